@@ -132,6 +132,10 @@ const std::vector<OptionSpec>& Table() {
              out.developer = true;
              return {};
          }},
+        {"--scene-view", "NAME",
+         "the scene view the first map entry shows, as the scene state's pending view (a developer option; "
+         "SceneInstanceView: the model show, AnimatedModelView: the intro scene)",
+         Text(&ClientOptions::sceneView, "--scene-view needs a view name")},
         {"--log-packets", nullptr,
          "log every packet sent or received on the game's connections, a line each (its id and result code)",
          [](std::string_view, ClientOptions& out) -> std::string {

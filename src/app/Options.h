@@ -24,6 +24,7 @@ struct ClientOptions {
 
     DisplayOptions display;
     bool developer = false;    // the developer commands and the transform tuner answer
+    std::string sceneView;     // the scene state's pending view at start; empty: none
     bool listWindows = false;  // print the registered feature windows and exit
     bool logPackets = false;   // a log line for every game packet sent or received
     bool help = false;

@@ -47,6 +47,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace {
@@ -158,6 +159,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     scene::DeveloperSettings::Enabled = opt.developer;
+    if (!opt.sceneView.empty()) scene::SceneState::PendingViewName = opt.sceneView;
     if (const std::string missing = app::UninstalledServicesLine(); opt.developer && !missing.empty())
         engine::Debug::LogWarning(missing);
     app::RegisterWindowsSceneTypes();

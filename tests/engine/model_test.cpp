@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/BackendParam.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
@@ -424,3 +425,68 @@ TEST_P(ModelImage, TransparentAndAdditiveDrawAfterGeometryInQueueOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ModelImage, backendtest::BothBackends(), backendtest::BackendName);
+
+// --- stage parts from the file's extras ------------------------------------------
+
+namespace {
+
+// A glTF binary of only its JSON part (nodes without meshes).
+std::vector<uint8_t> JsonOnlyGlb(std::string text) {
+    while (text.size() % 4) text += ' ';
+    std::vector<uint8_t> glb;
+    auto put = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
+    };
+    put(0x46546C67);
+    put(2);
+    put(uint32_t(12 + 8 + text.size()));
+    put(uint32_t(text.size()));
+    put(0x4E4F534A);
+    glb.insert(glb.end(), text.begin(), text.end());
+    return glb;
+}
+
+}  // namespace
+
+TEST(StageParts, ANodeGetsItsCameraAndListenerAndTheRootItsLegacyAnimation) {
+    test::Reset();
+    const std::vector<uint8_t> bytes = JsonOnlyGlb(
+        R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0,1]}],"extras":{"animation":{"clip":"",)"
+        R"("playAutomatically":false}},"nodes":[{"name":"eye","extras":{"camera":{"fov":35,"depth":2,"far":900,)"
+        R"("clear":"depth","background":[0.1,0.2,0.3,1],"cullingMask":5},"audioListener":true}},{"name":"floor"}]})");
+    std::string error;
+    std::shared_ptr<ModelAsset> model = ModelAsset::FromGlb(bytes, "stage", &error);
+    ASSERT_TRUE(model) << error;
+    Handle<GameObject> root = model->Instantiate();
+    Transform* eye = root->transform()->Find("eye");
+    ASSERT_NE(eye, nullptr);
+    Handle<Camera> camera = eye->gameObject()->GetComponent<Camera>();
+    ASSERT_TRUE(camera);
+    EXPECT_FLOAT_EQ(camera->fieldOfView(), 35);
+    EXPECT_FLOAT_EQ(camera->depth(), 2);
+    EXPECT_FLOAT_EQ(camera->farClipPlane(), 900);
+    EXPECT_EQ(camera->clearFlags(), CameraClearFlags::Depth);
+    EXPECT_EQ(camera->cullingMask(), 5);
+    EXPECT_TRUE(eye->gameObject()->GetComponent<AudioListener>());
+    Transform* floor = root->transform()->Find("floor");
+    EXPECT_FALSE(floor->gameObject()->GetComponent<Camera>()) << "only the node that asks";
+    EXPECT_FALSE(floor->gameObject()->GetComponent<AudioListener>());
+    Handle<Animation> animation = root->GetComponent<Animation>();
+    ASSERT_TRUE(animation);
+    EXPECT_FALSE(animation->playAutomatically());
+    EXPECT_FALSE(animation->Play("none")) << "no such clip";
+
+    // A copy of the instance keeps its parts.
+    Handle<GameObject> copy = Object::Instantiate(root);
+    EXPECT_TRUE(copy->transform()->Find("eye")->gameObject()->GetComponent<Camera>());
+
+    for (const char* bad : {R"({"camera":{"clear":"sky"}})", R"({"camera":{"background":[1,2]}})", R"({"camera":3})"}) {
+        const std::vector<uint8_t> refused = JsonOnlyGlb(
+            std::string(
+                R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"e","extras":)") +
+            bad + "}]}");
+        EXPECT_FALSE(ModelAsset::FromGlb(refused, "bad", &error)) << bad;
+        EXPECT_NE(error.find("camera of node e"), std::string::npos) << error;
+    }
+    test::Reset();
+}

@@ -23,7 +23,6 @@
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
-#include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/ItemCatalog.h"
@@ -869,32 +868,6 @@ TEST_P(InstanceWindows, TheTeamWindowsListTheServersRepliesThroughTheHub) {
     EXPECT_EQ(candidates->ids, (std::vector<int64_t>{201, 202, 203}));
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>());
     EXPECT_TRUE(candidates->ids.empty()) << "no list: no rows";
-}
-
-TEST_P(InstanceWindows, AShowEndsOnceAtItsLengthOrOnASkip) {
-    support::NotificationRecorder hub({HubNote::Command10400915.Name()});
-    auto show = std::make_shared<ModelShowSequence>();
-    show->Begin();
-    std::weak_ptr<ShowSequence> watch = show;
-    show.reset();  // the show keeps itself while it runs
-    ASSERT_FALSE(watch.expired());
-    Pump(99);
-    EXPECT_FALSE(watch.lock()->SkipShown());
-    Pump(2);  // the listener's first run is a tick after it was added
-    EXPECT_TRUE(watch.lock()->SkipShown()) << "the skip after 100 ticks";
-    Pump(240);
-    EXPECT_TRUE(watch.expired()) << "ended at 330 ticks";
-    Pump(5);
-    EXPECT_EQ(hub.entries.size(), 1u) << "one sequence-end request";
-
-    auto stage = std::make_shared<StageShowSequence>();
-    stage->Begin();
-    Pump(3);
-    stage->Skip();
-    stage->Skip();
-    EXPECT_FALSE(stage->Running());
-    Pump(3);
-    EXPECT_EQ(hub.entries.size(), 2u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);

@@ -1050,7 +1050,7 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites()})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1584,6 +1584,108 @@ def build_guide_bundles(out, bundletool):
     return len(assets)
 
 
+def show_stage_model(names, seats):
+    """A show's stage in map units: a round floor of boards, a backdrop
+    wall, the child "eye" with the stage's own camera (and a listener the
+    show removes) looking at the floor from the front, and, for the stage
+    show, five seats ("seats/seat<k>/spot<k>") in an arc behind the
+    lead's place at the centre, each with an inactive spot that a guard
+    takes."""
+    boards, wall, trim = (0.55, 0.38, 0.22, 1), (0.22, 0.14, 0.3, 1), (0.85, 0.65, 0.25, 1)
+    floor = [((-420 + 84 * i, -12, -200), (-420 + 84 * i + 82, 0, 260), boards if i % 2 else
+              (0.6, 0.42, 0.25, 1), 0) for i in range(10)]
+    nodes = [{"name": "floor", "parent": None, "boxes": floor},
+             {"name": "backdrop", "parent": None, "boxes": [((-460, 0, 270), (460, 420, 290), wall, 0),
+                                                            ((-460, 400, 260), (460, 430, 292), trim, 0)]},
+             {"name": names["kStageShowListenerChild"], "parent": None, "translation": (0, 170, -760),
+              "rotation": quat((1, 0, 0), 6),
+              "extras": {"camera": {"fov": 40, "near": 10, "far": 4000, "clear": "solid",
+                                    "background": [0.08, 0.06, 0.12, 1], "cullingMask": 1},
+                         "audioListener": True}}]
+    if seats:
+        holder = len(nodes)
+        nodes.append({"name": "seats", "parent": None})
+        for k in range(1, 6):
+            x = (k - 3) * 150
+            seat = len(nodes)
+            nodes.append({"name": "seat%d" % k, "parent": holder, "translation": (x, 0, 120 + abs(k - 3) * -30),
+                          "boxes": [((-40, 0, -40), (40, 10, 40), trim, 0)]})
+            nodes.append({"name": "spot%d" % k, "parent": seat, "translation": (0, 10, 0),
+                          "extras": {"active": False}})
+    return rigid_glb(nodes)
+
+
+def show_figure_model(names, robe, clips, scale=None, parameter=None):
+    """A show's figure: a non-player character whose legacy animation holds
+    the named clips (each a turn, a bow or a jump of the body), with the
+    integer parameter of its animator when one is named."""
+    nodes = npc_model(robe, (0.9, 0.8, 0.3))[0]
+    moves = {"bow": (1, "rotation", [0, 0.4, 0.8], [quat((1, 0, 0), 0), quat((1, 0, 0), 35), quat((1, 0, 0), 0)]),
+             "turn": (1, "rotation", [0, 0.75, 1.5], [quat((0, 1, 0), 0), quat((0, 1, 0), 180),
+                                                        quat((0, 1, 0), 360)]),
+             "cheer": (1, "translation", [0, 0.25, 0.5], [(0, 30, 0), (0, 60, 0), (0, 30, 0)])}
+    shown = [{"name": c, "channels": [moves[c]]} for c in clips]
+    controller = None
+    if parameter:
+        # The animator stands still (its clip holds the legs where they
+        # are): the shows move the figures by their legacy clips.
+        shown.append({"name": "stand", "channels": [(0, "translation", [0, 1], [(0, 0, 0), (0, 0, 0)])]})
+        controller = {"parameters": [{"name": parameter, "type": "int", "default": 0}], "defaultState": "stand",
+                      "states": [{"name": "stand", "clip": "stand"}], "transitions": []}
+    model = (nodes, shown, controller)
+    if scale:
+        model = scaled_model(model, scale)
+    nodes, clips_out, controller = model
+    data = rigid_glb(nodes, clips_out, controller)
+    # The legacy animation component over the clips (Model.h).
+    return add_glb_extras(data, {"animation": {"clip": clips[0], "playAutomatically": False}})
+
+
+def add_glb_extras(data, extras):
+    """The glTF binary with the members of `extras` added to its file extras."""
+    json_length = struct.unpack("<I", data[12:16])[0]
+    gltf = json.loads(data[20:20 + json_length].decode())
+    gltf["extras"] = dict(gltf.get("extras", {}), **extras)
+    blob = data[20 + json_length + 8:]
+    text = json.dumps(gltf, separators=(",", ":"), sort_keys=True).encode()
+    while len(text) % 4:
+        text += b" "
+    body = struct.pack("<II", len(text), 0x4E4F534A) + text + struct.pack("<II", len(blob), 0x004E4942) + blob
+    return struct.pack("<III", 0x46546C67, 2, 12 + len(body)) + body
+
+
+def build_show_bundles(out, bundletool):
+    """The scene-instance feature's two timed shows (the names of
+    src/features/instance/InstanceNames.h): each show's stage, its figures
+    and its sound."""
+    names = feature_names()
+    stage_parameter = names["kStageShowStateParameter"]
+    assets = [
+        (names["kStageShowStageFolder"], names["kStageShowStageBundle"], show_stage_model(names, True)),
+        (names["kStageShowMainFolder"], names["kStageShowMainModel"],
+         show_figure_model(names, (0.75, 0.2, 0.2), [names["kStageShowClip"]], parameter=stage_parameter)),
+        # Placed at a hundredth of its size on its seat.
+        (names["kStageShowSecondaryFolder"], names["kStageShowSecondaryModel"],
+         show_figure_model(names, (0.25, 0.45, 0.8), [names["kStageShowClip"]], 80, stage_parameter)),
+        (names["kModelShowStageFolder"], names["kModelShowStageBundle"], show_stage_model(names, False)),
+        (names["kModelShowModelFolder"], names["kModelShowModel"],
+         show_figure_model(names, (0.3, 0.65, 0.4), [names["kModelShowClipB"], names["kModelShowClipA"]])),
+    ]
+    for folder, bundle, data in assets:
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+    for key, tones in (("kStageShowSound", [392, 523, 659]), ("kModelShowSound", [330, 440, 554])):
+        pack_bundle({names[key] + ".wav": wav({"tones": tones, "seconds": 1.5, "volume": 0.3})}, sound_folder(),
+                    names[key], out, bundletool)
+    return len(assets) + 2
+
+
+def show_sprites():
+    """The timed shows' skip button background (atlas B), 72 x 72."""
+    return [{"name": feature_names()["kShowSkipSprite"], "kind": "frame", "width": 72, "height": 72,
+             "border": [12, 12, 12, 12], "radius": 36, "thickness": 3, "color": [36, 30, 26, 230],
+             "color2": [80, 60, 40, 230], "edge": [240, 200, 120, 255]}]
+
+
 def build_guide_tiles(out):
     """The story's swapped map tiles (AssetPaths::SubFolderPath: OUT/res/sub/
     FOLDER/NAME, the names of src/features/guide/GuideNames.h): columns 3 to
@@ -2060,6 +2162,22 @@ def module51_atlas_sprites(names):
     return rows
 
 
+def card_selector_sprites(names):
+    """The paged card selector's own art: the two tall portraits (115 x 300),
+    the star, the marker and the arrow's two frames."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kSelectorPortraitA"], "frame", 110, 300, (150, 70, 60, 255), (70, 30, 30, 255), gold,
+                   radius=18, border=[0, 0, 0, 0]),
+            sprite(names["kSelectorPortraitB"], "frame", 110, 300, (60, 90, 150, 255), (26, 40, 80, 255), gold,
+                   radius=18, border=[0, 0, 0, 0]),
+            sprite(names["kSelectorStar"], "star", 30, 30, (250, 210, 70, 255), edge=(150, 100, 20, 255)),
+            sprite(names["kSelectorMarker"], "icon", 40, 40, (90, 190, 90, 255), (240, 255, 230, 255)),
+            sprite(names["kSelectorArrowFirst"], "frame", 20, 44, (200, 170, 90, 180), (120, 90, 40, 180), gold,
+                   radius=6),
+            sprite(names["kSelectorArrowSecond"], "frame", 26, 56, (250, 220, 120, 255), (170, 130, 50, 255), gold,
+                   radius=8)]
+
+
 def module20_art_sprites(names):
     """Module20's own art: the decoration behind the combine window's slots
     and the shop cells' three tag icons."""
@@ -2192,6 +2310,7 @@ def build_feature_assets(out, bundletool):
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
+        (card_selector_sprites(names), 512, 512, names["kSelectorImageFolder"], names["kSelectorImageBundle"]),
         ([sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
                  (220, 180, 90, 255), radius=12)],
          512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
@@ -2669,6 +2788,11 @@ FEATURE_PICTURE_ATLASES = (
 
 # Loose pictures of the windows (file/NAME): (name key, picture recipe).
 FEATURE_PICTURES = (
+    # The paged card selector's two page pictures behind its cards.
+    ("kSelectorFirstPicture", {"width": 520, "height": 380, "fill": "gradient", "color": [60, 50, 80, 255],
+                               "color2": [24, 20, 36, 255]}),
+    ("kSelectorSecondPicture", {"width": 520, "height": 380, "fill": "gradient", "color": [50, 80, 60, 255],
+                                "color2": [20, 36, 24, 255]}),
     ("kModule43BannerPicture", {"width": 76, "height": 44, "fill": "gradient", "color": [70, 110, 80, 255],
                                 "color2": [24, 44, 30, 255]}),
     ("kModule43TabPicture", {"width": 50, "height": 34, "fill": "frame", "border": 2, "color": [40, 50, 70, 255],
@@ -2825,6 +2949,7 @@ def main():
     bundles += build_player_bundles(a.out, a.bundletool)
     bundles += build_player_look_bundles(a.out, a.bundletool)
     bundles += build_guide_bundles(a.out, a.bundletool)
+    bundles += build_show_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)

@@ -14,12 +14,14 @@
 #define TINYGLTF_USE_CPP14
 #include <tiny_gltf.h>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/CloneContext.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/ParticleSystem.h"
@@ -395,6 +397,42 @@ struct GlbReader {
         return true;
     }
 
+    // The "camera" of a node's extras (see Model.h).
+    bool ReadCamera(const tinygltf::Value& v, ModelAsset::Node& node) {
+        if (!v.IsObject()) return Fail("camera of node " + node.name + ": not an object");
+        auto settings = std::make_shared<CameraSettings>();
+        CameraSettings& c = *settings;
+        auto number = [&](const char* key, float& value) {
+            if (v.Has(key) && v.Get(key).IsNumber()) value = float(v.Get(key).GetNumberAsDouble());
+        };
+        number("fov", c.fieldOfView);
+        number("depth", c.depth);
+        number("near", c.nearPlane);
+        number("far", c.farPlane);
+        number("size", c.orthographicSize);
+        if (v.Has("orthographic") && v.Get("orthographic").IsBool()) c.orthographic = v.Get("orthographic").Get<bool>();
+        if (v.Has("cullingMask") && v.Get("cullingMask").IsNumber())
+            c.cullingMask = v.Get("cullingMask").GetNumberAsInt();
+        if (v.Has("clear")) {
+            const tinygltf::Value& clear = v.Get("clear");
+            if (!clear.IsString() || (clear.Get<std::string>() != "solid" && clear.Get<std::string>() != "depth"))
+                return Fail("camera of node " + node.name + ": clear is \"solid\" or \"depth\"");
+            c.clearSolid = clear.Get<std::string>() == "solid";
+        }
+        if (v.Has("background")) {
+            const tinygltf::Value& b = v.Get("background");
+            if (!b.IsArray() || b.ArrayLen() != 4) return Fail("camera of node " + node.name + ": bad background");
+            float f[4];
+            for (int i = 0; i < 4; ++i) {
+                if (!b.Get(i).IsNumber()) return Fail("camera of node " + node.name + ": bad background");
+                f[i] = float(b.Get(i).GetNumberAsDouble());
+            }
+            c.background = Color(f[0], f[1], f[2], f[3]);
+        }
+        node.camera = std::move(settings);
+        return true;
+    }
+
     // The "events" of an animation's extras (see Model.h).
     bool ReadEvents(const tinygltf::Value& extras, AnimationClip& clip) {
         if (!extras.Has("events")) return true;
@@ -616,6 +654,9 @@ struct GlbReader {
             if (gn.extras.Has("particles") && !ReadParticles(gn.extras.Get("particles"), n)) return false;
             if (gn.extras.Has("active") && gn.extras.Get("active").IsBool())
                 n.active = gn.extras.Get("active").Get<bool>();
+            if (gn.extras.Has("camera") && !ReadCamera(gn.extras.Get("camera"), n)) return false;
+            if (gn.extras.Has("audioListener") && gn.extras.Get("audioListener").IsBool())
+                n.audioListener = gn.extras.Get("audioListener").Get<bool>();
             if (gn.mesh >= 0) {
                 if (size_t(gn.mesh) >= g.meshes.size()) return Fail("mesh out of range");
                 const tinygltf::Mesh& gm = g.meshes[size_t(gn.mesh)];
@@ -703,6 +744,15 @@ struct GlbReader {
             std::string why;
             out.controller_ = AnimatorController::FromJson(json, out.name() + "_controller", &why);
             if (!out.controller_) return Fail("animator: " + why);
+        }
+        if (g.extras.Has("animation")) {
+            const tinygltf::Value& a = g.extras.Get("animation");
+            if (!a.IsObject()) return Fail("animation: not an object");
+            auto legacy = std::make_shared<LegacyAnimationSettings>();
+            if (a.Has("clip") && a.Get("clip").IsString()) legacy->clip = a.Get("clip").Get<std::string>();
+            if (a.Has("playAutomatically") && a.Get("playAutomatically").IsBool())
+                legacy->playAutomatically = a.Get("playAutomatically").Get<bool>();
+            out.legacyAnimation_ = std::move(legacy);
         }
         return true;
     }
@@ -798,6 +848,28 @@ Handle<GameObject> ModelAsset::Instantiate(Transform* parent) const {
         ps->SetBlendMode(p->additive ? ParticleSystem::BlendMode::Additive : ParticleSystem::BlendMode::Alpha);
         if (p->renderQueue >= 0)
             if (Handle<Material> m = ps->material()) m->SetRenderQueue(p->renderQueue);
+    }
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        GameObject* host = made[i]->gameObject();
+        if (const CameraSettings* c = nodes_[i].camera.get()) {
+            Handle<Camera> camera = host->AddComponent<Camera>();
+            camera->SetFieldOfView(c->fieldOfView);
+            camera->SetDepth(c->depth);
+            camera->SetNearClipPlane(c->nearPlane);
+            camera->SetFarClipPlane(c->farPlane);
+            camera->SetOrthographic(c->orthographic);
+            camera->SetOrthographicSize(c->orthographicSize);
+            camera->SetClearFlags(c->clearSolid ? CameraClearFlags::SolidColor : CameraClearFlags::Depth);
+            camera->SetBackgroundColor(c->background);
+            camera->SetCullingMask(c->cullingMask);
+        }
+        if (nodes_[i].audioListener) host->AddComponent<AudioListener>();
+    }
+    if (legacyAnimation_) {
+        Handle<Animation> animation = root->AddComponent<Animation>();
+        for (const auto& c : clipHandles_) animation->AddClip(c);
+        if (!legacyAnimation_->clip.empty()) animation->SetClip(FindClip(legacyAnimation_->clip));
+        animation->SetPlayAutomatically(legacyAnimation_->playAutomatically);
     }
     if (controller_) {
         Handle<Animator> animator = root->AddComponent<Animator>();

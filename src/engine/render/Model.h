@@ -46,6 +46,16 @@
 // (every member optional). The extras {"active": false} of a node make its
 // game object inactive (a part the game switches on).
 //
+// Stage parts: the extras of a node may give it a camera and a listener,
+//   {"camera": {"fov": 40, "depth": 0, "near": 1, "far": 5000,
+//               "orthographic": false, "size": 5, "clear": "solid"|"depth",
+//               "background": [0.1, 0.1, 0.2, 1], "cullingMask": -1},
+//    "audioListener": true}
+// (every member of the camera optional). The file's extras
+//   {"animation": {"clip": "idle", "playAutomatically": true}}
+// put a legacy Animation on the root holding every clip of the file (the
+// clip named first is its default clip).
+//
 // Events: the extras of an animation may list events,
 //   {"events": [{"time": 0.4, "function": "OnEvent1", "int": 2}]}
 // (one optional parameter: "int", "float" or "string"). While an Animator
@@ -223,6 +233,25 @@ struct ParticleSettings {
     int renderQueue = -1;  // -1: the shader's
 };
 
+// A node's camera as the model file describes it (see above).
+struct CameraSettings {
+    float fieldOfView = 60;
+    float depth = 0;
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    bool orthographic = false;
+    float orthographicSize = 5;
+    bool clearSolid = true;  // "clear": "solid" (default) or "depth"
+    Color background = Color(0.19f, 0.3f, 0.47f, 1);
+    int cullingMask = -1;
+};
+
+// The legacy animation the file's extras ask for (see above).
+struct LegacyAnimationSettings {
+    std::string clip;  // empty: none by default
+    bool playAutomatically = true;
+};
+
 class ModelAsset final : public Object {
 public:
     // Null with `error` set when the bytes are no usable glTF binary.
@@ -251,6 +280,8 @@ public:
         int skin = -1;
         std::shared_ptr<const ParticleSettings> particles;  // none: no effect on the node
         bool active = true;                                 // extras {"active": false}: made inactive
+        std::shared_ptr<const CameraSettings> camera;       // none: no camera on the node
+        bool audioListener = false;
     };
     struct Primitive {
         std::shared_ptr<Mesh> mesh;
@@ -273,6 +304,7 @@ private:
     std::vector<std::shared_ptr<AnimationClip>> clips_;
     std::vector<Handle<AnimationClip>> clipHandles_;
     std::shared_ptr<AnimatorController> controller_;
+    std::shared_ptr<const LegacyAnimationSettings> legacyAnimation_;
 };
 
 // The legacy animation component: plays its clips by name on the tree

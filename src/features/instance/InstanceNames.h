@@ -252,4 +252,67 @@ inline constexpr const char* kModule77PopupPictureA = "module77_popup_entry_1";
 inline constexpr const char* kModule77PopupPictureB = "module77_popup_entry_2";
 inline constexpr const char* kModule77PopupNamePrefix = "[ffd700]";
 inline constexpr const char* kModule77PopupNameSuffix = "[-]";
+
+// ---------------------------------------------------------------- the timed shows
+// The stage show: its stage bundle (folder kind "scene"), the stage's
+// object and the child whose listener goes, the main model (folder kind
+// "npc") and the secondary model (folder kind "monster") placed five times
+// on the stage's seats "seats/seat<k>/spot<k>", the models' integer
+// parameter, the clip PlayAnimationAll plays and the show's sound.
+inline constexpr const char* kStageShowStageBundle = "stage_show_stage";
+inline constexpr const char* kStageShowStageFolder = "scene";
+inline constexpr const char* kStageShowStageObject = "StageShow";
+inline constexpr const char* kStageShowListenerChild = "eye";
+inline constexpr const char* kStageShowMainModel = "stage_show_lead";
+inline constexpr const char* kStageShowMainFolder = "npc";
+inline constexpr const char* kStageShowSecondaryModel = "stage_show_guard";
+inline constexpr const char* kStageShowSecondaryFolder = "monster";
+inline constexpr const char* kStageShowSeatPrefix = "seats/seat";
+inline constexpr const char* kStageShowSeatInfix = "/spot";
+inline constexpr const char* kStageShowStateParameter = "State";
+inline constexpr const char* kStageShowClip = "cheer";
+inline constexpr const char* kStageShowSound = "stage_show_theme";
+inline constexpr const char* kStageShowSkipButton = "StageShowSkip";
+// The model show: the scene objects it hides (the entities and the scene
+// overlay) and the one it moves aside while the stage loads (the map), its
+// stage bundle with the camera child, its model (folder kind "npc") and the
+// two clips, the skip button's anchor and the show's sound.
+inline constexpr const char* kModelShowHiddenA = "SceneEntities";
+inline constexpr const char* kModelShowMoved = "MapRoot";
+inline constexpr const char* kModelShowHiddenB = "SceneOverlay";
+inline constexpr const char* kModelShowStageBundle = "model_show_stage";
+inline constexpr const char* kModelShowStageFolder = "scene";
+inline constexpr const char* kModelShowStageObject = "ModelShow";
+inline constexpr const char* kModelShowCameraChild = "eye";
+inline constexpr const char* kModelShowModel = "model_show_lead";
+inline constexpr const char* kModelShowModelFolder = "npc";
+inline constexpr const char* kModelShowClipA = "bow";
+inline constexpr const char* kModelShowClipB = "turn";
+inline constexpr const char* kModelShowSkipAnchor = "SkipHost";
+inline constexpr const char* kModelShowSkipButton = "ModelShowSkip";
+inline constexpr const char* kModelShowSound = "model_show_theme";
+// The paged card selector: its image bundle (folder kind "ui") with the
+// two portraits, the star, the marker and the arrow's two frames; the page
+// dots of the shared atlas; the page pictures (loose pictures: the first,
+// then prefix, page number from 1, suffix); the horizontal axis its swipe
+// reads and the two keys of its records.
+inline constexpr const char* kSelectorImageBundle = "cardselector";
+inline constexpr const char* kSelectorImageFolder = "ui";
+inline constexpr const char* kSelectorPortraitA = "selector_portrait_a";
+inline constexpr const char* kSelectorPortraitB = "selector_portrait_b";
+inline constexpr const char* kSelectorStar = "selector_star";
+inline constexpr const char* kSelectorMarker = "selector_marker";
+inline constexpr const char* kSelectorArrowFirst = "selector_arrow_1";
+inline constexpr const char* kSelectorArrowSecond = "selector_arrow_2";
+inline constexpr const char* kSelectorDotOn = "dev_page_dot_on";
+inline constexpr const char* kSelectorDotOff = "dev_page_dot";
+inline constexpr const char* kSelectorFirstPicture = "selector_page1";
+inline constexpr const char* kSelectorSecondPicture = "selector_page2";
+inline constexpr const char* kSelectorPicturePrefix = "selector_page";
+inline constexpr const char* kSelectorPictureSuffix = "";
+inline constexpr const char* kSelectorAxis = "Mouse X";
+inline constexpr const char* kSelectorStarKey = "star";
+inline constexpr const char* kSelectorMarkerKey = "mark";
+// Both shows' skip button background (atlas B).
+inline constexpr const char* kShowSkipSprite = "show_skip";
 }  // namespace features::names

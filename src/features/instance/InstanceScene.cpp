@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -10,6 +12,8 @@
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceNames.h"
+#include "features/instance/InstanceShows.h"
+#include "features/instance/PagedCardSelector.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
@@ -19,6 +23,7 @@
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg1086.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -85,9 +90,49 @@ void BuildInstanceScene() {
     };
 }
 
+// The paged card selector with eight records: stars 0 to 3 and markers on
+// the first page, the second page's cards after a swipe.
+void BuildCardSelectorScene() {
+    UseDevBundles();
+    Prepare({});
+    auto selector = ui::UIFactory::AddChildComponent<PagedCardSelector>(ui::UIRoots::UIRoot(), 0, 20, 0);
+    std::vector<SelectorItem> items;
+    const char* rows[8] = {R"({"star":1,"mark":1})",   R"({"star":2})", R"({"star":3,"mark":0})", R"({"mark":1})",
+                           R"({"star":"2","mark":1})", R"({"star":0})", R"({"star":3})",          R"({})"};
+    for (const char* row : rows)
+        items.push_back(std::make_shared<framework::JsonValue>(framework::Json::Deserialize(row)));
+    selector->SetItems(std::move(items));
+    FeatureSceneTicker::reply = [selector] {
+        if (selector) selector->SetSelectedIndex(2);
+    };
+}
+
+// The stage show from its start, as the main screen would hold it: the
+// skip host under the screen's anchors.
+void BuildStageShowScene() {
+    UseDevBundles();
+    Prepare({});
+    engine::Handle<engine::GameObject> anchors = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+    anchors->SetName(ui::GameObjectUtil::kFixedNames[7]);
+    engine::Handle<engine::GameObject> parent = anchors;
+    const std::string path = n::kGuideSkipHostPath;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        parent = ui::UIFactory::AddChildAt(parent.get(), 0, 0, 0);
+        parent->SetName(path.substr(start, end - start));
+        start = end + 1;
+    }
+    StageShowSequence::Launch();
+}
+
 }  // namespace
 
 void RegisterInstanceScenes() {
+    engine::SceneManager::RegisterScene(
+        "CardSelector", BuildCardSelectorScene,
+        "the paged card selector with eight records, its third card chosen (stars, markers, page dots)");
+    engine::SceneManager::RegisterScene("StageShow", BuildStageShowScene,
+                                        "the stage show from its start: the stage, its lead and five guards");
     engine::SceneManager::RegisterScene(
         "Instance", BuildInstanceScene,
         "the instance window as its shortcut entry opens it, with the development instances' records");

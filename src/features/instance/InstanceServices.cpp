@@ -12,6 +12,7 @@
 #include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/module77/Module77Data.h"
 #include "features/requesthub/HubActionBar.h"
@@ -49,6 +50,8 @@ public:
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);
     }
     bool EnterWindowExists() override { return InstanceEnterWindow::Instance() != nullptr; }
+    // The map entry's scene-instance view is the model show.
+    void ShowSceneInstanceView() override { ModelShowSequence::Launch(); }
     // The tick panel of the request hub's cards is the timer panel: the
     // goal reply gives its number, the wave reply its progress line (the
     // line of the full record's wave numbers).

@@ -20,6 +20,7 @@
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideWorld.h"
+#include "features/instance/InstanceShows.h"
 #include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module01/Module01Data.h"
@@ -410,6 +411,14 @@ struct IntroSkipAnchor final : IIntroSkipAnchor {
     }
 };
 
+// The stage show's guide marks the function menu's fold toggle.
+struct ShowGuideButton final : IShowGuideButton {
+    engine::GameObject* GuideButton() override {
+        Module82FeatureMenu* menu = Module82FeatureMenu::instance;
+        return menu && menu->toggleCell ? menu->toggleCell->gameObject() : nullptr;
+    }
+};
+
 // The debug window's button opens every feature and refreshes the main
 // screen's entries and menu.
 struct OpenAllFeatures final : IOpenAllFeatures {
@@ -537,6 +546,8 @@ void InstallModule82Services() {
     if (!engine::Service<IHudRootPosition>::Installed()) engine::Service<IHudRootPosition>::Install(&hudRoot);
     static IntroSkipAnchor skipAnchor;
     if (!engine::Service<IIntroSkipAnchor>::Installed()) engine::Service<IIntroSkipAnchor>::Install(&skipAnchor);
+    static ShowGuideButton showGuideButton;
+    if (!engine::Service<IShowGuideButton>::Installed()) engine::Service<IShowGuideButton>::Install(&showGuideButton);
     static OpenAllFeatures openAll;
     if (!engine::Service<IOpenAllFeatures>::Installed()) engine::Service<IOpenAllFeatures>::Install(&openAll);
     static DevShortcutHost devShortcuts;

@@ -154,6 +154,9 @@ public:
     // id (HubViewState::EntryDigit already set).
     virtual bool EnterWindowExists() { return false; }
     virtual void EnterWindowApplySelection(int32_t) {}
+
+    // The scene-instance view a map entry shows: the model show started.
+    virtual void ShowSceneInstanceView() {}
 };
 
 // Module82's teardown hook, its map panels holding the hub's stats panel:

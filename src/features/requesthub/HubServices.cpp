@@ -70,6 +70,9 @@ void RequestHubSceneHooks::CreateHubOverlay() { AddStartCountdownOverlay(); }
 bool RequestHubSceneHooks::HubCornerOverlayExists() const { return CountdownWidget::Instance() != nullptr; }
 void RequestHubSceneHooks::CreateHubCornerOverlay() { AddCountdownWidget(); }
 void RequestHubSceneHooks::ShowAnimatedModelView() { AnimatedModelView::Launch(); }
+void RequestHubSceneHooks::ShowSceneInstanceView() {
+    if (IHubInstanceViews* views = HubInstanceViews()) views->ShowSceneInstanceView();
+}
 
 namespace {
 

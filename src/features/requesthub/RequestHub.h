@@ -291,6 +291,8 @@ public:
     void CreateHubCornerOverlay() override;
     // The intro scene (AnimatedModelView) started.
     void ShowAnimatedModelView() override;
+    // The scene-instance view: the instance views' model show started.
+    void ShowSceneInstanceView() override;
 };
 
 // The start-up entries of the command and the proxy.
