@@ -183,8 +183,9 @@ inline constexpr int32_t kEffectSwitchValue = 901;
 // and its variants beside it, in the map's own folder.
 inline constexpr const char* kMapFileSubfolder = "/";
 inline constexpr const char* kMapVariantSeparator = "_v";
-// The notification of a value forwarded on map 30201 (body: the boxed int).
-inline constexpr const char* kMap30201ValueNote = "Map30201Value";
+// The notification of a value forwarded on map 30201 (body: the boxed int):
+// Module69's rank-page request, with the page it stepped to.
+inline constexpr const char* kMap30201ValueNote = "Module69Notes.RequestRankPage";
 // The text-table text of every new map-info record.
 inline constexpr int32_t kMapInfoText = 110306;
 

@@ -24,6 +24,7 @@
 #include "net/messages/Msg0277.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -242,7 +243,7 @@ TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {
     EXPECT_EQ(panel->StageLabel->GetText(), "第3轮");
     EXPECT_EQ(panel->NameLabels[9]->GetText(), "风无痕");
     EXPECT_TRUE(panel->MarkedIcon->gameObject()->activeSelf());
-    EXPECT_EQ(panel->MarkedIcon->GetSpriteName(), n::kModule68PanelGroupIcon2);
+    EXPECT_EQ(panel->MarkedIcon->GetSpritePath(), Module68Panel::ImagePath(n::kModule68PanelGroupIcon2));
     struct Case {
         int index;
         const char* icon;
@@ -252,7 +253,7 @@ TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {
                           Case{3, n::kModule68PanelGroupIcon1, false}, Case{4, n::kModule68PanelOutIcon, true},
                           Case{5, n::kModule68PanelOutIcon, true}, Case{6, n::kModule68PanelGroupIcon2, false},
                           Case{8, n::kModule68PanelOutIcon, true}}) {
-        EXPECT_EQ(panel->Icons[size_t(c.index)]->GetSpriteName(), c.icon) << c.index;
+        EXPECT_EQ(panel->Icons[size_t(c.index)]->GetSpritePath(), Module68Panel::ImagePath(c.icon)) << c.index;
         EXPECT_EQ(panel->NameLabels[size_t(c.index)]->color.r == 0.5f, c.out) << c.index;
     }
     support::CompareWithGolden(GoldenDir(), "module68_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -69,7 +69,7 @@ protected:
     }
     void TearDown() override {
         Module82Panel::current = nullptr;
-        Module69Data::Counter = 0;
+        Module69Data::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
         FeatureJumpDispatcher::ResetForTests();
         ui::UIRoots::Reset();
@@ -154,10 +154,11 @@ TEST_F(HudLinks, TheMapPanelHooksReachModule69Module01AndTheCharacterHooksTheFol
     IModule69MapCounter* counter = engine::Service<IModule69MapCounter>::Find();
     IModule82MapPanelHooks* hooks = engine::Service<IModule82MapPanelHooks>::Find();
     ASSERT_TRUE(counter && hooks);
-    // The adjust step of the panels sets Module69's counter to 1.
+    // Arriving on Module69's map sets its ranking's page to 1, from any page.
     for (int32_t before : {0, 1, 7}) {
-        Module69Data::Counter = before;
+        Module69Data::RankPage = before;
         EXPECT_EQ(counter->AdjustModule69Counter(), 1) << before;
+        EXPECT_EQ(Module69Data::RankPage, 1) << before;
     }
     struct Listed {
         int32_t map;

@@ -30,8 +30,11 @@
 #include "net/messages/Msg0283.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -115,6 +118,41 @@ TEST_F(Module68DataTest, TheArenaSwitchFollowsTheMapAndTheMatch) {
         EXPECT_EQ(windows_.shown, c.shown) << c.what;
         EXPECT_EQ(hud_.hidden, c.shown ? std::vector<bool>{true} : std::vector<bool>{}) << c.what;
     }
+}
+
+// The map entry runs the switch on every map: leaving the arena with a
+// match for an ordinary map gives the main screen back.
+TEST_F(Module68DataTest, LeavingTheArenaForAnOrdinaryMapRestoresTheMainScreen) {
+    struct MapUpdate final : scene::IModule68MapUpdate {
+        void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }
+    } update;
+    engine::ScopedService<scene::IModule68MapUpdate> slot{&update};
+    const std::string sw = Module68Note::MainScreenSwitch.Name(), hide = Module68Note::HideMainParts.Name(),
+                      show = Module68Note::ShowMainParts.Name();
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    framework::DataManager::Instance().LocalPlayer = own;
+    Module68Data::EnsureResult();
+    struct Step {
+        int32_t map;
+        std::vector<std::string> notes;
+        std::vector<bool> switches;
+    };
+    const Step steps[] = {
+        {n::kModule68ArenaMap, {sw, hide}, {false}},
+        {20001, {sw, show}, {true}},
+        {10010, {sw, show}, {true}},
+    };
+    for (const Step& step : steps) {
+        own->MapId = step.map;
+        support::NotificationRecorder recorder({sw, hide, show});
+        scene::SceneState::OnMapEntered(step.map);
+        EXPECT_EQ(recorder.Names(), step.notes) << step.map;
+        std::vector<bool> switches;
+        for (const auto& e : recorder.entries)
+            if (const bool* b = e.body.TryAs<bool>()) switches.push_back(*b);
+        EXPECT_EQ(switches, step.switches) << step.map;
+    }
+    scene::SceneState::ResetAllForTests();
 }
 
 // An entity that changes its id on the arena map is the arena entity: the
@@ -237,4 +275,50 @@ TEST(Module68ForModule42Test, Module42ShowsTheWindowAndThePanel) {
     framework::DataManager::Instance().LocalPlayer.reset();
     framework::AppFacade::Reset();
     engine::test::Shutdown();
+}
+
+// The window opened while the scene's timed-number overlay counts shows a
+// countdown one below the overlay's count; each tick writes the count, and
+// the tick that writes 1 also takes the label away (so 1 never stays on
+// screen). A count below 2, or no overlay, shows no label.
+TEST(Module68WindowCountdownTest, TheLabelFollowsTheOverlaysCount) {
+    struct Case {
+        int32_t overlay;  // -1: no overlay
+        int32_t start;
+        std::vector<std::string> ticks;  // the text written at each tick while the label lives
+    };
+    const Case cases[] = {
+        {3, 2, {"还有2s", "还有1s"}},
+        {2, 1, {"还有1s"}},
+        {1, 0, {}},
+        {-1, 0, {}},
+    };
+    for (const Case& c : cases) {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+        uikit::UITools::CreateUI(false);
+        RegisterModule68Windows();
+        framework::TextTable::Load("100814=还有{0}\n");
+        if (c.overlay >= 0) ui::TimedSpriteNumber::Instance()->value = c.overlay;
+        Module68Window* window = Module68Window::Instance();
+        window->Show();
+        engine::test::Step(2);
+        EXPECT_EQ(bool(window->CountdownLabel), !c.ticks.empty()) << c.overlay;
+        EXPECT_EQ(Module68Window::Countdown, c.start) << c.overlay;
+        std::vector<std::string> written;
+        while (window->CountdownLabel && written.size() < 5) {
+            // The label goes at the end of the frame: its last text is still read.
+            const uikit::UILabel* label = window->CountdownLabel.get();
+            window->OnCountdownTick();
+            written.push_back(label->GetText());
+        }
+        EXPECT_EQ(written, c.ticks) << c.overlay;
+        EXPECT_FALSE(window->CountdownLabel) << c.overlay;
+        EXPECT_EQ(Module68Window::Countdown, 0) << c.overlay;
+        window->Close();
+        Module68Window::Current = {};
+        ui::TimedSpriteNumber::Close();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
 }

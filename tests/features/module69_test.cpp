@@ -16,9 +16,11 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module42/Module42Data.h"
+#include "features/module46/Module46.h"
 #include "features/module65/Module65Names.h"
 #include "features/module69/Module69Data.h"
 #include "features/module69/Module69Views.h"
+#include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -29,7 +31,9 @@
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
@@ -102,6 +106,66 @@ TEST_F(Module69Rules, StepRankPageStepsAndRestarts) {
         EXPECT_EQ(Module69Data::StepRankPage(c.change), c.expected) << c.start << " by " << c.change;
         EXPECT_EQ(Module69Data::RankPage, c.expected);
     }
+}
+
+// Arriving on the map asks for the first page (Module82's map panels step
+// the page with 0 and send their count, which is Module69's request); the
+// info panel's two edge pulls, forwarded by the scene only on the map, step
+// it (not below 0), and each step asks the server for the page it reached.
+TEST_F(Module69Rules, TheRankingPageFollowsTheArrivalAndThePagePulls) {
+    InstallModule69Services();
+    IModule69MapCounter* arrival = engine::Service<IModule69MapCounter>::Find();
+    ASSERT_NE(arrival, nullptr);
+    engine::ScopedService<scene::IMapEntryFeatures> features{&Module46MapEntryFeatures()};
+    struct Step {
+        const char* what;
+        int32_t map;
+        int32_t change;  // 0: the arrival
+        std::vector<int32_t> pages;
+    };
+    const Step steps[] = {
+        {"arrival", Module69Data::kMapId, 0, {1}},
+        {"next", Module69Data::kMapId, 1, {2}},
+        {"next again", Module69Data::kMapId, 1, {3}},
+        {"previous", Module69Data::kMapId, -1, {2}},
+        {"a pull off the map", 20001, 1, {}},
+        {"previous", Module69Data::kMapId, -1, {1}},
+        {"previous", Module69Data::kMapId, -1, {0}},
+        {"previous at 0", Module69Data::kMapId, -1, {0}},
+        {"arrival again", Module69Data::kMapId, 0, {1}},
+    };
+    for (const Step& step : steps) {
+        own_->MapId = step.map;
+        support::NotificationRecorder recorder({Module69Notes::RequestRankPage});
+        if (step.change == 0) {
+            if (std::optional<int32_t> page = arrival->AdjustModule69Counter())
+                AppFacade::Instance().SendNotification(n::kModule82MapPanelsModule69Count, engine::Value(*page));
+        } else {
+            scene::SceneState::ForwardMap30201Value(step.change);
+        }
+        std::vector<int32_t> pages;
+        for (const auto& e : recorder.entries)
+            if (const int32_t* page = e.body.TryAs<int32_t>()) pages.push_back(*page);
+        EXPECT_EQ(pages, step.pages) << step.what;
+    }
+}
+
+// Hiding the map's info panel takes the ranking panel and the countdown
+// label off the screen; with neither shown it does nothing.
+TEST_F(Module69Rules, HidingTheInfoPanelClosesTheRankingAndTheCountdown) {
+    InstallModule69Services();
+    IModule69MapCounter* panels = engine::Service<IModule69MapCounter>::Find();
+    ASSERT_NE(panels, nullptr);
+    engine::Handle<Module69RankPanel> rank(Module69RankPanel::Instance());
+    engine::Handle<Module69CountdownLabel> label(Module69CountdownLabel::Instance());
+    ASSERT_TRUE(rank && label);
+    panels->CloseModule69Pickers();
+    engine::test::Step(1);
+    EXPECT_FALSE(Module69RankPanel::Current);
+    EXPECT_FALSE(Module69CountdownLabel::Current);
+    EXPECT_FALSE(rank);
+    EXPECT_FALSE(label);
+    panels->CloseModule69Pickers();
 }
 
 TEST_F(Module69Rules, GroupTestsAndColours) {

@@ -160,9 +160,9 @@ private:
 
 TEST_F(MapEntryTest, Map40004AfterAnOrdinaryMapInOrder) {
     Enter(30000);
-    const Log expected = {
-        "MapEntered(true)", "open67",        "close67",      "MapKind(1)", "OpenWindow(Module43Window,-1,2)",
-        "MapMode(false)",   "MapInfoA[1,3]", "MapInfoB[1,3]"};
+    const Log expected = {"MapEntered(true)", "open67",        "close67",
+                          "module68",         "MapKind(1)",    "OpenWindow(Module43Window,-1,2)",
+                          "MapMode(false)",   "MapInfoA[1,3]", "MapInfoB[1,3]"};
     EXPECT_EQ(Enter(40004), expected);
     EXPECT_EQ(SceneState::GetEnteredMapId(), 40004);
     EXPECT_EQ(SceneState::Instance().MapInfo->kind, 3);
@@ -174,10 +174,8 @@ TEST_F(MapEntryTest, ChainRowsOfChosenMaps) {
         Log chain;
     };
     const Case cases[] = {
-        {30101,
-         {"module68", "MapPanel(false)", "MapInfoA[0,7]", "MapInfoB[0,7]", "MapPanel2(false)", "refsTween",
-          "hidden(true)"}},
-        {30102, {"module68", "MapPanel(false)", "MapInfoB[0,1]", "MapPanel2(false)", "refsTween", "hidden(true)"}},
+        {30101, {"MapPanel(false)", "MapInfoA[0,7]", "MapInfoB[0,7]", "MapPanel2(false)", "refsTween", "hidden(true)"}},
+        {30102, {"MapPanel(false)", "MapInfoB[0,1]", "MapPanel2(false)", "refsTween", "hidden(true)"}},
         {40103, {"MapPanel(true)"}},
         {50201, {"MapMode(false)", "MapInfoB[0,3]", "MapInfoA[0,3]", "MapPanel(true)", "open67"}},
         {40003, {"MapMode(false)", "MapPanel2(false)", "MapInfoC[2,1]", "MapInfoA[2,3]", "hidden(true)"}},
@@ -232,8 +230,9 @@ TEST_F(MapEntryTest, LeavingMap40001SendsLeaveAndClosesTheSceneOverlayFirst) {
     Enter(40001);
     EXPECT_TRUE(SceneState::Map40001Flag);
     const Log all = Enter(30000);
-    const Log head(all.begin(), all.begin() + 6);
-    EXPECT_EQ(head, (Log{"MapEntered(true)", "open67", "close67", "MapLeft", "closeSceneOverlay", "MapKind(1)"}));
+    const Log head(all.begin(), all.begin() + 7);
+    EXPECT_EQ(head,
+              (Log{"MapEntered(true)", "open67", "close67", "MapLeft", "closeSceneOverlay", "module68", "MapKind(1)"}));
     EXPECT_FALSE(SceneState::Map40001Flag);  // cleared by the next entry
 }
 

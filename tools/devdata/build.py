@@ -1079,10 +1079,11 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map, the map of the guide's story (large
-# enough for the story's points) and Module03's side-panel map.
+# enough for the story's points), Module03's side-panel map and Module69's
+# match map.
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
-                ("kModule03SideMapId", 3, 2))
+                ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
@@ -2223,6 +2224,24 @@ def module27_art_sprites(names):
                    border=[4, 0, 4, 0])]
 
 
+def module68_art_sprites(names):
+    """The images of Module68's board bundle: the two stage arrows, the wide
+    stage image between them, the three groups' icons (red, blue, green) and
+    the grey icon of a player who is out."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule68PanelLeftArrow"], "frame", 12, 23, (220, 180, 90, 255), (160, 120, 50, 255),
+                   (90, 60, 20, 255), radius=3),
+            sprite(names["kModule68PanelRightArrow"], "frame", 12, 23, (220, 180, 90, 255), (160, 120, 50, 255),
+                   (90, 60, 20, 255), radius=3),
+            sprite(names["kModule68PanelStageImage"], "frame", 200, 42, (90, 60, 40, 240), (60, 40, 26, 240), gold,
+                   radius=10)]
+    for number, colour in enumerate(((200, 80, 70, 255), (80, 140, 210, 255), (90, 170, 90, 255)), start=1):
+        rows.append(sprite(names["kModule68PanelGroupIcon%d" % (number - 1)], "icon", 48, 60, colour,
+                           (255, 250, 230, 255)))
+    rows.append(sprite(names["kModule68PanelOutIcon"], "icon", 48, 60, (110, 110, 110, 255), (70, 70, 70, 255)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -2355,6 +2374,7 @@ def build_feature_assets(out, bundletool):
         ([sprite(names["kInfoBackgroundPicture"], "frame", 250, 260, (40, 44, 58, 215), (22, 24, 34, 215),
                  (150, 130, 90, 255), radius=10)],
          256, 512, names["kInfoBackgroundFolder"], names["kInfoBackgroundBundle"]),
+        (module68_art_sprites(names), 512, 128, names["kModule68PanelFolder"], names["kModule68PanelBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
@@ -2377,7 +2397,10 @@ def build_feature_assets(out, bundletool):
                                            "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]}),
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
-                                                    "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]})]
+                                                    "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
+             # Module68's board stands on its picture (946 x 482).
+             (names["kModule68PanelBackdrop"], {"width": 946, "height": 482, "fill": "gradient",
+                                                "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,

@@ -22,6 +22,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "features/instance/InstanceNames.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -96,8 +97,9 @@ public:
 };
 
 struct InfoPanelNote {
-    // The page asked for: +1 the next, -1 the previous.
-    static constexpr framework::NotificationDef<int32_t> Page{names::kInfoPanelPageNote};
+    // The page asked for: +1 the next, -1 the previous; the request hub's
+    // command takes it (on Module69's map it steps that ranking's page).
+    static constexpr framework::NotificationDef<int32_t> Page = HubNote::Map30201;
 };
 
 class InfoPanel : public engine::MonoBehaviour {

@@ -20,8 +20,6 @@ inline constexpr const char* kModule08CornerSprite = "dev_close";
 inline constexpr const char* kInfoLayoutDefault = "info.default";
 inline constexpr const char* kInfoLayoutAppend = "info.append";
 inline constexpr const char* kInfoLayoutPaged = "info.paged";
-// A pull at the list's end asks for the next (+1) or the previous (-1) page.
-inline constexpr const char* kInfoPanelPageNote = "InfoPanel.Page";
 // The shared board's object.
 inline constexpr const char* kInfoPanelObjectName = "InfoPanel";
 // The three column titles a new board shows until a reply sets its own.

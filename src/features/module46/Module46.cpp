@@ -401,7 +401,7 @@ public:
 };
 
 // What the map entry reads of the features: Module46's reopen flags,
-// Module01's stage maps and Module69's counter on its map.
+// Module01's stage maps and Module69's ranking page stepped on its map.
 class MapEntryFeatures final : public scene::IMapEntryFeatures {
 public:
     bool Module46ReturnFlag() const override { return Module46Data::reopenOnReturn; }
@@ -409,7 +409,7 @@ public:
     bool Module46SecondFlag() const override { return Module46Data::skipReopen; }
     void ClearModule46SecondFlag() override { Module46Data::skipReopen = false; }
     bool Module01ListContains(int32_t mapId) const override { return Module01IdList::Contains(mapId); }
-    int32_t Module69Value(int32_t value) const override { return Module69Data::AdjustCounter(value); }
+    int32_t Module69Value(int32_t value) const override { return Module69Data::StepRankPage(value); }
 };
 
 }  // namespace

@@ -410,7 +410,7 @@ void InstallModule68Services() {
     engine::Service<IModule42Module68Views>::Install(&module42Views);
     if (!engine::Service<IModule68PanelOpener>::Installed())
         engine::Service<IModule68PanelOpener>::Install(&panelOpener);
-    // The map entry runs the arena switch on maps 30101 and 30102.
+    // The map entry runs the arena switch on every map.
     struct MapUpdate final : scene::IModule68MapUpdate {
         void Module68UpdateForMap() override { Module68Data::UpdateForMap(); }
     };

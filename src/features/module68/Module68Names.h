@@ -61,17 +61,19 @@ inline constexpr const char* kModule68Bundle = "module68";
 inline constexpr const char* kModule68Folder = "ui";
 inline constexpr const char* kModule68CountdownFrameSprite = "dev_notice_frame";
 inline constexpr const char* kModule68CountdownInitial = "";
-// The board of the group matches: its bundle and pictures.
+// The board of the group matches: its own bundle with its seven images
+// (the two arrows, the stage image, the three group icons and the out
+// icon), and the picture behind it.
 inline constexpr const char* kModule68PanelBundle = "module68panel";
 inline constexpr const char* kModule68PanelFolder = "ui";
-inline constexpr const char* kModule68PanelBackdrop = "dev_backdrop";
-inline constexpr const char* kModule68PanelLeftArrow = "dev_cap_left";
-inline constexpr const char* kModule68PanelRightArrow = "dev_cap_right";
-inline constexpr const char* kModule68PanelStageImage = "dev_bar_bg";
-inline constexpr const char* kModule68PanelGroupIcon0 = "dev_kind_1";
-inline constexpr const char* kModule68PanelGroupIcon1 = "dev_kind_2";
-inline constexpr const char* kModule68PanelGroupIcon2 = "dev_kind_3";
-inline constexpr const char* kModule68PanelOutIcon = "dev_status_0";
+inline constexpr const char* kModule68PanelBackdrop = "module68/board.png";
+inline constexpr const char* kModule68PanelLeftArrow = "board_left";
+inline constexpr const char* kModule68PanelRightArrow = "board_right";
+inline constexpr const char* kModule68PanelStageImage = "board_stage";
+inline constexpr const char* kModule68PanelGroupIcon0 = "board_group1";
+inline constexpr const char* kModule68PanelGroupIcon1 = "board_group2";
+inline constexpr const char* kModule68PanelGroupIcon2 = "board_group3";
+inline constexpr const char* kModule68PanelOutIcon = "board_out";
 inline constexpr const char* kModule68PanelPreviousName = "Module68Previous";
 inline constexpr const char* kModule68PanelNextName = "Module68Next";
 inline constexpr const char* kModule68PanelTimerName = "Module68Timer";

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
-#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68Names.h"
@@ -19,10 +18,11 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ButtonView.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
-#include "uikit/UIAtlasSprite.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UITools.h"
-#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -39,24 +39,21 @@ const engine::Color kTimerColour{1, 0.92156863f, 0.015686275f, 1};
 const engine::Color kNameColour{0, 1, 0, 1};
 const engine::Color kOutColour{0.5f, 0.5f, 0.5f, 1};
 const engine::Color kButtonTextColour{0.3764706f, 0.14117648f, 0, 1};
-const engine::Color kBackdropTint{0.16f, 0.2f, 0.28f, 1};
+constexpr int32_t kHelpFont = 24;
 
 std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
 
-// An image that answers a click through a box collider of the given size.
-engine::Handle<uikit::UIAtlasSprite> ImageButton(engine::GameObject* parent, const char* sprite, const char* name,
-                                                 float x, float y, int w, int h,
-                                                 uikit::UIObjectEventHandler::Callback cb, int hitW, int hitH,
-                                                 int32_t depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y, std::move(cb));
-    s->gameObject()->SetName(name);
-    s->SetDimensions(w, h);
-    s->SetDepth(depth);
-    if (auto box = s->gameObject()->GetComponent<engine::BoxCollider>()) {
-        box->SetCenter(Vector3(0, 0, 0));
-        box->SetSize(Vector3(float(hitW), float(hitH), 0));
-    }
-    return s;
+// One of the board's images as a button: made at (x, y) with its size, then
+// moved to where it stands.
+engine::Handle<ui::ButtonView> ImageButton(engine::GameObject* parent, const char* image, const char* name, float x,
+                                           float y, int w, int h, const Vector3& at,
+                                           uikit::UIObjectEventHandler::Callback cb, int32_t depth) {
+    auto b = UIFactory::CreatePictureButtonView(parent, Module68Panel::ImagePath(image), int(x), int(y), w, h);
+    b->gameObject()->SetName(name);
+    b->SetPosition(at.x, at.y, at.z);
+    b->clickHandler = std::move(cb);
+    b->SetDepth(depth);
+    return b;
 }
 
 }  // namespace
@@ -69,6 +66,10 @@ Module68Panel* Module68Panel::Instance() {
         Current = go->AddComponent<Module68Panel>();
     }
     return Current.get();
+}
+
+std::string Module68Panel::ImagePath(const char* image) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule68PanelBundle, image, n::kModule68PanelFolder);
 }
 
 const char* Module68Panel::GroupIcon(int32_t group) {
@@ -89,7 +90,13 @@ void Module68Panel::OnBuilt() {
 
 void Module68Panel::Layout() {
     WindowBase::Layout();
-    if (frameObject) frameObject->transform()->SetLocalPosition(Vector3(kFrameX, kFrameY, 0));
+    // The frame stands beside the window in its holder, where the base put
+    // it at the window's place: it moves by its offset from there, so that
+    // it (and its close button) stays over the board.
+    if (frameObject) {
+        const Vector3 at = transform()->localPosition();
+        frameObject->transform()->SetLocalPosition(Vector3(at.x + kFrameX, at.y + kFrameY, kFrameZ));
+    }
     if (contentRoot) contentRoot->transform()->SetLocalPosition(Vector3(kContentX, kContentY, 0));
 }
 
@@ -97,25 +104,29 @@ void Module68Panel::BuildContent() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     NameLabels.clear();
     Icons.clear();
-    // The picture behind the board, under its parts.
-    if (!Backdrop) {
-        Backdrop = UIFactory::CreateButton(root, n::kModule68PanelBackdrop, kBackdropX, kBackdropY);
-        Backdrop->SetDimensions(kBackdropW, kBackdropH);
-        Backdrop->SetDepth(-1);
-        Backdrop->SetColor(kBackdropTint);
+    // The picture behind the board, where the frame's offset puts it. The
+    // frame's panel draws over the window's (it holds the close button), so
+    // the picture stands in the window's own panel, under everything else.
+    Backdrop =
+        UIFactory::CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(n::kModule68PanelBackdrop),
+                                     int(kFrameX + kBackdropX), int(kFrameY + kBackdropY), 0, kBackdropW, kBackdropH);
+    Backdrop->SetDepth(-1);
+    if (!PreviousButton) {
+        PreviousButton = ImageButton(root, n::kModule68PanelLeftArrow, n::kModule68PanelPreviousName, kArrowMadeX,
+                                     kArrowMadeY, kArrowW, kArrowH, Vector3(kPreviousX, kArrowY, 0),
+                                     uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnPrevious), 2);
+        PreviousButton->SetColliderBox(0, 0, 0, kArrowHitW, kArrowHitH, 0);
     }
-    if (!PreviousButton)
-        PreviousButton = ImageButton(
-            root, n::kModule68PanelLeftArrow, n::kModule68PanelPreviousName, kPreviousX, kArrowY, kArrowW, kArrowH,
-            uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnPrevious), kArrowHitW, kArrowHitH, 2);
-    if (!NextButton)
-        NextButton =
-            ImageButton(root, n::kModule68PanelRightArrow, n::kModule68PanelNextName, kNextX, kArrowY, kArrowW, kArrowH,
-                        uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnNext), kArrowHitW, kArrowHitH, 2);
+    if (!NextButton) {
+        NextButton = ImageButton(root, n::kModule68PanelRightArrow, n::kModule68PanelNextName, kArrowMadeX, kArrowMadeY,
+                                 kArrowW, kArrowH, Vector3(kNextX, kArrowY, 0),
+                                 uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnNext), 2);
+        NextButton->SetColliderBox(0, 0, 0, kArrowHitW, kArrowHitH, 0);
+    }
     if (!StageButton)
         StageButton = ImageButton(root, n::kModule68PanelStageImage, n::kModule68PanelStageImage, kStageX, kStageY,
-                                  kStageW, kStageH, uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnNext),
-                                  kStageW, kStageH, 1);
+                                  kStageW, kStageH, Vector3(kStageX, kStageY, 0),
+                                  uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnNext), 1);
     TimerLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, kFont);
     TimerLabel->gameObject()->SetName(n::kModule68PanelTimerName);
     TimerLabel->SetPivot(4);
@@ -139,10 +150,9 @@ void Module68Panel::BuildContent() {
         label->SetFontSize(kFont);
         NameLabels.push_back(label);
     }
-    auto help = UIFactory::CreateLabel(root, TextTable::GetTextById(kHelpText), int(kHelpX), int(kHelpY), 100, 30, 24);
-    uikit::UITools::AddBoxCollider(help->gameObject());
-    uikit::UIEventRelay::Get(help->gameObject())->onClick +=
-        uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnHelp);
+    auto help = UIFactory::CreateLabelButton(root, TextTable::GetTextById(kHelpText), kHelpX, kHelpY,
+                                             uikit::UIObjectEventHandler::Callback(this, &Module68Panel::OnHelp));
+    help->SetFontSize(kHelpFont);
     if (!EnterButton) {
         EnterButton = UIFactory::CreateWidget(gameObject(), n::kModule68PanelEnterCaption, 0, 0, 125, 60, 24);
         EnterButton->spriteName = TextTable::GetText(n::kModule68TextEnterSprite);
@@ -155,23 +165,22 @@ void Module68Panel::BuildContent() {
                                     kButtonTextColour.a);
     }
     for (int32_t i = 0; i < kMembers; ++i) {
-        auto icon = UIFactory::CreateButton(root, GroupIcon(GroupOf(i)), 403, -278);
-        icon->SetDimensions(kIconW, kIconH);
+        auto icon =
+            UIFactory::CreateSprite(root, ImagePath(GroupIcon(GroupOf(i))), kIconMadeX, kIconMadeY, 0, kIconW, kIconH);
         const Vector3& at = kPositions[size_t(i)];
         icon->transform()->SetLocalPosition(Vector3(at.x, at.y + kIconRise, 0));
         icon->SetDepth(1);
         Icons.push_back(icon);
     }
-    MarkedIcon = UIFactory::CreateButton(root, GroupIcon(2), kMarkedIconX, kMarkedIconY);
+    MarkedIcon = UIFactory::CreateSprite(root, ImagePath(GroupIcon(2)), kMarkedIconX, kMarkedIconY, 0, kIconW, kIconH);
     MarkedIcon->gameObject()->SetName(n::kModule68PanelMarkedIconName);
-    MarkedIcon->SetDimensions(kIconW, kIconH);
     MarkedIcon->SetDepth(1);
     Stage = 0;
     SubmitStage();
 }
 
 void Module68Panel::SetIcon(size_t index, const char* sprite) {
-    if (index < Icons.size() && Icons[index]) Icons[index]->SetSpriteName(sprite);
+    if (index < Icons.size() && Icons[index]) Icons[index]->SetSpriteNameAndLoad(ImagePath(sprite));
 }
 
 void Module68Panel::Show(const Module68BoardState& state) {
@@ -198,7 +207,7 @@ void Module68Panel::Show(const Module68BoardState& state) {
             member.Id != 0 && std::find(state.Ids.begin(), state.Ids.end(), member.Id) != state.Ids.end();
         if (listed) {
             if (g != 0) SetIcon(i, GroupIcon(g));
-            if (member.Id == state.MarkedId && MarkedIcon) MarkedIcon->SetSpriteName(GroupIcon(g));
+            if (member.Id == state.MarkedId && MarkedIcon) MarkedIcon->SetSpriteNameAndLoad(ImagePath(GroupIcon(g)));
             continue;
         }
         MarkOut(int32_t(i));
@@ -254,8 +263,10 @@ void Module68Panel::OnHelp(engine::GameObject*) {
 
 void Module68Panel::Close() {
     if (EnterButton) EnterButton->ReleaseEffect();
-    if (Backdrop) engine::Object::Destroy(Backdrop->gameObject());
+    if (Backdrop) Backdrop->Clear();
     Backdrop = {};
+    if (PreviousButton) PreviousButton->ReleaseSprite();
+    if (NextButton) NextButton->ReleaseSprite();
     PreviousButton = {};
     NextButton = {};
     for (auto& icon : Icons)

@@ -22,8 +22,11 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ButtonView;
+class GameSprite;
 class SpriteButton;
-}
+class TextureView;
+}  // namespace ui
 
 namespace features {
 
@@ -54,9 +57,10 @@ public:
     // ---- layout
     static constexpr int32_t kWidth = 974, kHeight = 535;
     static constexpr int32_t kMembers = 9, kLabels = 10;
-    static constexpr float kFrameX = 10, kFrameY = -10, kContentX = 10, kContentY = -60;
+    static constexpr float kFrameX = 10, kFrameY = -10, kFrameZ = -2, kContentX = 10, kContentY = -60;
     static constexpr float kBackdropX = 488, kBackdropY = -321;
     static constexpr int32_t kBackdropW = 946, kBackdropH = 482;
+    static constexpr float kArrowMadeX = 402, kArrowMadeY = -257;
     static constexpr float kPreviousX = 82.8f, kNextX = 243.8f, kArrowY = -72;
     static constexpr int32_t kArrowW = 12, kArrowH = 23, kArrowHitW = 50, kArrowHitH = 70;
     static constexpr float kStageX = 161, kStageY = -72;
@@ -67,6 +71,7 @@ public:
     static constexpr int32_t kHelpText = 4, kTimerText = 110261;
     static constexpr float kEnterX = 869, kEnterY = -538, kEnterZ = -10;
     static constexpr float kIconRise = 65;
+    static constexpr float kIconMadeX = 403, kIconMadeY = -278;
     static constexpr float kMarkedIconX = 503, kMarkedIconY = -263;
     static constexpr int32_t kIconW = 48, kIconH = 60;
     static inline const std::array<engine::Vector3, 10> kPositions{
@@ -80,14 +85,16 @@ public:
     // The group (0-2) of a member's place.
     static int32_t GroupOf(int32_t index) { return index <= 2 ? 0 : index <= 5 ? 1 : 2; }
     static const char* GroupIcon(int32_t group);
+    // The path of one of the board's images in its own bundle.
+    static std::string ImagePath(const char* image);
 
     engine::Handle<uikit::UILabel> StageLabel;
-    engine::Handle<uikit::UIAtlasSprite> Backdrop;
-    engine::Handle<uikit::UIAtlasSprite> PreviousButton, NextButton, StageButton;
+    engine::Handle<ui::TextureView> Backdrop;
+    engine::Handle<ui::ButtonView> PreviousButton, NextButton, StageButton;
     int32_t Stage = 0;
     std::vector<engine::Handle<uikit::UILabel>> NameLabels;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> Icons;
-    engine::Handle<uikit::UIAtlasSprite> MarkedIcon;
+    std::vector<engine::Handle<ui::GameSprite>> Icons;
+    engine::Handle<ui::GameSprite> MarkedIcon;
     engine::Handle<ui::SpriteButton> EnterButton;
     engine::Handle<uikit::UILabel> TimerLabel;
     int32_t TimerSeconds = 0;

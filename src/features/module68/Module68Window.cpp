@@ -24,16 +24,15 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
-#include "scene/main/SceneOverlay.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
-#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -68,15 +67,6 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, kFont);
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
     l->SetDepth(depth);
-    return l;
-}
-
-// A label that answers a click (the help captions).
-engine::Handle<uikit::UILabel> LabelButton(engine::GameObject* parent, const std::string& text, float x, float y,
-                                           uikit::UIObjectEventHandler::Callback onClick) {
-    auto l = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, kFont);
-    uikit::UITools::AddBoxCollider(l->gameObject());
-    uikit::UIEventRelay::Get(l->gameObject())->onClick += std::move(onClick);
     return l;
 }
 
@@ -292,14 +282,14 @@ void Module68Window::BuildContent() {
         TimeLabel->SetColor(kTimeColour);
     }
     if (!HelpA)
-        HelpA = LabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionA), kHelpAX, kHelpY,
-                            uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpA));
+        HelpA = UIFactory::CreateLabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionA), kHelpAX, kHelpY,
+                                             uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpA));
     if (!HelpB)
-        HelpB = LabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionB), kHelpBX, kHelpY,
-                            uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpB));
+        HelpB = UIFactory::CreateLabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionB), kHelpBX, kHelpY,
+                                             uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpB));
 
-    // The countdown label, while the scene overlay counts.
-    if (scene::SceneOverlayPrefab::Exists() && scene::SceneOverlayPrefab::Instance()->state >= 2 && !CountdownLabel) {
+    // The countdown label, while the scene's timed-number overlay counts.
+    if (ui::TimedSpriteNumber::Exists() && ui::TimedSpriteNumber::Instance()->value >= 2 && !CountdownLabel) {
         CountdownLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, kFont);
         CountdownLabel->gameObject()->SetName(n::kModule68CountdownLabelName);
         CountdownLabel->SetFontSize(25);
@@ -308,7 +298,7 @@ void Module68Window::BuildContent() {
         CountdownLabel->SetEffectStyle(0);
         CountdownLabel->SetSpacingY(10);
         CountdownLabel->transform()->SetLocalPosition(Vector3(kCountdownX, kCountdownY, 0));
-        Countdown = scene::SceneOverlayPrefab::Instance()->state - 1;
+        Countdown = ui::TimedSpriteNumber::Instance()->value - 1;
         Timer()->Add(1, 0, framework::ChannelListener(this, &Module68Window::OnCountdownTick));
     }
 

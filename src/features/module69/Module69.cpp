@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,7 @@
 #include "net/messages/Msg1054.h"
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
+#include "scene/SceneNames.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteNumber.h"
 
@@ -52,6 +54,9 @@ constexpr engine::Color kInfoLineColour(0.0941176f, 1, 0, 1);
 constexpr int32_t kNumberWidth = 150;
 constexpr int32_t kNumberHeight = 44;
 constexpr int32_t kResultTextBase = 100750;
+// The page the scene forwards from the info panel's page buttons on the map
+// is this module's rank-page request.
+static_assert(std::string_view(scene::names::kMap30201ValueNote) == Module69Notes::RequestRankPage);
 
 void CloseWindow(const char* name) {
     framework::Send(AppFacade::Instance(), framework::kWindowOpen, framework::WindowOpenRequest{name, -1, 2, {}});

@@ -16,6 +16,7 @@
 
 #include "engine/core/Math.h"
 #include "features/module65/Module65Data.h"
+#include "features/module69/Module69Names.h"
 
 namespace framework {
 class PlayerData;
@@ -65,9 +66,10 @@ public:
     virtual bool PartyHasMember(int64_t entityId) const = 0;
 };
 
-// Module82's map panels' extra steps on Module69: its counter set by its
-// adjust step (the value it returns), and its two picking panels closed
-// (made first when missing). None installed: nothing.
+// Module82's map panels' extra steps on Module69: arriving on its map sets
+// the ranking's page to 1 (the value returned, which the panels then ask
+// for), and hiding the info panel closes the ranking panel and the
+// countdown label. None installed: nothing.
 class IModule69MapCounter {
 public:
     static constexpr const char* kServiceName = "features::IModule69MapCounter";
@@ -91,7 +93,7 @@ public:
 
 class Module69Data {
 public:
-    static constexpr int32_t kMapId = 30201;
+    static constexpr int32_t kMapId = names::kModule69MapId;
     static constexpr int32_t kSecondWalkMapId = 60400;
     static constexpr int64_t kMarkerIds[3] = {100, 101, 102};
     static constexpr int32_t kActivityId = 100000007;
@@ -102,18 +104,6 @@ public:
     static inline int32_t RankPage = 0;
     static inline bool VariantLoaded = false;
     static inline bool MarkerWalkStarted = false;
-    // The counter of the map panels' adjust step: 1 adds one, -1 takes one
-    // away (not below 0), any other value sets it to 1; returns the counter.
-    static inline int32_t Counter = 0;
-    static int32_t AdjustCounter(int32_t change) {
-        if (change == 1)
-            ++Counter;
-        else if (change == -1)
-            Counter = Counter > 0 ? Counter - 1 : 0;
-        else
-            Counter = 1;
-        return Counter;
-    }
 
     // Spawns the map's configured objects and loads the variant walk data.
     static void EnterMap();

@@ -15,6 +15,8 @@ inline constexpr const char* kModule69ProxyName = "Module69Proxy";
 // Module65's and Module42's windows.
 inline constexpr int32_t kModule69EnterCommand = 10400317;
 inline constexpr int32_t kModule69CloseReplyId = 10400318;
+// Module69's map (its match and ranking).
+inline constexpr int32_t kModule69MapId = 30201;
 // The walk data file of the module's map: folder, id, separator, id again,
 // (variant separator, variant,) extension.
 inline constexpr const char* kModule69WalkFolder = "map/";
@@ -25,9 +27,10 @@ inline constexpr const char* kModule69WalkExtension = ".bytes";
 inline constexpr const char* kModule69TextEnterAsk = "module69.enter_ask";
 inline constexpr const char* kModule69TextEnterButton = "module69.enter_button";
 inline constexpr const char* kModule69TextResultButton = "module69.result_button";
-// The ranking: its info-panel layout, column headers, value prefixes, the
+// The ranking: its info-panel layout (the paged one: the list's two edge
+// pulls step the ranking's page), column headers, value prefixes, the
 // countdown's lead text and the counting number's texture.
-inline constexpr const char* kModule69InfoLayout = "module69";
+inline constexpr const char* kModule69InfoLayout = "info.paged";
 inline constexpr const char* kModule69TextHeaderRank = "module69.header_rank";
 inline constexpr const char* kModule69TextHeaderGroup = "module69.header_group";
 inline constexpr const char* kModule69TextHeaderName = "module69.header_name";

@@ -127,11 +127,15 @@ struct StateCells final : IModule65StateCells {
     }
 };
 
-// Module82's map panels set the counter by its adjust step. Module69 has no
-// picking panels in this client: closing them does nothing.
+// Module82's map panels: arriving on the map sets the ranking's page to 1;
+// hiding the info panel takes the ranking panel and the countdown label off
+// the screen.
 struct MapCounter final : IModule69MapCounter {
-    std::optional<int32_t> AdjustModule69Counter() override { return Module69Data::AdjustCounter(0); }
-    void CloseModule69Pickers() override {}
+    std::optional<int32_t> AdjustModule69Counter() override { return Module69Data::StepRankPage(0); }
+    void CloseModule69Pickers() override {
+        if (Module69RankPanel::Current) Module69RankPanel::Current->Close();
+        if (Module69CountdownLabel::Current) Module69CountdownLabel::Current->Close();
+    }
 };
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include "features/module82/Module82MapPanels.h"
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module01/Module01Names.h"
 #include "features/module43/Module43Names.h"
+#include "features/module65/Module65Names.h"
 #include "features/module69/Module69Data.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
@@ -22,6 +24,10 @@ namespace features {
 
 namespace {
 namespace p = names;
+
+// Arriving on Module69's map asks for its ranking's page through Module69's
+// own request.
+static_assert(std::string_view(p::kModule82MapPanelsModule69Count) == Module69Notes::RequestRankPage);
 using engine::Vector3;
 using P = Module82MapPanels;
 

@@ -147,7 +147,9 @@ inline constexpr const char* kModule82TextEntryNameChanged = "TextEntryNameChang
 inline constexpr const char* kModule82MapPanelsRootName = "Module82MapPanels";
 inline constexpr const char* kModule82MapPanelsMenuVisible = "Module82MenuVisible";
 inline constexpr const char* kModule82MapPanelsMap40005 = "Module82Map40005Panel";
-inline constexpr const char* kModule82MapPanelsModule69Count = "Module69CountChanged";
+// The page Module69's ranking starts at on its map: Module69's rank-page
+// request.
+inline constexpr const char* kModule82MapPanelsModule69Count = "Module69Notes.RequestRankPage";
 inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
 // Module82's side panel: the guide's hint over a slot (a bundle in the
 // effect folder).

@@ -109,6 +109,10 @@ bool Prologue(int32_t mapId) {
         }
         SceneState::SmallMapOverlayWanted = false;
     }
+    // Module68's arena switch runs on every entry: the arena map with a
+    // match gives the main screen to the arena display, any other map gives
+    // it back (so leaving the arena restores it).
+    if (auto* module68 = Hook<IModule68MapUpdate>()) module68->Module68UpdateForMap();
     Kind(1);
     return true;
 }
@@ -263,7 +267,6 @@ void Chain(Entry& e) {
         ApplyLayout(false);
     } else if (m == 30101 || m == 30102) {
         SceneState::Map30101Flag = true;
-        if (auto* module68 = Hook<IModule68MapUpdate>()) module68->Module68UpdateForMap();
         Panel(false);
         if (m == 30101) {
             e.info.kind = 7;
