@@ -41,6 +41,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -338,12 +339,27 @@ TEST_P(Module65Windows, TheRankingAppendsPagesEscapesNamesAndItsCountdownStopsAt
 // ---------------------------------------------------------------- choice
 
 TEST_P(Module65Windows, TheChoiceFollowsTheEventStateAndSendsTheChosenOption) {
+    // The picture is a file of the development sample.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    struct PathReset {
+        ~PathReset() { engine::Application::SetPersistentDataPath(""); }
+    } pathReset;
     support::NotificationRecorder recorder(
         {Module65Notes::ChoiceWindowReady, Module65Notes::ChooseOption, Module65Notes::LeaveChoice});
     auto* window = OpenWindow<Module65ChoiceWindow>(n::kModule65ChoiceWindowName);
     ASSERT_NE(window, nullptr);
     Pump(3);
     EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module65Notes::ChoiceWindowReady});
+    // The rules text stands in the rules panel's clipped area, which drags it.
+    ASSERT_TRUE(window->rulesPanel && window->rulesPanel->clipPanel);
+    ASSERT_TRUE(window->rulesLabel) << "the rules fill the panel once it is built";
+    EXPECT_EQ(window->rulesLabel->transform()->parent(), window->rulesPanel->clipPanel->transform());
+    EXPECT_EQ(window->rulesLabel->GetText(), "每天三次选择机会。");
+    auto pictureIn = [&] { return window->picture->quad && window->picture->quad->mainTexture; };
+    ASSERT_TRUE(support::RunUntil(pictureIn, [&] {
+        framework::ResourceLoader::Instance().Tick();
+        Pump();
+    })) << "the picture loads from its file";
     EXPECT_EQ(window->selection, 1);
     EXPECT_FALSE(window->confirmEnabled);
     EXPECT_FALSE(window->leaveEnabled);

@@ -2280,6 +2280,35 @@ def module77_popup_sprites(names):
             sprite(names["kModule77PopupPictureB"], "icon", 80, 80, (90, 150, 220, 255), (210, 235, 255, 255))]
 
 
+def module65_choice_sprites(names):
+    """The choice window's icons in Module65's window atlas: the rank icon
+    with its frame, and the three options (each its own colour) with the
+    brightly framed look each shows when it is selected."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule65ChoiceRankSprite"], "icon", 64, 64, (200, 150, 60, 255), (255, 240, 200, 255)),
+            sprite(names["kModule65ChoiceSelectedSprite"], "frame", 102, 102, (90, 70, 40, 255), (60, 44, 26, 255),
+                   (255, 220, 120, 255), border=[20, 20, 20, 20], radius=14)]
+    for option, colour in ((1, (200, 80, 60, 255)), (2, (70, 140, 210, 255)), (3, (90, 170, 80, 255))):
+        rows.append(sprite(names["kModule65ChoiceOption%dSprite" % option], "icon", 92, 92, colour,
+                           (250, 245, 235, 255), gold))
+        rows.append(sprite(names["kModule65ChoiceOption%dSelectedSprite" % option], "icon", 102, 102, colour,
+                           (255, 250, 220, 255), (255, 230, 120, 255), thickness=6))
+    return rows
+
+
+def module65_choice_rank_sprites(names):
+    """The choice ranking's own art: the panel behind its list, the bar
+    behind its title and column heads, and a row's band (sliced: the window
+    stretches them)."""
+    gold, dark = (210, 170, 90, 255), (52, 44, 38, 235)
+    return [sprite(names["kModule65ChoiceRankBackSprite"], "frame", 64, 64, dark, (34, 28, 24, 235), gold,
+                   border=[16, 16, 16, 16], radius=10),
+            sprite(names["kModule65ChoiceRankBarSprite"], "frame", 48, 32, (120, 84, 50, 255), (84, 58, 34, 255),
+                   gold, border=[12, 10, 12, 10], radius=6),
+            sprite(names["kModule65ChoiceRankRowSprite"], "frame", 48, 30, (70, 60, 52, 200), (56, 48, 42, 200),
+                   (120, 100, 70, 255), border=[10, 8, 10, 8], radius=4)]
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
@@ -2375,6 +2404,12 @@ def build_feature_assets(out, bundletool):
                  (150, 130, 90, 255), radius=10)],
          256, 512, names["kInfoBackgroundFolder"], names["kInfoBackgroundBundle"]),
         (module68_art_sprites(names), 512, 128, names["kModule68PanelFolder"], names["kModule68PanelBundle"]),
+        # Module65's choice window: its icons from the window's atlas in the
+        # icon cells' folder; its ranking's own art.
+        (module65_choice_sprites(names), 512, 256,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule65ChoiceIconAtlas"]),
+        (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
+         names["kModule65ChoiceRankBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
@@ -2400,7 +2435,10 @@ def build_feature_assets(out, bundletool):
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
              # Module68's board stands on its picture (946 x 482).
              (names["kModule68PanelBackdrop"], {"width": 946, "height": 482, "fill": "gradient",
-                                                "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]})]
+                                                "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]}),
+             # Module65's choice window's picture.
+             (names["kModule65ChoicePicture"], {"width": 450, "height": 270, "fill": "gradient",
+                                                "color": [70, 110, 90, 255], "color2": [30, 48, 40, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,

@@ -428,19 +428,25 @@ inline constexpr const char* kModule65RankRangeSeparator = "-";
 inline constexpr const char* kModule65RankLineBreak = "\n";
 inline constexpr const char* kModule65TextLastPage = "module65.last_page";
 inline constexpr const char* kModule65TextRankHelp = "module65.rank_help";
-inline constexpr const char* kModule65ChoicePictureSprite = "dev_header_strip";
+// The choice window's picture at the upper left (a file of its own).
+inline constexpr const char* kModule65ChoicePicture = "module65choice_picture";
 inline constexpr const char* kModule65ChoiceFrameSprite = "dev_window_frame";
 inline constexpr const char* kModule65ChoiceBackSprite = "dev_menu_bg";
 inline constexpr const char* kModule65ChoiceDividerSprite = "dev_bar_bg";
 inline constexpr const char* kModule65ChoiceBarSprite = "dev_bar_bg";
-inline constexpr const char* kModule65ChoiceRankSprite = "dev_badge";
-inline constexpr const char* kModule65ChoiceSelectedSprite = "dev_button_selected";
-inline constexpr const char* kModule65ChoiceOption1Sprite = "dev_icon_gem";
-inline constexpr const char* kModule65ChoiceOption2Sprite = "dev_icon_gem";
-inline constexpr const char* kModule65ChoiceOption3Sprite = "dev_icon_gem";
-inline constexpr const char* kModule65ChoiceBundle = "ui/module65choice";
-// The atlas of the choice window's icons (the shared skin).
-inline constexpr const char* kModule65ChoiceIconAtlas = "shared";
+// The rank icon and the three options, each an icon and its frame, from
+// Module65's window's own atlas (named after the window, in the icon
+// cells' atlas folder); the choice window releases it when it closes.
+inline constexpr const char* kModule65ChoiceRankSprite = "module65choice_rank";
+inline constexpr const char* kModule65ChoiceSelectedSprite = "module65choice_frame";
+inline constexpr const char* kModule65ChoiceOption1Sprite = "module65choice_option1";
+inline constexpr const char* kModule65ChoiceOption2Sprite = "module65choice_option2";
+inline constexpr const char* kModule65ChoiceOption3Sprite = "module65choice_option3";
+// Each option's selected look: its icon in a bright frame.
+inline constexpr const char* kModule65ChoiceOption1SelectedSprite = "module65choice_option1_selected";
+inline constexpr const char* kModule65ChoiceOption2SelectedSprite = "module65choice_option2_selected";
+inline constexpr const char* kModule65ChoiceOption3SelectedSprite = "module65choice_option3_selected";
+inline constexpr const char* kModule65ChoiceIconAtlas = "Module65Window";
 inline constexpr const char* kModule65ChoiceRulesKey = "choice_rules";
 inline constexpr const char* kModule65TextChoiceConfirm = "module65.choice_confirm";
 inline constexpr const char* kModule65TextChoiceLeave = "module65.choice_leave";
@@ -452,6 +458,22 @@ inline constexpr const char* kModule65TextChoiceRankTitle = "module65.choice_ran
 inline constexpr const char* kModule65TextChoiceRankNumber = "module65.choice_rank_number";
 inline constexpr const char* kModule65TextChoiceRankName = "module65.choice_rank_name";
 inline constexpr const char* kModule65TextChoiceRankValue = "module65.choice_rank_value";
+// The choice window's object names.
+inline constexpr const char* kModule65ChoiceRulesPanelName = "RulesPanel";
+inline constexpr const char* kModule65ChoiceRightFrameName = "RightFrame";
+inline constexpr const char* kModule65ChoiceBackgroundName = "Background";
+inline constexpr const char* kModule65ChoiceLowerFrameName = "LowerFrame";
+// The choice ranking's own art bundle (released when it closes): the panel
+// behind the list, the bar behind the title and the heads, a row's band.
+inline constexpr const char* kModule65ChoiceRankBundle = "module65choicerank";
+inline constexpr const char* kModule65ChoiceRankFolder = "ui";
+inline constexpr const char* kModule65ChoiceRankBackSprite = "module65choicerank_back";
+inline constexpr const char* kModule65ChoiceRankBarSprite = "module65choicerank_bar";
+inline constexpr const char* kModule65ChoiceRankRowSprite = "module65choicerank_row";
+// The ranking window's object names.
+inline constexpr const char* kModule65RankFrameName = "Frame";
+inline constexpr const char* kModule65RankInnerFrameName = "InnerFrame";
+inline constexpr const char* kModule65RankSeparatorName = "Separator";
 // The upgrade window: its object, table, keys in Module65's table, sprites and marks.
 inline constexpr const char* kModule65UpgradeTable = "module65upgrade";
 inline constexpr const char* kModule65MaxLevelKey = "upgrade_max_level";

@@ -32,9 +32,12 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -71,9 +74,21 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                            int h, int32_t depth) {
+                                            int h, int32_t depth, const char* name = nullptr) {
     auto s = UIFactory::CreateButton(parent, sprite, x, y);
     s->SetDimensions(w, h);
+    s->SetDepth(depth);
+    if (name) s->gameObject()->SetName(name);
+    return s;
+}
+
+// A sprite of the choice ranking's own art bundle.
+engine::Handle<uikit::UIAtlasSprite> RankArt(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                             int h, int32_t depth) {
+    auto s = UIFactory::CreateSprite(
+        parent,
+        framework::AssetPaths::BundlePathMapped(n::kModule65ChoiceRankBundle, sprite, n::kModule65ChoiceRankFolder), x,
+        y, 0, w, h);
     s->SetDepth(depth);
     return s;
 }
@@ -119,7 +134,8 @@ void Module65RankMediator::HandleNotification(framework::INotification& notifica
 void Module65RankCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    if (!separator) separator = Sprite(go, n::kModule65RankLineSprite, 175, 0, 540, 3, 1);
+    if (!separator)
+        separator = Sprite(go, n::kModule65RankLineSprite, 175, 0, 540, 3, 1, n::kModule65RankSeparatorName);
     if (!numberLabel) numberLabel = Label(go, "", -64, 19, 2, "Number");
     if (!nameLabel) nameLabel = Label(go, "", 125, 19, 2, "Name");
     if (!scoreLabel) scoreLabel = Label(go, "", 322, 19, 2, "Score");
@@ -166,22 +182,27 @@ void Module65RankWindow::BuildContent() {
         backdrop->SetPosition(406, -37, 0);
         backdrop->SetDepth(1);
     }
-    if (!frame) frame = Sprite(root, n::kModule65RankFrameSprite, 378, -203, 724, 366, 0);
-    if (!innerFrame) innerFrame = Sprite(root, n::kModule65RankInnerSprite, 443, -204, 579, 352, 1);
+    if (!frame) frame = Sprite(root, n::kModule65RankFrameSprite, 378, -203, 724, 366, 0, n::kModule65RankFrameName);
+    if (!innerFrame)
+        innerFrame = Sprite(root, n::kModule65RankInnerSprite, 443, -204, 579, 352, 1, n::kModule65RankInnerFrameName);
     if (!infoLabel) {
         infoLabel = Label(root, "", 19, -95, 2, "Info");
         infoLabel->SetEffectStyle(0);
         infoLabel->SetFontSize(24);
     }
     if (!titleLabel) titleLabel = Label(root, Text(102430), 188, -54, 2, "Title");
-    if (!separator) separator = Sprite(gameObject(), n::kModule65RankLineSprite, 442, -119, 540, 3, 1);
+    if (!separator)
+        separator =
+            Sprite(gameObject(), n::kModule65RankLineSprite, 442, -119, 540, 3, 1, n::kModule65RankSeparatorName);
     if (!grid) {
         grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule65RankGridName, 172, -106,
                                                 544, 299);
         grid->SetupCells<Module65RankCell>(47, 535, 1, 1, 16, 173);
         grid->SetLayout(269, -116, -1);
         grid->SetScrollBarVisible(false);
-        // Above the window's own panel, whatever the manager's running depth.
+        // Above the window's own panel (3400), whatever the manager's running
+        // depth: a clip panel below it would be drawn under the window's
+        // frames and hide the rows.
         grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
         grid->loadNextEnabled = true;
         grid->onLoadNext = framework::GameDelegate(this, &Module65RankWindow::OnNextPage);
@@ -248,7 +269,8 @@ void Module65RankWindow::OnTick() {
     if (infoLabel)
         infoLabel->SetText(
             TextTable::Format({Text(102425), framework::DateTimeText::Instance().FormatMinSec(seconds)}));
-    // The countdown ends at 0 instead of counting below it.
+    // The countdown ends at 0 instead of counting below it (a negative
+    // time is no time the player can read).
     if (seconds <= 0) Timer()->Remove(framework::ChannelListener(this, &Module65RankWindow::OnTick));
 }
 
@@ -297,36 +319,64 @@ void Module65ChoiceWindow::OnBuilt() {
     gameObject()->SetName(n::kModule65ChoiceWindowName);
     Init(974, 535);
     AppFacade::Instance().RegisterMediator(std::make_shared<Module65ChoiceMediator>(this));
+    StartCoroutine(BuildRoutine());
+}
+
+engine::IEnumerator Module65ChoiceWindow::BuildRoutine() {
     BuildParts();
+    co_yield nullptr;
 }
 
 void Module65ChoiceWindow::BuildParts() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    if (!picture) picture = Sprite(root, n::kModule65ChoicePictureSprite, 268, -184, 450, 270, 1);
-    if (!rulesLabel) {
-        rulesLabel = UIFactory::CreateLabel(root, "", 551, -52, 387, 270, 20);
-        rulesLabel->SetPivot(0);
-        rulesLabel->SetDepth(GetPanelDepth() + 1);
-        rulesLabel->SetOverflowMethod(3);
-        rulesLabel->SetWidth(387);
-        rulesLabel->gameObject()->SetName("Rules");
-        rulesLabel->SetText(
-            ui::ConfigPath::GetString(Module65Data::GetTable(), n::kModule65ChoiceRulesKey).value_or(""));
+    if (!picture) {
+        picture = UIFactory::AddChildComponent<ui::TextureView>(root, 268, -184, 0);
+        picture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule65ChoicePicture));
+        picture->SetSize(450, 270);
+        picture->SetPosition(268, -184, 0);
+        picture->SetDepth(1);
     }
-    if (!rightFrame) rightFrame = Sprite(root, n::kModule65ChoiceFrameSprite, 737, -186, 450, 285, 1);
-    if (!background) background = Sprite(root, n::kModule65ChoiceBackSprite, 497, -275, 940, 476, 0);
-    if (!lowerFrame) lowerFrame = Sprite(root, n::kModule65ChoiceFrameSprite, 737, -419, 448, 162, 1);
-    if (!divider) divider = Sprite(root, n::kModule65ChoiceDividerSprite, 519, -237, 38, 294, 3);
-    if (!titleBar) titleBar = Sprite(root, n::kModule65ChoiceBarSprite, 259, -403, 298, 35, 1);
-    auto icon = [&](const char* name, const char* sprite, int x, int y, auto handler, int32_t depth) {
-        auto cell = UIFactory::CreateIconCell(root, name, sprite, n::kModule65ChoiceSelectedSprite, sprite, x, y,
+    if (!rulesPanel) {
+        rulesPanel = UIFactory::CreateChildI(root);
+        rulesPanel->gameObject()->SetName(n::kModule65ChoiceRulesPanelName);
+        rulesPanel->colliderEnabled = true;
+        rulesPanel->SetPosition(551, -52, 0);
+        rulesPanel->SetSize(387, 270);
+        rulesPanel->SetDepth(GetPanelDepth() + 1);
+        rulesPanel->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module65ChoiceWindow::FillRules);
+    }
+    if (!rightFrame)
+        rightFrame =
+            Sprite(root, n::kModule65ChoiceFrameSprite, 737, -186, 450, 285, 1, n::kModule65ChoiceRightFrameName);
+    if (!background)
+        background =
+            Sprite(root, n::kModule65ChoiceBackSprite, 497, -275, 940, 476, 0, n::kModule65ChoiceBackgroundName);
+    if (!lowerFrame)
+        lowerFrame =
+            Sprite(root, n::kModule65ChoiceFrameSprite, 737, -419, 448, 162, 1, n::kModule65ChoiceLowerFrameName);
+    // The divider and the bar under the rank icon stand on the window
+    // object itself, stretched as sliced sprites.
+    if (!divider) {
+        divider = Sprite(gameObject(), n::kModule65ChoiceDividerSprite, 519, -237, 38, 294, 3);
+        divider->SetSpriteType(uikit::UISpriteType::Sliced);
+    }
+    if (!titleBar) {
+        titleBar = Sprite(gameObject(), n::kModule65ChoiceBarSprite, 259, -403, 298, 35, 1);
+        titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
+    }
+    auto icon = [&](const char* name, const char* sprite, const char* selected, int x, int y, auto handler,
+                    int32_t depth) {
+        auto cell = UIFactory::CreateIconCell(root, name, sprite, selected, sprite, x, y,
                                               uikit::UIObjectEventHandler::Callback(this, handler),
                                               n::kModule65ChoiceIconAtlas, false);
         cell->SetDepth(depth);
         return cell;
     };
-    if (!rankIcon)
-        rankIcon = icon("RankIcon", n::kModule65ChoiceRankSprite, 263, -469, &Module65ChoiceWindow::OnRankIcon, 1);
+    if (!rankIcon) {
+        rankIcon = icon("RankIcon", n::kModule65ChoiceRankSprite, n::kModule65ChoiceSelectedSprite, 263, -469,
+                        &Module65ChoiceWindow::OnRankIcon, 1);
+        rankIcon->SetPosition(263, -469, -10);
+    }
     if (!statusLabel) {
         statusLabel = Label(root, "", 263, -355, 3, "Status");
         statusLabel->SetAlignment(2);
@@ -334,11 +384,14 @@ void Module65ChoiceWindow::BuildParts() {
         statusLabel->SetFontSize(24);
     }
     if (!option1)
-        option1 = icon("Option1", n::kModule65ChoiceOption1Sprite, 568, -417, &Module65ChoiceWindow::Select, 2);
+        option1 = icon("Option1", n::kModule65ChoiceOption1Sprite, n::kModule65ChoiceOption1SelectedSprite, 568, -417,
+                       &Module65ChoiceWindow::Select, 2);
     if (!option2)
-        option2 = icon("Option2", n::kModule65ChoiceOption2Sprite, 675, -417, &Module65ChoiceWindow::Select, 2);
+        option2 = icon("Option2", n::kModule65ChoiceOption2Sprite, n::kModule65ChoiceOption2SelectedSprite, 675, -417,
+                       &Module65ChoiceWindow::Select, 2);
     if (!option3)
-        option3 = icon("Option3", n::kModule65ChoiceOption3Sprite, 780, -417, &Module65ChoiceWindow::Select, 2);
+        option3 = icon("Option3", n::kModule65ChoiceOption3Sprite, n::kModule65ChoiceOption3SelectedSprite, 780, -417,
+                       &Module65ChoiceWindow::Select, 2);
     auto button = [&](const char* caption, const char* name, int y) {
         auto b = UIFactory::CreateWidget(root, TextTable::GetText(caption), 889, y, 110, 50, 24);
         b->gameObject()->SetName(name);
@@ -352,6 +405,21 @@ void Module65ChoiceWindow::BuildParts() {
     SetButtons(false, false);
     if (option1) Select(option1->gameObject());
     Note(Module65Notes::ChoiceWindowReady);
+}
+
+void Module65ChoiceWindow::FillRules(engine::GameObject*) {
+    if (rulesLabel || !rulesPanel || !rulesPanel->clipPanel) return;
+    engine::GameObject* content = rulesPanel->clipPanel->gameObject();
+    rulesLabel = UIFactory::CreateLabel(content, "", 0, 0, 387, 306, 20);
+    rulesLabel->gameObject()->SetName("Rules");
+    rulesLabel->SetDepth(1);
+    rulesLabel->SetText(ui::ConfigPath::GetString(Module65Data::GetTable(), n::kModule65ChoiceRulesKey).value_or(""));
+    rulesLabel->SetPivot(0);
+    rulesLabel->SetWidth(387);
+    rulesLabel->SetOverflowMethod(3);
+    rulesLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    rulesLabel->SetDimensions(387, 306);
+    rulesLabel->SetSpacingY(8);
 }
 
 void Module65ChoiceWindow::SetButtons(bool confirm, bool leave) {
@@ -422,8 +490,12 @@ void Module65ChoiceWindow::OnRankIcon(engine::GameObject*) {
 }
 
 void Module65ChoiceWindow::Close() {
-    for (auto* cell : {&rankIcon, &option1, &option2, &option3}) *cell = {};
-    framework::ResourceLoader::Instance().Release(n::kModule65ChoiceBundle);
+    for (auto* cell : {&rankIcon, &option1, &option2, &option3}) {
+        if (*cell) (*cell)->DestroyCell();
+        *cell = {};
+    }
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule65ChoiceIconAtlas, ui::widgets::kAtlasBundleFolder));
     AppFacade::Instance().RemoveMediator(Module65ChoiceMediator::NAME);
     WindowBase::Close();
 }
@@ -443,7 +515,7 @@ void Module65ChoiceRankCell::Build() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    if (!backdrop) backdrop = Sprite(go, n::kModule65RankLineSprite, 315, -20, 627, 30, 0);
+    if (!backdrop) backdrop = RankArt(go, n::kModule65ChoiceRankRowSprite, 315, -20, 627, 30, 0);
     auto label = [&](float x, const char* name) {
         auto l = UIFactory::CreateLabelC(go, "", 0, 0, 100, 30, 20);
         l->transform()->SetLocalPosition(Vector3(x, -20, -1));
@@ -480,7 +552,10 @@ void Module65ChoiceRankWindow::OnBuilt() {
 }
 
 void Module65ChoiceRankWindow::Build() {
-    engine::GameObject* go = contentRoot ? contentRoot.get() : gameObject();
+    // The title, the heads and the bars stand on the window object itself;
+    // only the list goes under the content root.
+    engine::GameObject* go = gameObject();
+    engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     auto head = [&](const char* key, float x, float y, int size) {
         auto l = Label(go, TextTable::GetText(key), x, y, 1);
         l->SetFontSize(size);
@@ -490,14 +565,15 @@ void Module65ChoiceRankWindow::Build() {
     if (!numberHead) numberHead = head(n::kModule65TextChoiceRankNumber, 42, -65, 20);
     if (!nameHead) nameHead = head(n::kModule65TextChoiceRankName, 300, -65, 20);
     if (!valueHead) valueHead = head(n::kModule65TextChoiceRankValue, 570, -65, 20);
-    if (!background) background = Sprite(go, n::kModule65ChoiceBackSprite, 338, -245, 632, 404, -1);
-    if (!titleBar) titleBar = Sprite(go, n::kModule65ChoiceBarSprite, 338, -24, 270, 32, 0);
-    if (!headerBar) headerBar = Sprite(go, n::kModule65ChoiceBarSprite, 326, -65, 630, 29, 0);
+    if (!background) background = RankArt(go, n::kModule65ChoiceRankBackSprite, 338, -245, 632, 404, -1);
+    if (!titleBar) titleBar = RankArt(go, n::kModule65ChoiceRankBarSprite, 338, -24, 270, 32, 0);
+    if (!headerBar) headerBar = RankArt(go, n::kModule65ChoiceRankBarSprite, 326, -65, 630, 29, 0);
     if (!grid) {
-        grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule65ChoiceRankGridName, 315, -180,
-                                                630, 370);
+        grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule65ChoiceRankGridName, 315,
+                                                -180, 630, 370);
         grid->SetupCells<Module65ChoiceRankCell>(37, 630, 1, 1, -18, 315);
         grid->SetLayout(25, -30, -1);
+        grid->SetScrollBarPosition(650, -210, -2);
         grid->loadNextEnabled = true;
         grid->onLoadNext = framework::GameDelegate(this, &Module65ChoiceRankWindow::NextPage);
         grid->SetDepth(GetPanelDepth() + 1);
@@ -517,7 +593,8 @@ void Module65ChoiceRankWindow::NextPage() {
 }
 
 void Module65ChoiceRankWindow::Close() {
-    framework::ResourceLoader::Instance().Release(n::kModule65ChoiceBundle);
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule65ChoiceRankBundle, n::kModule65ChoiceRankFolder));
     framework::ResourceLoader::Instance().UnloadUnused();
     AppFacade::Instance().RemoveMediator(Module65ChoiceRankMediator::NAME);
     WindowBase::Close();

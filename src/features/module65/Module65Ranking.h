@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Coroutine.h"
 #include "features/module65/Module65Records.h"
 #include "features/module65/Module65Shop.h"
 #include "features/windows/WindowMediator.h"
@@ -20,6 +21,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class IconCell;
+class ScrollBox;
 class ScrollGrid;
 class SpriteButton;
 class TextureView;
@@ -114,11 +116,19 @@ public:
     engine::Handle<uikit::UILabel> rulesLabel, statusLabel;
     engine::Handle<ui::IconCell> option1, option2, option3, rankIcon;
     engine::Handle<ui::SpriteButton> confirmButton, leaveButton;
-    engine::Handle<uikit::UIAtlasSprite> rightFrame, background, lowerFrame, divider, titleBar, picture;
+    engine::Handle<uikit::UIAtlasSprite> rightFrame, background, lowerFrame, divider, titleBar;
+    // The picture at the upper left, from its own file.
+    engine::Handle<ui::TextureView> picture;
+    // The clipped, dragged panel that holds the rules text.
+    engine::Handle<ui::ScrollBox> rulesPanel;
     int32_t selection = 1;
     bool confirmEnabled = false, leaveEnabled = false;
 
+    // Builds the parts (at once, when it starts) and waits one frame.
+    engine::IEnumerator BuildRoutine();
     void BuildParts();
+    // The rules text under the rules panel's clip object, once it is built.
+    void FillRules(engine::GameObject*);
     void Select(engine::GameObject* clicked);
     void Apply(const Module65KeyTable& body);
     void OnButton(engine::GameObject* clicked);

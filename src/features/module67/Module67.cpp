@@ -149,7 +149,10 @@ void Module67Cell::Build() {
     }
     engine::Handle<uikit::UILabel>* columns[4] = {&Column1, &Column2, &Column3, &Column4};
     for (int i = 0; i < 4; ++i)
-        if (!*columns[i]) *columns[i] = Label(go, "-", "Column" + std::to_string(i + 1), kColumnX[i], 0, 22);
+        if (!*columns[i]) {
+            *columns[i] = Label(go, "-", "Column" + std::to_string(i + 1), kColumnX[i], 0, 22);
+            UIFactory::AddEffectStyle(columns[i]->get());
+        }
     ListCell::Build();
 }
 
@@ -179,9 +182,11 @@ void Module67Board::Build() {
     HeaderBar = Plate(go, n::kModule67HeaderSprite, "HeaderBar", kHeaderX, kHeaderY, kHeaderW, kHeaderH);
     NoteLabel = Label(go, TextTable::GetTextById(kNoteText), "NoteLabel", kNoteX, kNoteY, 20);
     engine::Handle<uikit::UILabel>* heads[4] = {&Head1, &Head2, &Head3, &Head4};
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         *heads[i] =
             Label(go, TextTable::GetTextById(kHeadTexts[i]), "Head" + std::to_string(i + 1), kHeadX[i], kHeadY, 22);
+        UIFactory::AddEffectStyle(heads[i]->get());
+    }
     Grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule67GridName, kClipX, kClipY, kClipW,
                                             kClipH);
     Grid->SetLayout(-89, -119, 0);
