@@ -2073,6 +2073,15 @@ def module26_art_sprites(names):
                                ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
 
 
+def instance_card_art_sprites(names):
+    """The lobby's member cards' own art: the empty slot's picture and the
+    ready mark."""
+    return [sprite(names["kInstanceCardEmptySprite"], "frame", 48, 48, (66, 70, 90, 245), (44, 46, 62, 245),
+                   (150, 140, 110, 255), border=[12, 12, 12, 12], radius=8),
+            sprite(names["kInstanceCardReadySprite"], "check", 30, 30, (70, 170, 80, 255), (230, 255, 230, 255),
+                   ticked=True)]
+
+
 def module27_art_sprites(names):
     """Module27's own art: the title bar and its title, the info and header
     bars (sliced: the window stretches them), the pager's backdrop and the
@@ -2208,6 +2217,7 @@ def build_feature_assets(out, bundletool):
          names["kModule26PanelAtlas"]),
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
+        (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
