@@ -1065,10 +1065,11 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map, the map of the guide's story (large
-# enough for the story's points) and Module03's side-panel map.
+# enough for the story's points), Module03's side-panel map and Module71's
+# two rank maps.
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
-                ("kModule03SideMapId", 3, 2))
+                ("kModule03SideMapId", 3, 2), ("kModule71BoardMapA", 3, 2), ("kModule71BoardMapB", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
