@@ -39,6 +39,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -64,6 +65,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -477,19 +479,36 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_FALSE(lobby->cards[2]->member.has_value());
     EXPECT_TRUE(lobby->inviteButton->gameObject()->activeSelf());
     EXPECT_FALSE(lobby->readyButton->gameObject()->activeSelf());
+    EXPECT_EQ(lobby->GetPanelDepth(), InstanceEnterWindow::kPanelDepth);
+    EXPECT_EQ(lobby->contentRoot->transform()->localPosition(), engine::Vector3(3, -60, 0));
+    EXPECT_EQ(lobby->tabs[3]->GetText(), framework::TextTable::GetTextById(InstanceEnterWindow::kLastTierTextId));
+    ASSERT_TRUE(lobby->picture);
+    EXPECT_EQ(lobby->picture->GetTextureName(), framework::AssetPaths::SimplePath(n::kInstanceLobbyPicture));
+    EXPECT_EQ(hub.Last<int32_t>(HubNote::Msg0302.Name()), nullptr) << "the tier waits for the list's selection";
+    // Half a second after the list is filled the window selects the target
+    // map and asks for its tier.
+    engine::test::StepFor(0.55);
     const auto* target = hub.Last<int32_t>(HubNote::Msg0302.Name());
     ASSERT_NE(target, nullptr);
     EXPECT_EQ(*target, 20210);
-    // The tier's four rewards fill three a row; a tier with fewer hides the rest.
+    // The tier's four rewards fill three a row; a tier with fewer hides the
+    // rest. The cells are placed 85 apart, then the grid lays them out in its
+    // cells of 83 x 75.
+    lobby->SelectTier(1);
     ASSERT_EQ(lobby->rewardCells.size(), 4u);
     const engine::Vector3 places[] = {{0, 0, 0}, {85, 0, 0}, {170, 0, 0}, {0, -75, 0}};
+    const engine::Vector3 laidOut[] = {{0, 0, 0}, {83, 0, 0}, {166, 0, 0}, {0, -75, 0}};
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_TRUE(lobby->rewardCells[i]->gameObject()->activeSelf());
         EXPECT_EQ(lobby->rewardCells[i]->transform()->localPosition(), places[i]) << "reward " << i;
         ASSERT_TRUE(lobby->rewardCells[i]->data);
+        EXPECT_EQ(lobby->rewardCells[i]->contextKind, 12) << "a tap shows the item";
     }
     EXPECT_EQ(lobby->rewardCells[2]->data->count, 5);
-    Pump(2);
+    // The picture comes with the loader's frames.
+    PumpLoads(4);
+    for (size_t i = 0; i < 4; ++i)
+        EXPECT_EQ(lobby->rewardCells[i]->transform()->localPosition(), laidOut[i]) << "reward " << i;
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // A second after the list is filled the window locks it, and the tab
     // whose tier asks for more than the own level (75 against 60).
@@ -498,7 +517,7 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     ASSERT_NE(lobby->mapSelector->SelectedItem(), nullptr) << "the target's map is selected";
     EXPECT_EQ(ui::ConfigPath::GetInt(lobby->mapSelector->SelectedItem(), n::kInstanceKeyMapId), 20200);
     EXPECT_EQ(lobby->mapSelector->header->GetText(), "雪原试炼");
-    engine::test::StepFor(1.05);
+    engine::test::StepFor(0.5);
     for (size_t k = 0; k < 3; ++k) EXPECT_TRUE(lobby->tabs[k]->IsEnabled()) << "tab " << k;
     EXPECT_FALSE(lobby->tabs[3]->IsEnabled());
     auto collider = lobby->mapSelector->header->gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
@@ -599,6 +618,43 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
     EXPECT_EQ(lobby->cards[0]->detail, 3);
     EXPECT_EQ(lobby->cards[1]->detail, 0);
     EXPECT_FALSE(lobby->cards[2]->ready);
+}
+
+// A member's lobby takes the leader's target map: the tier from its fourth
+// digit, the title and the tier's rewards of the target's entry, and its
+// tabs stop taking taps. Its close releases the cards' art.
+TEST_P(InstanceWindows, AMembersLobbyShowsTheLeadersTarget) {
+    framework::DataManager::Instance().LocalPlayer->EntityId = 8;
+    struct Roster : ITeamRoster {
+        bool InTeam() const override { return true; }
+        bool IsLeader() const override { return false; }
+        int32_t Mode() const override { return 0; }
+        std::vector<TeamRosterMember> Members() const override { return {{7, "云天行", 60}, {8, "巡山客", 50}}; }
+        std::string ChangedNote() const override { return "TeamChanged"; }
+        std::string LeaveNote() const override { return "TeamLeave"; }
+        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
+        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
+    } roster;
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(lobby, nullptr);
+    Pump(3);
+    EXPECT_TRUE(lobby->readyButton->gameObject()->activeSelf());
+    framework::Send(AppFacade::Instance(), InstanceLobbyNote::TargetMap, std::string("20210"));
+    EXPECT_EQ(SceneInstanceWindow::TargetMapId, 20210);
+    EXPECT_EQ(SceneInstanceWindow::TargetLevel, 1);
+    EXPECT_EQ(lobby->titleLabel->GetText(), "雪原试炼");
+    size_t shown = 0;
+    for (const auto& cell : lobby->rewardCells) shown += cell->gameObject()->activeSelf() ? 1 : 0;
+    EXPECT_EQ(shown, 4u) << "the target entry's tier 1 rewards";
+    for (const auto& tab : lobby->tabs) {
+        auto collider = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true);
+        ASSERT_TRUE(collider);
+        EXPECT_FALSE(collider->enabled());
+    }
+    lobby->Close();
+    Pump(2);
+    EXPECT_EQ(InstanceEnterWindow::Instance(), nullptr);
 }
 
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {

@@ -23,6 +23,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0719.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/GridListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -239,6 +240,30 @@ TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {
     engine::Object::Destroy(go.get());
     Pump(1);
     EXPECT_EQ(Module71RankBoard::Instance(), nullptr);
+}
+
+// The arrival on either rank map places the board on the HUD once; any
+// other map takes it away.
+TEST_P(Module71OnTheServer, TheRankMapsPlaceTheBoardAndOtherMapsTakeItAway) {
+    auto anchor = engine::GameObject::Create("TopLeft");
+    anchor->transform()->SetParent(root_->transform());
+    ui::HudScreenAnchors::TopLeftAnchor = anchor;
+    const std::pair<int32_t, bool> arrivals[] = {{n::kModule71BoardMapA, true},
+                                                 {n::kModule71BoardMapB, true},
+                                                 {1001, false},
+                                                 {n::kModule71BoardMapB, true},
+                                                 {30503, false}};
+    for (const auto& [map, shown] : arrivals) {
+        Module71BoardPlacer::PlaceFor(map);
+        Pump(2);
+        Module71RankBoard* board = Module71RankBoard::Instance();
+        EXPECT_EQ(board != nullptr, shown) << map;
+        if (board) EXPECT_TRUE(board->transform()->IsChildOf(anchor->transform())) << map;
+        EXPECT_EQ(anchor->transform()->childCount(), shown ? 1 : 0) << "one board, gone with its holder: " << map;
+    }
+    ui::HudScreenAnchors::TopLeftAnchor = {};
+    engine::Object::Destroy(anchor.get());
+    Pump(1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module71OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

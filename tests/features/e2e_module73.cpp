@@ -146,8 +146,8 @@ TEST_P(Module73OnTheServer, AFailedDataListResetsTheTableToTheOwnCurrentRecordOn
     auto kept = std::make_shared<Module73Data>();
     kept->Id = 1000003;
     Module73Controller::dataTable.Put("1000003", kept);
-    Module73Data worn;
-    worn.Id = 1000004;
+    auto worn = std::make_shared<Module73Data>();
+    worn->Id = 1000004;
     Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()] = worn;
     support::NotificationRecorder lists({Module73Note::DataListReceived.Name(), Module73Note::DataChanged.Name()});
     framework::Send(AppFacade::Instance(), Module73Note::RequestInfo);
@@ -158,7 +158,8 @@ TEST_P(Module73OnTheServer, AFailedDataListResetsTheTableToTheOwnCurrentRecordOn
     EXPECT_TRUE(lists.entries.empty()) << "a failed list sends nothing";
     ASSERT_EQ(Module73Controller::dataTable.Rows().size(), 1u) << "the table holds the own current record only";
     ASSERT_TRUE(Module73Controller::dataTable.Contains("1000004"));
-    EXPECT_EQ(Module73Controller::dataTable.Rows()[0].second->Current, 1);
+    EXPECT_EQ(Module73Controller::dataTable.Rows()[0].second, worn) << "the own record itself, not a copy";
+    EXPECT_EQ(worn->Current, 1);
     EXPECT_EQ(Module73ItemsOf(*own_).Items.size(), 1u) << "the failed list's current id is not taken";
 }
 

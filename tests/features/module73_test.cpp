@@ -379,8 +379,12 @@ TEST_F(Module73Test, TheDataListLeavesOutTheHiddenIdsAndSelectsTheFirst) {
     EXPECT_EQ(first.TextA, "称号：江湖豪客");
     EXPECT_EQ((*(*body)->items[1].TryAs<Module73DataPtr>())->Amount, 90);
     EXPECT_EQ((*(*body)->items[2].TryAs<Module73DataPtr>())->Owned, 0);
-    EXPECT_EQ(Module73ItemsOf(*own_).Items.at(22).Id, 1000002) << "the new current record is the own one";
+    // The new current record is the own one: the very row the list shows.
+    EXPECT_EQ(Module73ItemsOf(*own_).Items.at(22), *(*body)->items[0].TryAs<Module73DataPtr>());
     EXPECT_EQ(Module73Controller::pairTable.Pairs(), (std::vector<std::pair<int32_t, int32_t>>{{2001, 12}}));
+    auto pairs = lists.Last<Module73PairTable>(Module73Note::PairTableReceived.Name());
+    ASSERT_TRUE(pairs);
+    EXPECT_EQ(pairs->Pairs(), Module73Controller::pairTable.Pairs()) << "the notification carries the table";
 }
 
 TEST_F(Module73Test, TheAttributeLinesListTheKnownNonZeroValuesInOrder) {

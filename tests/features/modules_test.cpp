@@ -188,7 +188,7 @@ TEST_F(Modules, TheOwnCharacterRecordFillsTheModulesParts) {
         const auto& items = Module73ItemsOf(d).Items;
         if (c.module73Item != 0) {
             ASSERT_EQ(items.size(), 1u);
-            const Module73Data& item = items.at(kModule73OwnItemKey);
+            const Module73Data& item = *items.at(kModule73OwnItemKey);
             EXPECT_EQ(item.Id, c.module73Item);
             EXPECT_EQ(item.Owned, 1);
             EXPECT_EQ(item.FromIdList, 1);

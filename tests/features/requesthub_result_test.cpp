@@ -304,6 +304,7 @@ TEST_F(HubResultTest, PickedDoubledCardTurnsShowsItsFaceAndDoublesTheCount) {
     reward.amount = 5;
     card->SetReward(reward, 1);
     EXPECT_FALSE(card->iconText.empty());
+    EXPECT_EQ(card->itemCell->GetCount(), 5) << "the icon shows the amount";
     card->OnPicked();
     std::vector<int32_t> angles;
     for (int i = 0; i < 40 && card->Turning(); ++i) {

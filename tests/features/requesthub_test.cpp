@@ -73,6 +73,7 @@
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg0998.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -502,6 +503,27 @@ TEST_F(RequestHubTest, EntityNumbersAndMarks) {
     Deliver(mark);
     EXPECT_FALSE(HubViewHandleRegistry::Instance().Has(77));
     EXPECT_EQ(views.detached, std::vector<int64_t>{77});
+
+    // A player in the scene shows the mark over its model while marked;
+    // another player also gets the attachment, the own character does not.
+    own_->EntityId = 10001;
+    for (const int64_t id : {int64_t(78), own_->EntityId}) {
+        auto player = std::make_shared<scene::PlayerEntity>();
+        auto data = std::make_shared<framework::PlayerData>();
+        data->EntityId = id;
+        player->SetEntityData(data);
+        ui::EntityRegistry::Add(player);
+        views.attached.clear();
+        mark.entityId = id;
+        mark.marked = 1;
+        Deliver(mark);
+        EXPECT_TRUE(player->displayToggle) << id;
+        EXPECT_EQ(views.attached.size(), id == own_->EntityId ? 0u : 1u) << id;
+        mark.marked = 0;
+        Deliver(mark);
+        EXPECT_FALSE(player->displayToggle) << id;
+    }
+    ui::EntityRegistry::ResetForTests();
 }
 
 TEST_F(RequestHubTest, GuidePromptsSceneryAndStatsPanel) {
@@ -517,6 +539,11 @@ TEST_F(RequestHubTest, GuidePromptsSceneryAndStatsPanel) {
 TEST_F(RequestHubTest, ConfirmingTheRetryEntersMap21201Once) {
     Deliver(n::kHubRetryPromptReplyId, 0);
     ASSERT_TRUE(ui::ConfirmDialog::isShowing);
+    // The prompt offers both buttons (the dialog builds when it starts).
+    engine::test::Step();
+    ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance();
+    ASSERT_TRUE(dialog && dialog->secondButton);
+    EXPECT_TRUE(dialog->secondButton->gameObject()->activeSelf());
     Out().clear();
     ui::ConfirmDialog::firstCallback();
     EXPECT_EQ(Out(), std::vector<Sent>{(M0225(21201, 0, 1))});

@@ -1079,11 +1079,12 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map, the map of the guide's story (large
-# enough for the story's points), Module03's side-panel map and Module69's
-# match map.
+# enough for the story's points), Module03's side-panel map, Module69's
+# match map and Module71's two rank maps.
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
-                ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2))
+                ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
+                ("kModule71BoardMapB", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
@@ -2206,6 +2207,15 @@ def module26_art_sprites(names):
                                ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
 
 
+def instance_card_art_sprites(names):
+    """The lobby's member cards' own art: the empty slot's picture and the
+    ready mark."""
+    return [sprite(names["kInstanceCardEmptySprite"], "frame", 48, 48, (66, 70, 90, 245), (44, 46, 62, 245),
+                   (150, 140, 110, 255), border=[12, 12, 12, 12], radius=8),
+            sprite(names["kInstanceCardReadySprite"], "check", 30, 30, (70, 170, 80, 255), (230, 255, 230, 255),
+                   ticked=True)]
+
+
 def module27_art_sprites(names):
     """Module27's own art: the title bar and its title, the info and header
     bars (sliced: the window stretches them), the pager's backdrop and the
@@ -2410,6 +2420,7 @@ def build_feature_assets(out, bundletool):
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule65ChoiceIconAtlas"]),
         (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
          names["kModule65ChoiceRankBundle"]),
+        (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

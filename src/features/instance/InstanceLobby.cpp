@@ -10,6 +10,7 @@
 #include "features/instance/InstancePanels.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module01/Module01Data.h"
+#include "features/module19/Module19Window.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubNotes.h"
@@ -21,6 +22,8 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0323.h"
 #include "net/messages/Msg0413.h"
@@ -29,11 +32,15 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interaction/UIGridLayout.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -76,8 +83,15 @@ int32_t ParseId(const std::string& text) {
 
 void TeamMemberCard::Build() {
     engine::GameObject* go = gameObject();
-    frame = SizedSprite(go, n::kInstanceCellSprite, 0, 0, 160, 300, 1);
-    readyMark = SizedSprite(go, n::kInstanceBadgeSprite, 55, 125, 30, 30, 3);
+    auto art = [&](const char* sprite, float x, float y, int32_t w, int32_t h, int32_t depth) {
+        auto s = UIFactory::CreateSprite(
+            go, framework::AssetPaths::BundlePathMapped(n::kInstanceCardBundle, sprite, n::kInstanceCardFolder), x, y,
+            0, w, h);
+        s->SetDepth(depth);
+        return engine::Handle<uikit::UIAtlasSprite>(s.get());
+    };
+    frame = art(n::kInstanceCardEmptySprite, 0, 0, 160, 300, 1);
+    readyMark = art(n::kInstanceCardReadySprite, 55, 125, 30, 30, 3);
     readyMark->gameObject()->SetActive(false);
     nameLabel = UIFactory::CreateLabel(go, "", 0, 40, 100, 30, 22);
     nameLabel->SetPivot(Pivot::Center);
@@ -166,25 +180,20 @@ int32_t InstanceEnterWindow::TierMapId(int32_t target, int32_t tier) {
 }
 
 void InstanceEnterWindow::OnBuilt() {
+    ApplyPanelDepth(kPanelDepth);
     Init(873, 595);
     engine::GameObject* root = contentRoot.get();
+    root->transform()->SetLocalPosition(Vector3(3, -60, 0));
     auto sprite = [&](const char* name, float x, float y, int w, int h, int depth) {
         return SizedSprite(root, name, x, y, w, h, depth);
     };
-    sprite(n::kInstanceBackSprite, 432, -238, 825, 546, -1);
     sprite(n::kInstanceMenuSprite, 694, -242, 294, 514, 0);
-    sprite(n::kInstanceStripSprite, 695, -15, 163, 32, 1);
-    sprite(n::kInstanceStripSprite, 695, -320, 163, 27, 1);
-    titleLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, 20);
-    titleLabel->SetPivot(Pivot::Center);
-    titleLabel->transform()->SetLocalPosition(Vector3(692, -14, 0));
-    titleLabel->SetDepth(3);
-    titleLabel->SetGradient(true);
-    titleLabel->SetGradientBottom(engine::Color(0.96078f, 0.77255f, 0.38039f, 1));
-    auto rewards = UIFactory::CreateLabel(root, Text(n::kInstanceTextRewards), 0, 0, 100, 30, 20);
-    rewards->SetPivot(Pivot::Center);
-    rewards->transform()->SetLocalPosition(Vector3(703, -319, 0));
-    rewards->SetDepth(3);
+    sprite(n::kInstanceBackSprite, 432, -238, 825, 546, -1);
+    // The frame's place is taken by the divider, turned upside down.
+    frame = UIFactory::CreateButton(root, n::kInstanceDividerSprite, 635, -159);
+    frame->SetDepth(1);
+    frame->transform()->SetLocalScale(Vector3(1, -1, 1));
+    frame->SetDimensions(0, 0);
     mapSelector = UIFactory::AddChildComponent<DropListSelector>(root, 0, 0, 0);
     mapSelector->SetPosition(694, -118, 0.5f);
     mapSelector->SetSize(280, 250);
@@ -192,6 +201,12 @@ void InstanceEnterWindow::OnBuilt() {
     mapSelector->SetCellType<InstanceBlankCell>();
     mapSelector->clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnMapClicked);
     mapSelector->depth = GetPanelDepth() + 1;
+    // The picture over the list's header: the remembered map's or the plain one.
+    const bool remembered = !Module01Data::Instance().StageMapId.empty();
+    picture = UIFactory::CreateTextureView(
+        gameObject(),
+        framework::AssetPaths::SimplePath(remembered ? n::kInstanceLobbyRememberedPicture : n::kInstanceLobbyPicture),
+        696, -178, 0, 0, 0);
     const float cardX[kTeamSize] = {112, 290, 462};
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
@@ -199,6 +214,10 @@ void InstanceEnterWindow::OnBuilt() {
         cards[i]->Build();
     }
     rewardGrid = UIFactory::AddChildAt(root, 611, -378, 0);
+    rewardLayout = rewardGrid->AddComponent<uikit::UIGridLayout>();
+    rewardLayout->SetMaxPerLine(3);
+    rewardLayout->cellWidth = 83;
+    rewardLayout->cellHeight = 75;
     for (int32_t i = 0; i < kRewardSlots; ++i) {
         const float x = 611.0f + float(i % 3) * 85, y = -378.0f - float(i / 3) * 75;
         rewardFrames[size_t(i)] = sprite(n::kInstanceSlotSprite, x, y, 68, 68, 2);
@@ -213,16 +232,33 @@ void InstanceEnterWindow::OnBuilt() {
     startButton = button(n::kInstanceTextStart, 360, &InstanceEnterWindow::OnStart);
     readyButton = button(n::kInstanceTextReady, 160, &InstanceEnterWindow::OnReady);
     leaveButton = button(n::kInstanceTextLeave, 360, &InstanceEnterWindow::OnLeave);
+    // The title and the rewards caption on a panel of their own, one above
+    // the window's, with the bars behind them.
+    engine::GameObject* labels = UIFactory::AddChildAt(root, 0, 0, 0).get();
+    labels->AddComponent<uikit::UIRenderPanel>()->SetDepth(GetPanelDepth() + 1);
+    titleLabel = UIFactory::CreateLabel(labels, "", 0, 0, 100, 30, 20);
+    titleLabel->SetPivot(Pivot::Center);
+    titleLabel->transform()->SetLocalPosition(Vector3(692, -14, 0));
+    titleLabel->SetDepth(3);
+    titleLabel->SetGradient(true);
+    titleLabel->SetGradientBottom(engine::Color(0.96078f, 0.77255f, 0.38039f, 1));
+    auto rewards = UIFactory::CreateLabel(labels, Text(n::kInstanceTextRewards), 0, 0, 100, 30, 20);
+    rewards->SetPivot(Pivot::Center);
+    rewards->transform()->SetLocalPosition(Vector3(703, -319, 0));
+    rewards->SetDepth(3);
     const float tabX[4] = {590, 661, 732, 803};
     for (int32_t k = 0; k < 4; ++k) {
-        tabs[size_t(k)] =
-            UIFactory::CreateWidget(root, Text((std::string(n::kInstanceTextTier) + std::to_string(k)).c_str()),
-                                    int(tabX[k]), -273, 60, 50, 20);
+        // The last tier's caption is a text of its own.
+        const std::string caption = k == 3 ? framework::TextTable::GetTextById(kLastTierTextId)
+                                           : Text((std::string(n::kInstanceTextTier) + std::to_string(k)).c_str());
+        tabs[size_t(k)] = UIFactory::CreateWidget(root, caption, int(tabX[k]), -273, 60, 50, 24);
         tabs[size_t(k)]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnTabClick);
         highlights[size_t(k)] = UIFactory::CreateButton(tabs[size_t(k)]->gameObject(), n::kInstanceStripSprite, 0, 0);
         highlights[size_t(k)]->SetDimensions(68, 50);
         highlights[size_t(k)]->gameObject()->SetActive(false);
     }
+    SizedSprite(labels, n::kInstanceStripSprite, 695, -15, 163, 32, 1);
+    SizedSprite(labels, n::kInstanceStripSprite, 695, -320, 163, 27, 1);
     if (SceneInstanceWindow::TargetMapId >= 28110 && SceneInstanceWindow::TargetMapId <= 28140)
         for (size_t k = 0; k < tabs.size(); ++k) tabs[k]->SetText(n::kInstanceFloorCaptions[k]);
     if (LeadsOrAlone())
@@ -234,7 +270,16 @@ void InstanceEnterWindow::OnBuilt() {
     AppFacade::Instance().RegisterMediator(mediator);
     FirstOpen();
     OnTeamChanged();
-    SelectMap(SceneInstanceWindow::TargetMapId);
+    // Module19's marker stays hidden while the lobby is open.
+    if (Module19Window* module19 = Module19Window::instance.get()) module19->SetMarkerVisible(false);
+}
+
+void InstanceEnterWindow::Show() {
+    WindowBase::Show();
+    // Shown again: the mediator back in the facade and the first-open step.
+    if (!mediator) return;
+    AppFacade::Instance().RegisterMediator(mediator);
+    FirstOpen();
 }
 
 void InstanceEnterWindow::FirstOpen() {
@@ -271,25 +316,36 @@ void InstanceEnterWindow::ReloadMaps() {
 void InstanceEnterWindow::SelectMap(int32_t mapId) {
     const std::string& remembered = Module01Data::Instance().StageMapId;
     if (!remembered.empty()) mapId = ParseId(remembered);
-    const auto& entries = mapSelector ? mapSelector->Entries() : std::vector<DropListSelector::Entry>{};
-    for (size_t i = 0; i < entries.size(); ++i) {
-        const int32_t id = ConfigPath::GetInt(entries[i].get(), n::kInstanceKeyMapId);
-        if (InstanceRules::SameHundred(id, mapId)) {
-            selectedEntry = std::to_string(id);
-            mapSelector->Select(int32_t(i));
-            break;
-        }
-    }
-    if (selectedEntry.empty() && !InstanceEnterTarget::entry.empty()) selectedEntry = InstanceEnterTarget::entry;
+    SelectEntryOf(mapId);
+    const JsonValue* selected = mapSelector ? mapSelector->SelectedItem() : nullptr;
+    if (!remembered.empty() && selected && titleLabel)
+        titleLabel->SetText(ConfigPath::GetString(selected, n::kInstanceKeyName).value_or(""));
+    // The entry the instance windows chose; where they left none, the one
+    // the list selected.
+    selectedEntry = InstanceEnterTarget::entry;
+    if (selectedEntry.empty() && selected)
+        selectedEntry = std::to_string(ConfigPath::GetInt(selected, n::kInstanceKeyMapId));
     const JsonValue* node = InstanceTable::Node(selectedEntry);
-    if (titleLabel) titleLabel->SetText(ConfigPath::GetString(node, n::kInstanceKeyName).value_or(""));
-    SelectTier(SceneInstanceWindow::TargetLevel);
+    if (const auto name = ConfigPath::GetString(node, n::kInstanceKeyName)) {
+        if (titleLabel) titleLabel->SetText(*name);
+        SelectTier(kNoTab);
+    }
+}
+
+void InstanceEnterWindow::SelectEntryOf(int32_t mapId) {
+    const auto& entries = mapSelector ? mapSelector->Entries() : std::vector<DropListSelector::Entry>{};
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (ConfigPath::GetInt(entries[i].get(), n::kInstanceKeyMapId) == mapId) {
+            mapSelector->Select(int32_t(i));
+            return;
+        }
 }
 
 void InstanceEnterWindow::SelectTargetMap() { SelectMap(SceneInstanceWindow::TargetMapId); }
 
 void InstanceEnterWindow::RefreshTiers() {
-    SelectTier(std::min(SceneInstanceWindow::TargetLevel, 3));
+    const int32_t tier = SceneInstanceWindow::TargetLevel;
+    if (tier >= 0 && tier <= 4) SelectTier(std::min(tier, 3));
     const JsonValue* entry = InstanceTable::Node(selectedEntry);
     for (size_t k = 0; k < tabs.size(); ++k)
         if (tabs[k] && OwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1)) tabs[k]->SetEnabled(false);
@@ -305,17 +361,14 @@ void InstanceEnterWindow::RefreshTiers() {
 
 void InstanceEnterWindow::OnMapClicked(engine::GameObject*) {
     const JsonValue* entry = mapSelector ? mapSelector->SelectedItem() : nullptr;
-    if (!entry || !LeadsOrAlone()) return;
-    // The chosen map becomes the target whose tiers the tabs ask for.
-    selectedEntry = std::to_string(ConfigPath::GetInt(entry, n::kInstanceKeyMapId));
-    SceneInstanceWindow::TargetMapId = ParseId(selectedEntry);
+    if (!entry) return;
     if (titleLabel) titleLabel->SetText(ConfigPath::GetString(entry, n::kInstanceKeyName).value_or(""));
     const bool hasTiers = ConfigPath::GetNode(entry, n::kInstanceKeyTierMaps) != nullptr;
     for (auto& tab : tabs)
         if (tab) tab->gameObject()->SetActive(hasTiers);
     const int32_t tier = SceneInstanceWindow::TargetLevel;
     if (!hasTiers)
-        SelectTier(-1);
+        SelectTier(kNoTab);
     else if (tier >= 0 && tier <= 3)
         SelectTier(tier);
     delayCounter = 5;
@@ -339,11 +392,13 @@ void InstanceEnterWindow::HighlightTier(int32_t tier) {
 }
 
 void InstanceEnterWindow::SelectTier(int32_t tier) {
-    // 4 is taken as tier 3; other values outside 0-3 select nothing new.
-    if (tier >= 0 && tier <= 4) SceneInstanceWindow::TargetLevel = std::min(tier, 3);
+    // A tab's tier; with none (kNoTab) the tier stays.
+    if (tier >= 0 && tier <= 3) SceneInstanceWindow::TargetLevel = tier;
     const int32_t k = SceneInstanceWindow::TargetLevel;
     HighlightTier(k);
-    const JsonValue* entry = InstanceTable::Node(selectedEntry);
+    // A member shows the entry of the leader's target map.
+    const JsonValue* entry = InTeam() && !Leads() ? InstanceTable::Node(std::to_string(targetMap / 100 * 100))
+                                                  : InstanceTable::Node(selectedEntry);
     const bool remembered = !Module01Data::Instance().StageMapId.empty();
     const JsonValue* rows =
         remembered ? nullptr : ConfigPath::GetNode(entry, std::string(n::kInstanceKeyRewards) + std::to_string(k));
@@ -361,7 +416,7 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
         cell->SetDepth(3);
         cell->SetOrClearData(item);
         cell->ShowCountLabel(false);
-        cell->SetItemKey(12);
+        cell->SetContextKind(12);
         cell->SetPosition(float(i % 3) * 85, -float(i / 3) * 75, 0);
     }
     // Cells left from a tier with more rewards are hidden.
@@ -369,15 +424,22 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
         if (rewardCells[i - 1]) rewardCells[i - 1]->gameObject()->SetActive(false);
     const int32_t target = SceneInstanceWindow::TargetMapId;
     if ((requestedMapId == 0 && k == 0) || target == 0) return;
-    int32_t t = TierMapId(target, k);
     if (remembered) {
-        t = ConfigPath::GetInt(entry, std::string(n::kInstanceKeyTierMap) + std::to_string(k));
-    } else if (OwnLevel() < InstanceRules::TierLevel(entry, k + 1)) {
-        return;
+        // The remembered map is a tier map, which no row of the list
+        // equals: the entry's tier maps name the tier's map.
+        const int32_t t = ConfigPath::GetInt(entry, std::string(n::kInstanceKeyTierMap) + std::to_string(k));
+        if (t != requestedMapId) RequestTarget(t);
+    } else {
+        const int32_t t = TierMapId(target, k);
+        const JsonValue* selected = mapSelector ? mapSelector->SelectedItem() : nullptr;
+        if (t != requestedMapId && OwnLevel() >= InstanceRules::TierLevel(selected, k + 1)) RequestTarget(t);
     }
-    if (t == requestedMapId) return;
-    requestedMapId = t;
-    if (LeadsOrAlone()) framework::Send(AppFacade::Instance(), HubNote::Msg0302, t);
+    if (rewardLayout) rewardLayout->RequestReposition(true);
+}
+
+void InstanceEnterWindow::RequestTarget(int32_t mapId) {
+    requestedMapId = mapId;
+    framework::Send(AppFacade::Instance(), HubNote::Msg0302, mapId);
 }
 
 void InstanceEnterWindow::OnTeamChanged() {
@@ -424,6 +486,7 @@ void InstanceEnterWindow::OnTargetMap(const std::string& text) {
 }
 
 void InstanceEnterWindow::SetTargetMap(int32_t mapId) {
+    targetMap = mapId;
     // The maps 28110-28140 name their tier in their fourth digit, one up.
     const std::string digits = std::to_string(mapId);
     if (mapId >= 28110 && mapId <= 28140 && digits.size() >= 4)
@@ -433,7 +496,13 @@ void InstanceEnterWindow::SetTargetMap(int32_t mapId) {
             if (tab)
                 if (auto c = tab->gameObject()->GetComponentInChildren<engine::BoxCollider>(true)) c->SetEnabled(false);
     requestedMapId = mapId;
-    SelectMap(mapId);
+    SelectEntryOf(mapId);
+    if (titleLabel)
+        titleLabel->SetText(
+            ConfigPath::GetString(InstanceTable::Node(std::to_string(mapId / 100 * 100)), n::kInstanceKeyName)
+                .value_or(""));
+    const int32_t tier = SceneInstanceWindow::TargetLevel;
+    if (tier >= 0 && tier <= 4) SelectTier(std::min(tier, 3));
 }
 
 void InstanceEnterWindow::OnInvite(engine::GameObject*) {
@@ -479,9 +548,12 @@ void InstanceEnterWindow::OnRecruitTick() {
 }
 
 void InstanceEnterWindow::Close() {
+    if (Module19Window* module19 = Module19Window::instance.get()) module19->SetMarkerVisible(true);
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnDelayTick));
     Module01Data::Instance().StageMapId.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kInstanceCardBundle, n::kInstanceCardFolder));
     WindowBase::Close();
     auto own = Own();
     const int32_t map = own ? own->MapId : 0;
@@ -491,7 +563,6 @@ void InstanceEnterWindow::Close() {
     }
     gLobby = {};
     AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);
-    mediator.reset();
 }
 
 }  // namespace features

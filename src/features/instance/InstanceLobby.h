@@ -23,11 +23,13 @@ class Msg1081;
 }  // namespace net
 namespace uikit {
 class UIAtlasSprite;
+class UIGridLayout;
 class UILabel;
 }  // namespace uikit
 namespace ui {
 class ItemIconCell;
 class SpriteButton;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -72,6 +74,11 @@ public:
     static constexpr int32_t kTeamSize = 3;
     static constexpr int32_t kRewardSlots = 6;
     static constexpr int32_t kRecruitSeconds = 30;
+    static constexpr int32_t kPanelDepth = 3420;
+    // The caption of the last tier's tab.
+    static constexpr int32_t kLastTierTextId = 110309;
+    // SelectTier without a tab: the tier stays.
+    static constexpr int32_t kNoTab = -1;
     // What the window runs by name once its map list is filled.
     static constexpr const char* kSelectTargetMapMethod = "SelectTargetMap";
     static constexpr const char* kRefreshTiersMethod = "RefreshTiers";
@@ -90,18 +97,24 @@ public:
     // The group instances (their table nodes, each with its key written in
     // under the map-id child), one row each.
     engine::Handle<DropListSelector> mapSelector;
+    // The divider (in the frame's place) and the picture over the list.
+    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<ui::TextureView> picture;
     std::array<engine::Handle<ui::SpriteButton>, 4> tabs;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> highlights;
     // The frames of the six reward places and, over them, the cells of the
     // tier's rewards (made as the rewards need them, kept for later tiers).
     std::array<engine::Handle<uikit::UIAtlasSprite>, kRewardSlots> rewardFrames;
     engine::Handle<engine::GameObject> rewardGrid;
+    engine::Handle<uikit::UIGridLayout> rewardLayout;
     std::vector<engine::Handle<ui::ItemIconCell>> rewardCells;
     std::array<engine::Handle<TeamMemberCard>, kTeamSize> cards;
     engine::Handle<ui::SpriteButton> inviteButton, startButton, readyButton, leaveButton;
     engine::Handle<uikit::UILabel> titleLabel;
     std::string selectedEntry;
     int32_t requestedMapId = 0;
+    // The map id SetTargetMap was last given.
+    int32_t targetMap = 0;
     int32_t shownRewards = 0;
     int32_t recruitSeconds = 0;
     // Ticks left before OnDelayTick asks for the target map again: 3 at
@@ -135,11 +148,17 @@ public:
     // and the tick leaves the timer channel.
     void OnDelayTick();
     void Close() override;
+    // Shown again (WindowBase::RefreshDepth and a new open run it): the
+    // mediator is registered again and the first-open step runs.
+    void Show() override;
 
 protected:
     void OnBuilt() override;
 
 private:
+    // Selects the list's first entry of that map id.
+    void SelectEntryOf(int32_t mapId);
+    void RequestTarget(int32_t mapId);
     void OnMapClicked(engine::GameObject* selector);
     void OnTabClick(engine::GameObject* button);
     void FirstOpen();

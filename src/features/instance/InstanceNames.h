@@ -215,6 +215,17 @@ inline constexpr const char* kInstanceSlotSprite = "dev_option";
 inline constexpr const char* kInstanceBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceOptionSprite = "dev_action_a";
 inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
+// The lobby's divider and the two pictures over its map list (the
+// remembered map's, the plain one).
+inline constexpr const char* kInstanceDividerSprite = "dev_bar_bg";
+inline constexpr const char* kInstanceLobbyRememberedPicture = "instance_lobby_remembered";
+inline constexpr const char* kInstanceLobbyPicture = "instance_lobby";
+// The member cards' own art bundle: the empty slot's picture and the ready
+// mark. The lobby releases it when it closes.
+inline constexpr const char* kInstanceCardBundle = "instance_card_art";
+inline constexpr const char* kInstanceCardFolder = "ui";
+inline constexpr const char* kInstanceCardEmptySprite = "instance_card_empty";
+inline constexpr const char* kInstanceCardReadySprite = "instance_card_ready";
 inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
 // The side panels' tier cards: pictures by panel (prefix, tier, suffix) and
 // panel A's cleared stamp.

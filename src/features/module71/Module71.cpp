@@ -64,6 +64,9 @@ Module71Proxy::~Module71Proxy() = default;
 void Module71Proxy::OnRegister() {
     if (bound_) return;
     bound_ = true;
+    auto& facade = AppFacade::Instance();
+    if (!facade.HasMediator(Module71BoardPlacer::NAME))
+        facade.RegisterMediator(std::make_shared<Module71BoardPlacer>());
     using framework::OnPacketReply;
     using framework::OnReply;
     using framework::ReplyCodes;

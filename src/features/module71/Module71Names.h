@@ -77,6 +77,8 @@ inline constexpr const char* kModule71BoardSeparator = "：";
 inline constexpr const char* kModule71BoardClosing = "";
 inline constexpr int32_t kModule71BoardMapA = 30501;
 inline constexpr int32_t kModule71BoardMapB = 30502;
+inline constexpr const char* kModule71BoardPlacerName = "Module71BoardPlacer";
+inline constexpr const char* kModule71BoardObjectName = "Module71RankBoard";
 // The invitation: its actor's id and place, the model keys and guide texts
 // by kind, the buttons and the guide window's marker child.
 inline constexpr int64_t kModule71InviteActorId = 10000001;

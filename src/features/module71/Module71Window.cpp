@@ -36,8 +36,11 @@
 #include "net/messages/Msg0779.h"
 #include "net/messages/Msg1038.h"
 #include "net/messages/Msg1050.h"
+#include "scene/SceneNames.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
@@ -85,6 +88,7 @@ constexpr float kListHeaderX = 130, kListHeaderY = -126;
 constexpr int32_t kListBuiltValue = -600;
 // ---- the rank board
 constexpr float kBoardX = 30, kBoardY = -70;
+constexpr float kBoardHolderX = 410, kBoardHolderY = -250;
 constexpr int32_t kBoardHeaderA = 110270, kBoardHeaderB = 110272, kBoardEmptyText = 110271;
 constexpr size_t kBoardLines = 3;
 // ---- the invitation
@@ -482,6 +486,33 @@ void Module71RankBoard::SetData(std::optional<Module71BoardData> data) {
         }
     }
     if (mapA && !anyValue) ShowEmpty();
+}
+
+std::vector<std::string> Module71BoardPlacer::ListNotificationInterests() { return {scene::names::kMapInfoANote}; }
+
+void Module71BoardPlacer::HandleNotification(framework::INotification& notification) {
+    if (const auto* info = notification.Body().TryAs<scene::MapInfoPtr>(); info && *info) PlaceFor((*info)->id);
+}
+
+void Module71BoardPlacer::PlaceFor(int32_t mapId) {
+    const bool boardMap = mapId == n::kModule71BoardMapA || mapId == n::kModule71BoardMapB;
+    Module71RankBoard* board = Module71RankBoard::Instance();
+    if (!boardMap) {
+        // The board goes with the holder it was placed in.
+        if (board) {
+            engine::Transform* holder = board->transform()->parent();
+            engine::Object::Destroy(holder && holder->gameObject()->name() == n::kModule71BoardObjectName
+                                        ? holder->gameObject()
+                                        : board->gameObject());
+        }
+        return;
+    }
+    if (board || !ui::HudScreenAnchors::TopLeftAnchor) return;
+    // Right of the side panel, below the feature menu; the
+    // board keeps its own place inside the holder.
+    auto holder = UIFactory::AddChildAt(ui::HudScreenAnchors::TopLeftAnchor.get(), kBoardHolderX, kBoardHolderY, 0);
+    holder->SetName(n::kModule71BoardObjectName);
+    UIFactory::AddChildAt(holder.get(), 0, 0, 0)->AddComponent<Module71RankBoard>();
 }
 
 bool Module71RankBoardAlive() { return Module71RankBoard::Instance() != nullptr; }

@@ -12,6 +12,8 @@
 
 #include "engine/core/Component.h"
 #include "features/module65/Module65PagedListWindow.h"
+#include "features/module71/Module71Names.h"
+#include "framework/mvc/Facade.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {
@@ -128,6 +130,18 @@ protected:
 private:
     void ShowEmpty();
     static inline engine::Handle<Module71RankBoard> instance_;
+};
+
+// Places the rank board on the HUD when the own character arrives on one of
+// its two maps, and takes it away on any other map (the board's own object,
+// under the top-left anchor).
+class Module71BoardPlacer : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule71BoardPlacerName;
+    Module71BoardPlacer() : framework::Mediator(std::string(NAME)) {}
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+    static void PlaceFor(int32_t mapId);
 };
 
 class Module71InvitePanel : public engine::MonoBehaviour {

@@ -75,7 +75,6 @@ struct ItemRecordDeleter {
     void operator()(Module73Item* p) const { delete p; }
 };
 
-void Notify(const framework::NotificationDef<>& def) { framework::Send(AppFacade::Instance(), def); }
 template <class T, class B>
 void Notify(const framework::NotificationDef<T>& def, B&& body) {
     framework::Send(AppFacade::Instance(), def, T(std::forward<B>(body)));
@@ -537,9 +536,9 @@ void Module73Proxy::ResetDataTable() {
     table.Clear();
     if (framework::LocalPlayerData* own = Module73Controller::Own()) {
         auto& items = Module73ItemsOf(*own).Items;
-        if (auto it = items.find(Module73Controller::DataSlot()); it != items.end()) {
-            it->second.Current = 1;
-            table.Put(Dec(it->second.Id), std::make_shared<Module73Data>(it->second));
+        if (auto it = items.find(Module73Controller::DataSlot()); it != items.end() && it->second) {
+            it->second->Current = 1;
+            table.Put(Dec(it->second->Id), it->second);
         }
     }
     Module73Controller::GetDataConfig();
@@ -553,7 +552,7 @@ void Module73Proxy::OnMsg0209(const net::Msg0209& m) {
     auto ownCurrent = [&]() -> Module73Data* {
         if (!owned) return nullptr;
         auto it = owned->Items.find(slot);
-        return it == owned->Items.end() ? nullptr : &it->second;
+        return it == owned->Items.end() ? nullptr : it->second.get();
     };
     ResetDataTable();
     auto create = [&](int32_t id) {
@@ -567,7 +566,7 @@ void Module73Proxy::OnMsg0209(const net::Msg0209& m) {
         d->Owned = 1;
         d->Current = 1;
         table.Put(Dec(d->Id), d);
-        if (owned && !ownCurrent()) owned->Items[slot] = *d;
+        if (owned && !ownCurrent()) owned->Items[slot] = d;
         Notify(Module73Note::CurrentDataReceived, d);
         Notify(Module73Note::DataChanged, d);
     }
@@ -636,7 +635,7 @@ void Module73Proxy::OnMsg0209(const net::Msg0209& m) {
     }
     for (size_t i = 0; i < m.pairs.size(); ++i)
         if (const net::Msg1029* p = m.pairs[i].get()) Module73Controller::pairTable.Put(p->first, p->second);
-    Notify(Module73Note::PairTableReceived);
+    Notify(Module73Note::PairTableReceived, Module73Controller::pairTable);
     Notify(Module73Note::DataListReceived, Module73Note::List(body));
 }
 
@@ -692,7 +691,7 @@ void Module73Proxy::OnMsg0212(const net::Msg0212& m, const framework::NetPacket&
         if (framework::LocalPlayerData* own = Module73Controller::Own()) {
             auto& items = Module73ItemsOf(*own).Items;
             auto it = items.find(Module73Controller::DataSlot());
-            if (it != items.end() && it->second.Id == d->Id) {
+            if (it != items.end() && it->second && it->second->Id == d->Id) {
                 items.erase(it);
                 d->Removed = 1;
                 Notify(Module73Note::DataChanged, d);
@@ -828,10 +827,10 @@ IModule73Neighbours& Module73Neighbours() {
 void RegisterModule73() {
     framework::DataManager::AddOwnCharacterReader("Module73", [](const net::Msg0005& m, framework::LocalPlayerData& d) {
         if (m.module73ItemId == 0) return;
-        Module73Data own;
-        own.Id = m.module73ItemId;
-        own.Owned = 1;
-        own.FromIdList = 1;
+        auto own = std::make_shared<Module73Data>();
+        own->Id = m.module73ItemId;
+        own->Owned = 1;
+        own->FromIdList = 1;
         Module73ItemsOf(d).Items[kModule73OwnItemKey] = own;
         // The hostility rule reads the entry's id from the stat table.
         d.Stats[ui::GameGlobals::kGroupStatKey] = m.module73ItemId;

@@ -90,9 +90,10 @@ struct Module73Data {
 using Module73DataPtr = std::shared_ptr<Module73Data>;
 
 // PlayerData.Module73Items, in the record's module states: the own
-// character's current record under kModule73OwnItemKey, and its value.
+// character's current record under kModule73OwnItemKey, and its value. The
+// record is shared: the data list's row of the same record is this one.
 struct Module73Items {
-    std::map<int32_t, Module73Data> Items;
+    std::map<int32_t, Module73DataPtr> Items;
     int32_t Value = 0;
 };
 Module73Items& Module73ItemsOf(framework::PlayerData& player);
@@ -210,7 +211,9 @@ struct Module73Note {
     static constexpr framework::NotificationDef<Module73DataPtr> CurrentDataReceived{
         names::kModule73CurrentDataReceivedNote};
     static constexpr framework::NotificationDef<Module73DataPtr> DataChanged{names::kModule73DataChangedNote};
-    static constexpr framework::NotificationDef<> PairTableReceived{names::kModule73PairTableReceivedNote};
+    // Body: the pair table as it stands after the data list.
+    static constexpr framework::NotificationDef<Module73PairTable> PairTableReceived{
+        names::kModule73PairTableReceivedNote};
     static constexpr framework::NotificationDef<> NamedSignal{names::kModule73NamedSignalNote};
     static constexpr framework::NotificationDef<ItemPtr> TryItem{names::kModule73TryItemNote};
     static constexpr framework::NotificationDef<bool> ToggleView{names::kModule73ToggleViewNote};

@@ -253,7 +253,7 @@ void Module73DataPopup::OnConfirm(engine::GameObject*) {
     const int32_t slot = Module73Controller::DataSlot();
     if (items) {
         auto it = items->Items.find(slot);
-        if (it != items->Items.end() && it->second.Id == 1000034) {
+        if (it != items->Items.end() && it->second && it->second->Id == 1000034) {
             ShowNotice(Text(101039));
             HideFrame();
             WindowBase::Close();
@@ -266,7 +266,7 @@ void Module73DataPopup::OnConfirm(engine::GameObject*) {
         if (d->Owned != 0) {
             framework::Send(AppFacade::Instance(), Module73Note::SendMsg0210, d);
             d->Current = 1;
-            if (items) items->Items[slot] = *d;
+            if (items) items->Items[slot] = d;
         }
     }
     HideFrame();

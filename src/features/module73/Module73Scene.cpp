@@ -55,7 +55,9 @@ void BuildModule73Scene() {
     own->Level = 30;
     framework::DataManager::Instance().LocalPlayer = own;
     features::Module73ItemsOf(*own).Value = 1280;
-    features::Module73ItemsOf(*own).Items[features::kModule73OwnItemKey].Id = 1000001;
+    auto current = std::make_shared<features::Module73Data>();
+    current->Id = 1000001;
+    features::Module73ItemsOf(*own).Items[features::kModule73OwnItemKey] = current;
     Open(n::kModule73WindowName);
     FeatureSceneTicker::reply = [] {
         auto summary = std::make_shared<net::Msg0948>();

@@ -128,7 +128,7 @@ const Module73Data* OwnCurrent() {
     Module73Items* items = OwnItems();
     if (!items) return nullptr;
     auto it = items->Items.find(Module73Controller::DataSlot());
-    return it == items->Items.end() ? nullptr : &it->second;
+    return it == items->Items.end() ? nullptr : it->second.get();
 }
 
 // The entry ids whose counters were asked for since the last list.
@@ -558,7 +558,7 @@ void Module73DataCell::OnToggleClick(bool) {
             Post(Module73Note::SendMsg0210, data);
             if (page) page->ResetCurrent();
             data->Current = 1;
-            if (Module73Items* items = OwnItems()) items->Items[Module73Controller::DataSlot()] = *data;
+            if (Module73Items* items = OwnItems()) items->Items[Module73Controller::DataSlot()] = data;
             SetToggle(true);
         } else {
             Post(Module73Note::SendMsg0220, data);

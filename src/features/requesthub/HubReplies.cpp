@@ -83,6 +83,7 @@
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
@@ -667,7 +668,9 @@ void RequestHubProxy::HandleMarkersCleared(const framework::NetPacket&) {
 void RequestHubProxy::HandleMsg0835(const net::Msg0835& m) {
     const bool on = m.marked == 1;
     IHubSceneViews* views = HubSceneViews();
-    if (ui::EntityRegistry::Get(m.entityId)) {
+    if (framework::EntityPtr entity = ui::EntityRegistry::Get(m.entityId)) {
+        // A marked player shows the mark over its model (its frozen look).
+        if (auto player = std::dynamic_pointer_cast<scene::PlayerEntity>(entity)) player->SetFrozen(on);
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         const bool self = own && own->EntityId == m.entityId;
         if (on && !self && views) views->AttachmentAdd(m.entityId);
@@ -702,7 +705,8 @@ void RequestHubProxy::HandleMsg0856(const framework::NetPacket& packet) {
 void RequestHubProxy::HandleMsg0886(const net::Msg0886& m) { HubViewState::RewardPopupValue = m.stage; }
 
 void RequestHubProxy::HandleRetryPrompt(const framework::NetPacket&) {
-    ui::ConfirmDialog::showSecondButton = false;
+    // The prompt offers both buttons; the dialog's dismissal clears the flag.
+    ui::ConfirmDialog::showSecondButton = true;
     const std::string text =
         framework::TextTable::GetText(n::kHubRetryText) + framework::TextTable::GetText(n::kHubRetrySuffix);
     if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())

@@ -98,6 +98,8 @@ void StageRewardCard::SetReward(const net::Msg1014& reward, int32_t doublingFlag
         iconText = framework::AssetPaths::BundlePathMapped(n::kHubCardIconFolder, std::to_string(reward.itemId),
                                                            n::kHubCardIconSuffix);
         itemCell->SetText(iconText);
+        // The icon shows the reward's amount as an item's would.
+        itemCell->SetCount(reward.amount);
     } else {
         std::shared_ptr<framework::ItemData> item;
         try {
