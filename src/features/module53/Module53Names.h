@@ -327,6 +327,8 @@ inline constexpr const char* kModule53TextLabel3 = "module53.label3";
 inline constexpr const char* kModule53TextLink = "module53.link";
 inline constexpr const char* kModule53TextLinkLevel = "module53.link_level";
 inline constexpr const char* kModule53TextMemberTitle = "module53.member_title";
+// The upgrade page's caption.
+inline constexpr const char* kModule53TextViewTitle = "module53.view_title";
 inline constexpr const char* kModule53TextModelsButton = "module53.models_button";
 inline constexpr const char* kModule53TextPairAsk = "module53.pair_ask";
 inline constexpr const char* kModule53TextPairHint = "module53.pair_hint";

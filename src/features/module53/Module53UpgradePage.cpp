@@ -332,7 +332,7 @@ void Module53View::Awake() {
     firstFill = true;
 }
 
-std::string Module53View::GetTitle() const { return TextTable::GetTextById(110261); }
+std::string Module53View::GetTitle() const { return TextTable::GetText(n::kModule53TextViewTitle); }
 
 void Module53View::DestroyShowObjects() {
     DestroyObject(stageModel);
