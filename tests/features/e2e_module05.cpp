@@ -14,7 +14,7 @@
 #include "net/messages/Msg0539.h"
 #include "net/messages/Msg0540.h"
 #include "net/messages/Msg1093.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"

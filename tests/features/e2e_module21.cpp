@@ -26,7 +26,7 @@
 #include "net/messages/Msg0861.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg1014.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"

@@ -27,7 +27,7 @@
 #include "scene/main/SceneOverlay.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
