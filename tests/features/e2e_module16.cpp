@@ -91,7 +91,9 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     EXPECT_EQ(rewards->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return Window() && Window()->IsOpen() && Window()->grid; }));
     Module16Window* window = Window();
-    Pump(10);
+    // The rows, one a frame, then the scroll to the claimable day three
+    // ticks after the last one and its spring (a second).
+    Pump(features::test::ListBuildFrames(7) + 30);
     // Day 1 done (the player's VIP value is under the bonus's 103), day 2
     // claimed without its bonus, day 3 claimable, day 4 not reached.
     const std::string claim = framework::TextTable::GetTextById(101187),

@@ -264,7 +264,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     auto* g = OpenWindow<Module22WindowG>(n::kModule22WindowGName);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RunUntil([&] { return g->grid && rows(g) == 10; }));
-    Pump(3);
+    Pump(features::test::ListBuildFrames(10));
     support::CompareWithGolden(GoldenDir(), "module22_window_g", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     net::Msg0877 first;
     EXPECT_EQ(server.FramesOf(877).at(0).payloadHex, features::test::HexOf(first));
@@ -276,7 +276,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(RunUntil([&] { return e->grid && rows(e) == 6; }));
     EXPECT_TRUE(e->noticeLabel->gameObject()->activeSelf());
-    Pump(3);
+    Pump(features::test::ListBuildFrames(6));
     std::map<std::string, std::string> shown;
     for (auto& cell : e->grid->GetList()->GetComponentsInChildren<Module22RecordCell>())
         if (!cell->labels.empty()) shown[cell->labels[0]->GetText()] = cell->labels[3]->GetText();
@@ -644,7 +644,7 @@ TEST_P(Module22OnTheServer, TheMatchWindowListsTheSummaryAndTheIdsFromLastToFirs
         return r;
     };
     framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(1, 5, 9));
-    Pump(3);
+    Pump(features::test::ListBuildFrames(3));
     support::CompareWithGolden(GoldenDir(), "module22_window_d", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     EXPECT_EQ(d->firstName->GetText(), "甲");
     EXPECT_EQ(d->secondName->GetText(), "乙");

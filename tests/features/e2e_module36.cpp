@@ -269,7 +269,7 @@ protected:
 
     Module36StorageWindow* Open() {
         auto* w = OpenWindow<Module36StorageWindow>(n::kModule36StoreWindowName);
-        Pump(6);
+        Pump(features::test::ListBuildFrames(10));  // the store's ten pages
         return w;
     }
     static ui::ProgressItemCell* Cell(Module36GridView& grid, int32_t p) {
