@@ -34,7 +34,6 @@ class FillBar;
 class RatingView;
 class GroupedToggle;
 class InputField;
-class GridListView;
 class IconCell;
 class ItemListView;
 class SideTabBar;
@@ -298,8 +297,6 @@ public:
     static constexpr const char* kScrollListName = "ScrollList";
     static engine::Handle<ItemListView> CreateScrollList(engine::GameObject* parent, int x, int y);
     // --- creators of the code-built widgets (ui/widgets, ui/grid)
-    // A scroll grid's list view at (x, y), named kListViewName.
-    static engine::Handle<GridListView> CreateGridList(engine::GameObject* parent, float x, float y);
     // An icon cell named `name` under the parent at (x, y, -10) with the
     // looks (normal a, selected b, disabled c) from the atlas d; with
     // pressEffect its object scales while pressed (a UIPressScale).
@@ -307,7 +304,6 @@ public:
                                                    const std::string& a, const std::string& b, const std::string& c,
                                                    int x, int y, uikit::UIObjectEventHandler::Callback onClick,
                                                    const std::string& d, bool pressEffect);
-    static constexpr const char* kListViewName = "ListView";
     // A drop-down selector at (x, y) holding the entries, set up with
     // (x, y, z), named kDropDownSelectorName.
     static engine::Handle<DropDownSelector> CreateDropDownSelector(engine::GameObject* parent,

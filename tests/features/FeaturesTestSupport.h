@@ -48,6 +48,21 @@ namespace features::test {
 using support::NoticeLog;
 using support::NotificationRecorder;
 
+// Game frames as the game's loop runs them: the engine's frame, then one
+// tick of the channels.
+inline void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+        engine::test::Step(1);
+        framework::EventChannels::TickAll();
+    }
+}
+
+// The frames a scroll grid made in the frame before takes to show a list of
+// n elements: its list view starts and the channel first sees its build
+// step, then one cell a tick, a tick that ends the build, and a frame that
+// lays the cells out and draws them.
+inline constexpr int ListBuildFrames(int n) { return n + 3; }
+
 // A reply of the message's id with the result code, broadcast on the
 // message hub as the connection would; DeliverEmpty sends one without a body.
 inline void DeliverEmpty(int32_t id, int32_t code = 0, std::vector<uint8_t> payload = {}) {

@@ -55,7 +55,7 @@ TEST_P(CountdownListTest, TheListPagesThreeARowAndCountsDown) {
     EXPECT_EQ(window->pageDots.size(), 2u);
     EXPECT_EQ(window->remainingSeconds, 2);
     ASSERT_TRUE(window->grid);
-    EXPECT_EQ(window->grid->GetList()->GetData().size(), 4u);
+    EXPECT_EQ(window->grid->GetList()->items.size(), 4u);
     support::CompareWithGolden(GoldenDir(), "countdown_list_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->CancelInvoke();
@@ -70,7 +70,7 @@ TEST_P(CountdownListTest, TheListPagesThreeARowAndCountsDown) {
     Pump(2);
     EXPECT_EQ(window->pageCount, 2);
     EXPECT_EQ(window->remainingSeconds, 5);
-    const auto& cells = window->grid->GetList()->Cells();
+    const auto& cells = window->grid->GetList()->cells;
     ASSERT_FALSE(cells.empty());
     auto* first = dynamic_cast<CountdownListCell*>(cells[0].get());
     ASSERT_NE(first, nullptr);

@@ -9,7 +9,7 @@
 #include "features/externallink/ExternalLink.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "platform/UIApplication.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 
 using namespace features;

@@ -16,7 +16,7 @@
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0568.h"
 #include "net/messages/Msg0571.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/interact/UILegacyDragPanel.h"

@@ -15,7 +15,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0519.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"

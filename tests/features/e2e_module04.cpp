@@ -9,7 +9,7 @@
 #include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"

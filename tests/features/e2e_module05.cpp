@@ -14,7 +14,7 @@
 #include "net/messages/Msg0539.h"
 #include "net/messages/Msg0540.h"
 #include "net/messages/Msg1093.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -85,7 +85,7 @@ TEST_P(Module05OnTheServer, TheStatesAreAskedForAndShownClaimableFirst) {
     ASSERT_TRUE(frame) << "no task list request";
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no task list";
-    Pump(4);
+    Pump(features::test::ListBuildFrames(5));
 
     std::vector<std::string> rows;
     for (Module05TaskCell* cell : Cells(window))
@@ -106,7 +106,7 @@ TEST_P(Module05OnTheServer, AClaimGoesOutOnlyForAClaimableTask) {
     support::NotificationRecorder recorder({Module05Note::ListChanged.Name()});
     Module05Window* window = OpenWindow<Module05Window>(n::kModule05WindowName);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
-    Pump(2);
+    Pump(features::test::ListBuildFrames(5));
     std::vector<Module05TaskCell*> cells = Cells(window);
     ASSERT_GE(cells.size(), 4u);
     cells[3]->OnClaimClicked(nullptr);  // done: nothing

@@ -16,7 +16,7 @@
 #include "net/messages/Msg0488.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"

@@ -18,7 +18,7 @@
 #include "net/messages/Msg0751.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg0760.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"

@@ -24,7 +24,7 @@
 #include "net/messages/Msg0987.h"
 #include "net/messages/Msg0989.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "uikit/text/UILabel.h"

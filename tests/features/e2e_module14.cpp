@@ -22,7 +22,7 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0911.h"
 #include "net/messages/Msg0917.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "uikit/text/UILabel.h"

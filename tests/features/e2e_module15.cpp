@@ -11,7 +11,7 @@
 #include "features/module15/Module15Names.h"
 #include "net/messages/Msg0535.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -42,7 +42,7 @@ protected:
     }
     std::vector<Module15Cell*> Cells(Module15Window* window) {
         std::vector<Module15Cell*> out;
-        for (const auto& cell : window->grid->GetList()->Cells())
+        for (const auto& cell : window->grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module15Cell*>(cell.get()); c && c->row) out.push_back(c);
         return out;
     }

@@ -12,7 +12,7 @@
 #include "features/module16/Module16Names.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0435.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -53,7 +53,7 @@ protected:
     }
     std::vector<std::string> Rows(Module16Window* window) {
         std::vector<std::string> out;
-        for (const auto& cell : window->grid->GetList()->Cells())
+        for (const auto& cell : window->grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module16Cell*>(cell.get()); c && c->row.day)
                 out.push_back(c->dayLabel->GetText() + ":" + c->claimButton->GetText() + ":" +
                               (c->IsClaimable() ? "on" : "off") + ":" + (c->markers[1] ? "m" : "-"));
@@ -91,7 +91,9 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     EXPECT_EQ(rewards->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return Window() && Window()->IsOpen() && Window()->grid; }));
     Module16Window* window = Window();
-    Pump(10);
+    // The rows, one a frame, then the scroll to the claimable day three
+    // ticks after the last one and its spring (a second).
+    Pump(features::test::ListBuildFrames(7) + 30);
     // Day 1 done (the player's VIP value is under the bonus's 103), day 2
     // claimed without its bonus, day 3 claimable, day 4 not reached.
     const std::string claim = framework::TextTable::GetTextById(101187),
@@ -100,7 +102,7 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
                                                       "第3天:" + claim + ":on:m", "第4天:" + claim + ":off:m"}));
     support::CompareWithGolden(GoldenDir(), "module16_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    auto* third = dynamic_cast<Module16Cell*>(window->grid->GetList()->Cells()[2].get());
+    auto* third = dynamic_cast<Module16Cell*>(window->grid->GetList()->cells[2].get());
     third->OnClaimClick(nullptr);
     net::Msg0435 m;
     m.entryNumber = 3;

@@ -9,7 +9,7 @@
 #include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "framework/resources/Json.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"

@@ -20,7 +20,7 @@
 #include "net/messages/Msg0187.h"
 #include "net/messages/Msg0189.h"
 #include "net/messages/Msg0191.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"

@@ -26,7 +26,7 @@
 #include "net/messages/Msg0861.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg1014.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -175,7 +175,7 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     support::NotificationRecorder recorder({PayNotes::Module98Request0804.Name()});
     auto* window = OpenWindow<Module21PayWindow>(n::kModule21PayWindowName);
     ASSERT_NE(window, nullptr);
-    Pump(6);
+    Pump(features::test::ListBuildFrames(4));
     ASSERT_TRUE(window->grid);
     std::vector<std::string> cells;
     for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>())

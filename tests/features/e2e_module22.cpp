@@ -208,7 +208,7 @@ TEST_P(Module22OnTheServer, TheSecondTabPagesTheGroupTable) {
     ASSERT_NE(window, nullptr);
     StepSeconds(0.6);
     window->OnTabClick(window->tab2->gameObject());
-    auto rows = [&] { return window->panelB->grid ? window->panelB->grid->GetList()->GetData().size() : 0u; };
+    auto rows = [&] { return window->panelB->grid ? window->panelB->grid->GetList()->items.size() : 0u; };
     ASSERT_TRUE(RunUntil([&] { return rows() == 2; }));
     EXPECT_TRUE(window->panelB->gameObject()->activeSelf());
     net::Msg0804 first;
@@ -260,11 +260,11 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
             "]\n"
             "on message 10101518\n  reply Msg0872 0 lines=[{\"1\":4,\"3\":\"甲队\",\"5\":9,\"6\":3}]\n");
     Connect(server);
-    auto rows = [](Module22ListWindow* w) { return w->grid->GetList()->GetData().size(); };
+    auto rows = [](Module22ListWindow* w) { return w->grid->GetList()->items.size(); };
     auto* g = OpenWindow<Module22WindowG>(n::kModule22WindowGName);
     ASSERT_NE(g, nullptr);
     ASSERT_TRUE(RunUntil([&] { return g->grid && rows(g) == 10; }));
-    Pump(3);
+    Pump(features::test::ListBuildFrames(10));
     support::CompareWithGolden(GoldenDir(), "module22_window_g", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     net::Msg0877 first;
     EXPECT_EQ(server.FramesOf(877).at(0).payloadHex, features::test::HexOf(first));
@@ -276,7 +276,7 @@ TEST_P(Module22OnTheServer, TheListWindowsAskForTheirRowsAndShowThem) {
     ASSERT_NE(e, nullptr);
     ASSERT_TRUE(RunUntil([&] { return e->grid && rows(e) == 6; }));
     EXPECT_TRUE(e->noticeLabel->gameObject()->activeSelf());
-    Pump(3);
+    Pump(features::test::ListBuildFrames(6));
     std::map<std::string, std::string> shown;
     for (auto& cell : e->grid->GetList()->GetComponentsInChildren<Module22RecordCell>())
         if (!cell->labels.empty()) shown[cell->labels[0]->GetText()] = cell->labels[3]->GetText();
@@ -550,7 +550,7 @@ TEST_P(Module22OnTheServer, TheRequestListFiltersPagesAndMarksConfirmedRequests)
     Connect(server);
     auto* w = OpenWindow<Module22WindowB>(n::kModule22WindowBName);
     ASSERT_NE(w, nullptr);
-    auto rows = [&] { return w->grid ? w->grid->GetList()->GetData().size() : 0u; };
+    auto rows = [&] { return w->grid ? w->grid->GetList()->items.size() : 0u; };
     ASSERT_TRUE(RunUntil([&] { return rows() == 3; }));
     net::Msg0796 first;
     EXPECT_EQ(server.FramesOf(796).at(0).payloadHex, features::test::HexOf(first));
@@ -644,13 +644,13 @@ TEST_P(Module22OnTheServer, TheMatchWindowListsTheSummaryAndTheIdsFromLastToFirs
         return r;
     };
     framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(1, 5, 9));
-    Pump(3);
+    Pump(features::test::ListBuildFrames(3));
     support::CompareWithGolden(GoldenDir(), "module22_window_d", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     EXPECT_EQ(d->firstName->GetText(), "甲");
     EXPECT_EQ(d->secondName->GetText(), "乙");
     EXPECT_FALSE(d->firstMark->gameObject()->activeSelf());
     EXPECT_FALSE(d->secondMark->gameObject()->activeSelf());
-    const auto& data = d->grid->GetList()->GetData();
+    const auto& data = d->grid->GetList()->items;
     ASSERT_EQ(data.size(), 4u);
     using Dict = std::map<std::string, engine::Value>;
     const std::tuple<int32_t, int64_t, bool> want[] = {{3, 9, false}, {2, 8, true}, {1, 7, false}};
@@ -664,7 +664,7 @@ TEST_P(Module22OnTheServer, TheMatchWindowListsTheSummaryAndTheIdsFromLastToFirs
     framework::Send(AppFacade::Instance(), Module22Note::Got0874, record(0, 8, 8));
     EXPECT_TRUE(d->firstMark->gameObject()->activeSelf());
     EXPECT_TRUE(d->secondMark->gameObject()->activeSelf());
-    EXPECT_EQ(d->grid->GetList()->GetData().size(), 1u) << "a zero field 6 shows the summary alone";
+    EXPECT_EQ(d->grid->GetList()->items.size(), 1u) << "a zero field 6 shows the summary alone";
     d->Close();
     EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kModule22WindowDMediatorName));
 }
@@ -759,7 +759,7 @@ TEST_P(Module22OnTheServer, TheMemberListShowsRowsAndSendsItsTwoActions) {
     m->shownValue = 9;
     r.members.push_back(std::move(m));
     view->Show(r);
-    const auto& rows = view->grid->GetList()->GetData();
+    const auto& rows = view->grid->GetList()->items;
     ASSERT_EQ(rows.size(), 1u);
     auto cell = go->AddComponent<Module22ListViewCell>();
     cell->Build();
@@ -778,7 +778,7 @@ TEST_P(Module22OnTheServer, TheMemberListShowsRowsAndSendsItsTwoActions) {
     EXPECT_EQ(server.FramesOf(801).at(0).payloadHex, features::test::HexOf(a));
     EXPECT_EQ(server.FramesOf(801).at(1).payloadHex, features::test::HexOf(b));
     view->Show(net::Msg0800{});
-    EXPECT_TRUE(view->grid->GetList()->GetData().empty());
+    EXPECT_TRUE(view->grid->GetList()->items.empty());
     view->HookA();
     EXPECT_TRUE(server.WaitForFrame(n::kModule22Command1505, [&] { Pump(); }));
     engine::Object::Destroy(go.get());
@@ -853,7 +853,7 @@ TEST_P(Module22OnTheServer, TheMemberWindowHoldsTheEntryAndTheMemberList) {
     ASSERT_TRUE(server.WaitForFrame(n::kModule22Command1505, [&] { Pump(); }));
     engine::Handle<Module22ListView> list = w->tabs->GetPage(1)->GetComponent<Module22ListView>();
     ASSERT_TRUE(list);
-    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->GetData().size() == 2; }));
+    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->items.size() == 2; }));
     EXPECT_FALSE(entryPage->activeSelf());
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module22_window_i", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

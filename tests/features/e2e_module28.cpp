@@ -21,7 +21,7 @@
 #include "net/messages/Msg0957.h"
 #include "net/messages/Msg0959.h"
 #include "net/messages/Msg0960.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"

@@ -30,7 +30,7 @@
 #include "net/messages/Msg0822.h"
 #include "net/messages/Msg0826.h"
 #include "ui/globals/FeatureBadgeState.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/GroupedToggle.h"

@@ -14,7 +14,7 @@
 #include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0626.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "uikit/text/UILabel.h"
 

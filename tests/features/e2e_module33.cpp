@@ -14,7 +14,7 @@
 #include "features/module42/Module42Data.h"
 #include "net/messages/Msg0577.h"
 #include "net/messages/Msg0590.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -73,7 +73,7 @@ TEST_P(Module33OnTheServer, TheSummaryFillsTheWindowAndASupportGoesOut) {
     EXPECT_EQ(window->dots.size(), 3u);
     EXPECT_TRUE(window->nextArrow->gameObject()->activeSelf());
     auto* list = window->grid->GetList();
-    auto* cell = dynamic_cast<Module33SummaryCell*>(list && !list->Cells().empty() ? list->Cells()[0].get() : nullptr);
+    auto* cell = dynamic_cast<Module33SummaryCell*>(list && !list->cells.empty() ? list->cells[0].get() : nullptr);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->nameLabel->GetText(), "云天行");
     EXPECT_EQ(cell->title->GetText().find("雪原杯（3）"), 0u) << cell->title->GetText();

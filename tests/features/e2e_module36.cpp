@@ -269,7 +269,7 @@ protected:
 
     Module36StorageWindow* Open() {
         auto* w = OpenWindow<Module36StorageWindow>(n::kModule36StoreWindowName);
-        Pump(6);
+        Pump(features::test::ListBuildFrames(10));  // the store's ten pages
         return w;
     }
     static ui::ProgressItemCell* Cell(Module36GridView& grid, int32_t p) {
@@ -402,10 +402,10 @@ TEST_P(Module36Store, TheGroupWindowShowsItsFirstSectionAtOnceAndTheOthersThreeF
     EXPECT_EQ(Module36GroupWindow::CountItems(*window->records[2]), 13);
     EXPECT_EQ(window->rowCount, 3);
     ASSERT_TRUE(window->grid && window->grid->GetList());
-    std::size_t cells = window->grid->GetList()->Cells().size();
+    std::size_t cells = window->grid->GetList()->cells.size();
     for (int i = 0; i < 10 && cells < 3; ++i) {
         Pump();
-        cells = window->grid->GetList()->Cells().size();
+        cells = window->grid->GetList()->cells.size();
     }
     EXPECT_EQ(cells, 3u);
     window->Close();

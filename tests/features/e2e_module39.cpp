@@ -106,7 +106,9 @@ TEST_P(Module39OnTheServer, Module38ShowsTheSlotsAndSendsTheSlotNumber) {
     }
     Module38Window* window = OpenWindow<Module38Window>(n::kModule38WindowName);
     ASSERT_NE(window, nullptr);
-    Pump(30);
+    // The four page cells, one a frame, then the second page's build 0.8 s
+    // after the last of them started (a second is 30 frames).
+    Pump(features::test::ListBuildFrames(4) + 30);
     ASSERT_TRUE(window->slotPanel);
     // Four page cells started: all registered, page 1 filled.
     EXPECT_EQ(window->slotPanel->cellStarts, 4);

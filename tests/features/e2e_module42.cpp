@@ -23,7 +23,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0217.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ScrollBox.h"
 #include "uikit/panel/UIRenderPanel.h"

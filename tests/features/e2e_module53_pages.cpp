@@ -238,7 +238,7 @@ TEST_P(Module53PagesOnTheServer, TheDetailPageShowsItsMemberAndSwitchesItsSettin
     EXPECT_EQ(Module53DetailPage::entryIds, (std::vector<int32_t>{418100051, 418100052}));
     // Bonus 20 and an entry bonus sum of 30 make 0.5: 101 shows as 51.
     EXPECT_NE(page->attrTotalLabel->GetText().find("51"), std::string::npos) << page->attrTotalLabel->GetText();
-    Pump(4);
+    Pump(features::test::ListBuildFrames(10));
     support::CompareWithGolden(GoldenDir(), "module53_detail_page", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     page->OnToggleClicked();
     net::Msg0842 toggle;

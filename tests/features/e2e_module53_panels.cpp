@@ -146,7 +146,7 @@ TEST_P(Module53PanelsOnTheServer, TheCombineWindowSendsTheTargetAndMaterialsOnce
     EXPECT_FALSE(w->listDraggable) << "three candidates";
     m.Choose("200002");
     m.Choose("200003");
-    Pump(3);
+    Pump(features::test::ListBuildFrames(10));
     ASSERT_EQ(w->slots.size(), 10u);
     EXPECT_EQ(w->slots[0]->record->id, "200002");
     EXPECT_EQ(w->slots[2]->record->id, n::kModule53EmptyMarker);

@@ -45,7 +45,7 @@
 #include "net/messages/Msg0619.h"
 #include "net/messages/Msg0639.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/InputField.h"
@@ -463,7 +463,7 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
         ASSERT_TRUE(panel && panel->Grid);
         auto shown = [&] {
             std::vector<std::pair<std::string, std::string>> out;
-            for (const auto& cell : panel->Grid->GetList()->Cells())
+            for (const auto& cell : panel->Grid->GetList()->cells)
                 if (auto* row = dynamic_cast<Module69RecordRow*>(cell.get());
                     row && row->TextLabel && !row->TextLabel->GetText().empty())
                     out.emplace_back(row->TextLabel->GetText(), row->TimeLabel->GetText());

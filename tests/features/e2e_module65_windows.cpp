@@ -26,7 +26,7 @@
 #include "net/messages/Msg0453.h"
 #include "net/messages/Msg0636.h"
 #include "net/messages/Msg0638.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
@@ -66,8 +66,7 @@ protected:
     // Waits until the window's grid (made when the window starts) holds the rows.
     template <class W, class F>
     bool RowsReach(W* window, size_t count, F pump) {
-        return support::RunUntil([&] { return window->grid && window->grid->GetList()->GetData().size() == count; },
-                                 pump);
+        return support::RunUntil([&] { return window->grid && window->grid->GetList()->items.size() == count; }, pump);
     }
     std::string Page157(int32_t page, int32_t kind) {
         net::Msg0157 m;
@@ -102,19 +101,19 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     // The filter: kind 2 goes, and of two rows with one number the first stays.
     window->OnFilterChanged(true);
     Pump(4);
-    const auto& rows = window->grid->GetList()->GetData();
+    const auto& rows = window->grid->GetList()->items;
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].TryAs<Module65State>()->Name, "甲");
     window->OnFilterChanged(false);
     Pump(4);
-    EXPECT_EQ(window->grid->GetList()->GetData().size(), 2u);
+    EXPECT_EQ(window->grid->GetList()->items.size(), 2u);
 
     // Nothing selected sends nothing.
     window->SendSelected(nullptr);
     Pump(6);
     EXPECT_TRUE(server.FramesOf(159).empty());
     // The selected entry goes out and is done; the refusal makes it pending again.
-    auto* cell = dynamic_cast<Module65StateCell*>(window->grid->GetList()->Cells()[0].get());
+    auto* cell = dynamic_cast<Module65StateCell*>(window->grid->GetList()->cells[0].get());
     ASSERT_TRUE(cell && cell->selectToggle);
     cell->selectToggle->SetState(true);
     window->SendSelected(nullptr);
@@ -181,7 +180,7 @@ TEST_P(Module65WindowsOnTheServer, TheRecordListColoursTheOwnRowAndSendsTheChose
         << (pages.entries.empty() ? "" : pages.entries[0].body.TypeName());
     Pump(10);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0636 ok"}));
-    const auto& cells = window->grid->GetList()->Cells();
+    const auto& cells = window->grid->GetList()->cells;
     ASSERT_GE(cells.size(), 2u);
     auto* own = dynamic_cast<Module65RecordCell*>(cells[0].get());
     auto* other = dynamic_cast<Module65RecordCell*>(cells[1].get());

@@ -22,7 +22,7 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0275.h"
 #include "net/messages/Msg0277.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
@@ -70,7 +70,7 @@ protected:
     }
     std::vector<std::string> Rows(ui::ScrollGrid& grid) {
         std::vector<std::string> out;
-        for (const auto& cell : grid.GetList()->Cells())
+        for (const auto& cell : grid.GetList()->cells)
             if (auto* c = dynamic_cast<Module68RankCell*>(cell.get()); c && c->Row && c->Row->Column2)
                 out.push_back(c->Row->Column2->GetText());
         return out;

@@ -24,7 +24,7 @@
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0719.h"
 #include "ui/globals/HudScreenAnchors.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
@@ -120,11 +120,11 @@ TEST_P(Module71OnTheServer, TheWindowShowsItsInfoAndOpensTheRankingListOnce) {
     ASSERT_TRUE(Module71PopupListWindow::Exists());
     ASSERT_TRUE(server.WaitForFrame(n::kModule71ListCommand, [&] { Pump(); }));
     Module71PopupListWindow* list = Module71PopupListWindow::ShowList();
-    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->GetData().size() == 2; }))
+    ASSERT_TRUE(RunUntil([&] { return list->grid && list->grid->GetList()->items.size() == 2; }))
         << "rows kept " << Module65Data::StateList.size() << ", grid " << bool(list->grid);
     Pump(10);
     EXPECT_EQ(server.FramesOf(n::kModule71ListCommand).size(), 1u);
-    const auto* first = list->grid->GetList()->GetData()[0].TryAs<Module65State>();
+    const auto* first = list->grid->GetList()->items[0].TryAs<Module65State>();
     ASSERT_TRUE(first);
     EXPECT_EQ(first->Name, "甲");
     EXPECT_EQ(first->Rank, 1);

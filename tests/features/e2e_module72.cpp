@@ -15,7 +15,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0714.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -58,7 +58,7 @@ protected:
     }
     std::vector<Module72EntryView*> Views(Module72Window& w) {
         std::vector<Module72EntryView*> out;
-        for (const auto& cell : w.grid->GetList()->Cells())
+        for (const auto& cell : w.grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module72EntryCell*>(cell.get()); c && c->view) out.push_back(c->view.get());
         return out;
     }

@@ -20,7 +20,7 @@
 #include "net/messages/Msg0143.h"
 #include "net/messages/Msg0147.h"
 #include "net/messages/Msg0451.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "uikit/text/UILabel.h"
@@ -68,7 +68,7 @@ protected:
     static std::vector<Module73EntryCell*> Cells(Module73PageBase& page) {
         std::vector<Module73EntryCell*> cells;
         if (!page.grid || !page.grid->GetList()) return cells;
-        for (const auto& cell : page.grid->GetList()->Cells())
+        for (const auto& cell : page.grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module73EntryCell*>(cell.get()); c && c->item) cells.push_back(c);
         return cells;
     }

@@ -26,7 +26,7 @@
 #include "net/messages/Msg0077.h"
 #include "net/messages/Msg0737.h"
 #include "net/messages/Msg0742.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -75,7 +75,7 @@ protected:
         std::vector<Module75ListCell*> out;
         auto* list = dynamic_cast<Module75ListPage*>(page);
         if (!list || !list->grid || !list->grid->GetList()) return out;
-        for (const auto& cell : list->grid->GetList()->Cells())
+        for (const auto& cell : list->grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module75ListCell*>(cell.get())) out.push_back(c);
         return out;
     }

@@ -24,7 +24,7 @@
 #include "net/messages/Msg0063.h"
 #include "net/messages/Msg0064.h"
 #include "net/messages/Msg0065.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TabBar.h"
@@ -63,7 +63,7 @@ protected:
     static std::vector<Module75ListCell*> Cells(Grid& grid) {
         std::vector<Module75ListCell*> out;
         if (!grid || !grid->GetList()) return out;
-        for (const auto& cell : grid->GetList()->Cells())
+        for (const auto& cell : grid->GetList()->cells)
             if (auto* c = dynamic_cast<Module75ListCell*>(cell.get())) out.push_back(c);
         return out;
     }

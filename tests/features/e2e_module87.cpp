@@ -120,9 +120,9 @@ TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
     asked.pageFlag = 0;
     EXPECT_EQ(list->payloadHex, features::test::HexOf(asked));
     ASSERT_TRUE(window->records);
-    ASSERT_TRUE(RunUntil([&] { return window->records->GetList()->GetData().size() == 3u; })) << "no rows";
+    ASSERT_TRUE(RunUntil([&] { return window->records->GetList()->items.size() == 3u; })) << "no rows";
     EXPECT_EQ(window->recordsKind, 10001);
-    const auto* first = window->records->GetList()->GetData()[0].TryAs<std::shared_ptr<PlainListItem>>();
+    const auto* first = window->records->GetList()->items[0].TryAs<std::shared_ptr<PlainListItem>>();
     ASSERT_TRUE(first && *first);
     EXPECT_EQ(**first, (PlainListItem{1, "云天行", "88", "1"}));
     EXPECT_EQ(d.prizes.size(), 12u) << "the ring holds twelve cells";

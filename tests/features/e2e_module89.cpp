@@ -13,7 +13,7 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0294.h"
 #include "net/messages/Msg0306.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "uikit/text/UILabel.h"
 
@@ -57,7 +57,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         Module89State::ResetForTests();
     }
-    size_t Rows(Module89Window* w) { return w->rankingList->GetList()->Cells().size(); }
+    size_t Rows(Module89Window* w) { return w->rankingList->GetList()->cells.size(); }
     Notices notices_;
     engine::ScopedService<framework::INoticeService> noticeSlot_{&notices_};
 };
@@ -88,7 +88,7 @@ TEST_P(Module89OnTheServer, TheBoardShowsTheFirstPageAndAsksForTheFirstRowsDetai
     ASSERT_TRUE(Module89State::selectedRankCell);
     EXPECT_EQ(Module89State::selectedRankCell->nameLabel->GetText(), "云天行");
     // The own player's row in the list is highlighted, the own row under it not ranked.
-    auto* own = dynamic_cast<Module89RankCell*>(window->rankingList->GetList()->Cells()[1].get());
+    auto* own = dynamic_cast<Module89RankCell*>(window->rankingList->GetList()->cells[1].get());
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(own->nameLabel->GetText(), "[00ff00]雪见[-]");
     EXPECT_EQ(window->ownRow->rankLabel->GetText(), "我的排名：未上榜");

@@ -17,7 +17,7 @@
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/SpriteButton.h"
@@ -55,7 +55,7 @@ protected:
     }
     static std::vector<Module92GoodsCell*> Cells(ui::ScrollGrid& grid) {
         std::vector<Module92GoodsCell*> out;
-        for (const auto& c : grid.GetList()->Cells())
+        for (const auto& c : grid.GetList()->cells)
             if (auto* cell = dynamic_cast<Module92GoodsCell*>(c.get())) out.push_back(cell);
         return out;
     }

@@ -14,7 +14,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/text/UILabel.h"
@@ -63,7 +63,7 @@ TEST_P(HubViews2OnTheServer, Module14sRepliesFillTheRankPanel) {
 
     framework::Send(AppFacade::Instance(), Module14Note::RequestHubData);
     ASSERT_TRUE(RunUntil([&] { return Module14Data::Countdown == 3725; })) << "no summary";
-    EXPECT_EQ(panel->list->GetList()->GetData().size(), 2u) << "the first tab shows the second hub list";
+    EXPECT_EQ(panel->list->GetList()->items.size(), 2u) << "the first tab shows the second hub list";
     EXPECT_EQ(panel->countdownSeconds, 3725);
     EXPECT_EQ(panel->footerValueLabel->GetText(), "42");
     framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();

@@ -161,7 +161,7 @@ TEST_F(InfoRowTest, TheBoardShowsEarlyRepliesCountsDownAndAppendsPages) {
     EXPECT_EQ(board->colouredLabel->GetText(), "剩余时间");
     EXPECT_EQ(board->titles[1]->GetText(), "名字");
     ASSERT_TRUE(board->list && board->list->GetList());
-    EXPECT_EQ(board->list->GetList()->GetData().size(), 2u);
+    EXPECT_EQ(board->list->GetList()->items.size(), 2u);
     EXPECT_FALSE(board->mapBadge) << "no badge off maps 40001 and 40003";
 
     board->StartCountdown(1);
@@ -177,11 +177,11 @@ TEST_F(InfoRowTest, TheBoardShowsEarlyRepliesCountsDownAndAppendsPages) {
     board->SetLayout(names::kInfoLayoutAppend);
     EXPECT_TRUE(board->list->loadNextEnabled);
     board->SetSubLayout(Rows(3));
-    EXPECT_EQ(board->list->GetList()->GetData().size(), 5u) << "the page goes below the rows shown";
+    EXPECT_EQ(board->list->GetList()->items.size(), 5u) << "the page goes below the rows shown";
     board->SetLayout(names::kInfoLayoutDefault);
     EXPECT_TRUE(board->list->loadNextEnabled) << "a later key keeps the pulls";
     board->SetSubLayout(Rows(4));
-    EXPECT_EQ(board->list->GetList()->GetData().size(), 4u);
+    EXPECT_EQ(board->list->GetList()->items.size(), 4u);
 }
 
 TEST_F(InfoRowTest, TheBoardsBadgeAndNumberShowOnTheEventMapsOnly) {

@@ -1215,7 +1215,7 @@ TEST_F(ItemWindows, TheBagGridFillsAPageUpToTheCapacityAndLocksTheRest) {
     ItemCatalog::Instance().Init(
         25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
-    engine::test::Step(3);
+    test::Frames(test::ListBuildFrames(6));  // the six pages, one a frame
     ASSERT_EQ(panel->Pages().size(), 6u);
     for (int i = 0; i < 5; ++i) panel->Open();
     EXPECT_TRUE(panel->slotCells.empty()) << "the first five notices do nothing";
@@ -1260,7 +1260,7 @@ TEST_F(ItemWindows, TappingANewItemSendsItsSlotOnceAndHidesTheMark) {
     ItemCatalog::Instance().Init(
         25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
-    engine::test::Step(3);
+    test::Frames(test::ListBuildFrames(6));  // the six pages, one a frame
     for (int i = 0; i < 6; ++i) panel->Open();
     BagSlotCell* cell = panel->FindSlotCell("BagSlot3");
     ASSERT_NE(cell, nullptr);
@@ -1314,7 +1314,7 @@ TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilI
     ItemCatalog::Instance().Init(
         25, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3, "100301", 2, 0)});
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
-    engine::test::Step(3);
+    test::Frames(test::ListBuildFrames(6));  // the six pages, one a frame
     ASSERT_TRUE(panel->amountsRoot);
     // (The test has no atlas: the objects' names are their pictures' names.)
     for (const char* name : {"dev_icon_gold", "dev_icon_gem", "dev_icon_potion", "dev_icon_coin"}) {

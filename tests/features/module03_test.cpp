@@ -250,6 +250,7 @@ TEST_F(Module03SideTest, RowsRebuildOnlyWhenAnEndFlagChangesAndSevenEntriesDrag)
     ASSERT_EQ(Module03SidePanel::Current(), side);
     ASSERT_EQ(side->places.size(), 2u);
     EXPECT_FALSE(side->dragEnabled);
+    features::test::Frames(features::test::ListBuildFrames(2));
     // The rows draw with the holder's camera: every object of the frame is
     // on the holder's layer, not the default one.
     auto cells = side->list->ContentObject()->GetComponentsInChildren<Module03PlaceCell>(true);

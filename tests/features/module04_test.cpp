@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "Module04Fixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -180,7 +181,7 @@ TEST_F(Module04Test, TheListHidesIconCountsAndTheGuideMarksTheExchangeButton) {
         GuideSession::guideName.reset();
         if (guided) GuideSession::guideName = std::string(Module04Start::kWindowName);
         window->OnList(list);
-        for (int i = 0; i < 3; ++i) engine::test::Step();
+        features::test::Frames(features::test::ListBuildFrames(1));
         const engine::GameObject* marked = GuideSession::lastTarget.get();
         EXPECT_EQ(marked, guided ? window->exchangeOneButton->gameObject() : nullptr) << guided;
         GuideSession::End();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
@@ -31,7 +32,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"
@@ -150,7 +151,7 @@ TEST_F(Module08Test, ScoreRowsAreGreenForTheOwnGroupAndTheOwnRowFollowsItsEntry)
     net::Msg0330 m;
     SetRows(m.entries, Row(1, "甲", 1, 90, 2, 4), Row(2, "乙", 2, 80, 1, 3), Row(3, "丙", 3, 70, 2, 0));
     proxy_->OnScoreRows(m);
-    engine::test::Step(3);
+    features::test::Frames(features::test::ListBuildFrames(3));
     auto cells = ScoreCells(panel);
     ASSERT_EQ(cells.size(), 3u);
     const engine::Color expected[3] = {kGreen, kRed, kGreen};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -26,7 +27,7 @@
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/IconCell.h"
@@ -241,7 +242,7 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     for (int32_t p = 0; p < 25; ++p) entries[p] = Held(1);
     Module09Data::Entries = entries;
     auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    engine::test::Step(6);
+    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
     ASSERT_EQ(panel->pageCount, 2);
     ASSERT_EQ(panel->slotCells.size(), 40u) << "every page registered its cells";
     panel->currentPage = 2;
@@ -265,7 +266,7 @@ TEST_F(Module09Test, ARemovalLowersItsCellsCountAndAnExhaustedCellRefills) {
     }
     Module09Data::Entries = entries;
     auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    engine::test::Step(6);
+    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
     panel->Fill(27, 0, 0);
     auto cellOf = [&](int32_t uid) -> ui::ItemIconCell* {
         for (auto& [name, cell] : panel->iconCells)
@@ -334,7 +335,7 @@ TEST_F(Module09Test, InSelectionModeLockFreeItemsAreMarkedAndChosenOnesTicked) {
     }
     Module09Data::Entries = entries;
     auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    engine::test::Step(6);
+    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
     panel->Fill(27, 0, 0);
     FeatureJumpDispatcher::ResetForTests();
     panel->OnPage(1, true);

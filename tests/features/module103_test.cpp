@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -91,7 +92,7 @@
 #include "scene/services/ActionProgressBar.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/popup/PopupServices.h"
@@ -1412,8 +1413,8 @@ TEST_F(Module103Records, ThePlayerEntryListReloadsAndRefreshesTheOpenTargetList)
         list.entries.push_back(std::move(e));
     }
     proxy.OnPlayerEntryList(list, packet);
-    engine::test::StepFor(0.2);
-    const auto& cells = panel->grid->GetList()->Cells();
+    features::test::Frames(features::test::ListBuildFrames(2));
+    const auto& cells = panel->grid->GetList()->cells;
     ASSERT_EQ(cells.size(), 2u);
     auto* second = dynamic_cast<features::TargetListCell*>(cells[1].get());
     ASSERT_TRUE(second && second->valueLabel);
@@ -1430,6 +1431,6 @@ TEST_F(Module103Records, ThePlayerEntryListReloadsAndRefreshesTheOpenTargetList)
     EXPECT_NE(second->valueLabel->GetText(), before) << "the row of the changed player shows its new value";
     proxy.OnPlayerEntryList(net::Msg0792(), packet);
     engine::test::StepFor(0.2);
-    EXPECT_TRUE(panel->grid->GetList()->Cells().empty()) << "an empty list empties the panel";
+    EXPECT_TRUE(panel->grid->GetList()->cells.empty()) << "an empty list empties the panel";
     engine::Object::DestroyImmediate(panel->gameObject());
 }

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/module20/Module20Names.h"
@@ -24,7 +25,7 @@
 #include "net/messages/Msg1024.h"
 #include "net/messages/Msg1037.h"
 #include "ui/RegisterTypes.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/window/UIRoots.h"
@@ -149,6 +150,7 @@ TEST_F(Module48Test, FilterOptionsSendTheirTableValues) {
 
 TEST_F(Module48Test, UnfoldingACategoryMovesTheCellsBelowIt) {
     Module48SearchPanel* page = BuildSearchPage();
+    features::test::Frames(features::test::ListBuildFrames(5));
     auto cells = page->categoryGrid->GetList()->GetComponentsInChildren<Module48CategoryCell>();
     ASSERT_EQ(cells.size(), 5u);
     Module48SearchPanel::listReady = true;

@@ -148,7 +148,7 @@ TEST_F(Module53Upgrade, ShowAsksForTheSelectedMembersDetailOnly) {
 TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     support::NotificationRecorder recorder({Module53ItemInfoNote::RequestMsg0604.Name()});
     page->OnMemberDetail(Detail(10, 40));
-    engine::test::Step(2);
+    test::Frames(test::ListBuildFrames(4));
     EXPECT_EQ(page->barText, "40/100");
     EXPECT_EQ(page->costItemId, "200001");
     EXPECT_EQ(page->costItemCount, 3);
@@ -157,7 +157,7 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[1]);
     EXPECT_EQ(page->stripFills, 1);
     ASSERT_TRUE(page->stagePanel && page->stagePanel->GetList());
-    EXPECT_EQ(page->stagePanel->GetList()->Cells().size(), 4u) << "the strip shows the four stages";
+    EXPECT_EQ(page->stagePanel->GetList()->cells.size(), 4u) << "the strip shows the four stages";
     ASSERT_EQ(page->stageEntries.size(), 4u);
     EXPECT_EQ(page->stageEntries[3].index, 3);
     EXPECT_EQ(page->stageEntries[3].value1, 10);
@@ -213,9 +213,9 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
 // outside its clip region are culled.
 TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     page->OnMemberDetail(Detail(10, 40));
-    engine::test::Step(3);
+    test::Frames(test::ListBuildFrames(4));
     ASSERT_TRUE(page->stagePanel && page->stagePanel->GetList());
-    const auto& stages = page->stagePanel->GetList()->Cells();
+    const auto& stages = page->stagePanel->GetList()->cells;
     ASSERT_EQ(stages.size(), 4u);
     for (size_t i = 0; i < stages.size(); ++i) {
         auto* cell = dynamic_cast<Module53StageCell*>(stages[i].get());
@@ -233,8 +233,8 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     ASSERT_TRUE(list->grid);
     std::vector<Module53Row> rows = Module53Data::rows;
     list->SetList(rows);
-    engine::test::Step(3);
-    const auto& members = list->grid->GetList()->Cells();
+    test::Frames(test::ListBuildFrames(int(rows.size())));
+    const auto& members = list->grid->GetList()->cells;
     ASSERT_FALSE(members.empty());
     auto* member = dynamic_cast<Module53MemberCell*>(members[0].get());
     ASSERT_TRUE(member && member->background && member->nameLabel) << "the member cell was not built";
@@ -272,10 +272,9 @@ TEST_F(Module53Upgrade, TheFirstDetailLeavesTheStripOnTheMembersStage) {
 // strip itself stays where the page put it.
 TEST_F(Module53Upgrade, PagingTheStageStripKeepsItInItsFrame) {
     page->OnMemberDetail(Detail(10, 40));
-    // The grid's delayed scroll reset after its first fill.
-    for (int i = 0; i < 3; ++i) framework::EventChannels::Get(ui::widgets::kChannel)->Tick();
-    engine::test::Step(2);
-    const auto& stages = page->stagePanel->GetList()->Cells();
+    // The grid's four cells and its delayed scroll reset after its first fill.
+    test::Frames(test::ListBuildFrames(4));
+    const auto& stages = page->stagePanel->GetList()->cells;
     ASSERT_EQ(stages.size(), 4u);
     auto at = [&](size_t i) { return stages[i]->transform()->position(); };
     const engine::Vector3 first = at(0), second = at(1);

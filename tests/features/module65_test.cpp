@@ -25,7 +25,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"

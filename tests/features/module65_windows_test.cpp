@@ -35,7 +35,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/GameSprite.h"
@@ -145,7 +145,7 @@ protected:
     static std::vector<Cell*> CellsOf(ui::ScrollGrid* grid) {
         std::vector<Cell*> cells;
         if (grid && grid->GetList())
-            for (const auto& c : grid->GetList()->Cells())
+            for (const auto& c : grid->GetList()->cells)
                 if (auto* cell = dynamic_cast<Cell*>(c.get())) cells.push_back(cell);
         return cells;
     }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -506,11 +507,11 @@ TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {
     auto a = Module73Controller::CreateData(1000033), b = Module73Controller::CreateData(1000002);
     a->Current = 1;
     page->ShowList({engine::Value(a), engine::Value(b)});
-    Frame(5);
+    features::test::Frames(features::test::ListBuildFrames(2));
     ASSERT_TRUE(page->grid->GetList());
     page->ResetCurrent();
     EXPECT_EQ(a->Current, 0) << "the in-use flag is cleared on every row; cells "
-                             << page->grid->GetList()->Cells().size();
+                             << page->grid->GetList()->cells.size();
     support::NotificationRecorder asks({Module73Note::RequestInfo.Name()});
     page->SendRequest();
     EXPECT_EQ(asks.Names().size(), 1u);

@@ -26,7 +26,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/travel/AutoTravel.h"
@@ -247,7 +247,7 @@ TEST_P(Module75Parts, OnePickerAtATimeMarksTheTappedCellAndForgetsItsOwnerWhenCl
     Pump(4);
     ASSERT_TRUE(view->grid);
     std::vector<Module75PickerCell*> cells;
-    for (const auto& c : view->grid->GetList()->Cells())
+    for (const auto& c : view->grid->GetList()->cells)
         if (auto* cell = dynamic_cast<Module75PickerCell*>(c.get())) cells.push_back(cell);
     ASSERT_EQ(cells.size(), 2u);
     EXPECT_EQ(cells[1]->GetRecordId(), 12);
@@ -286,8 +286,8 @@ TEST_P(Module75Parts, ThePickerLiesAboveTheComposeWindowThatOpensIt) {
     Pump(4);
     EXPECT_GT(view->GetPanelDepth(), compose->GetPanelDepth());
     ASSERT_TRUE(view->grid);
-    ASSERT_FALSE(view->grid->GetList()->Cells().empty());
-    auto clip = view->grid->GetList()->Cells().front()->GetComponentInParent<uikit::UIRenderPanel>();
+    ASSERT_FALSE(view->grid->GetList()->cells.empty());
+    auto clip = view->grid->GetList()->cells.front()->GetComponentInParent<uikit::UIRenderPanel>();
     ASSERT_TRUE(clip);
     EXPECT_GT(clip->GetDepth(), view->GetPanelDepth());
     view->Close();

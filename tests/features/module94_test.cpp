@@ -50,7 +50,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
@@ -800,7 +800,8 @@ TEST_F(Module94Test, TheTargetListShowsSelectsAndRefreshesTheOwnEntries) {
     ASSERT_EQ(TargetListPanel::Instance(), panel.get());
     engine::test::StepFor(0.5);
     ASSERT_TRUE(panel->grid);
-    const auto& cells = panel->grid->GetList()->Cells();
+    test::Frames(test::ListBuildFrames(4));
+    const auto& cells = panel->grid->GetList()->cells;
     ASSERT_EQ(cells.size(), 4u) << "the delayed reload lists the entries";
     EXPECT_FALSE(panel->grid->DragPanel()->enabled()) << "four entries do not scroll";
     auto* first = dynamic_cast<TargetListCell*>(cells[0].get());
@@ -834,8 +835,8 @@ TEST_F(Module94Test, TheTargetListShowsSelectsAndRefreshesTheOwnEntries) {
     fifth.Id = 799;
     own->PlayerEntries.push_back(fifth);
     panel->Reload();
-    engine::test::StepFor(0.2);
-    EXPECT_EQ(panel->grid->GetList()->Cells().size(), 5u);
+    test::Frames(test::ListBuildFrames(5));
+    EXPECT_EQ(panel->grid->GetList()->cells.size(), 5u);
     EXPECT_TRUE(panel->grid->DragPanel()->enabled()) << "five entries scroll";
 
     ui::AutoTravel::pendingRequest.reset();

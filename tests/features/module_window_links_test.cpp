@@ -48,7 +48,7 @@
 #include "framework/data/EntityData.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/services/ActionProgressBar.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
@@ -309,8 +309,8 @@ TEST_P(ModuleWindowLinks, Module65ReachesModule44Module52AndTheRankRowsOfModule7
     state.Name = "雪见";
     grid.Reload({engine::Value(state)});
     Pump();
-    ASSERT_FALSE(grid.GetList()->Cells().empty());
-    EXPECT_NE(dynamic_cast<Module70RankCell*>(grid.GetList()->Cells()[0].get()), nullptr);
+    ASSERT_FALSE(grid.GetList()->cells.empty());
+    EXPECT_NE(dynamic_cast<Module70RankCell*>(grid.GetList()->cells[0].get()), nullptr);
     grid.Destroy();
     Pump();
 

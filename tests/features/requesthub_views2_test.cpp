@@ -43,7 +43,7 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/travel/AutoTravel.h"
@@ -113,7 +113,7 @@ protected:
     }
     static std::vector<HubViewEntry> Shown(const MapRankPanel& panel) {
         std::vector<HubViewEntry> out;
-        for (const engine::Value& v : panel.list->GetList()->GetData())
+        for (const engine::Value& v : panel.list->GetList()->items)
             if (const auto* e = v.TryAs<HubViewEntry>()) out.push_back(*e);
         return out;
     }
@@ -356,7 +356,7 @@ TEST_F(InstanceEntryCellTest, SelectionShowsTheVariantTitleAndListOnlyWhenSelect
     cell->SetSelected(true, 3);
     EXPECT_TRUE(cell->selectFrame->gameObject()->activeSelf());
     EXPECT_EQ(cell->titleLabel->GetText(), "难度：噩梦");
-    EXPECT_EQ(cell->itemStrip->GetList()->GetData().size(), 1u);
+    EXPECT_EQ(cell->itemStrip->GetList()->items.size(), 1u);
 }
 
 TEST_F(InstanceEntryCellTest, RaisingAddsTheStepAndWritesBothValuesBack) {

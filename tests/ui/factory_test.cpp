@@ -12,6 +12,7 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/ComponentPool.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
@@ -208,8 +209,10 @@ protected:
         Factory::SetUp();
         ui::RegisterTypes();
         ui::GameObjectUtil::ResetCache();
+        framework::EventChannels::ClearAll();
     }
     void TearDown() override {
+        framework::EventChannels::ClearAll();
         ui::GameObjectUtil::ResetCache();
         Factory::TearDown();
     }
@@ -295,22 +298,25 @@ TEST_F(TypedOwners, SelectionListReplacesItsCellsAndExtraObjectOnNewData) {
 TEST_F(TypedOwners, Module53PanelSetsUpLikeTheScrollGridButLeavesTheRows) {
     auto panel = engine::GameObject::Create("panel")->AddComponent<ui::Module53Panel>();
     ASSERT_TRUE(panel->list);
-    panel->list->rowCount = 9;
+    panel->list->pageColumns = 9;
     panel->SetPaged(true);
     panel->SetupCells<TextCell>(90, 120, 2, 1, -10, 4.5f);
     EXPECT_EQ(panel->visibleCellCount, 2);
     EXPECT_EQ(panel->cellHeight, 90);
     EXPECT_EQ(panel->cellWidth, 120);
     EXPECT_EQ(panel->list->maxPerLine, 2);
-    EXPECT_EQ(panel->list->rowCount, 9);
+    EXPECT_EQ(panel->list->pageColumns, 9);
     EXPECT_FLOAT_EQ(panel->list->cellHeight, 90);
     EXPECT_FLOAT_EQ(panel->list->cellWidth, 120);
-    EXPECT_TRUE(panel->list->pageMode);
+    EXPECT_TRUE(panel->list->vertical);
     EXPECT_EQ(panel->list->cellOffset, engine::Vector2(4.5f, -10.0f));
     panel->list->SetData({engine::Value(std::string("x"))});
-    for (int i = 0; i < 3; ++i) engine::test::Step();
-    ASSERT_EQ(panel->list->Cells().size(), 1u);
-    EXPECT_TRUE(panel->list->Cells()[0].As<TextCell>());
+    for (int i = 0; i < 3; ++i) {
+        engine::test::Step();
+        framework::EventChannels::TickAll();
+    }
+    ASSERT_EQ(panel->list->cells.size(), 1u);
+    EXPECT_TRUE(panel->list->cells[0].As<TextCell>());
 }
 
 TEST_F(TypedOwners, ClippedListPanelBuildsItsClipDragGridAndIndicator) {

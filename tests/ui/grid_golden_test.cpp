@@ -99,11 +99,13 @@ TEST_P(GridGolden, APageOfIconCellsMatchesTheGoldenImage) {
     std::vector<engine::Value> items;
     for (int i = 0; i < 20; ++i) items.emplace_back(int32_t(i));
     grid->Reload(std::move(items));
-    for (int i = 0; i < 6; ++i) {
+    // One cell a frame: the list view starts, makes its 20 cells, ends the
+    // build, and the last frame lays them out and draws them.
+    for (int i = 0; i < 20 + 3; ++i) {
         engine::test::Step(1);
         framework::EventChannels::TickAll();
     }
-    ASSERT_EQ(grid->GetList()->Cells().size(), 20u);
+    ASSERT_EQ(grid->GetList()->cells.size(), 20u);
     // At most 0.5 % of the pixels differing by more than 8 in a channel.
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "scroll_grid_icon_cells",
                                {8, 0.005}, support::GoldenWriter::SoftwareOnly);

@@ -79,6 +79,11 @@ protected:
         ui::UIAssets::Clear();
         engine::test::Shutdown();
     }
+    // The frames a reload of n elements takes on a new grid until every cell
+    // is made, laid out and drawn: the list view starts and its build step
+    // is first seen by the channel, then one cell a tick, a tick that ends
+    // the build, and the frame that lays the cells out and refreshes them.
+    static int BuildFrames(int n) { return n + 3; }
     // One frame with one tick of the widgets' channel, as the game's loop does.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -91,7 +96,7 @@ protected:
     }
     static std::vector<CountingCell*> Cells(const ui::ScrollGrid& grid) {
         std::vector<CountingCell*> cells;
-        for (const auto& c : grid.GetList()->Cells()) cells.push_back(dynamic_cast<CountingCell*>(c.get()));
+        for (const auto& c : grid.GetList()->cells) cells.push_back(dynamic_cast<CountingCell*>(c.get()));
         return cells;
     }
     static void DragTo(ui::ScrollGrid& grid, float x, float y) {
@@ -149,20 +154,65 @@ TEST_F(Grid, ReloadBuildsCellsAndAFirstReloadResetsTheScroll) {
     grid->SetLayout(5, -6, 0);
     grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, 70, 0));
     grid->Reload(Items(10));
-    Frames(4);
+    Frames(BuildFrames(10));
     auto cells = Cells(*grid);
     ASSERT_EQ(cells.size(), 10u);
     EXPECT_EQ(cells[9]->shown.As<int32_t>(), 9);
     EXPECT_EQ(cells[5]->transform()->localPosition(), Vector3(100, -30, 0));
     EXPECT_EQ(grid->PanelObject()->transform()->localPosition(), Vector3(1, 1, 0));
-    EXPECT_EQ(grid->ScrollExtent(), 30 * 10 - 300 - 6);
+    // The reset ran on the two frames after the list view started, each
+    // time after that frame's cell was made: the extent counts the two cells
+    // there were then, not the ten of the finished list.
+    EXPECT_EQ(grid->ScrollExtent(), 30 * 2 - 300 - 6);
     // A reload of a grid that shows cells keeps its position; a shorter list
     // drops the surplus.
     grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, 50, 0));
     grid->Reload(Items(3));
-    Frames(3);
+    Frames(BuildFrames(3));
     EXPECT_EQ(grid->PanelObject()->transform()->localPosition(), Vector3(0, 50, 0));
-    EXPECT_EQ(grid->GetList()->Cells().size(), 3u);
+    EXPECT_EQ(grid->GetList()->cells.size(), 3u);
+}
+
+// The list view makes one cell a frame; the cells past the tenth wait far
+// outside the view, by the direction of the grid, until the build ends and
+// lays them out; the window hears of the end of every build once, after
+// the surplus cells of a shorter list are gone.
+TEST_F(Grid, CellsComeOneAFrameAndTheLateOnesWaitOutsideUntilTheBuildEnds) {
+    struct Case {
+        int32_t direction;
+        Vector3 waiting;
+        Vector3 eleventh;
+    } cases[] = {
+        {ui::ScrollGrid::VERTICAL, Vector3(0, 1000, 0), Vector3(0, -150, 0)},   // lines of two
+        {ui::ScrollGrid::HORIZONTAL, Vector3(1000, 0, 0), Vector3(500, 0, 0)},  // columns of two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.direction);
+        auto grid = Make(c.direction);
+        grid->SetupCells<CountingCell>(30, 100, 2, 10, 0, 0);
+        std::vector<int> built;
+        grid->listChanged = uikit::UIObjectEventHandler::Callback(
+            [&](engine::GameObject*) { built.push_back(int(grid->GetList()->cells.size())); });
+        grid->Reload(Items(12));
+        Frames(2);
+        EXPECT_EQ(grid->GetList()->cells.size(), 1u);
+        Frames(4);
+        EXPECT_EQ(grid->GetList()->cells.size(), 5u);
+        Frames(6);
+        ASSERT_EQ(grid->GetList()->cells.size(), 11u);
+        EXPECT_EQ(grid->GetList()->cells[10]->transform()->localPosition(), c.waiting);
+        EXPECT_TRUE(built.empty());
+        Frames(3);
+        EXPECT_EQ(built, std::vector<int>{12});
+        EXPECT_EQ(grid->GetList()->cells[10]->transform()->localPosition(), c.eleventh);
+        EXPECT_EQ(grid->GetList()->cells[10]->gameObject()->name(), ui::ItemListView::CellName(10));
+
+        grid->Reload(Items(4));
+        Frames(BuildFrames(4));
+        EXPECT_EQ(built, (std::vector<int>{12, 4}));
+        grid->Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(Grid, PageCounts) {
@@ -257,7 +307,7 @@ TEST_F(Grid, LoadThresholds) {
         (c.next ? grid->loadNextEnabled : grid->loadPreviousEnabled) = true;
         (c.next ? grid->onLoadNext : grid->onLoadPrevious) = framework::GameDelegate([&] { ++loads; });
         grid->Reload(Items(2));
-        Frames(3);
+        Frames(BuildFrames(2));
         touch.totalDelta = engine::Vector2(0, c.touchDrag);
         grid->ScrollBar()->SetValue(c.scrollValue);
         grid->ScrollBar()->ForceUpdate();
@@ -299,7 +349,7 @@ TEST_F(Grid, EveryPullLoadsAgainWhateverTheWindowAnswers) {
                 g->Reload(Items(2 + 2 * loads));
         });
         grid->Reload(Items(2));
-        Frames(3);
+        Frames(BuildFrames(2));
         for (int pull = 1; pull <= 3; ++pull) {
             touch.totalDelta = engine::Vector2(0, 120);
             grid->ScrollBar()->SetValue(c.next ? 1.0f : 0.0f);
@@ -311,7 +361,7 @@ TEST_F(Grid, EveryPullLoadsAgainWhateverTheWindowAnswers) {
             EXPECT_EQ(loads, pull) << c.what << ", pull " << pull;
             Frames(ui::ScrollGrid::kAfterLoadTicks + 2);  // the loading label is hidden again
         }
-        EXPECT_EQ(grid->GetList()->Cells().size(), 8u) << c.what;
+        EXPECT_EQ(grid->GetList()->cells.size(), 8u) << c.what;
         grid->Destroy();
     }
 }
@@ -320,14 +370,14 @@ TEST_F(Grid, AppendPageAddsCellsOnlyWithLoadNext) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(4));
-    Frames(3);
+    Frames(BuildFrames(4));
     grid->AppendPage(Items(2));
-    EXPECT_EQ(grid->GetList()->Cells().size(), 4u);
+    EXPECT_EQ(grid->GetList()->cells.size(), 4u);
     EXPECT_EQ(grid->ScrollExtent(), 30 * 4 - 300);
     grid->loadNextEnabled = true;
     grid->AppendPage(Items(3));
-    EXPECT_EQ(grid->GetList()->Cells().size(), 7u);
-    EXPECT_EQ(grid->GetList()->Cells()[6]->transform()->localPosition(), Vector3(0, -180, 0));
+    EXPECT_EQ(grid->GetList()->cells.size(), 7u);
+    EXPECT_EQ(grid->GetList()->cells[6]->transform()->localPosition(), Vector3(0, -180, 0));
     EXPECT_EQ(grid->ScrollExtent(), 30 * 7 - 300);
     EXPECT_FALSE(grid->LoadBusy());
 }
@@ -347,7 +397,7 @@ TEST_F(Grid, CullingRanges) {
         auto grid = Make(ui::ScrollGrid::VERTICAL);
         grid->SetupCells<CountingCell>(30, 100, c.perLine, 10, 0, 0);
         grid->Reload(Items(40));
-        Frames(8);
+        Frames(BuildFrames(40));
         grid->EnableCulling(c.start, c.end);
         EXPECT_EQ(grid->CullStart(), c.start);
         grid->PanelObject()->transform()->SetLocalPosition(Vector3(0, c.scroll, 0));
@@ -368,12 +418,12 @@ TEST_F(Grid, CullingSurvivesAReloadThatReplacesTheCells) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(20));
-    Frames(3);
+    Frames(BuildFrames(20));
     grid->EnableCulling(0);
     Frames(1);
     // The new cells are culled before they have built themselves.
     grid->Reload(Items(30));
-    Frames(8);
+    Frames(BuildFrames(30));
     auto cells = Cells(*grid);
     ASSERT_EQ(cells.size(), 30u);
     EXPECT_TRUE(cells.front()->visible);
@@ -384,7 +434,7 @@ TEST_F(Grid, CullingHidesEverythingUnderAnotherWindow) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
     grid->Reload(Items(5));
-    Frames(3);
+    Frames(BuildFrames(5));
     grid->EnableCulling(0);
     ui::WindowManager::Open(window.get());
     Frames(2);
@@ -408,8 +458,9 @@ TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
     grid->onLoadPrevious = framework::GameDelegate([&] { ++loads; });
     grid->pageChanged.Add(ui::ScrollGridCallback::CallbackType([&](int32_t, bool) { ++pages; }));
     grid->Reload(Items(3));
-    Frames(3);
+    Frames(BuildFrames(3));
     auto cells = Cells(*grid);
+    ASSERT_EQ(cells.size(), 3u);
     grid->ScrollBar()->SetValue(0);
     DragTo(*grid, 0, -100);
     const auto& entries = framework::EventChannels::Get(ui::widgets::kChannel)->Entries();
@@ -434,10 +485,14 @@ TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {
     grid->Reload(Items(3));
     grid->EnableCulling(0);
     engine::Handle<uikit::UILegacyDragPanel> drag(grid->DragPanel());
+    engine::Handle<ui::ItemListView> list(grid->GetList());
     grid.reset();
     EXPECT_TRUE(drag->dragFinished.empty());
     Frames(3);
-    EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
+    // Only the list view, which lives on with the grid's objects, still
+    // listens.
+    for (const auto& e : framework::EventChannels::Get(ui::widgets::kChannel)->Entries())
+        EXPECT_EQ(e.Callback, framework::ChannelListener(list.get(), &ui::ItemListView::BuildStep));
 }
 
 TEST_F(Grid, ListItemRefreshesOnceWithTheLastData) {

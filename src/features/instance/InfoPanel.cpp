@@ -263,7 +263,7 @@ void InfoPanel::ReloadRows() {
     if (!list || !built_) return;
     std::vector<engine::Value> items;
     for (const InfoEntry& e : rows) items.emplace_back(e);
-    if (layoutKey == n::kInfoLayoutAppend && list->GetList() && !list->GetList()->GetData().empty()) {
+    if (layoutKey == n::kInfoLayoutAppend && list->GetList() && !list->GetList()->items.empty()) {
         // A pulled-in page goes below the rows shown.
         list->AppendPage(items);
         return;
@@ -382,7 +382,7 @@ void InfoPanel::Slide(bool moveIn) {
 
 void InfoPanel::OnEntryClicked(engine::GameObject*) {
     if (!list || !list->GetList()) return;
-    list->EnableDragArea(list->GetList()->GetData().size() > kRowsWithoutDrag);
+    list->EnableDragArea(list->GetList()->items.size() > kRowsWithoutDrag);
 }
 
 void InfoPanel::Close() {

@@ -495,7 +495,7 @@ void BagGridPanel::Build() {
 std::vector<BagGridPage*> BagGridPanel::Pages() const {
     std::vector<BagGridPage*> pages;
     if (!grid || !grid->GetList()) return pages;
-    for (const auto& cell : grid->GetList()->Cells())
+    for (const auto& cell : grid->GetList()->cells)
         if (auto* page = dynamic_cast<BagGridPage*>(cell.get())) pages.push_back(page);
     return pages;
 }

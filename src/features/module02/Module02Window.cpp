@@ -18,7 +18,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/text/LabelBlock.h"
 #include "ui/util/ConfigPath.h"

@@ -41,7 +41,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"

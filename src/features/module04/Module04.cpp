@@ -32,7 +32,7 @@
 #include "net/messages/Msg1028.h"
 #include "net/messages/Msg1029.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"

@@ -22,7 +22,7 @@
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"

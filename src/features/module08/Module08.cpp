@@ -39,7 +39,7 @@
 #include "net/messages/Msg1065.h"
 #include "net/messages/Msg1082.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"

@@ -23,7 +23,7 @@
 #include "net/messages/Msg1121.h"
 #include "net/messages/Msg1122.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
@@ -224,7 +224,7 @@ void Module08RecordPage::OnListEnd() {
 std::vector<Module08RecordRow> Module08RecordPage::Rows() const {
     std::vector<Module08RecordRow> out;
     if (!list) return out;
-    for (const engine::Value& v : list->GetList()->GetData())
+    for (const engine::Value& v : list->GetList()->items)
         if (const auto* row = v.TryAs<Module08RecordRow>()) out.push_back(*row);
     return out;
 }

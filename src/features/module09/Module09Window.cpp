@@ -29,7 +29,7 @@
 #include "net/messages/Msg1015.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/PositionedPopup.h"
@@ -206,7 +206,7 @@ void Module09ItemPanel::Register(Module09PageView& view) {
 
 void Module09ItemPanel::PreparePage(int32_t page) {
     if (!grid || page < 1 || page > pageCount) return;
-    const auto& cells = grid->GetList()->Cells();
+    const auto& cells = grid->GetList()->cells;
     if (size_t(page) > cells.size()) return;
     auto* view = dynamic_cast<Module09PageView*>(cells[size_t(page - 1)].get());
     if (!view || view->prepared) return;
@@ -334,7 +334,7 @@ int32_t Module09ItemPanel::SlotState(int32_t position) const {
 void Module09ItemPanel::Step() {
     if (++stepCount < pageCount) return;
     if (grid)
-        for (const auto& cell : grid->GetList()->Cells())
+        for (const auto& cell : grid->GetList()->cells)
             if (auto* view = dynamic_cast<Module09PageView*>(cell.get())) {
                 view->prepared = true;
                 Register(*view);

@@ -29,7 +29,7 @@
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ConfigPath.h"

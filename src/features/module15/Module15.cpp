@@ -27,7 +27,7 @@
 #include "net/messages/Msg1092.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -251,14 +251,14 @@ void Module15Window::SetRows(const std::vector<Module15Row>& list) {
 void Module15Window::OnUpdate() {
     // The list-built step: once the list has made its cells.
     if (!scrollPending || !grid) return;
-    if (grid->GetList()->Cells().size() < rows.size()) return;
+    if (grid->GetList()->cells.size() < rows.size()) return;
     scrollPending = false;
     ScrollToCurrent();
 }
 
 void Module15Window::MarkClaimed(int32_t level) {
     if (!grid) return;
-    for (const auto& cell : grid->GetList()->Cells())
+    for (const auto& cell : grid->GetList()->cells)
         if (auto* c = dynamic_cast<Module15Cell*>(cell.get()); c && c->row && c->row->level == level) c->MarkClaimed();
 }
 
@@ -267,7 +267,7 @@ void Module15Window::ScrollToCurrent() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const int32_t level = own ? own->Level : 0;
     std::vector<Module15Row> shown;
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         auto* c = dynamic_cast<Module15Cell*>(cell.get());
         // A cell without its row yet: the list is not ready to scroll.
         if (!c || !c->row) return;

@@ -30,7 +30,7 @@
 #include "net/messages/Msg0437.h"
 #include "net/messages/Msg1080.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
@@ -347,7 +347,7 @@ void Module16Window::FillList() {
 
 void Module16Window::OnUpdate() {
     // The list-built step, then the scroll three channel ticks later.
-    if (!scrollPending || !grid || grid->GetList()->Cells().size() < RowsOf(Module16Data::rewards).size()) return;
+    if (!scrollPending || !grid || grid->GetList()->cells.size() < RowsOf(Module16Data::rewards).size()) return;
     scrollPending = false;
     framework::EventChannels::Get(n::kDefaultChannelName)
         ->AddListener(kScrollTicks, 1, framework::ChannelListener(this, &Module16Window::ScrollToCurrent), nullptr, -1);
@@ -355,7 +355,7 @@ void Module16Window::OnUpdate() {
 
 void Module16Window::MarkClaimed(int32_t day) {
     claimedWhileOpen = true;
-    const auto& cells = grid ? grid->GetList()->Cells() : std::vector<engine::Handle<ui::ListItemView>>{};
+    const auto& cells = grid ? grid->GetList()->cells : std::vector<engine::Handle<ui::ListItemView>>{};
     auto* cell = day >= 1 && size_t(day - 1) < cells.size() ? dynamic_cast<Module16Cell*>(cells[size_t(day - 1)].get())
                                                             : nullptr;
     if (cell) {
@@ -369,7 +369,7 @@ void Module16Window::MarkClaimed(int32_t day) {
 
 void Module16Window::ScrollToCurrent() {
     if (!grid || int32_t(Module16Data::bonusDays.size()) == Module16Data::day) return;
-    const auto& cells = grid->GetList()->Cells();
+    const auto& cells = grid->GetList()->cells;
     for (size_t i = 0; i < cells.size(); ++i) {
         auto* c = dynamic_cast<Module16Cell*>(cells[i].get());
         if (!c || !c->IsClaimable()) continue;

@@ -14,7 +14,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"

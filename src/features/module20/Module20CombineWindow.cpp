@@ -23,7 +23,7 @@
 #include "framework/text/Texts.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"

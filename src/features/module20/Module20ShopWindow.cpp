@@ -15,7 +15,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"

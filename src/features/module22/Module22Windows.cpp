@@ -570,7 +570,7 @@ void Module22TabPanelB::Show(std::shared_ptr<net::Msg0805> r) {
         e->portrait = g.portrait;
         items.emplace_back(e);
     }
-    if (grid->GetList()->GetData().empty() || !appending) {
+    if (grid->GetList()->items.empty() || !appending) {
         grid->SetClipRect(0, -196, 1040, 430);
         grid->Reload(std::move(items));
     } else {
@@ -1622,7 +1622,7 @@ void Module22ListWindow::LoadMore() { Module22Send(Module22Request::Send0877, en
 void Module22ListWindow::ShowItems(std::vector<engine::Value> items, bool appendPages, size_t dragFrom) {
     if (!grid) throw std::logic_error("Module22: a list before its build");
     const size_t count = items.size();
-    if (appendPages && !grid->GetList()->GetData().empty())
+    if (appendPages && !grid->GetList()->items.empty())
         grid->AppendPage(items);
     else
         grid->Reload(std::move(items));
@@ -2215,7 +2215,7 @@ void Module22WindowB::ShowList(const std::vector<std::shared_ptr<net::Msg1129>>&
     std::vector<engine::Value> items;
     for (const auto& e : list)
         if (e && (!hideFull || e->memberCount != 3)) items.emplace_back(e);
-    if (grid->GetList()->GetData().empty())
+    if (grid->GetList()->items.empty())
         grid->Reload(std::move(items));
     else
         grid->AppendPage(items);

@@ -39,7 +39,7 @@
 #include "net/messages/Msg1153.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
@@ -459,7 +459,7 @@ void Module24TaskCell::OnTitleLinkClicked(engine::GameObject*) {
 
 void Module24TaskCell::Select(bool shown) {
     if (!rewardList) return;
-    if (ui::GridListView* list = rewardList->GetList())
+    if (ui::ItemListView* list = rewardList->GetList())
         for (const auto& cell : list->GetComponentsInChildren<Module24TaskRewardCell>()) {
             cell->EffectAllowed = shown;
             cell->Select(shown);

@@ -205,9 +205,9 @@ void CountdownListWindow::SetData(const std::shared_ptr<net::Msg0607>& list) {
     }
     // A refresh redraws the cells it has, in order; rows past them wait for
     // the next opening.
-    ui::GridListView* view = grid->GetList();
+    ui::ItemListView* view = grid->GetList();
     if (!view) return;
-    const auto& cells = view->Cells();
+    const auto& cells = view->cells;
     for (size_t i = 0; i < list->rows.size() && i < cells.size(); ++i) {
         auto* cell = dynamic_cast<CountdownListCell*>(cells[i].get());
         if (cell && list->rows[i]) cell->SetData(engine::Value(CopyMessage(*list->rows[i])));

@@ -15,7 +15,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"

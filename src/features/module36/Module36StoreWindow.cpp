@@ -22,7 +22,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
@@ -153,7 +153,7 @@ void Module36GridView::BuildFooter() {
 std::vector<ItemGridPage*> Module36GridView::Pages() const {
     std::vector<ItemGridPage*> pages;
     if (!grid || !grid->GetList()) return pages;
-    for (const auto& cell : grid->GetList()->Cells()) pages.push_back(dynamic_cast<ItemGridPage*>(cell.get()));
+    for (const auto& cell : grid->GetList()->cells) pages.push_back(dynamic_cast<ItemGridPage*>(cell.get()));
     return pages;
 }
 

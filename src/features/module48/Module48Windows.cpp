@@ -21,7 +21,7 @@
 #include "net/messages/Msg1015.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"

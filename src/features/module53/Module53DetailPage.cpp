@@ -34,7 +34,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
@@ -358,7 +358,7 @@ void Module53SlotListView::SelectEntry(int32_t index) {
     // The cell that shows the row selects it; a row out of view is selected
     // directly.
     if (grid && grid->GetList())
-        for (const auto& cell : grid->GetList()->Cells())
+        for (const auto& cell : grid->GetList()->cells)
             if (auto* member = cell ? cell->gameObject()->GetComponent<Module53MemberCell>().get() : nullptr)
                 if (member->row && member->row == shown[size_t(index)]) {
                     member->OnClick();
@@ -376,7 +376,7 @@ void Module53SlotListView::Relayout() {
 void Module53SlotListView::CheckGuide() {
     if (GuideSession::step++ != 0) return;
     const std::vector<engine::Handle<ui::ListItemView>>* cells =
-        grid && grid->GetList() ? &grid->GetList()->Cells() : nullptr;
+        grid && grid->GetList() ? &grid->GetList()->cells : nullptr;
     auto cellAt = [&](size_t i) -> engine::GameObject* {
         return cells && i < cells->size() && (*cells)[i] ? (*cells)[i]->gameObject() : nullptr;
     };

@@ -31,7 +31,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
@@ -322,7 +322,7 @@ void Module53MemberPage::Clear() {
     nameInput->SetInitialText("");
     if (nameInput->GetLabel()) nameInput->SetText("");
     if (slotGrid && slotGrid->GetList())
-        for (const auto& cell : slotGrid->GetList()->Cells())
+        for (const auto& cell : slotGrid->GetList()->cells)
             if (auto* c = dynamic_cast<Module53MemberSlotCell*>(cell.get())) c->Reset();
     for (auto* row : {&pipRow1, &pipRow2, &pipRow3})
         for (auto& pip : *row)

@@ -20,7 +20,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
@@ -315,7 +315,7 @@ void Module53PickWindow::Build() {
 std::vector<Module53PickListCell*> Module53PickWindow::Cells() const {
     std::vector<Module53PickListCell*> out;
     if (!grid || !grid->GetList()) return out;
-    for (const auto& cell : grid->GetList()->Cells())
+    for (const auto& cell : grid->GetList()->cells)
         if (auto* c = dynamic_cast<Module53PickListCell*>(cell.get())) out.push_back(c);
     return out;
 }

@@ -28,7 +28,7 @@
 #include "net/messages/Msg0670.h"
 #include "net/messages/Msg0671.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/PositionedPopup.h"
@@ -600,7 +600,7 @@ void Module58Window::WritePageLabel() {
 std::vector<Module58Cell*> Module58Window::GemCells() const {
     std::vector<Module58Cell*> out;
     if (!gemGrid || !gemGrid->GetList()) return out;
-    for (const auto& cell : gemGrid->GetList()->Cells())
+    for (const auto& cell : gemGrid->GetList()->cells)
         if (auto* c = dynamic_cast<Module58Cell*>(cell.get())) out.push_back(c);
     return out;
 }

@@ -23,7 +23,7 @@
 #include "net/messages/Msg0637.h"
 #include "net/messages/Msg1038.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
@@ -120,7 +120,7 @@ engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::s
 template <class F>
 void ForEachCell(ui::ScrollGrid* grid, F f) {
     if (!grid || !grid->GetList()) return;
-    for (const auto& cell : grid->GetList()->Cells())
+    for (const auto& cell : grid->GetList()->cells)
         if (cell && !cell->data.IsNull()) f(*cell);
 }
 

@@ -572,7 +572,7 @@ void Module65RequestPage::PreviousPage() {
 std::vector<int64_t> Module65RequestPage::RowIds() const {
     std::vector<int64_t> ids;
     if (!Grid || !Grid->GetListB()) return ids;
-    for (const engine::Value& v : Grid->GetListB()->GetData())
+    for (const engine::Value& v : Grid->GetListB()->items)
         if (const auto* row = v.TryAs<Module65Record>()) ids.push_back(row->Id);
     return ids;
 }

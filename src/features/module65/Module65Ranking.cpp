@@ -249,7 +249,7 @@ void Module65RankWindow::Apply(const Module65KeyTable* body) {
         if (auto it = body->find(Module65Keys::RankSeconds); it != body->end())
             if (const auto* v = it->second.TryAs<int32_t>()) s = *v;
     }
-    const bool hasRows = grid->GetList() && !grid->GetList()->GetData().empty();
+    const bool hasRows = grid->GetList() && !grid->GetList()->items.empty();
     if (hasRows)
         grid->AppendPage(rows);
     else

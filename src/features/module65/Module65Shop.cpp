@@ -25,7 +25,7 @@
 #include "net/messages/Msg1042.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
@@ -489,7 +489,7 @@ void Module65ShopWindow::OnCellShown(const std::string& itemId) {
 void Module65ShopWindow::ApplyStock(int32_t itemId, int32_t remaining) {
     if (!grid || !grid->GetList()) return;
     const std::string id = std::to_string(itemId);
-    for (const auto& cell : grid->GetList()->Cells())
+    for (const auto& cell : grid->GetList()->cells)
         if (auto* shopCell = dynamic_cast<Module65ShopCell*>(cell.get()); shopCell && shopCell->HasItem(id))
             return shopCell->SetRemaining(remaining);
 }

@@ -14,7 +14,7 @@
 #include "framework/text/Texts.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
@@ -441,7 +441,7 @@ void Module65UpgradeWindow::RefreshEntry(const std::string& id) {
 void Module65UpgradeWindow::UpdateCell(int32_t id, int32_t level, bool reshow, bool quiet) {
     if (!grid || !grid->GetListB()) return;
     const std::string text = std::to_string(id);
-    for (const auto& cell : grid->GetListB()->Cells())
+    for (const auto& cell : grid->GetListB()->cells)
         if (auto* c = dynamic_cast<Module65UpgradeCell*>(cell.get()); c && c->HasId(text))
             return c->SetLevel(level, reshow, quiet);
 }

@@ -26,7 +26,7 @@
 #include "framework/text/Texts.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"

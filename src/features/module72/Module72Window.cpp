@@ -20,7 +20,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1028.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -282,7 +282,7 @@ void Module72Window::ShowAmounts() {
 void Module72Window::UpdateRow(const Module72RowUpdate* update) {
     if (!update || !update->Row || !grid || !grid->GetList()) return;
     const Module92Entry e = Module72EntryOf(*update->Row, update->Kind);
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         auto* c = dynamic_cast<Module72EntryCell*>(cell.get());
         if (c && c->view && c->view->entryText == e.ItemId) c->SetEntry(e);
     }

@@ -29,7 +29,7 @@
 #include "net/messages/Msg0948.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -441,7 +441,7 @@ void Module73PageBase::ShowList(const std::vector<engine::Value>& list) {
 void Module73PageBase::OnItemChanged(const std::string& idText) {
     auto it = Module73Controller::entryTable.find(idText);
     if (it == Module73Controller::entryTable.end() || !grid || !grid->GetList()) return;
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         auto* entryCell = dynamic_cast<Module73EntryCell*>(cell.get());
         if (!entryCell || !entryCell->item || entryCell->item->IdText != idText) continue;
         entryCell->ui::ListItemView::SetData(engine::Value(it->second));
@@ -684,7 +684,7 @@ std::string Module73DataPage::GetName() const { return n::kModule73DataPageName;
 static void ResetDataRows(ui::ScrollGrid* grid) {
     if (!grid || !grid->GetList()) return;
     std::vector<engine::Value> rows;
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         auto* dataCell = dynamic_cast<Module73DataCell*>(cell.get());
         if (!dataCell) continue;
         if (dataCell->data) dataCell->data->Current = 0;

@@ -8,7 +8,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteButton.h"
@@ -118,7 +118,7 @@ void Module75Page5::SetList(const Module75List& list) {
 std::vector<Module75ListCell*> Module75Page5::Cells() const {
     std::vector<Module75ListCell*> cells;
     if (!grid || !grid->GetListB()) return cells;
-    for (const auto& cell : grid->GetListB()->Cells())
+    for (const auto& cell : grid->GetListB()->cells)
         if (auto* listCell = dynamic_cast<Module75ListCell*>(cell.get())) cells.push_back(listCell);
     return cells;
 }

@@ -12,7 +12,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/InputField.h"
@@ -192,7 +192,7 @@ void Module75Page4::ShowDetail(const Module75Record& record) {
 void Module75Page4::RemoveSelection() {
     Module75List list;
     if (grid && grid->GetList())
-        for (const engine::Value& item : grid->GetList()->GetData())
+        for (const engine::Value& item : grid->GetList()->items)
             if (const Module75Record* record = item.TryAs<Module75Record>()) list.push_back(*record);
     if (const Module75Record& chosen = Module75Helper::searchSelection) {
         for (auto it = list.begin(); it != list.end(); ++it) {
@@ -206,7 +206,7 @@ void Module75Page4::RemoveSelection() {
     SetList(list);
     if (list.empty() || !list.front() || !grid || !grid->GetList()) return;
     const int64_t first = list.front()->Id;
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         auto* listCell = dynamic_cast<Module75ListCell*>(cell.get());
         if (listCell && listCell->GetRecordId() == first) {
             listCell->OnTap(nullptr);

@@ -412,7 +412,7 @@ void Module92Window::OnBought(const Module92Table* table) {
     auto it = table->find(n::kModule92BoughtShopKey);
     if (it != table->end()) shop = it->second.TryAs<int32_t>();
     if (!shop || std::to_string(*shop) != currentShopKey) return;
-    for (auto& cell : goodsGrid->GetList()->Cells()) {
+    for (auto& cell : goodsGrid->GetList()->cells) {
         if (!cell) continue;
         Module92Entry* e = cell->data.TryAs<Module92Entry>();
         if (!e) continue;

@@ -19,7 +19,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ItemUtil.h"
@@ -190,7 +190,7 @@ void TargetListPanel::RefreshEntry(int64_t entityId) {
     // The cells keep copies: each one showing the entity takes the entry as
     // the own list holds it now.
     auto own = Own();
-    for (const auto& cell : grid->GetList()->Cells()) {
+    for (const auto& cell : grid->GetList()->cells) {
         if (!cell) continue;
         const auto* shown = cell->GetData().TryAs<framework::Module75Data>();
         if (!shown || shown->Id != entityId) continue;

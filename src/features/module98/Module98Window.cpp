@@ -26,7 +26,7 @@
 #include "scene/services/CostCheck.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
@@ -659,7 +659,7 @@ void Module98Window::SetRewardsClaimed() {
 std::vector<Module98LevelCell*> Module98Window::LevelCells() const {
     std::vector<Module98LevelCell*> cells;
     if (!levelGrid || !levelGrid->GetList()) return cells;
-    for (const auto& cell : levelGrid->GetList()->Cells())
+    for (const auto& cell : levelGrid->GetList()->cells)
         if (auto* level = dynamic_cast<Module98LevelCell*>(cell.get())) cells.push_back(level);
     return cells;
 }

@@ -29,7 +29,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UICamera.h"
@@ -109,8 +110,10 @@ void ItemListView::BuildStep() {
         if (nextIndex <= 9) {
             RequestReposition(true);
         } else {
-            engine::Vector3 away =
-                sharedModeA == sharedModeC ? engine::Vector3(0, 1000, 0) : engine::Vector3(1000, 0, 0);
+            // A cell past the first ten waits far outside the view, by the
+            // direction of the scroll grid made last, until the next layout.
+            engine::Vector3 away = ScrollGrid::VERTICAL == ScrollGrid::currentDirection ? engine::Vector3(0, 1000, 0)
+                                                                                        : engine::Vector3(1000, 0, 0);
             cell->transform()->SetLocalPosition(away);
         }
         ++nextIndex;

@@ -40,10 +40,6 @@ public:
     static constexpr const char* kBuildChannel = "Main";
     // The cell names, so that name order is index order.
     static std::string CellName(int32_t index);
-    // Where a cell past the first ten waits for the next reposition, by the
-    // scroll list's direction (the first and third shared mode values).
-    static inline int32_t sharedModeA = 0;
-    static inline int32_t sharedModeC = 0;
 
     uikit::UIObjectEventHandler builtHandler;
     ItemSelectedHandler selectHandler;

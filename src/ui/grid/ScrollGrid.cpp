@@ -49,6 +49,7 @@ Handle<uikit::UILegacySlicedSprite> BarSprite(GameObject* bar, const char* name,
 ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string& name, float clipX, float clipY,
                        float clipWidth, float clipHeight)
     : direction_(direction), parent_(parent), clip_(clipX, clipY, clipWidth, clipHeight) {
+    currentDirection = direction;
     nestedNames_ = {kListName, kContentName, kNestedHolderName, kNestedPanelName};
     const bool vertical = direction_ == VERTICAL;
     const int layer = parent->layer();
@@ -83,9 +84,9 @@ ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string&
     dragPanel_->axisScale = vertical ? Vector3(0, 1, 0) : Vector3(1, 0, 0);
     UpdateDragFit();
 
-    listView_ = UIFactory::CreateGridList(panelObject_.get(), 0, 0);
+    listView_ = UIFactory::CreateScrollList(panelObject_.get(), 0, 0);
     listView_->gameObject()->SetName(kListName);
-    listView_->listChanged = listChanged;
+    listView_->builtHandler = listChanged;
     listView_->transform()->SetLocalPosition(Vector3(-2, -2, 0));
     listView_->arrangement =
         vertical ? uikit::UIGridLayout::Arrangement::Horizontal : uikit::UIGridLayout::Arrangement::Vertical;
@@ -143,10 +144,12 @@ void ScrollGrid::SetupGeometry(int32_t cellHeight, int32_t cellWidth, int32_t it
     cellHeight_ = cellHeight;
     cellWidth_ = cellWidth;
     listView_->SetMaxPerLine(itemsPerLine);
-    listView_->rowCount = rows;
+    // The rows of a page are the page width of the list's paged layout.
+    listView_->pageColumns = rows;
     listView_->cellHeight = float(cellHeight);
     listView_->cellWidth = float(cellWidth);
-    listView_->pageMode = pageMode_;
+    // The cells take the grid's page mode from the list's direction switch.
+    listView_->vertical = pageMode_;
     listView_->cellOffset = engine::Vector2(offsetX, float(offsetY));
 }
 
@@ -179,7 +182,7 @@ void ScrollGrid::SetDepth(int32_t depth) {
     if (scrollBarPanel_) scrollBarPanel_->SetDepth(depth + 1);
 }
 
-int32_t ScrollGrid::CellCount() const { return listView_ ? int32_t(listView_->Cells().size()) : 0; }
+int32_t ScrollGrid::CellCount() const { return listView_ ? int32_t(listView_->cells.size()) : 0; }
 
 void ScrollGrid::ComputeScrollExtent() {
     scrollExtent = int32_t(float(cellHeight_) * float(CellCount()) - clip_.w + float(contentY_));
@@ -189,13 +192,13 @@ void ScrollGrid::Reload(std::vector<engine::Value> list) {
     UpdateDragFit();
     ResetList();
     resetTicks_ = 0;
-    if (listView_->Cells().empty()) AddListener(&ScrollGrid::TickResetPosition);
+    if (listView_->cells.empty()) AddListener(&ScrollGrid::TickResetPosition);
     const bool empty = list.empty();
     const auto count = int32_t(list.size());
     listView_->SetData(std::move(list));
     if (empty) return;
-    listView_->listChanged = listChanged;
-    listView_->pageLayout = pageLayout;
+    listView_->builtHandler = listChanged;
+    listView_->paged = pageLayout;
     if (pageMode_) {
         currentPage_ = 1;
         itemCount_ = count;
@@ -243,7 +246,7 @@ void ScrollGrid::OnSpringFinished() {
 
 void ScrollGrid::Destroy() {
     if (listView_) {
-        const std::vector<Handle<ListItemView>> cells = listView_->Cells();
+        const std::vector<Handle<ListItemView>> cells = listView_->cells;
         for (const Handle<ListItemView>& cell : cells)
             if (cell) cell->HookC();
     }

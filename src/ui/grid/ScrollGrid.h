@@ -4,8 +4,9 @@
 // (SetupCells), places it (SetLayout), gives it a depth and hands it lists
 // (Reload, AppendPage). It is a plain object owning a small tree of engine
 // objects: root, content, the clipped panel object with its drag panel and
-// list view, a scroll bar on its own panel, a hidden loading label and, in
-// page mode, a row of page dots.
+// list view (an ItemListView, which makes one cell a tick, so a long list
+// fills over several frames), a scroll bar on its own panel, a hidden
+// loading label and, in page mode, a row of page dots.
 //
 //   grid = std::make_unique<ScrollGrid>(window, ScrollGrid::VERTICAL, "Bag", 0, 0, 400, 300);
 //   grid->SetupCells<BagCell>(100, 100, 4, 3, 0, 0);
@@ -29,7 +30,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 #include "framework/mvc/Services.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIProgressMeter.h"
@@ -49,6 +50,10 @@ class ScrollGrid {
 public:
     static constexpr int32_t VERTICAL = 1;
     static constexpr int32_t HORIZONTAL = 2;
+    // The direction of the grid constructed last (every constructor sets
+    // it): the list views park their late cells by it until they are laid
+    // out.
+    static inline int32_t currentDirection = 0;
 
     // Object names of the grid's parts.
     static constexpr const char* kContentName = "GridContent";
@@ -99,8 +104,8 @@ public:
     // --- data
     void Reload(std::vector<engine::Value> list);
     void ResetList();
-    GridListView* GetList() const { return listView_.get(); }
-    GridListView* GetListB() const { return listView_.get(); }
+    ItemListView* GetList() const { return listView_.get(); }
+    ItemListView* GetListB() const { return listView_.get(); }
     void Destroy();
 
     // --- settings
@@ -169,6 +174,8 @@ public:
 
     // --- set by the window
     bool resetPanelPosition = true;
+    // Handed to the list view: called with its object when a build of the
+    // list has ended, after the cells beyond the data were removed.
     uikit::UIObjectEventHandler listChanged;
     ScrollGridCallback pageChanged;
     bool loadNextEnabled = false;
@@ -192,7 +199,7 @@ private:
     bool pageMode_ = false;
     engine::Handle<engine::GameObject> content_;
     engine::Handle<engine::GameObject> root_;
-    engine::Handle<GridListView> listView_;
+    engine::Handle<ItemListView> listView_;
     engine::Handle<engine::GameObject> panelObject_;
     engine::Handle<uikit::UIRenderPanel> clipPanel_;
     engine::Handle<uikit::UILegacyDragPanel> dragPanel_;

@@ -147,12 +147,12 @@ void ScrollGrid::SetLoadingLabelPosition(int32_t x, int32_t y) {
 }
 
 void ScrollGrid::AppendPage(const std::vector<engine::Value>& list) {
-    if (listView_) listView_->pageLayout = pageLayout;
+    if (listView_) listView_->paged = pageLayout;
     loadBusy_ = false;
     if (loadNextEnabled) {
         if (loadingLabel_) loadingLabel_->gameObject()->SetActive(false);
         if (!list.empty() && listView_) {
-            listView_->AppendData(list);
+            listView_->AppendItems(list);
             ResetList();
         }
     }
@@ -177,7 +177,7 @@ void ScrollGrid::TickCulling() {
         RemoveListener(&ScrollGrid::TickCulling);
         return;
     }
-    const std::vector<engine::Handle<ListItemView>>& cells = listView_->Cells();
+    const std::vector<engine::Handle<ListItemView>>& cells = listView_->cells;
     auto setAll = [&](auto visibleAt) {
         for (std::size_t i = 0; i < cells.size(); ++i)
             if (auto* cell = dynamic_cast<ListCell*>(cells[i].get())) cell->SetCellVisible(visibleAt(int32_t(i)));

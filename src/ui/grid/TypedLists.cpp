@@ -59,7 +59,7 @@ engine::Handle<ListItemView> TypedCellList::CreateCell(int32_t index) {
 // ------------------------------------------------------------ Module53Panel
 
 void Module53Panel::Awake() {
-    list = UIFactory::CreateGridList(gameObject(), 0, 0);
+    list = UIFactory::CreateScrollList(gameObject(), 0, 0);
     list->gameObject()->SetName(kListName);
 }
 
@@ -71,7 +71,7 @@ void Module53Panel::SetupGeometry(int32_t height, int32_t width, int32_t itemsPe
     list->SetMaxPerLine(itemsPerLine);
     list->cellHeight = float(height);
     list->cellWidth = float(width);
-    list->pageMode = paged;
+    list->vertical = paged;
     list->cellOffset = engine::Vector2(offsetX, float(offsetY));
 }
 

@@ -28,7 +28,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Value.h"
-#include "ui/grid/GridListView.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {
@@ -105,9 +105,10 @@ public:
     int32_t visibleCellCount = 0;
     int32_t cellHeight = 0;
     int32_t cellWidth = 0;
-    // The paged flag, copied into the container by SetupCells.
+    // The paged flag, copied into the container by SetupCells (for its cells'
+    // page mode).
     bool paged = false;
-    engine::Handle<GridListView> list;
+    engine::Handle<ItemListView> list;
 
     void SetPaged(bool v) { paged = v; }
     // As the scroll grid's, without the container's rows value.

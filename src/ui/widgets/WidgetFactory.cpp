@@ -2,7 +2,6 @@
 #include "engine/scene/Transform.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
-#include "ui/grid/GridListView.h"
 #include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemDropDown.h"
@@ -17,12 +16,6 @@ namespace ui {
 
 using engine::Handle;
 using engine::Vector3;
-
-Handle<GridListView> UIFactory::CreateGridList(engine::GameObject* parent, float x, float y) {
-    Handle<GridListView> list = AddChildComponent<GridListView>(parent, x, y, 0);
-    list->gameObject()->SetName(kListViewName);
-    return list;
-}
 
 Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, int32_t kind, int32_t depth,
                                                           float x, float y, float z) {

@@ -1,7 +1,6 @@
 #include "ui/widgets/WidgetTypes.h"
 
 #include "engine/core/Reflection.h"
-#include "ui/grid/GridListView.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/CountBadgeBase.h"
 #include "ui/widgets/DropDownSelector.h"
@@ -17,7 +16,6 @@
 namespace ui {
 
 void RegisterWidgetTypes() {
-    engine::Class<GridListView>("GridListView").Base<uikit::UIGridLayout>();
     engine::Class<ListItemView>("ListItemView").Base<UIBehaviourBase>();
     engine::Class<ListCell>("ListCell").Base<ListItemView>();
     engine::Class<CountBadgeBase>("CountBadgeBase").Base<UIBehaviourBase>();
