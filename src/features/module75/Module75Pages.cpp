@@ -97,8 +97,8 @@ void Module75ListPage::Build() {
 
 void Module75ListPage::ShowEmptyHint(bool show) {
     if (!emptyHint) {
-        emptyHint = ui::UIFactory::CreateLabel(gameObject(), TextTable::GetTextById(Look().hintText), kHintX, kHintY,
-                                               100, 30, kHintFontSize);
+        emptyHint =
+            ui::UIFactory::CreateLabelFit(gameObject(), TextTable::GetTextById(Look().hintText), kHintX, kHintY);
         emptyHint->SetFontSize(kHintFontSize);
         emptyHint->SetDepth(ui::WindowManager::NextDepth());
         emptyHint->gameObject()->SetName(n::kModule75HintName);

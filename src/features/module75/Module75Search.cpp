@@ -103,7 +103,10 @@ void Module75Page4::Build() {
         field->gameObject()->SetName(name);
         return true;
     };
-    if (label(emptyHint, Text(kHintText), n::kModule75SearchHintName, kHintX, kHintY)) {
+    if (!emptyHint) {
+        // The hint is a caption sized to its text, centred on its place.
+        emptyHint = UIFactory::CreateLabelFit(go, Text(kHintText), kHintX, kHintY);
+        emptyHint->gameObject()->SetName(n::kModule75SearchHintName);
         emptyHint->SetFontSize(kHintFont);
         emptyHint->SetDepth(kHintDepth);
         emptyHint->gameObject()->SetActive(false);

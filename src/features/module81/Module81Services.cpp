@@ -16,6 +16,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupServices.h"
 
 namespace features {
@@ -32,7 +33,8 @@ struct NamePreset final : ui::IPlayerNamePreset {
 
 struct Compose final : IModule81Compose {
     void PresetModule81Name(const std::string& name) override { Module81ComposeWindow::presetRecipient = name; }
-    bool Module81Enabled() const override { return false; }
+    // The server's writing switch: while it is off nothing offers to write.
+    bool Module81Enabled() const override { return ui::GameGlobals::WritingEnabled; }
 };
 
 class PickRelay final : public framework::Mediator {
