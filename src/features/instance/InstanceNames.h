@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 
 // The ids, keys and names the scene-instance module chose, one constant a line (read by the
 // development server and tools/devdata too).
@@ -93,7 +94,8 @@ inline constexpr const char* kInstancePurchaseWindow = kInstanceActionWindowName
 inline constexpr const char* kInstanceChoiceWindow = "InstanceChoiceWindow";
 inline constexpr const char* kInstanceMilestoneWindow = "MilestoneRewardWindow";
 inline constexpr const char* kInstanceSweepWindow = "InstanceSweepWindow";
-inline constexpr const char* kInstanceSpecialWindow = "InstanceSpecialWindow";
+// The special instance window is the request hub's stage map window.
+inline constexpr const char* kInstanceSpecialWindow = kHubStageMapWindowName;
 inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
 inline constexpr const char* kInstanceBenefitWindow = "Module75View";
 inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
