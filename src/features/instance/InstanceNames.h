@@ -239,4 +239,30 @@ inline constexpr const char* kModule77PopupPictureA = "module77_popup_entry_1";
 inline constexpr const char* kModule77PopupPictureB = "module77_popup_entry_2";
 inline constexpr const char* kModule77PopupNamePrefix = "[ffd700]";
 inline constexpr const char* kModule77PopupNameSuffix = "[-]";
+// The milestone window: its frame of the shared atlases, its own picture
+// bundle (three decorations, the normal and the claimed slot, the level
+// pictures named by a prefix and the level), the slots' effect, the
+// progress bar's style, the tabs' style and group, and the reward table
+// with the dotted path of a milestone's reward ("kind" and the category,
+// the level, the reward's index followed by a suffix).
+inline constexpr const char* kMilestoneFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kMilestoneImageBundle = "milestone_reward";
+inline constexpr const char* kMilestoneImageFolder = "ui";
+inline constexpr const char* kMilestoneDecorationA = "milestone_title";
+inline constexpr const char* kMilestoneDecorationB = "milestone_counter_back";
+inline constexpr const char* kMilestoneDecorationC = "milestone_reward_back";
+inline constexpr const char* kMilestoneSlotSprite = "milestone_slot";
+inline constexpr const char* kMilestoneClaimedSlotSprite = "milestone_slot_claimed";
+inline constexpr const char* kMilestoneLevelPrefix = "milestone_level_";
+inline constexpr const char* kMilestoneEffectBundle = "milestone_slot_effect";
+inline constexpr const char* kMilestoneEffectFolder = "effect";
+inline constexpr const char* kMilestoneBarName = "MilestoneBar";
+inline constexpr const char* kMilestoneBarStyle = "milestone_bar";
+inline constexpr const char* kMilestoneTabSprite = "tab";
+inline constexpr const char* kMilestoneTabGroup = "MilestoneTabs";
+inline constexpr const char* kMilestoneRewardTable = "MilestoneReward";
+inline constexpr const char* kMilestoneRewardPrefix = "kind";
+inline constexpr const char* kMilestoneRewardIdSuffix = ".id";
+inline constexpr const char* kMilestoneRewardCountSuffix = ".count";
+inline constexpr const char* kMilestoneRewardStateSuffix = ".state";
 }  // namespace features::names
