@@ -33,8 +33,11 @@
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
+#include "features/requesthub/StageMapWindow.h"
 #include "features/world/TeamRoster.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -54,6 +57,7 @@
 #include "net/messages/Msg0478.h"
 #include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
+#include "net/messages/Msg0552.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1050.h"
@@ -62,6 +66,7 @@
 #include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -86,13 +91,24 @@ using features::test::SetOwnLevel;
 
 namespace {
 
+// The atlases of the windows' own picture bundles.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kInstanceConfigTable, "item"}; }
+    std::vector<std::string> Tables() const override {
+        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item"};
+    }
     void Register() override {
         // The entry cells' pictures are files of the development data.
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        // No atlas of an earlier test's objects is handed out again.
+        framework::ResourceLoader::Instance().Reset();
         InstanceTable::ResetForTests();
         InstanceWindow::pendingId = InstanceRules::kNoPending;
         Module01Data::Instance().StageMapId.clear();
@@ -658,35 +674,73 @@ TEST_P(InstanceWindows, AMembersLobbyShowsTheLeadersTarget) {
 }
 
 TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
-    support::NotificationRecorder hub(
-        {HubNote::Command10400911.Name(), HubNote::Msg0550.Name(), HubNote::Msg0552.Name()});
+    SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
+    support::NotificationRecorder hub({HubNote::Command10400911.Name(), HubNote::Msg0550.Name(),
+                                       HubNote::Msg0552.Name(), framework::kWindowOpen.Name()});
     auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
     ASSERT_NE(window, nullptr);
-    Pump(3);
+    PumpLoads(3);
     EXPECT_EQ(hub.Names().front(), HubNote::Command10400911.Name());
+    // Its pictures and the slots' effects come from its own bundles.
+    for (const auto& slot : window->slotSprites)
+        EXPECT_NE(slot->GetSpritePath().find(n::kMilestoneImageBundle), std::string::npos) << slot->GetSpritePath();
+    for (int32_t i = 0; i < MilestoneRewardWindow::kSlots; ++i)
+        EXPECT_NE(window->levelImages[size_t(i)]->GetSpritePath().find(
+                      n::kMilestoneLevelPrefix + std::to_string(MilestoneRewardWindow::LevelOf(i))),
+                  std::string::npos);
     framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0401, 7);
     Pump(1);
-    EXPECT_EQ(window->tabButtons.size(), 5u) << "five tab texts";
+    ASSERT_EQ(window->tabButtons.size(), 5u) << "five tab texts";
+    Pump(2);
+    for (const auto& tab : window->tabButtons) {
+        EXPECT_EQ(tab->spriteName, n::kMilestoneTabSprite);
+        EXPECT_EQ(tab->labelColor, engine::Color(0, 0, 0, 1));
+        ASSERT_TRUE(tab->label);
+        EXPECT_EQ(tab->label->transform()->localPosition(), engine::Vector3(5, -3, 0)) << "labels aligned";
+    }
     framework::Send(AppFacade::Instance(), InstanceNote::MilestoneSelectTab, 1);
     EXPECT_EQ(window->currentKind, 2);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     auto state = std::make_shared<net::Msg0551>();
     state->starTotal = 30;
     framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0551, std::shared_ptr<const net::Msg0551>(state));
-    Pump(2);
+    PumpLoads(3);
     EXPECT_EQ(window->counterLabel->GetText(), "30");
-    EXPECT_EQ(window->rewardCells, 4);
+    // Its pictures (and the rewards' icons) arrive with their bundles.
+    const auto shown = [](const auto& sprites) {
+        return std::all_of(sprites.begin(), sprites.end(), [](const auto& s) { return s->IsValid(); });
+    };
+    for (int frame = 0;
+         frame < 100 && !(shown(window->slotSprites) && shown(window->levelImages) && shown(window->decorations));
+         ++frame)
+        PumpLoads(1);
+    EXPECT_TRUE(shown(window->slotSprites) && shown(window->levelImages) && shown(window->decorations));
+    PumpLoads(3);
     support::CompareWithGolden(GoldenDir(), "instance_milestone_window", {8, 0.01},
                                support::GoldenWriter::SoftwareOnly);
     window->ClaimClicked(nullptr);
     EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 12}));
-    // The server's plain acknowledgement of the claim asks for the category again.
+    // The server's plain acknowledgement of the claim asks for the category
+    // again; a refused claim (another result code) changes nothing.
     const auto asked = [&] {
         const std::vector<std::string> names = hub.Names();
         return std::count(names.begin(), names.end(), HubNote::Msg0550.Name());
     };
+    const auto acknowledge = [](int32_t code) {
+        framework::NetPacket packet;
+        framework::NetPacket::HeaderBytes header{};
+        framework::WriteInt32LE(header.data(), n::kHubPlainAckReplyId);
+        framework::WriteInt32LE(header.data() + 4, code);
+        packet.SetHeader(header);
+        framework::MessageHub::Broadcast(n::kHubPlainAckReplyId,
+                                         engine::Value(framework::SharePacket(std::move(packet))));
+    };
+    RequestHubProxy replies;
     const auto before = asked();
-    framework::Send(AppFacade::Instance(), HubReplyNote::AckReceived);
+    acknowledge(4);
+    EXPECT_EQ(asked(), before) << "a refused claim";
+    acknowledge(0);
     EXPECT_EQ(asked(), before + 1);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0550.Name()), 2);
     state = std::make_shared<net::Msg0551>();
@@ -694,12 +748,111 @@ TEST_P(InstanceWindows, TheMilestoneWindowClaimsTheFirstReachedMilestone) {
     state->claimed = {12};
     window->ShowState(state.get());
     EXPECT_TRUE(window->Claimed(0));
+    EXPECT_TRUE(window->slotEffects[0]->activeSelf()) << "the claimed slot's effect";
+    EXPECT_FALSE(window->slotEffects[1]->activeSelf());
     EXPECT_FALSE(window->claimButton->IsEnabled()) << "slot 0 is claimed";
+    EXPECT_EQ(window->claimButton->GetText(), framework::TextTable::GetTextById(110315));
     window->ClaimClicked(nullptr);
     EXPECT_EQ(*hub.Last<std::vector<int32_t>>(HubNote::Msg0552.Name()), (std::vector<int32_t>{2, 24}));
-    EXPECT_EQ(MilestoneRewardWindow::CounterText(9), "09");
-    window->SlotClicked(window->slotSprites[3]->gameObject());
-    EXPECT_FALSE(window->claimButton->IsEnabled()) << "48 is not reached";
+    // The selected tab clicked again asks again and shows every slot unclaimed
+    // until the state arrives.
+    window->TabClicked(window->tabButtons[1]->gameObject());
+    EXPECT_EQ(asked(), before + 2);
+    EXPECT_FALSE(window->Claimed(0));
+    EXPECT_FALSE(window->slotEffects[0]->activeSelf());
+    RegisterStageMap();
+    window->Close();
+    AppFacade::Instance().RemoveMediator(StageMapMediator::NAME);
+    const auto* reopened = hub.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->windowName, n::kHubStageMapWindowName) << "the stage map window follows";
+    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(MilestoneRewardWindow::BundlePath()), nullptr)
+        << "the window's bundle is released";
+    // Opened again before it is gone, it listens and asks again.
+    const std::vector<std::string> names = hub.Names();
+    const auto opened = std::count(names.begin(), names.end(), HubNote::Command10400911.Name());
+    window->Open(0);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(Feature52MediatorA::NAME));
+    const std::vector<std::string> after = hub.Names();
+    EXPECT_EQ(std::count(after.begin(), after.end(), HubNote::Command10400911.Name()), opened + 1);
+}
+
+// What the claim button says and allows for a slot: claimed slots are done,
+// others wait for the counter to reach their level.
+TEST_P(InstanceWindows, TheMilestoneClaimButtonFollowsTheSelectedSlot) {
+    auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
+    ASSERT_NE(window, nullptr);
+    PumpLoads(3);
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0401, 1);
+    window->SelectTab(0);
+    struct Case {
+        int32_t counter;
+        std::vector<int32_t> claimed;
+        int32_t slot;
+        bool enabled;
+        int32_t text;
+    };
+    const Case cases[] = {{47, {}, 3, false, 110314}, {48, {}, 3, true, 110314}, {48, {48}, 3, false, 110315},
+                          {11, {}, 0, false, 110314}, {12, {}, 0, true, 110314}, {30, {12}, 1, true, 110314}};
+    for (const Case& c : cases) {
+        net::Msg0551 state;
+        state.starTotal = c.counter;
+        state.claimed = c.claimed;
+        // The category asked for again: every slot unclaimed until its state.
+        window->TabClicked(window->tabButtons[0]->gameObject());
+        window->ShowState(&state);
+        window->SlotClicked(window->slotSprites[size_t(c.slot)]->gameObject());
+        EXPECT_EQ(window->claimButton->IsEnabled(), c.enabled) << c.counter << " slot " << c.slot;
+        EXPECT_EQ(window->claimButton->GetText(), framework::TextTable::GetTextById(c.text)) << c.counter;
+        EXPECT_EQ(window->slotSprites[size_t(c.slot)]->transform()->localScale(), engine::Vector3(1.2f, 1.2f, 1));
+    }
+    struct Text {
+        int32_t counter;
+        const char* shown;
+    };
+    for (const Text& t : {Text{9, "09"}, Text{0, "00"}, Text{10, "10"}, Text{48, "48"}})
+        EXPECT_EQ(MilestoneRewardWindow::CounterText(t.counter), t.shown);
+}
+
+// A milestone's rewards are four item cells, 90 apart from the container's
+// origin, filled from the reward table's rows of the category and the level;
+// the previous slot's container goes first.
+TEST_P(InstanceWindows, TheMilestoneRewardsAreTheTablesItemsOfTheSelectedMilestone) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kMilestoneRewardTable,
+        framework::Json::Deserialize(
+            R"({"kind2":{"24":[{"id":"200001","count":3,"state":2},{"id":"200002","count":1},{"id":"200003","count":7}]}})"));
+    auto* window = OpenWindow<MilestoneRewardWindow>(n::kInstanceMilestoneWindow);
+    ASSERT_NE(window, nullptr);
+    PumpLoads(3);
+    framework::Send(AppFacade::Instance(), HubReplyNote::StageMapMsg0401, 2);
+    Pump(1);
+    framework::Send(AppFacade::Instance(), InstanceNote::MilestoneSelectTab, 1);
+    net::Msg0551 state;
+    state.starTotal = 30;
+    window->ShowState(&state);
+    engine::Handle<engine::GameObject> first = window->rewardContainer;
+    window->SlotClicked(window->slotSprites[1]->gameObject());
+    Pump(1);
+    EXPECT_FALSE(first) << "the previous slot's rewards are gone";
+    ASSERT_EQ(window->rewardCells.size(), 4u);
+    EXPECT_EQ(window->rewardContainer->transform()->localPosition(), engine::Vector3(111, -305, 0));
+    const struct { int32_t count, state; } shown[] = {{3, 2}, {1, 0}, {7, 0}};
+    for (size_t r = 0; r < 4; ++r) {
+        const auto& cell = window->rewardCells[r];
+        EXPECT_EQ(cell->transform()->parent(), window->rewardContainer->transform());
+        EXPECT_EQ(cell->transform()->localPosition(), engine::Vector3(90.0f * float(r), 0, 0));
+        EXPECT_EQ(cell->GetContextKind(), 12);
+        EXPECT_EQ(cell->GetShowMode(), 3);
+        if (r == 3) {
+            EXPECT_FALSE(cell->data) << "the table has three rewards here";
+            continue;
+        }
+        ASSERT_TRUE(cell->data) << "reward " << r;
+        EXPECT_EQ(cell->data->count, shown[r].count);
+        EXPECT_EQ(cell->data->State, shown[r].state);
+    }
+    EXPECT_EQ(MilestoneRewardWindow::RewardPath(2, 1, 3, n::kMilestoneRewardIdSuffix), "kind2.24.3.id");
 }
 
 // Against the development world: the milestone window's opening request
@@ -716,10 +869,16 @@ TEST_P(InstanceWindowsOnTheWorld, TheMilestoneWindowShowsTheWorldsCategoriesAndR
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return window->tabButtons.size() == 3u; })) << "the world's three categories";
     window->SelectTab(0);
-    ASSERT_TRUE(RunUntil([&] { return window->counterLabel && window->counterLabel->GetText() == "20"; }))
+    ASSERT_TRUE(RunUntil([&] { return window->counterLabel && window->counterLabel->GetText() == "30"; }))
         << "no category state";
+    EXPECT_TRUE(window->Claimed(0)) << "the world's first category has 12 claimed";
+    EXPECT_FALSE(window->Claimed(1));
     window->ClaimClicked(nullptr);
     ASSERT_TRUE(server.WaitForFrame(552, [&] { Pump(); })) << "no claim";
+    net::Msg0552 claim;
+    claim.page = 1;
+    claim.starTotal = 24;
+    EXPECT_EQ(server.FramesOf(552)[0].payloadHex, features::test::HexOf(claim)) << "the first category's 24";
     EXPECT_TRUE(RunUntil([&] { return server.FramesOf(550).size() == 2u; }))
         << "the acknowledgement asks for the category again";
 }

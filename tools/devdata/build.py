@@ -2319,6 +2319,27 @@ def module65_choice_rank_sprites(names):
                    (120, 100, 70, 255), border=[10, 8, 10, 8], radius=4)]
 
 
+def milestone_sprites(names):
+    """The milestone window's own pictures: its title, the backs of its
+    counter and of its rewards, the normal and the claimed slot, and the
+    four level pictures (the level's digits)."""
+    gold = (230, 190, 110, 255)
+    rows = [sprite(names["kMilestoneDecorationA"], "frame", 200, 40, (170, 110, 60, 255), (110, 66, 34, 255), gold,
+                   radius=12),
+            sprite(names["kMilestoneDecorationB"], "frame", 120, 34, (60, 48, 40, 230), (40, 32, 26, 230), gold,
+                   radius=8),
+            sprite(names["kMilestoneDecorationC"], "frame", 400, 30, (96, 70, 48, 255), (70, 50, 34, 255), gold,
+                   radius=8),
+            sprite(names["kMilestoneSlotSprite"], "frame", 40, 34, (90, 80, 70, 255), (60, 52, 44, 255), gold,
+                   radius=8),
+            sprite(names["kMilestoneClaimedSlotSprite"], "frame", 40, 34, (220, 170, 60, 255), (160, 110, 30, 255),
+                   (255, 240, 190, 255), radius=8)]
+    for level in (12, 24, 36, 48):
+        rows.append(sprite(names["kMilestoneLevelPrefix"] + str(level), "digit", 30, 22, (255, 230, 150, 255),
+                           glyph=str(level)))
+    return rows
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
@@ -2338,7 +2359,8 @@ def build_feature_assets(out, bundletool):
                            ("kModule04EffectFolder", "kModule04EffectThree"),
                            ("kModule04EffectFolder", "kModule04EffectFour"),
                            ("kModule04EffectFolder", "kModule04EffectSecond"),
-                           ("kChatBannerEffectFolder", "kChatBannerEffectName")):
+                           ("kChatBannerEffectFolder", "kChatBannerEffectName"),
+                           ("kMilestoneEffectFolder", "kMilestoneEffectBundle")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
     ui = names["kModule13SpriteSuffix"]
@@ -2421,6 +2443,7 @@ def build_feature_assets(out, bundletool):
         (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
          names["kModule65ChoiceRankBundle"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
+        (milestone_sprites(names), 512, 128, names["kMilestoneImageFolder"], names["kMilestoneImageBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 
 // The ids, keys and names the scene-instance module chose, one constant a line (read by the
 // development server and tools/devdata too).
@@ -106,7 +107,8 @@ inline constexpr const char* kInstancePurchaseWindow = kInstanceActionWindowName
 inline constexpr const char* kInstanceChoiceWindow = "InstanceChoiceWindow";
 inline constexpr const char* kInstanceMilestoneWindow = "MilestoneRewardWindow";
 inline constexpr const char* kInstanceSweepWindow = "InstanceSweepWindow";
-inline constexpr const char* kInstanceSpecialWindow = "InstanceSpecialWindow";
+// The special instance window is the request hub's stage map window.
+inline constexpr const char* kInstanceSpecialWindow = kHubStageMapWindowName;
 inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
 inline constexpr const char* kInstanceBenefitWindow = "Module75View";
 inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
@@ -198,8 +200,6 @@ inline constexpr const char* kInstanceTextChoiceSlot = "instance.choice.slot";
 inline constexpr const char* kInstanceTextChoicePrefix = "instance.choice.left";
 inline constexpr const char* kInstanceTextMilestoneClaim = "instance.milestone.claim";
 inline constexpr const char* kInstanceTextMilestoneTab = "instance.milestone.tab";
-inline constexpr const char* kInstanceTextMilestoneCount = "instance.milestone.count";
-inline constexpr const char* kInstanceTextMilestoneTitle = "instance.milestone.title";
 inline constexpr const char* kInstanceTextProgressCount = "instance.progress.count";
 inline constexpr const char* kInstanceTextProgressStage = "instance.progress.stage";
 inline constexpr const char* kInstanceTextProgressInfo = "instance.progress.info";
@@ -324,4 +324,30 @@ inline constexpr const char* kSelectorStarKey = "star";
 inline constexpr const char* kSelectorMarkerKey = "mark";
 // Both shows' skip button background (atlas B).
 inline constexpr const char* kShowSkipSprite = "show_skip";
+// The milestone window: its frame of the shared atlases, its own picture
+// bundle (three decorations, the normal and the claimed slot, the level
+// pictures named by a prefix and the level), the slots' effect, the
+// progress bar's style, the tabs' style and group, and the reward table
+// with the dotted path of a milestone's reward ("kind" and the category,
+// the level, the reward's index followed by a suffix).
+inline constexpr const char* kMilestoneFrameSprite = "dev_dialog_frame";
+inline constexpr const char* kMilestoneImageBundle = "milestone_reward";
+inline constexpr const char* kMilestoneImageFolder = "ui";
+inline constexpr const char* kMilestoneDecorationA = "milestone_title";
+inline constexpr const char* kMilestoneDecorationB = "milestone_counter_back";
+inline constexpr const char* kMilestoneDecorationC = "milestone_reward_back";
+inline constexpr const char* kMilestoneSlotSprite = "milestone_slot";
+inline constexpr const char* kMilestoneClaimedSlotSprite = "milestone_slot_claimed";
+inline constexpr const char* kMilestoneLevelPrefix = "milestone_level_";
+inline constexpr const char* kMilestoneEffectBundle = "milestone_slot_effect";
+inline constexpr const char* kMilestoneEffectFolder = "effect";
+inline constexpr const char* kMilestoneBarName = "MilestoneBar";
+inline constexpr const char* kMilestoneBarStyle = "milestone_bar";
+inline constexpr const char* kMilestoneTabSprite = "tab";
+inline constexpr const char* kMilestoneTabGroup = "MilestoneTabs";
+inline constexpr const char* kMilestoneRewardTable = "MilestoneReward";
+inline constexpr const char* kMilestoneRewardPrefix = "kind";
+inline constexpr const char* kMilestoneRewardIdSuffix = ".id";
+inline constexpr const char* kMilestoneRewardCountSuffix = ".count";
+inline constexpr const char* kMilestoneRewardStateSuffix = ".state";
 }  // namespace features::names

@@ -14,6 +14,7 @@
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstanceShows.h"
 #include "features/instance/PagedCardSelector.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/DataManager.h"
@@ -21,6 +22,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0478.h"
+#include "net/messages/Msg0551.h"
 #include "net/messages/Msg1086.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
@@ -125,6 +127,22 @@ void BuildStageShowScene() {
     StageShowSequence::Launch();
 }
 
+// The milestone window as the server fills it: three categories, the
+// first selected with its counter at 30 and the milestone at 12 claimed.
+void BuildMilestoneScene() {
+    UseDevBundles();
+    Prepare({n::kMilestoneRewardTable, "item"});
+    Open(n::kInstanceMilestoneWindow);
+    FeatureSceneTicker::reply = [] {
+        framework::Send(HubReplyNote::StageMapMsg0401, 3);
+        framework::Send(features::InstanceNote::MilestoneSelectTab, 0);
+        auto state = std::make_shared<net::Msg0551>();
+        state->starTotal = 30;
+        state->claimed = {12};
+        framework::Send(HubReplyNote::StageMapMsg0551, std::shared_ptr<const net::Msg0551>(state));
+    };
+}
+
 }  // namespace
 
 void RegisterInstanceScenes() {
@@ -133,6 +151,9 @@ void RegisterInstanceScenes() {
         "the paged card selector with eight records, its third card chosen (stars, markers, page dots)");
     engine::SceneManager::RegisterScene("StageShow", BuildStageShowScene,
                                         "the stage show from its start: the stage, its lead and five guards");
+    engine::SceneManager::RegisterScene(
+        "MilestoneReward", BuildMilestoneScene,
+        "the milestone window with three categories, the first at 30 with its first milestone claimed");
     engine::SceneManager::RegisterScene(
         "Instance", BuildInstanceScene,
         "the instance window as its shortcut entry opens it, with the development instances' records");
