@@ -49,6 +49,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -490,6 +492,38 @@ TEST_F(Module73Test, ADataCountdownRunsDownAndRestoresItsText) {
     engine::Object::Destroy(go.get());
     Frame();
     EXPECT_FALSE(channel->HasListener(tick)) << "the page takes its countdown with it";
+}
+
+TEST_F(Module73Test, TogglingAnOwnedRecordMakesItAloneCurrentWithOneRequest) {
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    auto page = go->AddComponent<Module73DataPage>();
+    Frame();
+    auto worn = Module73Controller::CreateData(1000001), other = Module73Controller::CreateData(1000002);
+    worn->Owned = other->Owned = 1;
+    worn->Current = 1;
+    Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()] = worn;
+    page->ShowList({engine::Value(worn), engine::Value(other)});
+    features::test::Frames(features::test::ListBuildFrames(2));
+    ASSERT_TRUE(page->grid && page->grid->GetList());
+    auto cellOf = [&](const Module73DataPtr& d) -> Module73DataCell* {
+        for (const auto& cell : page->grid->GetList()->cells)
+            if (auto* c = dynamic_cast<Module73DataCell*>(cell.get()); c && c->data == d) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(cellOf(worn) && cellOf(other));
+    ASSERT_TRUE(cellOf(worn)->toggle->GetState());
+    support::NotificationRecorder sent({Module73Note::SendMsg0210.Name(), Module73Note::SendMsg0220.Name()});
+    cellOf(other)->toggle->SetState(true);  // the player's tap on the other record's toggle
+    ASSERT_EQ(sent.Names(), (std::vector<std::string>{Module73Note::SendMsg0210.Name()}))
+        << "switching the worn record's toggle off is no tap of its own";
+    EXPECT_EQ(other->Current, 1);
+    EXPECT_EQ(worn->Current, 0);
+    EXPECT_EQ(Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()], other);
+    Frame();
+    EXPECT_TRUE(cellOf(other)->toggle->GetState());
+    EXPECT_FALSE(cellOf(worn)->toggle->GetState());
+    engine::Object::Destroy(go.get());
+    Frame();
 }
 
 TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {

@@ -510,7 +510,7 @@ void Module73DataCell::SetData(const engine::Value& row) {
         if (image) image->gameObject()->SetActive(false);
         bundleImage = UIFactory::CreateSprite(
             gameObject(),
-            framework::AssetPaths::BundlePathMapped(n::kModule73WindowName, Dec(data->Id), n::kModule73ImageFolder),
+            framework::AssetPaths::BundlePathMapped(n::kModule73ImageBundle, Dec(data->Id), n::kModule73ImageFolder),
             120, -38, 0, 235, 65);
         bundleImage->SetDepth(2);
     } else if (image) {
@@ -688,7 +688,8 @@ static void ResetDataRows(ui::ScrollGrid* grid) {
         auto* dataCell = dynamic_cast<Module73DataCell*>(cell.get());
         if (!dataCell) continue;
         if (dataCell->data) dataCell->data->Current = 0;
-        if (dataCell->toggle) dataCell->toggle->SetState(false);
+        // A toggle switched off here is no player's tap on it.
+        dataCell->SetToggle(false);
         if (dataCell->data) rows.emplace_back(dataCell->data);
     }
     grid->Reload(rows);

@@ -145,9 +145,10 @@ public:
     void HookC() override;
     Module73DataPtr GetData() const { return data; }
     void OpenPopup();
+    // Sets the toggle without running its click handler.
+    void SetToggle(bool on);
 
 private:
-    void SetToggle(bool on);
     bool settingToggle_ = false;
 };
 
