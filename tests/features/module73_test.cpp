@@ -22,6 +22,7 @@
 #include "engine/io/Gzip.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/items/StatKeys.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module73/Module73Names.h"
@@ -69,7 +70,8 @@ constexpr const char* kItems = R"({
     "1300102": {"name": "白袍", "quality": 4, "type": 2, "tag": "coat"},
     "1300103": {"name": "布衣", "quality": 1, "type": 2},
     "1300104": {"name": "麻衣", "quality": 1, "type": 2},
-    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"}})";
+    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"},
+    "200022": {"name": "灵石", "quality": 1, "type": 4, "price": 12}})";
 
 std::string DevTable(const std::string& file) {
     std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/" + file, std::ios::binary);
@@ -251,6 +253,65 @@ TEST_F(Module73Test, APurchaseExchangesTheSelectedItemAndTheHintLeavesTheShopsPa
     Module73Neighbours().SetModule20PageKey(n::kModule73HintPageKey);
     EXPECT_EQ(Module20Window::currentKind, n::kModule73HintPageKey);
     Module20Window::currentKind = n::kModule20Kind1;
+}
+
+TEST_F(Module73Test, TheDetailWindowExchangesWithEnoughAndBuysWhatIsMissing) {
+    struct Recorder : IModule73Neighbours {
+        std::vector<std::shared_ptr<framework::ItemData>> bought;
+        void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override { bought.push_back(item); }
+    } neighbours;
+    engine::ScopedService<IModule73Neighbours> slot(&neighbours);
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule62Table, framework::Json::Deserialize(
+                               R"({"module73": {"1300201": {"costId": "200022", "costAmount": 5}, "200022": 30}})"));
+    Module62Data::ResetForTests();
+    ItemCatalog::ResetForTests();
+    ItemCatalog& bag = ItemCatalog::Instance();
+    bag.items = ItemTable{};
+    bag.tabs.assign(ItemCatalog::kTabCount, ItemTable{});
+    auto held = ui::ItemUtil::GetItemDataFor("200022");
+    ASSERT_TRUE(held);
+    bag.tabs[0][0] = held;
+    Module73Controller::selectedItem = ui::ItemUtil::GetItemDataFor("1300201");
+    support::NotificationRecorder exchanged({Module73Note::SendMsg0145.Name()});
+    struct Case {
+        int32_t held;
+        size_t exchanges, purchases;
+    };
+    for (const Case& c : {Case{5, 1, 0}, Case{4, 0, 1}}) {
+        exchanged.entries.clear();
+        neighbours.bought.clear();
+        held->count = c.held;
+        // Opened by its registry name, as the item detail window's button does.
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(names::kModule73ItemWindowName, true);
+        auto* window = dynamic_cast<Module73DetailWindow*>(view);
+        ASSERT_NE(window, nullptr);
+        view->Open(0);
+        Frame(2);
+        ASSERT_TRUE(window->confirmButton);
+        ASSERT_TRUE(window->closeButton);
+        ASSERT_TRUE(window->costLabel);
+        ASSERT_TRUE(window->ownedLabel);
+        EXPECT_FALSE(window->closeButton->gameObject()->activeSelf()) << "the close button is built hidden";
+        EXPECT_EQ(window->ownedLabel->GetText(),
+                  TextFormat(framework::TextTable::GetTextById(101021), {"灵石", std::to_string(c.held)}));
+        window->OnConfirm(nullptr);
+        EXPECT_EQ(exchanged.entries.size(), c.exchanges) << "holding " << c.held << " of 5";
+        ASSERT_EQ(neighbours.bought.size(), c.purchases) << "holding " << c.held << " of 5";
+        if (c.purchases) {
+            EXPECT_EQ(neighbours.bought[0]->IdText, "200022");
+            EXPECT_EQ(neighbours.bought[0]->count, 1) << "the one missing";
+            auto record = Module20RecordOf(*neighbours.bought[0]);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->itemId, 1300201);
+            EXPECT_EQ(record->kind, 3);
+            EXPECT_EQ(record->remaining, 12) << "the cost item's price";
+            EXPECT_EQ(record->limitTotal, 30);
+        }
+        Frame(2);
+    }
+    ItemCatalog::ResetForTests();
+    Module62Data::ResetForTests();
 }
 
 TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {

@@ -371,7 +371,7 @@ void Module73EntryCell::OnIconClick(engine::GameObject*) {
 
 void Module73EntryCell::OpenDetail(engine::GameObject*) {
     Module73Controller::selectedItem = item;
-    OpenWindow(n::kModule73DetailWindowName, 0, 0);
+    OpenWindow(n::kModule73ItemWindowName, 0, 0);
 }
 
 void Module73EntryCell::HookC() {
