@@ -111,15 +111,19 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     EXPECT_EQ(view.valueLabel->GetText(), "1280");
     support::CompareWithGolden(GoldenDir(), "module73_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Each entry's counters are asked for once, however often it is drawn.
+    // Each drawing of an entry asks for its counters: the two cells, then the
+    // changed item's cell again.
     auto counters = server.WaitForFrame(
         451, [&] { Pump(); }, 2);
     ASSERT_TRUE(counters);
     page->OnItemChanged("1300201");
     Pump(10);
-    EXPECT_FALSE(server.WaitForFrame(
-        451, [&] { Pump(); }, 3))
-        << "a redraw asks again";
+    auto again = server.WaitForFrame(
+        451, [&] { Pump(); }, 3);
+    ASSERT_TRUE(again) << "a redrawn cell asks again";
+    net::Msg0451 asked451;
+    asked451.itemId = 1300201;
+    EXPECT_EQ(again->payloadHex, features::test::HexOf(asked451));
 
     support::NotificationRecorder shown({Module73Note::ShowItem.Name()});
     cells[1]->OnCellClick(nullptr);

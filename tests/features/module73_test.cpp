@@ -2,8 +2,9 @@
 // markers, the worn-item changes, the item list reply (entries by id and by
 // tag, untagged items kept apart), a look item's expiry, the data list
 // reply (hidden ids, the first record selected), the attribute lines, the
-// entry cell (groups, state lines, one counter request an entry), the data
-// countdown, the data notice queue and the level window's values.
+// entry cell (groups, state lines, a counter request each drawing), the
+// detail window's exchange or purchase, the data countdown and toggles, the
+// data notice queue and the level window's values.
 #include "features/module73/Module73.h"
 
 #include <fstream>
@@ -471,7 +472,7 @@ TEST_F(Module73Test, TheAttributeLinesListTheKnownNonZeroValuesInOrder) {
     }
 }
 
-TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersOnce) {
+TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersEachTimeItIsDrawn) {
     support::NotificationRecorder sent({Module73Note::SendMsg0451.Name()});
     auto go = uikit::UITools::AddChild(root_->gameObject());
     auto cell = go->AddComponent<Module73EntryCell>();
@@ -498,10 +499,13 @@ TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersOnce) {
         cell->SetData(engine::Value(entry));
         EXPECT_EQ(cell->stateLabel->GetText(), c.expected) << "state " << c.state << " value " << c.value;
     }
+    sent.entries.clear();
     auto other = Entry("1300102", 4, 0, 2);
     cell->SetData(engine::Value(other));
     cell->SetData(engine::Value(other));
-    EXPECT_EQ(sent.entries.size(), 2u) << "one counter request for each entry id";
+    EXPECT_EQ(sent.entries.size(), 2u) << "a redrawn entry asks for its counters again";
+    cell->SetData(engine::Value(std::string("not an entry")));
+    EXPECT_EQ(sent.entries.size(), 2u) << "a row that is no entry asks nothing";
     // A state-3 caption waits for counters above 0, then shows its group's text.
     auto waiting = Entry("1300201", 3, 0, 2);
     Module73ItemOf(waiting.get())->counterA = 5;
