@@ -959,7 +959,7 @@ def item_table(recipe):
         # Keys and values named by the feature names files: a general item's
         # configured stats ({"kStatA": 40}), a model item's model (the name
         # of its asset, by its key) and extra description text.
-        if any(key in row for key in ("baseStats", "modelAsset", "extraText")):
+        if any(key in row for key in ("baseStats", "modelAsset", "extraText", "module73Hint")):
             names = feature_names()
             for key, value in row.get("baseStats", {}).items():
                 table[str(item_id)][names[key]] = int(value)
@@ -967,6 +967,9 @@ def item_table(recipe):
                 table[str(item_id)][names["kModelItemModelSuffix"].lstrip(".")] = names[row["modelAsset"]]
             if "extraText" in row:
                 table[str(item_id)][names["kModelItemExtraTextKey"]] = str(row["extraText"])
+            # Module73's line about how the item is had (its cells show the first line).
+            if "module73Hint" in row:
+                table[str(item_id)][names["kModule73ConfigLineSuffix"].lstrip(".")] = str(row["module73Hint"])
     return table
 
 
