@@ -20,10 +20,11 @@ TEST(DevelopmentTables, TheItemsTheScenesAndTheServerNameHaveNamesAndIcons) {
     framework::ConfigTables::Instance().SetTableForTests(
         ui::ItemUtil::kItemTable, framework::Json::Deserialize(features::test::DevConfigText("item.json.gz")));
     // 100301-100304: the item tests' and the scenes' general items; 200001
-    // and 200004: the development server's bag; 1300101, 1300102 and 1300201:
-    // the looks the development world's Module73 and Module98 list.
-    for (const char* id :
-         {"100301", "100302", "100303", "100304", "200001", "200004", "1300101", "1300102", "1300201"}) {
+    // and 200004: the development server's bag; 1300101, 1300102, 1300201,
+    // 1300301 and 1300302: the looks the development world's Module73 and
+    // Module98 list.
+    for (const char* id : {"100301", "100302", "100303", "100304", "200001", "200004", "1300101", "1300102", "1300201",
+                           "1300301", "1300302"}) {
         auto item = ui::ItemUtil::GetItemDataFor(id);
         ASSERT_TRUE(item) << id;
         EXPECT_FALSE(item->itemName.empty() || item->itemName == id) << id << " has no name";

@@ -1,22 +1,29 @@
 // Module73 end to end against the development game server: the window's
 // first page asks for its item group and shows the list reply (golden
 // image), a tap on an item not worn tries it on and sends its request byte
-// for byte, each entry's counters are asked for once; a failed data list
-// leaves the data table as it was; a failed data result shows its code and
-// changes nothing.
+// for byte, each drawing of an entry asks for its counters; the development
+// world fills both list pages and counts a tapped record down; a failed data
+// list leaves the data table as it was; a failed data result shows its code
+// and changes nothing.
 #include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/StatKeys.h"
 #include "features/module73/Module73.h"
 #include "features/module73/Module73Names.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
 #include "features/text/TextFormat.h"
 #include "framework/data/DataManager.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0143.h"
 #include "net/messages/Msg0147.h"
 #include "net/messages/Msg0451.h"
@@ -42,8 +49,9 @@ struct Notices : framework::INoticeService {
 
 class Module73OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule73WindowName}; }
+    std::vector<std::string> Tables() const override { return {n::kModule73WindowName, n::kModule62Table}; }
     void Register() override {
+        Module62Data::ResetForTests();
         Module73Controller::ResetForTests();
         Module73DataPopup::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
@@ -63,6 +71,7 @@ protected:
         Module73MainView::triedItem.reset();
         framework::DataManager::Instance().LocalPlayer.reset();
         ItemConfigRoot::ResetForTests();
+        Module62Data::ResetForTests();
     }
     // The entry cells the page's grid has built.
     static std::vector<Module73EntryCell*> Cells(Module73PageBase& page) {
@@ -111,15 +120,19 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     EXPECT_EQ(view.valueLabel->GetText(), "1280");
     support::CompareWithGolden(GoldenDir(), "module73_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Each entry's counters are asked for once, however often it is drawn.
+    // Each drawing of an entry asks for its counters: the two cells, then the
+    // changed item's cell again.
     auto counters = server.WaitForFrame(
         451, [&] { Pump(); }, 2);
     ASSERT_TRUE(counters);
     page->OnItemChanged("1300201");
     Pump(10);
-    EXPECT_FALSE(server.WaitForFrame(
-        451, [&] { Pump(); }, 3))
-        << "a redraw asks again";
+    auto again = server.WaitForFrame(
+        451, [&] { Pump(); }, 3);
+    ASSERT_TRUE(again) << "a redrawn cell asks again";
+    net::Msg0451 asked451;
+    asked451.itemId = 1300201;
+    EXPECT_EQ(again->payloadHex, features::test::HexOf(asked451));
 
     support::NotificationRecorder shown({Module73Note::ShowItem.Name()});
     cells[1]->OnCellClick(nullptr);
@@ -135,6 +148,86 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     EXPECT_EQ(Module73Controller::lookSnapshot.at(2)->IdText, "1300201") << "tried in the cell's group";
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0143 ok", "expect Msg0147 ok"}));
+    window->Close();
+}
+
+// The development world fills both list pages with entries in every state
+// the cells tell apart, and answers a tapped owned record with its time left,
+// which the data page counts down.
+TEST_P(Module73OnTheServer, TheWorldFillsBothListPagesAndCountsATappedRecordDown) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(features::test::DevConfigText("item.json.gz")));
+    ItemConfigRoot::ResetForTests();
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module73.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    Module73Window* window = OpenWindow<Module73Window>(n::kModule73WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->mainView && window->mainView->pages; }));
+    ui::TabBar& pages = *window->mainView->pages;
+    auto lines = [&](Module73PageBase& page) {
+        std::map<std::string, std::string> byId;
+        for (Module73EntryCell* cell : Cells(page)) byId[cell->item->IdText] = cell->stateLabel->GetText();
+        return byId;
+    };
+    auto text = [](int32_t id) { return framework::TextTable::GetTextById(id); };
+    auto first = pages.GetPage(0)->GetComponent<Module73ListPage>();
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(RunUntil([&] { return Cells(*first).size() == 4; })) << "the first page's four entries";
+    Pump(5);
+    EXPECT_EQ(lines(*first),
+              (std::map<std::string, std::string>{
+                  {"1300101", ""},
+                  {"1300201", TextFormat(text(101007), {"45"})},
+                  {"1300301",
+                   TextFormat(text(101008), {framework::DateTimeText::Instance().FormatDurationHours(120, false)})},
+                  {"1300302", TextFormat(text(101007), {"30"})}}));
+
+    // The icon of an item of no configured group keeps it for the detail
+    // window, which the item detail window's button opens by its name and
+    // which prices it from Module62's table.
+    Module73EntryCell* hairpin = nullptr;
+    for (Module73EntryCell* cell : Cells(*first))
+        if (cell->item->IdText == "1300301") hairpin = cell;
+    ASSERT_TRUE(hairpin);
+    hairpin->OnIconClick(nullptr);
+    ASSERT_TRUE(Module73Controller::selectedItem);
+    EXPECT_EQ(Module73Controller::selectedItem->IdText, "1300301");
+    auto* detail = OpenWindow<Module73DetailWindow>(n::kModule73ItemWindowName);
+    ASSERT_NE(detail, nullptr);
+    Pump(3);
+    ASSERT_TRUE(detail->costItem);
+    EXPECT_EQ(detail->costItem->IdText, "200022");
+    EXPECT_EQ(detail->costItem->count, 5);
+    detail->Close();
+
+    pages.SetSelectedIndex(1);
+    auto second = pages.GetPage(1)->GetComponent<Module73SecondPage>();
+    ASSERT_TRUE(second);
+    ASSERT_TRUE(RunUntil([&] { return Cells(*second).size() == 3; })) << "the second page's three entries";
+    Pump(5);
+    EXPECT_EQ(lines(*second), (std::map<std::string, std::string>{
+                                  {"1300301", "限时商店出售"}, {"1300102", "节日活动兑换"}, {"1300201", text(101006)}}))
+        << "states 6, 5 and 4: the first line of how the item is had, and the in-use text";
+
+    pages.SetSelectedIndex(2);
+    auto data = pages.GetPage(2)->GetComponent<Module73DataPage>();
+    ASSERT_TRUE(data);
+    auto dataCell = [&](int32_t id) -> Module73DataCell* {
+        if (!data->grid || !data->grid->GetList()) return nullptr;
+        for (const auto& cell : data->grid->GetList()->cells)
+            if (auto* c = dynamic_cast<Module73DataCell*>(cell.get()); c && c->data && c->data->Id == id) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(RunUntil([&] { return dataCell(1000003) != nullptr; })) << "no data list";
+    Module73DataCell* tapped = dataCell(1000003);
+    ASSERT_EQ(tapped->data->Owned, 1);
+    tapped->OnClick(nullptr);
+    const std::string counting = tapped->data->TextA.value_or("") + n::kModule73CountdownSeparator +
+                                 TextFormat(text(101001), {framework::DateTimeText::Instance().FormatDuration(90, 1)});
+    EXPECT_TRUE(RunUntil([&] { return Module73DataPage::infoLabel->GetText() == counting; }))
+        << "the world's 90 seconds counted down; shown: " << Module73DataPage::infoLabel->GetText();
     window->Close();
 }
 

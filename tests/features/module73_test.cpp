@@ -2,8 +2,9 @@
 // markers, the worn-item changes, the item list reply (entries by id and by
 // tag, untagged items kept apart), a look item's expiry, the data list
 // reply (hidden ids, the first record selected), the attribute lines, the
-// entry cell (groups, state lines, one counter request an entry), the data
-// countdown, the data notice queue and the level window's values.
+// entry cell (groups, state lines, a counter request each drawing), the
+// detail window's exchange or purchase, the data countdown and toggles, the
+// data notice queue and the level window's values.
 #include "features/module73/Module73.h"
 
 #include <fstream>
@@ -22,6 +23,7 @@
 #include "engine/io/Gzip.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/items/StatKeys.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module73/Module73Names.h"
@@ -49,6 +51,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -67,7 +71,8 @@ constexpr const char* kItems = R"({
     "1300102": {"name": "白袍", "quality": 4, "type": 2, "tag": "coat"},
     "1300103": {"name": "布衣", "quality": 1, "type": 2},
     "1300104": {"name": "麻衣", "quality": 1, "type": 2},
-    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"}})";
+    "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"},
+    "200022": {"name": "灵石", "quality": 1, "type": 4, "price": 12}})";
 
 std::string DevTable(const std::string& file) {
     std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/" + file, std::ios::binary);
@@ -251,6 +256,65 @@ TEST_F(Module73Test, APurchaseExchangesTheSelectedItemAndTheHintLeavesTheShopsPa
     Module20Window::currentKind = n::kModule20Kind1;
 }
 
+TEST_F(Module73Test, TheDetailWindowExchangesWithEnoughAndBuysWhatIsMissing) {
+    struct Recorder : IModule73Neighbours {
+        std::vector<std::shared_ptr<framework::ItemData>> bought;
+        void OpenPurchaseView(const std::shared_ptr<framework::ItemData>& item) override { bought.push_back(item); }
+    } neighbours;
+    engine::ScopedService<IModule73Neighbours> slot(&neighbours);
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule62Table, framework::Json::Deserialize(
+                               R"({"module73": {"1300201": {"costId": "200022", "costAmount": 5}, "200022": 30}})"));
+    Module62Data::ResetForTests();
+    ItemCatalog::ResetForTests();
+    ItemCatalog& bag = ItemCatalog::Instance();
+    bag.items = ItemTable{};
+    bag.tabs.assign(ItemCatalog::kTabCount, ItemTable{});
+    auto held = ui::ItemUtil::GetItemDataFor("200022");
+    ASSERT_TRUE(held);
+    bag.tabs[0][0] = held;
+    Module73Controller::selectedItem = ui::ItemUtil::GetItemDataFor("1300201");
+    support::NotificationRecorder exchanged({Module73Note::SendMsg0145.Name()});
+    struct Case {
+        int32_t held;
+        size_t exchanges, purchases;
+    };
+    for (const Case& c : {Case{5, 1, 0}, Case{4, 0, 1}}) {
+        exchanged.entries.clear();
+        neighbours.bought.clear();
+        held->count = c.held;
+        // Opened by its registry name, as the item detail window's button does.
+        ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(names::kModule73ItemWindowName, true);
+        auto* window = dynamic_cast<Module73DetailWindow*>(view);
+        ASSERT_NE(window, nullptr);
+        view->Open(0);
+        Frame(2);
+        ASSERT_TRUE(window->confirmButton);
+        ASSERT_TRUE(window->closeButton);
+        ASSERT_TRUE(window->costLabel);
+        ASSERT_TRUE(window->ownedLabel);
+        EXPECT_FALSE(window->closeButton->gameObject()->activeSelf()) << "the close button is built hidden";
+        EXPECT_EQ(window->ownedLabel->GetText(),
+                  TextFormat(framework::TextTable::GetTextById(101021), {"灵石", std::to_string(c.held)}));
+        window->OnConfirm(nullptr);
+        EXPECT_EQ(exchanged.entries.size(), c.exchanges) << "holding " << c.held << " of 5";
+        ASSERT_EQ(neighbours.bought.size(), c.purchases) << "holding " << c.held << " of 5";
+        if (c.purchases) {
+            EXPECT_EQ(neighbours.bought[0]->IdText, "200022");
+            EXPECT_EQ(neighbours.bought[0]->count, 1) << "the one missing";
+            auto record = Module20RecordOf(*neighbours.bought[0]);
+            ASSERT_TRUE(record);
+            EXPECT_EQ(record->itemId, 1300201);
+            EXPECT_EQ(record->kind, 3);
+            EXPECT_EQ(record->remaining, 12) << "the cost item's price";
+            EXPECT_EQ(record->limitTotal, 30);
+        }
+        Frame(2);
+    }
+    ItemCatalog::ResetForTests();
+    Module62Data::ResetForTests();
+}
+
 TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {
     support::NotificationRecorder lists({Module73Note::ItemListReceived.Name(), Module73Note::SummaryChanged.Name()});
     net::Msg0144 m;
@@ -408,7 +472,7 @@ TEST_F(Module73Test, TheAttributeLinesListTheKnownNonZeroValuesInOrder) {
     }
 }
 
-TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersOnce) {
+TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersEachTimeItIsDrawn) {
     support::NotificationRecorder sent({Module73Note::SendMsg0451.Name()});
     auto go = uikit::UITools::AddChild(root_->gameObject());
     auto cell = go->AddComponent<Module73EntryCell>();
@@ -435,10 +499,13 @@ TEST_F(Module73Test, TheEntryCellShowsItsStateAndAsksForItsCountersOnce) {
         cell->SetData(engine::Value(entry));
         EXPECT_EQ(cell->stateLabel->GetText(), c.expected) << "state " << c.state << " value " << c.value;
     }
+    sent.entries.clear();
     auto other = Entry("1300102", 4, 0, 2);
     cell->SetData(engine::Value(other));
     cell->SetData(engine::Value(other));
-    EXPECT_EQ(sent.entries.size(), 2u) << "one counter request for each entry id";
+    EXPECT_EQ(sent.entries.size(), 2u) << "a redrawn entry asks for its counters again";
+    cell->SetData(engine::Value(std::string("not an entry")));
+    EXPECT_EQ(sent.entries.size(), 2u) << "a row that is no entry asks nothing";
     // A state-3 caption waits for counters above 0, then shows its group's text.
     auto waiting = Entry("1300201", 3, 0, 2);
     Module73ItemOf(waiting.get())->counterA = 5;
@@ -490,6 +557,38 @@ TEST_F(Module73Test, ADataCountdownRunsDownAndRestoresItsText) {
     engine::Object::Destroy(go.get());
     Frame();
     EXPECT_FALSE(channel->HasListener(tick)) << "the page takes its countdown with it";
+}
+
+TEST_F(Module73Test, TogglingAnOwnedRecordMakesItAloneCurrentWithOneRequest) {
+    auto go = uikit::UITools::AddChild(root_->gameObject());
+    auto page = go->AddComponent<Module73DataPage>();
+    Frame();
+    auto worn = Module73Controller::CreateData(1000001), other = Module73Controller::CreateData(1000002);
+    worn->Owned = other->Owned = 1;
+    worn->Current = 1;
+    Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()] = worn;
+    page->ShowList({engine::Value(worn), engine::Value(other)});
+    features::test::Frames(features::test::ListBuildFrames(2));
+    ASSERT_TRUE(page->grid && page->grid->GetList());
+    auto cellOf = [&](const Module73DataPtr& d) -> Module73DataCell* {
+        for (const auto& cell : page->grid->GetList()->cells)
+            if (auto* c = dynamic_cast<Module73DataCell*>(cell.get()); c && c->data == d) return c;
+        return nullptr;
+    };
+    ASSERT_TRUE(cellOf(worn) && cellOf(other));
+    ASSERT_TRUE(cellOf(worn)->toggle->GetState());
+    support::NotificationRecorder sent({Module73Note::SendMsg0210.Name(), Module73Note::SendMsg0220.Name()});
+    cellOf(other)->toggle->SetState(true);  // the player's tap on the other record's toggle
+    ASSERT_EQ(sent.Names(), (std::vector<std::string>{Module73Note::SendMsg0210.Name()}))
+        << "switching the worn record's toggle off is no tap of its own";
+    EXPECT_EQ(other->Current, 1);
+    EXPECT_EQ(worn->Current, 0);
+    EXPECT_EQ(Module73ItemsOf(*own_).Items[Module73Controller::DataSlot()], other);
+    Frame();
+    EXPECT_TRUE(cellOf(other)->toggle->GetState());
+    EXPECT_FALSE(cellOf(worn)->toggle->GetState());
+    engine::Object::Destroy(go.get());
+    Frame();
 }
 
 TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {

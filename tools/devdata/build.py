@@ -959,7 +959,7 @@ def item_table(recipe):
         # Keys and values named by the feature names files: a general item's
         # configured stats ({"kStatA": 40}), a model item's model (the name
         # of its asset, by its key) and extra description text.
-        if any(key in row for key in ("baseStats", "modelAsset", "extraText")):
+        if any(key in row for key in ("baseStats", "modelAsset", "extraText", "module73Hint")):
             names = feature_names()
             for key, value in row.get("baseStats", {}).items():
                 table[str(item_id)][names[key]] = int(value)
@@ -967,6 +967,9 @@ def item_table(recipe):
                 table[str(item_id)][names["kModelItemModelSuffix"].lstrip(".")] = names[row["modelAsset"]]
             if "extraText" in row:
                 table[str(item_id)][names["kModelItemExtraTextKey"]] = str(row["extraText"])
+            # Module73's line about how the item is had (its cells show the first line).
+            if "module73Hint" in row:
+                table[str(item_id)][names["kModule73ConfigLineSuffix"].lstrip(".")] = str(row["module73Hint"])
     return table
 
 
@@ -1050,7 +1053,8 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites()})
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites() +
+            module73_data_sprites(src)})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1334,6 +1338,24 @@ def player_badge_sprites():
 
 ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "entity",
                             "EntityNames.h")
+
+
+def module73_data_sprites(src):
+    """Module73's data records by their ids (atlases B and C: the data page's
+    owned rows, the data popup's picture and the main view's current
+    record), one plate a record of the module's table, each in a colour of
+    its own; drawn at half size with borders for the stretched 235 x 65."""
+    names = feature_names()
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule73DataTable"] + ".json")))
+    colours = ([120, 90, 150, 255], [70, 120, 170, 255], [150, 110, 60, 255], [90, 140, 90, 255],
+               [160, 70, 70, 255], [110, 110, 130, 255])
+    sprites = []
+    for i, data_id in enumerate(table[names["kModule73AllIdsPath"]]):
+        colour = colours[i % len(colours)]
+        sprites.append({"name": str(data_id), "kind": "frame", "width": 118, "height": 33, "border": [10, 10, 10, 10],
+                        "radius": 8, "thickness": 2, "color": colour,
+                        "color2": [c * 2 // 3 for c in colour[:3]] + [255], "edge": [220, 190, 120, 255]})
+    return sprites
 
 
 def guide_sprites():

@@ -549,7 +549,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case WindowA:
-            OpenWindow("Module73ItemWindow", 0, 0);
+            OpenWindow(names::kModule73ItemWindowName, 0, 0);
             Close();
             return;
         case CloseSlot:

@@ -41,6 +41,8 @@ public:
     bool useDirect = false;
     bool handOver = false;
     bool handOverObject = false;
+    // Set by Module73's cells when they refresh the record from their list.
+    bool fromModule73 = false;
 };
 using Module20RecordPtr = std::shared_ptr<Module20Record>;
 

@@ -844,12 +844,12 @@ void RegisterModule73() {
                                                   N::SendMsg0220.Name(), N::SendMsg0380.Name(), N::SendMsg0451.Name()});
     framework::AppFacade::SetProxyEntry<Module73Proxy>(framework::ProxySlot::Module73Proxy);
     for (const char* window :
-         {n::kModule73WindowName, n::kModule73ItemPopupName, n::kModule73DataPopupName, n::kModule73DetailWindowName})
+         {n::kModule73WindowName, n::kModule73ItemPopupName, n::kModule73DataPopupName, n::kModule73ItemWindowName})
         framework::WindowNames::Provide(window, "Module73");
     engine::Class<Module73Window>(n::kModule73WindowName).Base<ui::WindowBase>();
     engine::Class<Module73ItemPopup>(n::kModule73ItemPopupName).Base<ui::WindowBase>();
     engine::Class<Module73DataPopup>(n::kModule73DataPopupName).Base<ui::WindowBase>();
-    engine::Class<Module73DetailWindow>(n::kModule73DetailWindowName).Base<ui::WindowBase>();
+    engine::Class<Module73DetailWindow>(n::kModule73ItemWindowName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

@@ -21,7 +21,6 @@ inline constexpr const char* kModule73MediatorName = "Module73Mediator";
 inline constexpr const char* kModule73WindowName = "Module73Window";
 inline constexpr const char* kModule73ItemPopupName = "Module73ItemPopup";
 inline constexpr const char* kModule73DataPopupName = "Module73DataPopup";
-inline constexpr const char* kModule73DetailWindowName = "Module73DetailWindow";
 inline constexpr const char* kModule73LevelWindowName = "Module73LevelWindow";
 // The window the hint panel opens and the page key it leaves for it.
 inline constexpr const char* kModule73HintTargetWindow = "Module20Window";

@@ -341,20 +341,24 @@ void Module73DetailWindow::OnBuilt() {
     const std::string code = quality >= 0 && size_t(quality) < codes.size() ? codes[size_t(quality)] : std::string();
     costText = TextFormat(Text(101020), {costItem->itemName, Dec(costItem->count), code, item ? item->itemName : ""});
     ownedText = TextFormat(Text(101021), {costItem->itemName, Dec(Held())});
-    auto line = [&](engine::Handle<uikit::UILabel>& label, const char* name, float y) {
-        if (!label) {
-            label = UIFactory::CreateLabelC(content, n::kModule73CellPlaceholder, 0, 0, 100, 30, 20);
-            label->SetColor(1, 1, 1, 1);
-            label->SetDepth(uikit::UITools::NextWidgetDepth(content));
-            label->gameObject()->SetName(name);
-            label->SetPivot(kPivotLeft);
-            label->SetOverflowMethod(0);
-            label->SetDimensions(260, 60);
-            label->transform()->SetLocalPosition(Vector3(114, y, 0));
-        }
-    };
-    line(costLabel, n::kModule73DetailCostName, -36);
-    line(ownedLabel, n::kModule73DetailOwnedName, -100);
+    if (!costLabel) {
+        costLabel = UIFactory::CreateLabelC(content, n::kModule73CellPlaceholder, 0, 0, 100, 30, 20);
+        costLabel->SetColor(1, 1, 1, 1);
+        costLabel->SetDepth(uikit::UITools::NextWidgetDepth(content));
+        costLabel->gameObject()->SetName(n::kModule73DetailCostName);
+        costLabel->SetPivot(kPivotLeft);
+        costLabel->SetOverflowMethod(0);
+        costLabel->SetDimensions(260, 60);
+        costLabel->transform()->SetLocalPosition(Vector3(114, -36, 0));
+    }
+    // The holding line keeps the label's own colour and size.
+    if (!ownedLabel) {
+        ownedLabel = UIFactory::CreateLabelC(content, n::kModule73CellPlaceholder, 0, 0, 100, 30, 20);
+        ownedLabel->SetDepth(uikit::UITools::NextWidgetDepth(content));
+        ownedLabel->gameObject()->SetName(n::kModule73DetailOwnedName);
+        ownedLabel->SetOverflowMethod(0);
+        ownedLabel->transform()->SetLocalPosition(Vector3(114, -100, 0));
+    }
     // A reused window shows the item of this opening.
     costLabel->SetText(costText);
     ownedLabel->SetText(ownedText);

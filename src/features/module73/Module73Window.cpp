@@ -1,7 +1,6 @@
 #include "features/module73/Module73Window.h"
 
 #include <algorithm>
-#include <set>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -131,12 +130,6 @@ const Module73Data* OwnCurrent() {
     return it == items->Items.end() ? nullptr : it->second.get();
 }
 
-// The entry ids whose counters were asked for since the last list.
-std::set<std::string>& RequestedCounters() {
-    static std::set<std::string> ids;
-    return ids;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- entry cell
@@ -199,8 +192,8 @@ void Module73EntryCell::SetData(const engine::Value& row) {
     entry = e ? *e : nullptr;
     if (!entry || released) return;
     Module73Item* record = Module73ItemOf(entry.get());
-    // The counters of an entry are asked for once, not on every redraw.
-    if (RequestedCounters().insert(entry->id).second) Post(Module73Note::SendMsg0451, IdNumber(entry->id));
+    // Each drawing of an entry asks for its item's current counters.
+    Post(Module73Note::SendMsg0451, IdNumber(entry->id));
     auto detail = std::make_shared<Module20Record>();
     detail->itemId = IdNumber(entry->id);
     detail->kind = 3;
@@ -309,6 +302,7 @@ void Module73EntryCell::RefreshDetailRecord() {
     if (!record || !state) return;
     record->remaining = state->counterA;
     record->limitTotal = state->counterB;
+    record->fromModule73 = true;
 }
 
 void Module73EntryCell::OnCellClick(engine::GameObject*) {
@@ -371,7 +365,7 @@ void Module73EntryCell::OnIconClick(engine::GameObject*) {
 
 void Module73EntryCell::OpenDetail(engine::GameObject*) {
     Module73Controller::selectedItem = item;
-    OpenWindow(n::kModule73DetailWindowName, 0, 0);
+    OpenWindow(n::kModule73ItemWindowName, 0, 0);
 }
 
 void Module73EntryCell::HookC() {
@@ -434,7 +428,6 @@ void Module73PageBase::Start() {
 }
 
 void Module73PageBase::ShowList(const std::vector<engine::Value>& list) {
-    RequestedCounters().clear();
     if (grid) grid->Reload(list);
 }
 
@@ -510,7 +503,7 @@ void Module73DataCell::SetData(const engine::Value& row) {
         if (image) image->gameObject()->SetActive(false);
         bundleImage = UIFactory::CreateSprite(
             gameObject(),
-            framework::AssetPaths::BundlePathMapped(n::kModule73WindowName, Dec(data->Id), n::kModule73ImageFolder),
+            framework::AssetPaths::BundlePathMapped(n::kModule73ImageBundle, Dec(data->Id), n::kModule73ImageFolder),
             120, -38, 0, 235, 65);
         bundleImage->SetDepth(2);
     } else if (image) {
@@ -688,7 +681,8 @@ static void ResetDataRows(ui::ScrollGrid* grid) {
         auto* dataCell = dynamic_cast<Module73DataCell*>(cell.get());
         if (!dataCell) continue;
         if (dataCell->data) dataCell->data->Current = 0;
-        if (dataCell->toggle) dataCell->toggle->SetState(false);
+        // A toggle switched off here is no player's tap on it.
+        dataCell->SetToggle(false);
         if (dataCell->data) rows.emplace_back(dataCell->data);
     }
     grid->Reload(rows);

@@ -54,8 +54,6 @@ public:
     const framework::JsonValue* itemConfig = nullptr;
     std::shared_ptr<ItemGroupEntry> entry;
     const framework::JsonValue* groupNode = nullptr;
-    // The entry id whose item counters were last asked for.
-    std::string requestedId;
     // Frames the caption wait has run (-1: not waiting); the icon's one
     // frame wait (-1: none).
     int32_t captionFrames = -1;
@@ -145,9 +143,10 @@ public:
     void HookC() override;
     Module73DataPtr GetData() const { return data; }
     void OpenPopup();
+    // Sets the toggle without running its click handler.
+    void SetToggle(bool on);
 
 private:
-    void SetToggle(bool on);
     bool settingToggle_ = false;
 };
 

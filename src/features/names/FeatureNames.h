@@ -671,6 +671,9 @@ inline constexpr const char* kModule56OpenNote = "Module56StartNote";
 // ---------------------------------------------------------------- Module73
 // Notifications (the two request names above are shared with Module20).
 inline constexpr const char* kModule73RefreshModelNote = "Module73Note.RefreshModel";
+// Its item detail window's registry name: the item detail window's button
+// for a Module73 item opens it.
+inline constexpr const char* kModule73ItemWindowName = "Module73ItemWindow";
 // Module70: the elimination bracket, its sub-windows, head-up view and event panel.
 inline constexpr const char* kModule70EventPanelName = "Module70EventPanel";
 // The separator line under each of Module70's ranking rows.

@@ -267,7 +267,7 @@ const std::vector<std::string>& ComponentRegistry::TableClasses() {
         // Module73's item popup, data popup and item detail window.
         "Module73ItemPopup",
         "Module73DataPopup",
-        "Module73DetailWindow",
+        "Module73ItemWindow",
         // The panel set's window.
         "PanelSetWindow",
         // Module95's choice window.
