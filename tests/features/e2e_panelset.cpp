@@ -262,7 +262,11 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     EXPECT_FALSE(panel->acceptButton) << "no buttons unless the entry asks";
     EXPECT_EQ(m->GetHeight(), panel->GetContentHeight());
 
-    Module53Data::currentId = 900000000001;
+    // The answer names the record the panel set was opened on, not the row
+    // picked in a list.
+    Module53Data::currentId = 5;
+    Module53Data::detail = std::make_shared<Module53Detail>();
+    Module53Data::detail->id = 900000000001;
     support::NotificationRecorder sent({AnswerNote::Module53AnswerRequest.Name()});
     AnswerPanel::SendAnswer(entry, 0);
     AnswerPanel::SendAnswer(Entry(n::kPanelSetKindAnswer), 1);
@@ -270,7 +274,22 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     const auto& m0845 = *sent.Last<std::shared_ptr<net::Msg0845>>(AnswerNote::Module53AnswerRequest.Name());
     EXPECT_EQ(std::vector<int64_t>({m0845->value1, m0845->value2, m0845->value3}),
               std::vector<int64_t>({900000000001, 0, 7}));
+
+    // An entry without its reference shows nothing and leaves the window
+    // open; a reference without its record closes it.
+    auto bare = std::make_shared<PanelSetAnswerEntry>();
+    bare->kind = n::kPanelSetKindAnswer;
+    m->ShowEntry(bare);
+    Pump(2);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
+    auto empty = std::make_shared<PanelSetAnswerEntry>();
+    empty->kind = n::kPanelSetKindAnswer;
+    empty->extra = std::make_shared<Module53Selection>();
+    m->ShowEntry(empty);
+    Pump(2);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
     Module53Data::currentId = 0;
+    Module53Data::detail = nullptr;
     ConfigCache::ResetForTests();
 }
 
