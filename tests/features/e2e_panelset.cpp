@@ -48,7 +48,9 @@ constexpr const char* kItems = R"({
   "100003": {"name": "礼包", "quality": 1, "kindNumber": 3003, "desc": "打开获得物品",
              "contents": [{"id": 100001, "amount": 2, "state": 0}, {"id": 100001, "amount": 1, "state": 0},
                           {"id": 100001, "amount": 3, "state": 0}, {"id": 100001, "amount": 4, "state": 0}]},
-  "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"}
+  "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"},
+  "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
+  "8810000": {"name": "玄铁符", "quality": 2, "level": 20}
 })";
 
 std::vector<uint8_t> InfoPayload(int32_t id) {
@@ -160,6 +162,28 @@ TEST_P(PanelSetWindow, KindsChooseThePanel) {
     m->ShowEntry(Entry(n::kPanelSetKindInfo, {0xff, 0xff}));
     m->ShowEntry(Entry(n::kPanelSetKindInfo, InfoPayload(900)));
     EXPECT_EQ(PanelObjects(*m).size(), 4u);
+}
+
+// A marked id is an equipment piece: the last digit of the id names its
+// slot, and its name carries its enhancement level.
+TEST_P(PanelSetWindow, AMarkedIdShowsTheEquipmentPanelWithItsSlot) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    using framework::TextTable;
+    const struct { int32_t id, level, slotText; } cases[] = {{8810003, 5, 110911}, {8810000, 0, 110908}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(c.id, c.level)));
+        Pump(4);
+        auto* equip = dynamic_cast<PanelSetEquipPanel*>(m->panels[PanelSetManager::kEquip].get());
+        ASSERT_TRUE(equip);
+        EXPECT_FALSE(m->panels[PanelSetManager::kDetail]) << "no item detail panel for a marked id";
+        EXPECT_EQ(equip->caption1->GetText(), TextTable::GetTextById(110921));
+        EXPECT_EQ(equip->caption2->GetText(),
+                  TextTable::Concat({TextTable::GetTextById(100557), TextTable::GetTextById(c.slotText)}));
+        const std::string title = equip->titleLabel->GetText();
+        EXPECT_EQ(title.find("+5") != std::string::npos, c.level == 5) << title;
+    }
 }
 
 TEST_P(PanelSetWindow, TheWindowFitsAroundTheContentHeight) {
