@@ -11,6 +11,7 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInputBar.h"
@@ -33,6 +35,7 @@
 #include "features/chat/ChatWindow.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "features/items/ItemCatalog.h"
+#include "features/module53/ItemDetailPanel.h"
 #include "features/module53/ItemInfoPanel.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/PanelSetManager.h"
@@ -590,6 +593,66 @@ TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePan
         return panel && panel->titleLabel && panel->titleLabel->GetText().find("玉佩") != std::string::npos;
     })) << "the answer opens the panel set on the item";
     EXPECT_TRUE(set->IsOpen());
+    AppFacade::Instance().RemoveMediator(names::kPanelSetMediatorName);
+    framework::ConfigTables::Instance().Reset();
+    ui::ComponentRegistry::ResetInstance();
+}
+
+// The development world's chat login brings three item links: a full item
+// record (the item detail panel, compared with the outfit worn on its part),
+// a forged equipment piece of a marked id (the equipment detail panel) and a
+// shown item (its preview). A tap on each opens the panel set on its panel.
+TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+          "1400201": {"name": "玄铁甲", "quality": 4, "level": 20, "type": 2, "price": 240, "currency": 2},
+          "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
+          "200003": {"name": "玄铁剑", "quality": 2, "level": 10}})"));
+    ui::ComponentRegistry::ResetInstance();
+    RegisterPanelSet();
+    RegistryViews views;
+    engine::ScopedService<framework::IViewRegistry> viewSlot(&views);
+    engine::ScopedService<ui::IItemCatalog> catalog(&TheItemCatalogService());
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
+    ChatServer server(world.str());
+    SetOwnCharacter();
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    auto linkOf = [](int32_t itemId) -> int {
+        for (std::size_t i = 0; i < ChatState::ItemLinks.size(); ++i)
+            if (ChatState::ItemLinks[i].id == itemId) return int(i);
+        return -1;
+    };
+    ASSERT_TRUE(RunUntil([&] { return linkOf(1400201) >= 0 && linkOf(8810003) >= 0 && linkOf(200003) >= 0; }))
+        << "the chat login brings the three item links";
+    auto link = engine::GameObject::Create("ItemLink")->AddComponent<ChatLinkView>();
+    const struct {
+        int32_t itemId;
+        PanelSetManager::Group group;
+    } cases[] = {
+        {1400201, PanelSetManager::kDetail}, {8810003, PanelSetManager::kEquip}, {200003, PanelSetManager::kPreview}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.itemId);
+        EXPECT_TRUE(link->RunLink(std::string(cn::kLinkKinds[0]) + "," + std::to_string(linkOf(c.itemId))));
+        PanelSetManager* set = nullptr;
+        ASSERT_TRUE(RunWindowUntil([&] {
+            set = dynamic_cast<PanelSetManager*>(
+                ui::ComponentRegistry::Instance().Get(names::kPanelSetWindowName, false));
+            return set && set->panels[std::size_t(c.group)];
+        })) << "no panel for the link";
+        for (int i = 0; i < 4; ++i) engine::test::Step();
+        if (c.group == PanelSetManager::kDetail) {
+            auto* detail = dynamic_cast<ItemDetailPanel*>(set->panels[PanelSetManager::kDetail].get());
+            ASSERT_TRUE(detail);
+            EXPECT_NE(detail->titleLabel->GetText().find("+23"), std::string::npos) << detail->titleLabel->GetText();
+            EXPECT_TRUE(detail->sections[2]->gameObject()->activeSelf()) << "extra stats";
+            EXPECT_TRUE(detail->sections[3]->gameObject()->activeSelf()) << "record entries";
+            EXPECT_TRUE(detail->sections[4]->gameObject()->activeSelf()) << "sets";
+            EXPECT_TRUE(detail->scrollCollider) << "taller than the view: it scrolls";
+        }
+        set->Close();
+        engine::test::Step();
+    }
     AppFacade::Instance().RemoveMediator(names::kPanelSetMediatorName);
     framework::ConfigTables::Instance().Reset();
     ui::ComponentRegistry::ResetInstance();

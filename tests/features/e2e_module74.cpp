@@ -4,14 +4,20 @@
 // successful answer asks for the state once more; a failed answer asks for
 // nothing. A grown step flips the cards before the state is drawn, and
 // the action waits while they turn.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "features/module74/Module74.h"
 #include "features/module74/Module74Names.h"
 #include "features/module74/Module74Window.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0686.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/SpriteButton.h"
@@ -149,6 +155,50 @@ TEST_P(Module74OnTheServer, AGrownStepFlipsTheCardsFirst) {
     EXPECT_TRUE(window->titleA->gameObject()->activeSelf());
     EXPECT_EQ(window->cardA->transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(window->cardB->transform()->localScale(), engine::Vector3(1, 1, 1));
+}
+
+// The development world's first state is pending; the action ends it with
+// the next step: the cards flip, the pending lines go and the group's
+// effect model is placed with its texture on both parts.
+TEST_P(Module74OnTheServer, TheWorldsPendingStateEndsWithAFlipAndTheEffect) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module74.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    Module74Window* window = OpenAndWaitForTheState(server);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->titleA);
+    EXPECT_EQ(window->lastStep, 5);
+    EXPECT_TRUE(window->costLabel->gameObject()->activeSelf()) << "the pending state shows its cost";
+    EXPECT_EQ(window->seal->GetSpriteName(), n::kModule74SealPendingSprite);
+    EXPECT_EQ(window->actionButton->GetText(), framework::TextTable::GetText(n::kModule74TextActionPending));
+    EXPECT_FALSE(window->model);
+
+    window->OnActionClick(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule74ActionCommand, [&] { PumpLoads(); }));
+    ASSERT_TRUE(Until([&] { return window->lastStep == 6; })) << "no next step";
+    // The timer runs the flip; here it is stepped by hand.
+    window->CancelInvoke();
+    int32_t steps = 0;
+    while (window->actionButton->GetText() != framework::TextTable::GetText(n::kModule74TextActionNormal) &&
+           steps < 40) {
+        window->FlipStep();
+        ++steps;
+    }
+    EXPECT_EQ(steps, 26) << "the state is drawn when the flip ends";
+    EXPECT_FALSE(window->costLabel->gameObject()->activeSelf());
+    EXPECT_EQ(window->seal->GetSpriteName(), n::kModule74SealSprite);
+    ASSERT_TRUE(Until([&] { return bool(window->model); })) << "no effect model";
+    EXPECT_TRUE(window->texture);
+    for (const char* part : {n::kModule74ModelChildA, n::kModule74ModelChildB}) {
+        engine::Transform* child = window->model->transform()->Find(part);
+        ASSERT_NE(child, nullptr) << part;
+        auto renderer = child->gameObject()->GetComponent<engine::Renderer>();
+        ASSERT_TRUE(renderer) << part;
+        EXPECT_EQ(renderer->material()->mainTexture().get(), window->texture.get()) << part;
+    }
+    window->Close();
+    EXPECT_FALSE(window->model) << "closing takes the model away";
 }
 
 TEST_P(Module74OnTheServer, OtherNamesDoNothingAndAClosedWindowHearsNoState) {

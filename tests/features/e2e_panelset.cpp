@@ -48,7 +48,9 @@ constexpr const char* kItems = R"({
   "100003": {"name": "礼包", "quality": 1, "kindNumber": 3003, "desc": "打开获得物品",
              "contents": [{"id": 100001, "amount": 2, "state": 0}, {"id": 100001, "amount": 1, "state": 0},
                           {"id": 100001, "amount": 3, "state": 0}, {"id": 100001, "amount": 4, "state": 0}]},
-  "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"}
+  "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"},
+  "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
+  "8810000": {"name": "玄铁符", "quality": 2, "level": 20}
 })";
 
 std::vector<uint8_t> InfoPayload(int32_t id) {
@@ -162,6 +164,28 @@ TEST_P(PanelSetWindow, KindsChooseThePanel) {
     EXPECT_EQ(PanelObjects(*m).size(), 4u);
 }
 
+// A marked id is an equipment piece: the last digit of the id names its
+// slot, and its name carries its enhancement level.
+TEST_P(PanelSetWindow, AMarkedIdShowsTheEquipmentPanelWithItsSlot) {
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    using framework::TextTable;
+    const struct { int32_t id, level, slotText; } cases[] = {{8810003, 5, 110911}, {8810000, 0, 110908}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(c.id, c.level)));
+        Pump(4);
+        auto* equip = dynamic_cast<PanelSetEquipPanel*>(m->panels[PanelSetManager::kEquip].get());
+        ASSERT_TRUE(equip);
+        EXPECT_FALSE(m->panels[PanelSetManager::kDetail]) << "no item detail panel for a marked id";
+        EXPECT_EQ(equip->caption1->GetText(), TextTable::GetTextById(110921));
+        EXPECT_EQ(equip->caption2->GetText(),
+                  TextTable::Concat({TextTable::GetTextById(100557), TextTable::GetTextById(c.slotText)}));
+        const std::string title = equip->titleLabel->GetText();
+        EXPECT_EQ(title.find("+5") != std::string::npos, c.level == 5) << title;
+    }
+}
+
 TEST_P(PanelSetWindow, TheWindowFitsAroundTheContentHeight) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
@@ -262,7 +286,11 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     EXPECT_FALSE(panel->acceptButton) << "no buttons unless the entry asks";
     EXPECT_EQ(m->GetHeight(), panel->GetContentHeight());
 
-    Module53Data::currentId = 900000000001;
+    // The answer names the record the panel set was opened on, not the row
+    // picked in a list.
+    Module53Data::currentId = 5;
+    Module53Data::detail = std::make_shared<Module53Detail>();
+    Module53Data::detail->id = 900000000001;
     support::NotificationRecorder sent({AnswerNote::Module53AnswerRequest.Name()});
     AnswerPanel::SendAnswer(entry, 0);
     AnswerPanel::SendAnswer(Entry(n::kPanelSetKindAnswer), 1);
@@ -270,7 +298,22 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     const auto& m0845 = *sent.Last<std::shared_ptr<net::Msg0845>>(AnswerNote::Module53AnswerRequest.Name());
     EXPECT_EQ(std::vector<int64_t>({m0845->value1, m0845->value2, m0845->value3}),
               std::vector<int64_t>({900000000001, 0, 7}));
+
+    // An entry without its reference shows nothing and leaves the window
+    // open; a reference without its record closes it.
+    auto bare = std::make_shared<PanelSetAnswerEntry>();
+    bare->kind = n::kPanelSetKindAnswer;
+    m->ShowEntry(bare);
+    Pump(2);
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
+    auto empty = std::make_shared<PanelSetAnswerEntry>();
+    empty->kind = n::kPanelSetKindAnswer;
+    empty->extra = std::make_shared<Module53Selection>();
+    m->ShowEntry(empty);
+    Pump(2);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
     Module53Data::currentId = 0;
+    Module53Data::detail = nullptr;
     ConfigCache::ResetForTests();
 }
 

@@ -196,8 +196,14 @@ TEST_F(Module74StateTexts, CostAboveAThousandUsesTheThousandsFormat) {
     m.cost = 50, m.costOwned = 20;
     EXPECT_EQ(Module74Window::TextsOf(m)->cost,
               FormatIndexedSafe(std::string(n::kModule74CostPrefix) + "cost " + n::kModule74ShortSuffix, {"50"}));
+    // The count line takes the cost line's colour; only a pending count
+    // has its own.
     m.countNeeded = 10, m.countOwned = 12;
-    EXPECT_EQ(Module74Window::TextsOf(m)->count,
-              FormatIndexedSafe(std::string(n::kModule74CountPrefix) + "count {1}/" + n::kModule74EnoughSuffix,
-                                {"10", "12"}));
+    EXPECT_EQ(
+        Module74Window::TextsOf(m)->count,
+        FormatIndexedSafe(std::string(n::kModule74CostPrefix) + "count {1}/" + n::kModule74EnoughSuffix, {"10", "12"}));
+    m.pendingCount = 5, m.pendingOwned = 3;
+    EXPECT_EQ(
+        Module74Window::TextsOf(m)->count,
+        FormatIndexedSafe(std::string(n::kModule74CountPrefix) + "count {1}/" + n::kModule74ShortSuffix, {"5", "3"}));
 }

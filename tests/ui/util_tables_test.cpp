@@ -146,8 +146,10 @@ TEST(ItemIds, StaticTables) {
     EXPECT_EQ(ItemUtil::TextListE().size(), 4u);
     EXPECT_EQ(ItemUtil::TypeForText(ItemUtil::kSecondSlotText), 2);
     EXPECT_EQ(ItemUtil::TypeForText("other"), 11);
-    EXPECT_TRUE(ItemUtil::HasMarker("#a"));
-    EXPECT_FALSE(ItemUtil::HasMarker("a#"));
+    // Marked ids are decimal: the marker leads them.
+    EXPECT_TRUE(ItemUtil::HasMarker("8810003"));
+    EXPECT_FALSE(ItemUtil::HasMarker("1088003"));
+    EXPECT_FALSE(ItemUtil::HasMarker("8"));
     EXPECT_TRUE(ItemUtil::ContainsMarker("a@b"));
 }
 

@@ -40,7 +40,8 @@ stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
 ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
 non-player character in map units with the point "top" for its name (and, for its "points",
 {NAME: [x, y, z]}, further empty points at those places, and for its "effect", a child of that name,
-hidden at first, with a burst of sparks about the body); a "scale" makes a rigid model that many times
+hidden at first, with a burst of sparks about the body); a "parts" ({NAME: [x, y, z]}) adds to a rigid model a drawn child of each name at that place;
+a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
 "queue" sets the render queue of its glowing parts (3550: over the UI);
@@ -471,6 +472,14 @@ def glb(recipe):
                                                "color": [0.4, 0.85, 1, 1], "gravity": 30.0, "cone": 60,
                                                "maxParticles": 200, "seed": 11, "additive": True}}}
             model = (nodes + [effect], clips, controller)
+        if "parts" in recipe:
+            # Further drawn children at those places ({NAME: [x, y, z]}): a
+            # small glowing box each, whose material the client may retexture.
+            nodes, clips, controller = model
+            parts = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at),
+                      "boxes": [((-0.2, -0.2, -0.02), (0.2, 0.2, 0.02), (1, 1, 1, 0.9), 1)]}
+                     for name, at in sorted(recipe["parts"].items())]
+            model = (nodes + parts, clips, controller)
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
         if "parameter" in recipe and model[2]:

@@ -77,8 +77,8 @@ void WindowOpenHelper::OpenForItem(int32_t mode, const std::shared_ptr<framework
     };
     if (general) {
         if (ui::ItemUtil::HasMarker(item->IdText)) {
-            // The slot is the last digit of the number after the marker, minus 1.
-            const int64_t n = ParseId(item->IdText.substr(std::string_view(ui::ItemUtil::kMarker).size()));
+            // The slot is the last digit of the id, minus 1.
+            const int64_t n = ParseId(item->IdText);
             const int32_t slot = int32_t(n % 10) - 1;
             auto* slots = engine::Service<IMarkedItemSlots>::Find();
             std::shared_ptr<framework::ItemData> inSlot = slots ? slots->InSlot(slot) : nullptr;

@@ -96,7 +96,10 @@ void AnswerPanel::Show(const PanelSetEntryPtr& given, PanelSetManager* owner) {
     }
     storedEntry = nullptr;
     entry = shown;
-    const Module53Record record = entry->extra ? entry->extra->record : nullptr;
+    // Without a reference nothing can be shown; only a reference without its
+    // record closes the window.
+    if (!entry->extra) return;
+    const Module53Record record = entry->extra->record;
     if (!record) {
         CloseManager();
         return;
@@ -182,7 +185,8 @@ void AnswerPanel::SendAnswer(const PanelSetEntryPtr& answeredEntry, int32_t answ
     if (!answered) return;
     auto m = std::make_shared<net::Msg0845>();
     m->value2 = answer;
-    m->value1 = Module53Data::currentId;
+    // The record the panel set was opened on, not the row picked in a list.
+    m->value1 = Module53Data::detail ? Module53Data::detail->id : 0;
     m->value3 = answered->answerId;
     framework::Send(framework::AppFacade::Instance(), AnswerNote::Module53AnswerRequest, m);
 }

@@ -105,6 +105,7 @@ void DetailSectionsPanel::BuildHead(float caption1Y, float caption2Y, float capt
     frame->SetDepth(0);
     frame->gameObject()->SetName(n::kPanelFrameName);
     titleLabel = Label(go, "", 175, -25);
+    titleLabel->gameObject()->SetName(n::kDetailTitleName);
     titleLabel->SetDepth(1);
     titleLabel->SetAlignment(2);
     titleLabel->SetPivot(kCentre);
@@ -118,10 +119,13 @@ void DetailSectionsPanel::BuildHead(float caption1Y, float caption2Y, float capt
     iconCell->SetTouchable(false);
     caption1 = Label(go, Text(110290), 115, caption1Y);
     caption1->SetDepth(2);
+    caption1->gameObject()->SetName(n::kDetailCaptionNames[0]);
     caption2 = Label(go, "", 115, caption2Y);
     caption2->SetDepth(2);
+    caption2->gameObject()->SetName(n::kDetailCaptionNames[1]);
     caption3 = Label(go, "", 115, caption3Y);
     caption3->SetDepth(2);
+    caption3->gameObject()->SetName(n::kDetailCaptionNames[2]);
 }
 
 void DetailSectionsPanel::BuildDetailArea() {
@@ -140,10 +144,12 @@ void DetailSectionsPanel::BuildDetailArea() {
         label->SetWidth(300);
         label->SetSpacingY(4);
         label->SetDepth(1);
+        label->gameObject()->SetName(n::kDetailSectionNames[i]);
         sections[i] = label;
         auto line = ui::UIFactory::CreateButton(clip.get(), n::kPanelSeparatorSprite, 0, 0);
         line->SetDimensions(300, 3);
         line->SetDepth(0);
+        line->gameObject()->SetName(n::kDetailSectionLineNames[i]);
         separators[i] = line;
         // The extra stats, record entries and sets show only when they have
         // something.
@@ -169,6 +175,7 @@ void DetailSectionsPanel::BuildTail() {
     gradeLabel = Label(gameObject(), "", 0, 0);
     gradeLabel->SetPivot(kTopLeft);
     gradeLabel->SetDepth(1);
+    gradeLabel->gameObject()->SetName(n::kDetailGradeName);
     gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
     gradeSprite->gameObject()->SetActive(false);
 }
@@ -213,6 +220,11 @@ void DetailSectionsPanel::FillEntry(const PanelSetEntry& shown) {
     ItemRecordTexts::FillRecordLists(*item, *record);
     iconCell->SetOrClearData(item);
     FillHeader(*item, *record);
+    // The name in its quality colour, with the enhancement level when it has one.
+    std::string title = ui::ItemUtil::ColoredNameById(item->IdText);
+    if (item->general3 != 0)
+        title += ui::ItemUtil::kNumberSeparatorB + std::string("+") + std::to_string(item->general3);
+    titleLabel->SetText(title);
     caption3->SetText(TextTable::GetText(n::kPanelLevelKey) + std::to_string(item->level));
     Place(sections[0].get(), 30, float(cursor));
     const int32_t part = ui::ItemUtil::ItemConfig(item->IdText);
@@ -372,6 +384,7 @@ void ItemDetailPanel::BuildWidgets() {
     BuildHead(-58, -80, -102);
     caption4 = Label(gameObject(), "", 115, -124);
     caption4->SetDepth(2);
+    caption4->gameObject()->SetName(n::kDetailCaptionNames[3]);
     for (int32_t i = 0; i < 10; ++i) {
         auto star = ui::UIFactory::CreateButton(gameObject(), n::kDetailStarSprite, float(37 + 31 * i), -145);
         star->SetDimensions(30, 30);
@@ -382,6 +395,7 @@ void ItemDetailPanel::BuildWidgets() {
     headerSeparator = ui::UIFactory::CreateButton(gameObject(), n::kPanelSeparatorSprite, 175, -162);
     headerSeparator->SetDimensions(300, 3);
     headerSeparator->SetDepth(0);
+    headerSeparator->gameObject()->SetName(n::kDetailHeaderLineName);
     BuildDetailArea();
     BuildTail();
 }
@@ -389,9 +403,6 @@ void ItemDetailPanel::BuildWidgets() {
 void ItemDetailPanel::FillHeader(const framework::GeneralItemData& item, const net::Msg0236&) {
     caption1->SetText(TextTable::Concat({Text(100585), TableEntry(ui::ItemUtil::TextListB(), item.partExtra)}));
     caption2->SetText(TextTable::Concat({Text(100557), TableEntry(ui::ItemUtil::TextListC(), item.part)}));
-    std::string title = ui::ItemUtil::ColoredNameById(item.IdText);
-    if (item.general3 != 0) title += ui::ItemUtil::kNumberSeparatorB + std::string("+") + std::to_string(item.general3);
-    titleLabel->SetText(title);
     caption4->SetText(item.quality >= 5 ? FormatIndexedSafe(Text(100588), {std::to_string(item.level - item.general2)})
                                         : std::string());
 }
@@ -432,7 +443,6 @@ void PanelSetEquipPanel::FillHeader(const framework::GeneralItemData& item, cons
         slot = -1;  // an id that is no number names no slot
     }
     caption2->SetText(TextTable::Concat({Text(100557), Text(110909 + slot)}));
-    titleLabel->SetText(ui::ItemUtil::ColoredNameById(item.IdText));
 }
 
 std::string PanelSetEquipPanel::StatsText(const framework::GeneralItemData& item) {

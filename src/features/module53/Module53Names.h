@@ -680,6 +680,15 @@ inline constexpr const char* kDetailStarSprite = "dev_check_off";
 inline constexpr const char* kDetailStarName = "Star";
 inline constexpr const char* kDetailStarTierPrefix = "star_";
 inline constexpr const char* kDetailClipName = "DetailClip";
+inline constexpr const char* kDetailTitleName = "Title";
+inline constexpr const char* kDetailCaptionNames[] = {"Caption1", "Caption2", "Caption3", "Caption4"};
+inline constexpr const char* kDetailHeaderLineName = "HeaderLine";
+// The five section labels and the lines under them, in section order.
+inline constexpr const char* kDetailSectionNames[] = {"ScoreText", "StatsText", "ExtraStatsText", "RecordsText",
+                                                      "SetsText"};
+inline constexpr const char* kDetailSectionLineNames[] = {"ScoreLine", "StatsLine", "ExtraStatsLine", "RecordsLine",
+                                                          "SetsLine"};
+inline constexpr const char* kDetailGradeName = "GradeText";
 inline constexpr const char* kDetailArrowDownName = "ArrowDown";
 inline constexpr const char* kDetailArrowUpName = "ArrowUp";
 inline constexpr const char* kDetailArrowDownSprite = "dev_arrow";

@@ -31,7 +31,7 @@ inline constexpr const char* kModule74ModelFolder = "effect";
 inline constexpr const char* kModule74ModelChildA = "EffectA";
 inline constexpr const char* kModule74ModelChildB = "EffectB";
 inline constexpr const char* kModule74TexturePrefix = "module74_effect_";
-inline constexpr const char* kModule74TextureSuffix = ".png";
+inline constexpr const char* kModule74TextureSuffix = "";
 // Sprites: of the window's atlas (backdrop, seals, markers), of the shared
 // atlases (the cards).
 inline constexpr const char* kModule74BackdropSprite = "m74_backdrop";

@@ -140,7 +140,8 @@ std::optional<Module74Texts> Module74Window::TextsOf(const net::Msg0686& m) {
                                     {std::to_string(m.pendingCount), std::to_string(m.pendingOwned)});
     } else {
         const std::string suffix = m.countOwned < m.countNeeded ? n::kModule74ShortSuffix : n::kModule74EnoughSuffix;
-        t.count = FormatIndexedSafe(n::kModule74CountPrefix + Text(n::kModule74TextCount) + suffix,
+        // Outside a pending state the count line has the cost line's colour.
+        t.count = FormatIndexedSafe(n::kModule74CostPrefix + Text(n::kModule74TextCount) + suffix,
                                     {std::to_string(m.countNeeded), std::to_string(m.countOwned)});
     }
     t.litMarkers = m.litCount;
@@ -196,8 +197,8 @@ void Module74Window::BuildWidgets(framework::LoadParam& loaded) {
     cardB = WindowSprite(c, n::kModule74CardSprite, kCardBX, kCardY, nullptr);
     cardB->SetDimensions(kCardW, kCardH);
     seal = WindowSprite(c, n::kModule74SealSprite, kSealX, kSealY, atlas.get());
-    titleA = ui::UIFactory::CreateLabel(c, "", kTitleAX, kTitleY, kTitleW, kTitleH, kFontSize);
-    titleB = ui::UIFactory::CreateLabel(c, "", kTitleBX, kTitleY, kTitleW, kTitleH, kFontSize);
+    titleA = ui::UIFactory::CreateLabelStyled(c, "", kTitleAX, kTitleY, kTitleW, kTitleH, kFontSize);
+    titleB = ui::UIFactory::CreateLabelStyled(c, "", kTitleBX, kTitleY, kTitleW, kTitleH, kFontSize);
     valuesA = ui::UIFactory::CreateLabelB(c, "", kValuesAX, kValuesY, kValuesAW, kValuesH, kFontSize);
     valuesA->SetSpacingY(kValueSpacing);
     valuesB = ui::UIFactory::CreateLabelB(c, "", kValuesBX, kValuesY, kValuesBW, kValuesH, kFontSize);
@@ -239,9 +240,10 @@ void Module74Window::ShowInfo(const std::shared_ptr<const net::Msg0686>& state) 
 }
 
 void Module74Window::Draw(const net::Msg0686& m) {
+    // The step counts as drawn even when the state cannot be drawn.
+    lastStep = m.step;
     std::optional<Module74Texts> t = TextsOf(m);
     if (!t) return;
-    lastStep = m.step;
     if (!titleA) return;  // the widgets come with the bundle
     titleA->SetText(t->titleA);
     titleB->SetText(t->titleB);

@@ -69,8 +69,10 @@ public:
     static constexpr const char* kFlagKey = "flag";      // 1: the flag is set
     // The key of an item's entry for Module73's window (its registry name).
     static constexpr const char* kConfigEntryKey = "Module73Window";
-    // The marker texts of HasMarker, ContainsMarker and TypeForText.
-    static constexpr const char* kMarker = "#";
+    // The marker texts of HasMarker, ContainsMarker and TypeForText. Marked
+    // items are those whose decimal id begins with kMarker; the last digit of
+    // such an id names the item's slot.
+    static constexpr const char* kMarker = "88";
     static constexpr const char* kInnerMarker = "@";
     static constexpr const char* kSecondSlotText = "2";
 
