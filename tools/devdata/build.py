@@ -2306,6 +2306,25 @@ def module65_choice_sprites(names):
     return rows
 
 
+def module65_swipe_sprites(names):
+    """The swipe contest's own art at the sizes the window draws it: the
+    versus mark, the swipe area, the two result pictures and the slot frames
+    of the two sides in their two looks."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule65SwipeVersusSprite"], "icon", 115, 22, (200, 60, 50, 255), (255, 210, 120, 255)),
+            sprite(names["kModule65SwipeAreaSprite"], "frame", 760, 440, (40, 50, 70, 200), (24, 30, 44, 200), gold,
+                   radius=18),
+            sprite(names["kModule65SwipeResultSpriteA"], "frame", 258, 128, (210, 160, 60, 255), (150, 100, 30, 255),
+                   (255, 240, 190, 255), radius=16),
+            sprite(names["kModule65SwipeResultSpriteB"], "frame", 268, 120, (90, 90, 110, 255), (56, 56, 70, 255),
+                   (180, 180, 200, 255), radius=16)]
+    for side, colour in (("Left", (70, 110, 170, 230)), ("Right", (170, 70, 60, 230))):
+        for look in (1, 2):
+            rows.append(sprite(names["kModule65Swipe%sSprite%d" % (side, look)], "frame", 198, 80, colour,
+                               tuple(c // look if i < 3 else c for i, c in enumerate(colour)), gold, radius=10))
+    return rows
+
+
 def module65_choice_rank_sprites(names):
     """The choice ranking's own art: the panel behind its list, the bar
     behind its title and column heads, and a row's band (sliced: the window
@@ -2420,6 +2439,8 @@ def build_feature_assets(out, bundletool):
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule65ChoiceIconAtlas"]),
         (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
          names["kModule65ChoiceRankBundle"]),
+        # Module65's swipe contest: its own art.
+        (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:

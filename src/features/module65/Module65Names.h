@@ -596,5 +596,7 @@ inline constexpr const char* kModule65TextSwipeNotice = "module65.swipe_notice";
 inline constexpr const char* kModule65EventPanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule65EventWindowName = "Module65Window";
 inline constexpr const char* kModule65EventPanelBundle = "module65panel";
+// The event panel's class, by which Module82's map panels add it.
+inline constexpr const char* kModule65EventPanelClass = "Module65EventPanel";
 
 }  // namespace features::names

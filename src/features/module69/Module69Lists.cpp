@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Upgrade.h"
 #include "features/module69/Module69Names.h"
 #include "features/module69/Module69Views.h"
 #include "features/names/FeatureNames.h"
@@ -471,7 +472,7 @@ void Module69ShortcutCell::OnClick(engine::GameObject*) {
             OpenWindow(n::kModule69ShortcutWindow3, 1);
             break;
         case 5:
-            OpenWindow(n::kModule65UpgradeWindowName, 1);
+            if (Module65UpgradeWindow* upgrade = Module65UpgradeWindow::Instance()) upgrade->ShowWindow();
             break;
         case 6:
             if (!Module65Data::ModeIsZero) Post(Module65Notes::RequestCommand10100631);
