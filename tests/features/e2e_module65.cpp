@@ -118,6 +118,7 @@ struct RecordListViews : IModule69PageViews {
     }
     void ShowEntryList(engine::GameObject*) override {}
     void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
+    void ReleaseList(engine::GameObject* page) override { Module69ReleaseList(page); }
     void ShowDetailEntry(engine::GameObject*, const Module69Entry*, int32_t) override {}
     void AttachShortcut(engine::GameObject*, const framework::JsonValue&) override {}
     void SetShortcutMark(engine::GameObject*, bool) override {}

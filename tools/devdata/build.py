@@ -2044,6 +2044,18 @@ def module12_art_sprites(names):
     return rows
 
 
+def module69_puzzle_sprites(names):
+    """Module69's puzzle window: the window picture and the two boards (six
+    pieces, four pieces) behind the pieces."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule69PuzzleBackground"], "frame", 751, 434, (64, 52, 40, 240), (36, 28, 22, 240), gold,
+                   border=[24, 24, 24, 24], radius=16),
+            sprite(names["kModule69PuzzleBoardSix"], "frame", 561, 413, (40, 44, 58, 255), (24, 26, 36, 255),
+                   (120, 110, 90, 255), radius=8),
+            sprite(names["kModule69PuzzleBoardFour"], "frame", 561, 413, (44, 58, 46, 255), (26, 36, 28, 255),
+                   (120, 110, 90, 255), radius=8)]
+
+
 def module33_art_sprites(names):
     """Module33's own art: the three rank medals (gold, silver, bronze), the
     start banner, the summary's emblem and the cover's picture."""
@@ -2408,6 +2420,8 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
         (module33_art_sprites(names), None, None, names["kModule33ArtFolder"], names["kModule33ArtBundle"]),
+        # Module69's puzzle: the window picture and the two boards side by side.
+        (module69_puzzle_sprites(names), 2048, 512, names["kModule69PuzzleFolder"], names["kModule69PuzzleBundle"]),
         ([sprite(names["kModule33BadgeAsset"], "button", 70, 35, (180, 60, 50, 255), (120, 36, 30, 255),
                  (240, 210, 150, 255), radius=8)],
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
@@ -2475,6 +2489,16 @@ def build_feature_assets(out, bundletool):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,
                        "color": [62 + 8 * chapter, 84, 70, 255], "color2": [52 + 8 * chapter, 72, 60, 255]}))
+    # Module69's puzzle pieces (pictures 1 and 2, six and four pieces), each
+    # piece its own shade so that a shuffled picture shows.
+    for picture in (1, 2):
+        for prefix, pieces, w in (("kModule69PuzzlePiecePrefixSix", 6, 185), ("kModule69PuzzlePiecePrefixFour", 4, 278)):
+            for k in range(1, pieces + 1):
+                files.append((names[prefix] + str(picture) + names["kModule69PairSeparator"] + str(k) +
+                              names["kModule69PuzzlePieceSuffix"],
+                              {"width": w, "height": 204, "fill": "checker", "cell": 17,
+                               "color": [60 + 28 * k, 70 + 10 * picture, 150 - 14 * k, 255],
+                               "color2": [40 + 24 * k, 50 + 10 * picture, 120 - 12 * k, 255]}))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     return count
