@@ -22,6 +22,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65EventPanel.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65SingleWindows.h"
@@ -108,9 +109,13 @@ protected:
         Module65StateOf(*own_).Level = 3;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule65SingleWindows();
+        // Module65's command, once registered in the run, needs its proxy for
+        // the windows' requests (not connected: what it sends is dropped).
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
     }
     void RegisterProxies() override {}
     void Unregister() override {
+        framework::AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
         Module65SwipeWindow::IsOpen = false;
         Module65EventPanel::DestroyInstance();
         framework::DataManager::Instance().LocalPlayer = nullptr;
