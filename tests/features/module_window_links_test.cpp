@@ -308,7 +308,8 @@ TEST_P(ModuleWindowLinks, Module65ReachesModule44Module52AndTheRankRowsOfModule7
     state.Id = 3;
     state.Name = "雪见";
     grid.Reload({engine::Value(state)});
-    Pump();
+    // The grid builds its cells a frame at a time.
+    Pump(5);
     ASSERT_FALSE(grid.GetList()->cells.empty());
     EXPECT_NE(dynamic_cast<Module70RankCell*>(grid.GetList()->cells[0].get()), nullptr);
     grid.Destroy();
