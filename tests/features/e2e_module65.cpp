@@ -9,6 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/chat/ChatLists.h"
 #include "features/instance/InfoPanel.h"
 #include "features/module03/Module03Names.h"
 #include "features/module65/Module65.h"
@@ -21,35 +22,49 @@
 #include "features/module69/Module69.h"
 #include "features/module69/Module69Views.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/CountdownListEntry.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0157.h"
 #include "net/messages/Msg0158.h"
 #include "net/messages/Msg0159.h"
+#include "net/messages/Msg0161.h"
 #include "net/messages/Msg0164.h"
 #include "net/messages/Msg0167.h"
 #include "net/messages/Msg0171.h"
 #include "net/messages/Msg0173.h"
+#include "net/messages/Msg0174.h"
 #include "net/messages/Msg0177.h"
 #include "net/messages/Msg0179.h"
 #include "net/messages/Msg0180.h"
 #include "net/messages/Msg0204.h"
+#include "net/messages/Msg0206.h"
+#include "net/messages/Msg0253.h"
+#include "net/messages/Msg0254.h"
 #include "net/messages/Msg0260.h"
 #include "net/messages/Msg0262.h"
 #include "net/messages/Msg0263.h"
+#include "net/messages/Msg0359.h"
 #include "net/messages/Msg0453.h"
+#include "net/messages/Msg0516.h"
+#include "net/messages/Msg0518.h"
+#include "net/messages/Msg0602.h"
 #include "net/messages/Msg0619.h"
 #include "net/messages/Msg0639.h"
+#include "net/messages/Msg0640.h"
+#include "net/messages/Msg1055.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TabBar.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -60,8 +75,8 @@ namespace n = features::names;
 
 namespace {
 
-struct ChatLine : IModule65ChatLine {
-    explicit ChatLine(std::string id) : id(std::move(id)) {}
+struct FakeChatLine : IModule65ChatLine {
+    explicit FakeChatLine(std::string id) : id(std::move(id)) {}
     bool Alive() const override { return true; }
     bool HasRecord() const override { return true; }
     std::string RecordIdText() const override { return id; }
@@ -118,6 +133,7 @@ struct RecordListViews : IModule69PageViews {
     }
     void ShowEntryList(engine::GameObject*) override {}
     void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
+    void ReleaseList(engine::GameObject* page) override { Module69ReleaseList(page); }
     void ShowDetailEntry(engine::GameObject*, const Module69Entry*, int32_t) override {}
     void AttachShortcut(engine::GameObject*, const framework::JsonValue&) override {}
     void SetShortcutMark(engine::GameObject*, bool) override {}
@@ -130,7 +146,7 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
     support::NoticeLog notices;
-    auto line = std::make_shared<ChatLine>("");
+    auto line = std::make_shared<FakeChatLine>("");
     Module65Data::TargetPoint = {-2.7f, 3.9f};
     Module65Data::OptionFlag = false;
     Module65Data::OptionValue = 7;
@@ -140,6 +156,7 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
         engine::Value body;
         int32_t id;  // 0: nothing goes out
         std::string hex;
+        bool fails = false;  // the failure reaches the sender
     };
     auto m157 = [] {
         net::Msg0157 m;
@@ -189,17 +206,17 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
     const std::vector<Case> cases = {
         {Module65Notes::QueryState, {}, n::kModule65Command10100622, ""},
         {Module65Notes::RequestMsg0157, std::vector<int32_t>{7, 8, 9}, 157, m157()},
-        {Module65Notes::RequestMsg0157, std::vector<int32_t>{7}, 0, ""},
-        {Module65Notes::RequestMsg0157, std::vector<int64_t>{7, 8}, 0, ""},
+        {Module65Notes::RequestMsg0157, std::vector<int32_t>{7}, 0, "", true},
+        {Module65Notes::RequestMsg0157, std::vector<int64_t>{7, 8}, 0, "", true},
         {Module65Notes::RequestMsg0159, std::vector<engine::Value>{}, 159, Hex(net::Msg0159())},
-        {Module65Notes::RequestMsg0159, std::vector<engine::Value>{int64_t{3}, int32_t{4}}, 0, ""},
+        {Module65Notes::RequestMsg0159, std::vector<engine::Value>{int64_t{3}, int32_t{4}}, 0, "", true},
         {Module65Notes::RequestMsg0158,
          Module65Body{{Module65Keys::TextA, "甲"}, {Module65Keys::TextB, nullptr}, {Module65Keys::Alpha, 3}}, 158,
          m158()},
-        {Module65Notes::RequestMsg0181, Module65Body{{Module65Keys::Alpha, 1}, {Module65Keys::Beta, 2}}, 0, ""},
-        {Module65Notes::ShopPointsRequest, int64_t{9}, 0, ""},
+        {Module65Notes::RequestMsg0181, Module65Body{{Module65Keys::Alpha, 1}, {Module65Keys::Beta, 2}}, 0, "", true},
+        {Module65Notes::ShopPointsRequest, int64_t{9}, 0, "", true},
         {Module65Notes::ShopPointsRequest, int32_t{9}, 164, one(net::Msg0164(), [](auto& m) { m.value = 9; })},
-        {Module65Notes::UpgradeRequest, std::string("4x"), 0, ""},
+        {Module65Notes::UpgradeRequest, std::string("4x"), 0, "", true},
         {Module65Notes::UpgradeRequest, std::string("42"), 171, one(net::Msg0171(), [](auto& m) { m.value = 42; })},
         {Module65Notes::RequestMsg0260, int32_t{5}, 260, one(net::Msg0260(), [](auto& m) { m.selectedId = 5; })},
         {Module65Notes::PuzzleSolved, {}, 262, m262()},
@@ -208,11 +225,14 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
         {Module65Notes::ConfirmedSecond, {}, 204, Hex(net::Msg0204())},
         {Module65Notes::RowsFirstAction, std::vector<int64_t>{11, 12}, 179, m179()},
         {Module65Notes::RowsSecondAction, {}, 180, Hex(net::Msg0180())},
-        {Module65Notes::RequestPage, std::string("2"), 0, ""},
+        {Module65Notes::RequestPage, std::string("2"), 0, "", true},
         // Module03's next entry page.
         {n::kModule65RequestPage, int32_t{3}, 173, one(net::Msg0173(), [](auto& m) { m.page = 3; })},
         {Module65Notes::RequestMsg0619, std::vector<std::string>{"12", "文"}, 619, m619()},
-        {Module65Notes::RequestMsg0639, std::make_shared<ChatLine>("7x"), 0, ""},
+        {Module65Notes::RequestMsg0639, std::shared_ptr<IModule65ChatLine>(std::make_shared<FakeChatLine>("7x")), 0, "",
+         true},
+        // Another body is no chat line: nothing, and the view stays the last one taken.
+        {Module65Notes::RequestMsg0639, int32_t{3}, 0, ""},
         {Module65Notes::RequestMsg0639, std::shared_ptr<IModule65ChatLine>(line), 639, Hex(net::Msg0639())},
         {Module65Notes::SubmitMotto, std::string("口号"), 167, one(net::Msg0167(), [](auto& m) { m.motto = "口号"; })},
         {Module65Notes::WindowBuilt, {}, n::kModule65Command10100606, ""},
@@ -222,7 +242,10 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
     std::vector<std::pair<int32_t, std::string>> expected;
     std::set<int32_t> ids;
     for (const Case& c : cases) {
-        Post(c.note, c.body);
+        if (c.fails)
+            EXPECT_ANY_THROW(Post(c.note, c.body)) << c.note << " fails to its sender";
+        else
+            EXPECT_NO_THROW(Post(c.note, c.body)) << c.note;
         if (c.id != 0) expected.emplace_back(c.id, c.hex);
         if (c.id != 0) ids.insert(c.id);
     }
@@ -421,9 +444,11 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
     EXPECT_FALSE(view.ActionButton->isEnabled);
     view.TickCooldown();
     EXPECT_TRUE(view.ActionButton->isEnabled);
-    // The mediator hands each notification's body on only when it has the case's type.
-    Post(Module65Notes::EntryChosen, Module65Body{});
-    EXPECT_FALSE(view.DetailView) << "a table is no entry";
+    // The mediator hands each notification's body on only when it has the
+    // case's type; another fails to the sender.
+    EXPECT_ANY_THROW(Post(Module65Notes::EntryChosen, Module65Body{})) << "a table is no entry";
+    EXPECT_FALSE(view.DetailView);
+    EXPECT_ANY_THROW(Post(Module65Notes::ResultShown, std::string("2")));
     Post(Module65Notes::EntryChosen, Module69Entry{});
     ASSERT_TRUE(view.DetailView) << "the holder of a state id gets the detail view";
     EXPECT_TRUE(view.DetailView->activeSelf());
@@ -449,7 +474,12 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
     EXPECT_EQ(notices.shown.back(), framework::TextTable::GetTextById(104842));
     page->PreviousPage();
     EXPECT_EQ(notices.shown.back(), framework::TextTable::GetTextById(104827));
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0177 ok"}));
+    // A row action's result (the second) asks for the page again.
+    Post(Module65Notes::ResultShown, int32_t{2});
+    ASSERT_TRUE(server.WaitForFrame(
+        177, [&] { Pump(); }, 2))
+        << "the result asks for the page again";
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0177 ok", "expect Msg0177 ok"}));
 
     // The record page asks for page 1 and shows the records of the reply, each its text and its age.
     {
@@ -474,13 +504,251 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
         EXPECT_EQ(shown(), (std::vector<std::pair<std::string, std::string>>{{"甲加入了青龙", time.FormatAge(7200)},
                                                                              {"乙", time.FormatAge(90000)}}));
         EXPECT_EQ(panel->PageCount, 1);
-        EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0177 ok", "expect Msg0168 ok"}));
+        EXPECT_EQ(server.ExpectResults(),
+                  (std::vector<std::string>{"expect Msg0177 ok", "expect Msg0177 ok", "expect Msg0168 ok"}));
     }
 
     // The window's close ends its cooldown and forgets its mediator.
     window->Close();
     Pump(2);
     EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65Mediator::NAME));
+}
+
+namespace {
+
+// The swipe window, the entry window's flag and the map overlay as the
+// handlers reach them.
+struct SwipeWindow : IModule65SingleWindows {
+    bool SwipeIsOpen() const override { return open; }
+    void SwipeOpen() override {
+        open = true;
+        calls.push_back("open");
+    }
+    void SwipeShowScores(int32_t seconds, int32_t a, int32_t b) override {
+        calls.push_back("scores " + std::to_string(seconds) + " " + std::to_string(a) + ":" + std::to_string(b));
+    }
+    void SwipeShowEntries(const std::vector<Module69Entry>& entries) override {
+        std::string names;
+        for (const Module69Entry& e : entries) names += " " + e.Name + "/" + std::to_string(e.ExtraValue);
+        calls.push_back("entries" + names);
+    }
+    void SwipeStartCountdown(int32_t seconds) override { calls.push_back("countdown " + std::to_string(seconds)); }
+    void SwipeStartSwiping() override { calls.push_back("swiping"); }
+    void SwipeShowResult() override { calls.push_back("result"); }
+    void SwipeCloseLater() override { calls.push_back("close later"); }
+    void UpdateEventPanel(const net::Msg0615&) override {}
+    bool open = false;
+    std::vector<std::string> calls;
+};
+struct EntryWindowFlag : IModule65ListWindows {
+    bool EntryWindowIsOpen() const override { return open; }
+    void ShowListWindow() override {}
+    bool open = false;
+};
+struct MapOverlay : IModule65MapOverlay {
+    void ShowMapOverlay(int32_t seconds, const std::string& first, const std::string& second, int32_t kind) override {
+        shown.push_back(std::to_string(seconds) + " " + first + " " + second + " " + std::to_string(kind));
+    }
+    std::vector<std::string> shown;
+};
+
+std::vector<std::string> Opened(const support::NotificationRecorder& opens) {
+    std::vector<std::string> out;
+    for (const auto& e : opens.entries)
+        if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
+            out.push_back(r->windowName + " " + std::to_string(r->openArgument) + " " + std::to_string(r->mode));
+    return out;
+}
+
+}  // namespace
+
+// The swipe contest's replies: the contest opens with its contestants,
+// scores show only while it is open, and each step is its window call or
+// its notice (others nothing).
+TEST_P(Module65OnTheServer, TheSwipeContestsStepsDriveItsWindowAndNotices) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    framework::TextTable::Load("module65.contest=赛\n");
+    SwipeWindow swipe;
+    engine::ScopedService<IModule65SingleWindows> swipeSlot{&swipe};
+    support::NoticeLog notices;
+    auto proxy = framework::RetrieveProxy<Module65Proxy>();
+    ASSERT_TRUE(proxy);
+    net::Msg0206 scores;
+    scores.secondsLeft = 30;
+    scores.scoreA = 4;
+    scores.scoreB = 2;
+    proxy->OnMsg0206(scores);
+    EXPECT_TRUE(swipe.calls.empty()) << "no scores while the contest is closed";
+    net::Msg0253 contest;
+    for (const char* name : {"甲", "乙"}) {
+        auto e = std::make_unique<net::Msg1055>();
+        e->name = name;
+        e->extraValue = 2;
+        e->score = 7;
+        contest.entries.push_back(std::move(e));
+    }
+    proxy->OnMsg0253(contest);
+    proxy->OnMsg0206(scores);
+    EXPECT_EQ(swipe.calls, (std::vector<std::string>{"open", "entries 甲/2 乙/2", "scores 30 4:2"}));
+
+    struct Step {
+        int32_t step;
+        const char* call;  // "": none
+        int32_t notice;    // 0: none
+    };
+    const Step steps[] = {{0, "", 0},      {1, "countdown 10", 0}, {2, "swiping", 0}, {3, "result", 0},
+                          {4, "", 104845}, {5, "", 104846},        {6, "", 104847},   {7, "", 0}};
+    for (const Step& s : steps) {
+        swipe.calls.clear();
+        notices.shown.clear();
+        net::Msg0254 m;
+        m.step = s.step;
+        proxy->OnMsg0254(m);
+        EXPECT_EQ(swipe.calls, *s.call ? std::vector<std::string>{s.call} : std::vector<std::string>{})
+            << "step " << s.step;
+        EXPECT_EQ(notices.shown, s.notice ? std::vector<std::string>{framework::TextTable::GetTextById(s.notice)}
+                                          : std::vector<std::string>{})
+            << "step " << s.step;
+    }
+}
+
+// The replies that open, close and show: the entry outcome by the entry
+// window's flag, the number overlay against the banner, the map overlay
+// by its display mode, and the own flag by its value.
+TEST_P(Module65OnTheServer, ActionRepliesTakeTheirBranches) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    EntryWindowFlag entryWindow;
+    engine::ScopedService<IModule65ListWindows> entrySlot{&entryWindow};
+    MapOverlay overlay;
+    engine::ScopedService<IModule65MapOverlay> overlaySlot{&overlay};
+    support::NoticeLog notices;
+    support::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    auto proxy = framework::RetrieveProxy<Module65Proxy>();
+    ASSERT_TRUE(proxy);
+    const std::string main = n::kModule65WindowName, entry = n::kModule65EntryWindowName;
+
+    struct Outcome {
+        int32_t outcome;
+        bool entryOpen;
+        std::vector<std::string> windows;
+        bool notice;
+    };
+    const std::vector<Outcome> outcomes = {
+        {1, false, {}, false},
+        {1, true, {main + " 0 1", entry + " -1 2"}, false},
+        {2, false, {main + " -1 2", entry + " -1 2"}, true},
+        {3, true, {}, false},
+    };
+    for (const Outcome& o : outcomes) {
+        opens.entries.clear();
+        notices.shown.clear();
+        entryWindow.open = o.entryOpen;
+        net::Msg0359 m;
+        m.outcome = o.outcome;
+        proxy->OnMsg0359(m);
+        EXPECT_EQ(Opened(opens), o.windows) << "outcome " << o.outcome << (o.entryOpen ? ", entry open" : "");
+        EXPECT_EQ(notices.shown.size(), o.notice ? 1u : 0u) << "outcome " << o.outcome;
+    }
+
+    // A number shows the number and no banner; no number, the banner.
+    net::Msg0602 number;
+    number.number = 5;
+    number.bannerSeconds = 30;
+    proxy->OnMsg0602(number);
+    ASSERT_TRUE(ui::TimedSpriteNumber::Exists());
+    EXPECT_EQ(ui::TimedSpriteNumber::Instance()->value, 5);
+    EXPECT_EQ(Module65Data::BannerSeconds, 0) << "no banner beside the number";
+    net::Msg0602 banner;
+    banner.bannerSeconds = 30;
+    proxy->OnMsg0602(banner);
+    EXPECT_EQ(Module65Data::BannerSeconds, 30);
+    EXPECT_EQ(ui::TimedSpriteNumber::Instance()->value, 5);
+
+    net::Msg0518 timed;
+    timed.seconds = 9;
+    timed.displayMode = 1;
+    proxy->OnMsg0518(timed);
+    EXPECT_TRUE(overlay.shown.empty()) << "display mode 1 leaves the map overlay alone";
+    EXPECT_EQ(ui::TimedSpriteNumber::Instance()->value, 9);
+    net::Msg0518 map;
+    map.seconds = 300;
+    map.valueA = 12;
+    map.valueB = 8;
+    map.valueC = 5;
+    map.kind = 1;
+    proxy->OnMsg0518(map);
+    EXPECT_EQ(overlay.shown,
+              (std::vector<std::string>{"300 12" + std::string(n::kModule65OverlaySeparator) + "8 5 1"}));
+
+    // The own flag follows the value; with nothing pending no window opens.
+    opens.entries.clear();
+    const std::pair<int32_t, bool> flags[] = {{5, true}, {0, false}, {-1, true}};
+    for (const auto& [value, flag] : flags) {
+        net::Msg0161 m;
+        m.flag = value;
+        proxy->OnMsg0161(m);
+        EXPECT_EQ(Own().Flag, flag) << "flag value " << value;
+    }
+    EXPECT_TRUE(opens.entries.empty());
+}
+
+// A list reply without rows still announces its page, with an empty list.
+TEST_P(Module65OnTheServer, AnEmptyListStillReachesItsListeners) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    support::NotificationRecorder recorder({Module65Notes::EntryPageArrived, Module65Notes::ChoiceRankListArrived});
+    auto proxy = framework::RetrieveProxy<Module65Proxy>();
+    ASSERT_TRUE(proxy);
+    net::Msg0174 page;
+    page.page = 1;
+    page.pageCount = 1;
+    proxy->OnMsg0174(page);
+    proxy->OnMsg0516(net::Msg0516());
+    ASSERT_EQ(recorder.Names(),
+              (std::vector<std::string>{Module65Notes::EntryPageArrived, Module65Notes::ChoiceRankListArrived}));
+    const auto* body = recorder.Last<Module65Body>(Module65Notes::EntryPageArrived);
+    ASSERT_TRUE(body);
+    const auto* entries = BodyList<Module69Entry>(*body, Module65Keys::Items);
+    ASSERT_TRUE(entries);
+    EXPECT_TRUE(entries->empty());
+    const auto* ranks = recorder.Last<std::vector<CountdownListEntry>>(Module65Notes::ChoiceRankListArrived);
+    ASSERT_TRUE(ranks);
+    EXPECT_TRUE(ranks->empty());
+}
+
+// A private conversation with a partner who is no friend asks the server
+// about the partner; the answer names the relation in its title, and an
+// answer after the conversation is gone touches nothing.
+TEST_P(Module65OnTheServer, AConversationsTitleShowsThePartnersRelation) {
+    framework::TextTable::Load("107462=与{0}\n");
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 639\n"
+                                 "  expect Msg0639 lineId=20002\n"
+                                 "  reply Msg0640 0 related=1\n");
+    Connect(server);
+    ChatListView::RegisterType();
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    engine::Handle<uikit::UILabel> title = ui::UIFactory::CreateLabel(go.get(), "", 0, 0, 300, 30, 20);
+    title->gameObject()->SetName(ChatListView::kTitleChild);
+    engine::Handle<ChatListView> view = go->AddComponent<ChatListView>();
+    view->entry = ChatEntry{"阿飞", "20002", true};
+    view->RefreshTitle();
+    EXPECT_EQ(title->GetText(), std::string(ChatListView::kUnknownPrefix) + "阿飞" + ChatListView::kTitleSuffix)
+        << "until the answer";
+    ASSERT_TRUE(server.WaitForFrame(639, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return title->GetText().rfind("与阿飞", 0) == 0; })) << title->GetText();
+    EXPECT_EQ(title->GetText(), std::string("与阿飞") + ChatListView::kTitleSuffix);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0639 ok"}));
+
+    auto proxy = framework::RetrieveProxy<Module65Proxy>();
+    ASSERT_TRUE(proxy);
+    engine::Object::Destroy(go.get());
+    Pump(2);
+    net::Msg0640 late;
+    late.related = 0;
+    EXPECT_NO_THROW(proxy->OnMsg0640(late));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module65OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

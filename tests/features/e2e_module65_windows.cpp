@@ -4,6 +4,8 @@
 // proxy) reach the window: pages fill the lists (the popup list while the own
 // flag is set, the filtered list otherwise), the limits and amounts fill the
 // exchange window, the record pages colour the own row.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -16,6 +18,7 @@
 #include "features/module65/Module65ListWindows.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Proxy.h"
+#include "features/module65/Module65Upgrade.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -291,6 +294,36 @@ TEST_P(Module65WindowsOnTheServer, TheSettingsWindowSendsOnlyAChangeAndAtLeastTh
     auto frame = server.WaitForFrame(453, [&] { Pump(); });
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(settings));
+}
+
+// The level reply reaches the upgrade window's cells through the proxy; the
+// entries are the development data's.
+TEST_P(Module65WindowsOnTheServer, TheUpgradeWindowsCellsTakeTheLevelReply) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule65Command10100627\n"
+                                 "  reply Msg0170 0 sharedCount=860 items=[{\"1\":7,\"2\":3},{\"1\":8,\"2\":1}]\n");
+    Connect(server);
+    for (const char* table : {n::kModule65UpgradeTable, n::kModule65WindowName})
+        framework::ConfigTables::Instance().SetTableForTests(
+            table, framework::Json::Deserialize(features::test::DevConfigText(std::string(table) + ".json.gz")));
+    Module65UpgradeWindow* window = Module65UpgradeWindow::Instance();
+    window->ShowWindow();
+    ASSERT_TRUE(RunUntil([&] { return window->levelCount == 2; })) << "no level list";
+    EXPECT_EQ(Module65Data::SharedCount, 860);
+    std::vector<Module65UpgradeCell*> cells;
+    for (const auto& c : window->grid->GetList()->cells)
+        if (auto* cell = dynamic_cast<Module65UpgradeCell*>(c.get())) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 2u);
+    struct Case {
+        const char* id;
+        int32_t next;
+    } cases[] = {{"7", 4}, {"8", 2}};
+    for (const Case& c : cases) {
+        auto it = std::find_if(cells.begin(), cells.end(), [&](auto* cell) { return cell->HasId(c.id); });
+        ASSERT_NE(it, cells.end()) << c.id;
+        EXPECT_EQ((*it)->entry->Level, c.next) << "entry " << c.id;
+    }
+    window->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module65WindowsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

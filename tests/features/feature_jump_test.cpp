@@ -130,7 +130,7 @@ protected:
     TableRequests tableRequests;
     test::NoticeLog notices;
     test::NotificationRecorder recorder{{framework::kWindowOpen.Name(), n::RequestMsg0032.Name(),
-                                         n::GeneralItemUseNote.Name(), n::DirectUseNote.Name(),
+                                         n::GeneralItemUseNote.Name(), n::Module65SelectNote.Name(),
                                          Module12Notes::UseItem.Name()}};
 };
 
@@ -203,7 +203,7 @@ TEST_F(Jumps, ItemsWithoutAJumpAreUsedDirectlyOrAfterAnAmountChoice) {
     EXPECT_EQ(BodyValue<std::string>(*use, keys::A), "100301");
 
     d.Jump(Item("24001"));
-    EXPECT_NE(recorder.Last<int32_t>(n::DirectUseNote.Name()), nullptr) << "kind number 2002";
+    EXPECT_NE(recorder.Last<int32_t>(n::Module65SelectNote.Name()), nullptr) << "kind number 2002";
 
     d.Jump(Item("22001", 5, 9));
     const BodyTable* request = recorder.Last<BodyTable>(n::RequestMsg0032.Name());

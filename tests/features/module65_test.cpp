@@ -14,6 +14,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Pages.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
@@ -47,9 +48,13 @@ protected:
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule65();
+        // The pages' requests reach the command, which needs the proxy (not
+        // connected: what it sends is dropped).
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
     }
     void RegisterProxies() override {}
     void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
         Module65Hud::Current = {};
         Module65Overlay::Instance = {};
         framework::DataManager::Instance().LocalPlayer.reset();

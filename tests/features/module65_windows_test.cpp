@@ -15,17 +15,25 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "features/ItemDetailTargets.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module08/Module08Data.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65EventPanel.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65Ranking.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module65/Module65SingleWindows.h"
 #include "features/module65/Module65Swipe.h"
 #include "features/module65/Module65Upgrade.h"
+#include "features/module69/Module69Names.h"
+#include "features/module69/Module69Views.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/CountdownListEntry.h"
+#include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
@@ -101,9 +109,13 @@ protected:
         Module65StateOf(*own_).Level = 3;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule65SingleWindows();
+        // Module65's command, once registered in the run, needs its proxy for
+        // the windows' requests (not connected: what it sends is dropped).
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
     }
     void RegisterProxies() override {}
     void Unregister() override {
+        framework::AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
         Module65SwipeWindow::IsOpen = false;
         Module65EventPanel::DestroyInstance();
         framework::DataManager::Instance().LocalPlayer = nullptr;
@@ -240,6 +252,40 @@ TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
     shop->Close();
     Pump();
     EXPECT_EQ(Module65ShopWindow::Instance(), nullptr) << "a closed shop is not reached any more";
+}
+
+// A tap on a cell's item opens the item panel whose buy action ("UseById")
+// starts the purchase of that entry; the cell hides the item's count.
+TEST_P(Module65Windows, ATapOnAShopItemOpensTheItemPanelWhoseBuyActionOpensTheDialog) {
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    Module65ShopWindow* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    SendPoints(3, 950, {{200001, 5}});
+    Module65Data::SharedCount = 950;
+    auto cells = CellsOf<Module65ShopCell>(shop->grid.get());
+    ASSERT_FALSE(cells.empty());
+    Module65ShopCell* cell = cells[0];
+    ASSERT_TRUE(cell->itemIcon);
+    EXPECT_FALSE(cell->itemIcon->IsCountLabelShown());
+    cell->itemIcon->HandleTap();
+    ItemDetailWindow* panel = nullptr;
+    // The panel builds its buttons a moment after it is asked for.
+    ASSERT_TRUE(RunUntil([&] {
+        panel = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return panel && panel->slots[ItemDetailWindow::UseById];
+    })) << "the tap opens no item panel with the buy action";
+    auto& buy = panel->slots[ItemDetailWindow::UseById];
+    EXPECT_EQ(Module65BuyDialog::Existing(), nullptr);
+    panel->OnButton(buy->gameObject());
+    Pump(2);
+    Module65BuyDialog* dialog = Module65BuyDialog::Existing();
+    ASSERT_NE(dialog, nullptr) << "the buy action opens the purchase";
+    EXPECT_EQ(dialog->entry->ItemId, cell->entry->ItemId);
+    WindowOpenHelper::ready = true;
 }
 
 TEST_P(Module65Windows, TheBuyCheckRefusesWithItsNotice) {
@@ -464,6 +510,22 @@ TEST_P(Module65Windows, TheUpgradeCellsFollowTheLevelsAndStopAtTheMaximum) {
     EXPECT_EQ(Module65UpgradeWindow::Existing(), nullptr);
 }
 
+// The heads-up page's upgrade shortcut shows the upgrade window, made on its
+// first use.
+TEST_P(Module65Windows, TheUpgradeShortcutShowsTheUpgradeWindow) {
+    auto go = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto cell = go->AddComponent<Module69ShortcutCell>();
+    cell->SetData(framework::Json::Deserialize(std::string(R"({")") + n::kModule69ShortcutIdKey + R"(": ")" +
+                                               n::kModule69Shortcut5 + R"("})"));
+    ASSERT_EQ(Module65UpgradeWindow::Existing(), nullptr);
+    cell->OnClick(nullptr);
+    Module65UpgradeWindow* window = Module65UpgradeWindow::Existing();
+    ASSERT_NE(window, nullptr) << "the shortcut made no upgrade window";
+    EXPECT_TRUE(window->gameObject()->activeSelf());
+    window->Close();
+    Pump();
+}
+
 // ---------------------------------------------------------------- swipe contest
 
 TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
@@ -528,9 +590,12 @@ TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
 // ---------------------------------------------------------------- event panel
 
 TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
-    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), -101, 33, 0);
-    auto panel = holder->AddComponent<Module65EventPanel>();
-    Pump(2);
+    // Module82's map panels add it by its class name; leaving the map removes it.
+    Module82MapPanels panels(root_->gameObject());
+    panels.Toggle(Module82MapPanels::SceneModelPanel, true);
+    Module65EventPanel* panel = Module65EventPanel::Instance();
+    ASSERT_NE(panel, nullptr) << "the map panels made no event panel";
+    EXPECT_EQ(panel->transform()->localPosition(), engine::Vector3(-101, 33, 0));
     auto reply = [](int32_t seconds, int32_t filled) {
         auto m = std::make_shared<net::Msg0615>();
         m->remainingSeconds = seconds;
@@ -542,13 +607,25 @@ TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
         m->currentText = "[ff0000]x";
         return m;
     };
+    // A reply before the panel's parts are built is shown once they are.
     Module65EventPanel::Update(reply(2, 0));
+    Pump(2);
     EXPECT_EQ(panel->timeLabel->GetText(),
               framework::TextTable::GetTextById(101854) + framework::DateTimeText::Instance().FormatHourMinSec(2));
     const std::string lineA = panel->lineA->GetText();
     Module65EventPanel::Update(reply(1, 1));
     EXPECT_EQ(panel->timeLabel->GetText(), framework::TextTable::GetTextById(2));
     EXPECT_EQ(panel->lineA->GetText(), lineA) << "field 7 set leaves the value lines";
+    // Each second counts down to a last 0, then the countdown stops.
+    auto timer = framework::EventChannels::GetTimer(n::kDefaultChannelName);
+    const framework::ChannelListener tick(panel, &Module65EventPanel::Tick);
+    ASSERT_GE(timer->IndexOf(tick), 0) << "the countdown runs";
+    for (int32_t shown : {1, 0}) {
+        timer->Fire();
+        EXPECT_EQ(panel->timeLabel->GetText(), framework::TextTable::GetTextById(101854) +
+                                                   framework::DateTimeText::Instance().FormatHourMinSec(shown));
+    }
+    EXPECT_LT(timer->IndexOf(tick), 0) << "nothing counts below 0";
     Module65EventPanel::Update(nullptr);
     EXPECT_EQ(panel->record, nullptr);
     EXPECT_EQ(panel->lineA->GetText(), lineA);

@@ -19,6 +19,7 @@
 #include "features/module46/Module46.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Outcome.h"
+#include "features/module65/Module65Names.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
@@ -179,7 +180,7 @@ TEST_F(Module68DataTest, AnEntityRenamedOnTheArenaIsRemovedAtTheNextSwitch) {
 TEST(Module68CountdownWindowTest, KeepsAnEarlyTextAndStartsNothingBelowOneSecond) {
     engine::test::Reset();
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load(std::string(n::kModule68TextCountdownFormat) + "=还有{0}秒\n");
+    framework::TextTable::Load(std::string(Module68Texts::CountdownFormat) + "=还有{0}秒\n");
     RegisterModule68Windows();
     {
         engine::Handle<engine::GameObject> go = engine::GameObject::Create("countdown");

@@ -18,12 +18,15 @@
 #include "features/module42/Module42Data.h"
 #include "features/module46/Module46.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65PagedListWindow.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module69/Module69Data.h"
 #include "features/module69/Module69Views.h"
 #include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0328.h"
 #include "net/messages/Msg0335.h"
@@ -37,6 +40,7 @@
 #include "ui/GameServices.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/SpriteButton.h"
@@ -309,6 +313,7 @@ TEST_F(Module69Rules, InfoRowsOfTheOwnNameAreGreenWhateverTheirGroup) {
     for (size_t i = 0; i < 3; ++i)
         for (size_t c = 0; c < 3; ++c) EXPECT_EQ(rows[i].colours[c], expected[i]) << rows[i].name << " colour " << c;
     EXPECT_EQ(rows[0].groupValue, 4);
+    EXPECT_EQ(rows[1].id, 900) << "each row carries its group";
 }
 
 TEST(Module69EntryRowTexts, IdleTimeAndScore) {
@@ -346,9 +351,13 @@ protected:
         own_->EntityId = 5;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule69();
+        // The views' requests reach Module65's command, which needs its proxy
+        // (not connected: what it sends is dropped).
+        framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
     }
     void RegisterProxies() override {}
     void Unregister() override {
+        framework::AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
         if (Module69PuzzleWindow::Instance) engine::Object::Destroy(Module69PuzzleWindow::Instance->gameObject());
         Module69PuzzleWindow::Instance = {};
         Module69PuzzleWindow::Draw = nullptr;
@@ -453,17 +462,28 @@ TEST_P(Module69Views, FinishedAndRefusedPuzzles) {
     EXPECT_EQ(Module65Data::TargetPoint, engine::Vector2(120, 88));
     support::CompareWithGolden(GoldenDir(), "module69_puzzle", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Other counts and other types are refused and leave the pieces.
-    for (const Module65Body& bad :
-         {PuzzleTable(5, 1), PuzzleTable(0, 1), PuzzleTable(-6, 1), Module65Body{{Module65Keys::Gamma, int64_t(3)}}}) {
-        EXPECT_FALSE(w->Setup(bad));
-        EXPECT_EQ(w->Pieces.size(), 6u);
+    // A table of other types is refused and leaves the pieces.
+    EXPECT_FALSE(w->Setup(Module65Body{{Module65Keys::Gamma, int64_t(3)}}));
+    EXPECT_EQ(w->Pieces.size(), 6u);
+    // Any count builds that many pieces, on the two-column board unless it
+    // is six; a new table replaces the pieces of the last one.
+    struct Case {
+        int32_t count;
+        size_t pieces;
+        bool six;
+    };
+    for (const Case& c : {Case{4, 4, false}, Case{5, 5, false}, Case{2, 2, false}, Case{0, 0, false}}) {
+        EXPECT_TRUE(w->Setup(PuzzleTable(c.count, 2))) << c.count;
+        EXPECT_EQ(w->Pieces.size(), c.pieces) << c.count;
+        EXPECT_EQ(w->SixPieces, c.six) << c.count;
     }
-    EXPECT_TRUE(w->Setup(PuzzleTable(4, 2)));
-    EXPECT_EQ(w->Pieces.size(), 4u) << "a new table replaces the pieces";
+    EXPECT_EQ(w->GetPiecePosition(5), engine::Vector2(179, -536)) << "the fifth piece starts the third row";
+    // A puzzle to solve after a finished one takes clicks again.
+    EXPECT_TRUE(w->Setup(PuzzleTable(4, 1)));
+    EXPECT_FALSE(w->Locked);
 }
 
-TEST_P(Module69Views, PagedListsStopAtTheLastPage) {
+TEST_P(Module69Views, PagedListsAskNothingPastTheLastPage) {
     support::NotificationRecorder requests({Module65Notes::RequestEntryPage, Module65Notes::RequestMsg0168});
     auto page = engine::GameObject::Create("Page");
     page->transform()->SetParent(root_->transform(), false);
@@ -487,17 +507,28 @@ TEST_P(Module69Views, PagedListsStopAtTheLastPage) {
     EXPECT_TRUE(entries->SetData(&last));
     for (int i = 0; i < 3; ++i) entries->RequestNextPage();
     EXPECT_EQ(requests.entries.size(), 2u) << "nothing asked past the last page";
-    EXPECT_EQ(entries->CurrentPage, 10) << "the counter stays at the last page";
+    EXPECT_EQ(entries->CurrentPage, 13) << "each ask at the last page moves the counter on";
     EXPECT_EQ(notices_.shown.size(), 3u);
 
     Module65Body wrong{{Module65Keys::Page, int64_t(2)}, {Module65Keys::PageCount, int32_t(10)}};
     EXPECT_FALSE(entries->SetData(&wrong));
-    EXPECT_EQ(entries->CurrentPage, 10);
+    EXPECT_EQ(entries->CurrentPage, 13);
+    EXPECT_TRUE(entries->SetData(&last));
+    EXPECT_EQ(entries->CurrentPage, 10) << "a table sets the counter again";
+
+    // The window's close lets the grid go; shown again, the list builds a
+    // new one and asks for its first page.
+    Module69ReleaseList(page.get());
+    EXPECT_FALSE(entries->Grid);
+    Module69ShowEntryList(page.get());
+    EXPECT_TRUE(entries->Grid);
+    ASSERT_EQ(requests.entries.size(), 3u);
+    EXPECT_EQ(*requests.entries[2].body.TryAs<int32_t>(), 1);
 
     // The record list asks with its own request.
     Module69ShowRecordList(page.get());
-    ASSERT_EQ(requests.entries.size(), 3u);
-    EXPECT_EQ(requests.entries[2].name, Module65Notes::RequestMsg0168);
+    ASSERT_EQ(requests.entries.size(), 4u);
+    EXPECT_EQ(requests.entries[3].name, Module65Notes::RequestMsg0168);
     engine::Object::Destroy(page.get());
 }
 
@@ -533,6 +564,27 @@ TEST_P(Module69Views, TheStateToggleRowSwitchesItsRecord) {
     row->MarkOff();
     EXPECT_EQ(state.RowValue2, 0);
     EXPECT_TRUE(row->Toggled);
+
+    // A row given a copy (as Module65's lists fill their grids) writes
+    // Module65's kept record, which the lists' filter reads.
+    Module65State kept;
+    kept.Id = 43;
+    kept.RowValue2 = 0;
+    Module65Data::StateList = {kept};
+    row->SetData(engine::Value(kept));
+    row->OnToggle(nullptr);
+    EXPECT_EQ(Module65Data::StateList[0].RowValue2, 1);
+    row->MarkOff();
+    EXPECT_EQ(Module65Data::StateList[0].RowValue2, 0);
+
+    // The collective switch takes every row that can be switched, on or off.
+    auto* cells = engine::Service<IModule65StateCells>::Find();
+    ASSERT_NE(cells, nullptr);
+    for (const auto& [value, taken] : std::vector<std::pair<int32_t, bool>>{{0, true}, {1, true}, {2, false}}) {
+        state.RowValue2 = value;
+        row->SetData(engine::Value(&state));
+        EXPECT_EQ(cells->IsSelected(*row), taken) << value;
+    }
     engine::Object::Destroy(go.get());
 }
 
@@ -553,13 +605,22 @@ TEST_P(Module69Views, TheActionMenuFollowsTheOwnState) {
     EXPECT_EQ(shown, (std::vector<std::pair<int32_t, float>>{{3, 0}, {4, -41}, {5, -82}}));
     EXPECT_EQ(menu->Background->GetHeight(), 160);
 
-    support::NotificationRecorder actions({Module65Notes::EntryActionC, Module65Notes::EntryActionA});
+    support::NotificationRecorder actions(
+        {Module65Notes::EntryActionC, Module65Notes::EntryActionA, framework::kWindowOpen.Name()});
     menu->OnButton(menu->ButtonSlots[3]->gameObject());
     EXPECT_TRUE(actions.entries.empty()) << "the confirmation comes first";
     EXPECT_FALSE(view->activeSelf());
     menu->OnConfirmC();
     ASSERT_EQ(actions.entries.size(), 1u);
     EXPECT_EQ(*actions.entries[0].body.TryAs<int64_t>(), 9);
+
+    // The character button opens the character view of the entry.
+    view->SetActive(true);
+    menu->OnButton(menu->ButtonSlots[2]->gameObject());
+    const auto* open = actions.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(open, nullptr) << "no character window asked for";
+    EXPECT_EQ(open->windowName, ui::popup::kPlayerViewWindow);
+    EXPECT_FALSE(view->activeSelf());
     engine::Object::Destroy(view.get());
 }
 

@@ -2075,6 +2075,18 @@ def module12_art_sprites(names):
     return rows
 
 
+def module69_puzzle_sprites(names):
+    """Module69's puzzle window: the window picture and the two boards (six
+    pieces, four pieces) behind the pieces."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule69PuzzleBackground"], "frame", 751, 434, (64, 52, 40, 240), (36, 28, 22, 240), gold,
+                   border=[24, 24, 24, 24], radius=16),
+            sprite(names["kModule69PuzzleBoardSix"], "frame", 561, 413, (40, 44, 58, 255), (24, 26, 36, 255),
+                   (120, 110, 90, 255), radius=8),
+            sprite(names["kModule69PuzzleBoardFour"], "frame", 561, 413, (44, 58, 46, 255), (26, 36, 28, 255),
+                   (120, 110, 90, 255), radius=8)]
+
+
 def module33_art_sprites(names):
     """Module33's own art: the three rank medals (gold, silver, bronze), the
     start banner, the summary's emblem and the cover's picture."""
@@ -2337,6 +2349,25 @@ def module65_choice_sprites(names):
     return rows
 
 
+def module65_swipe_sprites(names):
+    """The swipe contest's own art at the sizes the window draws it: the
+    versus mark, the swipe area, the two result pictures and the slot frames
+    of the two sides in their two looks."""
+    gold = (220, 180, 90, 255)
+    rows = [sprite(names["kModule65SwipeVersusSprite"], "icon", 115, 22, (200, 60, 50, 255), (255, 210, 120, 255)),
+            sprite(names["kModule65SwipeAreaSprite"], "frame", 760, 440, (40, 50, 70, 200), (24, 30, 44, 200), gold,
+                   radius=18),
+            sprite(names["kModule65SwipeResultSpriteA"], "frame", 258, 128, (210, 160, 60, 255), (150, 100, 30, 255),
+                   (255, 240, 190, 255), radius=16),
+            sprite(names["kModule65SwipeResultSpriteB"], "frame", 268, 120, (90, 90, 110, 255), (56, 56, 70, 255),
+                   (180, 180, 200, 255), radius=16)]
+    for side, colour in (("Left", (70, 110, 170, 230)), ("Right", (170, 70, 60, 230))):
+        for look in (1, 2):
+            rows.append(sprite(names["kModule65Swipe%sSprite%d" % (side, look)], "frame", 198, 80, colour,
+                               tuple(c // look if i < 3 else c for i, c in enumerate(colour)), gold, radius=10))
+    return rows
+
+
 def module65_choice_rank_sprites(names):
     """The choice ranking's own art: the panel behind its list, the bar
     behind its title and column heads, and a row's band (sliced: the window
@@ -2442,6 +2473,8 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
         (module33_art_sprites(names), None, None, names["kModule33ArtFolder"], names["kModule33ArtBundle"]),
+        # Module69's puzzle: the window picture and the two boards side by side.
+        (module69_puzzle_sprites(names), 2048, 512, names["kModule69PuzzleFolder"], names["kModule69PuzzleBundle"]),
         ([sprite(names["kModule33BadgeAsset"], "button", 70, 35, (180, 60, 50, 255), (120, 36, 30, 255),
                  (240, 210, 150, 255), radius=8)],
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
@@ -2473,6 +2506,8 @@ def build_feature_assets(out, bundletool):
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule65ChoiceIconAtlas"]),
         (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
          names["kModule65ChoiceRankBundle"]),
+        # Module65's swipe contest: its own art.
+        (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
         (milestone_sprites(names), 512, 128, names["kMilestoneImageFolder"], names["kMilestoneImageBundle"]),
     ]
@@ -2508,6 +2543,16 @@ def build_feature_assets(out, bundletool):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,
                        "color": [62 + 8 * chapter, 84, 70, 255], "color2": [52 + 8 * chapter, 72, 60, 255]}))
+    # Module69's puzzle pieces (pictures 1 and 2, six and four pieces), each
+    # piece its own shade so that a shuffled picture shows.
+    for picture in (1, 2):
+        for prefix, pieces, w in (("kModule69PuzzlePiecePrefixSix", 6, 185), ("kModule69PuzzlePiecePrefixFour", 4, 278)):
+            for k in range(1, pieces + 1):
+                files.append((names[prefix] + str(picture) + names["kModule69PairSeparator"] + str(k) +
+                              names["kModule69PuzzlePieceSuffix"],
+                              {"width": w, "height": 204, "fill": "checker", "cell": 17,
+                               "color": [60 + 28 * k, 70 + 10 * picture, 150 - 14 * k, 255],
+                               "color2": [40 + 24 * k, 50 + 10 * picture, 120 - 12 * k, 255]}))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     return count

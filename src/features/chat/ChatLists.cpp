@@ -12,6 +12,7 @@
 #include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatViews.h"
+#include "features/module65/Module65Names.h"
 #include "features/module75/Module75Data.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/data/DataManager.h"
@@ -385,15 +386,18 @@ void ChatListView::RefreshTitle() {
             title = transform()->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>();
     }
     if (!entry) return;
-    // A partner on the own list 1 is a friend; another is asked about (the
-    // module that knows the partner answers the query).
+    // A partner on the own list 1 is a friend; about another Module65 asks
+    // the server (its relation reply calls ShowRelation).
     const std::optional<int64_t> partner = ChatLink::Number(entry->idText, INT64_MIN, INT64_MAX);
     if (partner && Module75Helper::IsInList1(*partner)) {
         if (title) title->SetText(kKnownPrefix + ui::ChatViewUtil::EscapeText(entry->name) + kTitleSuffix);
         return;
     }
-    framework::Facade::InstanceBase().SendNotification(cn::kQueryTitle, engine::Value(entry->idText));
+    // Until the answer the partner shows as not related; the answer
+    // rewrites the title (ShowRelation).
     SetTitle(false);
+    const std::shared_ptr<IModule65ChatLine> self(shared_from_this(), static_cast<IModule65ChatLine*>(this));
+    framework::Facade::InstanceBase().SendNotification(Module65Notes::RequestMsg0639, engine::Value(self));
 }
 
 void ChatListView::SetTitle(bool answer) {

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "features/chat/ChatState.h"
+#include "features/module65/Module65Records.h"
 
 namespace uikit {
 class UIAtlasSprite;
@@ -104,7 +105,10 @@ public:
     engine::Handle<engine::GameObject> popup;
 };
 
-class ChatListView : public engine::MonoBehaviour {
+// A private conversation's list is the chat line view Module65 asks the
+// server about: it hands itself over as the relation request's body, and
+// the reply rewrites its title.
+class ChatListView : public engine::MonoBehaviour, public IModule65ChatLine {
 public:
     static constexpr const char* kTitleChild = "Title";
     static constexpr const char* kNameObject = "Name";
@@ -132,6 +136,11 @@ public:
     void AddLine(const ChatLine& line);
     void RefreshTitle();
     void SetTitle(bool answer);
+    // ---- what Module65's relation request reads and its reply calls
+    bool Alive() const override { return !IsDestroyed(); }
+    bool HasRecord() const override { return entry.has_value(); }
+    std::string RecordIdText() const override { return entry ? entry->idText : std::string(); }
+    void ShowRelation(bool related) override { SetTitle(related); }
     void OnEnable() override;
     void Start() override;
     void OnDragFinished();

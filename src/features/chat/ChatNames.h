@@ -102,7 +102,6 @@ inline constexpr const char* kPrivateTargetChanged = "ChatNote.PrivateTargetChan
 inline constexpr const char* kOpenPrivateChat = "ChatNote.OpenPrivateChat";
 inline constexpr const char* kOpenChat = "ChatNote.OpenChat";
 inline constexpr const char* kMoveMainBar = "ChatNote.MoveMainBar";
-inline constexpr const char* kQueryTitle = "ChatNote.QueryTitle";
 // The key under which the input bar's panel button opens Module75's player
 // list; a pick under it starts a private conversation.
 inline constexpr const char* kModule75Panel = "ChatFriendsPanel";

@@ -166,7 +166,7 @@ void FeatureJumpDispatcher::Jump(const ItemPtr& item) {
     // have: its activation ends here.
     if (item->IdText == kSpecialId) return;
     if (IsDirectUse(item)) {
-        framework::Send(item_names::DirectUseNote, item->Index);
+        framework::Send(item_names::Module65SelectNote, item->Index);
         return;
     }
     if (JumpById(item)) return;

@@ -77,7 +77,9 @@ inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 // item's index (Module21's command sends its request with it)
 inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Module78Note.Send116"};
 inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Module21Note.Send0860"};
-inline constexpr NotificationDef<int32_t> DirectUseNote{"Item.DirectUse"};
+// An item used directly: its index is Module65's selected id (Module65's
+// command sends its selection request with it).
+inline constexpr NotificationDef<int32_t> Module65SelectNote{"Module65Notes.RequestMsg0260"};
 // The use of a quantity of an item on Module53's target (its proxy sends the message).
 inline constexpr NotificationDef<std::shared_ptr<net::Msg0953>> UseOnTargetNote{"Module53Notes.RequestMsg0953"};
 

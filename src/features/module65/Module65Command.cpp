@@ -1,9 +1,9 @@
 #include <charconv>
 #include <functional>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_map>
 
-#include "engine/core/Log.h"
 #include "features/items/ItemNames.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Proxy.h"
@@ -57,6 +57,9 @@ const std::vector<int64_t>& IdsOrEmpty(Body body) {
     if (body.IsNull()) return empty;
     return Exactly<std::vector<int64_t>>(body, "row ids that are no list of int64");
 }
+
+// The item activation sends the selected id's request under this name.
+static_assert(std::string_view(item_names::Module65SelectNote.Name()) == Module65Notes::RequestMsg0260);
 
 struct Case {
     const char* name;
@@ -135,9 +138,6 @@ const std::vector<Case>& Cases() {
              p.SendMsg0639(view ? *view : nullptr);
          }},
         {Module65Notes::RankAction, [](P& p, Body) { p.SendCommand10400325(); }},
-        // An item used directly: its index is the selected id.
-        {item_names::DirectUseNote.Name(),
-         [](P& p, Body b) { p.SendMsg0260(Exactly<int32_t>(b, "a used item's index")); }},
     };
     return cases;
 }
@@ -164,19 +164,13 @@ const std::vector<std::string>& Module65Command::Names() {
 }
 
 void Module65Command::Execute(framework::INotification& notification) {
+    auto proxy = framework::RetrieveProxy<Module65Proxy>();
     auto it = Table().find(notification.Name());
     if (it == Table().end()) return;
-    auto proxy = framework::RetrieveProxy<Module65Proxy>();
-    if (!proxy) {
-        engine::Debug::LogError("Module65: no proxy for " + notification.Name());
-        return;
-    }
-    try {
-        (*it->second)(*proxy, notification.Body());
-    } catch (const std::exception& e) {
-        // A body of another shape: nothing goes out.
-        engine::Debug::LogError(std::string(e.what()) + " (" + notification.Name() + "); nothing sent");
-    }
+    // A body of another shape fails here, before anything goes out, and the
+    // failure reaches the notification's sender.
+    if (!proxy) throw std::runtime_error("Module65: no proxy for " + notification.Name());
+    (*it->second)(*proxy, notification.Body());
 }
 
 }  // namespace features

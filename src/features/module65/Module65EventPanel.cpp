@@ -50,8 +50,11 @@ Module65EventPanel* Module65EventPanel::Instance() { return Slot().get(); }
 
 Module65EventPanel::Module65EventPanel() = default;
 
+// The panel is the instance from the moment it is added: a reply that comes
+// before its parts are built is kept and shown once they are.
+void Module65EventPanel::Awake() { Slot() = engine::Handle<Module65EventPanel>(this); }
+
 void Module65EventPanel::Start() {
-    Slot() = engine::Handle<Module65EventPanel>(this);
     engine::GameObject* go = gameObject();
     go->AddComponent<uikit::UIRenderPanel>()->depth = 4;
     background = UIFactory::CreateButton(go, n::kModule65EventPanelSprite, 0, 0);
@@ -100,13 +103,15 @@ void Module65EventPanel::DestroyInstance() {
 void Module65EventPanel::OnOpenClicked(engine::GameObject*) { SendWindowRequest(n::kModule65EventWindowName, 0, 0); }
 
 void Module65EventPanel::Tick() {
-    if (!record || record->remainingSeconds <= 0) {
+    if (!record) {
         Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
-        if (timeLabel) timeLabel->SetText(Text(2));
         return;
     }
-    if (timeLabel) timeLabel->SetText(TimeText(record->remainingSeconds));
+    const int32_t before = record->remainingSeconds;
+    if (timeLabel) timeLabel->SetText(TimeText(before));
     --record->remainingSeconds;
+    // The last second shown is 0.
+    if (before <= 0) Timer()->Remove(framework::ChannelListener(this, &Module65EventPanel::Tick));
 }
 
 void Module65EventPanel::OnDestroy() {
@@ -118,7 +123,7 @@ void Module65EventPanel::OnDestroy() {
 }
 
 void RegisterModule65EventPanel() {
-    engine::Class<Module65EventPanel>("Module65EventPanel").Base<engine::MonoBehaviour>();
+    engine::Class<Module65EventPanel>(n::kModule65EventPanelClass).Base<engine::MonoBehaviour>();
 }
 
 }  // namespace features

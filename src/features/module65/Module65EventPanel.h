@@ -42,6 +42,7 @@ public:
     void Tick();
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
 };

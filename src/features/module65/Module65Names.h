@@ -165,23 +165,46 @@ struct Module65Keys {
     static constexpr const char* RankSeconds = "Module65Keys.RankSeconds";
 };
 
+}  // namespace features
+
+// The text keys of Module68Texts, by the names the development texts use.
+namespace features::names {
+inline constexpr const char* kModule68TextCountdownFormat = "Module68Texts.CountdownFormat";
+inline constexpr const char* kModule68TextEnterSprite = "Module68Texts.EnterSprite";
+inline constexpr const char* kModule68TextHelpCaptionA = "Module68Texts.HelpCaptionA";
+inline constexpr const char* kModule68TextHelpCaptionB = "Module68Texts.HelpCaptionB";
+inline constexpr const char* kModule68TextJoinSprite = "Module68Texts.JoinSprite";
+inline constexpr const char* kModule68TextLogLine = "Module68Texts.LogLine";
+inline constexpr const char* kModule68TextLogName = "Module68Texts.LogName";
+inline constexpr const char* kModule68TextLogOutcomeNonZero = "Module68Texts.LogOutcomeNonZero";
+inline constexpr const char* kModule68TextLogOutcomeZero = "Module68Texts.LogOutcomeZero";
+inline constexpr const char* kModule68TextOutcome0 = "Module68Texts.Outcome0";
+inline constexpr const char* kModule68TextOutcome1 = "Module68Texts.Outcome1";
+inline constexpr const char* kModule68TextOutcome2 = "Module68Texts.Outcome2";
+inline constexpr const char* kModule68TextStageFormat = "Module68Texts.StageFormat";
+inline constexpr const char* kModule68TextStageTitle = "Module68Texts.StageTitle";
+inline constexpr const char* kModule68TextStateNotice = "Module68Texts.StateNotice";
+}  // namespace features::names
+
+namespace features {
+
 // Text keys of Module68's windows and replies. (15)
 struct Module68Texts {
-    static constexpr const char* CountdownFormat = "Module68Texts.CountdownFormat";
-    static constexpr const char* EnterSprite = "Module68Texts.EnterSprite";
-    static constexpr const char* HelpCaptionA = "Module68Texts.HelpCaptionA";
-    static constexpr const char* HelpCaptionB = "Module68Texts.HelpCaptionB";
-    static constexpr const char* JoinSprite = "Module68Texts.JoinSprite";
-    static constexpr const char* LogLine = "Module68Texts.LogLine";
-    static constexpr const char* LogName = "Module68Texts.LogName";
-    static constexpr const char* LogOutcomeNonZero = "Module68Texts.LogOutcomeNonZero";
-    static constexpr const char* LogOutcomeZero = "Module68Texts.LogOutcomeZero";
-    static constexpr const char* Outcome0 = "Module68Texts.Outcome0";
-    static constexpr const char* Outcome1 = "Module68Texts.Outcome1";
-    static constexpr const char* Outcome2 = "Module68Texts.Outcome2";
-    static constexpr const char* StageFormat = "Module68Texts.StageFormat";
-    static constexpr const char* StageTitle = "Module68Texts.StageTitle";
-    static constexpr const char* StateNotice = "Module68Texts.StateNotice";
+    static constexpr const char* CountdownFormat = names::kModule68TextCountdownFormat;
+    static constexpr const char* EnterSprite = names::kModule68TextEnterSprite;
+    static constexpr const char* HelpCaptionA = names::kModule68TextHelpCaptionA;
+    static constexpr const char* HelpCaptionB = names::kModule68TextHelpCaptionB;
+    static constexpr const char* JoinSprite = names::kModule68TextJoinSprite;
+    static constexpr const char* LogLine = names::kModule68TextLogLine;
+    static constexpr const char* LogName = names::kModule68TextLogName;
+    static constexpr const char* LogOutcomeNonZero = names::kModule68TextLogOutcomeNonZero;
+    static constexpr const char* LogOutcomeZero = names::kModule68TextLogOutcomeZero;
+    static constexpr const char* Outcome0 = names::kModule68TextOutcome0;
+    static constexpr const char* Outcome1 = names::kModule68TextOutcome1;
+    static constexpr const char* Outcome2 = names::kModule68TextOutcome2;
+    static constexpr const char* StageFormat = names::kModule68TextStageFormat;
+    static constexpr const char* StageTitle = names::kModule68TextStageTitle;
+    static constexpr const char* StateNotice = names::kModule68TextStateNotice;
 };
 
 // Help-text keys in Module65's configuration table. (3)
@@ -304,7 +327,7 @@ inline constexpr const char* kModule65OptionWindowName = "Module65SettingsWindow
 // opens it): both overlay buttons toggle it shut.
 inline constexpr const char* kModule65Feature59WindowName = kGuideWindowName;
 inline constexpr const char* kModule65Module66WindowName = "Module66Window";
-inline constexpr const char* kModule65FirstRegistryWindowName = "FirstRegistryWindow";
+inline constexpr const char* kModule65FirstRegistryWindowName = "RegisteredWindow001";
 // Module65's window: object names, sprites (atlas A) and texts.
 inline constexpr const char* kModule65ContentViewName = "Module65Content";
 inline constexpr const char* kModule65FrameSprite = "dev_panel";
@@ -596,5 +619,7 @@ inline constexpr const char* kModule65TextSwipeNotice = "module65.swipe_notice";
 inline constexpr const char* kModule65EventPanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule65EventWindowName = "Module65Window";
 inline constexpr const char* kModule65EventPanelBundle = "module65panel";
+// The event panel's class, by which Module82's map panels add it.
+inline constexpr const char* kModule65EventPanelClass = "Module65EventPanel";
 
 }  // namespace features::names

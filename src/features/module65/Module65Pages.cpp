@@ -273,6 +273,9 @@ std::string Module65EntryListHost::IconName() const { return n::kModule65EntryLi
 void Module65EntryListHost::SetData(const Module65Body* body) {
     if (auto* neighbours = Neighbours("the entry list")) neighbours->SetEntryListData(gameObject(), body);
 }
+void Module65EntryListHost::Close() {
+    if (auto* neighbours = Neighbours("the entry list")) neighbours->ReleaseList(gameObject());
+}
 
 void Module65RecordListHost::OnShown() {
     Post(Module65Notes::PageShown);
@@ -282,6 +285,9 @@ std::string Module65RecordListHost::Title() const { return Text(n::kModule65Text
 std::string Module65RecordListHost::IconName() const { return n::kModule65RecordListIcon; }
 void Module65RecordListHost::SetData(const Module65Body* body) {
     if (auto* neighbours = Neighbours("the record list")) neighbours->SetRecordListData(gameObject(), body);
+}
+void Module65RecordListHost::Close() {
+    if (auto* neighbours = Neighbours("the record list")) neighbours->ReleaseList(gameObject());
 }
 
 // ---------------------------------------------------------------- info page

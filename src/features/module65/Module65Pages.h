@@ -114,6 +114,7 @@ public:
     std::string Title() const override;
     std::string IconName() const override;
     void SetData(const Module65Body* body);
+    void Close() override;
 };
 
 class Module65RecordListHost : public Module65Page {
@@ -122,6 +123,7 @@ public:
     std::string Title() const override;
     std::string IconName() const override;
     void SetData(const Module65Body* body);
+    void Close() override;
 };
 
 // ---------------------------------------------------------------- page 3

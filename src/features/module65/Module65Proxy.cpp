@@ -457,10 +457,8 @@ void Module65Proxy::SendMsg0639(const std::shared_ptr<IModule65ChatLine>& view) 
     if (!text.empty()) {
         const char* end = text.data() + text.size();
         auto [at, error] = std::from_chars(text.data(), end, id);
-        if (error != std::errc() || at != end) {
-            engine::Debug::LogError("Module65: a chat line id that is no number: " + text);
-            return;
-        }
+        if (error != std::errc() || at != end)
+            throw std::invalid_argument("Module65: a chat line id that is no number: " + text);
     }
     net::Msg0639 m;
     m.lineId = id;

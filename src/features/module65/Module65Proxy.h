@@ -99,7 +99,8 @@ public:
     void SendMsg0638(int64_t id);
     void SendMsg0619(int32_t value, const std::string& text);
     // Nothing for a missing or dead view or one without a record; a record
-    // id that is no decimal number keeps the view and sends nothing.
+    // id that is no decimal number keeps the view, sends nothing and fails
+    // to the caller.
     void SendMsg0639(const std::shared_ptr<IModule65ChatLine>& view);
     void SendCommand10400325();
 
@@ -168,7 +169,8 @@ private:
 };
 
 // Each of the 44 request notifications becomes its one request; a body of
-// another shape is written to the log and nothing is sent.
+// another shape (or no proxy) fails to the notification's sender before
+// anything is sent.
 class Module65Command : public framework::Command {
 public:
     void Execute(framework::INotification& notification) override;

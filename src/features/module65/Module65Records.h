@@ -169,6 +169,8 @@ public:
     // The two lists shown on their page (each asks for its first page).
     virtual void ShowEntryList(engine::GameObject* page) = 0;
     virtual void ShowRecordList(engine::GameObject* page) = 0;
+    // The list on the page lets its grid go (its window closes).
+    virtual void ReleaseList(engine::GameObject* page) = 0;
     // Fills the detail view (the object the window made for it) with the
     // entry, its panels at the depth given.
     virtual void ShowDetailEntry(engine::GameObject* detailView, const Module69Entry* entry, int32_t panelDepth) = 0;

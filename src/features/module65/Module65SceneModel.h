@@ -23,8 +23,6 @@ public:
     void SetupCollider();
     // The target model sends Module65Notes::RequestMsg0263; the others nothing.
     void Interact() override;
-
-    engine::Handle<engine::BoxCollider> collider;
 };
 
 }  // namespace features

@@ -323,6 +323,12 @@ void Module65ShopCell::Build() {
 void Module65ShopCell::SetData(const engine::Value& data) {
     const auto* e = data.TryAs<Module65ShopEntry>();
     entry = e ? std::make_shared<Module65ShopEntry>(*e) : nullptr;
+    if (itemIcon) {
+        // A tap opens the item panel whose buy action starts the purchase;
+        // the count the points buy stays hidden.
+        itemIcon->SetContextKind(kItemPanelBuyKind);
+        itemIcon->ShowCountLabel(false);
+    }
     if (!entry) return;
     try {
         itemData = ui::ItemUtil::GetItemData(entry->ItemId);
@@ -431,6 +437,7 @@ void Module65ShopWindow::OnBuilt() {
                                             400);
     grid->SetupCells<Module65ShopCell>(134, 240, 2, 1, -35, 70);
     grid->SetLayout(58, -7, 0);
+    grid->SetScrollBarPosition(397, -157, -1);
     grid->SetScrollBarVisible(false);
     grid->SetDepth(GetPanelDepth() + 1);
     SetDepth(GetPanelDepth() + 3);

@@ -110,6 +110,9 @@ public:
 
 class Module65ShopCell : public ui::ListCell {
 public:
+    // The item panel's kind whose action buys the item.
+    static constexpr int32_t kItemPanelBuyKind = 10;
+
     engine::Handle<ui::ItemIconCell> itemIcon;
     engine::Handle<uikit::UILabel> nameLabel, priceLabel, remainingLabel;
     std::shared_ptr<framework::ItemData> itemData;

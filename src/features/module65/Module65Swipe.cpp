@@ -136,7 +136,23 @@ void Module65SwipeWindow::Open() {
         if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance()) dialog->Close();
 }
 
-void Module65SwipeWindow::OnBuilt() { BuildParts(); }
+void Module65SwipeWindow::Layout() {
+    WindowBase::Layout();
+    // The frame stands beside the window in its holder: its offset counts
+    // from the window's place there.
+    if (frameObject) {
+        const Vector3 at = transform()->localPosition();
+        const float z = frameObject->transform()->localPosition().z;
+        frameObject->transform()->SetLocalPosition(Vector3(at.x + 7, at.y - 12, z));
+    }
+    if (contentRoot) contentRoot->transform()->SetLocalPosition(Vector3(7, -60, 0));
+}
+
+void Module65SwipeWindow::OnBuilt() {
+    // The holder's z offset in front of the other windows.
+    zOffset = -100;
+    BuildParts();
+}
 
 void Module65SwipeWindow::BuildParts() {
     Init(974, 535);
@@ -165,11 +181,15 @@ void Module65SwipeWindow::BuildParts() {
     timeLabel = label(n::kModule65SwipeStartText, "Time", 381, -67);
     leftScoreLabel = label(n::kModule65SwipeStartText, "LeftScore", 235, -79);
     leftScoreLabel->SetEffectStyle(2);
+    leftScoreLabel->SetEffectColor(engine::Color::white);
     leftScoreLabel->SetColor(0.10980392f, 0.52156866f, 0.7058824f, 1);
+    leftScoreLabel->MakePixelPerfect();
     leftScoreLabel->SetFontSize(28);
     rightScoreLabel = label(n::kModule65SwipeStartText, "RightScore", 670, -79);
     rightScoreLabel->SetEffectStyle(2);
+    rightScoreLabel->SetEffectColor(engine::Color::white);
     rightScoreLabel->SetColor(0.9764706f, 0.3372549f, 0.2f, 1);
+    rightScoreLabel->MakePixelPerfect();
     rightScoreLabel->SetPivot(5);
     rightScoreLabel->SetFontSize(28);
     modelAnchor = UIFactory::AddChildAt(modelArea->gameObject(), 420, -255, 0);
@@ -198,6 +218,8 @@ void Module65SwipeWindow::BuildParts() {
     quitButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule65TextSwipeQuit), 410, -274, 125, 60, 24);
     quitButton->SetSize(100, 40);
     quitButton->gameObject()->SetName("Quit");
+    quitButton->transform()->SetLocalPosition(Vector3(410, -274, 0));
+    quitButton->SetDepth(uikit::UITools::NextWidgetDepth(root));
     quitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65SwipeWindow::OnQuitClicked);
     quitButton->SetEnabled(true);
     quitButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);

@@ -113,6 +113,8 @@ public:
 
 protected:
     void OnBuilt() override;
+    // The base layout, then the frame and the content at their offsets.
+    void Layout() override;
 
 private:
     void RemoveSwipeTick();

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Records.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
@@ -67,6 +68,9 @@ std::vector<std::pair<int32_t, int32_t>> LevelRowsOf(const engine::Value& value)
         for (const engine::Value& v : *list)
             if (const auto* p = v.TryAs<std::pair<int32_t, int32_t>>()) rows.push_back(*p);
     if (const auto* pairs = value.TryAs<std::vector<std::pair<int32_t, int32_t>>>()) rows = *pairs;
+    // What the proxy posts for the level reply.
+    if (const auto* pairs = value.TryAs<std::vector<Module65Pair>>())
+        for (const Module65Pair& p : *pairs) rows.emplace_back(p.First, p.Second);
     return rows;
 }
 
@@ -287,6 +291,18 @@ void Module65UpgradeWindow::ShowWindow() {
 
 Module65UpgradeWindow::~Module65UpgradeWindow() = default;
 
+void Module65UpgradeWindow::Layout() {
+    WindowBase::Layout();
+    // The frame stands beside the window in its holder: its offset counts
+    // from the window's place there.
+    if (frameObject) {
+        const Vector3 at = transform()->localPosition();
+        const float z = frameObject->transform()->localPosition().z;
+        frameObject->transform()->SetLocalPosition(Vector3(at.x + 10, at.y - 10, z));
+    }
+    if (contentRoot) contentRoot->transform()->SetLocalPosition(Vector3(10, -60, 0));
+}
+
 void Module65UpgradeWindow::OnBuilt() {
     AppFacade::Instance().RegisterMediator(std::make_shared<Module65UpgradeMediator>(this));
     BuildParts();
@@ -296,6 +312,7 @@ void Module65UpgradeWindow::BuildParts() {
     Init(974, 535);
     ApplyPanelDepth(3400);
     gameObject()->SetName(n::kModule65UpgradeWindowName);
+    SetParentPosition(float(-(974 / 2)), float(535 / 2 + 46), -10);
     auto table = framework::ConfigTables::Instance().Get(n::kModule65UpgradeTable);
     Module65Data::ViewTable = table && table->IsObject() ? table : nullptr;
     // Under the window's own panel: the frame's panel would draw it over the content.
@@ -322,6 +339,7 @@ void Module65UpgradeWindow::BuildParts() {
                                                 -184, 620, 445);
         grid->SetupCells<Module65UpgradeCell>(150, 300, 2, 2, -30, 90.0f);
         grid->SetLayout(74, -73, 0);
+        grid->SetScrollBarPosition(586, -246, -1);
         grid->SetScrollBarVisible(false);
         grid->SetDepth(GetPanelDepth() + 1);
     }
@@ -332,6 +350,7 @@ void Module65UpgradeWindow::BuildParts() {
         l->SetOverflowMethod(3);
         if (w > 0) l->SetDimensions(w, h);
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        l->SetSpacingY(5);
         l->SetEffectStyle(0);
         l->SetFontSize(22);
         return l;
@@ -351,9 +370,12 @@ void Module65UpgradeWindow::BuildParts() {
     if (!requirementLabel) requirementLabel = label("Requirement", 160, 207, 112, 643, -408);
     if (!pointsLabel) pointsLabel = label("Points", 200, 0, 0, 47, -503);
     if (!helpButton) {
-        helpButton = UIFactory::CreateWidget(root, Text(100666), 871, -480, 125, 60, 24);
-        helpButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeWindow::OnHelpClicked);
-        helpButton->SetLabelEffect(0, 0, 0, 0, 1);
+        // A text link: black, without an outline.
+        helpButton = UIFactory::CreateLabelButton(
+            root, Text(100666), 871, -480,
+            uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeWindow::OnHelpClicked));
+        helpButton->SetColor(engine::Color(0, 0, 0, 1));
+        helpButton->SetEffectStyle(0);
     }
     LoadEntries();
 }

@@ -92,7 +92,7 @@ public:
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<ui::GameSprite> icon;
     engine::Handle<uikit::UILabel> nameLabel, levelLabel, nextLabel, requirementLabel, pointsLabel;
-    engine::Handle<ui::SpriteButton> helpButton;
+    engine::Handle<uikit::UILabel> helpButton;
     engine::Handle<uikit::UIAtlasSprite> backdrop;
     std::vector<std::pair<int32_t, int32_t>> levels;
     bool hasLevels = false;
@@ -112,6 +112,8 @@ public:
 
 protected:
     void OnBuilt() override;
+    // The base layout, then the frame and the content at their offsets.
+    void Layout() override;
 
 private:
     void ShowPoints();

@@ -1,5 +1,6 @@
 #include "features/module65/Module65Window.h"
 
+#include <stdexcept>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -462,7 +463,6 @@ void Module65Mediator::HandleNotification(framework::INotification& notification
     auto it = table.find(notification.Name());
     if (it == table.end()) return;
     const engine::Value& body = notification.Body();
-    // A body of another type than the case's reaches no window.
     const auto tableBody = [&](const Module65Body** out) {
         if (body.IsNull()) return true;
         *out = body.TryAs<Module65Body>();
@@ -507,7 +507,10 @@ void Module65Mediator::HandleNotification(framework::INotification& notification
             if (window) window->HideDetail();
             return;
     }
-    engine::Debug::LogError("Module65: " + notification.Name() + " with a body of " + body.TypeName());
+    // A body of another type than the case's (or no window) fails to the
+    // notification's sender; the window is not called.
+    throw std::invalid_argument("Module65: " + notification.Name() + " with a body of " + body.TypeName() +
+                                (window ? "" : " and no window"));
 }
 
 // ---------------------------------------------------------------- overlay

@@ -10,6 +10,7 @@
 #include "features/module46/Module46.h"
 #include "features/module46/Module46Data.h"
 #include "features/module46/Module46Outcome.h"
+#include "features/module65/Module65Names.h"
 #include "features/module65/Module65Records.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
@@ -215,15 +216,15 @@ void Module68Proxy::OnMatchEnd(const net::Msg0283& m) {
     auto notice = [](const char* key) { ShowNotice(framework::TextTable::GetText(key)); };
     switch (m.result) {
         case 2:
-            notice(n::kModule68TextOutcome2);
+            notice(Module68Texts::Outcome2);
             Module46Data::outcomeFlag = false;
             break;
         case 1:
-            notice(n::kModule68TextOutcome1);
+            notice(Module68Texts::Outcome1);
             Module46Data::outcomeFlag = true;
             break;
         case 0:
-            notice(n::kModule68TextOutcome0);
+            notice(Module68Texts::Outcome0);
             break;
         default:
             break;

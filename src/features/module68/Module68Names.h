@@ -82,26 +82,6 @@ inline constexpr const char* kModule68PanelNamePrefix = "Module68Name";
 inline constexpr const char* kModule68PanelEnterName = "Module68Enter";
 inline constexpr const char* kModule68PanelEnterCaption = "进入";
 inline constexpr const char* kModule68PanelMarkedIconName = "Module68MarkedIcon";
-// Text keys (the same texts Module65's family names).
-inline constexpr const char* kModule68TextCountdownFormat = "Module68Texts.CountdownFormat";
-inline constexpr const char* kModule68TextEnterSprite = "Module68Texts.EnterSprite";
-inline constexpr const char* kModule68TextHelpCaptionA = "Module68Texts.HelpCaptionA";
-inline constexpr const char* kModule68TextHelpCaptionB = "Module68Texts.HelpCaptionB";
-inline constexpr const char* kModule68TextJoinSprite = "Module68Texts.JoinSprite";
-inline constexpr const char* kModule68TextLogLine = "Module68Texts.LogLine";
-inline constexpr const char* kModule68TextLogName = "Module68Texts.LogName";
-inline constexpr const char* kModule68TextLogOutcomeNonZero = "Module68Texts.LogOutcomeNonZero";
-inline constexpr const char* kModule68TextLogOutcomeZero = "Module68Texts.LogOutcomeZero";
-inline constexpr const char* kModule68TextOutcome0 = "Module68Texts.Outcome0";
-inline constexpr const char* kModule68TextOutcome1 = "Module68Texts.Outcome1";
-inline constexpr const char* kModule68TextOutcome2 = "Module68Texts.Outcome2";
-inline constexpr const char* kModule68TextStageFormat = "Module68Texts.StageFormat";
-inline constexpr const char* kModule68TextStageTitle = "Module68Texts.StageTitle";
-inline constexpr const char* kModule68TextStateNotice = "Module68Texts.StateNotice";
-// Help-text paths in Module65's configuration table.
-inline constexpr const char* kModule68ConfigHelpA = "Module68ConfigKeys.HelpA";
-inline constexpr const char* kModule68ConfigHelpB = "Module68ConfigKeys.HelpB";
-inline constexpr const char* kModule68ConfigPanelHelp = "Module68ConfigKeys.PanelHelp";
 // Module72: the three-tab list of priced entries. Its window is the page
 // host of the shortcut bar's third group, whose pages are its tabs.
 inline constexpr const char* kModule72KindKey = "Module72Keys.kind";

@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Data.h"
+#include "features/module65/Module65Names.h"
 #include "features/module68/Module68Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
@@ -135,7 +136,7 @@ void Module68Panel::BuildContent() {
     TimerLabel->SetColor(kTimerColour);
     StageLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, kFont);
     StageLabel->gameObject()->SetName(n::kModule68PanelStageName);
-    StageLabel->SetText(TextTable::GetText(n::kModule68TextStageTitle));
+    StageLabel->SetText(TextTable::GetText(Module68Texts::StageTitle));
     StageLabel->transform()->SetLocalPosition(Vector3(kStageLabelX, kStageLabelY, 0));
     StageLabel->SetDepth(1);
     for (int32_t i = 0; i < kLabels; ++i) {
@@ -155,7 +156,7 @@ void Module68Panel::BuildContent() {
     help->SetFontSize(kHelpFont);
     if (!EnterButton) {
         EnterButton = UIFactory::CreateWidget(gameObject(), n::kModule68PanelEnterCaption, 0, 0, 125, 60, 24);
-        EnterButton->spriteName = TextTable::GetText(n::kModule68TextEnterSprite);
+        EnterButton->spriteName = TextTable::GetText(Module68Texts::EnterSprite);
         EnterButton->SetDepth(1);
         EnterButton->gameObject()->SetName(n::kModule68PanelEnterName);
         EnterButton->SetSize(127, 50);
@@ -186,8 +187,7 @@ void Module68Panel::SetIcon(size_t index, const char* sprite) {
 void Module68Panel::Show(const Module68BoardState& state) {
     Stage = state.Stage;
     if (StageLabel)
-        StageLabel->SetText(
-            FormatIndexedSafe(TextTable::GetText(n::kModule68TextStageFormat), {std::to_string(Stage)}));
+        StageLabel->SetText(FormatIndexedSafe(TextTable::GetText(Module68Texts::StageFormat), {std::to_string(Stage)}));
     if (state.Mode == 2 && EnterButton) EnterButton->ShowEffect(true, false);
     if (NameLabels.size() > 9 && NameLabels[9]) NameLabels[9]->SetText(state.MarkedName);
     if (MarkedIcon) MarkedIcon->gameObject()->SetActive(!state.MarkedName.empty());
@@ -257,7 +257,7 @@ void Module68Panel::OnEnterClicked(engine::GameObject*) {
 
 void Module68Panel::OnHelp(engine::GameObject*) {
     const std::string text =
-        ui::ConfigPath::GetString(Module65Data::GetTable(), n::kModule68ConfigPanelHelp).value_or("");
+        ui::ConfigPath::GetString(Module65Data::GetTable(), Module68ConfigKeys::PanelHelp).value_or("");
     if (TextPopup* popup = TextPopup::Show(text, -1)) popup->Show();
 }
 

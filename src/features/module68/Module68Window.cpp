@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Data.h"
+#include "features/module65/Module65Names.h"
 #include "features/module68/Module68.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
@@ -170,13 +171,13 @@ void Module68LogCell::Build() {
 }
 
 std::string Module68LogCell::LineOf(const Module68Body& record) {
-    const std::string nameFormat = TextTable::GetText(n::kModule68TextLogName);
+    const std::string nameFormat = TextTable::GetText(Module68Texts::LogName);
     const std::string first = FormatIndexedSafe(nameFormat, {StringAt(record, Module68Keys::FirstName)});
     const std::string second = FormatIndexedSafe(nameFormat, {StringAt(record, Module68Keys::SecondName)});
     const int32_t* outcome = IntAt(record, Module68Keys::Outcome);
-    const std::string outcomeText = TextTable::GetText(outcome && *outcome != 0 ? n::kModule68TextLogOutcomeNonZero
-                                                                                : n::kModule68TextLogOutcomeZero);
-    return FormatIndexedSafe(TextTable::GetText(n::kModule68TextLogLine), {first, second, outcomeText});
+    const std::string outcomeText =
+        TextTable::GetText(outcome && *outcome != 0 ? Module68Texts::LogOutcomeNonZero : Module68Texts::LogOutcomeZero);
+    return FormatIndexedSafe(TextTable::GetText(Module68Texts::LogLine), {first, second, outcomeText});
 }
 
 void Module68LogCell::SetData(const engine::Value& data) {
@@ -240,7 +241,7 @@ void Module68Window::BuildContent() {
     }
     if (!JoinButton) {
         JoinButton = UIFactory::CreateWidget(left->gameObject(), n::kModule68JoinCaption, 0, 0, 125, 60, 24);
-        JoinButton->spriteName = TextTable::GetText(n::kModule68TextJoinSprite);
+        JoinButton->spriteName = TextTable::GetText(Module68Texts::JoinSprite);
         JoinButton->gameObject()->SetName(n::kModule68JoinButtonName);
         JoinButton->SetSize(100, 40);
         JoinButton->SetPosition(int32_t(kJoinX), int32_t(kJoinY), -10);
@@ -282,10 +283,10 @@ void Module68Window::BuildContent() {
         TimeLabel->SetColor(kTimeColour);
     }
     if (!HelpA)
-        HelpA = UIFactory::CreateLabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionA), kHelpAX, kHelpY,
+        HelpA = UIFactory::CreateLabelButton(root, TextTable::GetText(Module68Texts::HelpCaptionA), kHelpAX, kHelpY,
                                              uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpA));
     if (!HelpB)
-        HelpB = UIFactory::CreateLabelButton(root, TextTable::GetText(n::kModule68TextHelpCaptionB), kHelpBX, kHelpY,
+        HelpB = UIFactory::CreateLabelButton(root, TextTable::GetText(Module68Texts::HelpCaptionB), kHelpBX, kHelpY,
                                              uikit::UIObjectEventHandler::Callback(this, &Module68Window::OnHelpB));
 
     // The countdown label, while the scene's timed-number overlay counts.
@@ -315,7 +316,7 @@ void Module68Window::DisableJoin() {
     if (JoinButton) JoinButton->SetEnabled(false);
 }
 
-void Module68Window::ShowStateNotice() { ShowNotice(TextTable::GetText(n::kModule68TextStateNotice)); }
+void Module68Window::ShowStateNotice() { ShowNotice(TextTable::GetText(Module68Texts::StateNotice)); }
 
 void Module68Window::ShowLog() {
     if (!LogGrid) return;
@@ -411,8 +412,8 @@ void Module68Window::OnJoinClicked(engine::GameObject*) {
     }
 }
 
-void Module68Window::OnHelpA(engine::GameObject*) { ShowHelp(n::kModule68ConfigHelpA); }
-void Module68Window::OnHelpB(engine::GameObject*) { ShowHelp(n::kModule68ConfigHelpB); }
+void Module68Window::OnHelpA(engine::GameObject*) { ShowHelp(Module68ConfigKeys::HelpA); }
+void Module68Window::OnHelpB(engine::GameObject*) { ShowHelp(Module68ConfigKeys::HelpB); }
 
 void Module68Window::SetTimeLeft(int32_t seconds) {
     SecondsLeft = seconds;
@@ -503,7 +504,7 @@ void Module68CountdownWindow::SetText(const std::string& text) {
 void Module68CountdownWindow::SetSeconds(int32_t seconds) {
     Seconds = seconds;
     if (seconds < 1) return;
-    SetText(FormatIndexedSafe(TextTable::GetText(n::kModule68TextCountdownFormat), {std::to_string(Seconds)}));
+    SetText(FormatIndexedSafe(TextTable::GetText(Module68Texts::CountdownFormat), {std::to_string(Seconds)}));
     if (!IsInvoking(kTickMethod)) {
         CancelInvoke();
         InvokeRepeating(kTickMethod, 1.0f, 1.0f);
@@ -515,7 +516,7 @@ void Module68CountdownWindow::OnTick() {
         --Seconds;
     else
         CancelInvoke();
-    SetText(FormatIndexedSafe(TextTable::GetText(n::kModule68TextCountdownFormat), {std::to_string(Seconds)}));
+    SetText(FormatIndexedSafe(TextTable::GetText(Module68Texts::CountdownFormat), {std::to_string(Seconds)}));
 }
 
 void Module68CountdownWindow::OnDestroy() {

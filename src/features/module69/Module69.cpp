@@ -92,6 +92,7 @@ InfoEntry RowOf(const net::Msg1066& e, bool withValues, const std::string& ownNa
     entry.firstNumber = e.number;
     entry.name = e.name;
     entry.scoreText = std::to_string(e.score);
+    entry.id = e.id;
     const bool own = withValues && !ownName.empty() && e.name == ownName;
     if (withValues) {
         entry.groupValue = e.valueA;

@@ -98,6 +98,7 @@ void Module69OpenPuzzle(const Module65Body& body);
 void Module69ShowEntryList(engine::GameObject* page);
 void Module69SetEntryListData(engine::GameObject* page, const Module65Body* body);
 void Module69ShowRecordList(engine::GameObject* page);
+void Module69ReleaseList(engine::GameObject* page);
 void Module69SetRecordListData(engine::GameObject* page, const Module65Body* body);
 // The action menu on the detail view's object (made once).
 void Module69ShowDetailEntry(engine::GameObject* detailView, const Module69Entry* entry, int32_t panelDepth);

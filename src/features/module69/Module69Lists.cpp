@@ -10,6 +10,7 @@
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Upgrade.h"
 #include "features/module69/Module69Names.h"
 #include "features/module69/Module69Views.h"
 #include "features/names/FeatureNames.h"
@@ -27,11 +28,14 @@
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -47,7 +51,7 @@ using ui::UIFactory;
 constexpr engine::Color kGreen(0, 1, 0, 1);
 constexpr engine::Color kWhite(1, 1, 1, 1);
 // The default text colour of the shared text lists.
-constexpr engine::Color kDefaultText(1, 1, 1, 1);
+constexpr engine::Color kDefaultText = ui::TextStyle::Color;
 constexpr engine::Color kButtonEffect(0.3764706f, 0.14117648f, 0, 1);
 constexpr int32_t kIdleNowTextId = 100649;
 constexpr int32_t kLongAgoTextId = 30;
@@ -68,6 +72,11 @@ engine::Handle<uikit::UILabel> RowLabel(engine::GameObject* parent, const char* 
     return label;
 }
 
+// A picture of Module65's atlas of the family's pictures.
+std::string Module65Picture(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule65ImageFolder, name, n::kModule65ImageExtension);
+}
+
 engine::Handle<uikit::UIAtlasSprite> RowSprite(engine::GameObject* parent, const char* sprite, const Vector3& at,
                                                int32_t w, int32_t h, int32_t depth) {
     auto s = UIFactory::CreateButton(parent, sprite, at.x, at.y);
@@ -85,6 +94,8 @@ engine::Handle<ui::SpriteButton> RowButton(engine::GameObject* parent, const std
     button->SetPosition(int32_t(at.x), int32_t(at.y), int32_t(at.z));
     button->SetDepth(Depth(parent));
     button->SetLabelEffect(0, kButtonEffect.r, kButtonEffect.g, kButtonEffect.b, kButtonEffect.a);
+    // A drag that starts on the button scrolls the list.
+    button->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
     return button;
 }
 
@@ -171,7 +182,10 @@ void Module69EntryRow::SetData(const engine::Value& data) {
     const bool own = e->Id == OwnId();
     engine::GameObject* go = gameObject();
     auto icon = [&](engine::Handle<uikit::UIAtlasSprite>& slot, const char* sprite) {
-        if (!slot) slot = RowSprite(go, sprite, Vector3(0, 0, 0), 26, 44, Depth(go));
+        if (!slot) {
+            slot = UIFactory::CreateSprite(go, Module65Picture(sprite), 0, 0, 0, 26, 44);
+            slot->SetDepth(Depth(go));
+        }
         slot->transform()->SetLocalPosition(Vector3(-83, -3, 0));
         slot->gameObject()->SetActive(true);
     };
@@ -260,13 +274,14 @@ bool Module69PagedList::SetData(const Module65Body* table) {
 }
 
 void Module69PagedList::RequestNextPage() {
-    if (CurrentPage < PageCount) {
-        ++CurrentPage;
+    const int32_t page = CurrentPage;
+    // Each ask moves the counter on, the last page's too: the next table
+    // that arrives sets it again.
+    ++CurrentPage;
+    if (page < PageCount) {
         SendPageRequest(CurrentPage);
         return;
     }
-    // At the last page the counter stays; the grid ends its wait.
-    if (Grid) Grid->AppendPage({});
     ShowNotice(LastPageText());
 }
 
@@ -277,6 +292,8 @@ void Module69PagedList::Release() {
         Grid->Destroy();
         Grid.reset();
     }
+    // Shown again, the panel builds a new grid.
+    Built = false;
 }
 
 void Module69PagedList::OnDestroy() { Grid.reset(); }
@@ -288,12 +305,13 @@ void Module69EntryListPanel::Build() {
     Built = true;
     engine::GameObject* go = gameObject();
     const int depth = Depth(go);
-    HeaderBar = RowSprite(go, n::kModule69HeaderSprite, Vector3(327, -31, 0), 686, 36, depth + 1);
-    Background = RowSprite(go, n::kModule69ListSprite, Vector3(329, -240, 0), 659, 377, Depth(go));
+    if (!HeaderBar) HeaderBar = RowSprite(go, n::kModule69HeaderSprite, Vector3(327, -31, 0), 686, 36, depth + 1);
+    if (!Background) Background = RowSprite(go, n::kModule69ListSprite, Vector3(329, -240, 0), 659, 377, Depth(go));
     if (!TitleLabel) {
         TitleLabel = RowLabel(go, n::kModule69ListTitleName, Vector3(72, -33, 0));
         TitleLabel->SetText(TextTable::GetTextById(kEntryTitleTextId));
         TitleLabel->SetColor(kWhite);
+        TextTable::BuildLabelBlock(TitleLabel.get(), go);
     }
     if (!Grid) {
         Grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule69EntryGridName, 210, -145, 619,
@@ -360,12 +378,15 @@ void Module69RecordListPanel::Build() {
     Built = true;
     engine::GameObject* go = gameObject();
     const int depth = Depth(go);
-    Background = RowSprite(go, n::kModule69ListSprite, Vector3(329, -240, 0), 659, 377, depth);
-    HeaderBar = RowSprite(go, n::kModule69HeaderSprite, Vector3(327, -31, 0), 686, 36, depth + 1);
-    TitleLabel = UIFactory::CreateLabel(go, TextTable::GetTextById(kRecordTitleTextId), 120, -32, 100, 30, 20);
-    TitleLabel->SetDepth(3);
-    TitleLabel->SetEffectStyle(0);
-    TitleLabel->gameObject()->SetName(n::kModule69ListTitleName);
+    if (!Background) Background = RowSprite(go, n::kModule69ListSprite, Vector3(329, -240, 0), 659, 377, depth);
+    if (!HeaderBar) HeaderBar = RowSprite(go, n::kModule69HeaderSprite, Vector3(327, -31, 0), 686, 36, depth + 1);
+    if (!TitleLabel) {
+        TitleLabel = UIFactory::CreateLabel(go, TextTable::GetTextById(kRecordTitleTextId), 120, -32, 100, 30, 20);
+        TitleLabel->SetDepth(3);
+        TitleLabel->SetEffectStyle(0);
+        TitleLabel->gameObject()->SetName(n::kModule69ListTitleName);
+        TextTable::BuildLabelBlock(TitleLabel.get(), go);
+    }
     if (!Grid) {
         Grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule69RecordGridName, 195, -162,
                                                 698, 340);
@@ -438,7 +459,10 @@ void Module69ShortcutCell::SetCaption(const std::string& text) {
 
 void Module69ShortcutCell::SetMark(bool hidden) {
     if (!Mark) {
-        Mark = RowSprite(gameObject(), n::kModule69ShortcutMarkSprite, Vector3(50, -21, 0), 110, 80, 3);
+        Mark =
+            UIFactory::CreateSprite(gameObject(), Module65Picture(n::kModule69ShortcutMarkSprite), 0, -10, 0, 110, 80);
+        Mark->transform()->SetLocalPosition(Vector3(50, -21, 0));
+        Mark->SetDepth(3);
     }
     Mark->gameObject()->SetActive(!hidden);
 }
@@ -471,7 +495,7 @@ void Module69ShortcutCell::OnClick(engine::GameObject*) {
             OpenWindow(n::kModule69ShortcutWindow3, 1);
             break;
         case 5:
-            OpenWindow(n::kModule65UpgradeWindowName, 1);
+            if (Module65UpgradeWindow* upgrade = Module65UpgradeWindow::Instance()) upgrade->ShowWindow();
             break;
         case 6:
             if (!Module65Data::ModeIsZero) Post(Module65Notes::RequestCommand10100631);
@@ -565,6 +589,15 @@ void Module69StateToggleRow::SetData(const engine::Value& data) {
     Toggled = v == 0;
 }
 
+// The row's state written into Module65's kept list too: the list's filter
+// reads the same records.
+void Module69StateToggleRow::SetRowValue(int32_t value) {
+    if (!State) return;
+    State->RowValue2 = value;
+    for (Module65State& kept : Module65Data::StateList)
+        if (kept.Id == State->Id) kept.RowValue2 = value;
+}
+
 void Module69StateToggleRow::OnToggle(engine::GameObject*) {
     Toggled = !Toggled;
     ApplyToggle();
@@ -573,11 +606,11 @@ void Module69StateToggleRow::OnToggle(engine::GameObject*) {
 void Module69StateToggleRow::ApplyToggle() {
     if (!State) return;
     if (Toggled) {
-        State->RowValue2 = 0;
+        SetRowValue(0);
         if (ToggleButton) ToggleButton->SetText(TextTable::GetText(n::kModule69TextToggleOff));
         Post(Module65Notes::RequestMsg0160, State->Id);
     } else {
-        State->RowValue2 = 1;
+        SetRowValue(1);
         if (ToggleButton) ToggleButton->SetText(TextTable::GetText(n::kModule69TextToggleOn));
         Post(Module65Notes::RequestMsg0159, std::vector<engine::Value>{engine::Value(State->Id)});
     }
@@ -585,13 +618,13 @@ void Module69StateToggleRow::ApplyToggle() {
 
 void Module69StateToggleRow::MarkOn() {
     Toggled = false;
-    if (State) State->RowValue2 = 1;
+    SetRowValue(1);
     if (ToggleButton) ToggleButton->SetText(TextTable::GetText(n::kModule69TextToggleOn));
 }
 
 void Module69StateToggleRow::MarkOff() {
     Toggled = true;
-    if (State) State->RowValue2 = 0;
+    SetRowValue(0);
     if (ToggleButton) ToggleButton->SetText(TextTable::GetText(n::kModule69TextToggleOff));
 }
 

@@ -20,11 +20,14 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
@@ -65,6 +68,11 @@ std::optional<int32_t> IntOf(const Module65Body& table, const char* key) {
     return v ? std::optional<int32_t>(*v) : std::nullopt;
 }
 
+// A picture of the puzzle window's own bundle.
+std::string PuzzlePicture(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule69PuzzleBundle, name, n::kModule69PuzzleFolder);
+}
+
 int32_t DrawBelow(int32_t upper) {
     if (Module69PuzzleWindow::Draw) return Module69PuzzleWindow::Draw(upper);
     static std::mt19937 random{std::random_device{}()};
@@ -88,6 +96,7 @@ void Module69ActionMenu::Build() {
     engine::GameObject* go = gameObject();
     if (!RenderPanel) {
         RenderPanel = go->AddComponent<uikit::UIRenderPanel>();
+        RenderPanel->cullWhileMoving = true;
         go->SetName(n::kModule69ActionMenuName);
         SetPanelDepth(PanelDepth);
     }
@@ -204,7 +213,7 @@ void Module69ActionMenu::OnButton(engine::GameObject* sender) {
                 case 2:
                     ui::SharedPlayerTarget::Set(id, kCharacterSource);
                     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
-                                    framework::WindowOpenRequest{n::kModule69CharacterWindowName, 0, 0, {}});
+                                    framework::WindowOpenRequest{ui::popup::kPlayerViewWindow, 0, 0, {}});
                     break;
                 case 4:
                 case 6: {
@@ -263,9 +272,8 @@ void Module69PuzzleWindow::Build() {
     if (!Background) {
         // Under the window's own panel: on the frame's it would cover the
         // pieces and the result.
-        Background = UIFactory::CreateButton(gameObject(), n::kModule69PuzzleBackground, 405, -279);
-        Background->transform()->SetLocalPosition(Vector3(405, -279, 0.1f));
-        Background->SetDimensions(751, 434);
+        Background = UIFactory::CreateSprite(gameObject(), PuzzlePicture(n::kModule69PuzzleBackground), 405, -279, 0.1f,
+                                             751, 434);
     }
     if (!ResultLabel) {
         ResultLabel = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, 20);
@@ -274,7 +282,7 @@ void Module69PuzzleWindow::Build() {
         ResultLabel->SetWidth(130);
         ResultLabel->transform()->SetLocalPosition(Vector3(625, -245, 0));
         ResultLabel->gameObject()->SetActive(false);
-        ResultLabel->SetDepth(5);
+        ResultLabel->SetDepth(1);
     }
     if (!GoButton) {
         GoButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kGoTextId), 698, -353, 125, 60, 24);
@@ -282,7 +290,7 @@ void Module69PuzzleWindow::Build() {
         GoButton->gameObject()->SetName(n::kModule69PuzzleGoName);
         GoButton->gameObject()->SetActive(false);
         GoButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module69PuzzleWindow::OnGoButton);
-        GoButton->SetDepth(5);
+        GoButton->SetDepth(1);
     }
     if (PendingTable) Setup(*PendingTable);
 }
@@ -297,12 +305,6 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
         engine::Debug::Log("Module69: a puzzle table without int32 values; refused");
         return false;
     }
-    // Only the two boards exist: any other count is refused before anything
-    // changes.
-    if (*count != 4 && *count != 6) {
-        engine::Debug::Log("Module69: a puzzle of " + std::to_string(*count) + " pieces; refused");
-        return false;
-    }
     TargetX = *x;
     TargetY = *y;
     // A new table replaces the pieces of the last one.
@@ -312,6 +314,8 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
     FirstPiece = SecondPiece = {};
     if (*state == 1) {
         InProgress = true;
+        // A puzzle to solve after a solved or finished one must take clicks
+        // again.
         Locked = false;
     } else {
         Locked = true;
@@ -320,9 +324,9 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
     }
     SixPieces = *count == 6;
     if (!BoardPicture) {
-        BoardPicture = UIFactory::CreateButton(
-            gameObject(), SixPieces ? n::kModule69PuzzleBoardSix : n::kModule69PuzzleBoardFour, 319, -279);
-        BoardPicture->SetDimensions(561, 413);
+        BoardPicture = UIFactory::CreateSprite(
+            gameObject(), PuzzlePicture(SixPieces ? n::kModule69PuzzleBoardSix : n::kModule69PuzzleBoardFour), 319,
+            -279, 0, 561, 413);
         // Behind the pieces (depth 0 under the content root), in front of the
         // window picture.
         BoardPicture->SetDepth(-1);
@@ -449,7 +453,11 @@ void Module69PuzzleWindow::CheckSolved() {
     Locked = true;
 }
 
-void Module69PuzzleWindow::Close() { WindowBase::Close(); }
+void Module69PuzzleWindow::Close() {
+    WindowBase::Close();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule69PuzzleBundle, n::kModule69PuzzleFolder));
+}
 
 // ================================================================ Module65's calls
 
@@ -480,6 +488,11 @@ void Module69SetEntryListData(engine::GameObject* page, const Module65Body* body
 
 void Module69ShowRecordList(engine::GameObject* page) {
     if (auto* panel = PanelOn<Module69RecordListPanel>(page)) panel->OnShown();
+}
+
+void Module69ReleaseList(engine::GameObject* page) {
+    if (auto* panel = PanelOn<Module69EntryListPanel>(page)) panel->Release();
+    if (auto* panel = PanelOn<Module69RecordListPanel>(page)) panel->Release();
 }
 
 void Module69SetRecordListData(engine::GameObject* page, const Module65Body* body) {

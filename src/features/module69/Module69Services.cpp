@@ -97,6 +97,7 @@ struct PageViews final : IModule69PageViews {
     }
     void ShowEntryList(engine::GameObject* page) override { Module69ShowEntryList(page); }
     void ShowRecordList(engine::GameObject* page) override { Module69ShowRecordList(page); }
+    void ReleaseList(engine::GameObject* page) override { Module69ReleaseList(page); }
     void ShowDetailEntry(engine::GameObject* view, const Module69Entry* entry, int32_t depth) override {
         Module69ShowDetailEntry(view, entry, depth);
     }
@@ -117,7 +118,7 @@ struct StateCells final : IModule65StateCells {
     }
     bool IsSelected(ui::ListItemView& cell) override {
         auto* row = dynamic_cast<Module69StateToggleRow*>(&cell);
-        return row && row->Toggled;
+        return row && row->IsButtonEnabled();
     }
     void MarkDone(ui::ListItemView& cell) override {
         if (auto* row = dynamic_cast<Module69StateToggleRow*>(&cell)) row->MarkOn();

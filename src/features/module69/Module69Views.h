@@ -280,6 +280,8 @@ public:
     void MarkOn();
     void MarkOff();
     bool IsButtonEnabled() const;
+    // Sets the row's state and the same record of Module65Data::StateList.
+    void SetRowValue(int32_t value);
 
 private:
     std::optional<Module65State> ownCopy_;

@@ -71,7 +71,7 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"Module22CountPanel", kStandard, nullptr},
     {"Module22CountPanelB", kStandard, nullptr},
     {p::kModule70EventPanelName, kStandard, nullptr},
-    {"Module65ScenePanel", {-101, 33, 0}, nullptr},
+    {features::names::kModule65EventPanelClass, {-101, 33, 0}, nullptr},
     {"MapRankPanel", {-101, 33, 0}, nullptr},
     {"InstanceProgressView", {12, -68, 0}, nullptr},
     {"HubZonePanel", {-110, 0, 0}, nullptr},

@@ -27,6 +27,7 @@
 #include "features/module03/Module03.h"
 #include "features/module102/Module102.h"
 #include "features/module65/Module65Data.h"
+#include "features/module65/Module65EventPanel.h"
 #include "features/module78/Module78Data.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
@@ -106,11 +107,12 @@ public:
     }
     void StartSceneSound() override { In().StartSceneSound(); }
     void RegisterScenePool() override { In().RegisterScenePool(); }
-    // Module65's countdown banner and its map models go with the map; the
-    // touch mask closes.
+    // Module65's countdown banner, its map models and its event panel go
+    // with the map; the touch mask closes.
     void LeaveMapFeatures() override {
         Module65Data::SetCountdownBanner(Module65Data::BannerSeconds, false);
         Module65Data::RemoveSceneModels();
+        Module65EventPanel::DestroyInstance();
         TouchMask::Close();
         In().LeaveMapFeatures();
     }

@@ -118,7 +118,7 @@ enum class CommandSlot : int32_t {
 // RequestHubCommand the 59 request hub notifications; Module73Command nine
 // (its nine requests).
 inline constexpr int32_t kCommandSlotNameCounts[] = {
-    9, 15, 6,  4,  6, 36, 9, 9, 2, 4, 1, 1, 2, 3, 3, 1,  8, 4, 2, 2, 5, 8, 8, 14, 15, 2, 9, 3, 3, 45, 12, 6,
+    9, 15, 6,  4,  6, 36, 9, 9, 2, 4, 1, 1, 2, 3, 3, 1,  8, 4, 2, 2, 5, 8, 8, 14, 15, 2, 9, 3, 3, 44, 12, 6,
     2, 11, 10, 59, 6, 5,  3, 1, 5, 8, 8, 6, 7, 8, 2, 3,  2, 2, 2, 2, 2, 2, 5, 4,  3,  3, 6, 2, 4, 3,  2,  5,
     6, 5,  10, 2,  4, 5,  1, 5, 4, 9, 7, 8, 3, 4, 4, 23, 9, 4, 3, 3, 3, 4, 4, 2,  1,  4, 2, 5, 4, 3,  1,  1,
 };
