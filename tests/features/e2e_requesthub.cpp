@@ -18,6 +18,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0225.h"
 #include "net/messages/Msg0303.h"
 #include "net/messages/Msg0478.h"
@@ -164,4 +165,17 @@ TEST_P(RequestHubOnTheServer, TheWorldAcknowledgesTheLeadersEntryAndTheMapIsAske
     net::Msg0225 entry;
     entry.mapId = 20100;
     EXPECT_EQ(server.FramesOf(225)[0].payloadHex, features::test::HexOf(entry));
+}
+
+// The world's hub_scene command reaches the scene instance's record handler,
+// which keeps the runner's stage.
+TEST_P(RequestHubOnTheServer, TheWorldsSceneCommandReachesTheRecordHandler) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    net::Msg0012 command;
+    command.commandWord = "hub_scene";
+    session_->GetConnection()->Send(command);
+    ASSERT_TRUE(RunUntil([&] { return HubViewState::RunnerStage == 2; })) << "no scene record";
 }
