@@ -5,6 +5,9 @@
 // mode 1 and its notification follows five frames later; the record list
 // comes back as the stage result notification, and a reply with an error
 // code reaches no window.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
 #include "features/module19/Module19Config.h"
@@ -15,6 +18,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0225.h"
 #include "net/messages/Msg0303.h"
 #include "net/messages/Msg0478.h"
@@ -145,3 +149,33 @@ TEST_P(RequestHubOnTheServer, TheStageCountdownsMapEntryLeavesWithItsValuesAsGiv
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RequestHubOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+// The development world's answer to the leader's stage entry: the stage's
+// map info, then the entry acknowledgement, on which the client asks to
+// enter that map.
+TEST_P(RequestHubOnTheServer, TheWorldAcknowledgesTheLeadersEntryAndTheMapIsAsked) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    framework::Send(AppFacade::Instance(), HubNote::Command10100418);
+    ASSERT_TRUE(RunUntil([&] { return server.FramesOf(225).size() == 1; })) << "no entry request";
+    EXPECT_EQ(HubViewState::EntryInfo.RequiredValue, 20);
+    net::Msg0225 entry;
+    entry.mapId = 20100;
+    EXPECT_EQ(server.FramesOf(225)[0].payloadHex, features::test::HexOf(entry));
+}
+
+// The world's hub_scene command reaches the scene instance's record handler,
+// which keeps the runner's stage.
+TEST_P(RequestHubOnTheServer, TheWorldsSceneCommandReachesTheRecordHandler) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    net::Msg0012 command;
+    command.commandWord = "hub_scene";
+    session_->GetConnection()->Send(command);
+    ASSERT_TRUE(RunUntil([&] { return HubViewState::RunnerStage == 2; })) << "no scene record";
+}

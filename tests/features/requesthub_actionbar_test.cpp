@@ -372,6 +372,14 @@ TEST_F(HubActionBarTest, SlotsOpenOnceAndATapClosesAndRequests) {
     stray->SetName("7");
     card->OnSlotClicked(stray.get());
     EXPECT_EQ(sent.Names().size(), 1u);
+
+    // Leaving for the next stage only greys the card: an open slot keeps its
+    // icon and stays tappable.
+    card->GreySlots();
+    for (const auto& slot : card->slots)
+        EXPECT_EQ(slot->GetColor(), engine::Color(0.5647059f, 0.5647059f, 0.5647059f, 1));
+    EXPECT_EQ(card->slots[0]->transform()->childCount(), 1);
+    EXPECT_TRUE(card->slots[0]->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
 }
 
 TEST_F(HubActionBarTest, SlotsBeforeTheArtWaitAndShortListsLeaveSlotsClosed) {
@@ -439,6 +447,31 @@ TEST_F(HubActionBarTest, SceneControllerPlacesEachStageMarkerAndRemovesTheOneBef
     c->Step(6);
     c->WalkToPoint();
     EXPECT_EQ(mover.points.size(), 1u);
+}
+
+// The scene's target: its name carries the time left; when no time is left
+// a notice names the map the target is in.
+TEST_F(HubActionBarTest, SceneControllerTargetShowsItsTimeAndTheNoticeNamesTheMap) {
+    framework::TextTable::Load("hub.scene.target_notice=出现于\nhub.scene.target_format={1} {2}:{3}\n");
+    framework::ConfigTables::Instance().SetTableForTests(
+        "map", framework::Json::Deserialize("{\"20300\":{\"name\":\"雁门关\"}}"));
+    support::NoticeLog notices;
+    auto data = std::make_shared<scene::PlacedObjectData>();
+    data->EntityId = 1000001;
+    data->Kind = framework::EntityKind::Kind2049;
+    data->ExtraText = "巡山客";
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::CreatePlacedModel(data));
+    ASSERT_TRUE(entity);
+    entity->nameLabelWidget = ui::UIFactory::CreateLabel(root_->gameObject(), "", 0, 0, 100, 30, 20);
+    HubSceneController* c = Add<HubSceneController>();
+    c->SetTarget(1000001, 20300, 65);
+    EXPECT_EQ(c->targetLabel->GetText(), "雁门关 1:05");
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "巡山客(1:05)");
+    EXPECT_TRUE(notices.shown.empty());
+    c->SetTarget(1000001, 20300, 0);
+    EXPECT_EQ(entity->nameLabelWidget->GetText(), "巡山客(0:00)");
+    EXPECT_EQ(notices.shown, std::vector<std::string>{"出现于雁门关"});
+    framework::ConfigTables::Instance().SetTableForTests("map", framework::Json::Deserialize("{}"));
 }
 
 // ---------------------------------------------------------------- the text bubble

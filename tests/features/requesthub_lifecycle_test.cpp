@@ -254,7 +254,9 @@ TEST_F(HubLifecycleTest, TheInstanceViewsTakeTheTimerPanelAndTheEntryPrice) {
     EXPECT_TRUE(views->TickPanelAlive());
     HubViewState::EntryInfo.RequiredValue = 60;
     HubViewState::EntryInfo.ExtraValue = 4;
+    HubViewState::EntryInfo.Text = "[Map 20310]";
     views->AttemptWindowRefresh();
+    EXPECT_EQ(AttemptPurchaseWindow::priceText, "[Map 20310]") << "the entry's name line";
     EXPECT_EQ(AttemptPurchaseWindow::quotedCost, 60);
     EXPECT_EQ(AttemptPurchaseWindow::quotedMax, 4);
     EXPECT_FALSE(views->EnterWindowExists());

@@ -191,7 +191,7 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     proxy.OnMsg0628(*List(0, Records({{1, 4001, 1, 3}})));
     HubTargetListPanel* panel = Panel();
     ASSERT_EQ(panel->rows.size(), 1u) << "the kept list is shown at the start";
-    proxy.OnMsg0628(*List(0, Records({{1, 4001, 2, 3}, {2, 4002, 0, 1}})));
+    proxy.OnMsg0628(*List(0, Records({{1, 4001, 2, 3}, {2, 4002, 1, 2}})));
     EXPECT_EQ(panel->rows.size(), 2u);
     EXPECT_EQ(panel->rows[4001].progressLabel->GetText(), HubTargetListPanel::ProgressText(2, 3));
 
@@ -212,7 +212,7 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     auto popups = popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_TRUE(popups[0]->built);
-    EXPECT_EQ(popups[0]->countText, "(1/1)");
+    EXPECT_EQ(popups[0]->countText, "(1/1)") << "the target's current count, twice";
     // A record id the last list does not hold shows nothing.
     reward.recordId = 77;
     proxy.OnMsg0629(reward);

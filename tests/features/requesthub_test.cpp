@@ -27,6 +27,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/DropListSelector.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubBadge.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
@@ -72,11 +73,14 @@
 #include "net/messages/Msg0958.h"
 #include "net/messages/Msg0984.h"
 #include "net/messages/Msg0998.h"
+#include "scene/entity/DropItemEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -611,6 +615,54 @@ TEST_F(RequestHubTest, TheStageEntryOfTheGuidedRunLeavesTheSkillGuideForLater) {
     EXPECT_TRUE(GuideSession::IsCurrent(std::string(names::kGuideModule93Window))) << "the skill window's guide";
     GuideSession::ResetForTests();
     scene::SceneState::HubValue1 = scene::SceneState::HubValue2 = 0;
+}
+
+// With a drop item still on the map the result waits: one tick is skipped,
+// the next places the countdown under the HUD root, then it counts down one a
+// tick and, after thirty at the latest, opens the result window with the
+// entry record; the action bar comes back and its wait is over.
+TEST_F(RequestHubTest, TheDropItemWaitCountsDownUnderTheHudRootThenOpensTheResult) {
+    engine::Handle<engine::GameObject> hud = engine::GameObject::Create("HudRoot");
+    ui::GameObjectUtil::SetSlot18(hud.get());
+    engine::Handle<engine::GameObject> barObject = engine::GameObject::Create("Bar");
+    engine::Handle<HubActionBar> bar = barObject->AddComponent<HubActionBar>();
+    HubActionBar::Instance = bar;  // as its start makes it
+    barObject->SetActive(false);
+    auto drop = std::make_shared<scene::DropItemEntity>();
+    auto data = std::make_shared<scene::DropItemData>();
+    data->EntityId = 900;
+    drop->data = data;
+    ui::EntityRegistry::Add(drop);
+    support::NotificationRecorder notes({HubReplyNote::EntryReady.Name()});
+
+    net::Msg0280 m;
+    m.cleared = 1;
+    m.seconds = 77;
+    Deliver(m);
+    ASSERT_TRUE(proxy_->DropCheckRunning());
+    EXPECT_TRUE(bar->onDone) << "the bar may end the wait";
+    auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    timer->Fire();
+    EXPECT_FALSE(engine::GameObject::Find(n::kHubDropCountdownName)) << "the first tick is skipped";
+    timer->Fire();
+    auto label = engine::GameObject::Find(n::kHubDropCountdownName);
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->transform()->parent()->parent(), hud->transform());
+    for (int left = 29; left > 0; --left) {
+        timer->Fire();
+        ASSERT_EQ(proxy_->DropCountdownSeconds(), left);
+    }
+    EXPECT_TRUE(notes.entries.empty());
+    timer->Fire();
+    EXPECT_FALSE(proxy_->DropCheckRunning());
+    EXPECT_EQ(proxy_->DropCountdownSeconds(), 30);
+    ASSERT_TRUE(notes.Last<std::shared_ptr<const net::Msg0280>>(HubReplyNote::EntryReady.Name()));
+    EXPECT_EQ((*notes.Last<std::shared_ptr<const net::Msg0280>>(HubReplyNote::EntryReady.Name()))->seconds, 77);
+    EXPECT_TRUE(barObject->activeSelf());
+    EXPECT_FALSE(bar->onDone);
+    ui::EntityRegistry::Clear();
+    ui::GameObjectUtil::SetSlot18(nullptr);
+    HubActionBar::Instance = {};
 }
 
 TEST(HubMapKinds, PredicatesTable) {

@@ -9,8 +9,10 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "features/instance/InfoPanel.h"
+#include "features/instance/InstanceData.h"
 #include "features/instance/InstanceEntryCell.h"
 #include "features/instance/InstanceLobby.h"
+#include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceWindow.h"
@@ -26,6 +28,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/main/MainScene.h"
 #include "ui/autoplay/AutoPlayScene.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/SpriteButton.h"
 
@@ -62,9 +65,10 @@ public:
     void TickPanelShowWave(int32_t wave, int32_t waves) override {
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ShowWave(wave, waves);
     }
-    // The attempt window takes the entry's price kept by the hub.
+    // The attempt window takes the entry's name and price kept by the hub.
     void AttemptWindowRefresh() override {
         const HubEntryInfo& info = HubViewState::EntryInfo;
+        AttemptPurchaseWindow::priceText = info.Text;
         AttemptPurchaseWindow::quotedCost = info.RequiredValue;
         AttemptPurchaseWindow::quotedMax = info.ExtraValue;
         if (AttemptPurchaseWindow* window = AttemptPurchaseWindow::Instance()) window->Refresh();
@@ -79,6 +83,11 @@ public:
             if (tab)
                 if (auto collider = tab->gameObject()->GetComponent<engine::BoxCollider>()) collider->SetEnabled(false);
         window->SelectMap(id);
+        // The title names the band of the entry (its id to the hundred).
+        if (window->titleLabel)
+            if (const auto name = ui::ConfigPath::GetString(InstanceTable::Node(std::to_string(id / 100 * 100)),
+                                                            names::kInstanceKeyName))
+                window->titleLabel->SetText(*name);
         const int32_t digit = HubViewState::EntryDigit;
         window->HighlightTier(digit >= 0 && digit <= 4 ? digit : -1);
     }

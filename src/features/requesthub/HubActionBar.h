@@ -68,6 +68,8 @@ class HubActionBar : public engine::MonoBehaviour {
 public:
     // Run once by a confirmed leave on maps 21101-21107 and 23000-23041.
     using HubLeaveCallback = engine::Callback<void()>;
+    // Run when the wait the bar stands for is over (set by the hub's entry record).
+    using DoneCallback = engine::Callback<void()>;
 
     // The horizontal step between the bar's buttons.
     static constexpr float kStep = 70;
@@ -85,6 +87,7 @@ public:
         requestButton, mask;
     int32_t mode = 2;
     HubLeaveCallback leaveCallback;
+    DoneCallback onDone;
 
     HubActionBar();
 

@@ -12,6 +12,7 @@
 #include "features/module01/Module01Data.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module19/Module19Command.h"
+#include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -380,10 +381,13 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     HubViewState::ControllerOpen = m.cardsClosed == 0;
     if (SceneState::IsMap22000to22099(map)) HubViewState::ReenterOnAck = false;
     if (m.cleared == 1) {
+        if (HubActionBar::Instance)
+            HubActionBar::Instance->onDone = HubActionBar::DoneCallback(this, &RequestHubProxy::OnTimerViewDone);
         pendingEntry_ = Copy(m);
         framework::EventChannels::GetTimer(framework::kMainChannelName)
             ->Add(1, 0, framework::ChannelListener(this, &RequestHubProxy::CheckDropItems));
     } else {
+        if (HubActionBar::Instance) HubActionBar::Instance->onDone = {};
         MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &RequestHubProxy::ShowEventOverlay));
     }
     if (IHubSceneViews* views = HubSceneViews()) {
@@ -428,7 +432,7 @@ void RequestHubProxy::CheckDropItems() {
 
 void RequestHubProxy::TickDropCountdown() {
     if (!countdownRoot_) {
-        countdownRoot_ = ui::UIFactory::AddChildAt(ui::GameObjectUtil::FindCached(18), -100, 208, 0);
+        countdownRoot_ = ui::UIFactory::AddChildAt(ui::GameObjectUtil::GetSlot18(), -100, 208, 0);
         countdownLabel_ = ui::UIFactory::CreateLabel(countdownRoot_.get(), "", 0, 0, 100, 30, 20);
         countdownLabel_->SetText("");
         countdownLabel_->gameObject()->SetName(n::kHubDropCountdownName);
@@ -451,6 +455,11 @@ void RequestHubProxy::EndDropWait() {
 
 void RequestHubProxy::FinishDropCountdown() {
     EndDropWait();
+    GuideSession::BeforeOpen();
+    if (HubActionBar::Instance) {
+        HubActionBar::Instance->gameObject()->SetActive(true);
+        HubActionBar::Instance->onDone = {};
+    }
     OpenWindow(n::kHubControllerWindowName, 0, 1);
     framework::Send(Facade(), HubReplyNote::EntryReady, pendingEntry_);
     countdownSeconds_ = 30;
@@ -459,6 +468,7 @@ void RequestHubProxy::FinishDropCountdown() {
 void RequestHubProxy::OnTimerViewDone() {
     if (SceneState::IsMap23000to23041()) HubViewState::ReenterOnAck = false;
     FinishDropCountdown();
+    if (HubActionBar::Instance) HubActionBar::Instance->onDone = {};
 }
 
 void RequestHubProxy::OnStartSceneRun(const framework::NetPacket&) {

@@ -116,17 +116,26 @@ void HubSceneController::Apply(const net::Msg0228& m) {
 
 void HubSceneController::SetTarget(int64_t entityId, int32_t mapId, int32_t seconds) {
     targetSeconds = seconds;
-    if (targetLabel) {
-        const int32_t s = seconds % 60;
-        const std::string sec = s < 10 ? names::kHubPadText + std::to_string(s) : std::to_string(s);
-        auto table = framework::ConfigTables::Instance().Get(names::kHubMapTable);
-        const std::string mapName =
-            ui::ConfigPath::GetString(table.get(), std::to_string(mapId) + names::kHubNameSuffix).value_or("");
-        targetLabel->SetText(TextTable::Format(
-            {TextTable::GetText(names::kHubSceneTargetFormat), mapName, std::to_string(seconds / 60), sec}));
+    const int32_t s = seconds % 60;
+    const std::string minutes = std::to_string(seconds / 60);
+    const std::string sec = s >= 0 && s < 10 ? names::kHubPadText + std::to_string(s) : std::to_string(s);
+    auto table = framework::ConfigTables::Instance().Get(names::kHubMapTable);
+    const std::string mapName =
+        ui::ConfigPath::GetString(table.get(), std::to_string(mapId) + names::kHubNameSuffix).value_or("");
+    if (targetLabel)
+        targetLabel->SetText(
+            TextTable::Format({TextTable::GetText(names::kHubSceneTargetFormat), mapName, minutes, sec}));
+    if (seconds == 0) ShowNotice(TextTable::GetText(names::kHubSceneTargetNotice) + mapName);
+    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
+    targetEntity = entity;
+    // The target itself carries its time left after its name.
+    if (entity) {
+        const framework::EntityData* data = entity->GetData();
+        const std::string extra = data ? data->ExtraText.value_or("") : std::string();
+        entity->SetNameText(extra + names::kHubSceneTargetTimeOpen +
+                            TextTable::Format({names::kHubClockTextFormat, minutes, sec}) +
+                            names::kHubSceneTargetTimeClose);
     }
-    if (seconds == 0) ShowNotice(TextTable::GetText(names::kHubSceneTargetNotice));
-    targetEntity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
 }
 
 std::string HubSceneController::CountdownText(int32_t seconds) {

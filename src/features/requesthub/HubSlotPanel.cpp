@@ -364,7 +364,8 @@ void HubSlotPanel::DestroyHint() {
 }
 
 void HubSlotPanel::GreySlots() {
-    for (int32_t i = 0; i < kSlots; ++i) CloseSlot(i);
+    for (auto& s : slots)
+        if (s) s->SetColor(kGrey);
 }
 
 void HubSlotPanel::ShowProgress(const net::Msg0347& m) {

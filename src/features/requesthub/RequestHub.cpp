@@ -113,7 +113,7 @@ void HubViewState::ResetForTests() {
     EntryInfo = {};
     EntryDigit = 0;
     PendingId = 0;
-    ControllerOpen = false;
+    ControllerOpen = true;
     ReenterOnAck = true;
     RunnerStage = 0;
 }

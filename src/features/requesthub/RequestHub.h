@@ -108,7 +108,7 @@ struct HubViewState {
     static inline int32_t EntryDigit = 0;
     static inline int32_t PendingId = 0;
     // The hub controller window's open flag (field 12 of the entry record is 0).
-    static inline bool ControllerOpen = false;
+    static inline bool ControllerOpen = true;
     // Whether an acknowledged entry is requested again (cleared on maps
     // 22000-22099 by the entry record and on 23000-23041 by the timer's end).
     static inline bool ReenterOnAck = true;

@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module01/Module01Data.h"
@@ -652,7 +654,13 @@ void RequestHubController::Close() {
     MainChannel()->RemoveListener(framework::ChannelListener(this, &RequestHubController::TickCounters));
     CancelInvoke();
     auto& loader = framework::ResourceLoader::Instance();
-    if (atlasRetried) loader.Release(AtlasBundlePath());
+    if (atlasRetried) {
+        // A second request's texture is unloaded before the bundle goes.
+        if (atlas)
+            if (engine::Texture* texture = atlas->GetTexture())
+                engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
+        loader.Release(AtlasBundlePath());
+    }
     loader.Release(EffectBundlePath(n::kHubResultEffect));
     loader.Release(EffectBundlePath(n::kHubResultCardEffect));
     if (mediator) Facade().RemoveMediator(StageResultMediator::NAME);

@@ -495,6 +495,9 @@ inline constexpr const char* kHubSceneGoalCaption = "hub.scene.goal_caption";
 inline constexpr const char* kHubSceneStartNotice = "hub.scene.start_notice";
 inline constexpr const char* kHubSceneTargetFormat = "hub.scene.target_format";
 inline constexpr const char* kHubSceneTargetNotice = "hub.scene.target_notice";
+// Around the time left that the scene's target shows after its name.
+inline constexpr const char* kHubSceneTargetTimeOpen = "(";
+inline constexpr const char* kHubSceneTargetTimeClose = ")";
 inline constexpr const char* kHubSceneStageNotice = "hub.scene.stage_notice";
 inline constexpr const char* kHubSceneBubbleFormat = "hub.scene.bubble_format";
 inline constexpr const char* kHubSceneBackgroundSprite = "dev_panel";
