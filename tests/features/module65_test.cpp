@@ -212,15 +212,13 @@ TEST_P(Module65Parts, TheRequestPagePagesActsOnceARowAndFormatsScores) {
     EXPECT_FALSE(page->FirstButton->gameObject()->activeSelf());
     EXPECT_FALSE(page->OptionLabel->gameObject()->activeSelf());
 
-    const std::string thousands = framework::TextTable::GetTextById(110215);
-    const std::string units = framework::TextTable::GetTextById(110216);
+    // The development texts: 110215 "{1}万{2}", 110216 "{1}".
+    ASSERT_EQ(framework::TextTable::GetTextById(110215), "{1}万{2}");
     struct Score {
         int32_t score;
         std::string text;
     };
-    for (const Score& s :
-         {Score{999, FormatIndexedSafe(units, {"999"})}, Score{1000, FormatIndexedSafe(thousands, {"1", "0"})},
-          Score{12345, FormatIndexedSafe(thousands, {"12", "345"})}})
+    for (const Score& s : {Score{999, "999"}, Score{1000, "1万0"}, Score{12345, "12万345"}})
         EXPECT_EQ(Module65RequestCell::ScoreText(s.score), s.text) << s.score;
 }
 
