@@ -3,7 +3,9 @@
 // look; the ranking button opens the ranking list, which asks for the list
 // once, hides the model and fills from the ranking reply; the paid action
 // goes out only after its confirmations; the own value's change closes the
-// window; the invitation record places one actor however often it comes.
+// window; the invitation record places one actor however often it comes;
+// the shop button opens Module72's window and hides the model until that
+// window closes.
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -12,16 +14,20 @@
 #include "engine/core/Application.h"
 #include "engine/scene/Transform.h"
 #include "features/items/ItemRecords.h"
+#include "features/models/ModelPreview.h"
 #include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Proxy.h"
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
+#include "features/module72/Module72.h"
+#include "features/module72/Module72Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0666.h"
+#include "net/messages/Msg0714.h"
 #include "net/messages/Msg0719.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ItemListView.h"
@@ -58,10 +64,12 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule65();
         RegisterModule71();
+        RegisterModule72();
     }
     void RegisterProxies() override {
         AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
         AppFacade::Instance().RegisterProxy(std::make_shared<Module71Proxy>());
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module72Proxy>());
     }
     // Frames with the loader's tick, until the window's bundle has built it.
     bool RunUntilBuilt(Module71Window* window) {
@@ -76,6 +84,9 @@ protected:
         AppFacade::Instance().RemoveProxy(Module65Proxy::NAME);
         AppFacade::Instance().RemoveProxy(Module71Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module71Mediator::NAME);
+        if (Module72Window::Instance) Module72Window::Instance->Close();
+        AppFacade::Instance().RemoveProxy(Module72Proxy::NAME);
+        AppFacade::Instance().RemoveMediator(Module72Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         Module71InvitePanel::pendingInvitation.reset();
         Module71InvitePanel::lastRecord.reset();
@@ -161,6 +172,27 @@ TEST_P(Module71OnTheServer, ThePaidActionGoesOutOnlyWithEnoughCurrency) {
     window->OnButtonClick(window->toggleButton->gameObject());
     EXPECT_NE(ui::ConfirmDialog::message.find("消耗1个令牌"), std::string::npos) << ui::ConfirmDialog::message;
     ui::ConfirmDialog::Instance()->Close();
+    window->Close();
+}
+
+TEST_P(Module71OnTheServer, TheShopButtonOpensModule72sWindowAndHidesTheModelUntilItCloses) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module71Window* window = OpenWindow<Module71Window>(n::kModule71WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntilBuilt(window));
+    window->PlaceModel(std::make_shared<framework::PlayerData>());
+    ASSERT_TRUE(window->preview && window->preview->root);
+    window->OnButtonClick(window->shopButton->gameObject());
+    ASSERT_TRUE(RunUntil([&] { return bool(Module72Window::Instance); })) << "the shop button opened nothing";
+    EXPECT_FALSE(window->preview->root->activeSelf());
+    auto asked = server.WaitForFrame(net::Msg0714::kMessageId, [&] { Pump(); });
+    ASSERT_TRUE(asked) << "the tab list asked for nothing";
+    net::Msg0714 first;
+    first.tab = 1;
+    EXPECT_EQ(asked->payloadHex, features::test::HexOf(first));
+    Module72Window::Instance->Close();
+    EXPECT_TRUE(window->preview->root->activeSelf());
     window->Close();
 }
 

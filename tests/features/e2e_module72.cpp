@@ -3,7 +3,11 @@
 // its currency, the remaining limit, the item's name), a tab press asks for
 // that tab, a row update refreshes every cell of its item and no other, a
 // failed list shows its notice and keeps the grid; closing shows Module71's
-// model again and starts the next window on the first tab.
+// model again and starts the next window on the first tab; the development
+// world answers each tab with rows of its own.
+#include <fstream>
+#include <sstream>
+
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
@@ -17,7 +21,10 @@
 #include "net/messages/Msg0714.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -105,6 +112,10 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
     EXPECT_FALSE(views[1]->priceIcon->gameObject()->activeSelf());
     EXPECT_EQ(views[1]->limitLabel->GetText(), "不限购");
     EXPECT_FALSE(views[0]->nameLabel->GetText().empty());
+    // A press on an entry's frame or icon still drags the grid.
+    EXPECT_TRUE(views[0]->frame->gameObject()->GetComponent<uikit::UILegacyDragContents>());
+    EXPECT_TRUE(views[0]->icon->gameObject()->GetComponent<uikit::UILegacyDragContents>());
+    EXPECT_EQ(window->linkButton->GetText(), "充值") << "the link button shows the caption of its text key";
     EXPECT_EQ(window->amountLabel1->GetText(), "1200");
     EXPECT_EQ(window->amountLabel2->GetText(), "35");
     support::CompareWithGolden(GoldenDir(), "module72_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
@@ -146,6 +157,31 @@ TEST_P(Module72OnTheServer, AFailedListShowsItsNoticeAndKeepsTheGrid) {
     for (const auto& f : server.Frames()) asked += f.id == 714;
     EXPECT_EQ(asked, 2u);
     EXPECT_EQ(Module72Window::CurrentTabKey, "no-such-tab");
+    window->Close();
+}
+
+TEST_P(Module72OnTheServer, TheWorldAnswersEachTabWithRowsOfItsOwn) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module72.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    auto* window = OpenWindow<Module72Window>(n::kModule72WindowName);
+    ASSERT_NE(window, nullptr);
+    // The grid holds the tab's rows and its cells show them.
+    auto shows = [&](size_t rows, int32_t tab, const char* firstItem) {
+        return RunUntil([&] {
+            if (!window->grid || window->grid->GetList()->items.size() != rows) return false;
+            const auto* first = window->grid->GetList()->items[0].TryAs<Module92Entry>();
+            if (!first || first->Tab != tab || first->ItemId != firstItem) return false;
+            auto views = Views(*window);
+            return !views.empty() && views[0]->entry && views[0]->entry->Tab == tab;
+        });
+    };
+    ASSERT_TRUE(shows(3, 1, "200001")) << "tab 1";
+    window->ShowPage(Module72TabKeys::kKeys[1]);
+    ASSERT_TRUE(shows(4, 2, "200011")) << "tab 2";
+    window->ShowPage(Module72TabKeys::kKeys[2]);
+    ASSERT_TRUE(shows(2, 3, "200021")) << "tab 3";
     window->Close();
 }
 

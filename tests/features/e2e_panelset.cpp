@@ -10,7 +10,10 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemPanelNames.h"
 #include "features/messages/MessageCopy.h"
+#include "features/models/ModelPreview.h"
 #include "features/module53/AnswerPanel.h"
 #include "features/module53/ItemDetailPanel.h"
 #include "features/module53/ItemInfoPanel.h"
@@ -27,6 +30,7 @@
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -44,13 +48,18 @@ namespace {
 constexpr const char* kItems = R"({
   "100001": {"name": "玉佩", "quality": 2, "level": 12, "price": 30, "currency": 1, "desc": "一块温润的玉佩",
              "textB": "商城"},
-  "100002": {"name": "坐骑", "quality": 3, "kindNumber": 3002, "desc": "可以骑乘", "modelText": "白马"},
-  "100003": {"name": "礼包", "quality": 1, "kindNumber": 3003, "desc": "打开获得物品",
-             "contents": [{"id": 100001, "amount": 2, "state": 0}, {"id": 100001, "amount": 1, "state": 0},
-                          {"id": 100001, "amount": 3, "state": 0}, {"id": 100001, "amount": 4, "state": 0}]},
+  "100002": {"name": "坐骑", "quality": 3, "kindNumber": 3002, "desc": "可以骑乘", "extraText": "白马"},
+  "100003": {"name": "礼包", "quality": 1, "kindNumber": 3003, "desc": "打开获得物品"},
   "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"},
+  "200002": {"name": "青衫", "quality": 2, "level": 10, "desc": "一件青衫", "type": 2},
+  "200003": {"name": "玄铁剑", "quality": 3, "level": 20, "desc": "沉重的剑", "type": 11},
   "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
   "8810000": {"name": "玄铁符", "quality": 2, "level": 20}
+})";
+// The pack's four items.
+constexpr const char* kPackContents = R"({
+  "100003": {"contents": [{"id": 100001, "amount": 2, "state": 0}, {"id": 100001, "amount": 1, "state": 0},
+                          {"id": 100001, "amount": 3, "state": 0}, {"id": 100001, "amount": 4, "state": 0}]}
 })";
 
 std::vector<uint8_t> InfoPayload(int32_t id) {
@@ -96,6 +105,8 @@ class PanelSetWindow : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(kItems));
+        framework::ConfigTables::Instance().SetTableForTests(n::kPackContentsTable,
+                                                             framework::Json::Deserialize(kPackContents));
         RegisterPanelSet();
     }
     void RegisterProxies() override {}
@@ -135,6 +146,37 @@ TEST_P(PanelSetWindow, EntriesBeforeTheBuildShowOnlyTheLastOnce) {
     EXPECT_TRUE(PanelObjects(*m)[0]->GetComponent<EquipPreviewPanel>());
     m->ShowEntry(nullptr);
     EXPECT_EQ(PanelObjects(*m).size(), 1u) << "a null entry changes nothing";
+}
+
+// The preview character wears the outfit in the second table's outfit slot
+// and holds a held item in the first table's held slot, as the player
+// looks are assembled; it is drawn as a player.
+TEST_P(PanelSetWindow, ThePreviewPutsTheItemWhereTheLookIsMadeFrom) {
+    engine::ScopedService<ui::IItemCatalog> catalog(&TheItemCatalogService());
+    PanelSetManager* m = Open();
+    ASSERT_NE(m, nullptr);
+    struct Case {
+        int32_t id;
+        bool outfit;
+    } cases[] = {{200002, true}, {200003, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        m->ShowEntry(Entry(n::kPanelSetKindPreview, [&] {
+            net::Msg0238 p;
+            p.itemId = c.id;
+            return MessageBytes(p);
+        }()));
+        Pump(3);
+        auto* panel = dynamic_cast<EquipPreviewPanel*>(m->panels[PanelSetManager::kPreview].get());
+        ASSERT_NE(panel, nullptr);
+        ASSERT_TRUE(panel->previewCharacter);
+        EXPECT_EQ(panel->previewCharacter->Kind, ModelPreview::kPlayerKind);
+        const auto& table = c.outfit ? panel->previewCharacter->ItemsB : panel->previewCharacter->ItemsA;
+        const int32_t slot = c.outfit ? scene::PlayerLook::kOutfitSlot : scene::PlayerLook::kHeldSlot;
+        ASSERT_TRUE(table.contains(slot));
+        EXPECT_EQ(table.at(slot)->IdText, std::to_string(c.id));
+        EXPECT_NE(panel->titleLabel->GetText().find(c.outfit ? "青衫" : "玄铁剑"), std::string::npos);
+    }
 }
 
 TEST_P(PanelSetWindow, KindsChooseThePanel) {

@@ -609,7 +609,7 @@ TEST_F(HubPanelsTest, WaypointsOutsideTheFourAreIgnored) {
 }
 
 TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {
-    framework::TextTable::Load("hub.waypoints.1=甲,乙\nhub.waypoints.2=丙\n");
+    framework::TextTable::Load("hub.waypoints.1=甲,乙\nhub.waypoints.2=丙\nhub.waypoints.3=戊,己,庚\n");
     HubWaypointPanel* card = Card<HubWaypointPanel>();
     card->UnlockWaypoint(0);
     card->UnlockWaypoint(2);
@@ -618,7 +618,13 @@ TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {
     auto windows = root_->gameObject()->GetComponentsInChildren<HubWaypointWindow>();
     ASSERT_EQ(windows.size(), 1u);
     HubWaypointWindow* window = windows[0].get();
+    DeliverArt();
     ASSERT_TRUE(window->icons[3]);
+    for (const auto& icon : window->icons) {
+        EXPECT_EQ(icon->GetAtlas(), card->atlas.get()) << "drawn from the cards' bundle";
+        EXPECT_TRUE(card->atlas->GetSprite(icon->GetSpriteName())) << icon->GetSpriteName();
+    }
+    EXPECT_EQ(window->secondTexts[2]->GetText(), "己") << "the second part ends at the next comma";
     EXPECT_FLOAT_EQ(window->icons[0]->GetColor().r, 1.0f);
     EXPECT_LT(window->icons[1]->GetColor().r, 0.6f) << "grey while locked";
     EXPECT_FLOAT_EQ(window->icons[2]->GetColor().r, 1.0f);
@@ -628,6 +634,49 @@ TEST_F(HubPanelsTest, TheWaypointWindowTintsItsIconsAsTheCardsButtons) {
     EXPECT_EQ(window->secondTexts[0]->GetText(), "乙");
     EXPECT_EQ(window->secondTexts[0]->transform()->localPosition().x, 355);
     EXPECT_FALSE(window->secondTexts[1]) << "no comma, no second text";
+}
+
+// A card suspended by the action bar and not resumed by it (timer, item,
+// waypoint) counts down again from its next state record, as do the others.
+TEST_F(HubPanelsTest, ASuspendedCardCountsDownAgainFromItsNextRecord) {
+    const std::pair<const char*, StartCard> kinds[] = {{"stage", &Start<HubStagePanel>},
+                                                       {"timer", &Start<HubTimerPanel>},
+                                                       {"score", &Start<HubScorePanel>},
+                                                       {"item", &Start<HubItemPanel>},
+                                                       {"waypoint", &Start<HubWaypointPanel>}};
+    net::Msg0228 r;
+    r.remainingSeconds = 100;
+    r.totalSeconds = 600;
+    for (const auto& [kind, start] : kinds) {
+        SCOPED_TRACE(kind);
+        HubEventPanel* card = start(root_->gameObject());
+        DeliverArt();
+        ASSERT_TRUE(card->Built());
+        framework::SecondTicker::Reset();
+        card->Suspend();
+        EXPECT_EQ(framework::SecondTicker::ActiveCount(), 0u);
+        if (auto* c = dynamic_cast<HubStagePanel*>(card)) c->Refresh(r);
+        if (auto* c = dynamic_cast<HubTimerPanel*>(card)) c->Refresh(r);
+        if (auto* c = dynamic_cast<HubScorePanel*>(card)) c->Refresh(r);
+        if (auto* c = dynamic_cast<HubItemPanel*>(card)) c->Refresh(r);
+        if (auto* c = dynamic_cast<HubWaypointPanel*>(card)) c->Refresh(r);
+        EXPECT_EQ(framework::SecondTicker::ActiveCount(), 1u) << "the record put the tick back";
+        EXPECT_EQ(framework::SecondTicker::RemovalQueueSize(), 0u);
+        engine::Object::DestroyImmediate(card->gameObject());
+        framework::SecondTicker::Reset();
+    }
+}
+
+// The waypoint card's title bar is narrower and lower than the family's.
+TEST_F(HubPanelsTest, TheWaypointCardsTitleBarIsItsOwn) {
+    HubWaypointPanel* waypoint = Card<HubWaypointPanel>();
+    EXPECT_EQ(waypoint->titleBar->transform()->localPosition(), engine::Vector3(0, 153, 0));
+    EXPECT_EQ(waypoint->titleBar->GetWidth(), 200);
+    EXPECT_EQ(waypoint->titleBar->GetHeight(), 30);
+    EXPECT_EQ(waypoint->titleLabel->transform()->localPosition(), engine::Vector3(0, 153, 0));
+    HubTimerPanel* timer = Card<HubTimerPanel>();
+    EXPECT_EQ(timer->titleBar->transform()->localPosition(), engine::Vector3(-1, 158, 0));
+    EXPECT_EQ(timer->titleBar->GetWidth(), 216);
 }
 
 TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {

@@ -41,6 +41,7 @@ TEST_F(SubViewTest, ANewViewIsInertAndKeepsOnlyItsLastPosition) {
     EXPECT_FALSE(view->built);
     EXPECT_FALSE(view->pending);
     EXPECT_EQ(view->GetContentHeight(), 0);
+    EXPECT_FALSE(view->Query());
     view->SetData(engine::Value(int32_t{4}));
     view->OnClose();
     view->SetPosition(1, 2, 3);

@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/items/DetailPanels.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemPanelNames.h"
 #include "features/items/ItemValues.h"
 #include "features/items/LinkLabel.h"
 #include "features/items/StatKeys.h"
@@ -22,6 +24,7 @@
 #include "net/messages/Msg0237.h"
 #include "net/messages/Msg0238.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
@@ -68,6 +71,16 @@ std::shared_ptr<framework::ItemData> ShownItem(const PanelSetEntry& shown, int32
 std::string DetailKeyOf(const framework::ItemData& item) { return item.textB.value_or(""); }
 
 std::string ColoredName(const framework::ItemData& item) { return ui::ItemUtil::ColoredNameById(item.IdText); }
+
+// A general item's catalog name with its listed count, in its quality
+// colour; the no-item text for no general item.
+std::string ColoredNameWithCount(const framework::GeneralItemData* item) {
+    ui::IItemCatalog* items = engine::Service<ui::IItemCatalog>::Get();
+    std::optional<ui::CatalogItem> catalog = item && items ? items->CreateItem(item->IdText) : std::nullopt;
+    if (!catalog) return ui::ItemUtil::kNoItemText;
+    catalog->listedCount = item->listedCount;
+    return ui::ItemUtil::ColoredNameWithCount(*catalog);
+}
 
 const framework::JsonValue* ItemConfigRow(const std::string& id) {
     auto items = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
@@ -239,7 +252,7 @@ void ItemModelPanel::Fill(const PanelSetEntry& shown) {
     titleLabel->SetText(ColoredName(*item));
     std::string configValue;
     if (const framework::JsonValue* row = ItemConfigRow(item->IdText))
-        configValue = ui::ConfigPath::GetString(row, n::kPanelModelConfigKey).value_or("");
+        configValue = ui::ConfigPath::GetString(row, n::kModelItemExtraTextKey).value_or("");
     descriptionLabel->SetText(TextTable::Concat(
         {item->description, n::kPanelModelSeparator, TextTable::GetText(n::kPanelModelTextKey), configValue}));
     if (item->price >= 1) {
@@ -336,7 +349,7 @@ void EquipPreviewPanel::BuildWidgets() {
     frame->SetDepth(0);
     frame->gameObject()->SetName(n::kPanelFrameName);
     BuildIcon(61, -93, -1, true);
-    Sprite(n::kPanelIconSlotSprite, 61, -93, 0, 0)->SetDepth(0);
+    ui::UIFactory::CreateSpriteScaled(gameObject(), 61, -93);
     gradeLabel = Label(Text(105501), 0, 0);
     gradeLabel->SetPivot(kRight);
     BuildGradeSprite();
@@ -367,11 +380,7 @@ void EquipPreviewPanel::Fill(const PanelSetEntry& shown) {
     std::shared_ptr<framework::ItemData> item = ui::ItemUtil::BuildItemData(std::to_string(m->itemId));
     if (!item) return;
     item->State = m->rowValue4;
-    const auto* general = dynamic_cast<const framework::GeneralItemData*>(item.get());
-    std::string title = ColoredName(*item);
-    if (general && general->general3 != 0)
-        title += ui::ItemUtil::kNumberSeparatorB + std::string("+") + std::to_string(general->general3);
-    titleLabel->SetText(title);
+    titleLabel->SetText(ColoredNameWithCount(dynamic_cast<const framework::GeneralItemData*>(item.get())));
     captionLabel->SetText(TextTable::GetText(n::kPanelCaptionKey) + std::to_string(item->level));
     descriptionLabel->SetText(item->description);
     stateLabel->SetText(StateName(item->State));
@@ -421,13 +430,16 @@ void EquipPreviewPanel::ShowPreview(const std::shared_ptr<framework::ItemData>& 
     previewCharacter->Flag4 = true;
     previewCharacter->Field14 = 0;
     previewCharacter->InScene = false;
+    previewCharacter->Kind = ModelPreview::kPlayerKind;
     const int32_t part = ui::ItemUtil::ItemConfig(item->IdText);
+    // The outfit goes to the outfit slot of the second table, everything
+    // else to the held slot of the first (where the look is assembled from).
     if (part == 2) {
-        table[2] = item;
-        table.erase(1);
+        table[scene::PlayerLook::kOutfitSlot] = item;
+        table.erase(scene::PlayerLook::kHeldSlot);
         previewCharacter->ItemsB = table;
     } else {
-        table[1] = item;
+        table[scene::PlayerLook::kHeldSlot] = item;
         previewCharacter->ItemsA = table;
     }
     if (preview && preview->GetModel()) {
@@ -470,7 +482,7 @@ void ItemPackPanel::BuildWidgets() {
     contentsCaption->SetWidth(180);
     contentsCaption->SetPivot(kTopLeft);
     BuildIcon(41, -62, -1, false);
-    Sprite(n::kPanelIconSlotSprite, 41, -62, 0, 0)->SetDepth(0);
+    ui::UIFactory::CreateSpriteScaled(gameObject(), 41, -62);
     gradeLabel = Label(Text(105501) + n::kPanelGradeSuffix, 0, 0);
     gradeLabel->SetPivot(kTopLeft);
     BuildGradeSprite();
@@ -502,9 +514,9 @@ void ItemPackPanel::Fill(const PanelSetEntry& shown) {
     Place(contentsCaption, 22, float(cursor));
     cursor -= 50;
     int32_t count = 0;
-    auto packs = framework::ConfigTables::Instance().Get(n::kPanelPackTable);
+    auto packs = framework::ConfigTables::Instance().Get(n::kPackContentsTable);
     const framework::JsonValue* list =
-        packs ? ui::ConfigPath::GetNode(packs.get(), item->IdText + n::kPanelPackSuffix) : nullptr;
+        packs ? ui::ConfigPath::GetNode(packs.get(), item->IdText + n::kPackContentsSuffix) : nullptr;
     if (list && list->IsArray()) {
         count = int32_t(list->AsArray().size());
         for (int32_t i = 0; i < count; ++i) {

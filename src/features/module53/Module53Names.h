@@ -642,7 +642,6 @@ inline constexpr const char* kPanelTitleBarSprite = "dev_title_bar";
 inline constexpr const char* kPanelFrameSprite = "dev_list_row";
 inline constexpr const char* kPanelSeparatorSprite = "dev_bar_bg";
 inline constexpr const char* kPanelNarrowSeparatorSprite = "dev_bar_fill";
-inline constexpr const char* kPanelIconSlotSprite = "dev_option";
 inline constexpr const char* kPanelTitleBarName = "TitleBar";
 inline constexpr const char* kPanelFrameName = "Frame";
 inline constexpr const char* kPanelIconName = "ItemIcon";
@@ -652,9 +651,9 @@ inline constexpr const char* kPanelCaptionKey = "panelset.caption";
 inline constexpr const char* kPanelLevelKey = "panelset.level";
 inline constexpr const char* kPanelDetailColour = "ffffff";
 inline constexpr const char* kPanelTextColour = "c8c8c8";
-// The item model panel: the config key of its description value, its model
-// path suffix and bundle folder, and its text keys.
-inline constexpr const char* kPanelModelConfigKey = "modelText";
+// The item model panel (its description value is the model item's extra
+// text of the item configuration): its model path suffix and bundle
+// folder, and its text keys.
 inline constexpr const char* kPanelModelAssetSuffix = ".modelAsset";
 inline constexpr const char* kPanelModelFolder = "model";
 inline constexpr const char* kPanelModelTextKey = "panelset.model_text";
@@ -668,9 +667,7 @@ inline constexpr const char* kPanelPreviewStatSeparator = " +";
 inline constexpr const char* kPanelPreviewLineEnd = "\n";
 inline constexpr const char* kPanelPreviewKindText = "preview";
 inline constexpr const char* kPanelPreviewModelPrefix = "player_";
-// The item pack panel's contents table, its path suffix and field texts.
-inline constexpr const char* kPanelPackTable = "item";
-inline constexpr const char* kPanelPackSuffix = ".contents";
+// The item pack panel's field texts of the pack contents table's rows.
 inline constexpr const char* kPanelPackIdField = ".id";
 inline constexpr const char* kPanelPackFirstField = ".amount";
 inline constexpr const char* kPanelPackFourthField = ".state";

@@ -53,8 +53,6 @@ inline constexpr const char* kModule71HelpPrefix = "[ffffff]";
 inline constexpr const char* kModule71HelpSuffix = "[-]";
 inline constexpr int32_t kModule71CostItemId = 300601;
 inline constexpr int32_t kModule71MinCurrency = 10;
-// The Module72 window the shop button opens.
-inline constexpr const char* kModule71ShopWindowName = "Module72Window";
 // The ranking list window: object names and sprites.
 inline constexpr const char* kModule71ListObjectName = "Module71PopupListWindow";
 inline constexpr const char* kModule71ListHeaderName = "ListHeader";

@@ -15,6 +15,7 @@
 #include "features/module65/Module65Names.h"
 #include "features/module71/Module71.h"
 #include "features/module71/Module71Names.h"
+#include "features/module72/Module72Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -351,7 +352,7 @@ void Module71Window::OnButtonClick(engine::GameObject* clicked) {
     } else if (name == n::kModule71OnName) {
         framework::Send(AppFacade::Instance(), Module71Note::RequestToggleAction);
     } else if (name == n::kModule71ShopName) {
-        SendWindowRequest(n::kModule71ShopWindowName, 0, 1);
+        SendWindowRequest(n::kModule72WindowName, 0, 1);
         SetModelVisible(false);
     }
 }

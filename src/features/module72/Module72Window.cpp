@@ -27,6 +27,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -66,6 +67,8 @@ void Module72EntryView::Build() {
     frame = UIFactory::CreateButton(go, n::kModule72FrameSprite, 133, -119);
     frame->SetDimensions(300, 196);
     frame->gameObject()->SetName(n::kModule72FrameName);
+    // A press on the frame or the icon still drags the grid.
+    frame->gameObject()->AddComponent<uikit::UILegacyDragContents>();
     nameLabel = EntryLabel(go, n::kModule72NameLabelName, 130, -47);
     nameLabel->SetPivot(4);
     nameLabel->SetAlignment(2);
@@ -76,6 +79,7 @@ void Module72EntryView::Build() {
     icon->SetShowMode(3);
     icon->SetPosition(131, -99, -1);
     icon->ShowCountLabel(false);
+    iconObject->AddComponent<uikit::UILegacyDragContents>();
     icon->SetContextKind(9);
     priceLabel = EntryLabel(go, n::kModule72PriceLabelName, 70, -140);
     priceLabel->SetPivot(0);
@@ -216,7 +220,7 @@ void Module72Window::BuildLayout() {
     }
     if (!linkButton) {
         linkButton = UIFactory::CreateWidget(root, n::kModule72LinkCaption, kLinkX, kLinkY, kLinkW, kLinkH, 24);
-        linkButton->spriteName = TextTable::GetText(n::kModule72LinkSpriteKey);
+        linkButton->SetText(TextTable::GetText(n::kModule72LinkCaptionKey));
         linkButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module72Window::OnLinkClick);
     }
     auto bar = [&](float x) {
@@ -231,6 +235,7 @@ void Module72Window::BuildLayout() {
     if (!grid) {
         grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule72GridName, 442, -214, 954,
                                                 410);
+        grid->SetScrollBarPosition(kGridX, kGridY, kGridZ);
         grid->SetupCells<Module72EntryCell>(206, 310, 3, 1, -112, 102.0f);
         grid->SetLayout(61, -10, -1);
         grid->SetDepth(GetPanelDepth() + 1);

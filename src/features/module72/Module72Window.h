@@ -102,7 +102,7 @@ public:
     static constexpr int32_t kBarW = 150, kBarH = 30;
     static constexpr float kBarTabX = -133, kBarTabY = -51;
     static constexpr int32_t kShortcutGroup = 3;
-    static constexpr float kGridX = 785, kGridY = -206, kGridZ = -1;
+    static constexpr int32_t kGridX = 785, kGridY = -206, kGridZ = -1;
     static constexpr float kPositionX = -458, kPositionY = 316, kPositionZ = -10;
     static constexpr float kLocalX = -460, kLocalY = 290, kLocalZ = -10;
 

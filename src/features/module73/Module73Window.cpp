@@ -966,6 +966,7 @@ void Module73MainView::Build() {
     if (!pages) {
         pages = UIFactory::CreateTabBar(go);
         pages->firstTabX = 60;
+        pages->hidePages = false;
         pages->tabGap = 10;
         pages->SetPosition(kPagesX, kPagesY);
         pages->SetUnderlineSize(kPagesW, kPagesH);

@@ -148,13 +148,9 @@ void HubEventPanel::StopTick() {
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &HubEventPanel::Tick));
 }
 
-void HubEventPanel::Suspend() {
-    suspended = true;
-    StopTick();
-}
+void HubEventPanel::Suspend() { StopTick(); }
 
 void HubEventPanel::Resume() {
-    suspended = false;
     if (remaining >= 1) StartTick();
 }
 
@@ -216,16 +212,16 @@ void HubEventPanel::Release() {
     if (texture && !KeepsTexture()) engine::Resources::UnloadAsset(texture);
 }
 
-void HubEventPanel::BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle) {
+void HubEventPanel::BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle, const HubTitleBar& bar) {
     background = ArtSprite(gameObject(), n::kHubCardArtBackground, x, y, atlas.get());
     background->SetDimensions(w, h);
     background->SetDepth(-1);
-    titleBar = ui::UIFactory::CreateButton(gameObject(), n::kHubCardTitleSprite, -1, 158);
-    titleBar->SetDimensions(216, 31);
+    titleBar = ui::UIFactory::CreateButton(gameObject(), n::kHubCardTitleSprite, bar.x, bar.y);
+    titleBar->SetDimensions(bar.width, bar.height);
     if (slicedTitle) titleBar->SetSpriteType(1);
     titleLabel = ui::UIFactory::CreateLabel(gameObject(), MapName(), 0, 0, 100, 30, 20);
     titleLabel->SetPivot(4);
-    titleLabel->transform()->SetLocalPosition(engine::Vector3(0, 158, 0));
+    titleLabel->transform()->SetLocalPosition(engine::Vector3(0, bar.y, 0));
 }
 
 engine::Handle<uikit::UILabel> HubEventPanel::Label(const std::string& text, int32_t x, int32_t y,
@@ -281,7 +277,7 @@ void HubStagePanel::Refresh(const net::Msg0228& r) {
     SceneState::HubCounter = r.wave;
     if (goalLabel) goalLabel->SetText(GoalText(r.entries));
     const int32_t map = CurrentMapOrZero();
-    if (map >= 20200 && map <= 20299 && !suspended) StartTick();
+    if (map >= 20200 && map <= 20299) StartTick();
 }
 
 void HubStagePanel::ShowGoals(const net::Msg0229& m) {
@@ -402,7 +398,7 @@ void HubTimerPanel::Refresh(const net::Msg0228& r) {
         IHubSceneViews* views = HubSceneViews();
         if (views && views->StartOverlayExists()) views->DestroyStartOverlay();
     }
-    if (!suspended) StartTick();
+    StartTick();
 }
 
 void HubTimerPanel::Tick() {
@@ -447,7 +443,7 @@ void HubScorePanel::Refresh(const net::Msg0228& r) {
         if (scoreLabel) scoreLabel->SetText(pendingScore_);
         if (number) number->SetNumber(r.scoreNumber, "");
     }
-    if (!suspended) StartTick();
+    StartTick();
 }
 
 void HubScorePanel::ShowProgress(const net::Msg0229& m) {
@@ -535,7 +531,7 @@ void HubItemPanel::Refresh(const net::Msg0228& r) {
     remaining = r.remainingSeconds;
     total = r.totalSeconds;
     if (countdownLabel) countdownLabel->SetText(CountdownText(remaining, false));
-    if (!suspended) StartTick();
+    StartTick();
 }
 
 void HubItemPanel::ShowCounts(const net::Msg0892& m) {
@@ -647,7 +643,8 @@ void HubWaypointPanel::OnDestroy() {
 }
 
 void HubWaypointPanel::Build() {
-    BuildFrame(-5, 40, 210, 276, false);
+    // The waypoint card's title bar is narrower and sits lower than the others'.
+    BuildFrame(-5, 40, 210, 276, false, {0, 153, 200, 30});
     ArtSprite(gameObject(), n::kHubCardArtWaypointDecor, 0, -44, atlas.get());
     for (int32_t i = 0; i < 4; ++i) {
         auto button = WaypointButton(i, atlas.get());
@@ -686,7 +683,7 @@ void HubWaypointPanel::Refresh(const net::Msg0228& r) {
     if (&r != lastRecord.get()) lastRecord = CopyMessage(r);  // a redraw from the kept record keeps it
     remaining = r.remainingSeconds;
     total = r.totalSeconds;
-    if (remaining >= 1 && !suspended) StartTick();
+    if (remaining >= 1) StartTick();
     if (waveLabel) {
         waveLabel->SetText(WaveText(r.wave, r.waves));
         if (number) number->SetNumber(r.number, "");
@@ -719,16 +716,25 @@ void HubWaypointPanel::OnWaypointClicked(engine::GameObject*) {
     engine::GameObject* parent = ui::UIRoots::UIRoot();
     if (!parent) return;
     auto window = ui::UIFactory::AddChildComponent<HubWaypointWindow>(parent, 0, 0, 0);
-    for (size_t i = 0; i < waypointButtons.size(); ++i)
-        window->buttonColours[i] = unlocked[i] ? engine::Color{1, 1, 1, 1} : kGrey;
+    window->waypointButtons = waypointButtons;
     window->Show();
 }
 
 void HubWaypointWindow::OnBuilt() {
     Init(kWidth, kHeight);
-    engine::GameObject* self = gameObject();
-    auto back = ui::UIFactory::CreateButton(self, n::kHubCardBackgroundSprite, 296, -170);
+    auto back = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBackgroundSprite, 296, -170);
     back->SetDimensions(559, 320);
+    // The rows are drawn from the cards' bundle, asked for as the cards ask.
+    requested_ = true;
+    framework::ResourceLoader::Instance().LoadAtlas(
+        HubEventPanel::LoadPath(), framework::LoadCallback(this, &HubWaypointWindow::OnPrefabLoaded), {}, {}, {}, 2);
+}
+
+void HubWaypointWindow::OnPrefabLoaded(framework::LoadParam& loaded) {
+    if (icons[0]) return;
+    auto* from = dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get());
+    if (!from) engine::Debug::LogError("HubWaypointWindow: no atlas in " + loaded.path);
+    engine::GameObject* self = gameObject();
     const engine::Color effect{0.0f, 0.25882354f, 0.49411765f, 1};
     const std::array<std::pair<const char*, int32_t>, 3> headers = {
         {{n::kHubWaypointHeaderA, 40}, {n::kHubWaypointHeaderB, 151}, {n::kHubWaypointHeaderC, 353}}};
@@ -750,17 +756,32 @@ void HubWaypointWindow::OnBuilt() {
     for (int32_t i = 0; i < 4; ++i) {
         const int32_t y = -85 - 68 * i;
         auto icon = ui::UIFactory::CreateButton(
-            self, TextTable::Format({n::kHubCardWaypointSprite, std::to_string(i + 1)}), 73, float(y),
-            uikit::UIObjectEventHandler::Callback(this, &HubWaypointWindow::OnIconClicked));
-        icon->SetColor(buttonColours[size_t(i)]);
+            self, n::kHubCardArtWaypointPrefix + std::to_string(i + 1), 73, float(y),
+            uikit::UIObjectEventHandler::Callback(this, &HubWaypointWindow::OnIconClicked), from);
+        // The card's button as it is now: white once unlocked, grey before
+        // and after its buttons were built again over borrowed art.
+        const auto& button = waypointButtons[size_t(i)];
+        icon->SetColor(button ? button->GetColor() : kGrey);
         icon->SetDepth(1);
         icons[size_t(i)] = icon;
         const std::string entry = TextTable::GetText(n::kHubWaypointTextPrefix + std::to_string(i + 1));
         const size_t comma = entry.find(',');
         firstTexts[size_t(i)] = text(entry.substr(0, comma), 155, y, 180);
         // A text without a comma has no second part.
-        if (comma != std::string::npos) secondTexts[size_t(i)] = text(entry.substr(comma + 1), 355, y, 200);
+        if (comma == std::string::npos) continue;
+        const size_t next = entry.find(',', comma + 1);
+        secondTexts[size_t(i)] = text(
+            entry.substr(comma + 1, next == std::string::npos ? std::string::npos : next - comma - 1), 355, y, 200);
     }
+}
+
+void HubWaypointWindow::OnDestroy() {
+    if (requested_) {
+        requested_ = false;
+        framework::ResourceLoader::Instance().ReleasePath(
+            HubEventPanel::LoadPath(), framework::LoadCallback(this, &HubWaypointWindow::OnPrefabLoaded));
+    }
+    ui::WindowBase::OnDestroy();
 }
 
 void HubWaypointPanel::Tick() {

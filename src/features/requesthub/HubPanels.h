@@ -49,6 +49,12 @@ namespace features {
 
 class Module93SlotView;
 
+// A card's title bar: its place and size; the title stands centred at its height.
+struct HubTitleBar {
+    float x = -1, y = 158;
+    int32_t width = 216, height = 31;
+};
+
 // What every card shares: the frame, the title with the map's name, the
 // countdown label and the countdown state.
 class HubEventPanel : public engine::MonoBehaviour {
@@ -59,9 +65,10 @@ public:
     engine::Handle<uikit::UILabel> titleLabel, countdownLabel;
     int32_t remaining = 0;
     int32_t total = 1;
-    bool suspended = false;
 
-    // The action bar's mode 1 takes the tick off; the other modes put it back.
+    // The action bar's mode 1 takes the tick off; the other modes put it back
+    // (those the bar resumes). Every state record puts it back too: the
+    // countdown comes back with the next record whatever held it.
     virtual void Suspend();
     virtual void Resume();
     virtual void Tick() {}
@@ -103,7 +110,7 @@ protected:
     void StopTick();
     // The frame sprite (of the card's atlas) with its size and depth, and the
     // title bar (of the shared atlases) and label.
-    void BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle);
+    void BuildFrame(float x, float y, int32_t w, int32_t h, bool slicedTitle, const HubTitleBar& bar = {});
     engine::Handle<uikit::UILabel> Label(const std::string& text, int32_t x, int32_t y, const engine::Color& colour);
     // The countdown ring's fill: remaining / total.
     void ResetRingFill() const;
@@ -272,17 +279,27 @@ private:
 
 // The list of the event's four waypoints that a waypoint button opens: per
 // waypoint its icon, tinted as the card's button (white once unlocked), and
-// the two texts of its text-table entry ("first,second").
+// the two texts of its text-table entry ("first,second"). Its background
+// is of the shared atlases; the headers and rows are drawn from the cards'
+// bundle, asked for when the window is built and given back when it goes.
 class HubWaypointWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 585, kHeight = 340;
-    // The card's button colours when the window was opened.
-    std::array<engine::Color, 4> buttonColours{};
+    // The card's buttons, handed over when the window opens; their colours
+    // are read when the art arrives.
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 4> waypointButtons;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> icons;
     std::array<engine::Handle<uikit::UILabel>, 4> firstTexts, secondTexts;
 
     void OnBuilt() override;
+    void OnPrefabLoaded(framework::LoadParam& loaded);
     void OnIconClicked(engine::GameObject*) {}
+
+protected:
+    void OnDestroy() override;
+
+private:
+    bool requested_ = false;
 };
 
 // The zone event's card: the marker row (field 30), the kind icon and text

@@ -139,7 +139,6 @@ inline constexpr const char* kHubCardTitleSprite = "dev_header_strip";
 inline constexpr const char* kHubCardBarSprite = "dev_bar_bg";
 inline constexpr const char* kHubCardFillSprite = "dev_bar_fill";
 inline constexpr const char* kHubCardTickSprite = "dev_page_dot";
-inline constexpr const char* kHubCardWaypointSprite = "dev_kind_{1}";
 inline constexpr const char* kHubCardDigitPrefix = "num_yellow_";
 // The cards' own art: one atlas bundle that every card but the zone card
 // loads (the path without the asset separator) and the sprites it holds.

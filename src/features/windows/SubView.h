@@ -6,9 +6,10 @@
 // the build) and calls OnClose before it forgets the view.
 //
 // One class serves both descriptions the design gives of it: the second
-// hook is the per-frame one and the fifth answers the content's height as
-// an int32 (0 in the base), which the views that lay out a variable amount
-// of content need; the other description's bool query has no caller.
+// hook is the per-frame one, GetContentHeight answers the content's height
+// as an int32 (0 in the base), which the views that lay out a variable
+// amount of content need, and Query is a yes/no question a subclass may
+// answer (false in the base; the base never asks it).
 #pragma once
 
 #include <cstdint>
@@ -32,6 +33,7 @@ public:
     virtual void SetData(const engine::Value&) {}
     virtual void HookB() {}
     virtual int32_t GetContentHeight() { return 0; }
+    virtual bool Query() { return false; }
     virtual void OnClose() {}
 
     // Keeps the position and puts the view's object there.
