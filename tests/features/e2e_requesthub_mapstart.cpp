@@ -17,13 +17,17 @@
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/requesthub/StageEntryItem.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
+#include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -144,6 +148,32 @@ TEST_P(HubMapStartOnTheServer, TheOverlayCountsThenTheReadyRequestsStateFillsThe
     EXPECT_EQ(card->barFill->GetWidth(), 2 * 36) << "stage 2 of 5";
     EXPECT_NE(card->goalLabel->GetText().find("山魈"), std::string::npos) << card->goalLabel->GetText();
     support::CompareWithGolden(GoldenDir(), "hub_map_start_run", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+TEST_P(HubMapStartOnTheServer, AViewWaitingToOpenLeavesNoCountdown) {
+    scene::SceneState::PendingViewName = "AnyView";
+    AddStartCountdownOverlay();
+    Frame(3);
+    scene::SceneState::PendingViewName.clear();
+    EXPECT_FALSE(StartCountdownOverlay::Instance()) << "the overlay stayed over the waiting view";
+}
+
+TEST_P(HubMapStartOnTheServer, AStageEntryItemBuildsFromItsOwnBundleAndShowsAnEarlyRow) {
+    auto item = ui::UIFactory::AddChildComponent<StageEntryItem>(root_->gameObject(), 0, 0, 0);
+    const framework::JsonObject row{{n::kHubStageNameKey, framework::JsonValue("Stage")},
+                                    {n::kHubStageOpenKey, framework::JsonValue(1)},
+                                    {n::kHubEntryItemStarsKey, framework::JsonValue(2)}};
+    item->Refresh(row);
+    ASSERT_TRUE(FramesUntil([&] { return bool(item->picture); })) << "the item's bundle never came";
+    ASSERT_TRUE(item->openFrame && item->openFrame->GetAtlas());
+    EXPECT_NE(item->openFrame->GetAtlas(), item->starSlots[0]->GetAtlas()) << "the frame came from a shared atlas";
+    EXPECT_EQ(item->markerSprite->GetAtlas(), item->openFrame->GetAtlas());
+    EXPECT_EQ(item->nameLabel->GetText(), "Stage") << "the row given before the build";
+    EXPECT_TRUE(item->openFrame->gameObject()->activeSelf());
+    EXPECT_EQ(item->starSlots[1]->GetSpriteName(), n::kHubEntryItemFullStar);
+    EXPECT_EQ(item->starSlots[2]->GetSpriteName(), n::kHubEntryItemEmptyStar);
+    item->SetSelected(true);
+    EXPECT_EQ(item->openFrame->GetSpriteName(), n::kHubEntryItemSelectedSprite);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, HubMapStartOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

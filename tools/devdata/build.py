@@ -2402,6 +2402,25 @@ def milestone_sprites(names):
     return rows
 
 
+def hub_entry_item_sprites(names):
+    """The stage entry item's own pictures: its marker, the open and the
+    selected frame, the lock and the caption strip."""
+    gold = (230, 190, 110, 255)
+    return [sprite(names["kHubEntryItemMarkerSprite"], "icon", 24, 24, (230, 80, 60, 255), (255, 220, 200, 255)),
+            sprite(names["kHubEntryItemFrameSprite"], "frame", 112, 100, (60, 48, 40, 120), (40, 32, 26, 120), gold,
+                   radius=8),
+            sprite(names["kHubEntryItemSelectedSprite"], "frame", 118, 196, (90, 160, 90, 90), (60, 120, 60, 90),
+                   (200, 255, 180, 255), radius=8),
+            sprite(names["kHubEntryItemLockSprite"], "icon", 40, 44, (120, 120, 130, 255), (220, 220, 230, 255)),
+            sprite(names["kHubEntryItemCaptionSprite"], "frame", 110, 26, (70, 50, 34, 230), (50, 36, 24, 230), gold,
+                   radius=6)]
+
+
+def hub_notice_sprites(names):
+    """The hub notice window's own picture."""
+    return [sprite(names["kHubNoticePictureSprite"], "icon", 101, 105, (170, 110, 60, 255), (250, 220, 160, 255))]
+
+
 def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
@@ -2510,6 +2529,9 @@ def build_feature_assets(out, bundletool):
         (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
         (milestone_sprites(names), 512, 128, names["kMilestoneImageFolder"], names["kMilestoneImageBundle"]),
+        (hub_entry_item_sprites(names), 512, 256, names["kHubEntryItemAtlasFolder"],
+         names["kHubEntryItemAtlasBundle"]),
+        (hub_notice_sprites(names), 128, 128, names["kHubNoticeFolder"], names["kHubNoticeBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

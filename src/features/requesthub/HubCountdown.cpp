@@ -81,7 +81,14 @@ StartCountdownOverlay::~StartCountdownOverlay() {
 
 void StartCountdownOverlay::Awake() { OverlaySlot() = engine::Handle<StartCountdownOverlay>(this); }
 
-void StartCountdownOverlay::Start() { InvokeRepeating(kWaitMethod, 2.0f, 0.1f); }
+void StartCountdownOverlay::Start() {
+    // A view waiting to be opened takes the screen instead of the countdown.
+    if (!SceneState::PendingViewName.empty()) {
+        engine::Object::Destroy(gameObject());
+        return;
+    }
+    InvokeRepeating(kWaitMethod, 2.0f, 0.1f);
+}
 
 void StartCountdownOverlay::WaitForLoading() {
     if (!ui::LoadingOverlay::showing) ShowCountdown();

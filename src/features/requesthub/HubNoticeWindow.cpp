@@ -5,9 +5,11 @@
 #include "features/config/LenientConfig.h"
 #include "features/module93/Module93Data.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -51,8 +53,10 @@ void HubNoticeWindow::Build() {
     bodyLabel->SetSpacingY(6);
     bodyLabel->SetSpacingX(2);
     bodyLabel->SetEffectStyle(2);
-    auto picture = UIFactory::CreateButton(go, n::kHubNoticePictureSprite, 85, -292);
-    picture->SetDimensions(101, 105);
+    auto picture = UIFactory::CreateSprite(
+        go,
+        framework::AssetPaths::BundlePathMapped(n::kHubNoticeBundle, n::kHubNoticePictureSprite, n::kHubNoticeFolder),
+        85, -292, 0, 101, 105);
     picture->gameObject()->SetName(n::kHubNoticePictureName);
     picture->SetDepth(1);
     auto banner = UIFactory::CreateButton(go, n::kHubNoticeBannerSprite, 347, -292);
@@ -75,7 +79,9 @@ void HubNoticeWindow::ShowRow(const framework::JsonValue& value) {
     for (const framework::JsonValue& entry : entries->AsArray()) {
         const std::string id = entry.ToText();
         const float x = kEntryX + kEntryStep * float(i++);
-        auto icon = UIFactory::CreateButton(gameObject(), id, x, kIconY);
+        auto icon = UIFactory::CreateSprite(
+            gameObject(), framework::AssetPaths::BundlePathMapped(n::kHubNoticeIconBundle, id, n::kHubNoticeIconFolder),
+            x, kIconY, 0, 1, 1);
         icon->MakePixelPerfect();
         icon->SetDepth(2);
         entryIcons.push_back(icon);

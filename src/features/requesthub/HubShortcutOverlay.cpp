@@ -77,12 +77,13 @@ void HubShortcutOverlay::Start() {
         frame->SetDimensions(545, 228);
         frame->SetDepth(0);
     }
-    if (auto title = ui::UIFactory::CreateLabelB(go, framework::TextTable::GetText(n::kHubShortcutTitleText), -13, 107,
-                                                 300, 100, 20)) {
+    if (auto title = ui::UIFactory::CreateLabelB(go, framework::TextTable::GetTextById(n::kHubShortcutTitleTextId), -13,
+                                                 107, 300, 100, 20)) {
         title->SetFontSize(24);
         title->SetDepth(2);
     }
     auto picture = ui::UIFactory::AddChildComponent<ui::CellGroupView>(go, -57, 47, 0);
+    picture->SetFlag(false);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kHubShortcutPicture));
     picture->clickHandler = onBackground;
     if (auto a = ui::UIFactory::CreateLabel(go, "", 126, -3, 100, 30, 20))

@@ -250,7 +250,7 @@ inline constexpr const char* kHubShortcutClosedWindow = "InstanceWindow";
 inline constexpr const char* kHubShortcutMaskSprite = "dev_backdrop";
 inline constexpr const char* kHubShortcutPanelSprite = "dev_window_frame";
 inline constexpr const char* kHubShortcutFrameSprite = "dev_notice_frame";
-inline constexpr const char* kHubShortcutTitleText = "hub.shortcut.title";
+inline constexpr int32_t kHubShortcutTitleTextId = 110299;
 inline constexpr const char* kHubShortcutPicture = "hub_shortcut_panel";
 inline constexpr const char* kHubShortcutCPicture = "hub_shortcut_c";
 inline constexpr const char* kHubShortcutAName = "HubShortcutA";
@@ -381,7 +381,7 @@ inline constexpr const char* kHubDetailLabelA = "hub.detail.label_a";
 inline constexpr const char* kHubDetailLabelB = "hub.detail.label_b";
 inline constexpr const char* kHubDetailLabelC = "hub.detail.label_c";
 inline constexpr const char* kHubDetailConfirm = "hub.detail.confirm";
-inline constexpr const char* kHubDetailButtonStyle = "dev_button_normal";
+inline constexpr const char* kHubDetailButtonStyle = "button";
 inline constexpr const char* kHubDetailBackSprite = "dev_dialog_frame";
 inline constexpr const char* kHubDetailObjectName = "RequestHubFifthWindow";
 // The scene-instance module's five names (HubTextKeys).
@@ -398,19 +398,29 @@ inline constexpr const char* kHubNoticeHeadingA = "hub.notice.heading_a";
 inline constexpr const char* kHubNoticeHeadingB = "hub.notice.heading_b";
 inline constexpr const char* kHubNoticeBodyText = "hub.notice.body";
 inline constexpr const char* kHubNoticeFrameSprite = "dev_notice_frame";
-inline constexpr const char* kHubNoticePictureSprite = "dev_reveal";
+// The picture comes from the notice's own bundle, the entries' icons (named
+// by their ids) from the entry icon bundle.
+inline constexpr const char* kHubNoticeBundle = "hubnotice";
+inline constexpr const char* kHubNoticeFolder = "ui";
+inline constexpr const char* kHubNoticePictureSprite = "hubnotice_picture";
+inline constexpr const char* kHubNoticeIconBundle = "hubnotice_entries";
+inline constexpr const char* kHubNoticeIconFolder = "icon";
 inline constexpr const char* kHubNoticeBannerSprite = "dev_header_strip";
 inline constexpr const char* kHubNoticePictureName = "HubNoticePicture";
 inline constexpr const char* kHubNoticeNameSuffix = ".name";
-// The stage entry item: its row keys, sprites and texts.
+// The stage entry item: its atlas bundle (the path cut from the bundle
+// path), row keys, sprites (the stars from the shared atlases) and texts.
+inline constexpr const char* kHubEntryItemAtlasBundle = "hubentry";
+inline constexpr const char* kHubEntryItemAtlasFolder = "ui";
+inline constexpr const char* kHubEntryItemPathCut = "?";
 inline constexpr const char* kHubEntryItemPictureKey = "picture";
 inline constexpr const char* kHubEntryItemMarkedKey = "marked";
 inline constexpr const char* kHubEntryItemStarsKey = "stars";
-inline constexpr const char* kHubEntryItemMarkerSprite = "dev_prompt_mark";
-inline constexpr const char* kHubEntryItemFrameSprite = "dev_list_row";
-inline constexpr const char* kHubEntryItemSelectedSprite = "dev_tab_selected";
-inline constexpr const char* kHubEntryItemLockSprite = "dev_status_-1";
-inline constexpr const char* kHubEntryItemCaptionSprite = "dev_header_strip";
+inline constexpr const char* kHubEntryItemMarkerSprite = "hubentry_marker";
+inline constexpr const char* kHubEntryItemFrameSprite = "hubentry_frame";
+inline constexpr const char* kHubEntryItemSelectedSprite = "hubentry_frame_selected";
+inline constexpr const char* kHubEntryItemLockSprite = "hubentry_lock";
+inline constexpr const char* kHubEntryItemCaptionSprite = "hubentry_caption";
 inline constexpr const char* kHubEntryItemFullStar = "dev_check_on";
 inline constexpr const char* kHubEntryItemEmptyStar = "dev_check_off";
 inline constexpr const char* kHubEntryItemReady = "hub.entry_item.ready";

@@ -2,17 +2,21 @@
 
 #include <string>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/text/TextFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -46,22 +50,43 @@ std::string TextOf(const framework::JsonObject& row, const char* key) {
 
 }  // namespace
 
+std::string StageEntryItem::AtlasPath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kHubEntryItemAtlasBundle, "", n::kHubEntryItemAtlasFolder),
+        n::kHubEntryItemPathCut);
+}
+
 void StageEntryItem::OnBuild() {
+    if (requested) return;
+    requested = true;
+    framework::ResourceLoader::Instance().LoadAtlas(
+        AtlasPath(), framework::LoadCallback(this, &StageEntryItem::OnLoaded), {}, {}, {}, 2);
+}
+
+void StageEntryItem::OnLoaded(framework::LoadParam& loaded) {
+    // One request, one build.
+    if (picture) return;
+    auto* atlas = dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get());
+    if (!atlas) engine::Debug::LogError("StageEntryItem: no atlas in " + loaded.path);
     engine::GameObject* go = gameObject();
     picture = UIFactory::AddChildComponent<ui::CellGroupView>(go, 0, 0, 0);
     picture->SetFlag(false);
     picture->SetPosition(58, -40, 0.01f);
-    markerSprite = UIFactory::CreateButton(go, n::kHubEntryItemMarkerSprite, 55, -38);
+    markerSprite = UIFactory::CreateButton(go, n::kHubEntryItemMarkerSprite, 55, -38, nullptr, atlas);
     markerSprite->SetDepth(1);
-    openFrame = UIFactory::CreateButton(go, n::kHubEntryItemFrameSprite, 65, -90);
+    openFrame = UIFactory::CreateButton(go, n::kHubEntryItemFrameSprite, 65, -90, nullptr, atlas);
     openFrame->SetDepth(-1);
-    lockSprite = UIFactory::CreateButton(go, n::kHubEntryItemLockSprite, 63, -40);
+    lockSprite = UIFactory::CreateButton(go, n::kHubEntryItemLockSprite, 63, -40, nullptr, atlas);
     lockSprite->gameObject()->SetActive(false);
-    UIFactory::CreateButton(go, n::kHubEntryItemCaptionSprite, 62, -140);
+    UIFactory::CreateButton(go, n::kHubEntryItemCaptionSprite, 62, -140, nullptr, atlas);
     for (size_t k = 0; k < starSlots.size(); ++k)
         starSlots[k] = UIFactory::CreateButton(go, n::kHubEntryItemEmptyStar, kStarXs[k], -110);
     nameLabel = UIFactory::CreateLabel(go, "", 32, -140, 100, 30, 20);
-    if (pendingRow) Refresh(*pendingRow);
+    if (pendingRow) {
+        // Refresh clears the stored row: it is shown from a copy of its own.
+        const framework::JsonObject row = *pendingRow;
+        Refresh(row);
+    }
 }
 
 void StageEntryItem::HookB(const engine::Value& value) {
