@@ -22,6 +22,7 @@
 #include "features/module65/Module65Proxy.h"
 #include "features/module69/Module69Data.h"
 #include "features/module69/Module69Views.h"
+#include "features/module79/Module79.h"
 #include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
@@ -351,6 +352,10 @@ protected:
         own_->EntityId = 5;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule69();
+        // The state rows' collective switch is a service of the module; the
+        // action menu's character button opens Module79's window.
+        InstallModule69Services();
+        RegisterModule79();
         // The views' requests reach Module65's command, which needs its proxy
         // (not connected: what it sends is dropped).
         framework::AppFacade::Instance().RegisterProxy(std::make_shared<Module65Proxy>());
