@@ -184,7 +184,7 @@ TEST_P(Module65Windows, TheTabBarsGroup13LoadsTheShopsTab) {
     ASSERT_NE(entry, nullptr) << "the group's one entry is the default tab";
     bar->OnEntryClick(entry->gameObject());
     EXPECT_EQ(shop->tabKey, n::kModule65ShopDefaultTab);
-    Pump(2);
+    Pump(features::test::ListBuildFrames(3));
     EXPECT_EQ(CellsOf<Module65ShopCell>(shop->grid.get()).size(), 3u);
     EXPECT_EQ(bar->currentWindow, n::kModule65ShopDefaultTab);
 }

@@ -308,7 +308,7 @@ TEST_P(ModuleWindowLinks, Module65ReachesModule44Module52AndTheRankRowsOfModule7
     state.Id = 3;
     state.Name = "雪见";
     grid.Reload({engine::Value(state)});
-    Pump();
+    Pump(features::test::ListBuildFrames(1));
     ASSERT_FALSE(grid.GetList()->cells.empty());
     EXPECT_NE(dynamic_cast<Module70RankCell*>(grid.GetList()->cells[0].get()), nullptr);
     grid.Destroy();
