@@ -138,8 +138,7 @@ void InstanceEntryCell::BuildObjects() {
                                                  kStripClip.x, kStripClip.y, kStripClip.z, kStripClip.w);
     itemStrip->SetupCells<InstanceEntryItemCell>(kStripCellH, kStripCellW, 1, 1, 0, kStripOffset);
     itemStrip->SetLayout(242, -26, -1);
-    // The strip shows its cells; only its scroll bar is hidden.
-    itemStrip->SetScrollBarVisible(false);
+    itemStrip->SetRootActive(false);
     IInstanceEntryHost* host = Host();
     itemStrip->SetDepth((host ? host->ListDepth() : 0) + 1);
 
