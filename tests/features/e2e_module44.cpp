@@ -7,6 +7,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/instance/InfoPanel.h"
 #include "features/module42/Module42Data.h"
 #include "features/module44/Module44.h"
@@ -17,13 +18,16 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0350.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/TextureView.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -49,10 +53,25 @@ constexpr const char* kEndScript =
     "  reply Msg0349 0 remainingSeconds=0\n"
     "  reply Msg0341 0 clearCode=0\n";
 
+// The board's background bundle is an atlas of the UI kit's description, as
+// the game's UI services read it.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module44OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
         Module44Data::ResetForTests();
+        // The board's background and the popups' pictures are files of the
+        // development data.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        framework::ResourceLoader::Instance().Reset();
         // The main scene's top-left screen anchor, which the board is placed by.
         anchor_ = engine::GameObject::Create("top left");
         ui::HudScreenAnchors::Place(anchor_.get(), nullptr, nullptr, nullptr, nullptr, nullptr);
@@ -75,6 +94,7 @@ protected:
         ui::NamedPopupEntry::ResetForTests();
         Module44Data::ResetForTests();
         scene::SceneState::EventCleared = false;
+        engine::Application::SetPersistentDataPath("");
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
     engine::Handle<engine::GameObject> anchor_;
@@ -100,6 +120,8 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
     EXPECT_EQ(board->rows[0].name, "[00ff00]云天行[-]") << "the own row is marked";
     EXPECT_NE(board->rows[1].name, "[ff0000]红") << "colour codes of a name are escaped";
     EXPECT_EQ(board->rows[1].scoreText, "800");
+    ASSERT_TRUE(board->list);
+    EXPECT_EQ(board->list->GetList()->cells.size(), 2u) << "the rows show in the board's list";
     EXPECT_EQ(board->ownTexts, (std::array<std::string, 3>{"1", "云天行", "9000"}));
     EXPECT_EQ(board->titleTexts, (std::array<std::string, 3>{"排名", "名字", "伤害"}));
     EXPECT_EQ(InfoPanel::MapNumberValue, 7) << "the board's number widget shows field 3";
@@ -117,6 +139,13 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
     Module44Proxy* proxy = framework::RetrieveProxy<Module44Proxy>().get();
     ASSERT_NE(proxy, nullptr);
     ASSERT_TRUE(proxy->banner);
+    // The board's background comes from its own bundle.
+    ASSERT_TRUE(support::RunUntil([&] { return board->background && board->background->GetAtlas(); },
+                                  [&] {
+                                      framework::ResourceLoader::Instance().Tick();
+                                      Pump();
+                                  }))
+        << "the background picture loads";
     support::CompareWithGolden(GoldenDir(), "module44_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The banner goes 300 ticks after it came.
     Pump(Module44Proxy::kBannerTicks + 2);

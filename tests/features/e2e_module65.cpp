@@ -340,6 +340,9 @@ TEST_P(Module65OnTheServer, RepliesLandInTheSharedDataAndTheOwnState) {
     EXPECT_EQ(board->rows[0].colours[0], engine::Color::white);
     EXPECT_EQ(board->rows[1].colours[0], engine::Color(0, 1, 0, 1));
     EXPECT_EQ(board->ownTexts[1], std::string(n::kModule65OwnRowOpen) + "青龙" + n::kModule65OwnRowClose);
+    Pump(features::test::ListBuildFrames(2));
+    ASSERT_TRUE(board->list);
+    EXPECT_EQ(board->list->GetList()->cells.size(), 2u) << "the ranking's rows show in the board's list";
     EXPECT_NE(std::find(notices.shown.begin(), notices.shown.end(), framework::TextTable::GetTextById(104846)),
               notices.shown.end())
         << "step 5 of the swipe contest is a notice";

@@ -7,7 +7,9 @@
 // reads its bodies; the sub-windows, slots window, result window, event
 // panel and head-up view follow their rules.
 #include <algorithm>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -512,6 +514,78 @@ TEST_P(Module70OnTheServer, TheSummaryCellsAndListsShowTheirRows) {
         }
     EXPECT_EQ(first, 1) << "the labels of the first record stay";
     EXPECT_EQ(newest, 1);
+}
+
+namespace {
+
+// The cell of a list showing the Msg1144 or Msg1039 row with this id.
+template <class Cell, class Row>
+Cell* CellOf(ui::ScrollGrid* grid, int64_t id) {
+    if (!grid || !grid->GetList()) return nullptr;
+    for (const auto& c : grid->GetList()->cells) {
+        const auto* row = c ? c->GetData().TryAs<std::shared_ptr<Row>>() : nullptr;
+        if (row && *row && (*row)->id == id) return dynamic_cast<Cell*>(c.get());
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// The development world fills the stage's roster (places, one or two
+// members, results, the notice for a side not in it), the stage's table with
+// the own side in green, and a summary's members with their classes.
+TEST_P(Module70OnTheServer, TheWorldFillsTheRosterEntrantAndSummaryLists) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module70.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    Module70State::ownEntrantId = 1012;
+    auto* roster = OpenWindow<Module70RosterWindow>(n::kModule70RosterWindowName);
+    ASSERT_NE(roster, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return roster->grid && roster->grid->GetList()->cells.size() == 6; }));
+    Pump(3);
+    using Roster = Module70RosterRowCell;
+    Roster* two = CellOf<Roster, net::Msg1144>(roster->grid.get(), 20001);
+    Roster* one = CellOf<Roster, net::Msg1144>(roster->grid.get(), 20002);
+    Roster* bye = CellOf<Roster, net::Msg1144>(roster->grid.get(), 20004);
+    ASSERT_TRUE(two && one && bye);
+    const auto text = [](const char* key) { return framework::TextTable::GetText(key); };
+    EXPECT_EQ(two->placeLabel->GetText(), text(n::kModule70TextPlace1));
+    EXPECT_EQ(two->firstNameLabel->GetText(), "云天行");
+    EXPECT_EQ(two->secondNameLabel->GetText(), "萧逸风");
+    EXPECT_EQ(two->resultLabel->GetText(), text(n::kModule70TextWinShort));
+    EXPECT_EQ(two->resultLabel->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(one->firstNameLabel->transform()->localPosition().y, 12) << "a single member between the rows";
+    EXPECT_EQ(one->secondNameLabel->GetText(), "");
+    EXPECT_EQ(one->resultLabel->color, engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(bye->resultLabel->GetText(), text(n::kModule70TextResult3));
+    EXPECT_TRUE(Active(roster->noticeLabel.get())) << "the own side is not in the roster";
+    roster->Close();
+
+    auto* entrants = OpenWindow<Module70EntrantWindow>(n::kModule70EntrantWindowName);
+    ASSERT_NE(entrants, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return entrants->grid && entrants->grid->GetList()->cells.size() == 6; }));
+    Pump(3);
+    auto* own = CellOf<Module70EntrantRowCell, net::Msg1144>(entrants->grid.get(), 1012);
+    auto* other = CellOf<Module70EntrantRowCell, net::Msg1144>(entrants->grid.get(), 20001);
+    ASSERT_TRUE(own && other);
+    EXPECT_EQ(own->nameLabel->GetText(), "一区测试角色");
+    EXPECT_EQ(own->valueLabel->color, engine::Color(0, 1, 0, 1));
+    EXPECT_EQ(other->valueLabel->color, engine::Color(1, 1, 1, 1));
+    entrants->Close();
+
+    auto* summary = OpenWindow<Module70SummaryWindow>(n::kModule70SummaryWindowName);
+    ASSERT_NE(summary, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return summary->mediator != nullptr; })) << "the summary hears its record once built";
+    framework::Send(AppFacade::Instance(), Module70Note::RequestEntry, std::vector<std::string>{"5", "20001"});
+    ASSERT_TRUE(RunUntil([&] { return summary->grid && summary->grid->GetList()->cells.size() == 5; }));
+    Pump(3);
+    auto* warrior = CellOf<Module70SummaryCell, net::Msg1039>(summary->grid.get(), 20001);
+    auto* turned = CellOf<Module70SummaryCell, net::Msg1039>(summary->grid.get(), 20003);
+    ASSERT_TRUE(warrior && turned);
+    EXPECT_EQ(warrior->kindLabel->GetText(), "战士");
+    EXPECT_EQ(turned->kindLabel->GetText(), "道士");
+    EXPECT_EQ(turned->levelLabel->GetText(), Module70SummaryCell::LevelText(1052));
 }
 
 namespace {

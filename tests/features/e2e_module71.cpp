@@ -143,6 +143,13 @@ TEST_P(Module71OnTheServer, TheWindowShowsItsInfoAndOpensTheRankingListOnce) {
     support::CompareWithGolden(GoldenDir(), "module71_ranking", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     list->Close();
     EXPECT_FALSE(Module71PopupListWindow::Exists());
+    // The next window after a close asks for the list again.
+    Module71PopupListWindow::ShowList()->ShowWindow();
+    ASSERT_TRUE(server.WaitForFrame(
+        n::kModule71ListCommand, [&] { Pump(); }, 2));
+    Pump(4);
+    Module71PopupListWindow::ShowList()->Close();
+    EXPECT_FALSE(Module71PopupListWindow::Exists());
 
     // The own value's change closes the window, whatever the value.
     AppFacade::Instance().SendNotification(n::kModule71OwnValueChangedNote, int32_t{3});

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "InstanceFixture.h"
 #include "engine/core/Testing.h"
 #include "engine/render/Texture.h"
@@ -19,10 +20,13 @@
 #include "features/module85/Module85Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -263,4 +267,30 @@ TEST(SelectionFrameSkin, TheFramesOverCellTextsAreHollowSlicedEdges) {
         EXPECT_EQ(alphaAt(sprite->width / 2, 1), 1.0f) << "the edge is drawn";
         EXPECT_EQ(alphaAt(1, sprite->height / 2), 1.0f) << "the edge is drawn";
     }
+}
+
+// A sweep tells the map result window its map and opens it, and asks for
+// the map's result itself.
+TEST(InstanceSidePanelSweep, TheResultWindowTakesTheSweptMap) {
+    engine::test::Reset();
+    framework::AppFacade::Reset();
+    // The request is only recorded: no window is registered here.
+    framework::AppFacade::Instance();
+    framework::Controller::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder notes({framework::kWindowOpen.Name(), HubNote::Msg0382.Name()});
+    MapResultWindow::CurrentMapId = 0;
+    auto go = engine::GameObject::Create("side panel");
+    auto panel = go->AddComponent<InstanceSidePanel>();
+    panel->kind = 1;
+    panel->selectedTier = 2;
+    panel->OnSweepConfirmed();
+    EXPECT_EQ(MapResultWindow::CurrentMapId, 22020);
+    ASSERT_EQ(notes.entries.size(), 2u);
+    const auto* open = notes.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(*open, (framework::WindowOpenRequest{n::kHubMapResultWindowName, 0, 0, {}})) << "in toggle mode";
+    EXPECT_EQ(notes.entries[1].body.TryAs<int32_t>() ? *notes.entries[1].body.TryAs<int32_t>() : -1, 22020);
+    MapResultWindow::CurrentMapId = 0;
+    framework::AppFacade::Reset();
+    engine::test::Shutdown();
 }

@@ -94,6 +94,8 @@ TEST(StageMapRules, AnUntouchedChapterStepsBackOnceAndACompleteOneForward) {
 TEST(StageMapRules, TheHighlightGoesToTheNextNodeToPlay) {
     EXPECT_EQ(StageMapRules::HighlightOf(Chapter({Rec(3, 1, 1), Rec(1, 1, 1), Rec(0, 0)})), 2);
     EXPECT_EQ(StageMapRules::HighlightOf(Chapter({Rec(0, 0)})), -1) << "all locked";
+    EXPECT_EQ(StageMapRules::HighlightOf(Chapter({Rec(3, 1, 1), Rec(0, 0), Rec(2, 1, 1), Rec(0, 0)})), 3)
+        << "of two open-to-locked steps the last keeps the one highlight";
     std::vector<StageRecord> allOpen(8, Rec(3, 1, 1));
     allOpen[5].marked = 0;
     EXPECT_EQ(StageMapRules::HighlightOf(allOpen), 5) << "no locked node: the first open unmarked one";

@@ -16,6 +16,7 @@
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
@@ -296,6 +297,10 @@ void InstanceSidePanel::OnSweep(engine::GameObject*) {
 
 void InstanceSidePanel::OnSweepConfirmed() {
     InstanceSweepTarget::mapId = BaseMap() + 10 * selectedTier;
+    // The result window shows this map's result (its request button asks
+    // for it again); the sweep's own request brings the result.
+    MapResultWindow::CurrentMapId = InstanceSweepTarget::mapId;
+    OpenByName(n::kHubMapResultWindowName);
     framework::Send(AppFacade::Instance(), HubNote::Msg0382, InstanceSweepTarget::mapId);
 }
 

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/instance/InstanceNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module44
@@ -16,8 +18,9 @@ inline constexpr int32_t kModule44EventCommand = 10401010;
 inline constexpr int32_t kModule44MapId = 40001;
 inline constexpr int64_t kModule44EntityId = 40001;
 inline constexpr const char* kModule44ModelName = "tree";
-// The list layout key of the board beside the map (the shared info panel).
-inline constexpr const char* kModule44LayoutKey = "module44";
+// The list layout key of the board beside the map (the shared info panel):
+// the board's rows replace those shown.
+inline constexpr const char* kModule44LayoutKey = kInfoLayoutDefault;
 // The own row's name is marked in the list.
 inline constexpr const char* kModule44OwnPrefix = "[00ff00]";
 inline constexpr const char* kModule44OwnSuffix = "[-]";

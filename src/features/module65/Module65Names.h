@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "features/instance/InstanceNames.h"
 #include "features/names/FeatureNames.h"
 
 namespace features {
@@ -317,7 +318,8 @@ inline constexpr int32_t kModule65FallbackTargetId = 803040103;
 // the info panel's layout key and the own row's wrapping.
 inline constexpr const char* kModule65NumberImage = "module65number";
 inline constexpr const char* kModule65OverlaySeparator = "/";
-inline constexpr const char* kModule65InfoLayoutKey = "module65rank";
+// The ranking replaces the rows the info panel shows.
+inline constexpr const char* kModule65InfoLayoutKey = kInfoLayoutDefault;
 inline constexpr const char* kModule65OwnRowOpen = "[00ff00]";
 inline constexpr const char* kModule65OwnRowClose = "[-]";
 // Windows the family opens that other modules own.

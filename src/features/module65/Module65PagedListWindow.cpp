@@ -12,7 +12,6 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
-#include "ui/window/WindowManager.h"
 #include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
 
@@ -25,6 +24,8 @@ namespace n = names;
 // The grid: its clip rectangle, content place and depth above the window.
 constexpr float kClipX = 335, kClipY = -143, kClipW = 750, kClipH = 342;
 constexpr int32_t kGridX = 171, kGridY = -176;
+constexpr int32_t kBarX = 779, kBarY = -275;
+constexpr int32_t kLoadingX = 323, kLoadingY = -435;
 constexpr float kParentLift = 46, kParentZ = -10;
 
 constexpr int32_t kRowHeight = 56, kRowWidth = 785, kRowOffsetX = 340;
@@ -130,10 +131,11 @@ void Module65PagedListWindow::BuildList() {
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule65PagedGridName, kClipX,
                                             kClipY, kClipW, kClipH);
     grid->SetLayout(kGridX, kGridY, 0);
-    grid->SetScrollBarVisible(false);
+    grid->SetScrollBarPosition(kBarX, kBarY, 0);
     grid->loadNextEnabled = true;
     grid->onLoadNext = framework::GameDelegate(this, &Module65PagedListWindow::OnScrollEnd);
-    grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
+    grid->SetLoadingLabelPosition(kLoadingX, kLoadingY);
+    grid->SetDepth(GetPanelDepth() + 1);
 }
 
 void Module65PagedListWindow::SetupStateCells(bool entries) {
@@ -180,12 +182,11 @@ void Module65PagedListWindow::Hide() { gameObject()->SetActive(false); }
 void Module65PagedListWindow::OnCloseClicked(engine::GameObject*) { Close(); }
 
 void Module65PagedListWindow::OnScrollEnd() {
-    if (page < totalPages) {
-        ++page;
+    const int32_t last = page++;
+    if (last < totalPages)
         RequestPage();
-        return;
-    }
-    ShowNotice(framework::TextTable::GetTextById(kLastPageText));
+    else
+        ShowNotice(framework::TextTable::GetTextById(kLastPageText));
 }
 
 void Module65PagedListWindow::SetPageData(const Module65Body* data) {

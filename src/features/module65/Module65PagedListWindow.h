@@ -122,8 +122,9 @@ public:
     // whole-number page or count is refused (logged) and changes nothing. A
     // page that comes before the window has started is shown when it starts.
     virtual void SetPageData(const Module65Body* data);
-    // The grid reached the end of its list: the next page while there is one,
-    // else the last-page notice. The counter stays at the last page.
+    // The grid reached the end of its list: the counter moves on a page, and
+    // the next page is asked for while there is one, else the last-page
+    // notice shows. The next page that arrives sets the counter again.
     void OnScrollEnd();
     void Layout() override;
     void Close() override;

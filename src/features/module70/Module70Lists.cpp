@@ -403,8 +403,8 @@ void Module70EntrantWindow::BuildLayout() {
                                             321);
     grid->SetupCells<Module70EntrantRowCell>(32, 562, 1, 1, 0, 0);
     grid->SetLayout(308, -134, 0);
-    grid->SetListFlag(true);
-    grid->SetScrollBarPosition(211, -421, 0);
+    grid->loadNextEnabled = true;
+    grid->SetLoadingLabelPosition(211, -421);
     grid->SetDepth(DepthAbove());
 }
 

@@ -84,6 +84,8 @@ const char* kCurrencyConfirmMethod = "ShowCurrencyConfirm";
 // ---- the ranking list
 constexpr float kListZ = -5;
 constexpr int32_t kListGridX = 145, kListGridY = -190;
+constexpr int32_t kListBarX = 779, kListBarY = -275;
+constexpr float kListClipX = 335, kListClipY = -143, kListClipW = 819, kListClipH = 330;
 constexpr int32_t kListHeaderText = 110268;
 constexpr float kListHeaderX = 130, kListHeaderY = -126;
 constexpr int32_t kListBuiltValue = -600;
@@ -137,6 +139,9 @@ void Module71PopupListWindow::OnBuilt() {
     BuildList();
     SetupModule70RankCells();
     grid->SetLayout(kListGridX, kListGridY, 0);
+    grid->SetScrollBarPosition(kListBarX, kListBarY, 0);
+    grid->StoreClipRect(kListClipX, kListClipY, kListClipW, kListClipH);
+    Init(Module65PagedListWindow::kWidth, Module65PagedListWindow::kHeight);
     gameObject()->SetName(n::kModule71ListObjectName);
     engine::GameObject* go = gameObject();
     if (!headerLabel) {
@@ -146,6 +151,7 @@ void Module71PopupListWindow::OnBuilt() {
         headerLabel->transform()->SetLocalPosition(Vector3(kListHeaderX, kListHeaderY, 0));
         headerLabel->SetText(Text(kListHeaderText));
         headerLabel->SetColor(kWhite);
+        TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
     engine::GameObject* back = GetBackgroundObject() ? GetBackgroundObject() : go;
     if (!contentSprite) {
@@ -161,10 +167,11 @@ void Module71PopupListWindow::OnBuilt() {
 
 void Module71PopupListWindow::Layout() {
     Module65PagedListWindow::Layout();
-    headerHeight = kListBuiltValue;
+    zOffset = kListBuiltValue;
 }
 
 void Module71PopupListWindow::Close() {
+    if (grid) grid->Destroy();
     grid.reset();
     if (instance_.get() == this) instance_ = {};
     framework::ResourceLoader::Instance().UnloadUnused();

@@ -129,8 +129,12 @@ StageMapRules::Step StageMapRules::PageStep(const std::vector<StageRecord>& reco
 
 int32_t StageMapRules::HighlightOf(const std::vector<StageRecord>& records) {
     const size_t count = std::min(records.size(), size_t(kNodes));
+    // The one highlight moves on to each node that follows an open one and is
+    // locked, so the last such node keeps it.
+    int32_t afterOpen = -1;
     for (size_t i = 0; i + 1 < count; ++i)
-        if (records[i].open == 1 && records[i + 1].open == 0) return int32_t(i + 1);
+        if (records[i].open == 1 && records[i + 1].open == 0) afterOpen = int32_t(i + 1);
+    if (afterOpen >= 0) return afterOpen;
     for (size_t i = 0; i < count; ++i)
         if (records[i].marked == 0 && records[i].open == 1) return int32_t(i);
     return -1;

@@ -2,7 +2,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/names/FeatureNames.h"
@@ -17,7 +19,9 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -37,6 +41,14 @@ constexpr int32_t kScrollW = 410, kScrollH = 555;
 constexpr float kPanelY = 50;
 constexpr int32_t kBackdropMargin = 500;
 constexpr int32_t kParentZ = -10;
+constexpr float kBuiltParentZ = -500;
+constexpr int32_t kPanelDepth = 3410;
+constexpr int32_t kScrollDepthAbove = 3;
+constexpr int32_t kRenderQueueStart = 3500;
+constexpr float kLongBarX = 383, kLongBarY = -277;
+constexpr int32_t kLongPanelHeight = 570;
+constexpr float kLongPanelY = -125;
+constexpr float kMouseRayLength = 100.0f;
 
 void HudVisible(bool visible) {
     if (auto* hud = engine::Service<IModule65Hud>::Find()) hud->SetVisible(visible);
@@ -66,6 +78,14 @@ void TextPopup::OnBuilt() {
     if (background) background->gameObject()->SetActive(false);
     SetBackgroundSprite(n::kTextPopupFrameSprite);
     BuildLayout();
+    ApplyPanelDepth(kPanelDepth);
+}
+
+void TextPopup::Layout() {
+    WindowBase::Layout();
+    SetParentPosition(float(-(width / 2)), float(height / 2), kBuiltParentZ);
+    if (engine::Transform* holder = GetParentTransform())
+        if (auto box = holder->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
 }
 
 void TextPopup::BuildLayout() {
@@ -73,10 +93,14 @@ void TextPopup::BuildLayout() {
     scrollView = ui::UIFactory::CreateChildI(gameObject());
     scrollView->SetPosition(kScrollX, kScrollY, 0);
     scrollView->SetSize(kScrollW, kScrollH);
-    scrollView->gameObject()->SetActive(false);
+    scrollView->SetDepth(GetPanelDepth() + kScrollDepthAbove);
+    scrollView->colliderEnabled = true;
+    scrollView->SetScrollBarVisible(true);
+    scrollView->onBuilt = uikit::UIObjectEventHandler::Callback(this, &TextPopup::OnScrollViewReady);
 
     label = ui::UIFactory::CreateLabel(content, "", int(kLabelX), int(kLabelY), 100, 30, 20);
     label->gameObject()->SetName(n::kTextPopupLabelName);
+    label->SetDepth(uikit::UITools::NextWidgetDepth(content));
     label->SetDepth(kLabelDepth);
     label->SetPivot(uikit::UIElementPivot::TopLeft);
     label->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
@@ -86,15 +110,23 @@ void TextPopup::BuildLayout() {
     panelSprite = ui::UIFactory::CreateButton(content, n::kTextPopupFrameSprite, 480, -320);
     panelSprite->gameObject()->SetName(n::kTextPopupPanelName);
     panelSprite->SetDepth(1);
+    panelSprite->SetSpriteType(uikit::UISpriteType::Sliced);
     panelSprite->SetPivot(uikit::UIElementPivot::TopLeft);
 
     backdrop = ui::UIFactory::CreateButton(content, n::kTextPopupBackdropSprite, 480, -320, nullptr,
                                            ui::UIAssets::GetAtlasA());
     backdrop->gameObject()->SetName(n::kTextPopupBackdropName);
     backdrop->SetDepth(0);
+    backdrop->SetSpriteType(uikit::UISpriteType::Sliced);
     backdrop->SetPivot(uikit::UIElementPivot::TopLeft);
     backdrop->SetColor(0.01f, 0.01f, 0.01f, 0.01f);
     backdrop->SetDimensions(engine::Screen::width() + kBackdropMargin, engine::Screen::height() + kBackdropMargin);
+
+    // The popup draws from its own render queue on, over the windows.
+    auto panel = content->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(GetPanelDepth());
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = kRenderQueueStart;
 
     blocker = uikit::UITools::AddBoxCollider(content);
     uikit::UIEventRelay::Get(content)->onPress = uikit::UIBoolEventHandler::Callback(this, &TextPopup::OnPress);
@@ -115,8 +147,6 @@ void TextPopup::Layout(const std::string& value, int64_t end) {
     SetParentPosition(float(-(W / 2)), float(H / 2), float(kParentZ));
     const bool scrolls = h >= kScrollHeight;
     label->gameObject()->SetActive(!scrolls);
-    if (scrollView) scrollView->gameObject()->SetActive(scrolls);
-    if (scrolls) OnScrollViewReady();
     if (end < 0) {
         label->SetText(text);
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &TextPopup::Tick));
@@ -137,19 +167,42 @@ void TextPopup::Layout(const std::string& value, int64_t end) {
         blocker->SetSize(Vector3(float(sw), float(sh), 0));
     }
     HudVisible(false);
+    // The popup is reused: once the scroll view is built, a tall text goes
+    // into it at once, and a short one takes the last tall text away.
+    if (scrollView && scrollView->clipPanel) {
+        if (scrolls)
+            ShowLongText();
+        else if (longLabel)
+            longLabel->gameObject()->SetActive(false);
+    }
 }
 
-void TextPopup::OnScrollViewReady() {
+void TextPopup::OnScrollViewReady(engine::GameObject*) {
+    if (!label || label->gameObject()->activeSelf()) return;
+    ShowLongText();
+}
+
+void TextPopup::ShowLongText() {
     if (!scrollView || !scrollView->clipPanel) return;
+    scrollView->SetScrollBarPosition(kLongBarX, kLongBarY, 0);
+    if (panelSprite) {
+        panelSprite->SetDimensions(panelSprite->GetWidth(), kLongPanelHeight);
+        panelSprite->transform()->SetLocalPosition(Vector3(0, kLongPanelY, 0));
+    }
     if (!longLabel) {
         longLabel = ui::UIFactory::CreateLabel(scrollView->clipPanel->gameObject(), "", 0, 0, 100, 30, 20);
         longLabel->gameObject()->SetName(n::kTextPopupLongLabelName);
+        longLabel->SetDepth(uikit::UITools::NextWidgetDepth(contentRoot.get()));
+        longLabel->SetDepth(kLabelDepth);
         longLabel->SetPivot(uikit::UIElementPivot::TopLeft);
-        longLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
-        longLabel->SetSpacingY(kLabelSpacing);
-        longLabel->SetDimensions(labelWidth, kLabelHeight);
+        longLabel->SetWidth(labelWidth);
+        longLabel->SetEffectStyle(0);
         longLabel->SetColor(0, 0, 0, 1);
+        longLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
+        longLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
+        longLabel->SetSpacingY(kLabelSpacing);
     }
+    longLabel->gameObject()->SetActive(true);
     longLabel->SetText(text);
 }
 
@@ -166,8 +219,18 @@ void TextPopup::OnPress(engine::GameObject*, bool pressed) {
     if (pressed) Close();
 }
 
+void TextPopup::OnUpdate() {
+    if (!engine::Input::GetMouseButton(0) || pressHandled) return;
+    pressHandled = true;
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    if (!camera) return;
+    const engine::Ray ray = camera->ScreenPointToRay(engine::Input::mousePosition());
+    if (engine::Physics::Raycast(ray, hit, kMouseRayLength)) Close();
+}
+
 void TextPopup::Close() {
     if (!isOpen) return;
+    pressHandled = false;
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &TextPopup::Tick));
     HudVisible(true);
     WindowBase::Close();

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/scene/Physics.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -57,20 +58,30 @@ public:
     engine::Handle<uikit::UIAtlasSprite> panelSprite;
     int32_t labelWidth = kDefaultLabelWidth;
     int32_t remaining = 0;
+    // The last mouse test's ray hit, and whether a press has been tested
+    // since the popup last closed.
+    engine::RaycastHit hit;
+    bool pressHandled = false;
 
-    using ui::WindowBase::Layout;
     using ui::WindowBase::Show;
+    // The window's own layout: the holder stands far in front, and the
+    // popup's full-screen blocker takes the taps instead of the holder's.
+    void Layout() override;
     void Layout(const std::string& value, int64_t end);
     void Close() override;
     void OnPress(engine::GameObject*, bool pressed);
     void Tick();
-    void OnScrollViewReady();
+    // The scroll view has built itself: a text too tall for the box goes in it.
+    void OnScrollViewReady(engine::GameObject*);
 
 protected:
     void OnBuilt() override;
+    // A press of the mouse closes the popup when it lands on anything.
+    void OnUpdate() override;
 
 private:
     void BuildLayout();
+    void ShowLongText();
 };
 
 }  // namespace features

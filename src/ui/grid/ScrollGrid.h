@@ -110,6 +110,9 @@ public:
 
     // --- settings
     void SetClipRect(float x, float y, float width, float height);
+    // Stores the clip rectangle without applying it: the panel takes it at
+    // the next position reset, and the scroll extent is measured with it.
+    void StoreClipRect(float x, float y, float width, float height) { clip_ = engine::Vector4(x, y, width, height); }
     void SetScrollBarVisible(bool visible);
     void SetScrollBarPosition(int32_t x, int32_t y, int32_t z);
     void SetScrollBarZ(int32_t z);

@@ -52,6 +52,7 @@
 #include "features/module65/Module65Names.h"
 #include "features/module66/Module66Names.h"
 #include "features/module69/Module69Names.h"
+#include "features/module70/Module70Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module75/Module75Names.h"
 #include "features/module82/Module82Names.h"
@@ -798,6 +799,8 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
         {n::kModule100PictureFolder,
          n::kModule100PictureBundle,
          {n::kModule100PictureName, n::kModule100SegmentPicture}},
+        // Module70's record rows draw their divider from Module22's bundle.
+        {n::kModule70Folder, n::kModule70Module22Bundle, {n::kModule70DividerImage}},
         {n::kModule100PictureFolder, n::kModule100IconsBundle, {}}};
     const nlohmann::json stages = Table(n::kModule100Table);
     for (const auto& [row, stage] : stages.items())
