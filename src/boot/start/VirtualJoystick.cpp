@@ -47,6 +47,10 @@ void VirtualJoystick::Start() {
     if (auto area = ui::UIFactory::CreateButton(gameObject(), kAreaSprite, 0, 0)) {
         area->SetDimensions(5, 5);
         area->SetAlpha(0.01f);
+        // The pad's panel stands at the HUD's own panel depth; the invisible
+        // area lies under the HUD's buttons it overlaps, so a side panel's
+        // button in the bottom-left corner takes its tap.
+        area->SetDepth(-1);
         area_ = area->gameObject();
         auto box = uikit::UITools::AddBoxCollider(area_.get());
         if (box) box->SetSize(engine::Vector3(250 * uiScale, 250 * uiScale, 1));
