@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/BackendParam.h"
+#include "../support/JsonOnlyGlb.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -430,21 +431,7 @@ INSTANTIATE_TEST_SUITE_P(Backends, ModelImage, backendtest::BothBackends(), back
 
 namespace {
 
-// A glTF binary of only its JSON part (nodes without meshes).
-std::vector<uint8_t> JsonOnlyGlb(std::string text) {
-    while (text.size() % 4) text += ' ';
-    std::vector<uint8_t> glb;
-    auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(0x46546C67);
-    put(2);
-    put(uint32_t(12 + 8 + text.size()));
-    put(uint32_t(text.size()));
-    put(0x4E4F534A);
-    glb.insert(glb.end(), text.begin(), text.end());
-    return glb;
-}
+using support::JsonOnlyGlb;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 // without its action; a failed list changes nothing; the window's picture.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/JsonOnlyGlb.h"
 #include "Module12Fixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/io/AssetBundle.h"
@@ -42,17 +43,7 @@ const std::string kList =
 // A loaded bundle holding one empty model of the name.
 framework::LoadParam ModelBundle(const std::string& name) {
     std::string text = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"m"}]})";
-    while (text.size() % 4) text += ' ';
-    std::vector<uint8_t> glb;
-    auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(0x46546C67);
-    put(2);
-    put(uint32_t(12 + 8 + text.size()));
-    put(uint32_t(text.size()));
-    put(0x4E4F534A);
-    glb.insert(glb.end(), text.begin(), text.end());
+    const std::vector<uint8_t> glb = support::JsonOnlyGlb(text);
     engine::BundleWriter w("model");
     w.Add(name, engine::AssetType::Model, glb);
     framework::LoadParam p;

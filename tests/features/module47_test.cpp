@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "../support/JsonOnlyGlb.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
@@ -238,18 +239,7 @@ protected:
     // A bundle with the effect's model (one empty node), or with a text only.
     static std::vector<uint8_t> EmptyModel() {
         std::string text = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"fx"}]})";
-        while (text.size() % 4) text += ' ';
-        std::vector<uint8_t> glb;
-        auto put = [&](uint32_t v) {
-            for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
-        };
-        put(0x46546C67);
-        put(2);
-        put(uint32_t(12 + 8 + text.size()));
-        put(uint32_t(text.size()));
-        put(0x4E4F534A);
-        glb.insert(glb.end(), text.begin(), text.end());
-        return glb;
+        return support::JsonOnlyGlb(text);
     }
     framework::LoadParam Bundle(bool withModel) {
         engine::BundleWriter w("fx");

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/JsonOnlyGlb.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -170,17 +171,7 @@ namespace {
 // A bundle with one empty model node of the name, or with a text only.
 framework::LoadParam ModelBundle(const std::string& name, bool withModel) {
     std::string text = R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"m"}]})";
-    while (text.size() % 4) text += ' ';
-    std::vector<uint8_t> glb;
-    auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(0x46546C67);
-    put(2);
-    put(uint32_t(12 + 8 + text.size()));
-    put(uint32_t(text.size()));
-    put(0x4E4F534A);
-    glb.insert(glb.end(), text.begin(), text.end());
+    const std::vector<uint8_t> glb = support::JsonOnlyGlb(text);
     engine::BundleWriter w("models");
     if (withModel)
         w.Add(name, engine::AssetType::Model, glb);

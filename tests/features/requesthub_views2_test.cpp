@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "../support/JsonOnlyGlb.h"
 #include "HubTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
@@ -459,17 +460,7 @@ TEST(InstanceEntryCellRules, TheEffectShowsStrictlyInsideTheListBand) {
 framework::LoadParam ModelBundle(const std::string& name, const std::string& nodes, const std::string& roots) {
     std::string text =
         R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[)" + roots + R"(]}],"nodes":[)" + nodes + "]}";
-    while (text.size() % 4) text += ' ';
-    std::vector<uint8_t> glb;
-    auto put = [&](uint32_t v) {
-        for (int i = 0; i < 4; ++i) glb.push_back(uint8_t(v >> (8 * i)));
-    };
-    put(0x46546C67);
-    put(2);
-    put(uint32_t(12 + 8 + text.size()));
-    put(uint32_t(text.size()));
-    put(0x4E4F534A);
-    glb.insert(glb.end(), text.begin(), text.end());
+    const std::vector<uint8_t> glb = support::JsonOnlyGlb(text);
     engine::BundleWriter w(name);
     w.Add(name, engine::AssetType::Model, glb);
     framework::LoadParam p;
