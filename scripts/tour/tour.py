@@ -311,6 +311,9 @@ def sections(log_lines, windows):
     firsts, order = {}, []
     pending = list(windows)
     waited = None
+    # The steps of the window being toured still to come: a later step of its
+    # path may be the next window's first tap.
+    ahead = []
     for i, line in enumerate(log_lines):
         m = COMMAND.search(line)
         if not m:
@@ -324,12 +327,19 @@ def sections(log_lines, windows):
             waited = None
             continue
         waited = None
+        if m.group(2) not in ("wait-for", "tap-on", "press-on", "command"):
+            continue
+        if ahead and target == ahead[0]:
+            ahead.pop(0)
+            if m.group(2) == "wait-for":
+                waited = target
+            continue
         # The wait for its first tap's element, or the tap itself.
-        if pending and m.group(2) in ("wait-for", "tap-on", "press-on", "command") and \
-                target == pending[0]["taps"][0]:
+        if pending and target == pending[0]["taps"][0]:
             w = pending.pop(0)
             firsts[w["name"]] = i
             order.append(w["name"])
+            ahead = list(w["taps"][1:])
             if m.group(2) == "wait-for":
                 waited = target
     out = {}

@@ -22,11 +22,13 @@ Lost  EntryF>Gone,Last  -  -
 TwinA  Group,InA  500  -
 TwinB  Group,InB  600  -
 Told  /open_told:3:-1  701  rows
+Gift  /open_gift,Group,InG  800  -
+TwinC  Group,InC  900  -
 left-out Hidden  opened only by a server message
 close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nHidden\nStray\n"
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nGift\nTwinC\nHidden\nStray\n"
 LOG = """input script: frame 1399: wait-for 90 EntryA
 packet: send 10999999
 input script: frame 1400: tap-on EntryA
@@ -64,6 +66,16 @@ packet: send 12
 packet: recv 700
 packet: send 701
 input script: window Told shows 2 rows
+input script: frame 3100: command open_gift
+input script: frame 3115: wait-for 90 Group
+input script: frame 3116: tap-on Group
+input script: frame 3131: wait-for 90 InG
+input script: frame 3132: tap-on InG
+packet: send 800
+input script: frame 3300: wait-for 90 Group
+input script: frame 3301: tap-on Group
+input script: frame 3316: tap-on InC
+packet: send 900
 """
 
 
@@ -126,6 +138,11 @@ class Report(unittest.TestCase):
             self.assertIn("| TwinA | taps on Group → InA | 500 | none | - | ok |", index)
             self.assertIn("| TwinB | taps on Group → InB | 600 | none | - | ok |", index)
             self.assertIn("| Told | taps on the developer command 'open_told 3 -1' | 12, 701 | 700 | 2 | ok |", index)
+            # A later step of a path that is the next window's first tap
+            # stays with its own window.
+            self.assertIn("| Gift | taps on the developer command 'open_gift' → Group → InG | 800 | none | - | ok |",
+                          index)
+            self.assertIn("| TwinC | taps on Group → InC | 900 | none | - | ok |", index)
 
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
