@@ -213,8 +213,11 @@ struct Registry {
     int tickedFrame = -1;  // the frame of TickFrame's last tick
 };
 
+// Never destroyed: objects of static storage (a scene's kept panels, the
+// entity table) leave their channels from their destructors at exit, which
+// may run after this function's static would have gone.
 Registry& Channels() {
-    static Registry r;
+    static Registry& r = *new Registry;
     return r;
 }
 
@@ -279,8 +282,10 @@ struct TickerState {
     std::vector<std::shared_ptr<SecondTicker::Entry>> removalQueue;
 };
 
+// Never destroyed, as the channels: a countdown owned by an entity of the
+// static entity table unsubscribes when the table goes at exit.
 TickerState& Ticker() {
-    static TickerState s;
+    static TickerState& s = *new TickerState;
     return s;
 }
 
