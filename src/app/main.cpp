@@ -152,6 +152,9 @@ int main(int argc, char** argv) {
     sigemptyset(&sa.sa_mask);
     sigaction(SIGINT, &sa, nullptr);
     sigaction(SIGTERM, &sa, nullptr);
+    // Under a file-size limit a write past it fails with its error (and the
+    // line its writer logs for a full disk) instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     app::RegisterAreas();
     if (opt.listWindows) {
