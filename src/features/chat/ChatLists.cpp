@@ -233,7 +233,7 @@ void ChatMessageList::BuildBubble(const std::string& sender, int32_t showHead, i
     avatar->SetDepth(1);
     if (showHead != 0) {
         if (ui::UIAssets::GetAtlasC() != nullptr) avatar->SetAtlas(ui::UIAssets::GetAtlasC());
-        avatar->SetSpriteName(kHeadPrefix + std::to_string(headNumber - 1) + kHeadSuffix);
+        avatar->SetSpriteName(kHeadPrefix + std::to_string(int64_t(headNumber) - 1) + kHeadSuffix);
         avatar->transform()->SetLocalPosition(Vector3(-35, -11, 0));
     } else {
         avatar->SetDimensions(15, 30);
@@ -605,7 +605,7 @@ void ChatListView::ShowVoice(const std::string& shown, int32_t voiceLength) {
 
 void ChatListView::AddHead(const std::string& name, int32_t headNumber, int64_t id) {
     engine::Handle<uikit::UIAtlasSprite> head = ui::UIFactory::CreateButton(
-        lineObject.get(), kHeadPrefix + std::to_string(headNumber - 1) + kHeadSuffix, -198, -46);
+        lineObject.get(), kHeadPrefix + std::to_string(int64_t(headNumber) - 1) + kHeadSuffix, -198, -46);
     head->SetDepth(3);
     if (ownLine) {
         head->transform()->SetLocalPosition(Vector3(732, -45, 0));

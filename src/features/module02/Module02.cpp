@@ -1,5 +1,7 @@
 #include "features/module02/Module02.h"
 
+#include <limits>
+
 #include "engine/core/Reflection.h"
 #include "features/messages/MainConnection.h"
 #include "features/module01/Module01Data.h"
@@ -50,7 +52,11 @@ void Module02Proxy::OnListReply(const net::Msg0569& m) {
     else
         d.Entries.emplace();
     for (const auto& e : m.entries)
-        if (e) d.Entries->push_back(Module02Entry{e->id, e->name, e->level - 1, e->value, e->chapter});
+        if (e) {
+            // Levels count from 1 on the wire; the lowest value stays where it is.
+            const int32_t level = e->level > std::numeric_limits<int32_t>::min() ? e->level - 1 : e->level;
+            d.Entries->push_back(Module02Entry{e->id, e->name, level, e->value, e->chapter});
+        }
     d.ActionId = m.actionId;
     framework::Send(framework::AppFacade::Instance(), Module02Notes::ListReady);
 }

@@ -1178,8 +1178,8 @@ void Module22PlayerBadge::Fill(int32_t number, const std::string& first, const s
                                const std::string& third) {
     Build();
     if (!portrait)
-        portrait =
-            MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(number + 1), 0, 0, 0, 0, 2);
+        portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0,
+                              0, 0, 0, 2);
     nameLabel->SetText(first);
     secondLabel->SetText(second);
     thirdLabel->SetText(third);
@@ -1219,7 +1219,8 @@ void Module22ResultBadge::Build() {
     GameObject* go = gameObject();
     Sprite frame = MakeSprite(go, n::kModule22PortraitFrameSprite, 0, 0, 76, 76);
     const int32_t number = firstSide ? r->firstPortrait : r->secondPortrait;
-    portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(number + 1), 0, 0, 0, 0, 2);
+    portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0, 0,
+                          0, 0, 2);
     const std::string& name = firstSide ? r->firstName : r->secondName;
     nameLabel = MakeLabel(go, T(n::kModule22BadgePrefix1) + name, 55, 44, 200, 30, 20, 3);
     secondLabel = MakeLabel(go, T(n::kModule22BadgePrefix2) + D(firstSide ? r->firstValueA : r->secondValueA), 55, 20,

@@ -1,6 +1,7 @@
 #include "features/module69/Module69.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string_view>
 
@@ -241,10 +242,17 @@ void Module69Proxy::OnMsg0333(const net::Msg0333& m) {
 void Module69Proxy::OnMsg0338(const net::Msg0338& m) {
     if (Module69RankPanel::Current) Module69RankPanel::Current->Close();
     if (Module69CountdownLabel::Current) Module69CountdownLabel::Current->Close();
-    const int32_t textId = m.resultA + 2 * m.resultB + kResultTextBase;
+    // The server's two results pick the text; a pair past the text ids' range
+    // shows no dialog.
+    const int64_t textId = int64_t(m.resultA) + 2 * int64_t(m.resultB) + kResultTextBase;
+    if (textId < std::numeric_limits<int32_t>::min() || textId > std::numeric_limits<int32_t>::max()) {
+        engine::Debug::LogWarning("Module69: result " + std::to_string(m.resultA) + "/" + std::to_string(m.resultB) +
+                                  " names no text");
+        return;
+    }
     ui::DialogCallback confirmed;
     confirmed += engine::Callback<void()>(&Module69Proxy::OnResultConfirmed);
-    ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(textId), std::move(confirmed),
+    ui::ConfirmDialog::Instance()->Show(TextTable::GetTextById(int32_t(textId)), std::move(confirmed),
                                         TextTable::GetText(n::kModule69TextResultButton), {}, 0, false, 24, 400, 250);
 }
 

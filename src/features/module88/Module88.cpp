@@ -1,6 +1,7 @@
 #include "features/module88/Module88.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -528,14 +529,22 @@ void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
     // Put in place, not listed: a listed table copies every value.
     BodyTable body;
     body.emplace(keys::First, m.itemId);
-    body.emplace(keys::SecondLess1, m.targetSlot - 1);
+    // The slot counts from 1; one below the range names no slot.
+    if (m.targetSlot > std::numeric_limits<int32_t>::min())
+        body.emplace(keys::SecondLess1, m.targetSlot - 1);
+    else
+        engine::Debug::LogWarning("Module88: draw result with no target slot");
     body.emplace(keys::Entries, engine::Value(std::move(list)));
     framework::Send(*this, n::Msg0429Reply, std::move(body));
 }
 
 void Module88Proxy::OnMsg0430(const net::Msg0430& m) {
-    framework::Send(*this, n::Msg0430Reply,
-                    BodyTable{{keys::A, m.valueA}, {keys::Index2, m.index2}, {keys::C, m.targetSlot - 1}});
+    BodyTable body{{keys::A, m.valueA}, {keys::Index2, m.index2}};
+    if (m.targetSlot > std::numeric_limits<int32_t>::min())
+        body.emplace(keys::C, m.targetSlot - 1);
+    else
+        engine::Debug::LogWarning("Module88: step result with no target slot");
+    framework::Send(*this, n::Msg0430Reply, std::move(body));
 }
 
 void Module88Proxy::OnSlotDrawRefused(const engine::Value& argument) {
