@@ -264,7 +264,7 @@ TEST_F(BundleTest, BadArchivesLoadAsNullWithAReason) {
     EXPECT_TRUE(AssetBundle::LoadFromMemory(good));
 }
 
-TEST_F(BundleTest, AFileNamedByManyAssetsCountsOnceAndIsNotCopiedPerAsset) {
+TEST_F(BundleTest, AFileNamedByManyAssetsCountsOnceAndIsMadeOnce) {
     // 10000 assets naming one 110 KiB file: once each they would add up to
     // more than a bundle may hold.
     const std::vector<uint8_t> data(110 * 1024, 'x');
@@ -281,6 +281,10 @@ TEST_F(BundleTest, AFileNamedByManyAssetsCountsOnceAndIsNotCopiedPerAsset) {
     auto text = b->LoadAsset<engine::TextAsset>("a9999");
     ASSERT_TRUE(text);
     EXPECT_EQ(text->bytes(), data);
+    // Made once: every name loads the one asset its file made.
+    const std::vector<Handle<engine::Object>> all = b->LoadAll();
+    ASSERT_EQ(all.size(), AssetBundle::kMaxAssets);
+    for (const Handle<engine::Object>& h : all) ASSERT_EQ(h.get(), text.get());
 }
 
 TEST_F(BundleTest, LoadFromFileGivesTheReasonForWhatIsNoReadableFile) {

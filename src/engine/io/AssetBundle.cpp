@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 #include <zip.h>
@@ -220,6 +221,9 @@ struct AssetBundle::Impl {
     // The entries made (some may have gone since) and their files' bytes.
     std::vector<size_t> madeList;
     uint64_t madeBytes = 0;
+    // The entry last made from each archive file: assets naming one file
+    // with one type share what it made.
+    std::unordered_map<zip_uint64_t, size_t> madeFromFile;
     bool refusalLogged = false;
     ~Impl() {
         if (zip != nullptr) zip_discard(zip);
@@ -511,6 +515,10 @@ std::optional<AssetType> AssetBundle::TypeOf(std::string_view name) const {
 Handle<Object> AssetBundle::Make(size_t index) {
     BundleEntry& e = impl_->entries[index];
     if (e.made) return e.made;
+    if (auto shared = impl_->madeFromFile.find(e.index); shared != impl_->madeFromFile.end()) {
+        const BundleEntry& first = impl_->entries[shared->second];
+        if (first.type == e.type && first.made) return e.made = first.made;
+    }
     auto& makers = Makers();
     auto it = makers.find(e.type);
     std::string prefix = "AssetBundle '" + name() + "': asset '" + e.name + "': ";
@@ -538,6 +546,7 @@ Handle<Object> AssetBundle::Make(size_t index) {
     }
     if (obj->name().empty()) obj->SetName(e.name);
     e.made = Handle<Object>(obj.get());
+    impl_->madeFromFile[e.index] = index;
     if (!e.counted) {
         e.counted = true;
         impl_->madeList.push_back(index);
@@ -601,6 +610,7 @@ void AssetBundle::Unload(bool unloadAllLoadedObjects) {
         loaded.erase(it);
         impl_->entries.clear();
         impl_->madeList.clear();
+        impl_->madeFromFile.clear();
         self.reset();  // may free this object: nothing after this line
     }
 }
