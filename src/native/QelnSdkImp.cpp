@@ -113,6 +113,9 @@ void QelnSdkImp::init(uint8_t, QelnSuccess success, QelnFailure failed) {
             initPart(std::move(success), std::move(failed));
             return;
         }
+        // A damaged copy is kept aside before the bundle's configuration
+        // makes a new one.
+        platform::PropertyList::SetAsideUnreadable(CopyPath(), "QelnSdkImp", "configuration copy");
     }
 
     auto bundle = platform::Bundle::mainBundle().propertyListResource("qeln");

@@ -81,7 +81,8 @@ void Load(AppState& a) {
     if (!std::filesystem::exists(StateFile(), ec)) return;
     auto v = PropertyList::ReadFile(StateFile());
     if (!v || !v->isDictionary()) {
-        NSLog("UIApplication: unreadable notification file, starting empty");
+        // Kept aside as the other stored files are; the schedule starts empty.
+        PropertyList::SetAsideUnreadable(StateFile(), "UIApplication", "notification file");
         return;
     }
     a.badge = v->get("badge").intValue();

@@ -1,5 +1,7 @@
 // The account service core and facade without a server: configuration,
 // error texts, screens chosen, floating centre, logout and times.
+#include <fstream>
+
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
@@ -109,6 +111,22 @@ TEST(Core, WithoutAnyConfigurationInitialisationFailsWithMinus10001) {
     Results e;
     QelnSdk::error("log", e.success(), e.failure());
     EXPECT_EQ(e.failures, (std::vector<int32_t>{-10001}));
+}
+
+TEST(Core, ADamagedConfigurationCopyIsSetAsideBeforeANewOneIsMade) {
+    native::test::NativeSandbox sandbox;
+    platform::test::LogCapture log;
+    std::filesystem::remove(sandbox.OwnBundle() / "qeln.plist");
+    const auto copy = platform::Paths::Documents() / "qeln_inner.plist";
+    std::filesystem::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::trunc) << "<plist><dict><key>QELN_APPID";
+    Results r;
+    QelnSdk::init(0, r.success(), r.failure());
+    EXPECT_EQ(r.failures, (std::vector<int32_t>{-10001}));
+    const auto kept = platform::test::SetAsideCopies(copy);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].second, "<plist><dict><key>QELN_APPID");
+    EXPECT_TRUE(log.Contains("QelnSdkImp: unreadable configuration copy, kept as qeln_inner.plist.unreadable-"));
 }
 
 TEST(Core, SignInShowsTheQuickScreenForAnEmptyStoreElseTheSavedAccountScreen) {

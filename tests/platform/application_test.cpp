@@ -41,6 +41,23 @@ TEST(LocalNotifications, AreKeptInTheSandboxAcrossARestart) {
     EXPECT_TRUE(app.scheduledLocalNotifications().empty());
 }
 
+TEST(LocalNotifications, ADamagedFileIsSetAsideAndTheScheduleStartsEmpty) {
+    platform::test::Sandbox sandbox;
+    platform::test::LogCapture log;
+    auto& app = UIApplication::sharedApplication();
+    const auto file = platform::Paths::Library() / "LocalNotifications.plist";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::trunc) << "<plist><dict><key>badge";
+    UIApplication::ResetForTesting();
+    EXPECT_TRUE(app.scheduledLocalNotifications().empty());
+    EXPECT_EQ(app.applicationIconBadgeNumber(), 0);
+    const auto kept = platform::test::SetAsideCopies(file);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].second, "<plist><dict><key>badge");
+    EXPECT_TRUE(
+        log.Contains("UIApplication: unreadable notification file, kept as LocalNotifications.plist.unreadable-"));
+}
+
 namespace {
 
 // A controller that writes down what the application tells it.
