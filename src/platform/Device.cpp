@@ -48,7 +48,12 @@ Value ReadIdentifiers(const std::filesystem::path& file) {
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) return Value::Dictionary();
     auto v = PropertyList::ReadFile(file);
-    if (v && v->isDictionary()) return *v;
+    // Every identifier is a text: a file that reads but holds another value
+    // is as damaged as one that does not read.
+    bool texts = v && v->isDictionary();
+    if (texts)
+        for (const std::string& name : v->keys()) texts = texts && v->getString(name).has_value();
+    if (texts) return *v;
     PropertyList::SetAsideUnreadable(file, "Device", "identifiers file");
     return Value::Dictionary();
 }

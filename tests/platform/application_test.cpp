@@ -262,6 +262,8 @@ TEST(Device, ADamagedIdentifiersFileIsSetAsideAndTheIdentifiersKept) {
         {"the file cut short", file, "<plist><dict><key>deviceIdentifier"},
         {"the file not a property list", file, "not a property list"},
         {"the file a list, not a dictionary", file, "<plist><array/></plist>"},
+        {"the file's identifier a number", file,
+         "<plist><dict><key>deviceIdentifier</key><integer>5</integer></dict></plist>"},
         {"the file removed", file, nullptr},
         {"the copy cut short", copy, "<plist><dict>"},
         {"the copy removed", copy, nullptr},
@@ -282,7 +284,7 @@ TEST(Device, ADamagedIdentifiersFileIsSetAsideAndTheIdentifiersKept) {
             EXPECT_EQ(v->getString("deviceIdentifier"), dev);
         }
     }
-    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 3u);
+    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 4u);
     EXPECT_EQ(platform::test::SetAsideCopies(copy).size(), 1u);
     EXPECT_TRUE(log.Contains("Device: unreadable identifiers file, kept as identifiers.plist.unreadable-"))
         << log.LineWith("Device:");
@@ -292,9 +294,18 @@ TEST(Device, ADamagedIdentifiersFileIsSetAsideAndTheIdentifiersKept) {
     // files are kept.
     std::ofstream(file, std::ios::trunc) << "x";
     std::ofstream(copy, std::ios::trunc) << "y";
-    EXPECT_NE(Device::deviceIdentifier(), dev);
-    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 4u);
+    const std::string fresh = Device::deviceIdentifier();
+    EXPECT_NE(fresh, dev);
+    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 5u);
     EXPECT_EQ(platform::test::SetAsideCopies(copy).size(), 2u);
+    // So with both copies holding a number for the identifier.
+    for (const auto& f : {file, copy})
+        std::ofstream(f, std::ios::trunc)
+            << "<plist><dict><key>deviceIdentifier</key><integer>7</integer></dict></plist>";
+    platform::test::SimulatePlatformRestart();
+    EXPECT_NE(Device::deviceIdentifier(), fresh);
+    EXPECT_EQ(platform::test::SetAsideCopies(file).size(), 6u);
+    EXPECT_EQ(platform::test::SetAsideCopies(copy).size(), 3u);
 }
 
 TEST(Device, ReportsMachineSystemAndMemory) {
