@@ -176,10 +176,10 @@ void StartupState::ForgetDownloaded(const std::vector<std::string>& paths) {
     for (const auto& p : paths) T().downloaded.erase(p);
 }
 
-void StartupState::ForgetDownloadedIf(bool (*missing)(const std::string& path)) {
+void StartupState::ForgetDownloadedIf(bool (*missing)(const ResourceListEntry& recorded)) {
     std::lock_guard lock(T().mutex);
     auto& d = T().downloaded;
-    for (auto it = d.begin(); it != d.end();) it = missing(it->first) ? d.erase(it) : std::next(it);
+    for (auto it = d.begin(); it != d.end();) it = missing(it->second) ? d.erase(it) : std::next(it);
 }
 
 int StartupState::SeedDownloaded(std::string_view text) {

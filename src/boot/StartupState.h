@@ -134,7 +134,7 @@ public:
     static std::size_t DownloadedCount();
     // Drops the paths from the downloaded entries (files about to change).
     static void ForgetDownloaded(const std::vector<std::string>& paths);
-    static void ForgetDownloadedIf(bool (*missing)(const std::string& path));
+    static void ForgetDownloadedIf(bool (*missing)(const ResourceListEntry& recorded));
 
     // Reads the local list once per run: nothing when entries are already
     // there. The first line of a path wins; lines of three or four fields

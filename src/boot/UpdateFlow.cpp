@@ -46,7 +46,26 @@ std::string Kb(int64_t bytes) { return std::to_string(bytes) + " bytes"; }
 
 bool MatchesFixedValue() { return StartupState::MatchesFixedValue(); }
 
-bool MissingInRoot(const std::string& path) { return !FileExists(StartupState::PathInRoot(path)); }
+// A recorded file that is not there, or a configuration table whose bytes on
+// disk are no longer those its entry names (the tables are read whole at
+// every start), is fetched again.
+bool MissingInRoot(const ResourceListEntry& recorded) {
+    const std::string path = StartupState::PathInRoot(recorded.Path);
+    if (!FileExists(path)) return true;
+    if (recorded.Path.rfind(names::kConfigFolder, 0) != 0) return false;
+    const std::optional<std::string> bytes = ReadWholeFile(path);
+    return !bytes || int64_t(bytes->size()) != recorded.Size || ContentHash(*bytes) != recorded.Hash;
+}
+
+// Whether every configuration table the local list records is there with
+// the bytes its entry names.
+bool InstalledConfigIntact(int64_t listVersion) {
+    const std::optional<std::string> text = ReadWholeFile(StartupState::GetLocalListPath());
+    if (!text) return true;
+    for (const auto& [path, entry] : ReadLocalList(*text, listVersion).entries)
+        if (path.rfind(names::kConfigFolder, 0) == 0 && MissingInRoot(entry)) return false;
+    return true;
+}
 
 void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDownloads(n); }
 
@@ -445,6 +464,10 @@ void UpdateFlow::Start() {
     auto marker = ReadWholeFile(PathInRoot(names::kMarker));
     bool core = FileExists(PathInRoot(names::kCoreFile1)) && FileExists(PathInRoot(names::kCoreFile2)) &&
                 FileExists(PathInRoot(names::kCoreFile3));
+    if (marker && *marker == "1" && core && !InstalledConfigIntact(StartupState::ListVersion)) {
+        Log("an installed configuration table is damaged; the lists are read again");
+        core = false;
+    }
     if (marker && *marker == "1" && core) {
         fastPath_ = true;
         Log("version " + std::to_string(StartupState::ListVersion) + " is installed and complete; no list needed");

@@ -26,6 +26,9 @@ inline constexpr const char* kLocalList = "reslist.local";   // files downloaded
 inline constexpr const char* kMarker = "update.done";        // "1" after a complete run
 inline constexpr const char* kProgress = "update.progress";  // pending lines of a running update
 inline constexpr const char* kUpdateStamp = "update.stamp";  // "0" once the first update ran
+// The folder of the configuration tables, checked against their entries at
+// every start.
+inline constexpr const char* kConfigFolder = "config/";
 // Three core files whose presence, with the marker, lets a start skip the lists.
 inline constexpr const char* kCoreFile1 = "config/texts.gz";
 inline constexpr const char* kCoreFile2 = "config/list.gz";

@@ -1070,6 +1070,30 @@ TEST_F(Update, TheUpdatersListPassQueuesOnlyChangedFilesItMayFetch) {
 
 // The completion marker lets a start skip the lists only when it says "1"
 // exactly; without it an empty queue writes it again.
+TEST_F(Update, AnInstalledConfigurationTableThatNoLongerMatchesItsEntryIsFetchedAgain) {
+    Tree tree(base_ / "server");
+    tree.Put(names::kCoreFile1, "a");
+    tree.Put(names::kCoreFile2, "b");
+    tree.Put(names::kCoreFile3, "c");
+    InstallFirst(tree);
+    // The same size with other bytes, then cut short.
+    for (const char* damaged : {"x", ""}) {
+        SCOPED_TRACE(damaged);
+        WriteFile(local_ / names::kCoreFile2, damaged);
+        const size_t before = server_->RequestLog().size();
+        ASSERT_TRUE(Run()->done());
+        UpdateFlow& flow = UpdateFlow::Instance();
+        EXPECT_FALSE(flow.usedFastPath());
+        EXPECT_EQ(Count(Requests(before), names::kRemoteList), 1u);
+        EXPECT_EQ(Count(Requests(before), names::kCoreFile2), 1u);
+        EXPECT_TRUE(flow.Complete());
+        EXPECT_EQ(ReadFile(local_ / names::kCoreFile2), "b");
+    }
+    // Whole again: the next start skips the lists.
+    ASSERT_TRUE(Run()->done());
+    EXPECT_TRUE(UpdateFlow::Instance().usedFastPath());
+}
+
 TEST_F(Update, OnlyTheMarkerOneWithTheCoreFilesSkipsTheLists) {
     Tree tree(base_ / "server");
     tree.Put(names::kCoreFile1, "a");
