@@ -79,9 +79,10 @@ TEST_F(BundleBudget, AssetsPastTheTotalAreNotMadeAndTheirMemoryIsNotTaken) {
     EXPECT_TRUE(second->LoadAsset("a1"));
 }
 
-TEST_F(BundleBudget, ManyAssetsNamingOneFileStopAtTheTotal) {
-    // 10000 assets naming one 100 KiB file: each made asset has its own
-    // copy, so at most ten fit.
+TEST_F(BundleBudget, ManyAssetsNamingOneFileShareOneCopy) {
+    // 10000 assets naming one 100 KiB file: made once, every name loads the
+    // one asset, and the bundle holds one copy (a copy each would pass the
+    // total after ten).
     std::string assets;
     for (size_t i = 0; i < AssetBundle::kMaxAssets; ++i)
         assets +=
@@ -93,12 +94,11 @@ TEST_F(BundleBudget, ManyAssetsNamingOneFileStopAtTheTotal) {
     ASSERT_TRUE(b);
     engine::test::LogCapture log;
     support::PeakMeter meter;
-    const size_t made = b->LoadAll().size();
-    EXPECT_GE(made, 1u);
-    EXPECT_LE(made, 10u);
-    EXPECT_LE(AssetBundle::HeldBytes(), kTotal);
-    EXPECT_LT(meter.Peak(), kTotal + kSlack);
-    EXPECT_EQ(log.Count(engine::LogType::Error, "is not made"), 1);  // one line, not 9990
+    EXPECT_EQ(b->LoadAll().size(), AssetBundle::kMaxAssets);
+    EXPECT_LE(AssetBundle::HeldBytes(), zip.size() + (100 << 10));
+    // The one copy and the list of handles.
+    EXPECT_LT(meter.Peak(), kTotal);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 0);
 }
 
 TEST_F(BundleBudget, BundlesPastTheLimitsDoNotLoad) {
