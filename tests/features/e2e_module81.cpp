@@ -164,7 +164,7 @@ TEST_P(Module81OnTheServer, TheListFillsThreePagesAndARowOpensItsLetter) {
     EXPECT_EQ(server.ExpectResults(), std::vector<std::string>{});
 }
 
-TEST_P(Module81OnTheServer, DeletingTheReadMailsTrimsThePagesAndASecondDeleteWaits) {
+TEST_P(Module81OnTheServer, DeletingTheReadMailsTrimsThePagesAndASecondDeleteGoesOutAtOnce) {
     support::ModuleServer server(DEVSERVER_PATH, ListScript("on message 87\n"
                                                             "  send kModule81ReplyDeleteId 0\n"));
     Connect(server);
@@ -172,12 +172,14 @@ TEST_P(Module81OnTheServer, DeletingTheReadMailsTrimsThePagesAndASecondDeleteWai
     ASSERT_NE(window, nullptr);
     // Mail 13 is unread, so no read mail holds attachments: no question.
     window->OnButtonClick(window->deleteReadButton->gameObject());
-    // The second delete (confirmed: mail 13 still holds attachments) waits
-    // for the answer to the first.
+    // The second delete (confirmed: mail 13 still holds attachments) goes
+    // out before the first is answered and becomes the one kept: the first
+    // answer applies it.
     Module81MailboxWindow::DeleteAll();
     auto proxy = framework::RetrieveProxy<Module81Proxy>();
     ASSERT_TRUE(proxy);
-    EXPECT_EQ(proxy->WaitingDeletes(), 1u);
+    ASSERT_TRUE(proxy->PendingDelete());
+    EXPECT_EQ(proxy->PendingDelete()->kind, Module81DeleteRequest::kAll);
     net::Msg0087 deleteRead;
     deleteRead.kind = Module81DeleteRequest::kRead;
     auto first = server.WaitForFrame(87, [&] { Pump(); });
@@ -187,7 +189,7 @@ TEST_P(Module81OnTheServer, DeletingTheReadMailsTrimsThePagesAndASecondDeleteWai
     deleteAll.kind = Module81DeleteRequest::kAll;
     auto second = server.WaitForFrame(
         87, [&] { Pump(); }, 2);
-    ASSERT_TRUE(second) << "the waiting delete never went out";
+    ASSERT_TRUE(second) << "the second delete never went out";
     EXPECT_EQ(second->payloadHex, features::test::HexOf(deleteAll));
     ASSERT_TRUE(RunUntil([&] { return window->cells.empty(); }));
     EXPECT_TRUE(window->emptyLabel->gameObject()->activeSelf());

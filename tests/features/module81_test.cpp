@@ -5,12 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "features/module81/Module81Names.h"
 #include "features/module81/Module81Windows.h"
+#include "framework/connection/MessageHub.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0083.h"
 #include "net/messages/Msg1026.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/SpriteButton.h"
@@ -61,6 +64,34 @@ TEST_F(Module81Rules, AListReplyPutsUnreadFirstAndReadMailsWithAttachmentsFirst)
     Module81Data::Remove(99);
     EXPECT_EQ(Ids(Module81Data::read), (std::vector<int64_t>{4, 6, 5}));
     EXPECT_EQ(Ids(Module81Data::all), (std::vector<int64_t>{3, 2, 1, 4, 6, 5}));
+}
+
+// The list reply is read whatever its code; a refused delete keeps its
+// request, which the next successful reply applies.
+TEST_F(Module81Rules, TheListIsReadWhateverItsCodeAndARefusedDeleteStaysPending) {
+    framework::MessageHub::Clear();
+    {
+        Module81Proxy proxy;
+        net::Msg0083 list;
+        for (int64_t id : {7, 8}) {
+            auto mail = std::make_unique<net::Msg1026>();
+            mail->mailId = id;
+            mail->readFlag = 1;
+            list.mails.push_back(std::move(mail));
+        }
+        features::test::Deliver(list, -2);
+        EXPECT_EQ(Ids(Module81Data::all), (std::vector<int64_t>{8, 7}));
+        Module81DeleteRequest read;
+        read.kind = Module81DeleteRequest::kRead;
+        proxy.RequestDelete(read);
+        features::test::DeliverEmpty(n::kModule81ReplyDeleteId, -1);
+        ASSERT_TRUE(proxy.PendingDelete());
+        EXPECT_EQ(Module81Data::all.size(), 2u);
+        features::test::DeliverEmpty(n::kModule81ReplyDeleteId, 0);
+        EXPECT_FALSE(proxy.PendingDelete());
+        EXPECT_TRUE(Module81Data::all.empty());
+    }
+    framework::MessageHub::Clear();
 }
 
 TEST_F(Module81Rules, OpeningALetterMarksItsMailReadOrDropsIt) {

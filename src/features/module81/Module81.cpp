@@ -144,8 +144,9 @@ void Module81Data::ResetForTests() {
 Module81Proxy::Module81Proxy() : framework::Proxy(std::string(NAME)) {
     connection_ = MainConnectionAtStart(NAME);
     using framework::ReplyCodes;
-    framework::OnReply(this, &Module81Proxy::OnMailList);
-    framework::OnReply(this, &Module81Proxy::OnLetter);
+    // The list and the letter are read whatever the reply's code.
+    framework::OnReply(this, &Module81Proxy::OnMailList, ReplyCodes::Any);
+    framework::OnReply(this, &Module81Proxy::OnLetter, ReplyCodes::Any);
     framework::OnPacketReply(this, n::kModule81ReplyMailChangedId, &Module81Proxy::OnMailChangedReply);
     framework::OnPacketReply(this, n::kModule81ReplyRefreshAId, &Module81Proxy::OnRefreshReplyA);
     framework::OnPacketReply(this, n::kModule81ReplyDeleteId, &Module81Proxy::OnDeleteReply, ReplyCodes::Any);
@@ -177,16 +178,9 @@ void Module81Proxy::RequestClaim(int64_t id) {
     SendOn(m);
 }
 
+// Sent at once; the request kept is the last one sent, which the next
+// successful reply applies.
 void Module81Proxy::RequestDelete(const Module81DeleteRequest& request) {
-    // One delete at a time: the reply applies the request it answers.
-    if (pendingDelete_) {
-        waitingDeletes_.push_back(request);
-        return;
-    }
-    SendDelete(request);
-}
-
-void Module81Proxy::SendDelete(const Module81DeleteRequest& request) {
     net::Msg0087 m;
     for (int64_t id : request.ids) m.ids.push_back(id);
     m.kind = request.kind;
@@ -235,31 +229,25 @@ void Module81Proxy::OnMailChangedReply(const framework::NetPacket&) {
 
 void Module81Proxy::OnRefreshReplyA(const framework::NetPacket&) { RequestMailList(); }
 
+// A refused delete keeps the request pending for the next reply.
 void Module81Proxy::OnDeleteReply(const framework::NetPacket& packet) {
-    if (!pendingDelete_) return;
+    if (packet.ResultCode() != 0 || !pendingDelete_) return;
     const Module81DeleteRequest answered = *pendingDelete_;
+    switch (answered.kind) {
+        case Module81DeleteRequest::kListed:
+            if (!answered.ids.empty()) Module81Data::Remove(answered.ids.front());
+            break;
+        case Module81DeleteRequest::kRead:
+            Module81Data::RemoveRead();
+            break;
+        case Module81DeleteRequest::kAll:
+            Module81Data::Clear();
+            break;
+        default:
+            break;
+    }
     pendingDelete_.reset();
-    if (packet.ResultCode() == 0) {
-        switch (answered.kind) {
-            case Module81DeleteRequest::kListed:
-                if (!answered.ids.empty()) Module81Data::Remove(answered.ids.front());
-                break;
-            case Module81DeleteRequest::kRead:
-                Module81Data::RemoveRead();
-                break;
-            case Module81DeleteRequest::kAll:
-                Module81Data::Clear();
-                break;
-            default:
-                break;
-        }
-        framework::Send(AppFacade::Instance(), Module81Note::MailsDeleted);
-    }
-    if (!waitingDeletes_.empty()) {
-        Module81DeleteRequest next = std::move(waitingDeletes_.front());
-        waitingDeletes_.pop_front();
-        SendDelete(next);
-    }
+    framework::Send(AppFacade::Instance(), Module81Note::MailsDeleted);
 }
 
 void Module81Proxy::OnSendReply(const framework::NetPacket& packet) {

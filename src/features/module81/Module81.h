@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -132,14 +131,11 @@ public:
     void OnRefreshReply(const framework::NetPacket& packet);
 
     const std::optional<Module81DeleteRequest>& PendingDelete() const { return pendingDelete_; }
-    size_t WaitingDeletes() const { return waitingDeletes_.size(); }
 
 private:
-    void SendDelete(const Module81DeleteRequest& request);
     void SendOn(net::MessageBase& message);
     std::shared_ptr<framework::IConnection> connection_;
     std::optional<Module81DeleteRequest> pendingDelete_;
-    std::deque<Module81DeleteRequest> waitingDeletes_;
 };
 
 class Module81Command : public framework::Command {
