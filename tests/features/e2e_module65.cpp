@@ -227,7 +227,7 @@ TEST_P(Module65OnTheServer, RequestsLeaveByteForByteAndOtherBodiesSendNothing) {
         {Module65Notes::RowsSecondAction, {}, 180, Hex(net::Msg0180())},
         {Module65Notes::RequestPage, std::string("2"), 0, "", true},
         // Module03's next entry page.
-        {n::kModule65RequestPage, int32_t{3}, 173, one(net::Msg0173(), [](auto& m) { m.page = 3; })},
+        {Module65Notes::RequestEntryPage, int32_t{3}, 173, one(net::Msg0173(), [](auto& m) { m.page = 3; })},
         {Module65Notes::RequestMsg0619, std::vector<std::string>{"12", "文"}, 619, m619()},
         {Module65Notes::RequestMsg0639, std::shared_ptr<IModule65ChatLine>(std::make_shared<FakeChatLine>("7x")), 0, "",
          true},

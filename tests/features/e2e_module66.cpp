@@ -16,6 +16,7 @@
 #include "features/module66/Module66Window.h"
 #include "features/module67/Module67.h"
 #include "features/module67/Module67Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0573.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"

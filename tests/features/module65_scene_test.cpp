@@ -236,6 +236,9 @@ TEST_F(Module65SceneTest, ATimedEntityIsListedOnceAndDropsOutWhenItGoes) {
     third->ShowCountdown();
     ASSERT_EQ(Module65Data::CountdownEntities.size(), 2u) << "the entity gone is no longer listed";
     EXPECT_EQ(Module65Data::CountdownEntities[1].lock(), third);
+    // Taking the scene models away leaves the timed entities listed.
+    Module65Data::ApplySceneModelSwitch(1, 0);
+    EXPECT_EQ(Module65Data::CountdownEntities.size(), 2u);
     engine::Service<scene::ICountdownEntities>::Install(before);
 }
 

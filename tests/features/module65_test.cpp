@@ -30,6 +30,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -155,6 +156,14 @@ TEST_P(Module65Parts, TheHudShownAgainKeepsOneSetOfEntries) {
     EXPECT_EQ(entries, 7) << "the page holds one set of entries";
     EXPECT_EQ(hud->Items[6]->transform()->localPosition(), engine::Vector3(360, -275, 0));
     EXPECT_EQ(hud->FindItem(n::kModule65MarkedEntryName), hud->Items[6].get());
+
+    // A closed page stays built: its level line still follows the state.
+    hud->Close();
+    EXPECT_TRUE(hud->Built);
+    EXPECT_TRUE(hud->Items.empty());
+    Own().Level = 10;
+    hud->UpdateInfo();
+    EXPECT_EQ(hud->LevelLabel->GetText(), "等级 10（已满级）");
 }
 
 TEST_P(Module65Parts, TheHudWithoutItsTableBuildsNoEntries) {
@@ -198,10 +207,16 @@ TEST_P(Module65Parts, TheRequestPagePagesActsOnceARowAndFormatsScores) {
         if (c->HasRow && c->Row.Id == 21) cell = c.get();
     ASSERT_EQ(cell->Row.Id, 21);
     EXPECT_EQ(cell->NameLabel->GetText(), uikit::UITextLayout::EscapeSymbols("[b]甲"));
+    EXPECT_TRUE(cell->RowButton->GetComponent<uikit::UIScrollDragForwarder>()) << "a drag on the button scrolls";
     const size_t before = recorder.entries.size();
     cell->OnRowClicked(nullptr);
     cell->OnRowClicked(nullptr);
     EXPECT_EQ(recorder.entries.size(), before + 1) << "a row acts once a display";
+
+    // A reply whose page numbers are no int32 fails; the rows stay.
+    Module65Body foreign{{Module65Keys::Page, std::string("2")}, {Module65Keys::PageCount, 3}};
+    EXPECT_THROW(page->ShowRows(&foreign), std::invalid_argument);
+    EXPECT_EQ(page->RowIds(), (std::vector<int64_t>{21, 22}));
 
     page->OnRowsChanged(2);
     EXPECT_TRUE(page->RowIds().empty());
@@ -220,6 +235,33 @@ TEST_P(Module65Parts, TheRequestPagePagesActsOnceARowAndFormatsScores) {
     };
     for (const Score& s : {Score{999, "999"}, Score{1000, "1万0"}, Score{12345, "12万345"}})
         EXPECT_EQ(Module65RequestCell::ScoreText(s.score), s.text) << s.score;
+}
+
+// Without its window the mediator fails every case to the sender, the
+// cases that do not look at the body as well.
+TEST_P(Module65Parts, TheMediatorWithoutItsWindowFailsEveryCase) {
+    Module65Mediator mediator(nullptr);
+    struct Case {
+        const char* name;
+        engine::Value body;
+    };
+    const std::vector<Case> cases = {
+        {Module65Notes::EntryPageArrived, engine::Value(Module65Body{})},
+        {Module65Notes::OwnStateArrived, engine::Value()},
+        {Module65Notes::EntryChosen, engine::Value(Module69Entry{})},
+        {Module65Notes::NamePageArrived, engine::Value()},
+        {Module65Notes::RecordPageArrived, engine::Value(Module65Body{})},
+        {Module65Notes::ValueChanged, engine::Value(int32_t{1})},
+        {Module65Notes::ModeChanged, engine::Value(int32_t{1})},
+        {Module65Notes::ResultShown, engine::Value(int32_t{2})},
+        {Module65Notes::PageShown, engine::Value()},
+    };
+    for (const Case& c : cases) {
+        framework::Notification note(c.name, c.body);
+        EXPECT_THROW(mediator.HandleNotification(note), std::invalid_argument) << c.name;
+    }
+    framework::Notification other("Module65Notes.Unknown", engine::Value(int32_t{1}));
+    EXPECT_NO_THROW(mediator.HandleNotification(other)) << "a name outside the nine does nothing";
 }
 
 TEST_P(Module65Parts, TheOverlayIsOneAtATimeAndItsButtonsTakeItAway) {
@@ -249,7 +291,7 @@ TEST_P(Module65Parts, TheOverlayIsOneAtATimeAndItsButtonsTakeItAway) {
         if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>())
             toggled.push_back(r->windowName + "/" + std::to_string(r->openArgument) + "/" + std::to_string(r->mode));
     EXPECT_EQ(toggled, (std::vector<std::string>{std::string(n::kModule65Feature59WindowName) + "/2/0",
-                                                 std::string(n::kModule65Module66WindowName) + "/0/0"}));
+                                                 std::string(n::kModule66WindowName) + "/0/0"}));
     Pump(1);
     Module65Overlay* second = Module65Overlay::Open();
     ASSERT_TRUE(second);

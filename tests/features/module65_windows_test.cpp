@@ -16,6 +16,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/ItemDetailTargets.h"
+#include "features/items/BagGrid.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module08/Module08Data.h"
@@ -40,6 +41,7 @@
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -219,6 +221,9 @@ TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
     auto cells = CellsOf<Module65ShopCell>(shop->grid.get());
     ASSERT_EQ(cells.size(), 3u) << "the node that is no entry is skipped";
     EXPECT_EQ(shop->tabValue, 3);
+    ASSERT_TRUE(shop->jumpPanel);
+    EXPECT_EQ(shop->jumpPanel->layoutValueA, -0.44f);
+    EXPECT_EQ(shop->jumpPanel->layoutValueB, 1.5f);
     ASSERT_TRUE(RunUntil([&] {
         return recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) &&
                *recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) == 3;
@@ -241,6 +246,9 @@ TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
     Pump(10);
     EXPECT_EQ(dialog->Quantity(), 5) << "950 points buy 9, 5 remain";
     EXPECT_EQ(dialog->quantityInput->maxValue, 5);
+    EXPECT_EQ(dialog->quantityInput->transform()->localPosition(), engine::Vector3(95, -35, 0));
+    EXPECT_EQ(dialog->quantityInput->fieldWidth, 130);
+    EXPECT_EQ(dialog->quantityInput->fieldHeight, 25);
     EXPECT_EQ(dialog->totalLabel->GetText(), "500");
     dialog->OnConfirm(nullptr);
     const auto* buy = recorder.Last<Module65KeyTable>(Module65Notes::ShopBuy);
@@ -485,6 +493,9 @@ TEST_P(Module65Windows, TheUpgradeCellsFollowTheLevelsAndStopAtTheMaximum) {
               std::string(n::kModule65UpgradeLineSeparator) + framework::TextTable::GetTextById(100662) + "90")
         << "no currency line for kind -1";
     EXPECT_EQ(cells[1]->entry->Level, 1) << "an id without a cell changes nothing";
+    EXPECT_EQ(window->requirementLabel->GetText().find(framework::TextTable::GetTextById(100671)), 0u)
+        << "the first cell is selected when its level arrives";
+    EXPECT_GT(cells[0]->upgradeButton->depth, cells[0]->costLabel->GetDepth()) << "the button has its own depth";
     cells[0]->OnClick(nullptr);
     EXPECT_EQ(window->requirementLabel->GetText().find(framework::TextTable::GetTextById(100671)), 0u);
     Pump(3);
@@ -556,6 +567,26 @@ TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
     Module65SwipeArea area = Module65SwipeWindow::AreaOf(w->modelAnchor.get(), 300, 300);
     EXPECT_NEAR(area.Right - area.Left, 300 * float(H) / 640.0f, 1.0f);
 
+    // The countdown is a banner over its background; shown
+    // again, it keeps its text until the next tick.
+    Module65SwipeWindow::StartCountdown(2);
+    ASSERT_TRUE(w->countdownLabel);
+    EXPECT_EQ(w->countdownLabel->GetFontSize(), 25);
+    EXPECT_NE(w->countdownLabel->GetText().find(
+                  framework::TextTable::Format({framework::TextTable::GetTextById(104844), "2"})),
+              std::string::npos);
+    EXPECT_TRUE(w->countdownHolder->transform()->Find(ui::NoticeManager::kNoticeBackgroundName));
+    w->CountdownTick();
+    EXPECT_FALSE(w->countdownHolder->activeSelf()) << "the tick that shows 1 takes the banner away";
+    const std::string shown = w->countdownLabel->GetText();
+    Module65SwipeWindow::StartCountdown(5);
+    EXPECT_TRUE(w->countdownHolder->activeSelf());
+    EXPECT_EQ(w->countdownLabel->GetText(), shown);
+    w->CountdownTick();
+    EXPECT_EQ(w->countdownLabel->GetText(),
+              framework::TextTable::Format({framework::TextTable::GetTextById(104844), "4"}));
+    EXPECT_EQ(w->leftScoreLabel->GetEffectDistance(), engine::Vector2(1, 1));
+
     Module65SwipeWindow::StartSwiping();
     w->OnAreaPress(nullptr, true);
     w->area = {100, 200, 300, 100};
@@ -607,15 +638,24 @@ TEST_P(Module65Windows, TheEventPanelShowsTheLastReply) {
         m->currentText = "[ff0000]x";
         return m;
     };
+    // The first record shown folds Module82's feature menu back, once.
+    struct Menu : scene::IModule82Hooks {
+        int collapsed = 0;
+        void CollapseRefsPanel() override { ++collapsed; }
+    } menu;
+    engine::ScopedService<scene::IModule82Hooks> menuHooks{&menu};
     // A reply before the panel's parts are built is shown once they are.
     Module65EventPanel::Update(reply(2, 0));
+    EXPECT_EQ(menu.collapsed, 0) << "nothing is shown before the parts are built";
     Pump(2);
+    EXPECT_EQ(menu.collapsed, 1);
     EXPECT_EQ(panel->timeLabel->GetText(),
               framework::TextTable::GetTextById(101854) + framework::DateTimeText::Instance().FormatHourMinSec(2));
     const std::string lineA = panel->lineA->GetText();
     Module65EventPanel::Update(reply(1, 1));
     EXPECT_EQ(panel->timeLabel->GetText(), framework::TextTable::GetTextById(2));
     EXPECT_EQ(panel->lineA->GetText(), lineA) << "field 7 set leaves the value lines";
+    EXPECT_EQ(menu.collapsed, 1);
     // Each second counts down to a last 0, then the countdown stops.
     auto timer = framework::EventChannels::GetTimer(n::kDefaultChannelName);
     const framework::ChannelListener tick(panel, &Module65EventPanel::Tick);

@@ -2368,6 +2368,16 @@ def module65_swipe_sprites(names):
     return rows
 
 
+def module65_shop_sprites(names):
+    """The points shop's own art at the sizes it draws it: an entry's
+    background and the bar along the window's bottom."""
+    gold = (210, 170, 90, 255)
+    return [sprite(names["kModule65ShopCellSprite"], "frame", 230, 124, (66, 56, 48, 230), (40, 34, 30, 230), gold,
+                   radius=12),
+            sprite(names["kModule65ShopBarSprite"], "frame", 471, 30, (110, 80, 50, 255), (72, 50, 30, 255), gold,
+                   radius=6)]
+
+
 def module65_choice_rank_sprites(names):
     """The choice ranking's own art: the panel behind its list, the bar
     behind its title and column heads, and a row's band (sliced: the window
@@ -2525,6 +2535,8 @@ def build_feature_assets(out, bundletool):
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule65ChoiceIconAtlas"]),
         (module65_choice_rank_sprites(names), 128, 128, names["kModule65ChoiceRankFolder"],
          names["kModule65ChoiceRankBundle"]),
+        # Module65's points shop: its own art.
+        (module65_shop_sprites(names), 512, 256, names["kModule65ShopFolder"], names["kModule65ShopBundle"]),
         # Module65's swipe contest: its own art.
         (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),

@@ -187,6 +187,9 @@ public:
     int32_t currentPage = 1;
     int32_t kindFilter = 0;
     float frameRect[4] = {180, -158, 460, 390};
+    // The two layout settings its host window copies in.
+    float layoutValueA = 0;
+    float layoutValueB = 0;
     std::map<std::string, engine::Handle<BagSlotCell>> slotCells;
     std::map<std::string, engine::Handle<BagLockCell>> lockCells;
     std::set<int32_t> markedKeys;

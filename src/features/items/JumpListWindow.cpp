@@ -71,6 +71,8 @@ void JumpListWindow::OnBuilt() {
     go->transform()->SetParent(content->transform(), false);
     go->transform()->SetLocalPosition(engine::Vector3(75, -15, 0));
     panel = go->AddComponent<BagGridPanel>();
+    panel->layoutValueA = layoutValueA;
+    panel->layoutValueB = layoutValueB;
     panel->SetDepth(GetPanelDepth() + 1);
     LayoutButtons();
     Invoke(kRefreshMethod, 0.1f);

@@ -12,6 +12,7 @@
 #include "features/items/BagGrid.h"
 #include "features/items/ItemNames.h"
 #include "features/items/ItemRecords.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowBase.h"
@@ -30,7 +31,8 @@ inline constexpr const auto& ItemList = item_names::CatalogChangeNote;
 inline constexpr const auto& OwnerText = item_names::OwnBalancesChanged;
 inline constexpr NotificationDef<int32_t> SelectEntry{"JumpList.SelectEntry"};
 inline constexpr const auto& Open = item_names::OpenPanelNote;
-inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow", "Module48ThirdWindow"};
+inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow",
+                                               names::kModule65ShopWindowName};
 }  // namespace jump_list_names
 
 class JumpListWindow;

@@ -14,6 +14,7 @@
 #include "features/items/WindowOpenHelper.h"
 #include "features/messages/MainConnection.h"
 #include "features/module03/Module03Names.h"
+#include "features/module65/Module65Names.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -706,8 +707,8 @@ void Module03PanelBase::ConfirmEnterWithCost() {
 void Module03PanelBase::RequestNextPage() {
     const int32_t before = pageCounter++;
     if (before < pageLimit)
-        framework::Send(framework::AppFacade::Instance(), framework::NotificationDef<int32_t>{n::kModule65RequestPage},
-                        pageCounter);
+        framework::Send(framework::AppFacade::Instance(),
+                        framework::NotificationDef<int32_t>{Module65Notes::RequestEntryPage}, pageCounter);
     else
         Notice(kNoticeLastPage);
 }

@@ -38,7 +38,6 @@ inline constexpr const char* kModule03ModelFolder = "model";
 inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
 // The item whose holding decides kind 0's confirmation.
 inline constexpr const char* kModule03CostItem = "300001";
-inline constexpr const char* kModule65RequestPage = "Module65Notes.RequestEntryPage";
 // Texts.
 inline constexpr const char* kModule03TextHeader = "module03.header";
 inline constexpr const char* kModule03TextCountdown = "module03.countdown";

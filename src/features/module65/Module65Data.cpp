@@ -253,7 +253,6 @@ void Module65Data::SpawnSceneModels() {
 void Module65Data::RemoveSceneModels() {
     for (int64_t id : SceneModelIds) ui::EntityRegistry::Remove(id);
     SceneModelIds.clear();
-    CountdownEntities.clear();
 }
 
 void Module65Data::SetTargetPoint(int32_t x, int32_t y) {

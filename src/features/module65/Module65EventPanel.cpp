@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65Names.h"
 #include "features/names/FeatureNames.h"
@@ -12,6 +13,7 @@
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0615.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -81,7 +83,11 @@ void Module65EventPanel::Refresh(std::shared_ptr<net::Msg0615> value) {
     if (!lineA || !record) return;
     const net::Msg0615& m = *record;
     lineD->SetText(Formatted(110258, {uikit::UITextLayout::EscapeSymbols(m.currentText)}));
-    firstShow = false;
+    if (firstShow) {
+        // The first record folds Module82's feature menu back.
+        if (auto* hud = engine::Service<scene::IModule82Hooks>::Find()) hud->CollapseRefsPanel();
+        firstShow = false;
+    }
     if (m.detailFlag == 0) {
         lineA->SetText(Formatted(101852, {std::to_string(m.participants)}));
         lineB->SetText(Formatted(110259, {std::to_string(m.progress), std::to_string(m.progressTotal)}));

@@ -328,7 +328,6 @@ inline constexpr const char* kModule65OptionWindowName = "Module65SettingsWindow
 // The talk window that opens beside the overlay (the overlay's character
 // opens it): both overlay buttons toggle it shut.
 inline constexpr const char* kModule65Feature59WindowName = kGuideWindowName;
-inline constexpr const char* kModule65Module66WindowName = "Module66Window";
 inline constexpr const char* kModule65FirstRegistryWindowName = "RegisteredWindow001";
 // Module65's window: object names, sprites (atlas A) and texts.
 inline constexpr const char* kModule65ContentViewName = "Module65Content";
@@ -394,9 +393,8 @@ inline constexpr const char* kModule65HudHelpKey = "help";
 inline constexpr const char* kModule65RequestGridName = "RequestGrid";
 // Module65's overlay: its object and the cached scene object it goes under.
 inline constexpr const char* kModule65OverlayName = "Module65Overlay";
-// Module65's single windows: registry names (the shop's is also its
-// configuration table's), object names, sprites and the notice texts.
-inline constexpr const char* kModule65ShopWindowName = "Module65ShopWindow";
+// Module65's single windows: registry names (the shop's is in the shared
+// names), object names, sprites and the notice texts.
 inline constexpr const char* kModule65RankWindowName = "Module65RankWindow";
 inline constexpr const char* kModule65ChoiceWindowName = "Module65ChoiceWindow";
 inline constexpr const char* kModule65ChoiceRankWindowName = "Module65ChoiceRankWindow";
@@ -411,8 +409,8 @@ inline constexpr const char* kModule65BuyBackdropSprite = "dev_menu_bg";
 inline constexpr const char* kModule65BuyUnitName = "UnitPrice";
 inline constexpr const char* kModule65BuyQuantityName = "Quantity";
 inline constexpr const char* kModule65BuyTotalName = "Total";
-inline constexpr const char* kModule65ShopCellSprite = "dev_list_row";
-inline constexpr const char* kModule65ShopBarSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ShopCellSprite = "module65shopcell";
+inline constexpr const char* kModule65ShopBarSprite = "module65shopbar";
 inline constexpr const char* kModule65ShopIconName = "ItemIcon";
 inline constexpr const char* kModule65ShopRemainingName = "Remaining";
 inline constexpr const char* kModule65ShopPriceName = "Price";
@@ -421,7 +419,9 @@ inline constexpr const char* kModule65ShopGridName = "ShopGrid";
 inline constexpr const char* kModule65ShopPointsName = "Points";
 inline constexpr const char* kModule65ShopCaptionName = "PointsCaption";
 inline constexpr const char* kModule65ShopJumpPanelName = "JumpPanel";
-inline constexpr const char* kModule65ShopBundle = "ui/module65shop";
+// The shop's own art: the cells' background and the bottom bar.
+inline constexpr const char* kModule65ShopBundle = "module65shop";
+inline constexpr const char* kModule65ShopFolder = "ui";
 inline constexpr const char* kModule65ShopPairSeparator = "x";
 inline constexpr const char* kModule65ShopLineSeparator = "\n";
 // The shop table: a tab's items and value under the tab key and these
@@ -509,7 +509,8 @@ inline constexpr const char* kModule65UpgradeFrameSprite = "dev_badge";
 inline constexpr const char* kModule65UpgradePanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule65UpgradeBarSprite = "dev_bar_bg";
 inline constexpr const char* kModule65UpgradeGridName = "UpgradeGrid";
-inline constexpr const char* kModule65UpgradeSelectedCell = "Selected";
+// The cell selected when its level arrives: the list's first.
+inline constexpr const char* kModule65UpgradeSelectedCell = "Item000";
 inline constexpr const char* kModule65UpgradeNameSeparator = " ";
 inline constexpr const char* kModule65UpgradeValueSeparator = "：";
 inline constexpr const char* kModule65UpgradeLineSeparator = "\n";

@@ -1,6 +1,7 @@
 #include "features/module65/Module65Pages.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -35,6 +36,7 @@
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -249,7 +251,6 @@ void Module65Hud::Close() {
     if (Icon) Icon->DestroySprite();
     Icon = {};
     ReleaseItems();
-    Built = false;
 }
 
 void Module65Hud::ReleaseItems() {
@@ -406,6 +407,8 @@ void Module65RequestCell::Build() {
         RowButton->gameObject()->SetName("RowButton");
         RowButton->SetSize(70, 40);
         RowButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65RequestCell::OnRowClicked);
+        // A drag that starts on the button still scrolls the list.
+        RowButton->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
         RowButton->SetDepth(uikit::UITools::NextWidgetDepth(go));
         RowButton->SetLabelEffect(2, kButtonR, kButtonG, 0, 1);
     }
@@ -540,10 +543,7 @@ void Module65RequestPage::ShowRows(const Module65Body* body) {
     if (!body || !Grid) return;
     const int32_t* page = BodyEntry<int32_t>(*body, Module65Keys::Page);
     const int32_t* count = BodyEntry<int32_t>(*body, Module65Keys::PageCount);
-    if (!page || !count) {
-        engine::Debug::LogError("Module65: a request page without its page numbers");
-        return;
-    }
+    if (!page || !count) throw std::invalid_argument("Module65: a request page whose page numbers are no int32");
     Page = *page;
     PageCount = *count;
     std::vector<engine::Value> list;

@@ -842,6 +842,7 @@ void Module65Proxy::OnMsg0517(const net::Msg0517& m) {
         entry.groupValue = e->valueA;
         entry.thirdNumber = e->valueB;
         entry.id = e->id;
+        // Without an own name (no own character) no row is the own one.
         if (!ownName.empty() && e->name == ownName) {
             entry.colours[0] = entry.colours[1] = entry.colours[2] = kOwnColour;
             auto wrap = [](const std::string& text) {

@@ -19,6 +19,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -55,6 +57,14 @@ using ui::UIFactory;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 void Notice(int32_t id) { ui::NoticeManager::Instance().Show(Text(id)); }
+
+// A picture of the shop's own bundle, drawn at the given size.
+engine::Handle<uikit::UIAtlasSprite> ShopArt(engine::GameObject* parent, const char* sprite, float x, float y, int w,
+                                             int h) {
+    return UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule65ShopBundle, sprite, n::kModule65ShopFolder), x, y,
+        0, w, h);
+}
 
 int32_t ToInt(const std::string& text) { return int32_t(ui::ConfigPath::ParseInteger(text, INT32_MIN, INT32_MAX)); }
 int32_t IntAt(const framework::JsonValue* node, const std::string& path) { return ui::ConfigPath::GetInt(node, path); }
@@ -198,7 +208,7 @@ void Module65BuyDialog::Build() {
     }
     if (!quantityInput) {
         quantityInput = ui::NumberLabelView::Create(
-            root, 130, 25, 95, -35, ui::NumberLabelView::GameDelegate(this, &Module65BuyDialog::OnQuantityChanged));
+            root, 95, -35, 130, 25, ui::NumberLabelView::GameDelegate(this, &Module65BuyDialog::OnQuantityChanged));
         quantityInput->gameObject()->SetName(n::kModule65BuyQuantityName);
         quantityInput->SetInt(kMaxQuantity);
     }
@@ -289,8 +299,7 @@ void Module65ShopCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
     if (!backdrop) {
-        backdrop = UIFactory::CreateButton(go, n::kModule65ShopCellSprite, 68, -35);
-        backdrop->SetDimensions(230, 124);
+        backdrop = ShopArt(go, n::kModule65ShopCellSprite, 68, -35, 230, 124);
         backdrop->SetDepth(-1);
     }
     if (!itemIcon) {
@@ -298,6 +307,8 @@ void Module65ShopCell::Build() {
         holder->SetName(n::kModule65ShopIconName);
         itemIcon = holder->AddComponent<ui::ItemIconCell>();
         itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+        // A drag that starts on the icon still scrolls the list.
+        holder->AddComponent<uikit::UIScrollDragForwarder>();
         itemIcon->SetDepth(uikit::UITools::NextWidgetDepth(go));
     }
     auto label = [&](int x, int y, const char* name) {
@@ -431,8 +442,7 @@ void Module65ShopWindow::OnBuilt() {
         if (found && found->IsObject()) table = found;
     }
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    bottomBar = UIFactory::CreateButton(gameObject(), n::kModule65ShopBarSprite, 265, -532);
-    bottomBar->SetDimensions(471, 30);
+    bottomBar = ShopArt(gameObject(), n::kModule65ShopBarSprite, 265, -532, 471, 30);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule65ShopGridName, 185, -171, 488,
                                             400);
     grid->SetupCells<Module65ShopCell>(134, 240, 2, 1, -35, 70);
@@ -454,6 +464,8 @@ void Module65ShopWindow::OnBuilt() {
     panelObject->transform()->SetParent(root->transform(), false);
     panelObject->transform()->SetLocalPosition(Vector3(539, -15, 0));
     jumpPanel = panelObject->AddComponent<BagGridPanel>();
+    jumpPanel->layoutValueA = jumpPanelX;
+    jumpPanel->layoutValueB = jumpPanelY;
     jumpPanel->SetDepth(GetPanelDepth() + 1);
     UpdateJumpButtons();
     Invoke(kJumpRefreshMethod, 0.1f);
@@ -525,7 +537,8 @@ void Module65ShopWindow::Close() {
     if (grid) grid->Destroy();
     grid.reset();
     CancelInvoke();
-    framework::ResourceLoader::Instance().Release(n::kModule65ShopBundle);
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule65ShopBundle, n::kModule65ShopFolder));
     if (ShopSlot().get() == this) ShopSlot() = {};
     WindowBase::Close();
     AppFacade::Instance().RemoveMediator(Module65ShopMediator::NAME);

@@ -43,6 +43,9 @@ using framework::AppFacade;
 using framework::TextTable;
 using ui::UIFactory;
 
+// The effect distance the game's outlined labels share.
+const engine::Vector2 kLabelEffectDistance(1, 1);
+
 engine::Handle<Module65SwipeWindow>& Slot() {
     static engine::Handle<Module65SwipeWindow> slot;
     return slot;
@@ -182,12 +185,14 @@ void Module65SwipeWindow::BuildParts() {
     leftScoreLabel = label(n::kModule65SwipeStartText, "LeftScore", 235, -79);
     leftScoreLabel->SetEffectStyle(2);
     leftScoreLabel->SetEffectColor(engine::Color::white);
+    leftScoreLabel->SetEffectDistance(kLabelEffectDistance);
     leftScoreLabel->SetColor(0.10980392f, 0.52156866f, 0.7058824f, 1);
     leftScoreLabel->MakePixelPerfect();
     leftScoreLabel->SetFontSize(28);
     rightScoreLabel = label(n::kModule65SwipeStartText, "RightScore", 670, -79);
     rightScoreLabel->SetEffectStyle(2);
     rightScoreLabel->SetEffectColor(engine::Color::white);
+    rightScoreLabel->SetEffectDistance(kLabelEffectDistance);
     rightScoreLabel->SetColor(0.9764706f, 0.3372549f, 0.2f, 1);
     rightScoreLabel->MakePixelPerfect();
     rightScoreLabel->SetPivot(5);
@@ -250,13 +255,14 @@ void Module65SwipeWindow::StartCountdown(int32_t seconds) {
     if (seconds < 1 || !w) return;
     w->countdownValue = seconds - 1;
     if (!w->countdownHolder) {
+        // The banner: a screen-wide outlined label over its background.
         w->countdownHolder = UIFactory::AddChildAt(w->gameObject(), 410, -453, 0);
-        w->countdownLabel = UIFactory::CreateLabel(w->countdownHolder.get(), "", 0, 0, 100, 30, 24);
-        w->countdownLabel->SetPivot(4);
+        w->countdownLabel = ui::NoticeManager::BuildNotice(
+            w->countdownHolder.get(), TextTable::Format({Text(104844), std::to_string(seconds)}), true);
     } else {
+        // Shown again, it keeps its text until the next tick.
         w->countdownHolder->SetActive(true);
     }
-    w->countdownLabel->SetText(TextTable::Format({Text(104844), std::to_string(seconds)}));
     Timer()->Add(1, 0, framework::ChannelListener(w, &Module65SwipeWindow::CountdownTick));
 }
 

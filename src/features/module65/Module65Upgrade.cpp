@@ -162,6 +162,7 @@ void Module65UpgradeCell::Build() {
         upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module65UpgradeCell::OnUpgrade);
         upgradeButton->SetLabelEffect(0, 96 / 255.0f, 36 / 255.0f, 0, 1);
         upgradeButton->SetFontSize(20);
+        upgradeButton->SetDepth(depth());
     }
     ListCell::Build();
 }

@@ -475,36 +475,37 @@ void Module65Mediator::HandleNotification(framework::INotification& notification
         case EntryPage:
         case NamePage:
         case RecordPage:
-            if (!tableBody(&kv)) break;
-            if (!window) break;
+            if (!tableBody(&kv) || !window) break;
             if (it->second == EntryPage) window->ShowPage1Data(kv);
             if (it->second == NamePage) window->ShowPage2Data(kv);
             if (it->second == RecordPage) window->ShowRequestRows(kv);
             return;
         case OwnStateShown:
-            if (window) window->ShowOwnState();
+            if (!window) break;
+            window->ShowOwnState();
             return;
         case EntryChosen: {
             const Module69Entry* entry = body.IsNull() ? nullptr : body.TryAs<Module69Entry>();
-            if (!body.IsNull() && !entry) break;
-            if (window) window->ShowDetail(entry);
+            if ((!body.IsNull() && !entry) || !window) break;
+            window->ShowDetail(entry);
             return;
         }
         case Value:
             // The value has no use on the info page yet.
-            if (!number) break;
-            if (window) window->GetInfoPage();
+            if (!number || !window) break;
+            window->GetInfoPage();
             return;
         case Mode:
-            if (!number) break;
-            if (window) window->SetHudEffectState(*number);
+            if (!number || !window) break;
+            window->SetHudEffectState(*number);
             return;
         case Result:
-            if (!number) break;
-            if (window) window->RequestRowsChanged(*number);
+            if (!number || !window) break;
+            window->RequestRowsChanged(*number);
             return;
         case PageShown:
-            if (window) window->HideDetail();
+            if (!window) break;
+            window->HideDetail();
             return;
     }
     // A body of another type than the case's (or no window) fails to the
@@ -549,7 +550,7 @@ void Toggle(const char* window, int32_t param) {
 
 void Module65Overlay::OnFirstClicked(engine::GameObject*) {
     Toggle(n::kModule65Feature59WindowName, 2);
-    Toggle(n::kModule65Module66WindowName, 0);
+    Toggle(n::kModule66WindowName, 0);
     Close();
 }
 

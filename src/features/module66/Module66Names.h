@@ -12,7 +12,6 @@ namespace features::names {
 // ---------------------------------------------------------------- Module66, Module67 and the map overlay
 inline constexpr const char* kModule66ProxyName = "Module66Proxy";
 inline constexpr const char* kModule66MediatorName = "Module66Mediator";
-inline constexpr const char* kModule66WindowName = "Module66Window";
 // Its three body-less requests and its two replies without a body (the
 // close of Module42's window, the target cleared).
 inline constexpr int32_t kModule66StateCommand = 10100646;

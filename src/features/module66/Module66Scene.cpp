@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 #include "features/module66/Module66.h"
 #include "features/module66/Module66Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/mvc/Notifications.h"
 

@@ -5,6 +5,7 @@
 #include "features/module66/Module66.h"
 #include "features/module66/Module66Data.h"
 #include "features/module66/Module66Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"

@@ -43,6 +43,11 @@ inline constexpr const char* kModule06WindowName = "Module06Window";
 inline constexpr const char* kModule65WindowName = "Module65Window";
 // The upgrade window: its object, table, keys in Module65's table, sprites and marks.
 inline constexpr const char* kModule65UpgradeWindowName = "Module65UpgradeWindow";
+// The points shop (also its configuration table's name), which the item
+// jump list closes when it closes.
+inline constexpr const char* kModule65ShopWindowName = "Module65ShopWindow";
+// Module66's window, which Module65's overlay toggles.
+inline constexpr const char* kModule66WindowName = "Module66Window";
 // Module65's list, post, exchange, settings and record windows: registry
 // and object names, grids, sprites, text keys and the values they choose.
 inline constexpr const char* kModule65ListPanelSprite = "dev_panel";
