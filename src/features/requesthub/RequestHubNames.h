@@ -68,6 +68,12 @@ inline constexpr const char* kHubMapResultCloseKey = "hub.map_result.close";
 inline constexpr const char* kHubMapResultRequestKey = "hub.map_result.request";
 inline constexpr const char* kHubMapResultInitialText = "0";
 inline constexpr const char* kHubMapResultResetMethod = "ResetScroll";
+// The map whose hub card is the spot timer panel.
+inline constexpr int32_t kHubSpotMapId = 40009;
+// A map of the band whose hub card is the slot panel (20100-20199).
+inline constexpr int32_t kHubSlotMapId = 20101;
+// The map whose hub card is the target list panel.
+inline constexpr int32_t kHubTargetMapId = 50101;
 inline constexpr const char* kHubSpotTimerWindowName = "RequestHubFifthWindow";
 inline constexpr const char* kHubSpotNameTable = "map";
 inline constexpr const char* kHubSpotPositionPrefix = "spot";
