@@ -31,6 +31,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0241.h"
@@ -393,6 +394,34 @@ TEST_F(HubActionBarTest, SlotsBeforeTheArtWaitAndShortListsLeaveSlotsClosed) {
     card->SetSlots({1}, 1);
     EXPECT_TRUE(card->SlotOpen(0));
     EXPECT_FALSE(card->effectPath.empty());
+}
+
+TEST_F(HubActionBarTest, EveryOpeningOfSlotOneUnderTheFlagShowsTheEffectAgain) {
+    HubSlotPanel* card = Add<HubSlotPanel>();
+    card->BuildOver(nullptr);
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    const framework::LoadCallback onLoaded(card, &HubSlotPanel::OnEffectLoaded);
+    const std::string path = HubSlotPanel::EffectBundlePath();
+    const auto requested = [&] {
+        if (loader.queued().count(path)) return true;
+        for (const auto& r : loader.loading())
+            if (r && r->path() == path) return true;
+        return false;
+    };
+    card->SetSlots({1, 0, 0}, 1);
+    ASSERT_TRUE(requested());
+    // The effect came (the load's own request gone) and is up.
+    loader.ReleasePath(path, onLoaded);
+    card->effect = ui::UIFactory::AddChildAt(card->gameObject(), 0, 0, 0);
+    card->SetSlots({1, 0, 0}, 1);
+    EXPECT_FALSE(requested()) << "slot 1 is open already";
+    // A tap takes the effect away; the next opening under the flag loads it again.
+    card->OnSlotClicked(card->slots[0]->gameObject());
+    EXPECT_FALSE(card->effect);
+    card->SetSlots({1, 0, 0}, 1);
+    EXPECT_TRUE(requested());
+    card->SetSlots({0, 0, 0}, 0);
+    loader.ReleasePath(path, onLoaded);
 }
 
 TEST_F(HubActionBarTest, SlotCardCountdownStageAndTicks) {

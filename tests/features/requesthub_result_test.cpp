@@ -335,6 +335,16 @@ TEST_F(HubResultTest, DoublingShowsTwiceTheCount) {
     card->EndDoubling();
     EXPECT_EQ(card->itemCell->GetCount(), 10);
     EXPECT_EQ(item->count, 5) << "the reward itself stays as the server gave it";
+
+    // An icon reward (no item record) doubles its shown amount as well.
+    auto icon = ui::UIFactory::AddChildComponent<StageRewardCard>(root_->gameObject(), 0, 0, 0);
+    icon->BuildFace(nullptr);
+    net::Msg1014 reward;
+    reward.itemId = 5;
+    reward.amount = 7;
+    icon->SetReward(reward, 1);
+    icon->EndDoubling();
+    EXPECT_EQ(icon->itemCell->GetCount(), 14);
 }
 
 TEST_F(HubResultTest, CountCapRaisedWhileAnyCardLives) {

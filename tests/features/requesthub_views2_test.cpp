@@ -40,6 +40,8 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/PlayerModelPreview.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
@@ -593,6 +595,9 @@ TEST_F(IntroSceneTest, TheStageWaitsForTheOverlayAndTheStepsCountFromItsPlacemen
     ASSERT_TRUE(GuideWindowArgs::Instance);
     EXPECT_EQ(GuideWindowArgs::Instance->Key, std::optional<std::string>(n::kIntroCaptionB));
     EXPECT_EQ(hooks_.guideFlags, (std::vector<bool>{true, true})) << "both characters made";
+    ASSERT_TRUE(view->preview && view->preview->data);
+    EXPECT_EQ(view->preview->data->Field6, 3) << "the second character is of kind 3";
+    EXPECT_EQ(scene::LookOf(*view->preview->data).bodyClass, 3);
     GuideWindowArgs::Instance->OnClose(nullptr);
     EXPECT_TRUE(view->finished) << "the second caption's confirm ends the scene";
 }

@@ -1097,7 +1097,8 @@ DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3
 FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
                 ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
-                ("kModule71BoardMapB", 3, 2))
+                ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
+                ("kHubTargetMapId", 4, 3))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)
@@ -1713,10 +1714,71 @@ def build_show_bundles(out, bundletool):
 
 
 def show_sprites():
-    """The timed shows' skip button background (atlas B), 72 x 72."""
-    return [{"name": feature_names()["kShowSkipSprite"], "kind": "frame", "width": 72, "height": 72,
+    """The skip button background (atlas B), 72 x 72, of the timed shows
+    and of the request hub's intro scene."""
+    names = feature_names()
+    return [{"name": names[key], "kind": "frame", "width": 72, "height": 72,
              "border": [12, 12, 12, 12], "radius": 36, "thickness": 3, "color": [36, 30, 26, 230],
-             "color2": [80, 60, 40, 230], "edge": [240, 200, 120, 255]}]
+             "color2": [80, 60, 40, 230], "edge": [240, 200, 120, 255]} for key in ("kShowSkipSprite", "kIntroSkipStyle")]
+
+
+def intro_stage_model(names):
+    """The request hub's intro stage in map units: the floor (its child
+    "ground" the scene takes the collider from), a backdrop, the stage's
+    own camera looking at the floor from the front, the actors' anchor at
+    the centre, the two characters' anchors left and right of it, and the
+    four figure slots (slots/row<k+1>/slot<k>) in a row behind."""
+    boards, wall, trim = (0.42, 0.48, 0.36, 1), (0.12, 0.2, 0.3, 1), (0.75, 0.7, 0.35, 1)
+    nodes = [{"name": "floor", "parent": None,
+              "boxes": [((-420 + 84 * i, -12, -200), (-420 + 84 * i + 82, 0, 260), boards if i % 2 else
+                         (0.48, 0.52, 0.38, 1), 0) for i in range(10)]},
+             {"name": names["kIntroStageColliderChild"], "parent": None},
+             {"name": "backdrop", "parent": None, "boxes": [((-460, 0, 270), (460, 420, 290), wall, 0),
+                                                            ((-460, 400, 260), (460, 430, 292), trim, 0)]},
+             # Drawn after the map's camera and before the UI's (the
+             # captions and the skip button stay over the stage).
+             {"name": "eye", "parent": None, "translation": (0, 170, -760), "rotation": quat((1, 0, 0), 6),
+              "extras": {"camera": {"fov": 40, "near": 10, "far": 4000, "clear": "solid", "depth": -0.5,
+                                    "background": [0.05, 0.08, 0.12, 1], "cullingMask": 1}}},
+             {"name": names["kIntroActorAnchor"], "parent": None, "translation": (0, 0, 40)},
+             {"name": names["kIntroCharacterAnchorA"], "parent": None, "translation": (-250, 0, -40)},
+             {"name": names["kIntroCharacterAnchorB"], "parent": None, "translation": (250, 0, -40)}]
+    prefix = names["kIntroFigureSlotPrefix"]
+    holder_name, row_name = prefix.split("/")
+    holder = len(nodes)
+    nodes.append({"name": holder_name, "parent": None})
+    infix = names["kIntroFigureSlotInfix"].strip("/")
+    for k in range(1, 5):
+        row = len(nodes)
+        x = (k - 2.5) * 160
+        nodes.append({"name": "%s%d" % (row_name, k + 1), "parent": holder, "translation": (x, 0, 180),
+                      "boxes": [((-40, 0, -40), (40, 10, 40), trim, 0)]})
+        nodes.append({"name": "%s%d" % (infix, k), "parent": row, "translation": (0, 10, 0)})
+    return rigid_glb(nodes)
+
+
+def build_intro_bundles(out, bundletool):
+    """The request hub's intro scene (the names of
+    src/features/requesthub/RequestHubNames.h): its stage, the two actors
+    (the second made at a hundredth of its size: the scene scales it up a
+    hundredfold), the figure and the music. The two characters are player
+    bodies of the player sample."""
+    names = feature_names()
+    parameter = names["kIntroStateParameter"]
+    assets = [
+        (names["kIntroStageFolder"], names["kIntroStageBundle"], intro_stage_model(names)),
+        (names["kIntroActorFolderA"], names["kIntroActorA"],
+         show_figure_model(names, (0.7, 0.55, 0.2), ["bow"], parameter=parameter)),
+        (names["kIntroActorFolderB"], names["kIntroActorB"],
+         show_figure_model(names, (0.5, 0.3, 0.7), ["turn"], 0.006, parameter)),
+        (names["kIntroFigureFolder"], names["kIntroFigure"],
+         show_figure_model(names, (0.3, 0.5, 0.3), ["cheer"], 0.7, parameter)),
+    ]
+    for folder, bundle, data in assets:
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+    pack_bundle({names["kIntroMusic"] + ".wav": wav({"tones": [262, 330, 392], "seconds": 2.0, "volume": 0.3})},
+                sound_folder(), names["kIntroMusic"], out, bundletool)
+    return len(assets) + 1
 
 
 def build_guide_tiles(out):
@@ -2772,6 +2834,8 @@ FEATURE_MODELS = (
                              "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
+    # The request hub's mark under a marked player's overhead label.
+    ("kHubAttachmentFolder", ("kHubAttachmentPrefab",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     # Module70's glow over its reward icon and the link drawn between two
     # entities of its match map.
     ("kModule70EffectFolder", ("kModule70GlowEffect", "kModule70LinkEffect"),
@@ -3155,6 +3219,7 @@ def main():
     bundles += build_player_look_bundles(a.out, a.bundletool)
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_show_bundles(a.out, a.bundletool)
+    bundles += build_intro_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)

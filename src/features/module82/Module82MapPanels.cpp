@@ -13,6 +13,7 @@
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -106,7 +107,7 @@ P::Rule P::RuleFor(int32_t m, int32_t c, bool module01Listed) {
     if (c == 21201) return show(HubViewC);
     if (In(c, 20900, 21999)) return show(HubViewD);
     if (c == 40101 || c == 40104 || In(c, 21101, 21107)) return show(Module03Panel);
-    if (c == 50101) return show(HubPanelI);
+    if (c == names::kHubTargetMapId) return show(HubPanelI);
     if (In(c, 20400, 20499)) return show(HubPanelH);
     if (c == 40005) {
         r.map40005 = true;
@@ -131,7 +132,7 @@ P::Rule P::RuleFor(int32_t m, int32_t c, bool module01Listed) {
     if (In(c, 23000, 23041)) return show(HubPanelF);
     if (In(c, 24000, 24041)) return show(HubPanelG);
     if (c == 70301) return show(Module70Panel);
-    if (c == 40009) return show(HubPanelA);
+    if (c == names::kHubSpotMapId) return show(HubPanelA);
     return r;
 }
 

@@ -14,8 +14,10 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundChannel.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/sound/SoundSettings.h"
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -180,7 +182,7 @@ void AnimatedModelView::OnStageLoaded(framework::LoadParam& loaded) {
 
     savedChannel1On = GameSettings::Instance().Data().IsChannel1On();
     SetChannel1(false);
-    framework::SoundFacade::Play(n::kIntroMusic, false);
+    framework::SoundFacade::PlayClip(n::kIntroMusic, framework::SoundSettings::Kind2);
 
     OpenCaption(n::kIntroCaptionA, &AnimatedModelView::IgnoreCaption, this);
     Main()->AddListener(kSkipTick, 1, ChannelListener(this, &AnimatedModelView::ShowSkipButton));
@@ -188,9 +190,13 @@ void AnimatedModelView::OnStageLoaded(framework::LoadParam& loaded) {
 
 void AnimatedModelView::OnActorLoaded(framework::LoadParam& loaded) {
     const bool first = actorName == n::kIntroActorA;
-    framework::ResourceLoader::Instance().Release(loaded.path);
-    if (finished || !stage) return;
+    if (finished || !stage) {
+        framework::ResourceLoader::Instance().Release(loaded.path);
+        return;
+    }
+    // The clone first: the bundle's last reference going unloads it.
     auto model = scene::InstantiateAsset(loaded.bundle, actorName);
+    framework::ResourceLoader::Instance().Release(loaded.path);
     if (!model) return;
     PlaceUnder(model.get(), StageChild(stage.get(), n::kIntroActorAnchor));
     if (first) {
@@ -227,6 +233,8 @@ void AnimatedModelView::AnimateFigures() {
 
 void AnimatedModelView::ShowCharacter(int32_t kind, const char* modelName) {
     auto data = std::make_shared<framework::PlayerData>();
+    data->Field6 = kind;
+    scene::LookOf(*data).bodyClass = kind;
     data->ModelName = modelName;
     data->KindText = n::kIntroCharacterKindText;
     if (IIntroSceneHooks* hooks = Hooks()) hooks->SetGuideSceneFlag(true);

@@ -32,6 +32,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
@@ -112,8 +113,13 @@ void HubSlotPanel::LoadArt() {
     if (GuideWanted) {
         GuideWanted = false;
         if (engine::GameObject* scene = ui::GameObjectUtil::FindCached1()) {
-            guide = ui::UIFactory::AddChildAt(scene, 220, 50, 0);
-            if (guide) guide->transform()->Rotate(Vector3(45, 90, 270));
+            auto view = ui::UIFactory::CreateScaledChild(
+                scene, framework::AssetPaths::BundlePath(names::kHubSlotGuideAsset, names::kHubSlotEffectFolder), 220,
+                50, 0);
+            if (view) {
+                guide = engine::Handle<engine::GameObject>(view->gameObject());
+                guide->transform()->Rotate(Vector3(45, 90, 270));
+            }
         }
     }
 }
@@ -231,10 +237,15 @@ void HubSlotPanel::SetSlots(const std::vector<int32_t>& list, int32_t flag) {
             framework::EventChannels::GetTimer(names::kHubSlotTimerChannel)
                 ->Add(3, 1, framework::ChannelListener(this, &HubSlotPanel::DestroyHint));
         }
-        if (flag == 1 && i == 0 && effectPath.empty()) {
+        if (flag == 1 && i == 0 && !effect) {
+            // Every opening of slot 1 under the flag shows the effect again
+            // (a tap took the last one away); the card holds one reference
+            // of the bundle at a time.
+            framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+            const framework::LoadCallback onLoaded(this, &HubSlotPanel::OnEffectLoaded);
+            if (!effectPath.empty()) loader.ReleasePath(effectPath, onLoaded);
             effectPath = EffectBundlePath();
-            framework::ResourceLoader::Instance().LoadBundle(
-                effectPath, framework::LoadCallback(this, &HubSlotPanel::OnEffectLoaded), {}, {}, {}, 2);
+            loader.LoadBundle(effectPath, onLoaded, {}, {}, {}, 2);
         }
     }
     pendingSlots.clear();
@@ -388,7 +399,9 @@ void HubSlotPanel::Release() {
     if (guide) engine::Object::Destroy(guide.get());
     guide = {};
     // The art is shared with the other hub cards: this card gives back its
-    // own references only and leaves the texture to the loader.
+    // own references only and leaves the texture to the loader (unloading
+    // it here would blank the cards still showing; they repair themselves
+    // from the countdown's atlas only while suspended).
     framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
     if (!artPath.empty()) loader.ReleasePath(artPath, framework::LoadCallback(this, &HubSlotPanel::OnArtLoaded));
     if (!effectPath.empty())

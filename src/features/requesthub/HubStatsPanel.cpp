@@ -108,6 +108,9 @@ void HubStatsPanel::BuildLabels(engine::GameObject*) {
 }
 
 void HubStatsPanel::SetData(const net::Msg0773& m) {
+    // A message that comes before the labels (the panel made in the same
+    // frame) is kept and shown once they are built, not lost: the server
+    // sends it once per change.
     if (!lines[0]) {
         auto copy = std::make_shared<net::Msg0773>();
         copy->seconds = m.seconds;

@@ -68,9 +68,17 @@ inline constexpr const char* kHubMapResultCloseKey = "hub.map_result.close";
 inline constexpr const char* kHubMapResultRequestKey = "hub.map_result.request";
 inline constexpr const char* kHubMapResultInitialText = "0";
 inline constexpr const char* kHubMapResultResetMethod = "ResetScroll";
+// The map whose hub card is the spot timer panel.
+inline constexpr int32_t kHubSpotMapId = 40009;
+// A map of the band whose hub card is the slot panel (20100-20199).
+inline constexpr int32_t kHubSlotMapId = 20101;
+// The map whose hub card is the target list panel.
+inline constexpr int32_t kHubTargetMapId = 50101;
 inline constexpr const char* kHubSpotTimerWindowName = "RequestHubFifthWindow";
-inline constexpr const char* kHubSpotNameTable = "map";
-inline constexpr const char* kHubSpotPositionPrefix = "spot";
+// The spots' names by spot id; their map positions in the map table under
+// the spots' map (kHubSpotMapId): "40009.spot<id>.x" and ".y".
+inline constexpr const char* kHubSpotNameTable = "hubspot";
+inline constexpr const char* kHubSpotPositionPrefix = "40009.spot";
 inline constexpr const char* kHubSpotXSuffix = ".x";
 inline constexpr const char* kHubSpotYSuffix = ".y";
 inline constexpr const char* kHubSpotRowPrefix = "HubSpotRow";

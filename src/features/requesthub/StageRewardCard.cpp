@@ -177,6 +177,9 @@ void StageRewardCard::EndDoubling() {
         auto shown = std::make_shared<framework::ItemData>(*item);
         shown->count = itemCell->GetCount() * 2;
         itemCell->SetOrClearData(shown);
+    } else {
+        // An icon reward (no item record) shows its amount on the cell alone.
+        itemCell->SetCount(itemCell->GetCount() * 2);
     }
 }
 
