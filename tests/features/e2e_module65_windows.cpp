@@ -5,6 +5,8 @@
 // flag is set, the filtered list otherwise), the limits and amounts fill the
 // exchange window, the record pages colour the own row.
 #include <algorithm>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +24,7 @@
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0157.h"
 #include "net/messages/Msg0158.h"
 #include "net/messages/Msg0159.h"
@@ -232,11 +235,14 @@ TEST_P(Module65WindowsOnTheServer, ThePostWindowSendsAnAcceptedTitleOnly) {
     window->Close();
 }
 
+// The development world's limits (100 of 1000, 1 of 5) and its answer to an
+// exchange, the done reply with its notice.
 TEST_P(Module65WindowsOnTheServer, TheExchangeWindowShowsTheLimitsAndSendsTheRoundedAmount) {
-    support::ModuleServer server(DEVSERVER_PATH,
-                                 "on message kModule65Command10100626\n"
-                                 "  reply Msg0169 0 usedA=100 usedB=1 totalA=1000 totalB=5\n");
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module65.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
     Connect(server);
+    support::NoticeLog notices;
     features::test::ServerSendsBalances(2, 0, 0, 300);
     auto* window = OpenWindow<Module65ExchangeWindow>(n::kModule65ExchangeWindowName);
     ASSERT_NE(window, nullptr);
@@ -245,6 +251,9 @@ TEST_P(Module65WindowsOnTheServer, TheExchangeWindowShowsTheLimitsAndSendsTheRou
     EXPECT_EQ(window->usageLabel1->GetText(), "100/1000");
     EXPECT_EQ(window->usageLabel2->GetText(), "1/5");
     EXPECT_EQ(window->ownAmountLabel0->GetText(), "300");
+    // The limits arrive after the build: the starting amounts stay.
+    EXPECT_EQ(window->amountView1->GetValue(), 100);
+    EXPECT_EQ(window->amountView2->GetValue(), 1);
     support::CompareWithGolden(GoldenDir(), "module65_exchange", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->amountView1->SetValue(249);
     window->ExchangeFirst();
@@ -257,8 +266,11 @@ TEST_P(Module65WindowsOnTheServer, TheExchangeWindowShowsTheLimitsAndSendsTheRou
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(exchange));
     EXPECT_EQ(window->sentTotal1, 200);
+    const std::string done = framework::TextTable::GetTextById(100697);
+    EXPECT_TRUE(RunUntil([&] { return std::count(notices.shown.begin(), notices.shown.end(), done) == 1; }))
+        << "no done reply";
     // Row 2: more than the own amount is refused with a notice.
-    support::NoticeLog notices;
+    notices.shown.clear();
     window->amountView2->SetValue(3);
     window->ExchangeSecond();
     Pump(6);

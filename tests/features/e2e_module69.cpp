@@ -5,6 +5,9 @@
 // question; the match reply reaches Module68's board, the variant reply
 // loads the walk data again, the spawn reply spawns and the reply without a
 // body closes the windows and the board.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -173,6 +176,22 @@ TEST_P(Module69OnTheServer, MatchVariantSpawnAndCloseReplies) {
     const auto* first = windows.entries[0].body.TryAs<framework::WindowOpenRequest>();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(*first, (framework::WindowOpenRequest{n::kModule65WindowName, -1, 2, {}}));
+}
+
+// The development world's board: three groups of three, all nine places
+// named, the first two groups decided, the marked player the first's winner.
+TEST_P(Module69OnTheServer, TheWorldFillsTheBoardsNinePlaces) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module69.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module69Note::Submit, 0);
+    ASSERT_TRUE(RunUntil([&] { return !board_.shown.empty(); })) << "no board";
+    const Module69Result& r = board_.shown[0];
+    ASSERT_EQ(r.Members.size(), 9u);
+    for (const auto& member : r.Members) EXPECT_FALSE(member.Name.empty()) << member.Id;
+    EXPECT_EQ(r.Ids, (std::vector<int64_t>{12, 15, 0}));
+    EXPECT_EQ(r.MarkedName, "萧逸风");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module69OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -6,6 +6,9 @@
 // window; the invitation record places one actor however often it comes;
 // the shop button opens Module72's window and hides the model until that
 // window closes.
+#include <fstream>
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -26,14 +29,17 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0714.h"
 #include "net/messages/Msg0719.h"
+#include "scene/entity/EntityFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -227,6 +233,40 @@ TEST_P(Module71OnTheServer, TheToggleActionAndTheAcceptRequestLeaveAsCommands) {
     framework::LoadParam late;
     window->OnAssetsLoaded(late);
     EXPECT_EQ(window->toggleButton.get(), built.get());
+}
+
+// The development world's invitation (its developer command): the guest
+// stands in the scene as the invitation's actor, which the world then
+// re-keys 100 lower.
+TEST_P(Module71OnTheServer, TheWorldsInvitationStandsTheGuestThenReKeysIt) {
+    // The scene's actors, as the registry makes them in the game.
+    struct SceneActors : ui::IEntityRegistryHooks {
+        std::shared_ptr<ui::IRegistryEntity> Create(ui::EntityClass kind) override {
+            return scene::EntityFactory::Create(kind);
+        }
+        bool IsHostile(const framework::EntityData&) override { return false; }
+        void StopPeriodicActions() override {}
+        void SetLocalTarget(const framework::EntityPtr&) override {}
+        bool PickSuspended() override { return false; }
+        void PlayEntityAnimation(const engine::Value&) override {}
+    } actors;
+    engine::ScopedService<ui::IEntityRegistryHooks> actorsSlot(&actors);
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module71.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    net::Msg0012 command;
+    command.commandWord = "module71_invite";
+    session_->GetConnection()->Send(command);
+    ASSERT_TRUE(RunUntil([&] { return bool(Module71InvitePanel::pendingInvitation); })) << "no invitation";
+    EXPECT_EQ(Module71InvitePanel::pendingInvitation->inviteName, "云天行");
+    ASSERT_TRUE(RunUntil([&] { return bool(ui::EntityRegistry::Get(n::kModule71InviteActorId - 100)); }))
+        << "the guest was not re-keyed";
+    EXPECT_FALSE(ui::EntityRegistry::Get(n::kModule71InviteActorId));
+    if (framework::EntityPtr guest = ui::EntityRegistry::Get(n::kModule71InviteActorId - 100)) {
+        ui::EntityRegistry::RemoveEntity(guest);
+        guest->Destroy();
+    }
 }
 
 TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {

@@ -16,9 +16,11 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module42/Module42Data.h"
+#include "features/module42/Module42Names.h"
 #include "features/module46/Module46.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65PagedListWindow.h"
+#include "features/module65/Module65Pages.h"
 #include "features/module65/Module65Proxy.h"
 #include "features/module69/Module69Data.h"
 #include "features/module69/Module69Views.h"
@@ -205,8 +207,11 @@ TEST_F(Module69Rules, AskEnterByTheActivityState) {
     Module69Data::AskEnter();
     EXPECT_TRUE(recorder.entries.empty()) << "no activity entry: nothing";
 
+    // Module42's activity code 1 reaches the prompt through the service the
+    // module installs.
+    InstallModule69Services();
     Module42Data::Entries[Module69Data::kActivityId] = Module42Entry{Module69Data::kActivityId, 1};
-    Module69Data::AskEnter();
+    EXPECT_TRUE(Module42Data::DispatchCode(names::kModule42Code1));
     EXPECT_EQ(recorder.entries.size(), 1u) << "state 1 asks at once";
     EXPECT_FALSE(ui::ConfirmDialog::isShowing);
 
@@ -495,6 +500,8 @@ TEST_P(Module69Views, PagedListsAskNothingPastTheLastPage) {
     Module65Body early{{Module65Keys::Page, int32_t(1)}, {Module65Keys::PageCount, int32_t(10)}};
     auto entries = page->AddComponent<Module69EntryListPanel>();
     EXPECT_FALSE(entries->SetData(&early)) << "no grid before the build";
+    Module69SetEntryListData(page.get(), &early);
+    EXPECT_FALSE(entries->Grid) << "a page table before the page is shown builds nothing";
     Module69ShowEntryList(page.get());
     ASSERT_EQ(requests.entries.size(), 1u);
     EXPECT_EQ(*requests.entries[0].body.TryAs<int32_t>(), 1);
@@ -525,6 +532,7 @@ TEST_P(Module69Views, PagedListsAskNothingPastTheLastPage) {
     // new one and asks for its first page.
     Module69ReleaseList(page.get());
     EXPECT_FALSE(entries->Grid);
+    EXPECT_FALSE(page->GetComponent<Module69RecordListPanel>()) << "the close adds no list of the other kind";
     Module69ShowEntryList(page.get());
     EXPECT_TRUE(entries->Grid);
     ASSERT_EQ(requests.entries.size(), 3u);
@@ -535,6 +543,24 @@ TEST_P(Module69Views, PagedListsAskNothingPastTheLastPage) {
     ASSERT_EQ(requests.entries.size(), 4u);
     EXPECT_EQ(requests.entries[3].name, Module65Notes::RequestMsg0168);
     engine::Object::Destroy(page.get());
+}
+
+// Module65's list pages hand their showing to Module69's lists: the page
+// asks for its first page and then says once that it is shown.
+TEST_P(Module69Views, AListPageAsksThenSaysOnceThatItIsShown) {
+    support::NotificationRecorder sent(
+        {Module65Notes::RequestEntryPage, Module65Notes::RequestMsg0168, Module65Notes::PageShown});
+    auto page = engine::GameObject::Create("Page");
+    page->transform()->SetParent(root_->transform(), false);
+    page->AddComponent<Module65EntryListHost>()->OnShown();
+    EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module65Notes::RequestEntryPage, Module65Notes::PageShown}));
+    auto other = engine::GameObject::Create("OtherPage");
+    other->transform()->SetParent(root_->transform(), false);
+    sent.entries.clear();
+    other->AddComponent<Module65RecordListHost>()->OnShown();
+    EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module65Notes::RequestMsg0168, Module65Notes::PageShown}));
+    engine::Object::Destroy(page.get());
+    engine::Object::Destroy(other.get());
 }
 
 TEST_P(Module69Views, TheStateToggleRowSwitchesItsRecord) {

@@ -49,6 +49,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
+#include "features/module68/Module68Panel.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
@@ -1047,6 +1048,13 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
+
+    // Module68's board is no registered window: its entry shows the panel.
+    tap("Module68Panel");
+    ASSERT_TRUE(Module68Panel::Current);
+    EXPECT_TRUE(Module68Panel::Current->IsOpen());
+    EXPECT_EQ(recorder.entries.size(), 7u) << "no window-open request for the board";
+    Module68Panel::Current->Close();
 }
 
 TEST_F(Module82Hud, TheMenuDispatcherOpensModule40sSecondWindowAndTheModule18WindowItsFlagsChoose) {

@@ -2892,6 +2892,14 @@ def build_feature_bundles(src, out, bundletool):
         for key in keys:
             pack_bundle({names[key] + ".glb": glb(recipe)}, names[folder_key], names[key], out, bundletool)
             count += 1
+    # Module71's three guests, the invitation's actor in the scene (an
+    # entity's model, in the entities' folder).
+    for key, robe in (("kModule71ModelKey1", [0.8, 0.3, 0.3]), ("kModule71ModelKey2", [0.3, 0.5, 0.85]),
+                      ("kModule71ModelKey3", [0.35, 0.75, 0.4])):
+        recipe = {"model": "npc", "robe": robe, "trim": [0.95, 0.85, 0.5], "scale": 0.5}
+        pack_bundle({names[key] + ".glb": glb(recipe)}, scene_names()["kEntityModelFolder"], names[key], out,
+                    bundletool)
+        count += 1
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", combat_names()["kSkillTable"] + ".json")))
     suffix = names["kModule93KindListSuffix"].lstrip(".")
     skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
@@ -3076,6 +3084,9 @@ FEATURE_PICTURES = (
                                  "color2": [18, 40, 90, 255]}),
     ("kModule44OverlayPicture", {"width": 132, "height": 44, "fill": "frame", "border": 2, "color": [30, 30, 40, 220],
                                  "color2": [220, 190, 90, 255]}),
+    # Module69's countdown before the match on the scene overlay (150 x 44).
+    ("kModule69CountdownTexture", {"width": 150, "height": 44, "fill": "frame", "border": 2,
+                                   "color": [40, 24, 30, 220], "color2": [230, 120, 80, 255]}),
 )
 
 # Module43's rewards below id 4 are pictures of its reward atlas named by the

@@ -103,8 +103,7 @@ bool Module42Data::DispatchCode(const std::string& code) {
             break;
         }
         case 1:
-            // Module69's confirmation over the list is not part of this
-            // client: the code is taken and nothing follows.
+            if (auto* module69 = engine::Service<IModule42Module69Prompt>::Get()) module69->AskEnter();
             break;
         case 2:
             framework::Send(facade, Module42Note::Feature44WindowARequest);

@@ -112,6 +112,15 @@ public:
     virtual void ShowModule68Panel() = 0;
 };
 
+// Module69's prompt before its match (code 1): asks to enter, or enters at
+// once; Module69 installs it, as it may see Module42 and not the other way.
+class IModule42Module69Prompt {
+public:
+    static constexpr const char* kServiceName = "features::IModule42Module69Prompt";
+    virtual ~IModule42Module69Prompt() = default;
+    virtual void AskEnter() = 0;
+};
+
 class Module42Config {
 public:
     // The table (cached once it is an object; read again while it is not).

@@ -271,9 +271,13 @@ void Module65ExchangeWindow::BuildLayout() {
     amountView1->onBuilt = engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel1);
     usageLabel1 = Label(root, "", 180, -191, 20, n::kModule65UsageAName);
     usageLabel1->SetDimensions(111, 20);
+    usageLabel1->SetOverflowMethod(0);
+    usageLabel1->SetPivot(4);
     usageLabel1->SetDepth(10);
     usageLabel2 = Label(root, "", 180, -239, 20, n::kModule65UsageBName);
     usageLabel2->SetDimensions(111, 20);
+    usageLabel2->SetOverflowMethod(0);
+    usageLabel2->SetPivot(4);
     usageLabel2->SetDepth(10);
     amountView2 = ui::NumberLabelView::Create(root, 120, -240, 120, 30,
                                               engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeSecond));
@@ -288,8 +292,9 @@ void Module65ExchangeWindow::BuildLayout() {
     ownAmountLabel0 = Label(root, "", 73, -315, 20, n::kModule65OwnAmountAName);
     ownAmountLabel3 = Label(root, "", 232, -315, 20, n::kModule65OwnAmountBName);
     optionToggle = UIFactory::CreateChildD(root, Text(n::kModule65TextExchangeOption), 50, -279);
+    // The limits come with the reply to the state request: shown before
+    // it, stale ones would lower the starting amounts for good.
     ShowOwnAmounts();
-    ShowLimits();
     Note(Module65Notes::RequestCommand10100626);
 }
 
@@ -465,6 +470,8 @@ void Module65SettingsWindow::Close() {
         Note(Module65Notes::RequestMsg0453);
         Note(Module65Notes::RecordPageArrived);
     }
+    // The facade keeps the first mediator of a name: the one this window
+    // registered, left on it, would stop the exchange window's own.
     if (mediator) {
         if (AppFacade::Instance().RetrieveMediator(Module65ExchangeMediator::NAME) == mediator)
             AppFacade::Instance().RemoveMediator(Module65ExchangeMediator::NAME);

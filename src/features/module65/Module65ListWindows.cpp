@@ -52,6 +52,7 @@ constexpr int32_t kOpenMainX = 860, kOpenMainY = -511, kOpenMainW = 105, kOpenMa
 constexpr float kCaptionX = 87, kCaptionY = -514, kOwnValueX = 232, kOwnValueY = -513, kPopupHeaderX = 160,
                 kPopupHeaderY = -126;
 constexpr int32_t kCaptionW = 153;
+constexpr int32_t kPopupBarPosX = 923, kPopupBarPosY = -321;
 // ---- the filtered list
 constexpr float kFilteredContentX = 500, kFilteredContentY = -296;
 constexpr int32_t kFilteredContentW = 920, kFilteredContentH = 406;
@@ -63,11 +64,14 @@ constexpr int32_t kActionAX = 550, kActionBX = 710, kActionY = -536, kActionW = 
 constexpr int32_t kFilterX = 63, kFilterY = -535;
 constexpr float kFilteredHeaderX = 163, kFilteredHeaderY = -128;
 constexpr int32_t kFilteredKind = 2;
+constexpr float kFilteredClipX = 335, kFilteredClipY = -143, kFilteredClipW = 886, kFilteredClipH = 342;
+constexpr int32_t kFilteredBarPosX = 891, kFilteredBarPosY = -280;
 // ---- the record list
 constexpr int32_t kRecordW = 974, kRecordH = 535;
 constexpr float kRecordRootX = 178, kRecordRootY = -121;
 constexpr float kRecordClipX = 0, kRecordClipY = -188, kRecordClipW = 862, kRecordClipH = 440;
 constexpr int32_t kRecordRowH = 70, kRecordRowW = 580, kRecordGridX = 497, kRecordGridY = -169;
+constexpr int32_t kRecordLoadingX = 323, kRecordLoadingY = -435;
 constexpr int32_t kRecordHeaderText = 110267, kRecordNameText = 107489, kRecordChooseText = 110266;
 // ---- shared
 const engine::Color kBrown{96.0f / 255, 36.0f / 255, 0, 1}, kGreen{0, 1, 0, 1}, kWhite{1, 1, 1, 1};
@@ -106,12 +110,12 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, const char* name,
                                         int32_t x, int32_t y, int32_t z, int32_t w, int32_t h,
-                                        uikit::UIObjectEventHandler::Callback onPress) {
+                                        uikit::UIObjectEventHandler::Callback onPress, int32_t labelEffect = 0) {
     auto b = UIFactory::CreateWidget(parent, caption, 0, 0, 125, 60, 24);
     b->SetPosition(x, y, z);
     b->SetSize(w, h);
     b->gameObject()->SetName(name);
-    b->SetLabelEffect(0, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
+    b->SetLabelEffect(labelEffect, kBrown.r, kBrown.g, kBrown.b, kBrown.a);
     b->onPress = std::move(onPress);
     return b;
 }
@@ -142,6 +146,7 @@ bool Module65PopupListWindow::Exists() { return bool(instance_); }
 void Module65PopupListWindow::OnBuilt() {
     BuildList();
     SetupStateCells(false);
+    if (grid) grid->SetScrollBarPosition(kPopupBarPosX, kPopupBarPosY, -1);
     engine::GameObject* go = gameObject();
     engine::GameObject* back = GetBackgroundObject() ? GetBackgroundObject() : go;
     if (!contentSprite) {
@@ -153,7 +158,7 @@ void Module65PopupListWindow::OnBuilt() {
     if (!openMainButton) {
         openMainButton = Button(
             go, Text(n::kModule65TextOpenMain), n::kModule65OpenMainButtonName, kOpenMainX, kOpenMainY, 0, kOpenMainW,
-            kOpenMainH, uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked));
+            kOpenMainH, uikit::UIObjectEventHandler::Callback(this, &Module65PopupListWindow::OnOpenMainClicked), 2);
         openMainButton->SetDepth(2);
     }
     if (!captionLabel) {
@@ -172,6 +177,7 @@ void Module65PopupListWindow::OnBuilt() {
     if (!headerLabel) {
         headerLabel = Label(go, Text(n::kModule65TextListHeader), kPopupHeaderX, kPopupHeaderY, n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
+        TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
     HudVisible(false);
     RequestPage();
@@ -186,6 +192,7 @@ void Module65PopupListWindow::OnOpenMainClicked(engine::GameObject*) {
 
 void Module65PopupListWindow::Close() {
     HudVisible(true);
+    if (grid) grid->Destroy();
     grid.reset();
     if (instance_.get() == this) instance_ = {};
     framework::ResourceLoader::Instance().UnloadUnused();
@@ -214,7 +221,11 @@ void Module65FilteredListWindow::OnBuilt() {
     BuildList();
     isOpen = true;
     gameObject()->SetName(n::kModule65EntryWindowName);
+    // The stored clip only: the panel keeps the base's until the list is
+    // reset.
+    if (grid) grid->StoreClipRect(kFilteredClipX, kFilteredClipY, kFilteredClipW, kFilteredClipH);
     SetupStateCells(true);
+    if (grid) grid->SetScrollBarPosition(kFilteredBarPosX, kFilteredBarPosY, 0);
     engine::GameObject* go = gameObject();
     engine::GameObject* back = GetBackgroundObject() ? GetBackgroundObject() : go;
     if (!contentSprite) {
@@ -240,6 +251,7 @@ void Module65FilteredListWindow::OnBuilt() {
         headerLabel =
             Label(go, Text(n::kModule65TextEntryHeader), kFilteredHeaderX, kFilteredHeaderY, n::kModule65HeaderName);
         headerLabel->SetColor(kWhite);
+        TextTable::BuildLabelBlock(headerLabel.get(), go);
     }
     if (GuideSession::IsActive()) GuideSession::End();
 }
@@ -306,6 +318,7 @@ void Module65FilteredListWindow::ResetCells() {
 void Module65FilteredListWindow::Close() {
     isOpen = false;
     Module65Data::StateList.clear();
+    if (grid) grid->Destroy();
     grid.reset();
     AppFacade::Instance().RemoveMediator(Module65FilteredListMediator::NAME);
     mediator.reset();
@@ -389,6 +402,7 @@ void Module65RecordListWindow::OnBuilt() {
     auto header = UIFactory::CreateLabel(root, Text(kRecordHeaderText), -32, 7, 100, 30, 20);
     header->SetDepth(3);
     header->gameObject()->SetName(n::kModule65HeaderName);
+    TextTable::BuildLabelBlock(header.get(), root);
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule65RecordGridName,
                                             kRecordClipX, kRecordClipY, kRecordClipW, kRecordClipH);
     grid->SetupCells<Module65RecordCell>(kRecordRowH, kRecordRowW, 1, 1, 0, 0);
@@ -396,6 +410,7 @@ void Module65RecordListWindow::OnBuilt() {
     grid->SetScrollBarVisible(false);
     grid->loadNextEnabled = true;
     grid->onLoadNext = framework::GameDelegate(this, &Module65RecordListWindow::OnScrollEnd);
+    grid->SetLoadingLabelPosition(kRecordLoadingX, kRecordLoadingY);
     grid->SetDepth(GetPanelDepth() + 1);
     RequestPage();
 }
@@ -429,6 +444,8 @@ void Module65RecordListWindow::SetPage(const net::Msg0637& m) {
 }
 
 void Module65RecordListWindow::Close() {
+    // The facade keeps the first mediator of a name: one left on this
+    // closed window would stop the next opening's from taking the rows.
     AppFacade::Instance().RemoveMediator(Module65RecordListMediator::NAME);
     mediator.reset();
     WindowBase::Close();

@@ -266,7 +266,7 @@ void Module65Hud::ReleaseItems() {
 // ---------------------------------------------------------------- list hosts
 
 void Module65EntryListHost::OnShown() {
-    Post(Module65Notes::PageShown);
+    // The list sends the page's shown note after its page request.
     if (auto* neighbours = Neighbours("the entry list")) neighbours->ShowEntryList(gameObject());
 }
 std::string Module65EntryListHost::Title() const { return Text(n::kModule65TextEntryListTitle); }
@@ -279,7 +279,7 @@ void Module65EntryListHost::Close() {
 }
 
 void Module65RecordListHost::OnShown() {
-    Post(Module65Notes::PageShown);
+    // The list sends the page's shown note after its page request.
     if (auto* neighbours = Neighbours("the record list")) neighbours->ShowRecordList(gameObject());
 }
 std::string Module65RecordListHost::Title() const { return Text(n::kModule65TextRecordListTitle); }

@@ -173,6 +173,10 @@ void BuildModule65ExchangeScene() {
     features::Module65Data::RemainingB = 4;
     features::Module65Data::TotalB = 5;
     Open(n::kModule65ExchangeWindowName);
+    // The limits reply to the window's state request.
+    scenes::FeatureSceneTicker::reply = [] {
+        framework::AppFacade::Instance().SendNotification(features::Module65Notes::TotalsChanged);
+    };
 }
 
 void BuildModule65SettingsScene() {

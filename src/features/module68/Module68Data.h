@@ -80,7 +80,7 @@ struct Module68Note {
     // shown battle bar starts its countdown), and the HUD hidden for the
     // battle bar and shown again.
     static constexpr framework::NotificationDef<bool> MainScreenSwitch{names::kHudMainToggleNote};
-    static constexpr framework::NotificationDef<> ArenaEntered{"HudCompactBarTimer"};
+    static constexpr framework::NotificationDef<> ArenaEntered{names::kHudCompactBarTimerNote};
     static constexpr framework::NotificationDef<> HideMainParts{names::kHudHideNote};
     static constexpr framework::NotificationDef<> ShowMainParts{names::kHudShowNote};
 

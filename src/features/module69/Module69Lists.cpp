@@ -282,6 +282,7 @@ void Module69PagedList::RequestNextPage() {
         SendPageRequest(CurrentPage);
         return;
     }
+    AtLastPage();
     ShowNotice(LastPageText());
 }
 
@@ -387,6 +388,10 @@ void Module69RecordListPanel::Build() {
         TitleLabel->gameObject()->SetName(n::kModule69ListTitleName);
         TextTable::BuildLabelBlock(TitleLabel.get(), go);
     }
+    uikit::UIAnchoredRect* rect = TitleLabel ? TitleLabel->GetParentRect() : nullptr;
+    engine::Debug::Log(std::string("Module69 record list: title block under ") +
+                       (rect && rect->gameObject() ? rect->gameObject()->name() : "nothing"));
+    engine::Debug::Log("Module69 record list: built on " + go->name());
     if (!Grid) {
         Grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule69RecordGridName, 195, -162,
                                                 698, 340);
@@ -413,6 +418,11 @@ std::vector<engine::Value> Module69RecordListPanel::RowsOf(const engine::Value& 
 
 std::string Module69RecordListPanel::GetTitle() const { return TextTable::GetText(n::kModule69TextRecordListTitle); }
 std::string Module69RecordListPanel::GetIconName() const { return n::kModule69RecordListIcon; }
+// The end of the last page: the grid's loading state ends with no rows.
+void Module69RecordListPanel::AtLastPage() {
+    if (Grid) Grid->AppendPage({});
+}
+
 std::string Module69RecordListPanel::LastPageText() const { return TextTable::GetText(n::kModule69TextLastPage); }
 
 // ================================================================ shortcut cell
@@ -451,8 +461,11 @@ void Module69ShortcutCell::SetData(const framework::JsonValue& row) {
 void Module69ShortcutCell::SetCaption(const std::string& text) {
     if (text.empty() && !CaptionLabel) return;
     if (!CaptionLabel) {
-        CaptionLabel = RowLabel(gameObject(), n::kModule69ShortcutCaptionName, Vector3(7, -119, 0));
-        CaptionLabel->SetEffectStyle(1);
+        // The factory's label as it makes it: no effect of the rows' own.
+        CaptionLabel = UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
+        CaptionLabel->SetDepth(Depth(gameObject()));
+        CaptionLabel->gameObject()->SetName(n::kModule69ShortcutCaptionName);
+        CaptionLabel->transform()->SetLocalPosition(Vector3(7, -119, 0));
     }
     CaptionLabel->SetText(text);
 }

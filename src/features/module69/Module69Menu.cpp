@@ -479,27 +479,25 @@ void Module69ShowEntryList(engine::GameObject* page) {
     if (auto* panel = PanelOn<Module69EntryListPanel>(page)) panel->OnShown();
 }
 
+// A page table reaches a list that its page's showing built; before that
+// it changes nothing.
 void Module69SetEntryListData(engine::GameObject* page, const Module65Body* body) {
-    if (auto* panel = PanelOn<Module69EntryListPanel>(page)) {
-        panel->Build();
-        panel->SetData(body);
-    }
+    if (auto* panel = PanelOn<Module69EntryListPanel>(page)) panel->SetData(body);
 }
 
 void Module69ShowRecordList(engine::GameObject* page) {
     if (auto* panel = PanelOn<Module69RecordListPanel>(page)) panel->OnShown();
 }
 
+// The page's own list lets its grid go; a page holds one of the two kinds.
 void Module69ReleaseList(engine::GameObject* page) {
-    if (auto* panel = PanelOn<Module69EntryListPanel>(page)) panel->Release();
-    if (auto* panel = PanelOn<Module69RecordListPanel>(page)) panel->Release();
+    if (!page) return;
+    if (auto panel = page->GetComponent<Module69EntryListPanel>()) panel->Release();
+    if (auto panel = page->GetComponent<Module69RecordListPanel>()) panel->Release();
 }
 
 void Module69SetRecordListData(engine::GameObject* page, const Module65Body* body) {
-    if (auto* panel = PanelOn<Module69RecordListPanel>(page)) {
-        panel->Build();
-        panel->SetData(body);
-    }
+    if (auto* panel = PanelOn<Module69RecordListPanel>(page)) panel->SetData(body);
 }
 
 void Module69ShowDetailEntry(engine::GameObject* detailView, const Module69Entry* entry, int32_t panelDepth) {

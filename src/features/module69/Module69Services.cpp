@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "features/module42/Module42Data.h"
 #include "features/module65/Module65PagedListWindow.h"
 #include "features/module65/Module65Records.h"
 #include "features/module69/Module69.h"
@@ -154,6 +155,11 @@ struct MarkerWalk final : ui::IModule69Walk {
 struct Map30201Handler final : scene::IMap30201Handler {
     void Run() override { Module69Data::EnterMap(); }
 };
+
+// Module42's activity code 1: the prompt before the match.
+struct EnterPrompt final : IModule42Module69Prompt {
+    void AskEnter() override { Module69Data::AskEnter(); }
+};
 }  // namespace
 
 void InstallModule69Walk() {
@@ -174,6 +180,9 @@ void InstallModule69Services() {
     static Map30201Handler map30201;
     if (!engine::Service<scene::IMap30201Handler>::Installed())
         engine::Service<scene::IMap30201Handler>::Install(&map30201);
+    static EnterPrompt prompt;
+    if (!engine::Service<IModule42Module69Prompt>::Installed())
+        engine::Service<IModule42Module69Prompt>::Install(&prompt);
 }
 
 }  // namespace features

@@ -148,8 +148,8 @@ public:
     // Refused (false, nothing changed) without a grid, or when the page
     // values are not int32.
     bool SetData(const Module65Body* table);
-    // The grid's load-more: the next page while there is one, else the
-    // notice; the page counter stays at the last page.
+    // The grid's load-more: the counter moves on; the next page while there
+    // is one, else the notice.
     void RequestNextPage();
     void Release();
 
@@ -157,6 +157,8 @@ protected:
     virtual void SendPageRequest(int32_t page) = 0;
     virtual std::vector<engine::Value> RowsOf(const engine::Value& items) const = 0;
     virtual void AfterData() {}
+    // Before the notice at the end of the last page.
+    virtual void AtLastPage() {}
     // The notice at the end of the last page.
     virtual std::string LastPageText() const;
     void OnDestroy() override;
@@ -195,6 +197,7 @@ public:
 protected:
     void SendPageRequest(int32_t page) override;
     std::vector<engine::Value> RowsOf(const engine::Value& items) const override;
+    void AtLastPage() override;
     std::string LastPageText() const override;
 };
 

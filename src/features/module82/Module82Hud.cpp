@@ -31,6 +31,7 @@
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
+#include "features/module68/Module68.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
@@ -1120,6 +1121,7 @@ enum class Tap {
     GroupTwo,
     TownWalk,
     Module16Panel,
+    Module68Panel,
     RequestHubPanel,
     Module19,
     Module18,
@@ -1144,6 +1146,7 @@ constexpr TapRow kTapRows[] = {
     {"Module05Window", Tap::Window, "Module05Window", false},
     {"Module39Window", Tap::Window, "Module39Window", false},
     {"Module66Window", Tap::Window, "Module66Window", false},
+    {"Module68Panel", Tap::Module68Panel, "", false},
     {"Module40Window", Tap::Window, "Module40Window", false},
     {"Module42Window", Tap::Window, "Module42Window", false},
     {"Module71Window", Tap::Window, "Module71Window", true},
@@ -1230,6 +1233,9 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
                 // The rewards' reply opens the window.
                 Module16Data::openOnRewards = true;
                 framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
+                break;
+            case Tap::Module68Panel:
+                ShowModule68Panel();
                 break;
             case Tap::RequestHubPanel:
                 framework::AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);

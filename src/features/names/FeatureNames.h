@@ -599,6 +599,8 @@ inline constexpr const char* kHudHideNote = "HudHide";
 inline constexpr const char* kHudShowNote = "HudShow";
 inline constexpr const char* kHudCompactBarRefreshNote = "HudCompactBarRefresh";
 inline constexpr const char* kHudCompactBarRebuildNote = "HudCompactBarRebuild";
+// The arena entry: a shown battle bar starts its countdown.
+inline constexpr const char* kHudCompactBarTimerNote = "HudCompactBarTimer";
 
 // ---------------------------------------------------------------- the request hub (Module76)
 // The proxy's registry name; the reply keys of the hub's seventeen replies
