@@ -296,7 +296,8 @@ TEST_F(InstanceEntryCellTest, TheRowDecidesTheButtonLinesAndPicture) {
         {R"({"id":"20103","raised":"0","remaining":0})", true, true, "加成：0", "剩余：0", "instance_entry_fixed"},
     };
     InstanceEntryCell* cell = Cell();
-    EXPECT_EQ(cell->itemStrip->RootObject()->activeSelf(), false);
+    EXPECT_TRUE(cell->itemStrip->RootObject()->activeSelf()) << "the strip shows";
+    EXPECT_FALSE(cell->itemStrip->ScrollBarObject()->activeSelf()) << "without its scroll bar";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         cell->SetRow(Row(c.row));

@@ -88,6 +88,11 @@ inline constexpr const char* kInstanceEntryEffectName = "InstanceEntryEffect";
 inline constexpr const char* kInstanceEntryDecorationAsset = "fx_entry_decoration";
 inline constexpr const char* kInstanceEntryCellSelectedNote = "InstanceEntrySelectedNotification";
 inline constexpr const char* kInstanceEntrySelectMethod = "OnEntryCellChosen";
+// The cell method the instance window repeats while a cell carries its effect.
+inline constexpr const char* kInstanceEntryBlinkMethod = "BlinkStep";
+// The component on the entry list's panel that hands the cells' selection
+// message to the window.
+inline constexpr const char* kInstanceEntryRelayClass = "InstanceEntryRelay";
 inline constexpr const char* kInstanceActionWindowName = "InstanceActionWindow";
 
 }  // namespace features::names
