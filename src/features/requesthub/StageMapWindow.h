@@ -101,9 +101,13 @@ public:
     StageMapWindow();
 
     // The stage table, read once.
-    static const framework::JsonValue* GetConfig();
+    // The window's own copy of the stage table: node clicks write their
+    // record into its rows.
+    static framework::JsonValue* GetConfig();
     static void ResetConfigForTests();
 
+    // The window keeps no follow-up name of the configuration.
+    void Show() override;
     void Close() override;
     void ShowPage(const net::Msg0396* msg);
     void RequestPage(int32_t value);
@@ -116,7 +120,7 @@ public:
     void OnNodeClicked(engine::GameObject* clicked);
     // The node row the stage detail popup shows: a copy of the node's
     // configuration row with the record's values written into it.
-    framework::JsonObject NodeRow(size_t index) const;
+    framework::JsonObject NodeRow(size_t index);
 
 protected:
     void OnBuilt() override;
@@ -126,7 +130,7 @@ private:
     void GuideHook();
     void SetChestLook(size_t index, bool open);
 
-    static inline std::shared_ptr<const framework::JsonValue> config_;
+    static inline std::shared_ptr<framework::JsonValue> config_;
     static inline bool configRead_ = false;
 };
 
