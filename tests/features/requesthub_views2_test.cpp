@@ -25,6 +25,7 @@
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/MapRankPanel.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/settings/GameSettings.h"
@@ -224,6 +225,18 @@ TEST_F(HubViews2Test, ARowWalksToItsPositionUnlessItHasNone) {
     cell.OnClicked(nullptr);
     EXPECT_FALSE(cell.entry);
     EXPECT_EQ(mover.moves.size(), 1u);
+}
+
+TEST_F(HubViews2Test, TheBannerLiesUnderTheScreenRootOfTheCountdown) {
+    MapRankPanel* panel = Panel();
+    panel->ShowBanner();  // no screen root yet: nothing
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root_->gameObject(), 568, 320, 0);
+    panel->ShowBanner();
+    auto labels = ui::HudScreenAnchors::TopRightAnchor->GetComponentsInChildren<uikit::UILabel>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->GetText(), framework::TextTable::GetText(n::kMapRankBannerText));
+    EXPECT_EQ(labels[0]->transform()->localPosition(), engine::Vector3(0, -200, 0));
+    ui::HudScreenAnchors::TopRightAnchor = {};
 }
 
 TEST_F(HubViews2Test, Module14ReachesThePanelOnlyWhileItLives) {
