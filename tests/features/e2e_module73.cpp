@@ -99,6 +99,7 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     Connect(server);
     Module73Window* window = OpenWindow<Module73Window>(n::kModule73WindowName);
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->subclassFlag) << "its show raises it";
     auto request = server.WaitForFrame(143, [&] { Pump(); });
     ASSERT_TRUE(request) << "no list request";
     net::Msg0143 asked;
