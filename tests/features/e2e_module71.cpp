@@ -8,6 +8,7 @@
 // window closes.
 #include <gtest/gtest.h>
 
+#include "ui/UIFactory.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -227,6 +228,24 @@ TEST_P(Module71OnTheServer, TheToggleActionAndTheAcceptRequestLeaveAsCommands) {
     framework::LoadParam late;
     window->OnAssetsLoaded(late);
     EXPECT_EQ(window->toggleButton.get(), built.get());
+}
+
+TEST_P(Module71OnTheServer, TheInvitationPanelShowsTheInviterWithTwoButtonsOfSize20) {
+    auto record = std::make_shared<net::Msg0719>();
+    record->inviteId = 1;
+    record->inviteName = "云天行";
+    record->inviteKind = 1;
+    Module71InvitePanel::pendingInvitation = record;
+    Module71InvitePanel::lastRecord = record;
+    auto panel = ui::UIFactory::AddChildComponent<Module71InvitePanel>(root_->gameObject(), 0, 0, 0);
+    Pump(2);
+    ASSERT_TRUE(panel->acceptButton && panel->refuseButton);
+    EXPECT_EQ(panel->acceptButton->fontSize, 20);
+    EXPECT_EQ(panel->refuseButton->fontSize, 20);
+    EXPECT_EQ(panel->line1->GetText().rfind("云天行", 0), 0u);
+    engine::Object::Destroy(panel->gameObject());
+    Pump(1);
+    Module71InvitePanel::lastRecord.reset();
 }
 
 TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {
