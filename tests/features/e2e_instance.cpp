@@ -939,6 +939,9 @@ TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     EXPECT_TRUE(shows(*popup->picture1, n::kModule77PopupFixedPicture));
     EXPECT_TRUE(shows(*popup->picture2, popup->pictureNames[0])) << popup->picture2->GetSpritePath();
     EXPECT_EQ(popup->zOffset, -700);
+    EXPECT_EQ(popup->gameObject()->name(), n::kModule77PopupObjectName);
+    ASSERT_TRUE(popup->background);
+    EXPECT_EQ(popup->background->GetSpriteName(), n::kModule77PopupHeaderSprite) << "the header on the frame";
     engine::Handle<engine::GameObject> first(popup->picture1->gameObject()), second(popup->picture2->gameObject());
     popup->Close();
     popup->Close();
