@@ -25,6 +25,7 @@
 #include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceTeam.h"
 #include "features/instance/InstanceWindow.h"
+#include "ui/grid/ScrollGrid.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module01/Module01Data.h"
 #include "features/notes/SharedNotes.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/UIFactory.h"
+#include "ui/widgets/SpriteButton.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -238,13 +239,13 @@ TEST_P(Module71OnTheServer, TheInvitationPanelShowsTheInviterWithTwoButtonsOfSiz
     Module71InvitePanel::pendingInvitation = record;
     Module71InvitePanel::lastRecord = record;
     auto panel = ui::UIFactory::AddChildComponent<Module71InvitePanel>(root_->gameObject(), 0, 0, 0);
-    Pump(2);
+    // What the panel's start builds once the guide window is open.
+    panel->OnGuideWindowReady(nullptr);
     ASSERT_TRUE(panel->acceptButton && panel->refuseButton);
     EXPECT_EQ(panel->acceptButton->fontSize, 20);
     EXPECT_EQ(panel->refuseButton->fontSize, 20);
     EXPECT_EQ(panel->line1->GetText().rfind("云天行", 0), 0u);
-    engine::Object::Destroy(panel->gameObject());
-    Pump(1);
+    engine::Object::DestroyImmediate(panel->gameObject());
     Module71InvitePanel::lastRecord.reset();
 }
 

@@ -20,9 +20,12 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "net/messages/Msg0395.h"
 #include "net/messages/Msg0550.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
@@ -40,8 +43,17 @@ const char* const kChapter =
     "entries=[{\"2\":0,\"3\":3,\"6\":1,\"7\":65},{\"2\":1,\"3\":2,\"6\":1},{\"3\":1,\"6\":1},{\"3\":0,\"6\":1},"
     "{\"3\":5,\"6\":1},{\"3\":0,\"6\":1},{\"3\":0,\"6\":0},{\"3\":0,\"6\":0}]";
 
+// The atlases of the window's own bundles.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class StageMapOnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     std::vector<std::string> Tables() const override { return {n::kHubStageConfigTable}; }
     void Register() override {
         // The window's atlas bundles are files of the development data.
@@ -97,6 +109,11 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     state.page = 2;
     EXPECT_EQ(rewards->payloadHex, features::test::HexOf(state));
     ASSERT_TRUE(RunUntil([&] { return window->claimable != 0; })) << "no reward state";
+    ASSERT_TRUE(RunUntil([&] {
+        framework::ResourceLoader::Instance().Tick();
+        return window->backPicture && window->backPicture->GetAtlas() && window->nodes[0]->icon &&
+               window->nodes[0]->icon->GetAtlas();
+    })) << "the window's atlas: " << window->backPicture->GetSpritePath();
     PumpLoads(10);
 
     EXPECT_EQ(window->page, 2);

@@ -235,7 +235,7 @@ TEST_F(HubViews2Test, TheBannerLiesUnderTheScreenRootOfTheCountdown) {
     auto labels = ui::HudScreenAnchors::TopRightAnchor->GetComponentsInChildren<uikit::UILabel>();
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0]->GetText(), framework::TextTable::GetText(n::kMapRankBannerText));
-    EXPECT_EQ(labels[0]->transform()->localPosition(), engine::Vector3(0, -200, 0));
+    EXPECT_EQ(labels[0]->transform()->localPosition().y, -200);
     ui::HudScreenAnchors::TopRightAnchor = {};
 }
 

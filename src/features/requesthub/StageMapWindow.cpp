@@ -28,6 +28,7 @@
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg1077.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"

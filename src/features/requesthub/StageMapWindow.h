@@ -30,6 +30,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class CellGroupView;
+class GameSprite;
 class IconCell;
 class ScalableView;
 class SpriteButton;
@@ -86,12 +87,12 @@ public:
     std::array<int32_t, 7> titleTextIds{};
     engine::Handle<uikit::UILabel> totalLabel;
     engine::Handle<uikit::UILabel> titleLabel;
-    engine::Handle<uikit::UIAtlasSprite> backPicture;
+    engine::Handle<ui::GameSprite> backPicture;
     engine::Handle<ui::CellGroupView> chapterPicture;
     engine::Handle<ui::IconCell> prevArrow, nextArrow;
     engine::Handle<ui::SpriteButton> challengeButton;
     std::vector<engine::Handle<ui::IconCell>> chests;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> joints;
+    std::vector<engine::Handle<ui::GameSprite>> joints;
     std::vector<engine::Handle<StageMapNode>> nodes;
     std::vector<StageRecord> records;
     std::vector<engine::Handle<ui::ScalableView>> chestEffects;
