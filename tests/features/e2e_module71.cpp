@@ -8,8 +8,6 @@
 // window closes.
 #include <gtest/gtest.h>
 
-#include "ui/UIFactory.h"
-#include "ui/widgets/SpriteButton.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -31,11 +29,13 @@
 #include "net/messages/Msg0666.h"
 #include "net/messages/Msg0714.h"
 #include "net/messages/Msg0719.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 

@@ -186,9 +186,8 @@ TEST_P(Module73OnTheServer, TheWorldFillsBothListPagesAndCountsATappedRecordDown
                   {"1300302", TextFormat(text(101007), {"30"})}}));
     EXPECT_EQ(Module73StatsPanel::LinesOf(Module73Controller::limitTable),
               text(Module73StatsPanel::kTexts[0]) + n::kModule73StatsSeparator + "120" + n::kModule73StatsLineEnd +
-                  text(Module73StatsPanel::kTexts[1]) + n::kModule73StatsSeparator + "45" +
-                  n::kModule73StatsLineEnd + text(Module73StatsPanel::kTexts[4]) + n::kModule73StatsSeparator + "8" +
-                  n::kModule73StatsLineEnd)
+                  text(Module73StatsPanel::kTexts[1]) + n::kModule73StatsSeparator + "45" + n::kModule73StatsLineEnd +
+                  text(Module73StatsPanel::kTexts[4]) + n::kModule73StatsSeparator + "8" + n::kModule73StatsLineEnd)
         << "the page's limits came with it";
 
     // The icon of an item of no configured group keeps it for the detail

@@ -9,6 +9,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -19,15 +21,13 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
-#include "engine/core/Application.h"
-#include "engine/core/Service.h"
 #include "net/messages/Msg0395.h"
 #include "net/messages/Msg0550.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/GameSprite.h"
-#include "ui/widgets/TextureCells.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -113,7 +113,8 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
         framework::ResourceLoader::Instance().Tick();
         return window->backPicture && window->backPicture->GetAtlas() && window->nodes[0]->icon &&
                window->nodes[0]->icon->GetAtlas();
-    })) << "the window's atlas: " << window->backPicture->GetSpritePath();
+    })) << "the window's atlas: "
+        << window->backPicture->GetSpritePath();
     PumpLoads(10);
 
     EXPECT_EQ(window->page, 2);

@@ -251,8 +251,8 @@ void InfoPanel::Build() {
 }
 
 void InfoPanel::CreateGrid() {
-    list = std::make_unique<ui::ScrollGrid>(content.get(), ui::ScrollGrid::VERTICAL, n::kInfoGridName, kClipX,
-                                            kClipY, kClipW, kClipH);
+    list = std::make_unique<ui::ScrollGrid>(content.get(), ui::ScrollGrid::VERTICAL, n::kInfoGridName, kClipX, kClipY,
+                                            kClipW, kClipH);
     list->SetLayout(kGridX, kGridY, 0);
     list->SetScrollBarPosition(kScrollBarX, kScrollBarY, 0);
     list->SetupCells<InfoRowCell>(27, 220, 1, 1, 10, 80);
