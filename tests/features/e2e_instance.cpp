@@ -66,6 +66,7 @@
 #include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -226,6 +227,42 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
     Pump(3);
     EXPECT_EQ(InstanceWindow::Instance(), nullptr) << "closed after entering with attempts left";
+}
+
+// The cells whose entry offers a raise blink; an action reaches the window
+// by the cell's selection message and makes that cell the selected one.
+TEST_P(InstanceWindows, RaiseOffersBlinkAndAnActionSelectsItsCell) {
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    PumpLoads(5);
+    std::vector<InstanceEntryCell*> cells = window->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    int32_t offering = 0;
+    for (InstanceEntryCell* cell : cells) {
+        SCOPED_TRACE(cell->RowId());
+        EXPECT_EQ(cell->IsInvoking(n::kInstanceEntryBlinkMethod), cell->WantsEffect());
+        EXPECT_TRUE(cell->itemStrip->RootObject()->activeSelf()) << "the strip shows, only its bar is hidden";
+        offering += cell->WantsEffect() ? 1 : 0;
+    }
+    ASSERT_EQ(offering, 1);
+    InstanceEntryCell* blinking = cells[0]->WantsEffect() ? cells[0] : cells[1];
+    InstanceEntryCell* other = blinking == cells[0] ? cells[1] : cells[0];
+    PumpLoads(3);
+    EXPECT_LT(blinking->actionButton->GetColor().a, 1.0f) << "the blink has begun";
+
+    window->selectedCell = engine::Handle<InstanceEntryCell>(other);
+    blinking->OnAction(nullptr);
+    EXPECT_EQ(window->selectedCell.get(), blinking);
+    EXPECT_EQ(InstanceWindow::selectedEntry, blinking->RowId());
+    // A raise ends the offer: the blink stops and the button is whole again.
+    const int32_t step = AttemptPurchaseWindow::lastCount;
+    AttemptPurchaseWindow::lastCount = 1;
+    window->OnCellRefresh(std::stoi(blinking->RowId()));
+    AttemptPurchaseWindow::lastCount = step;
+    EXPECT_FALSE(blinking->IsInvoking(n::kInstanceEntryBlinkMethod));
+    EXPECT_FLOAT_EQ(blinking->actionButton->GetColor().a, 1.0f);
 }
 
 TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
@@ -903,6 +940,9 @@ TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     EXPECT_TRUE(shows(*popup->picture1, n::kModule77PopupFixedPicture));
     EXPECT_TRUE(shows(*popup->picture2, popup->pictureNames[0])) << popup->picture2->GetSpritePath();
     EXPECT_EQ(popup->zOffset, -700);
+    EXPECT_EQ(popup->gameObject()->name(), n::kModule77PopupObjectName);
+    ASSERT_TRUE(popup->background);
+    EXPECT_EQ(popup->background->GetSpriteName(), n::kModule77PopupHeaderSprite) << "the header on the frame";
     engine::Handle<engine::GameObject> first(popup->picture1->gameObject()), second(popup->picture2->gameObject());
     popup->Close();
     popup->Close();

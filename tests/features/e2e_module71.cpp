@@ -34,12 +34,14 @@
 #include "net/messages/Msg0714.h"
 #include "net/messages/Msg0719.h"
 #include "scene/entity/EntityFactory.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -267,6 +269,24 @@ TEST_P(Module71OnTheServer, TheWorldsInvitationStandsTheGuestThenReKeysIt) {
         ui::EntityRegistry::RemoveEntity(guest);
         guest->Destroy();
     }
+}
+
+TEST_P(Module71OnTheServer, TheInvitationPanelShowsTheInviterWithTwoButtonsOfSize20) {
+    auto record = std::make_shared<net::Msg0719>();
+    record->inviteId = 1;
+    record->inviteName = "云天行";
+    record->inviteKind = 1;
+    Module71InvitePanel::pendingInvitation = record;
+    Module71InvitePanel::lastRecord = record;
+    auto panel = ui::UIFactory::AddChildComponent<Module71InvitePanel>(root_->gameObject(), 0, 0, 0);
+    // What the panel's start builds once the guide window is open.
+    panel->OnGuideWindowReady(nullptr);
+    ASSERT_TRUE(panel->acceptButton && panel->refuseButton);
+    EXPECT_EQ(panel->acceptButton->fontSize, 20);
+    EXPECT_EQ(panel->refuseButton->fontSize, 20);
+    EXPECT_EQ(panel->line1->GetText().rfind("云天行", 0), 0u);
+    engine::Object::DestroyImmediate(panel->gameObject());
+    Module71InvitePanel::lastRecord.reset();
 }
 
 TEST_P(Module71OnTheServer, TheRankBoardShowsUpToThreeLinesByItsMap) {

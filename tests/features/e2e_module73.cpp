@@ -99,6 +99,7 @@ TEST_P(Module73OnTheServer, TheListPageShowsItsGroupAndTriesOnATappedItem) {
     Connect(server);
     Module73Window* window = OpenWindow<Module73Window>(n::kModule73WindowName);
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->subclassFlag) << "its show raises it";
     auto request = server.WaitForFrame(143, [&] { Pump(); });
     ASSERT_TRUE(request) << "no list request";
     net::Msg0143 asked;
@@ -183,6 +184,11 @@ TEST_P(Module73OnTheServer, TheWorldFillsBothListPagesAndCountsATappedRecordDown
                   {"1300301",
                    TextFormat(text(101008), {framework::DateTimeText::Instance().FormatDurationHours(120, false)})},
                   {"1300302", TextFormat(text(101007), {"30"})}}));
+    EXPECT_EQ(Module73StatsPanel::LinesOf(Module73Controller::limitTable),
+              text(Module73StatsPanel::kTexts[0]) + n::kModule73StatsSeparator + "120" + n::kModule73StatsLineEnd +
+                  text(Module73StatsPanel::kTexts[1]) + n::kModule73StatsSeparator + "45" + n::kModule73StatsLineEnd +
+                  text(Module73StatsPanel::kTexts[4]) + n::kModule73StatsSeparator + "8" + n::kModule73StatsLineEnd)
+        << "the page's limits came with it";
 
     // The icon of an item of no configured group keeps it for the detail
     // window, which the item detail window's button opens by its name and

@@ -9,6 +9,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -17,10 +19,15 @@
 #include "features/requesthub/StageMapWindow.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0395.h"
 #include "net/messages/Msg0550.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -36,10 +43,24 @@ const char* const kChapter =
     "entries=[{\"2\":0,\"3\":3,\"6\":1,\"7\":65},{\"2\":1,\"3\":2,\"6\":1},{\"3\":1,\"6\":1},{\"3\":0,\"6\":1},"
     "{\"3\":5,\"6\":1},{\"3\":0,\"6\":1},{\"3\":0,\"6\":0},{\"3\":0,\"6\":0}]";
 
+// The atlases of the window's own bundles.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class StageMapOnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     std::vector<std::string> Tables() const override { return {n::kHubStageConfigTable}; }
     void Register() override {
+        // The window's atlas bundles are files of the development data.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        platform_ = engine::Application::platform();
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        framework::ResourceLoader::Instance().Reset();
         HubViewState::ResetForTests();
         StageMapWindow::ResetConfigForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
@@ -57,7 +78,17 @@ protected:
         StageMapNode::highlight = {};
         StageMapWindow::ResetConfigForTests();
         HubViewState::ResetForTests();
+        engine::Application::SetPlatform(platform_);
+        engine::Application::SetPersistentDataPath("");
     }
+    // Frames with the resource loader's step.
+    void PumpLoads(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            framework::ResourceLoader::Instance().Tick();
+            Pump();
+        }
+    }
+    engine::RuntimePlatform platform_ = engine::RuntimePlatform::IPhonePlayer;
 };
 
 }  // namespace
@@ -78,7 +109,13 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     state.page = 2;
     EXPECT_EQ(rewards->payloadHex, features::test::HexOf(state));
     ASSERT_TRUE(RunUntil([&] { return window->claimable != 0; })) << "no reward state";
-    Pump(10);
+    ASSERT_TRUE(RunUntil([&] {
+        framework::ResourceLoader::Instance().Tick();
+        return window->backPicture && window->backPicture->GetAtlas() && window->nodes[0]->icon &&
+               window->nodes[0]->icon->GetAtlas();
+    })) << "the window's atlas: "
+        << window->backPicture->GetSpritePath();
+    PumpLoads(10);
 
     EXPECT_EQ(window->page, 2);
     ASSERT_EQ(window->nodes.size(), 8u);
@@ -99,6 +136,12 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     EXPECT_EQ(window->chestEffects.size(), 2u);
     EXPECT_TRUE(window->prevArrow->gameObject()->activeSelf());
     EXPECT_TRUE(window->nextArrow->gameObject()->activeSelf());
+    // The art comes from the window's own atlas bundles.
+    ASSERT_TRUE(window->backPicture && window->backPicture->GetAtlas());
+    EXPECT_EQ(window->backPicture->GetSpriteName(), n::kHubStageBackSprite);
+    ASSERT_TRUE(window->nodes[0]->icon && window->nodes[0]->icon->GetAtlas());
+    EXPECT_EQ(window->nodes[0]->icon->GetAtlas(), window->backPicture->GetAtlas()) << "one stage map atlas";
+    EXPECT_EQ(window->chapterPicture->transform()->localPosition().z, 0);
     support::CompareWithGolden(GoldenDir(), "requesthub_stagemap", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // The eighth node has no stars: the next chapter is refused, nothing sent.
@@ -122,7 +165,16 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     EXPECT_EQ(popup->nodeRow.Find(n::kHubStageTitleKey)->AsString(), "第2章 第1关");
     EXPECT_EQ(popup->rewardCells.size(), 2u);
     const framework::JsonValue& cached = (*StageMapWindow::GetConfig()->Find("2")).AsArray()[0];
-    EXPECT_EQ(cached.Find(n::kHubStagePageKey), nullptr) << "the cached row is not written";
+    ASSERT_NE(cached.Find(n::kHubStagePageKey), nullptr) << "the click writes into the window's cached row";
+    EXPECT_EQ(cached.Find(n::kHubStageNodeKey)->AsInt(), 1);
+    EXPECT_EQ(cached.Find(n::kHubStageTimeKey)->AsInt(), 65);
+    // A second click overwrites the same keys of that page's row.
+    window->OnNodeClicked(window->nodes[1]->gameObject());
+    const framework::JsonValue& second = (*StageMapWindow::GetConfig()->Find("2")).AsArray()[1];
+    EXPECT_EQ(second.Find(n::kHubStageNodeKey)->AsInt(), 2);
+    auto shared = framework::ConfigTables::Instance().Get(n::kHubStageConfigTable);
+    EXPECT_EQ((*shared->Find("2")).AsArray()[0].Find(n::kHubStagePageKey), nullptr)
+        << "the shared table stays as loaded";
     window->Close();
     Pump(2);
     EXPECT_FALSE(StageDetailPopup::Alive()) << "closing the map closes its popup";

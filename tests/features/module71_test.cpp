@@ -13,6 +13,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "net/messages/Msg0719.h"
 #include "net/messages/Msg0779.h"
+#include "scene/entity/EntityNames.h"
 #include "ui/util/EntityRegistry.h"
 
 using namespace features;
@@ -29,7 +30,7 @@ TEST(Module71Rules, TheModelRecordGivesAPlayerWithItsNonZeroItems) {
     m.lookValue1 = 7;
     auto data = Module71Window::ModelData(m);
     ASSERT_TRUE(data);
-    EXPECT_EQ(data->ModelName, "3");
+    EXPECT_EQ(data->ModelName, std::string(scene::entity_names::kNumberPrefix) + "3") << "the numbered model name";
     EXPECT_EQ(data->Field31, 7);
     EXPECT_EQ(data->ItemsB.size(), 1u);
     EXPECT_EQ(data->ItemsA.size(), 1u);

@@ -29,6 +29,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
@@ -530,10 +531,18 @@ TEST_F(HubActionBarTest, TextBubbleShowsOnlyOverAReadyCharacterSizedToItsText) {
         EXPECT_EQ(b->sprite->GetHeight(), EntityTextBubble::kHeight);
     }
     EXPECT_GT(longOne->sprite->GetWidth(), shortOne->sprite->GetWidth());
-    // Two bubbles over one character close each on its own.
+    // Two bubbles over one character close each on its own, each taking its
+    // own timer entry out.
+    auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    ASSERT_GE(timer->IndexOf(shortOne->timerEntry), 0);
+    const int32_t entries = timer->EntryCount();
     shortOne->Close();
     EXPECT_FALSE(shortOne->root);
     EXPECT_TRUE(longOne->root);
+    EXPECT_EQ(timer->EntryCount(), entries - 1);
+    EXPECT_GE(timer->IndexOf(longOne->timerEntry), 0);
+    longOne->Close();
+    EXPECT_EQ(timer->EntryCount(), entries - 2);
     ui::EntityRegistry::Remove(1000001);
 }
 

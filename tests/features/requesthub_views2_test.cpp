@@ -46,6 +46,7 @@
 #include "ui/GameServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/overlays/LoadingOverlay.h"
@@ -229,6 +230,18 @@ TEST_F(HubViews2Test, ARowWalksToItsPositionUnlessItHasNone) {
     EXPECT_EQ(mover.moves.size(), 1u);
 }
 
+TEST_F(HubViews2Test, TheBannerLiesUnderTheScreenRootOfTheCountdown) {
+    MapRankPanel* panel = Panel();
+    panel->ShowBanner();  // no screen root yet: nothing
+    ui::HudScreenAnchors::TopRightAnchor = ui::UIFactory::AddChildAt(root_->gameObject(), 568, 320, 0);
+    panel->ShowBanner();
+    auto labels = ui::HudScreenAnchors::TopRightAnchor->GetComponentsInChildren<uikit::UILabel>();
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->GetText(), framework::TextTable::GetText(n::kMapRankBannerText));
+    EXPECT_EQ(labels[0]->transform()->localPosition().y, -200);
+    ui::HudScreenAnchors::TopRightAnchor = {};
+}
+
 TEST_F(HubViews2Test, Module14ReachesThePanelOnlyWhileItLives) {
     engine::ScopedService<IModule14HubView> slot(&MapRankPanelHubView());
     IModule14HubView* view = engine::Service<IModule14HubView>::Find();
@@ -299,7 +312,8 @@ TEST_F(InstanceEntryCellTest, TheRowDecidesTheButtonLinesAndPicture) {
         {R"({"id":"20103","raised":"0","remaining":0})", true, true, "加成：0", "剩余：0", "instance_entry_fixed"},
     };
     InstanceEntryCell* cell = Cell();
-    EXPECT_EQ(cell->itemStrip->RootObject()->activeSelf(), false);
+    EXPECT_TRUE(cell->itemStrip->RootObject()->activeSelf()) << "the strip shows";
+    EXPECT_FALSE(cell->itemStrip->ScrollBarObject()->activeSelf()) << "without its scroll bar";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         cell->SetRow(Row(c.row));

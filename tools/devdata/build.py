@@ -2488,6 +2488,43 @@ def hub_entry_item_sprites(names):
                    radius=6)]
 
 
+def hub_stage_sprites(names):
+    """The stage map window's own atlas: the back picture, the closed and the
+    open chest, the joint between chests, and its nodes' pictures: the four
+    kinds' icons (open and locked), the frame, the star bar and star, the
+    marker and the highlight ring."""
+    gold, dark = (230, 190, 110, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kHubStageBackSprite"], "frame", 960, 520, (52, 66, 90, 255), (24, 30, 44, 255), gold,
+                   radius=18),
+            sprite(names["kHubStageChestClosedSprite"], "frame", 48, 40, (150, 96, 50, 255), (100, 60, 30, 255),
+                   gold, radius=6),
+            sprite(names["kHubStageChestOpenSprite"], "frame", 56, 50, (240, 200, 90, 255), (190, 130, 40, 255),
+                   (255, 245, 200, 255), radius=6),
+            sprite(names["kHubStageJointSprite"], "frame", 44, 8, (200, 160, 80, 255), (150, 110, 50, 255), gold,
+                   radius=3),
+            sprite(names["kHubStageNodeFrameSprite"], "frame", 104, 104, (0, 0, 0, 0), (0, 0, 0, 0), gold,
+                   radius=14, hollow=True),
+            sprite(names["kHubStageNodeBarSprite"], "frame", 100, 26, dark, (30, 24, 20, 235), gold, radius=8),
+            sprite(names["kHubStageNodeStarSprite"], "star", 24, 24, (250, 210, 70, 255),
+                   edge=(120, 80, 20, 255)),
+            sprite(names["kHubStageNodeMarkerSprite"], "icon", 28, 28, (230, 80, 60, 255), (255, 220, 200, 255)),
+            sprite(names["kHubStageNodeHighlightSprite"], "frame", 116, 120, (255, 240, 160, 70),
+                   (255, 220, 120, 40), (255, 250, 200, 255), radius=18)]
+    for kind, colour in zip(range(1, 5), ((90, 150, 200, 255), (200, 110, 80, 255), (110, 170, 90, 255),
+                                          (170, 110, 190, 255))):
+        icon = names["kHubStageNodeIconPrefix"] + str(kind)
+        rows.append(sprite(icon, "icon", 84, 84, colour, (250, 245, 230, 255)))
+        rows.append(sprite(icon + names["kHubStageNodeLockedSuffix"], "icon", 84, 84, (100, 100, 106, 255),
+                           (160, 160, 166, 255)))
+    return rows
+
+
+def hub_stage_button_sprites(names):
+    """The stage map's arrow buttons."""
+    return [sprite(names[k], "frame", 34, 56, (196, 164, 96, 255), (150, 110, 50, 255), (90, 60, 20, 255),
+                   border=[8, 12, 8, 12], radius=6) for k in ("kHubStageLeftSprite", "kHubStageRightSprite")]
+
+
 def hub_notice_sprites(names):
     """The hub notice window's own picture."""
     return [sprite(names["kHubNoticePictureSprite"], "icon", 101, 105, (170, 110, 60, 255), (250, 220, 160, 255))]
@@ -2606,6 +2643,8 @@ def build_feature_assets(out, bundletool):
         (hub_entry_item_sprites(names), 512, 256, names["kHubEntryItemAtlasFolder"],
          names["kHubEntryItemAtlasBundle"]),
         (hub_notice_sprites(names), 128, 128, names["kHubNoticeFolder"], names["kHubNoticeBundle"]),
+        (hub_stage_sprites(names), 1024, 1024, names["kHubStageBundleFolder"], names["kHubStageWindowBundle"]),
+        (hub_stage_button_sprites(names), 128, 64, names["kHubStageBundleFolder"], names["kHubStageButtonBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)

@@ -251,8 +251,8 @@ void InfoPanel::Build() {
 }
 
 void InfoPanel::CreateGrid() {
-    list = std::make_unique<ui::ScrollGrid>(content.get(), ui::ScrollGrid::VERTICAL, n::kModule08InfoGridName, kClipX,
-                                            kClipY, kClipW, kClipH);
+    list = std::make_unique<ui::ScrollGrid>(content.get(), ui::ScrollGrid::VERTICAL, n::kInfoGridName, kClipX, kClipY,
+                                            kClipW, kClipH);
     list->SetLayout(kGridX, kGridY, 0);
     list->SetScrollBarPosition(kScrollBarX, kScrollBarY, 0);
     list->SetupCells<InfoRowCell>(27, 220, 1, 1, 10, 80);
@@ -377,6 +377,8 @@ void InfoPanel::Slide(bool moveIn) {
                                                                              std::max(0.0f, seconds), "local", true}));
     };
     move(content, moveIn ? 0.0f : -300.0f, moveIn ? showTime : hideTime);
+    // The toggle leaves a second early; a slide-out time under a second
+    // moves it at once rather than with a negative time.
     move(toggleRoot, moveIn ? 0.0f : -195.0f, moveIn ? showTime : hideTime - 1.0f);
 }
 

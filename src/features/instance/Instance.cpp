@@ -51,6 +51,12 @@ void RegisterInstance() {
         .Base<ui::WindowBase>()
         .Method(InstanceEnterWindow::kSelectTargetMapMethod, &InstanceEnterWindow::SelectTargetMap)
         .Method(InstanceEnterWindow::kRefreshTiersMethod, &InstanceEnterWindow::RefreshTiers);
+    engine::Class<InstanceEntryCell>("InstanceEntryCell")
+        .Base<ui::ListCell>()
+        .Method(n::kInstanceEntryBlinkMethod, &InstanceEntryCell::BlinkStep);
+    engine::Class<InstanceEntryRelay>(n::kInstanceEntryRelayClass)
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kInstanceEntrySelectMethod, &InstanceEntryRelay::OnEntryCellChosen);
     engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
     engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();

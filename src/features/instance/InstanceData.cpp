@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "features/module01/Module01Data.h"
+#include "features/requesthub/HubTextKeys.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
@@ -41,9 +42,12 @@ JsonValue* MutableNode(JsonValue& table, const std::string& key) {
 
 // ---------------------------------------------------------------- tabs
 
-const char* InstanceTabs::ListA() { return ui::shortcut::kHV[0]; }
-const char* InstanceTabs::ListB() { return ui::shortcut::kHV[1]; }
-const char* InstanceTabs::Panel(int32_t k) { return k >= 1 && k <= 3 ? ui::shortcut::kHV[k + 1] : ""; }
+const char* InstanceTabs::ListA() { return HubTextKeys::key1; }
+const char* InstanceTabs::ListB() { return HubTextKeys::key2; }
+const char* InstanceTabs::Panel(int32_t k) {
+    const char* const panels[3] = {HubTextKeys::key3, HubTextKeys::key4, HubTextKeys::key5};
+    return k >= 1 && k <= 3 ? panels[k - 1] : "";
+}
 int32_t InstanceTabs::PanelOf(std::string_view name) {
     for (int32_t k = 1; k <= 3; ++k)
         if (name == Panel(k)) return k;

@@ -93,9 +93,9 @@ InstanceEntryCell::~InstanceEntryCell() = default;
 std::string InstanceEntryCell::BundlePath() { return framework::AssetPaths::SimplePath(n::kInstanceEntryBundle); }
 
 void InstanceEntryCell::Build() {
-    framework::ResourceLoader::Instance().LoadBundle(
+    framework::ResourceLoader::Instance().LoadAtlas(
         BundlePath(), framework::LoadCallback(this, &InstanceEntryCell::OnLoaded), {},
-        framework::LoadStatusCallback(this, &InstanceEntryCell::OnLoadFailed));
+        framework::LoadStatusCallback(this, &InstanceEntryCell::OnLoadFailed), {}, kBundlePriority);
     ListCell::Build();
 }
 
@@ -138,7 +138,7 @@ void InstanceEntryCell::BuildObjects() {
                                                  kStripClip.x, kStripClip.y, kStripClip.z, kStripClip.w);
     itemStrip->SetupCells<InstanceEntryItemCell>(kStripCellH, kStripCellW, 1, 1, 0, kStripOffset);
     itemStrip->SetLayout(242, -26, -1);
-    itemStrip->SetRootActive(false);
+    itemStrip->SetScrollBarVisible(false);
     IInstanceEntryHost* host = Host();
     itemStrip->SetDepth((host ? host->ListDepth() : 0) + 1);
 
@@ -195,7 +195,7 @@ void InstanceEntryCell::SetRow(const engine::Value& data) {
     }
     if (rowId == n::kInstanceEntryNoActionId) actionButton->gameObject()->SetActive(false);
     const int32_t remaining = ConfigPath::GetInt(r, n::kInstanceEntryKeyRemaining);
-    if (remaining >= 1 && ConfigPath::GetInt(r, n::kInstanceEntryKeyRaised) == 0) {
+    if (WantsEffect()) {
         framework::ResourceLoader::Instance().LoadBundle(
             framework::AssetPaths::SimplePath(n::kInstanceEntryEffectAsset),
             framework::LoadCallback(this, &InstanceEntryCell::OnEffectLoaded));
@@ -244,6 +244,11 @@ void InstanceEntryCell::Raise() {
         remainingLabel->SetText(Caption(n::kInstanceEntryRemainingCaption) + std::to_string(remainingValue));
     row->AsObject().Set(n::kInstanceEntryKeyRemaining, JsonValue(int64_t(remainingValue)));
     if (host) host->SetSelectedRow(row);
+}
+
+bool InstanceEntryCell::WantsEffect() const {
+    return row && ConfigPath::GetInt(row.get(), n::kInstanceEntryKeyRemaining) >= 1 &&
+           ConfigPath::GetInt(row.get(), n::kInstanceEntryKeyRaised) == 0;
 }
 
 void InstanceEntryCell::SetRaisedText(int32_t value) {

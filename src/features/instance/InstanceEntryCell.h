@@ -72,6 +72,7 @@ public:
     // The effect shows while the action button lies inside the list's band.
     static constexpr int32_t kVisibleBand = 450;
     static constexpr float kBlinkStep = 0.05f;
+    static constexpr int32_t kBundlePriority = 2;
 
     static bool EffectShown(int32_t listY, int32_t buttonY) {
         return listY < buttonY && buttonY < listY + kVisibleBand;
@@ -119,6 +120,9 @@ public:
     void ShowBadge(bool shown);
     void StopEffect();
     int32_t GetActionValue() const;
+    // Whether the shown row asks for the action button's effect: attempts
+    // left and none raised yet.
+    bool WantsEffect() const;
     void OnEffectLoaded(framework::LoadParam& loaded);
     void OnDecorationLoaded(framework::LoadParam& loaded);
     void BlinkStep();

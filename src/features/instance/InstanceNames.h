@@ -50,6 +50,7 @@ inline constexpr const char* kInfoOwnNameC = "InfoOwn3";
 inline constexpr const char* kInfoCellNumberName = "InfoRowNumber";
 inline constexpr const char* kInfoCellNameName = "InfoRowName";
 inline constexpr const char* kInfoCellValueName = "InfoRowValue";
+inline constexpr const char* kInfoGridName = "InfoPanelList";
 
 // ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
 // The instance entry cell of the scene-instance list.
@@ -88,6 +89,11 @@ inline constexpr const char* kInstanceEntryEffectName = "InstanceEntryEffect";
 inline constexpr const char* kInstanceEntryDecorationAsset = "fx_entry_decoration";
 inline constexpr const char* kInstanceEntryCellSelectedNote = "InstanceEntrySelectedNotification";
 inline constexpr const char* kInstanceEntrySelectMethod = "OnEntryCellChosen";
+// The cell method the instance window repeats while a cell carries its effect.
+inline constexpr const char* kInstanceEntryBlinkMethod = "BlinkStep";
+// The component on the entry list's panel that hands the cells' selection
+// message to the window.
+inline constexpr const char* kInstanceEntryRelayClass = "InstanceEntryRelay";
 inline constexpr const char* kInstanceActionWindowName = "InstanceActionWindow";
 
 }  // namespace features::names
@@ -254,6 +260,7 @@ inline constexpr const char* kInstanceTextCandidateHint = "instance.team.hint";
 // bundle with the fixed picture and the two pictures of the entry index, and
 // the colour around the own name in its greeting.
 inline constexpr const char* kModule77PopupHeaderSprite = "dev_dialog_frame";
+inline constexpr const char* kModule77PopupObjectName = "Module77Popup";
 inline constexpr const char* kModule77PopupBundle = "module77_popup";
 inline constexpr const char* kModule77PopupFolder = "ui";
 inline constexpr const char* kModule77PopupFixedPicture = "module77_popup_fixed";

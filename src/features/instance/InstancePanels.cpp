@@ -828,15 +828,16 @@ void InstanceRewardCell::ShowRow(const JsonValue& row) {
 
 Module77Popup* Module77Popup::Instance() {
     if (auto* popup = dynamic_cast<Module77Popup*>(gModule77.get())) return popup;
-    engine::Handle<engine::GameObject> go = engine::GameObject::Create("Module77Popup");
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create(n::kModule77PopupObjectName);
     auto popup = go->AddComponent<Module77Popup>();
     gModule77 = engine::Handle<engine::Object>(popup.get());
     return popup.get();
 }
 
 void Module77Popup::Start() {
-    SetBackgroundSprite(n::kModule77PopupHeaderSprite);
     WindowBase::Start();
+    // The header goes on the frame the base start has made.
+    SetBackgroundSprite(n::kModule77PopupHeaderSprite);
     zOffset = -700;
     ApplyPanelDepth(3410);
 }

@@ -223,6 +223,7 @@ void InstanceWindow::Build() {
     grid->SetScrollBarVisible(false);
     grid->SetDepth(GetPanelDepth() + 1);
     listDepth = GetPanelDepth() + 1;
+    if (grid->PanelObject()) grid->PanelObject()->AddComponent<InstanceEntryRelay>();
     engine::GameObject* clip = grid->PanelObject() ? grid->PanelObject() : root;
     detailPanel = UIFactory::AddChildAt(clip, kParkX, kParkY, 0);
     detailPanel->SetName("InstanceDetail");
@@ -334,6 +335,30 @@ void InstanceWindow::OnCellRefresh(int32_t mapId) {
     const std::string id = std::to_string(mapId);
     for (InstanceEntryCell* cell : Cells())
         if (cell->RowId() == id) cell->Raise();
+    ScheduleBlinks();
+}
+
+void InstanceEntryRelay::OnEntryCellChosen(engine::GameObject* cellObject) {
+    if (InstanceWindow* window = InstanceWindow::Instance()) window->OnEntryCellChosen(cellObject);
+}
+
+void InstanceWindow::OnEntryCellChosen(engine::GameObject* cellObject) {
+    InstanceEntryCell* cell = cellObject ? cellObject->GetComponent<InstanceEntryCell>().get() : nullptr;
+    if (!cell) return;
+    selectedCell = engine::Handle<InstanceEntryCell>(cell);
+    if (!cell->RowId().empty()) selectedEntry = cell->RowId();
+}
+
+void InstanceWindow::ScheduleBlinks() {
+    for (InstanceEntryCell* cell : Cells()) {
+        if (cell->WantsEffect()) {
+            if (!cell->IsInvoking(n::kInstanceEntryBlinkMethod))
+                cell->InvokeRepeating(n::kInstanceEntryBlinkMethod, 0, kBlinkRate);
+        } else if (cell->IsInvoking(n::kInstanceEntryBlinkMethod)) {
+            cell->CancelInvoke(n::kInstanceEntryBlinkMethod);
+            if (cell->actionButton) cell->actionButton->SetColor(engine::Color(1, 1, 1, 1));
+        }
+    }
 }
 
 int32_t InstanceWindow::FreeBagSlots() {
@@ -492,6 +517,7 @@ void InstanceWindow::OnUpdate() {
 }
 
 void InstanceWindow::OnListBuilt(engine::GameObject*) {
+    ScheduleBlinks();
     if (pendingId != InstanceRules::kNoPending) {
         SelectById(pendingId);
         pendingId = InstanceRules::kNoPending;

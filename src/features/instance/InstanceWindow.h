@@ -72,8 +72,17 @@ public:
     void HandleNotification(framework::INotification& notification) override;
 };
 
+// Lies on the entry list's panel, two levels above the cells: the cells'
+// action sends their selection message there by name.
+class InstanceEntryRelay : public engine::MonoBehaviour {
+public:
+    void OnEntryCellChosen(engine::GameObject* cellObject);
+};
+
 class InstanceWindow : public ui::WindowBase, public ui::IPagedWindow {
 public:
+    // One step of an action button's blink.
+    static constexpr float kBlinkRate = 0.05f;
     static constexpr int32_t kExpandHeight = 135;
     static inline int32_t pendingId = InstanceRules::kNoPending;
     static inline int32_t listDepth = 0;
@@ -124,6 +133,10 @@ public:
     void OnListBuilt(engine::GameObject*);
     void SelectById(int32_t id);
     void ShowSelected();
+    // A cell's action chose it: it becomes the selected cell.
+    void OnEntryCellChosen(engine::GameObject* cellObject);
+    // The cells whose row asks for the effect blink; the others stop.
+    void ScheduleBlinks();
     void ShowEntry(const std::string& entry);
     void PlaceDetail(InstanceEntryCell* cell, bool show);
     void ScrollToEnd(int32_t index);

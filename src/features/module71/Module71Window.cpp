@@ -39,6 +39,7 @@
 #include "net/messages/Msg1050.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/ActorEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
@@ -98,6 +99,7 @@ constexpr size_t kBoardLines = 3;
 constexpr int32_t kInviteAcceptText = 110281, kInviteRefuseText = 110282, kInviteLine1Text = 110283,
                   kInviteLine2Text = 110284;
 constexpr int32_t kInvitePanelDepth = 200;
+constexpr int32_t kInviteButtonFontSize = 20;
 constexpr int32_t kInvitePointX = 2925, kInvitePointY = 4507, kInvitePointExtra = 45;
 constexpr float kMarkerDelay = 0.5f;
 const char* kShowMarkerMethod = "ShowMarker";
@@ -302,7 +304,7 @@ std::shared_ptr<framework::PlayerData> Module71Window::ModelData(const net::Msg0
     auto data = std::make_shared<framework::PlayerData>();
     data->Field6 = record.recordValue;
     data->Field5 = record.modelKind;
-    data->ModelName = std::to_string(record.modelKind);
+    data->ModelName = scene::SceneLookups::Concat(record.modelKind);
     data->KindText = n::kModule71ModelFolder;
     data->ExtraText = "";
     data->Field13 = 1;
@@ -586,9 +588,11 @@ void Module71InvitePanel::OnGuideWindowReady(engine::GameObject*) {
     acceptButton = UIFactory::CreateWidget(go, Text(kInviteAcceptText), -80, -75, 170, 50, 24);
     acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
     acceptButton->gameObject()->SetName(n::kModule71AcceptName);
+    acceptButton->SetFontSize(kInviteButtonFontSize);
     refuseButton = UIFactory::CreateWidget(go, Text(kInviteRefuseText), 130, -75, 170, 50, 24);
     refuseButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module71InvitePanel::OnButtonClick);
     refuseButton->gameObject()->SetName(n::kModule71RefuseName);
+    refuseButton->SetFontSize(kInviteButtonFontSize);
     if (!pendingInvitation) return;
     line1->SetText(pendingInvitation->inviteName + Text(kInviteLine1Text));
     line2->SetText(FormatIndexedSafe(Text(kInviteLine2Text), {pendingInvitation->inviteName}));

@@ -107,7 +107,6 @@ inline constexpr const char* kModule73HeadBarSprite = "dev_header_strip";
 inline constexpr const char* kModule73PanelFrameSprite = "dev_panel";
 inline constexpr const char* kModule73FooterSprite = "dev_bar_bg";
 inline constexpr const char* kModule73LineSprite = "dev_bar_fill";
-inline constexpr const char* kModule73ItemCellSprite = "dev_list_row";
 inline constexpr const char* kModule73PopupBackSprite = "dev_dialog_frame";
 inline constexpr const char* kModule73StatsButtonSprite = "dev_button_normal";
 // Object names.

@@ -43,6 +43,7 @@
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -763,7 +764,7 @@ void Module73DataPage::OnTick() {
 
 void Module73ItemCell::Build() {
     engine::GameObject* go = gameObject();
-    auto back = UIFactory::CreateSprite(go, n::kModule73ItemCellSprite, 0, 0, 0, 1, 1);
+    auto back = UIFactory::CreateSpriteScaled(go, 0, 0);
     back->SetDepth(2);
     if (!icon) {
         icon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 0, 0, 0);
@@ -1119,9 +1120,9 @@ void Module73Window::BuildContent() {
     footer->SetDepth(1);
 }
 
-void Module73Window::Raise() {
+void Module73Window::Show() {
     subclassFlag = true;
-    RefreshDepth();
+    WindowBase::Show();
 }
 
 void Module73Window::Close() {

@@ -302,7 +302,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> footer;
 
     void BuildContent();
-    void Raise();
+    // The window's show: raised over the windows it opens on.
+    void Show() override;
     void Close() override;
     void RotateLeft();
     void RotateRight();

@@ -46,12 +46,16 @@ bool EntityTextBubble::Show(const std::shared_ptr<EntityTextBubble>& bubble) {
     }
     if (b.sprite && b.label) b.sprite->SetDimensions(int(b.label->GetPrintedSize().x) + kWidthMargin, kHeight);
     std::shared_ptr<EntityTextBubble> keep = bubble;
-    framework::EventChannels::GetTimer(framework::kMainChannelName)
-        ->Add(b.seconds, 1, framework::ChannelListener([keep] { keep->Close(); }));
+    b.timerEntry = framework::ChannelListener([keep] { keep->Close(); });
+    framework::EventChannels::GetTimer(framework::kMainChannelName)->Add(b.seconds, 1, b.timerEntry);
     return true;
 }
 
 void EntityTextBubble::Close() {
+    if (timerEntry) {
+        framework::EventChannels::GetTimer(framework::kMainChannelName)->Remove(timerEntry);
+        timerEntry = {};
+    }
     if (root) engine::Object::Destroy(root.get());
     root = {};
 }

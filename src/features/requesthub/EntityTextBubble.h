@@ -12,6 +12,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "framework/channels/EventChannel.h"
 
 namespace scene {
 class SceneEntity;
@@ -34,11 +35,15 @@ public:
     std::string text;
     engine::Handle<uikit::UIAtlasSprite> sprite;
     engine::Handle<uikit::UILabel> label;
+    // The bubble's entry in the main timer channel (it holds the bubble until
+    // Close takes it out).
+    framework::ChannelListener timerEntry;
 
     // Shows the bubble over its target; an unknown or not yet ready
     // character, or an id of another kind, shows nothing and sets no timer.
     // The timer entry keeps the bubble until it closes.
     static bool Show(const std::shared_ptr<EntityTextBubble>& bubble);
+    // Takes the timer entry out and destroys the root.
     void Close();
 };
 

@@ -17,6 +17,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/window/UIRoots.h"
@@ -269,7 +270,8 @@ void MapRankPanel::SetFooterVisible(bool visible) {
 }
 
 void MapRankPanel::ShowBanner() {
-    engine::GameObject* root = ui::UIRoots::UIRoot();
+    // The screen root the hub's countdown widget also lies under.
+    engine::GameObject* root = ui::HudScreenAnchors::TopRightAnchor.get();
     if (!root) return;
     auto label = UIFactory::CreateLabel(root, TextTable::GetText(n::kMapRankBannerText), 0, -200, 100, 30, 30);
     label->SetPivot(kPivotCentre);

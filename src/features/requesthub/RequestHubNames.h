@@ -341,24 +341,25 @@ inline constexpr const char* kHubStagePrevName = "StageMapPrev";
 inline constexpr const char* kHubStageNextName = "StageMapNext";
 inline constexpr const char* kHubStagePicturePrefix = "hub_chapter_";
 inline constexpr const char* kHubStagePictureSuffix = "";
-inline constexpr const char* kHubStageBackSprite = "dev_backdrop";
-inline constexpr const char* kHubStageLeftSprite = "dev_cap_left";
-inline constexpr const char* kHubStageRightSprite = "dev_cap_right";
-inline constexpr const char* kHubStageChestClosedSprite = "dev_icon_gem";
-inline constexpr const char* kHubStageChestOpenSprite = "dev_icon_gold";
-inline constexpr const char* kHubStageJointSprite = "dev_bar_fill";
+inline constexpr const char* kHubStageBackSprite = "hubstage_back";
+inline constexpr const char* kHubStageLeftSprite = "hubstage_arrow_left";
+inline constexpr const char* kHubStageRightSprite = "hubstage_arrow_right";
+inline constexpr const char* kHubStageChestClosedSprite = "hubstage_chest_closed";
+inline constexpr const char* kHubStageChestOpenSprite = "hubstage_chest_open";
+inline constexpr const char* kHubStageJointSprite = "hubstage_joint";
 inline constexpr const char* kHubStageGlowEffect = "item_glow";
 inline constexpr const char* kHubStageGlowFolder = "effect";
 inline constexpr const char* kHubStageWindowBundle = "hubstagemap";
 inline constexpr const char* kHubStageButtonBundle = "hubstagebuttons";
-inline constexpr const char* kHubStageBundleFolder = "ui";
-inline constexpr const char* kHubStageNodeIconPrefix = "dev_job_";
+// The icon cells' atlas folder: the chests and arrows are icon cells.
+inline constexpr const char* kHubStageBundleFolder = "ui/atlas";
+inline constexpr const char* kHubStageNodeIconPrefix = "hubstage_node_";
 inline constexpr const char* kHubStageNodeLockedSuffix = "_off";
-inline constexpr const char* kHubStageNodeFrameSprite = "dev_option";
-inline constexpr const char* kHubStageNodeBarSprite = "dev_bar_bg";
-inline constexpr const char* kHubStageNodeStarSprite = "dev_check_on";
-inline constexpr const char* kHubStageNodeMarkerSprite = "dev_prompt_mark";
-inline constexpr const char* kHubStageNodeHighlightSprite = "dev_page_dot_on";
+inline constexpr const char* kHubStageNodeFrameSprite = "hubstage_node_frame";
+inline constexpr const char* kHubStageNodeBarSprite = "hubstage_node_bar";
+inline constexpr const char* kHubStageNodeStarSprite = "hubstage_node_star";
+inline constexpr const char* kHubStageNodeMarkerSprite = "hubstage_node_marker";
+inline constexpr const char* kHubStageNodeHighlightSprite = "hubstage_node_ring";
 inline constexpr const char* kHubStageNodeLockedName = "StageNodeLocked";
 inline constexpr const char* kHubStageNodeBarName = "StageNodeStars";
 // The stage map's two popups (detail and chest rewards): their shared object
@@ -392,12 +393,6 @@ inline constexpr const char* kHubDetailConfirm = "hub.detail.confirm";
 inline constexpr const char* kHubDetailButtonStyle = "button";
 inline constexpr const char* kHubDetailBackSprite = "dev_dialog_frame";
 inline constexpr const char* kHubDetailObjectName = "RequestHubFifthWindow";
-// The scene-instance module's five names (HubTextKeys).
-inline constexpr const char* kHubTextKey1 = "HubView1";
-inline constexpr const char* kHubTextKey2 = "HubView2";
-inline constexpr const char* kHubTextKey3 = "HubView3";
-inline constexpr const char* kHubTextKey4 = "HubView4";
-inline constexpr const char* kHubTextKey5 = "HubView5";
 // The hub notice window: its row keys, texts, sprites and the entries' name
 // path in Module93's table.
 inline constexpr const char* kHubNoticeBodyKey = "body";

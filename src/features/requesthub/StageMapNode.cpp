@@ -7,8 +7,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "framework/resources/AssetPaths.h"
 #include "ui/UIFactory.h"
-#include "uikit/UIAtlasSprite.h"
+#include "ui/widgets/GameSprite.h"
 
 namespace features {
 
@@ -21,19 +22,24 @@ constexpr float kMarkerX = 5, kMarkerY = -17;
 constexpr float kBarY = -74, kStarY = 2, kStarStep = 29.7f, kStarStart = -29;
 constexpr float kHighlightX = -1, kHighlightY = -27;
 
-engine::Handle<uikit::UIAtlasSprite> MakeSprite(engine::GameObject* parent, const std::string& name, float x, float y,
-                                                int32_t depth) {
-    auto sprite = ui::UIFactory::CreateButton(parent, name, x, y);
+// A sprite of the stage map's atlas bundle.
+std::string StageSprite(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kHubStageWindowBundle, name, n::kHubStageBundleFolder);
+}
+
+// Pixel-perfect (size 1 x 1) from the stage map's atlas.
+engine::Handle<ui::GameSprite> MakeSprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                          int32_t depth) {
+    auto sprite = ui::UIFactory::CreateSprite(parent, StageSprite(name), x, y, 0, 1, 1);
     sprite->SetDepth(depth);
-    sprite->MakePixelPerfect();
     return sprite;
 }
 
-void Show(const engine::Handle<uikit::UIAtlasSprite>& sprite, bool shown) {
+void Show(const engine::Handle<ui::GameSprite>& sprite, bool shown) {
     if (sprite) sprite->gameObject()->SetActive(shown);
 }
 
-void Release(engine::Handle<uikit::UIAtlasSprite>& sprite) {
+void Release(engine::Handle<ui::GameSprite>& sprite) {
     if (sprite) engine::Object::Destroy(sprite->gameObject());
     sprite = {};
 }
@@ -69,7 +75,7 @@ void StageMapNode::Setup(int32_t nodeKind, int32_t nodeState, bool marked, float
             lockedIcon = MakeSprite(gameObject(), IconName(kind) + n::kHubStageNodeLockedSuffix, 0, 0, 1);
             lockedIcon->gameObject()->SetName(n::kHubStageNodeLockedName);
         } else {
-            lockedIcon->SetSpriteName(IconName(kind) + n::kHubStageNodeLockedSuffix);
+            lockedIcon->SetSpriteNameAndLoad(StageSprite(IconName(kind) + n::kHubStageNodeLockedSuffix));
             Show(lockedIcon, true);
         }
     } else {
@@ -77,8 +83,7 @@ void StageMapNode::Setup(int32_t nodeKind, int32_t nodeState, bool marked, float
         if (!icon) {
             icon = MakeSprite(gameObject(), IconName(kind), 0, 0, 3);
         } else {
-            icon->SetSpriteName(IconName(kind));
-            icon->MakePixelPerfect();
+            icon->SetSpriteNameAndLoad(StageSprite(IconName(kind)));
             Show(icon, true);
         }
         const engine::Vector3 at = kind == 3   ? engine::Vector3(-3, 6, 0)

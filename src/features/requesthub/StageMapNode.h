@@ -12,8 +12,8 @@
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/input/UIEventRelay.h"
 
-namespace uikit {
-class UIAtlasSprite;
+namespace ui {
+class GameSprite;
 }
 
 namespace features {
@@ -25,11 +25,11 @@ public:
 
     int32_t kind = 0;
     int32_t state = kLocked;
-    engine::Handle<uikit::UIAtlasSprite> lockedIcon, icon, frame, starBar, marker;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> stars;
+    engine::Handle<ui::GameSprite> lockedIcon, icon, frame, starBar, marker;
+    std::vector<engine::Handle<ui::GameSprite>> stars;
     engine::Handle<engine::BoxCollider> hitBox;
     uikit::UIObjectEventHandler onClick;
-    static inline engine::Handle<uikit::UIAtlasSprite> highlight;
+    static inline engine::Handle<ui::GameSprite> highlight;
 
     // State -1 is locked; 0-3 open with that many stars (more than three
     // show three).

@@ -15,6 +15,7 @@
 #include "features/requesthub/StageRewardPreview.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
+#include "features/windows/TouchMask.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
@@ -27,6 +28,7 @@
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg1077.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -62,6 +64,11 @@ constexpr int32_t kPictureX = 487, kPictureY = -260, kPictureW = 900, kPictureH 
 int32_t Clamp(int32_t v, int32_t lo, int32_t hi) { return std::max(lo, std::min(v, hi)); }
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+// A sprite of the window's own atlas bundle.
+std::string WindowSprite(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kHubStageWindowBundle, name, n::kHubStageBundleFolder);
+}
 
 void Send(const framework::NotificationDef<int32_t>& note, int32_t value) {
     framework::Send(framework::AppFacade::Instance(), note, value);
@@ -146,11 +153,12 @@ StageMapWindow::StageMapWindow() {
     for (size_t p = 0; p < titleTextIds.size(); ++p) titleTextIds[p] = kFirstTitleText + int32_t(p);
 }
 
-const framework::JsonValue* StageMapWindow::GetConfig() {
+framework::JsonValue* StageMapWindow::GetConfig() {
     if (!configRead_) {
         auto table = framework::ConfigTables::Instance().Get(n::kHubStageConfigTable);
         if (table && table->IsObject()) {
-            config_ = table;
+            // The shared table stays as loaded; the window writes into its own.
+            config_ = std::make_shared<framework::JsonValue>(*table);
             configRead_ = true;
         }
     }
@@ -184,14 +192,13 @@ void StageMapWindow::Build() {
     titleLabel->SetDepth(2);
     engine::GameObject* parent =
         gameObject()->transform()->parent() ? gameObject()->transform()->parent()->gameObject() : gameObject();
-    backPicture = UIFactory::CreateButton(parent, n::kHubStageBackSprite, kBackX, kBackY);
-    backPicture->MakePixelPerfect();
+    backPicture = UIFactory::CreateSprite(parent, WindowSprite(n::kHubStageBackSprite), kBackX, kBackY, 0, 1, 1);
     backPicture->SetDepth(-1);
     auto arrow = [&](const char* name, const char* sprite, int32_t x,
                      void (StageMapWindow::*handler)(engine::GameObject*), int32_t w) {
         auto cell = UIFactory::CreateIconCell(root, name, sprite, sprite, "", x, kArrowY,
                                               uikit::UIObjectEventHandler::Callback(this, handler),
-                                              ui::widgets::kSharedAtlasKey, true);
+                                              n::kHubStageButtonBundle, true);
         cell->SetDepth(2);
         cell->SetSize(w, 56);
         return cell;
@@ -204,17 +211,15 @@ void StageMapWindow::Build() {
         auto chest = UIFactory::CreateIconCell(
             root, std::to_string(i + 1), n::kHubStageChestClosedSprite, n::kHubStageChestClosedSprite,
             n::kHubStageChestClosedSprite, kChestX + kChestStep * i, kChestY,
-            uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnRewardClicked), ui::widgets::kSharedAtlasKey,
+            uikit::UIObjectEventHandler::Callback(this, &StageMapWindow::OnRewardClicked), n::kHubStageWindowBundle,
             true);
         chests.push_back(chest);
         auto label = UIFactory::CreateLabel(chest->gameObject(), std::to_string(12 + 4 * i) + Text(kChestSuffixText), 0,
                                             0, 100, 30, 20);
         GoldLabel(*label, 20, 0, -30);
         if (i < StageMapRules::kChests - 1) {
-            auto joint =
-                UIFactory::CreateButton(root, n::kHubStageJointSprite, kJointX + float(kChestStep * i), kJointY);
-            joint->MakePixelPerfect();
-            joints.push_back(joint);
+            joints.push_back(UIFactory::CreateSprite(root, WindowSprite(n::kHubStageJointSprite),
+                                                     kJointX + float(kChestStep * i), kJointY, 0, 1, 1));
         }
     }
     totalLabel = UIFactory::CreateLabel(root, TextFormat(Text(kTotalText), {"0"}), 0, 0, 100, 30, 20);
@@ -274,12 +279,11 @@ void StageMapWindow::ShowPage(const net::Msg0396* msg) {
     if (highlighted >= 0 && size_t(highlighted) < nodes.size() && nodes[size_t(highlighted)])
         nodes[size_t(highlighted)]->ShowHighlight();
     if (chapterPicture) chapterPicture->DestroySelf();
-    chapterPicture = UIFactory::AddChildComponent<ui::CellGroupView>(contentRoot.get(), 0, 0, 0);
-    chapterPicture->SetPosition(kPictureX, kPictureY, 50);
-    chapterPicture->SetDepth(0);
+    chapterPicture = UIFactory::CreateCellGroupView(
+        contentRoot.get(),
+        framework::AssetPaths::SimplePath(n::kHubStagePicturePrefix + std::to_string(page) + n::kHubStagePictureSuffix),
+        kPictureX, kPictureY, 50, 50);
     chapterPicture->SetSize(kPictureW, kPictureH);
-    chapterPicture->SetTextureName(framework::AssetPaths::SimplePath(n::kHubStagePicturePrefix + std::to_string(page) +
-                                                                     n::kHubStagePictureSuffix));
     if (nextArrow) nextArrow->gameObject()->SetActive(page < StageMapRules::kPages);
     if (prevArrow) prevArrow->gameObject()->SetActive(page > 1);
     if (titleLabel) titleLabel->SetText(Text(titleTextIds[p]));
@@ -290,7 +294,7 @@ void StageMapWindow::ShowPage(const net::Msg0396* msg) {
 void StageMapWindow::SetChestLook(size_t index, bool open) {
     if (index >= chests.size() || !chests[index]) return;
     const char* sprite = open ? n::kHubStageChestOpenSprite : n::kHubStageChestClosedSprite;
-    chests[index]->SetIcon(sprite, sprite, sprite, ui::widgets::kSharedAtlasKey);
+    chests[index]->SetIcon(sprite, sprite, sprite, n::kHubStageWindowBundle);
     if (open)
         chests[index]->SetSize(56, 50);
     else
@@ -351,12 +355,13 @@ void StageMapWindow::OnRewardClicked(engine::GameObject* clicked) {
     StageRewardPreview::Instance()->Show(k, page, notClaimable);
 }
 
-framework::JsonObject StageMapWindow::NodeRow(size_t index) const {
-    framework::JsonObject row;
-    const framework::JsonValue* config = GetConfig();
-    const framework::JsonValue* list = config ? config->Find(std::to_string(page)) : nullptr;
-    if (list && list->IsArray() && index < list->AsArray().size())
-        if (const framework::JsonObject* own = list->AsArray()[index].TryObject()) row = *own;
+framework::JsonObject StageMapWindow::NodeRow(size_t index) {
+    framework::JsonObject scratch;
+    framework::JsonValue* config = GetConfig();
+    framework::JsonValue* list = config && config->IsObject() ? config->AsObject().Find(std::to_string(page)) : nullptr;
+    framework::JsonObject* cached = nullptr;
+    if (list && list->IsArray() && index < list->AsArray().size()) cached = list->AsArray()[index].TryObject();
+    framework::JsonObject& row = cached ? *cached : scratch;
     if (index < records.size()) {
         const StageRecord& r = records[index];
         row.Set(n::kHubStageStatusKey, r.marked);
@@ -385,7 +390,13 @@ void StageMapWindow::GuideHook() {
         GuideSession::End();
         return;
     }
+    TouchMask::HoleZ = 1;
     GuideSession::Start(nodes[0]->gameObject(), nullptr, 1, 0.3f);
+}
+
+void StageMapWindow::Show() {
+    WindowBase::Show();
+    tipText.clear();
 }
 
 void StageMapWindow::Close() {

@@ -30,6 +30,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class CellGroupView;
+class GameSprite;
 class IconCell;
 class ScalableView;
 class SpriteButton;
@@ -86,12 +87,12 @@ public:
     std::array<int32_t, 7> titleTextIds{};
     engine::Handle<uikit::UILabel> totalLabel;
     engine::Handle<uikit::UILabel> titleLabel;
-    engine::Handle<uikit::UIAtlasSprite> backPicture;
+    engine::Handle<ui::GameSprite> backPicture;
     engine::Handle<ui::CellGroupView> chapterPicture;
     engine::Handle<ui::IconCell> prevArrow, nextArrow;
     engine::Handle<ui::SpriteButton> challengeButton;
     std::vector<engine::Handle<ui::IconCell>> chests;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> joints;
+    std::vector<engine::Handle<ui::GameSprite>> joints;
     std::vector<engine::Handle<StageMapNode>> nodes;
     std::vector<StageRecord> records;
     std::vector<engine::Handle<ui::ScalableView>> chestEffects;
@@ -101,9 +102,13 @@ public:
     StageMapWindow();
 
     // The stage table, read once.
-    static const framework::JsonValue* GetConfig();
+    // The window's own copy of the stage table: node clicks write their
+    // record into its rows.
+    static framework::JsonValue* GetConfig();
     static void ResetConfigForTests();
 
+    // The window keeps no follow-up name of the configuration.
+    void Show() override;
     void Close() override;
     void ShowPage(const net::Msg0396* msg);
     void RequestPage(int32_t value);
@@ -116,7 +121,7 @@ public:
     void OnNodeClicked(engine::GameObject* clicked);
     // The node row the stage detail popup shows: a copy of the node's
     // configuration row with the record's values written into it.
-    framework::JsonObject NodeRow(size_t index) const;
+    framework::JsonObject NodeRow(size_t index);
 
 protected:
     void OnBuilt() override;
@@ -126,7 +131,7 @@ private:
     void GuideHook();
     void SetChestLook(size_t index, bool open);
 
-    static inline std::shared_ptr<const framework::JsonValue> config_;
+    static inline std::shared_ptr<framework::JsonValue> config_;
     static inline bool configRead_ = false;
 };
 
