@@ -19,8 +19,11 @@
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0395.h"
 #include "net/messages/Msg0550.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -121,6 +124,12 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     EXPECT_EQ(popup->nodeRow.Find(n::kHubStageTimeKey)->AsInt(), 65);
     EXPECT_EQ(popup->nodeRow.Find(n::kHubStageTitleKey)->AsString(), "第2章 第1关");
     EXPECT_EQ(popup->rewardCells.size(), 2u);
+    for (const auto& cell : popup->rewardCells) EXPECT_EQ(cell->GetContextKind(), 12) << "the hub's item detail";
+    Pump(2);
+    ASSERT_TRUE(popup->closeButton) << "built on its start";
+    EXPECT_EQ(popup->closeButton->spriteName, ui::LiteralTable::kCloseSkin);
+    for (const auto* label : {popup->titleLabel.get(), popup->detailLabel.get(), popup->thirdLabel.get()})
+        EXPECT_EQ(label->GetEffectStyle(), uikit::UILabel::Effect::None) << "no shadow";
     const framework::JsonValue& cached = (*StageMapWindow::GetConfig()->Find("2")).AsArray()[0];
     EXPECT_EQ(cached.Find(n::kHubStagePageKey), nullptr) << "the cached row is not written";
     window->Close();
