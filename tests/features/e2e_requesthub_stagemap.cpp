@@ -23,10 +23,13 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0395.h"
 #include "net/messages/Msg0550.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -164,6 +167,12 @@ TEST_P(StageMapOnTheServer, TheChapterReplyFillsTheNodesAndTheChestsFollowTheRew
     EXPECT_EQ(popup->nodeRow.Find(n::kHubStageTimeKey)->AsInt(), 65);
     EXPECT_EQ(popup->nodeRow.Find(n::kHubStageTitleKey)->AsString(), "第2章 第1关");
     EXPECT_EQ(popup->rewardCells.size(), 2u);
+    for (const auto& cell : popup->rewardCells) EXPECT_EQ(cell->GetContextKind(), 12) << "the hub's item detail";
+    Pump(2);
+    ASSERT_TRUE(popup->closeButton) << "built on its start";
+    EXPECT_EQ(popup->closeButton->spriteName, ui::LiteralTable::kCloseSkin);
+    for (const auto* label : {popup->titleLabel.get(), popup->detailLabel.get(), popup->thirdLabel.get()})
+        EXPECT_EQ(label->GetEffectStyle(), uikit::UILabel::Effect::None) << "no shadow";
     const framework::JsonValue& cached = (*StageMapWindow::GetConfig()->Find("2")).AsArray()[0];
     ASSERT_NE(cached.Find(n::kHubStagePageKey), nullptr) << "the click writes into the window's cached row";
     EXPECT_EQ(cached.Find(n::kHubStageNodeKey)->AsInt(), 1);

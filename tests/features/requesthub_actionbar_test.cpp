@@ -63,7 +63,6 @@ struct Neighbours : IHubBarNeighbours, IInstanceTickPanel {
     void ResumeInstanceTickPanel() override { ++resumed; }
     void Module82SetHidden(bool hidden) override { calls.push_back(hidden ? "hide" : "unhide"); }
     void Module82SetExpanded(bool) override { calls.push_back("expand"); }
-    void Module82Leave() override { calls.push_back("module82-leave"); }
     void Module32Leave() override { calls.push_back("module32-leave"); }
 };
 
@@ -284,14 +283,14 @@ TEST_F(HubActionBarTest, LeaveTextDependsOnTheMapAndTheOwnModule33Entry) {
 
 TEST_F(HubActionBarTest, ConfirmedLeaveSendsWhatTheMapAsks) {
     const std::string flag = SharedNote::Module82StateFlag.Name(), hubLeave = HubNote::Command10400902.Name(),
-                      m08 = Module08Note::Leave.Name();
+                      m08 = Module08Note::Leave.Name(), m82 = HubActionBar::Module82LeaveNote.Name();
     struct Case {
         int32_t map;
         std::vector<std::string> sent;
         std::vector<std::string> calls;
     };
     const Case cases[] = {
-        {40005, {flag, hubLeave}, {"expand", "module82-leave"}},
+        {40005, {flag, hubLeave, m82}, {"expand"}},
         {40008, {flag, hubLeave}, {"expand"}},
         {40003, {flag, m08}, {"unhide", "expand"}},
         {40006, {flag}, {"expand", "module32-leave"}},
@@ -300,7 +299,7 @@ TEST_F(HubActionBarTest, ConfirmedLeaveSendsWhatTheMapAsks) {
     for (const Case& c : cases) {
         own_->MapId = c.map;
         HubActionBar* bar = Add<HubActionBar>();
-        support::NotificationRecorder sent({flag, hubLeave, m08});
+        support::NotificationRecorder sent({flag, hubLeave, m08, m82});
         neighbours_.calls.clear();
         bar->ConfirmLeave();
         EXPECT_EQ(sent.Names(), c.sent) << c.map;

@@ -5,6 +5,7 @@
 // hub's replies reach.
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "HubTestSupport.h"
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
@@ -17,9 +18,11 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/HubStatsPanel.h"
@@ -148,6 +151,26 @@ TEST_F(HubLifecycleTest, TheActionBarHoldsTheInstanceTimerPanelsCount) {
     engine::test::Step(1);
     framework::SecondTicker::Reset();
     engine::Clock::UseSystemClock();
+}
+
+// In the client's order (the hub's neighbours, then Module82's tab panel
+// over them) every call of the action bar that the tab panel does not
+// answer itself reaches the neighbours below: a confirmed leave on
+// Module32's map asks Module32 for its state again.
+TEST_F(HubLifecycleTest, TheTabPanelHandsTheBarsLeaveOnToModule32) {
+    engine::Service<IHubBarNeighbours>::Install(nullptr);
+    InstallRequestHubServices();
+    InstallModule82Services();
+    Module82MapPanels& panels = Panels(40006);
+    panels.ShowForMap(20310);
+    engine::test::Step(1);
+    ASSERT_TRUE(HubActionBar::Instance);
+    scene::SceneState::Map40001Flag = false;
+    support::NotificationRecorder sent({Module32Shared::RequestState.Name(), HubNote::Command10400902.Name()});
+    HubActionBar::Instance->ConfirmLeave();
+    EXPECT_EQ(sent.Names(), std::vector<std::string>{Module32Shared::RequestState.Name()});
+    panels.HideAll();
+    engine::test::Step(1);
 }
 
 TEST_F(HubLifecycleTest, AMapWithoutHubPanelMakesNoActionBar) {

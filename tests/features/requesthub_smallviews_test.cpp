@@ -35,6 +35,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -45,6 +46,7 @@
 #include "ui/UIFactory.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -323,8 +325,12 @@ TEST_F(HubSmallViewsTest, TheRewardPopupKnowsItsStagesAndLaysOutOneCellARow) {
     engine::test::Step(1);
     popup->Build();
     ASSERT_EQ(popup->itemCells.size(), 3u);
-    for (size_t i = 0; i < 3; ++i)
-        EXPECT_EQ(popup->itemCells[i]->transform()->localPosition(), engine::Vector3(-24 + 100 * float(i), -252, 0));
+    for (size_t i = 0; i < 3; ++i) {
+        const ui::ItemIconCell& cell = *popup->itemCells[i];
+        EXPECT_EQ(cell.transform()->localPosition(), engine::Vector3(-24 + 100 * float(i), -252, 0));
+        EXPECT_TRUE(cell.IsCountLabelShown() && cell.IsStateMarkShown()) << "the count and the state mark";
+        EXPECT_FALSE(cell.GetBadgeA() || cell.GetBadgeB()) << "no badges";
+    }
 
     GuideFlags::Instance().GuideReady = false;
     popup->OnBlockerClicked();
@@ -354,6 +360,8 @@ TEST_F(HubSmallViewsTest, ANumberViewWithoutItsEntityIgnoresNumbers) {
 TEST_F(HubSmallViewsTest, TheIntroShowsSevenItemsInOneRowAndJoinsOnce) {
     support::NotificationRecorder recorder({HubNote::Command10401511.Name()});
     HubEventIntroWindow* window = Add<HubEventIntroWindow>();
+    ASSERT_TRUE(window->picture);
+    EXPECT_EQ(window->picture->GetName(), framework::AssetPaths::SimplePath(names::kHubEventIntroPicture));
     for (size_t i = 0; i < window->items.size(); ++i) {
         ASSERT_TRUE(window->items[i]);
         EXPECT_EQ(window->items[i]->transform()->localPosition(), engine::Vector3(81 + 80 * float(i), -393, 0));
@@ -408,6 +416,9 @@ TEST_F(HubSmallViewsTest, ThePictureWindowActsOnAPressAndClosesOnAnotherMap) {
     support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
     HubPictureWindow* window = Add<HubPictureWindow>();
     window->Show();
+    ASSERT_TRUE(window->picture);
+    EXPECT_EQ(window->picture->GetName(), framework::AssetPaths::SimplePath(names::kHubPictureBundle))
+        << "the picture loads its texture";
     auto linkA = engine::GameObject::Find(names::kHubPictureLinkA);
     ASSERT_NE(linkA, nullptr);
     Module26Page::OpenPage = 0;

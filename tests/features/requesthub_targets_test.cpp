@@ -30,6 +30,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -44,6 +45,8 @@
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
@@ -266,6 +269,33 @@ TEST_F(HubTargetsTest, ThePopupCountsDownAndClosesOffItsMap) {
     own_->MapId = 50102;
     engine::test::Step(2);
     EXPECT_FALSE(popup) << "closed on leaving map 50101";
+}
+
+// A reward that is no item shows the popup's own icon with its value and
+// the mark over it; every cell opens the hub's item detail.
+TEST_F(HubTargetsTest, ARewardThatIsNoItemShowsTheFixedIconAndItsValue) {
+    net::Msg0629 reward;
+    auto entry = std::make_unique<net::Msg1014>();
+    entry->itemId = 5;
+    entry->amount = 500;
+    entry->state = 1;
+    reward.rewards.push_back(std::move(entry));
+    auto popup = ui::UIFactory::AddChildComponent<HubTargetRewardPopup>(root_->gameObject(), 0, 0, 0);
+    popup->Setup("t", "山魈", 3, 3, &reward);
+    auto cells = popup->gameObject()->GetComponentsInChildren<ui::ItemIconCell>(true);
+    ASSERT_EQ(cells.size(), 1u);
+    const ui::ItemIconCell& cell = *cells[0];
+    EXPECT_EQ(cell.GetContextKind(), 12);
+    EXPECT_EQ(cell.GetText(), framework::AssetPaths::BundlePathMapped(names::kHubTargetRewardIconBundle,
+                                                                      names::kHubTargetRewardIconSprite,
+                                                                      names::kHubTargetRewardBundleFolder));
+    EXPECT_EQ(cell.GetCount(), 500);
+    EXPECT_TRUE(cell.IsCountLabelShown());
+    auto marks = cell.gameObject()->GetComponentsInChildren<ui::GameSprite>(true);
+    ASSERT_FALSE(marks.empty());
+    EXPECT_EQ(marks.back()->GetSpritePath(), framework::AssetPaths::BundlePathMapped(
+                                                 names::kHubTargetRewardIconBundle, names::kHubTargetRewardMarkSprite,
+                                                 names::kHubTargetRewardBundleFolder));
 }
 
 // ---------------------------------------------------------------- number banner

@@ -2525,6 +2525,29 @@ def hub_stage_button_sprites(names):
                    border=[8, 12, 8, 12], radius=6) for k in ("kHubStageLeftSprite", "kHubStageRightSprite")]
 
 
+def hub_banner_sprites(names):
+    """The hub's number banner: its background, the sweep that passes over
+    it, the cover under it and the digits of its two numbers."""
+    rows = [sprite(names["kHubBannerBackSprite"], "frame", 250, 140, (70, 40, 30, 230), (40, 24, 20, 230),
+                   (230, 190, 110, 255), radius=12),
+            sprite(names["kHubBannerSweepSprite"], "frame", 230, 144, (255, 240, 200, 90), (255, 200, 120, 20),
+                   (255, 240, 200, 0), radius=4),
+            sprite(names["kHubBannerCoverSprite"], "frame", 260, 150, (20, 14, 10, 120), (20, 14, 10, 60),
+                   (120, 90, 50, 160), radius=14)]
+    for digit in range(10):
+        rows.append(sprite(names["kHubBannerDigitPrefix"] + str(digit), "digit", 24, 32, (255, 210, 80, 255),
+                           glyph=str(digit)))
+    return rows
+
+
+def hub_target_reward_sprites(names):
+    """The target reward popup's icon of a reward that is no item and the
+    mark over it."""
+    return [sprite(names["kHubTargetRewardIconSprite"], "icon", 60, 60, (230, 180, 60, 255), (255, 240, 170, 255)),
+            sprite(names["kHubTargetRewardMarkSprite"], "frame", 70, 70, (0, 0, 0, 0), (0, 0, 0, 0),
+                   (250, 220, 120, 255), radius=8, hollow=True)]
+
+
 def hub_notice_sprites(names):
     """The hub notice window's own picture."""
     return [sprite(names["kHubNoticePictureSprite"], "icon", 101, 105, (170, 110, 60, 255), (250, 220, 160, 255))]
@@ -2645,6 +2668,9 @@ def build_feature_assets(out, bundletool):
         (hub_notice_sprites(names), 128, 128, names["kHubNoticeFolder"], names["kHubNoticeBundle"]),
         (hub_stage_sprites(names), 1024, 1024, names["kHubStageBundleFolder"], names["kHubStageWindowBundle"]),
         (hub_stage_button_sprites(names), 128, 64, names["kHubStageBundleFolder"], names["kHubStageButtonBundle"]),
+        (hub_banner_sprites(names), None, None, names["kHubBannerBundleSuffix"], names["kHubBannerAtlas"]),
+        (hub_target_reward_sprites(names), 256, 128, names["kHubTargetRewardBundleFolder"],
+         names["kHubTargetRewardIconBundle"]),
     ]
     for sprites, width, height, folder, bundle in atlases:
         pack_atlas(sprites, folder, bundle, out, bundletool, width, height)
@@ -2673,7 +2699,13 @@ def build_feature_assets(out, bundletool):
                                                 "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]}),
              # Module65's choice window's picture.
              (names["kModule65ChoicePicture"], {"width": 450, "height": 270, "fill": "gradient",
-                                                "color": [70, 110, 90, 255], "color2": [30, 48, 40, 255]})]
+                                                "color": [70, 110, 90, 255], "color2": [30, 48, 40, 255]}),
+             # The request hub's picture window and its event intro's picture
+             # (shown 407 x 276).
+             (names["kHubPictureBundle"], {"width": 560, "height": 420, "fill": "gradient",
+                                           "color": [150, 110, 70, 255], "color2": [60, 40, 30, 255]}),
+             (names["kHubEventIntroPicture"], {"width": 407, "height": 276, "fill": "gradient",
+                                               "color": [80, 120, 160, 255], "color2": [30, 44, 70, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
                       {"width": 440, "height": 230, "fill": "checker", "cell": 23,

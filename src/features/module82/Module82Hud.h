@@ -404,6 +404,12 @@ public:
     engine::Vector3 home{};
     int32_t x = 0, y = 0, z = 0;
     bool hidden = false;
+
+protected:
+    // A panel that goes is no longer the last one built.
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
 };
 using Module82SidePanel = Module82Ui;
 

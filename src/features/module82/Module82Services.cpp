@@ -460,6 +460,7 @@ struct HubBarTabPanel final : IHubBarNeighbours {
         if (Module82Ui::Instance) Module82Ui::Instance->SetShown(expanded);
     }
     void Module33Join(int32_t kind) override { In().Module33Join(kind); }
+    void Module32Leave() override { In().Module32Leave(); }
     void SuspendModule01GoalPanel() override { In().SuspendModule01GoalPanel(); }
     void ResumeModule01GoalPanel() override { In().ResumeModule01GoalPanel(); }
 };

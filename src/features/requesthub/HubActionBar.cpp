@@ -313,7 +313,7 @@ void HubActionBar::ConfirmLeave() {
             framework::Send(SharedNote::Module82StateFlag, true);
         framework::Send(HubNote::Command10400902);
     }
-    if (map == 40005) others.Module82Leave();
+    if (map == 40005) framework::Send(Module82LeaveNote);
 }
 
 }  // namespace features

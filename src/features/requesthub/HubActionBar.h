@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "framework/mvc/Notifications.h"
 
 namespace framework {
 class LoadParam;
@@ -39,7 +40,7 @@ public:
 
 // What the bar asks of other modules and views otherwise. Nothing
 // installed: the calls do nothing (Module33's requests, Module82's main
-// screen and leave, Module32's leave, Module01's goal panel).
+// screen, Module32's leave, Module01's goal panel).
 class IHubBarNeighbours {
 public:
     static constexpr const char* kServiceName = "features::IHubBarNeighbours";
@@ -50,7 +51,6 @@ public:
     // Module82's main screen: shown or hidden, slid in or out.
     virtual void Module82SetHidden(bool) {}
     virtual void Module82SetExpanded(bool) {}
-    virtual void Module82Leave() {}
     virtual void Module32Leave() {}
     // Map 40001: the local player's listener leaves the main event channel.
     virtual void RemoveLocalPlayerListener() {}
@@ -70,6 +70,9 @@ public:
     using HubLeaveCallback = engine::Callback<void()>;
     // Run when the wait the bar stands for is over (set by the hub's entry record).
     using DoneCallback = engine::Callback<void()>;
+
+    // Posted to Module82 after a confirmed leave on map 40005 (no body).
+    static constexpr framework::NotificationDef<> Module82LeaveNote{"HubActionBar.Module82Leave"};
 
     // The horizontal step between the bar's buttons.
     static constexpr float kStep = 70;

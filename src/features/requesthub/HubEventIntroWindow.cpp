@@ -49,7 +49,7 @@ void HubEventIntroWindow::OnBuilt() {
     if (picture) {
         picture->SetSize(kPictureW, kPictureH);
         picture->SetFlag(false);
-        picture->SetObjectName(framework::AssetPaths::SimplePath(n::kHubEventIntroPicture));
+        picture->SetTextureName(framework::AssetPaths::SimplePath(n::kHubEventIntroPicture));
     }
     descriptionLabel = ui::UIFactory::CreateLabel(self, TextTable::GetText(n::kHubEventIntroDescription), kDescriptionX,
                                                   kDescriptionY, 100, 30, 20);

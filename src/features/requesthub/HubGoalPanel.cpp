@@ -21,6 +21,8 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
@@ -117,10 +119,12 @@ void HubGoalPanel::BuildParts(uikit::UISpriteAtlas* loadedAtlas) {
     goalsLabel->transform()->SetLocalPosition(engine::Vector3(kGoalsX, kGoalsY, 0));
     countdownLabel = Label(go, "", kCountdownX, kCountdownY);
     countdownLabel->SetColor(engine::Color{1, 0, 0, 1});
-    helpButton = ui::UIFactory::CreateButton(go, n::kHubGoalHelpSprite, kHelpX, kHelpY,
-                                             uikit::UIObjectEventHandler::Callback(this, &HubGoalPanel::ShowHelp));
-    helpButton->SetDimensions(kHelpW, kHelpH);
+    helpButton = ui::UIFactory::CreateIconCell(
+        go, n::kHubGoalHelpName, n::kHubGoalHelpSprite, n::kHubGoalHelpSprite, "", int32_t(kHelpX), int32_t(kHelpY),
+        uikit::UIObjectEventHandler::Callback(this, &HubGoalPanel::ShowHelp), ui::widgets::kSharedAtlasKey, false);
+    helpButton->SetSize(kHelpW, kHelpH);
     helpButton->SetDepth(5);
+    helpButton->SetHitSize(float(kHelpW), float(kHelpH));
     if (HubViewState::LastMsg0856) SetGoals(*HubViewState::LastMsg0856);
 }
 

@@ -16,6 +16,9 @@ class LoadParam;
 namespace net {
 class Msg0856;
 }
+namespace ui {
+class IconCell;
+}
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -34,7 +37,8 @@ public:
 
     engine::Handle<uikit::UISpriteAtlas> atlas;
     engine::Handle<uikit::UILabel> titleLabel, captionLabel, goalsLabel, countdownLabel, walkLabel;
-    engine::Handle<uikit::UIAtlasSprite> titleBar, background, helpButton;
+    engine::Handle<uikit::UIAtlasSprite> titleBar, background;
+    engine::Handle<ui::IconCell> helpButton;
     int32_t countdown = kStartCountdown;
 
     HubGoalPanel();

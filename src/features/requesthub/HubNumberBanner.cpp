@@ -1,6 +1,8 @@
 #include "features/requesthub/HubNumberBanner.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/RequestHubNames.h"
@@ -174,10 +176,18 @@ void HubNumberBanner::OnDestroy() {
     // Destroyed with its parent: the frame listener goes too.
     if (listening_) MainChannel()->RemoveListener(framework::ChannelListener(this, &HubNumberBanner::Tick));
     listening_ = false;
+    // The atlas's texture is the banner's own (its bundle holds nothing
+    // else); it is taken before the release, which may drop the atlas.
+    engine::Handle<engine::Object> texture;
+    if (atlas)
+        if (engine::Texture* t = atlas->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    // The load path with its cut made is the bundle's plain path: the kept
+    // bundle is released under it, a load still on its way is cancelled.
     if (loading_)
         framework::ResourceLoader::Instance().ReleasePath(AtlasBundlePath(),
                                                           framework::LoadCallback(this, &HubNumberBanner::OnLoaded));
     loading_ = false;
+    if (texture) engine::Resources::UnloadAsset(texture);
 }
 
 }  // namespace features

@@ -1,7 +1,6 @@
 #include "features/requesthub/HubPictureWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "features/module26/Module26Page.h"
 #include "features/names/FeatureNames.h"
@@ -43,12 +42,7 @@ int32_t OwnMapId() {
 void OpenNamed(const char* name) {
     framework::WindowOpenRequest request;
     request.windowName = name;
-    // A window whose feature is not in this build is missed; this window still closes.
-    try {
-        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("hub picture window: ") + e.what());
-    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
 }
 
 }  // namespace
@@ -82,7 +76,7 @@ void HubPictureWindow::Build() {
     picture = ui::UIFactory::AddChildComponent<ui::CellGroupView>(content, kPictureX, kPictureY, 0);
     if (picture) {
         picture->SetFlag(false);
-        picture->SetObjectName(framework::AssetPaths::SimplePath(names::kHubPictureBundle));
+        picture->SetTextureName(framework::AssetPaths::SimplePath(names::kHubPictureBundle));
         picture->SetDepth(uikit::UITools::NextWidgetDepth(content));
     }
     auto link = [&](const char* name, int32_t x, int32_t y, const engine::Vector3& centre,

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/LenientConfig.h"
@@ -72,12 +71,7 @@ void CloseGuideWindow() {
     request.windowName = n::kGuideWindowName;
     request.openArgument = -1;
     request.mode = 2;
-    // A build without the guide window misses the close; the popup still goes.
-    try {
-        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
-    } catch (const std::exception& e) {
-        engine::Debug::LogWarning(std::string("stage reward popup: the guide window did not close: ") + e.what());
-    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
 }
 
 }  // namespace
@@ -165,8 +159,8 @@ void HubStageRewardPopup::Build() {
     for (size_t i = 0; i < count; ++i) {
         auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(contentLayer.get(),
                                                                        kFirstCellX + kCellStep * float(i), kCellY, 0);
-        cell->ShowBadgeA(true);
-        cell->ShowBadgeB(true);
+        cell->ShowCountLabel(true);
+        cell->ShowStateMark(true);
         cell->SetContextKind(12);
         cell->SetShowMode(5);
         itemCells.push_back(cell);

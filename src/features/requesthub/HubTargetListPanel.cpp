@@ -12,6 +12,7 @@
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0628.h"
@@ -27,6 +28,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -289,20 +291,26 @@ void HubTargetRewardPopup::Setup(const std::string& title, const std::string& na
         auto cellObject = ui::UIFactory::AddChildAt(go, 0, 0, 0);
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-        cell->SetItemKey(12);
+        cell->SetContextKind(12);
         if (auto item = ui::ItemUtil::GetItemData(std::to_string(id))) {
             item->valueA = value;
             item->count = count;
             cell->SetData(item);
             cell->SetShowMode(2);
         } else {
-            // Not an item (a currency): the fixed icon with the value.
+            // Not an item (a currency): the fixed icon with the value and
+            // the fixed mark over it, both from the popup's own bundle.
+            cell->SetText(framework::AssetPaths::BundlePathMapped(
+                n::kHubTargetRewardIconBundle, n::kHubTargetRewardIconSprite, n::kHubTargetRewardBundleFolder));
             cell->SetCount(value);
-            cell->ShowBadgeA(true);
-            if (auto icon = ui::UIFactory::CreateButton(cellObject.get(), n::kHubTargetRewardIconSprite, 0, 0)) {
-                icon->SetDimensions(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-                icon->SetDepth(2);
-            }
+            cell->ShowCountLabel(true);
+            auto markObject = ui::UIFactory::AddChildAt(cellObject.get(), 0, 0, 0);
+            auto mark = markObject->AddComponent<ui::GameSprite>();
+            mark->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+                n::kHubTargetRewardIconBundle, n::kHubTargetRewardMarkSprite, n::kHubTargetRewardBundleFolder));
+            mark->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+            mark->SetDepth(2);
+            markObject->SetActive(true);
         }
         cellObject->transform()->SetLocalPosition(CellPosition(int32_t(i)));
         cell->SetDepth(2);

@@ -212,15 +212,15 @@ inline constexpr const char* kHubStageXKey = "x";
 inline constexpr const char* kHubStageYKey = "y";
 inline constexpr const char* kHubStageRotationKey = "rotation";
 inline constexpr const char* kHubStageKindText = "hub_stage";
-// The hub's number banner: its atlas bundle (as the countdown ring's), its
-// three sprites and the digit sprites of its two numbers.
-inline constexpr const char* kHubBannerAtlas = "devskin";
+// The hub's number banner: its own atlas bundle (the path cut from the
+// bundle path), its three sprites and the digit sprites of its two numbers.
+inline constexpr const char* kHubBannerAtlas = "hubbanner";
 inline constexpr const char* kHubBannerBundleSuffix = "ui";
-inline constexpr const char* kHubBannerPathCut = "/ui/ui";
-inline constexpr const char* kHubBannerBackSprite = "dev_panel";
-inline constexpr const char* kHubBannerSweepSprite = "dev_bar_fill";
-inline constexpr const char* kHubBannerCoverSprite = "dev_option";
-inline constexpr const char* kHubBannerDigitPrefix = "num_yellow_";
+inline constexpr const char* kHubBannerPathCut = "?";
+inline constexpr const char* kHubBannerBackSprite = "hubbanner_back";
+inline constexpr const char* kHubBannerSweepSprite = "hubbanner_sweep";
+inline constexpr const char* kHubBannerCoverSprite = "hubbanner_cover";
+inline constexpr const char* kHubBannerDigitPrefix = "hubbanner_digit_";
 // The hub's target list and the reward popup of a finished target: sprites,
 // object names, texts and the marks around a target's name and counts.
 inline constexpr const char* kHubTargetPanelSprite = "dev_panel";
@@ -242,7 +242,12 @@ inline constexpr const char* kHubTargetRewardBackSprite = "dev_window_frame";
 inline constexpr const char* kHubTargetRewardFrameSprite = "dev_notice_frame";
 inline constexpr const char* kHubTargetRewardClosingText = "hub.target_reward.closing";
 inline constexpr const char* kHubTargetRewardButtonText = "hub.target_reward.button";
-inline constexpr const char* kHubTargetRewardIconSprite = "dev_icon_gold";
+// A reward that is no item: its icon and the mark over it, from the
+// popup's own bundle.
+inline constexpr const char* kHubTargetRewardIconBundle = "hubtargetreward";
+inline constexpr const char* kHubTargetRewardBundleFolder = "ui";
+inline constexpr const char* kHubTargetRewardIconSprite = "hubtargetreward_value";
+inline constexpr const char* kHubTargetRewardMarkSprite = "hubtargetreward_mark";
 // The map countdown label's prefix text.
 inline constexpr const char* kMapCountdownPrefixText = "hub.map_countdown.prefix";
 // The marker hung under a marked entity's overhead label: prefab and folder.
@@ -370,7 +375,9 @@ inline constexpr const char* kHubStagePopupBackSprite = "dev_dialog_frame";
 inline constexpr const char* kHubStagePopupTitleSprite = "dev_header_strip";
 inline constexpr const char* kHubStagePopupFrameSprite = "dev_panel";
 inline constexpr const char* kHubStagePopupDetailSprite = "dev_list_row";
-inline constexpr const char* kHubStagePopupCloseSprite = "dev_close";
+// The reward preview's background and title label.
+inline constexpr const char* kHubPreviewBackgroundName = "StageRewardPreviewBack";
+inline constexpr const char* kHubPreviewTitleName = "StageRewardPreviewTitle";
 inline constexpr const char* kHubStageRewardCellPrefix = "StageRewardCell";
 inline constexpr const char* kHubStageLevelUnmet = "hub.stage.level_unmet";
 inline constexpr const char* kHubStageLevelMet = "hub.stage.level_met";
@@ -586,6 +593,7 @@ inline constexpr const char* kHubGoalPanelName = "HubGoalPanel";
 inline constexpr const char* kHubGoalBackgroundSprite = "dev_panel";
 inline constexpr const char* kHubGoalTitleSprite = "dev_header_strip";
 inline constexpr const char* kHubGoalHelpSprite = "dev_prompt_mark";
+inline constexpr const char* kHubGoalHelpName = "HubGoalHelp";
 inline constexpr const char* kHubGoalWalkText = "hub.goal.walk";
 inline constexpr const char* kHubGoalCaption = "hub.goal.caption";
 inline constexpr const char* kHubGoalFormat = "hub.goal.format";
@@ -605,7 +613,7 @@ inline constexpr const char* kHubStageRewardPopupName = "HubStageRewardPopup";
 inline constexpr const char* kHubStageRewardTable = "InstanceConfig";
 inline constexpr const char* kHubStageRewardIdsPath = "stageRewardIds";
 inline constexpr const char* kHubStageRewardRowPrefix = "stageRewardRows.";
-inline constexpr const char* kHubStageRewardGuideKey = "guide.passage.hubreward";
+inline constexpr const char* kHubStageRewardGuideKey = "hub_stage_reward";
 inline constexpr const char* kHubStageRewardClaimText = "hub.reward.claim";
 inline constexpr const char* kHubStageRewardFallbackId = "0";
 inline constexpr const char* kHubStageRewardTouchMethod = "AddTouchSprite";
@@ -631,7 +639,7 @@ inline constexpr const char* kHubNumberViewName = "HubNumberView";
 // The event intro window.
 inline constexpr const char* kHubEventIntroFrameA = "dev_panel";
 inline constexpr const char* kHubEventIntroFrameB = "dev_dialog_frame";
-inline constexpr const char* kHubEventIntroPicture = "dev_reveal";
+inline constexpr const char* kHubEventIntroPicture = "hub_event_intro";
 inline constexpr const char* kHubEventIntroDescription = "hub.intro.description";
 inline constexpr const char* kHubEventIntroReward = "hub.intro.reward";
 inline constexpr const char* kHubEventIntroJoin = "hub.intro.join";

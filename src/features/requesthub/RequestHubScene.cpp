@@ -1,3 +1,4 @@
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -7,6 +8,7 @@
 #include "features/module14/Module14Data.h"
 #include "features/requesthub/HubChoiceDialog.h"
 #include "features/requesthub/HubGoalPanel.h"
+#include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/HubTargetListPanel.h"
@@ -29,6 +31,7 @@
 #include "net/messages/Msg0399.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0628.h"
+#include "net/messages/Msg0629.h"
 #include "net/messages/Msg0856.h"
 #include "net/messages/Msg1013.h"
 #include "net/messages/Msg1014.h"
@@ -247,9 +250,65 @@ void BuildHubZoneScene() {
     };
 }
 
+// The reward popup of a finished target on map 50101: an item and 500 of a
+// reward that is no item, with the popup's own icon.
+void BuildHubTargetRewardScene() {
+    UseDevBundles();
+    Prepare({"item", "monster"});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 50101;
+    framework::DataManager::Instance().LocalPlayer = own;
+    static net::Msg0629 reward;
+    reward.rewards.clear();
+    for (auto [id, value, count] : std::vector<std::array<int32_t, 3>>{{100301, 1, 2}, {5, 500, 1}}) {
+        auto r = std::make_unique<net::Msg1014>();
+        r->itemId = id;
+        r->amount = value;
+        r->state = count;
+        reward.rewards.push_back(std::move(r));
+    }
+    auto popup = ui::UIFactory::AddChildComponent<features::HubTargetRewardPopup>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    popup->Setup("击败", "山魈", 5, 5, &reward);
+}
+
+// The number banner on a map of band 20100 with its own atlas: 12 and 80.
+void BuildHubNumberBannerScene() {
+    UseDevBundles();
+    Prepare({});
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->MapId = 20150;
+    framework::DataManager::Instance().LocalPlayer = own;
+    // The scene has no main screen root: the banner stands on the UI root.
+    auto banner = ui::UIFactory::AddChildComponent<features::HubNumberBanner>(ui::UIRoots::UIRoot(), -150, 0, 0);
+    banner->SetValues(80, 12);
+}
+
+// The hub's picture window and its event intro window with their pictures
+// from the development data.
+void BuildHubPictureScene() {
+    UseDevBundles();
+    Prepare({});
+    Open(n::kHubPictureWindowName);
+}
+
+void BuildHubEventIntroScene() {
+    UseDevBundles();
+    Prepare({"item"});
+    Open(n::kHubEventIntroWindowName);
+}
+
 }  // namespace
 
 void RegisterRequestHubScenes() {
+    engine::SceneManager::RegisterScene(
+        "HubTargetReward", BuildHubTargetRewardScene,
+        "the request hub's target reward popup with an item and a reward that is no item");
+    engine::SceneManager::RegisterScene("HubNumberBanner", BuildHubNumberBannerScene,
+                                        "the request hub's number banner with its own atlas: 12 and 80");
+    engine::SceneManager::RegisterScene("HubPicture", BuildHubPictureScene,
+                                        "the request hub's picture window over the screen with its picture");
+    engine::SceneManager::RegisterScene("HubEventIntro", BuildHubEventIntroScene,
+                                        "the request hub's event intro: its picture, text, seven rewards and join");
     engine::SceneManager::RegisterScene("HubGoalPanel", BuildHubGoalPanelScene,
                                         "the request hub's goal panel with four goals and its countdown");
     engine::SceneManager::RegisterScene("HubChoiceDialog", BuildHubChoiceDialogScene,

@@ -12,6 +12,7 @@
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -61,6 +62,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float 
     auto label = ui::UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
     label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     label->SetFontSize(20);
+    label->SetEffectStyle(uikit::UILabel::Effect::None);
     label->SetDepth(2);
     return label;
 }
@@ -93,10 +95,10 @@ void StageDetailPopup::Build() {
     enterButton->SetSize(105, 50);
     enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnEnterClicked);
     closeButton = ui::UIFactory::CreateWidget(go, "", 189, 162, 125, 60, 24);
-    closeButton->gameObject()->SetName(n::kHubStagePopupCloseSprite);
+    closeButton->gameObject()->SetName(ui::LiteralTable::kCloseSkin);
     closeButton->SetSize(73, 72);
     closeButton->SetSingleSprite(true);
-    closeButton->spriteName = n::kHubStagePopupCloseSprite;
+    closeButton->spriteName = ui::LiteralTable::kCloseSkin;
     closeButton->SetDepth(2);
     closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageDetailPopup::OnCloseClicked);
     built = true;
@@ -133,7 +135,7 @@ void StageDetailPopup::Show(const framework::JsonObject& row) {
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetPosition(kRewardX + kRewardStep * float(i), kRewardY, 0);
         cell->SetShowMode(3);
-        cell->SetItemKey(12);
+        cell->SetContextKind(12);
         cell->SetOrClearData(item);
         rewardCells.push_back(cell);
     }

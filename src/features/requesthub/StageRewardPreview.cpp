@@ -11,6 +11,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -58,11 +59,14 @@ void StageRewardPreview::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kHubStagePopupName);
     background = SizedSprite(go, n::kHubStagePopupBackSprite, 0, 0, 431, 258, -1);
+    background->gameObject()->SetName(n::kHubPreviewBackgroundName);
     background->SetPivot(1);
     background->transform()->SetLocalPosition(engine::Vector3(0, 100, 0));
     titleLabel = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     titleLabel->transform()->SetLocalPosition(engine::Vector3(-54, 60, 0));
+    titleLabel->SetEffectStyle(uikit::UILabel::Effect::None);
     titleLabel->SetDepth(2);
+    titleLabel->gameObject()->SetName(n::kHubPreviewTitleName);
     titleBar = SizedSprite(go, n::kHubStagePopupTitleSprite, 0, 60, 300, 33, 1);
     frame = SizedSprite(go, n::kHubStagePopupFrameSprite, 0, 0, 406, 169, 0);
     claimButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(kClaimText), -7, -116, 125, 60, 24);
@@ -70,10 +74,10 @@ void StageRewardPreview::Build() {
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnClaimClicked);
     if (notClaimable) claimButton->SetTintFlag(true);
     closeButton = ui::UIFactory::CreateWidget(go, "", 204, 95, 125, 60, 24);
-    closeButton->gameObject()->SetName(n::kHubStagePopupCloseSprite);
+    closeButton->gameObject()->SetName(ui::LiteralTable::kCloseSkin);
     closeButton->SetSize(73, 72);
     closeButton->SetSingleSprite(true);
-    closeButton->spriteName = n::kHubStagePopupCloseSprite;
+    closeButton->spriteName = ui::LiteralTable::kCloseSkin;
     closeButton->SetDepth(2);
     closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &StageRewardPreview::OnCloseClicked);
     built = true;
@@ -107,7 +111,7 @@ void StageRewardPreview::Show(int32_t chest, int32_t chapterPage, bool notClaima
             cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
             cell->SetPosition(kCellX + kCellStep * float(i), kCellY, 0);
             cell->SetShowMode(3);
-            cell->SetItemKey(12);
+            cell->SetContextKind(12);
             cell->SetOrClearData(item);
             rewardCells.push_back(cell);
             ++i;

@@ -77,8 +77,12 @@ void ItemIconCell::MakeFrame() {
 void ItemIconCell::Build() {
     ButtonView::Build();
     // Data given before the first build: its icon loads now that the sprite
-    // is there.
-    if (data && !isEmpty) LoadIcon(data->iconPath);
+    // is there; so does an icon path given as the text of a cell without
+    // an item.
+    if (data && !isEmpty)
+        LoadIcon(data->iconPath);
+    else if (!data && !text.empty())
+        LoadIcon(text);
     if (buildBackground) {
         background = MakePart(kBackgroundName, PicturePath(kBackgroundSprite), kBackgroundSize, kBackgroundSize, 0);
     }
