@@ -1111,6 +1111,8 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     EXPECT_TRUE(cells[1]->inviteButton->gameObject()->activeSelf());
     EXPECT_EQ(cells[7]->nameLabel->GetText(), framework::TextTable::GetText(n::kInstanceTextInvitePlaceholder))
         << "a nameless record keeps the placeholders";
+    support::CompareWithGolden(GoldenDir(), "instance_team_invite_window", {8, 0.01},
+                               support::GoldenWriter::SoftwareOnly);
     // A row's button selects its row (the background moves) and invites.
     cells[1]->OnClick(cells[1]->inviteButton->gameObject());
     EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);

@@ -515,7 +515,9 @@ void AttemptPurchaseWindow::OnBuilt() {
     costBar = SizedSprite(root, n::kInstanceBuyCostBarSprite, cx, cy - 26, 297, 30, 2);
     countCaption = Label(root, Text(n::kInstanceTextCount), cx - 141, cy - 26, 3, Pivot::Left);
     costCaption = Label(root, Text(n::kInstanceTextCost), cx + 43, cy - 26, 3, Pivot::Left);
-    priceLabel = Label(root, "", cx + 73, cy - 26, 3, Pivot::Center, 22);
+    // The price text has the line above the steps: on the cost line it
+    // would cover the cost caption and value.
+    priceLabel = Label(root, "", cx, cy + 56, 3, Pivot::Center, 22);
     costLabel = Label(root, "", cx + 100, cy - 26, 3, Pivot::Right);
     buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), int(cx), int(cy - 71), 104, 48, 24);
     buyButton->SetDepth(2);
