@@ -41,6 +41,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Cores.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -117,9 +118,12 @@ protected:
         ItemCatalog::Instance().SetCount(30);
         RegisterInstance();
         InstallInstanceServices();  // as the client does after the registration
+        // The instance window's own atlas bundle is read as the client's UI reads it.
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
     }
     void RegisterProxies() override {}
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
         AppFacade::Instance().RemoveMediator(Feature52MediatorC::NAME);
         AppFacade::Instance().RemoveMediator(Feature52MediatorB::NAME);
         AppFacade::Instance().RemoveMediator(Feature52MediatorA::NAME);
@@ -145,6 +149,7 @@ protected:
             Pump(1);
         }
     }
+    SkinAtlasDecoder decoder_;
     std::shared_ptr<net::Msg0478> DevRecords() {
         return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
@@ -177,7 +182,7 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
-    Pump(3);
+    PumpLoads(3);  // the window builds once its bundle has loaded
     ASSERT_TRUE(window->built);
     EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10400918.Name()}) << "records asked once built";
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
@@ -276,7 +281,7 @@ TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
         *value = id;
         auto* window = OpenWindow<InstanceWindow>(SceneMapStart::kWindowName);
         ASSERT_NE(window, nullptr);
-        Pump(3);
+        PumpLoads(3);  // the window builds once its bundle has loaded
         framework::Send(AppFacade::Instance(), InstanceNote::Records,
                         std::shared_ptr<const net::Msg0478>(DevRecords()));
         PumpLoads(20);
@@ -301,7 +306,7 @@ TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
         {framework::kWindowOpen.Name(), HubNote::Msg0225.Name(), HubNote::Msg0499.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
-    Pump(3);
+    PumpLoads(3);  // the window builds once its bundle has loaded
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
     PumpLoads(5);
     std::vector<InstanceEntryCell*> cells = window->Cells();
@@ -334,13 +339,22 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     ASSERT_NE(window, nullptr);
     Pump(3);
     ASSERT_EQ(hub.entries.size(), 1u) << "the first price query";
-    window->Step(-1, false);
+    ASSERT_TRUE(window->countInput);
+    EXPECT_EQ(window->countInput->GetValue(), 1);
+    window->OnStepClick(window->minusButton->gameObject());
     EXPECT_EQ(window->count, 1);
-    for (int i = 0; i < 5; ++i) window->Step(1, false);
+    for (int i = 0; i < 5; ++i) window->OnStepClick(window->plusButton->gameObject());
     EXPECT_EQ(window->count, 3);
+    EXPECT_EQ(window->countInput->GetValue(), 3);
     EXPECT_EQ(hub.entries.size(), 7u) << "a query also when the count stays";
+    // Typed counts are clamped and written back to the input.
     window->SetCountInput(999);
     EXPECT_EQ(window->count, 3);
+    EXPECT_EQ(window->countInput->GetValue(), 3);
+    window->SetCountInput(0);
+    EXPECT_EQ(window->count, 1);
+    EXPECT_EQ(hub.entries.size(), 9u);
+    window->SetCountInput(3);
     const auto* query = hub.Last<HubEntryTable>(HubNote::Msg0499.Name());
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->map, 20100);
@@ -352,7 +366,7 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     AttemptPurchaseWindow::ApplyPrice(price);
     EXPECT_EQ(window->costLabel->GetText(), "40");
     EXPECT_EQ(window->costLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "too little currency shows red";
-    window->Step(0, true);
+    window->OnStepClick(window->maxButton->gameObject());
     EXPECT_EQ(window->count, 2) << "the quoted maximum";
     window->OnBuy(nullptr);
     const auto* bought = hub.Last<int32_t>(HubNote::Msg0501.Name());
@@ -361,6 +375,86 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     EXPECT_EQ(AttemptPurchaseWindow::lastCount, 2);
     Pump(2);
     EXPECT_EQ(AttemptPurchaseWindow::Instance(), nullptr);
+}
+
+// Side panel A: its cost line tells enough points from too few, its popup
+// opens the purchase of points (map 22000: the opener's maximum and price
+// text stay, the special buy note goes out) and the benefit view.
+TEST_P(InstanceWindows, SidePanelABuysPointsThroughItsPopup) {
+    support::NotificationRecorder hub(
+        {HubNote::Msg0897.Name(), HubNote::Msg0501.Name(), framework::kWindowOpen.Name()});
+    support::NotificationRecorder& opened = hub;
+    auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
+    ASSERT_NE(window, nullptr);
+    PumpLoads(3);  // the window builds once its bundle has loaded
+    framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
+    PumpLoads(5);
+    window->SwitchTab(InstanceTabs::Panel(1));
+    Pump(3);
+    InstanceSidePanel* panel = window->sidePanels[0].get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->costLabel);
+    ASSERT_TRUE(panel->helpLink);
+    const auto costText = [](const char* format, const std::string& cost, const std::string& have) {
+        return framework::TextTable::GetText(n::kInstanceTextCostPrefix) +
+               framework::TextTable::Format({framework::TextTable::GetText(format), cost, have});
+    };
+    // Level 60 reaches tier 2 (3 points); 7 points are held.
+    EXPECT_EQ(panel->selectedTier, 2);
+    EXPECT_EQ(panel->costLabel->GetText(), costText(n::kInstanceTextCostEnough, "3", "7"));
+    scene::SceneState::InstanceValue1 = 2;
+    panel->RefreshCostLabel();
+    EXPECT_EQ(panel->costLabel->GetText(), costText(n::kInstanceTextCostShort, "3", "2"));
+    EXPECT_FALSE(panel->rewardCells.empty());
+    ASSERT_TRUE(panel->rewardCells[0]->GetData());
+    EXPECT_EQ(panel->rewardCells[0]->GetData()->count, 4) << "tier 2's first reward";
+
+    panel->ShowPurchasePopup(nullptr);
+    ASSERT_TRUE(panel->purchasePopup);
+    EXPECT_TRUE(panel->purchasePopup->activeSelf());
+    PumpLoads(4);
+    support::CompareWithGolden(GoldenDir(), "instance_side_panel_a", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    panel->HidePurchasePopup();
+    EXPECT_FALSE(panel->purchasePopup->activeSelf());
+    panel->OpenAttemptPurchase(nullptr);
+    const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, n::kInstancePurchaseWindow);
+    EXPECT_EQ(InstanceWindow::purchaseEntry, InstanceTabs::Panel(1));
+    EXPECT_EQ(AttemptPurchaseWindow::quotedMax, 4) << "the second instance value";
+    const std::string priceText = AttemptPurchaseWindow::priceText;
+    EXPECT_NE(priceText.find("试炼之地"), std::string::npos) << priceText;
+
+    auto* purchase = OpenWindow<AttemptPurchaseWindow>(n::kInstancePurchaseWindow);
+    ASSERT_NE(purchase, nullptr);
+    Pump(3);
+    EXPECT_EQ(purchase->MapId(), AttemptPurchaseWindow::kSpecialMap);
+    EXPECT_EQ(purchase->height, 280);
+    EXPECT_TRUE(purchase->pointsLabel);
+    // The hub's price reply for the points carries no maximum nor text.
+    HubViewState::EntryInfo.RequiredValue = 30;
+    HubViewState::EntryInfo.ExtraValue = 99;
+    HubViewState::EntryInfo.Text = "stale";
+    engine::Service<IHubInstanceViews>::Find()->AttemptWindowRefresh();
+    EXPECT_EQ(AttemptPurchaseWindow::quotedMax, 4);
+    EXPECT_EQ(AttemptPurchaseWindow::priceText, priceText);
+    EXPECT_EQ(purchase->costLabel->GetText(), "30");
+    purchase->OnStepClick(purchase->maxButton->gameObject());
+    EXPECT_EQ(purchase->count, 4);
+    purchase->OnBuy(nullptr);
+    const auto* bought = hub.Last<int32_t>(HubNote::Msg0897.Name());
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(*bought, 4);
+    EXPECT_EQ(hub.Last<int32_t>(HubNote::Msg0501.Name()), nullptr);
+    Pump(2);
+    // The benefit view is Module75's (not registered here: only the request is seen).
+    framework::Controller::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    panel->OpenBenefitView(nullptr);
+    request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, n::kInstanceBenefitWindow);
+    window->Close();
+    Pump(2);
 }
 
 TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
@@ -1029,20 +1123,46 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     ASSERT_NE(invite, nullptr);
     Pump(3);
     EXPECT_EQ(hub.Names(), std::vector<std::string>{HubNote::Command10100403.Name()});
+    // Eight players, the last without a name: every one gets a row of the
+    // scroll list (more than the seven the clip shows).
     auto players = std::make_shared<net::Msg0304>();
-    for (int64_t id : {101, 102}) {
+    for (int64_t id = 101; id <= 108; ++id) {
         auto m = std::make_unique<net::Msg1045>();
         m->entryId = id;
-        m->name = "p" + std::to_string(id);
+        if (id != 108) m->name = "p" + std::to_string(id);
         m->level = 2500;  // power
         m->shownValue = 40;
         players->entries.push_back(std::move(m));
     }
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0304List, std::shared_ptr<const net::Msg0304>(players));
-    ASSERT_EQ(invite->rows.size(), 2u);
+    ASSERT_EQ(invite->rows.size(), 8u);
     EXPECT_EQ(invite->rows[0].power, 2500);
-    invite->OnRowClick(1);
+    Pump(features::test::ListBuildFrames(8) + 2);
+    ASSERT_TRUE(invite->list);
+    std::vector<TeamInviteCell*> cells;
+    for (const auto& c : invite->list->RootObject()->GetComponentsInChildren<TeamInviteCell>(false))
+        cells.push_back(c.get());
+    std::sort(cells.begin(), cells.end(), [](auto* a, auto* b) { return a->index < b->index; });
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[1]->nameLabel->GetText(), "p102");
+    EXPECT_EQ(cells[1]->levelLabel->GetText(), "40");
+    EXPECT_FALSE(cells[1]->acceptButton->gameObject()->activeSelf());
+    EXPECT_TRUE(cells[1]->inviteButton->gameObject()->activeSelf());
+    EXPECT_EQ(cells[7]->nameLabel->GetText(), framework::TextTable::GetText(n::kInstanceTextInvitePlaceholder))
+        << "a nameless record keeps the placeholders";
+    support::CompareWithGolden(GoldenDir(), "instance_team_invite_window", {8, 0.01},
+                               support::GoldenWriter::SoftwareOnly);
+    // A row's button selects its row (the background moves) and invites.
+    cells[1]->OnClick(cells[1]->inviteButton->gameObject());
     EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
+    EXPECT_TRUE(cells[1]->background->gameObject()->activeSelf());
+    cells[7]->OnClick(nullptr);
+    EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 108);
+    EXPECT_FALSE(cells[1]->background->gameObject()->activeSelf());
+    EXPECT_TRUE(cells[7]->background->gameObject()->activeSelf());
+    // The invitation is Module75's: its command sends it on.
+    EXPECT_EQ(InstanceTeamNote::InviteAction.Name(), std::string(names::kModule75Send0295Note));
+    EXPECT_EQ(InstanceTeamNote::ApplicantAction.Name(), std::string(names::kModule75Send0299Note));
     // The team's applicants replace the list when they change; none is an
     // empty list, and an applicant's accept answers with its id.
     framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});

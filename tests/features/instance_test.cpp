@@ -196,6 +196,14 @@ TEST_F(InstanceRecords, RecordsFindTheirBaseNodeAndListsFollowTheRules) {
     // 20300 keeps its attempts.
     EXPECT_EQ(ui::ConfigPath::GetInt(InstanceTable::Node("20300"), n::kInstanceKeyRemaining), 4);
     EXPECT_NE(InstanceTable::Node("HubView1"), nullptr) << "20540 is also kept under list tab A's node";
+    // A side panel's tiers go to the panel's node; a map past its fourth
+    // tier or between tiers has no node.
+    InstanceTable::Merge(*MakeInstanceRecords({{23000, 2}, {23030, 1}, {23040, 5}, {23005, 5}}));
+    const JsonValue* panel = InstanceTable::Node("HubView4");
+    EXPECT_EQ(InstanceTable::RecordField(InstanceTable::Record(panel, 23000), 2), 2);
+    EXPECT_EQ(InstanceTable::RecordField(InstanceTable::Record(panel, 23030), 2), 1);
+    EXPECT_EQ(InstanceTable::Record(panel, 23040), nullptr);
+    EXPECT_EQ(InstanceTable::Record(panel, 23005), nullptr);
 
     SetOwnLevel(20);
     const InstanceTable::Lists lists = InstanceTable::BuildLists(20, 20630, "A");

@@ -2662,6 +2662,16 @@ def build_feature_assets(out, bundletool):
         # Module65's swipe contest: its own art.
         (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
+        # The instance window's background and its detail's info strip.
+        ([sprite(names["kInstanceWindowBackSprite"], "frame", 48, 48, (56, 62, 80, 255), (34, 38, 52, 255),
+                 (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8),
+          sprite(names["kInstanceWindowStripSprite"], "frame", 48, 32, (40, 44, 58, 235), (26, 28, 38, 235),
+                 (120, 110, 80, 255), border=[10, 10, 10, 10], radius=6)],
+         128, 64, names["kInstanceWindowFolder"], names["kInstanceWindowBundle"]),
+        # The side panel A cards' cleared stamp, shown at its own size.
+        ([sprite(names["kInstanceTierStampPicture"], "check", 56, 56, (190, 40, 40, 235), (255, 220, 200, 255),
+                 (120, 20, 20, 255), ticked=True)],
+         64, 64, names["kInstanceTierStampFolder"], names["kInstanceTierStampBundle"]),
         (milestone_sprites(names), 512, 128, names["kMilestoneImageFolder"], names["kMilestoneImageBundle"]),
         (hub_entry_item_sprites(names), 512, 256, names["kHubEntryItemAtlasFolder"],
          names["kHubEntryItemAtlasBundle"]),
@@ -2720,6 +2730,16 @@ def build_feature_assets(out, bundletool):
                               {"width": w, "height": 204, "fill": "checker", "cell": 17,
                                "color": [60 + 28 * k, 70 + 10 * picture, 150 - 14 * k, 255],
                                "color2": [40 + 24 * k, 50 + 10 * picture, 120 - 12 * k, 255]}))
+    # The instance side panels' tier cards (panels A-C, tiers 1-4), each in
+    # its tier's colour over its panel's shade.
+    tier_colours = {1: (62, 205, 34), 2: (32, 220, 222), 3: (236, 38, 234), 4: (234, 26, 26)}
+    for prefix, shade in (("kInstanceTierPictureA", (60, 50, 30)), ("kInstanceTierPictureB", (30, 45, 70)),
+                          ("kInstanceTierPictureC", (50, 30, 60))):
+        for tier, colour in tier_colours.items():
+            top = [int(colour[i] * 0.55 + shade[i] * 0.45) for i in range(3)] + [255]
+            bottom = [int(colour[i] * 0.15 + shade[i] * 0.5) for i in range(3)] + [255]
+            files.append((names[prefix] + str(tier) + names["kInstanceTierPictureSuffix"],
+                          {"width": 200, "height": 260, "fill": "gradient", "color": top, "color2": bottom}))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
     return count

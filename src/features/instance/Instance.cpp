@@ -60,11 +60,15 @@ void RegisterInstance() {
     engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
     engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();
+    engine::Class<TeamInviteCell>("TeamInviteCell").Base<ui::ListItemView>();
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
     engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
     engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
     engine::Class<InstanceTierTab>("InstanceTierTab").Base<engine::MonoBehaviour>();
-    engine::Class<InstanceSidePanel>("InstanceSidePanel").Base<engine::MonoBehaviour>();
+    engine::Class<InstanceSidePanel>("InstanceSidePanel")
+        .Base<engine::MonoBehaviour>()
+        .Method(n::kInstancePanelHideMethod, &InstanceSidePanel::HidePurchasePopup)
+        .Method(n::kInstancePanelRefreshMethod, &InstanceSidePanel::RefreshCostLabel);
     engine::Class<InstanceProgressView>("InstanceProgressView").Base<engine::MonoBehaviour>();
     engine::Class<InstanceTimerPanel>("InstanceTimerPanel")
         .Base<engine::MonoBehaviour>()

@@ -94,6 +94,13 @@ void InstanceTable::StoreAttempts(const std::string& key, const JsonValue* remai
     if (purchasable) node->AsObject().Set(n::kInstanceKeyPurchasable, *purchasable);
 }
 
+void InstanceTable::SetMapAndPurchasable(const std::string& key, int32_t mapId, int32_t purchasable) {
+    JsonValue* node = MutableNode(Get(), key);
+    if (!node) return;
+    node->AsObject().Set(n::kInstanceKeyMapId, mapId);
+    node->AsObject().Set(n::kInstanceKeyPurchasable, purchasable);
+}
+
 void InstanceTable::Merge(const net::Msg0478& m) {
     JsonValue& table = Get();
     for (const auto& r : m.records) {
@@ -109,6 +116,12 @@ void InstanceTable::Merge(const net::Msg0478& m) {
             for (int32_t back : {10, 20, 30}) {
                 base = MutableNode(table, Key(r->mapId - back));
                 if (base) break;
+            }
+            // A side panel's four tiers (its base map + 10 k) belong to the
+            // panel's node, which the table keeps under the panel's name.
+            for (int32_t k = 1; k <= 3 && !base; ++k) {
+                const int32_t offset = r->mapId - (21000 + 1000 * k);
+                if (offset >= 0 && offset <= 30 && offset % 10 == 0) base = MutableNode(table, InstanceTabs::Panel(k));
             }
         }
         if (base) base->AsObject().Set(key, RecordValue(*r));

@@ -75,6 +75,8 @@ public:
     // entry node under the key.
     static void StoreAttempts(const std::string& key, const framework::JsonValue* remaining,
                               const framework::JsonValue* purchasable);
+    // The node bought as an entry: its map id and purchasable attempts.
+    static void SetMapAndPurchasable(const std::string& key, int32_t mapId, int32_t purchasable);
 
     // Merges the records of the reply into the table (see the window's
     // records handler for the rules).

@@ -104,20 +104,26 @@ namespace features::names {
 // (ui::shortcut::kHostP52 and kHV); the enter window keeps the registry name
 // that Module01 opens (SceneInstanceWindow::kWindowName).
 inline constexpr const char* kInstanceConfigTable = "InstanceConfig";
-inline constexpr const char* kInstanceWindowObject = "InstanceWindow";
 inline constexpr const char* kInstanceMediatorC = "Feature52MediatorC";
+// The instance window's own atlas bundle (loaded when it opens, released
+// when it closes): the window's background and the detail's info strip.
+inline constexpr const char* kInstanceWindowBundle = "instance_window";
+inline constexpr const char* kInstanceWindowFolder = "ui";
+inline constexpr const char* kInstanceWindowBackSprite = "instance_window_back";
+inline constexpr const char* kInstanceWindowStripSprite = "instance_window_strip";
+inline constexpr const char* kInstanceWindowBackName = "InstanceBackground";
 inline constexpr const char* kInstanceMediatorB = "Feature52MediatorB";
 inline constexpr const char* kInstanceMediatorA = "Feature52MediatorA";
 inline constexpr const char* kInstanceProxyName = "InstanceProxy";
 inline constexpr const char* kInstancePurchaseWindow = kInstanceActionWindowName;
 inline constexpr const char* kInstanceChoiceWindow = "InstanceChoiceWindow";
 inline constexpr const char* kInstanceMilestoneWindow = "MilestoneRewardWindow";
-inline constexpr const char* kInstanceSweepWindow = "InstanceSweepWindow";
+// The sweep window is the request hub's map result window.
+inline constexpr const char* kInstanceSweepWindow = kHubMapResultWindowName;
 // The special instance window is the request hub's stage map window.
 inline constexpr const char* kInstanceSpecialWindow = kHubStageMapWindowName;
 inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
 inline constexpr const char* kInstanceBenefitWindow = "Module75View";
-inline constexpr const char* kInstanceCurrencyWindow = "CurrencyWindow";
 // Notifications of the feature's own views.
 // A click on an entry cell and the window's own selection share one note.
 inline constexpr const char* kInstanceEntrySelectedNote = kInstanceEntryCellSelectedNote;
@@ -239,7 +245,61 @@ inline constexpr const char* kInstanceTierPictureA = "instance_tier_a_";
 inline constexpr const char* kInstanceTierPictureB = "instance_tier_b_";
 inline constexpr const char* kInstanceTierPictureC = "instance_tier_c_";
 inline constexpr const char* kInstanceTierPictureSuffix = ".png";
-inline constexpr const char* kInstanceTierStampSprite = "dev_badge";
+// Panel A cards' cleared stamp: a picture of its own bundle.
+inline constexpr const char* kInstanceTierStampBundle = "instance_tier_art";
+inline constexpr const char* kInstanceTierStampFolder = "ui";
+inline constexpr const char* kInstanceTierStampPicture = "instance_tier_stamp";
+// The attempt purchase window: its two backgrounds, the step buttons'
+// objects (the click compares them) and sprites, the cost bar, the
+// currency icon and, for the side panel's points (map 22000), the line of
+// the points one may buy.
+inline constexpr const char* kInstanceBuyBackA = "InstanceBuyBackA";
+inline constexpr const char* kInstanceBuyBackB = "InstanceBuyBackB";
+inline constexpr const char* kInstanceBuyBackSpriteA = "dev_menu_bg";
+inline constexpr const char* kInstanceBuyBackSpriteB = "dev_panel_inner";
+inline constexpr const char* kInstanceBuyPlusName = "InstanceBuyPlus";
+inline constexpr const char* kInstanceBuyMinusName = "InstanceBuyMinus";
+inline constexpr const char* kInstanceBuyMaxName = "InstanceBuyMax";
+inline constexpr const char* kInstanceBuyPlusSprite = "dev_action_a";
+inline constexpr const char* kInstanceBuyMinusSprite = "dev_action_b";
+inline constexpr const char* kInstanceBuyPlusCaption = "+";
+inline constexpr const char* kInstanceBuyMinusCaption = "-";
+inline constexpr const char* kInstanceBuyMaxSprite = "dev_button_normal";
+inline constexpr const char* kInstanceBuyButtonStyle = "shared";
+inline constexpr const char* kInstanceBuyCountName = "InstanceBuyCount";
+inline constexpr const char* kInstanceBuyCostBarSprite = "dev_bar_bg";
+inline constexpr const char* kInstanceCurrencySprite = "dev_icon_gold";
+inline constexpr const char* kInstanceTextBuyPoints = "instance.buy.points";
+inline constexpr const char* kInstanceTextBuyPointsNote = "instance.buy.points_note";
+// The side panels: the help link and each panel's help, panel B's card
+// holder and the cards' objects, panel A's caption, cost line (a prefix and
+// the formats of enough and too few points), buy button, the sweep prompt's
+// middle and end, and the purchase popup (its object, background, two
+// options and note); the named steps of panel A (the popup's delayed hide,
+// the cost line's repeat).
+inline constexpr const char* kInstanceTextHelpLink = "instance.panel.help";
+inline constexpr const char* kInstanceTextHelpA = "instance.panel.help_a";
+inline constexpr const char* kInstanceTextHelpB = "instance.panel.help_b";
+inline constexpr const char* kInstanceTextHelpC = "instance.panel.help_c";
+inline constexpr const char* kInstanceCardHolderName = "InstanceTierCards";
+inline constexpr const char* kInstanceTierCardPrefix = "InstanceTierCard";
+inline constexpr const char* kInstanceTextPanelCaption = "instance.panel.caption";
+inline constexpr const char* kInstanceTextPanelCostCaption = "instance.panel.cost_caption";
+inline constexpr const char* kInstanceTextCostPrefix = "instance.panel.cost_prefix";
+inline constexpr const char* kInstanceTextCostEnough = "instance.panel.cost_enough";
+inline constexpr const char* kInstanceTextCostShort = "instance.panel.cost_short";
+inline constexpr const char* kInstanceBuySprite = "dev_action_a";
+inline constexpr const char* kInstanceTextPanelSweepName = "instance.panel.sweep_name";
+inline constexpr const char* kInstanceTextPanelSweepSuffix = "instance.panel.sweep_suffix";
+inline constexpr const char* kInstancePurchasePopupName = "InstancePurchasePopup";
+inline constexpr const char* kInstancePurchasePopupSprite = "dev_dialog_frame";
+inline constexpr const char* kInstanceTextPopupBuy = "instance.popup.buy";
+inline constexpr const char* kInstanceTextPopupBenefit = "instance.popup.benefit";
+inline constexpr const char* kInstanceTextPopupNote = "instance.popup.note";
+inline constexpr const char* kInstanceTextPointsPriceFormat = "instance.points.price";
+inline constexpr const char* kInstanceTextPointsPriceUnit = "instance.points.unit";
+inline constexpr const char* kInstancePanelHideMethod = "HidePurchasePopup";
+inline constexpr const char* kInstancePanelRefreshMethod = "RefreshCostLabel";
 inline constexpr const char* kInstanceTierStampName = "InstanceTierStamp";
 // The team windows.
 inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
@@ -247,14 +307,22 @@ inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
 inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
 inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";
 inline constexpr const char* kInstanceTeamCandidateFirstNote = "TeamCandidateFirstNote";
-inline constexpr const char* kInstanceTeamInviteActionNote = "TeamInviteActionNote";
-inline constexpr const char* kInstanceTeamApplicantActionNote = "TeamApplicantActionNote";
+// The invite window's two actions are Module75's invitation and answer.
+inline constexpr const char* kInstanceTeamInviteActionNote = kModule75Send0295Note;
+inline constexpr const char* kInstanceTeamApplicantActionNote = kModule75Send0299Note;
 inline constexpr const char* kInstanceTextAccept = "instance.team.accept";
 inline constexpr const char* kInstanceTextInviteOne = "instance.team.invite_one";
 inline constexpr const char* kInstanceTextHeaderName = "instance.team.header.name";
 inline constexpr const char* kInstanceTextHeaderPower = "instance.team.header.power";
 inline constexpr const char* kInstanceTextHeaderLevel = "instance.team.header.level";
 inline constexpr const char* kInstanceTextInviteTitle = "instance.team.invite_title";
+// The invite list's row: the name's placeholder until the record comes,
+// the labels' objects and the selection background.
+inline constexpr const char* kInstanceTextInvitePlaceholder = "instance.team.placeholder";
+inline constexpr const char* kInstanceInviteNameLabel = "TeamInviteName";
+inline constexpr const char* kInstanceInvitePowerLabel = "TeamInvitePower";
+inline constexpr const char* kInstanceInviteLevelLabel = "TeamInviteLevel";
+inline constexpr const char* kInstanceInviteSelectSprite = "dev_option";
 inline constexpr const char* kInstanceTextCandidateHint = "instance.team.hint";
 // Module77's popup: its header sprite (shared atlases), its own picture
 // bundle with the fixed picture and the two pictures of the entry index, and

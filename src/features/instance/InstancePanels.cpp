@@ -6,8 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
@@ -19,6 +21,7 @@
 #include "features/requesthub/MapResultWindow.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
+#include "features/windows/TextPopup.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -41,6 +44,8 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
@@ -51,10 +56,12 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -70,6 +77,10 @@ using scene::SceneState;
 using ui::ConfigPath;
 using ui::UIFactory;
 using Pivot = uikit::UIElementPivot;
+
+// Panel A's sweep without the currencies: the offer of the currency window
+// (its text and caption), and the notice while that window is closed.
+constexpr int32_t kSweepCurrencyText = 101305, kSweepCurrencyCaption = 100614, kClosedText = 102219;
 
 constexpr const char* kTimerCaption = "instance.timer.caption";
 constexpr const char* kGoalFormat = "instance.timer.goal";
@@ -153,7 +164,12 @@ void InstanceTierCard::Build() {
     if (PanelKind() == 1) {
         // The cleared stamp: the tier's record with field 4 exactly 1.
         if (record && InstanceTable::RecordField(record, 4) == 1) {
-            auto sprite = SizedSprite(go, n::kInstanceTierStampSprite, 0, -30, 40, 40, 2);
+            auto sprite = UIFactory::CreateSprite(
+                go,
+                framework::AssetPaths::BundlePathMapped(n::kInstanceTierStampBundle, n::kInstanceTierStampPicture,
+                                                        n::kInstanceTierStampFolder),
+                0, -30, 0, 1, 1);
+            sprite->SetDepth(2);
             sprite->gameObject()->SetName(n::kInstanceTierStampName);
             stamp = engine::Handle<engine::GameObject>(sprite->gameObject());
         }
@@ -182,8 +198,28 @@ void InstanceSidePanel::Build() {
     engine::GameObject* go = gameObject();
     const JsonValue* node = PanelNode();
     SizedSprite(go, n::kInstanceBackSprite, 0, kind == 1 ? 0 : -10, 940, kind == 1 ? 402 : 420, 0);
-    attemptsLabel = Label(go, "", -405, -163, 3, Pivot::Left);
-    attemptsLabel->SetColor(0, 0, 0, 1);
+    helpLink = UIFactory::CreateLabelButton(go, Text(n::kInstanceTextHelpLink), -420, -274,
+                                            uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::ShowHelp));
+    helpLink->SetEffectStyle(0);
+    if (kind == 2) helpLink->SetPivot(Pivot::Left);
+    if (kind == 1) {
+        caption = Label(go, Text(n::kInstanceTextPanelCaption), -159, -188, 3);
+        caption->SetEffectStyle(0);
+        costCaption = UIFactory::CreateLabelB(go, Text(n::kInstanceTextPanelCostCaption), 111, -270, 100, 30, 20);
+        costCaption->SetColor(19 / 255.0f, 60 / 255.0f, 19 / 255.0f, 1);
+        costLabel = UIFactory::CreateLabelB(go, "", 0, 0, 150, 30, 20);
+        costLabel->SetPivot(Pivot::Right);
+        costLabel->transform()->SetLocalPosition(Vector3(-60, -280, 0));
+        buyButton =
+            UIFactory::CreateButton(go, n::kInstanceBuySprite, -24, -275,
+                                    uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::ShowPurchasePopup));
+        buyButton->SetDepth(3);
+        currencyIcon = UIFactory::CreateButton(go, n::kInstanceCurrencySprite, 89, -277);
+        currencyIcon->SetDepth(3);
+    } else {
+        attemptsLabel = Label(go, "", -405, -163, 3, Pivot::Left);
+        attemptsLabel->SetColor(0, 0, 0, 1);
+    }
     enterButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextEnter), kind == 1 ? -117 : -5,
                                           kind == 1 ? -235 : -257, 125, 60, 24);
     enterButton->SetFontSize(22);
@@ -197,13 +233,17 @@ void InstanceSidePanel::Build() {
     }
     frame = SizedSprite(go, n::kInstanceFrameSprite, -351, 53, kind == 2 ? 242 : 223, kind == 2 ? 324 : 282, 2);
     selectedTier = InstanceRules::LastReachedTier(OwnLevel(), node);
+    // Panel B keeps its cards under a holder.
+    if (kind == 2) {
+        cardHolder = UIFactory::AddChildAt(go, 0, 0, 0);
+        cardHolder->SetName(n::kInstanceCardHolderName);
+    }
+    engine::GameObject* holder = cardHolder ? cardHolder.get() : go;
     for (int32_t i = 0; i < 4; ++i) {
         const float x = kind == 2 ? float(2 * i - 3) * 115 : 235.0f * float(i) - 351;
         const float y = kind == 2 ? 32 : 53;
-        auto card = UIFactory::AddChildAt(go, x, y, 0);
-        card->SetName("InstanceTierCard" + std::to_string(i));
-        // The development skin's card face, under the tier picture.
-        SizedSprite(card.get(), n::kInstanceCellSprite, 0, 0, 200, 260, 0);
+        auto card = UIFactory::AddChildAt(holder, x, y, 0);
+        card->SetName(n::kInstanceTierCardPrefix + std::to_string(i));
         engine::Handle<InstanceTierCard> tierCard;
         if (kind == 1)
             tierCard = card->AddComponent<InstanceTierCardA>();
@@ -219,6 +259,10 @@ void InstanceSidePanel::Build() {
         cards[size_t(i)] = card;
     }
     ChooseTier(selectedTier);
+    // The guide that led to panel A or C ends on it.
+    if ((kind == 1 || kind == 3) && GuideSession::IsCurrent(std::string(InstanceTabs::Panel(kind))))
+        GuideSession::End();
+    if (kind == 1) InvokeRepeating(n::kInstancePanelRefreshMethod, kRefreshRepeat, kRefreshRepeat);
 }
 
 void InstanceSidePanel::OnCardClick(engine::GameObject* card) {
@@ -239,11 +283,18 @@ void InstanceSidePanel::ChooseTier(int32_t tier) {
     if (rewardRow) engine::Object::Destroy(rewardRow.get());
     rewardRow = UIFactory::AddChildAt(gameObject(), kind == 1 ? -185 : 0, kind == 1 ? -132 : -172, 0);
     rewardX.clear();
+    rewardCells.clear();
     const int32_t count = rows && rows->IsArray() ? int32_t(rows->AsArray().size()) : 0;
     for (int32_t i = 0; i < count; ++i) {
         const JsonValue& row = rows->AsArray()[size_t(i)];
-        auto cell = SizedSprite(rewardRow.get(), n::kInstanceSlotSprite, 93.0f * float(i), 0, 80, 80, 4);
-        Label(cell->gameObject(), std::to_string(ConfigPath::GetInt(&row, n::kInstanceKeyCount)), 25, -25, 5);
+        auto item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&row, n::kInstanceKeyItem).value_or(""));
+        if (item) item->count = ConfigPath::GetInt(&row, n::kInstanceKeyCount);
+        auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(rewardRow.get(), 93.0f * float(i), 0, 0);
+        cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+        cell->SetDepth(4);
+        cell->SetOrClearData(item);
+        cell->SetContextKind(12);
+        rewardCells.push_back(cell);
     }
     if (kind != 1) {
         const float x = InstanceRules::RewardRowX(count);
@@ -254,10 +305,8 @@ void InstanceSidePanel::ChooseTier(int32_t tier) {
     }
     const JsonValue* record = InstanceTable::Record(node, BaseMap() + 10 * selectedTier);
     if (kind == 1) {
-        const int32_t cost = ConfigPath::GetInt(node, std::string(n::kInstanceKeyCost) + std::to_string(selectedTier));
-        attemptsLabel->SetText(Text(n::kInstanceTextCost) + std::to_string(cost) + "/" +
-                               std::to_string(SceneState::InstanceValue1));
-    } else if (record) {
+        RefreshCostLabel();
+    } else if (record && attemptsLabel) {
         attemptsLabel->SetText(Text(n::kInstanceTextAttempts) + std::to_string(InstanceTable::RecordField(record, 2)) +
                                "/" + ConfigPath::GetString(node, n::kInstanceKeyTotal).value_or(""));
     }
@@ -285,6 +334,11 @@ void InstanceSidePanel::OnEnter(engine::GameObject*) {
     OpenByName(SceneInstanceWindow::kWindowName);
 }
 
+void InstanceSidePanel::ShowHelp(engine::GameObject*) {
+    const char* key = kind == 1 ? n::kInstanceTextHelpA : kind == 2 ? n::kInstanceTextHelpB : n::kInstanceTextHelpC;
+    if (TextPopup* popup = TextPopup::Show(Text(key), -1)) popup->Show();
+}
+
 void InstanceSidePanel::OnSweep(engine::GameObject*) {
     auto own = framework::DataManager::Instance().LocalPlayer;
     const int32_t vip = own ? own->Field21 : 0;
@@ -292,8 +346,98 @@ void InstanceSidePanel::OnSweep(engine::GameObject*) {
         ShowNotice(Text(n::kInstanceTextSweepVip));
         return;
     }
-    OnSweepConfirmed();
+    ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance();
+    if (!dialog) return;
+    // The two currencies that pay for a sweep: too few offer the currency window.
+    const int64_t held = own ? int64_t(own->OwnBalances.value3) + own->OwnBalances.value4 : 0;
+    if (held <= 9) {
+        ui::DialogCallback open;
+        open += engine::Callback<void()>(this, &InstanceSidePanel::OpenCurrencyWindow);
+        dialog->Show(TextTable::GetTextById(kSweepCurrencyText), std::move(open),
+                     TextTable::GetTextById(kSweepCurrencyCaption), {}, 0, false, 24, 400, 250);
+        return;
+    }
+    ui::ConfirmDialog::showSecondButton = true;
+    ui::ConfirmDialog::firstCaption = Text(n::kInstanceTextConfirm);
+    ui::ConfirmDialog::secondCaption = Text(n::kInstanceTextCancel);
+    ui::DialogCallback ok;
+    ok += engine::Callback<void()>(this, &InstanceSidePanel::OnSweepConfirmed);
+    const std::string text = Text(n::kInstanceTextSweepPrompt) + Text(n::kInstanceTextPanelSweepName) +
+                             Text((std::string(n::kInstanceTextTier) + std::to_string(selectedTier)).c_str()) +
+                             Text(n::kInstanceTextPanelSweepSuffix);
+    dialog->Show(text, std::move(ok), ui::ConfirmDialog::firstCaption, {}, 0, false, 24, 400, 250);
 }
+
+void InstanceSidePanel::OpenCurrencyWindow() {
+    if (ui::GameGlobals::Switch06)
+        OpenByName(Module21Entry::kWindowName);
+    else
+        ShowNotice(TextTable::GetTextById(kClosedText));
+}
+
+void InstanceSidePanel::RefreshCostLabel() {
+    if (!costLabel) return;
+    const int32_t cost =
+        ConfigPath::GetInt(PanelNode(), std::string(n::kInstanceKeyCost) + std::to_string(selectedTier));
+    const int32_t have = SceneState::InstanceValue1;
+    const char* format = have >= cost ? n::kInstanceTextCostEnough : n::kInstanceTextCostShort;
+    costLabel->SetText(Text(n::kInstanceTextCostPrefix) +
+                       TextTable::Format({Text(format), std::to_string(cost), std::to_string(have)}));
+}
+
+void InstanceSidePanel::ShowPurchasePopup(engine::GameObject*) {
+    if (!purchasePopup) {
+        purchasePopup = UIFactory::AddChildAt(gameObject(), 52, -158, 0);
+        purchasePopup->SetName(n::kInstancePurchasePopupName);
+        purchasePopup->AddComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+        engine::GameObject* popup = purchasePopup.get();
+        auto back =
+            UIFactory::CreateButton(popup, n::kInstancePurchasePopupSprite, 68, -4,
+                                    uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::KeepPurchasePopup));
+        back->SetSize(310, 150);
+        auto option = [&](const char* key, float y, void (InstanceSidePanel::*handler)(engine::GameObject*)) {
+            auto l = UIFactory::CreateLabelWithCollider(
+                popup, Text(key), -73, int(y), uikit::UIObjectEventHandler::Callback(this, handler), 150, 30, 20);
+            l->SetColor(0, 0, 0, 1);
+            l->SetEffectStyle(0);
+        };
+        option(n::kInstanceTextPopupBuy, 35, &InstanceSidePanel::OpenAttemptPurchase);
+        option(n::kInstanceTextPopupBenefit, 3, &InstanceSidePanel::OpenBenefitView);
+        auto note = UIFactory::CreateLabelB(popup, Text(n::kInstanceTextPopupNote), -73, -18, 300, 50, 22);
+        note->SetColor(0, 0, 0, 1);
+    }
+    purchasePopup->SetActive(true);
+}
+
+void InstanceSidePanel::Update() {
+    if (engine::Input::GetMouseButtonDown(0) && purchasePopup && purchasePopup->activeSelf())
+        Invoke(n::kInstancePanelHideMethod, kHideDelay);
+}
+
+void InstanceSidePanel::HidePurchasePopup() {
+    if (purchasePopup) purchasePopup->SetActive(false);
+}
+
+// A press on the popup's background keeps it (the cost line's repeat stops
+// with the pending hide).
+void InstanceSidePanel::KeepPurchasePopup(engine::GameObject*) { CancelInvoke(); }
+
+void InstanceSidePanel::OpenAttemptPurchase(engine::GameObject*) {
+    const std::string name = InstanceTabs::Panel(kind);
+    if (!InstanceTable::Node(name)) return;
+    // The panel's node is the entry bought: the points' map and how many
+    // may be bought.
+    InstanceTable::SetMapAndPurchasable(name, AttemptPurchaseWindow::kSpecialMap, SceneState::InstanceValue2);
+    InstanceWindow::purchaseEntry = name;
+    AttemptPurchaseWindow::priceText =
+        TextTable::Format({Text(n::kInstanceTextPointsPriceFormat),
+                           ConfigPath::GetString(InstanceTable::Node(name), n::kInstanceKeyPriceName).value_or(""),
+                           Text(n::kInstanceTextPointsPriceUnit)});
+    AttemptPurchaseWindow::quotedMax = SceneState::InstanceValue2;
+    OpenByName(n::kInstancePurchaseWindow);
+}
+
+void InstanceSidePanel::OpenBenefitView(engine::GameObject*) { OpenByName(n::kInstanceBenefitWindow); }
 
 void InstanceSidePanel::OnSweepConfirmed() {
     InstanceSweepTarget::mapId = BaseMap() + 10 * selectedTier;
@@ -326,7 +470,7 @@ void AttemptPurchaseWindow::ApplyPrice(const net::Msg0500& m) {
     if (auto* w = Instance()) w->Refresh();
 }
 
-int32_t AttemptPurchaseWindow::MapId() const {
+int32_t AttemptPurchaseWindow::PurchaseMapId() {
     const std::string& key = InstanceWindow::purchaseEntry;
     const int32_t id = ConfigPath::GetInt(InstanceTable::Node(key), n::kInstanceKeyMapId);
     if (id != 0) return id;
@@ -339,24 +483,53 @@ int32_t AttemptPurchaseWindow::Purchasable() const {
     return ConfigPath::GetInt(InstanceTable::Node(InstanceWindow::purchaseEntry), n::kInstanceKeyPurchasable);
 }
 
+// The widgets lie around the window's centre (170, -116): the step line
+// (y 10) above the cost line (y -26) and the buy button.
 void AttemptPurchaseWindow::OnBuilt() {
-    Init(340, MapId() == kSpecialMap ? 280 : 233);
+    const bool points = MapId() == kSpecialMap;
+    Init(340, points ? 280 : 233);
     engine::GameObject* root = contentRoot.get();
-    SizedSprite(root, n::kInstanceMenuSprite, 170, -116, 312, 207, 0);
-    minusButton = UIFactory::CreateWidget(root, "-", 42, -106, 35, 35, 22);
-    minusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnMinus);
-    plusButton = UIFactory::CreateWidget(root, "+", 187, -106, 35, 35, 22);
-    plusButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnPlus);
-    maxButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextMax), 272, -106, 90, 35, 22);
-    maxButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnMax);
-    countLabel = Label(root, "1", 114, -106, 3);
-    Label(root, Text(n::kInstanceTextCount), 29, -142, 3, Pivot::Left);
-    Label(root, Text(n::kInstanceTextCost), 213, -142, 3, Pivot::Left);
-    priceLabel = Label(root, "", 170, -60, 3, Pivot::Center, 22);
-    costLabel = Label(root, "", 270, -142, 3, Pivot::Right);
-    buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), 170, -187, 104, 48, 24);
+    constexpr float cx = 170, cy = -116;
+    SizedSprite(root, n::kInstanceBuyBackSpriteA, cx, cy, 312, 207, 1)->gameObject()->SetName(n::kInstanceBuyBackA);
+    SizedSprite(root, n::kInstanceBuyBackSpriteB, cx, cy, 312, 207, 0)->gameObject()->SetName(n::kInstanceBuyBackB);
+    const auto click = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnStepClick);
+    auto step = [&](const char* name, const char* sprite, float x, float y, int32_t w) {
+        auto cell = UIFactory::CreateIconCell(root, name, sprite, sprite, sprite, int(cx + x), int(cy + y), click,
+                                              n::kInstanceBuyButtonStyle, true);
+        cell->SetSize(w, 35);
+        cell->SetDepth(2);
+        return cell;
+    };
+    plusButton = step(n::kInstanceBuyPlusName, n::kInstanceBuyPlusSprite, 17, 11, 35);
+    minusButton = step(n::kInstanceBuyMinusName, n::kInstanceBuyMinusSprite, -128, 10, 35);
+    maxButton = step(n::kInstanceBuyMaxName, n::kInstanceBuyMaxSprite, 102, 10, 90);
+    maxButton->SetText(Text(n::kInstanceTextMax), true);
+    plusButton->SetText(n::kInstanceBuyPlusCaption, true);
+    minusButton->SetText(n::kInstanceBuyMinusCaption, true);
+    countInput =
+        ui::NumberLabelView::Create(root, int(cx - 103), int(cy + 10), 95, 30,
+                                    ui::NumberLabelView::GameDelegate(this, &AttemptPurchaseWindow::OnCountInput));
+    countInput->gameObject()->SetName(n::kInstanceBuyCountName);
+    countInput->SetInt(kInputMax);
+    countInput->SetValue(1);
+    costBar = SizedSprite(root, n::kInstanceBuyCostBarSprite, cx, cy - 26, 297, 30, 2);
+    countCaption = Label(root, Text(n::kInstanceTextCount), cx - 141, cy - 26, 3, Pivot::Left);
+    costCaption = Label(root, Text(n::kInstanceTextCost), cx + 43, cy - 26, 3, Pivot::Left);
+    // The price text has the line above the steps: on the cost line it
+    // would cover the cost caption and value.
+    priceLabel = Label(root, "", cx, cy + 56, 3, Pivot::Center, 22);
+    costLabel = Label(root, "", cx + 100, cy - 26, 3, Pivot::Right);
+    buyButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextBuy), int(cx), int(cy - 71), 104, 48, 24);
     buyButton->SetDepth(2);
     buyButton->onPress = uikit::UIObjectEventHandler::Callback(this, &AttemptPurchaseWindow::OnBuy);
+    currencyIcon = SizedSprite(root, n::kInstanceCurrencySprite, cx + 125, cy - 26, 26, 26, 3);
+    currencyIcon->transform()->SetLocalPosition(Vector3(cx + 125, cy - 26, -0.01f));
+    if (points) {
+        // The side panel's points: how many one may still buy.
+        pointsLabel = Label(root, Text(n::kInstanceTextBuyPoints) + std::to_string(SceneState::InstanceValue2),
+                            cx - 141, cy - 100, 3, Pivot::Left);
+        Label(root, Text(n::kInstanceTextBuyPointsNote), cx - 156, cy - 130, 3, Pivot::Left, 20);
+    }
     SendQuery();
     Refresh();
 }
@@ -364,7 +537,7 @@ void AttemptPurchaseWindow::OnBuilt() {
 void AttemptPurchaseWindow::Refresh() {
     if (!costLabel) return;
     priceLabel->SetText(priceText);
-    countLabel->SetText(std::to_string(count));
+    if (countInput) countInput->SetValue(count);
     shownCost = quotedCost;
     if (OwnCurrency() >= shownCost)
         costLabel->SetColor(1, 1, 1, 1);
@@ -389,11 +562,26 @@ void AttemptPurchaseWindow::Step(int32_t delta, bool toMax) {
     Refresh();
 }
 
-void AttemptPurchaseWindow::SetCountInput(int32_t value) {
-    count = std::clamp(value, 0, kInputMax);
+void AttemptPurchaseWindow::OnStepClick(engine::GameObject* button) {
+    const std::string name = button ? button->name() : std::string();
+    if (name == n::kInstanceBuyPlusName)
+        Step(1, false);
+    else if (name == n::kInstanceBuyMinusName)
+        Step(-1, false);
+    else if (name == n::kInstanceBuyMaxName)
+        Step(0, true);
+}
+
+void AttemptPurchaseWindow::OnCountInput() {
+    if (!countInput) return;
+    count = countInput->GetValue();
     ClampCount();
-    if (countLabel) countLabel->SetText(std::to_string(count));
+    countInput->SetValue(count);
     SendQuery();
+}
+
+void AttemptPurchaseWindow::SetCountInput(int32_t value) {
+    if (countInput) countInput->OnKeypadValue(std::clamp(value, 0, kInputMax));
 }
 
 void AttemptPurchaseWindow::OnBuy(engine::GameObject*) {

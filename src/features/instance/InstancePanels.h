@@ -19,7 +19,9 @@
 #include "features/windows/WindowMediator.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -94,16 +96,19 @@ public:
 
 // A side panel of the instance window (kind 1-3: maps 22000, 23000, 24000):
 // four tier cards, the frame on the chosen one, its rewards, the attempts
-// or cost line, enter and (kind 1) sweep.
+// line (kinds 2 and 3) or the cost line with its purchase popup (kind 1),
+// enter, (kind 1) sweep and the help link.
 class InstanceSidePanel : public engine::MonoBehaviour {
 public:
+    static constexpr float kHideDelay = 0.2f, kRefreshRepeat = 0.5f;
     int32_t kind = 2;
     int32_t selectedTier = 0;
     std::array<engine::Handle<engine::GameObject>, 4> cards;
     std::array<engine::Handle<InstanceTierCard>, 4> tierCards;
-    engine::Handle<uikit::UIAtlasSprite> frame;
-    engine::Handle<engine::GameObject> rewardRow;
-    engine::Handle<uikit::UILabel> attemptsLabel;
+    engine::Handle<uikit::UIAtlasSprite> frame, buyButton, currencyIcon;
+    engine::Handle<engine::GameObject> rewardRow, cardHolder, purchasePopup;
+    std::vector<engine::Handle<ui::ItemIconCell>> rewardCells;
+    engine::Handle<uikit::UILabel> attemptsLabel, helpLink, caption, costCaption, costLabel;
     engine::Handle<ui::SpriteButton> enterButton, sweepButton;
     std::vector<float> rewardX;
 
@@ -113,11 +118,22 @@ public:
     void ChooseTier(int32_t tier);
     void OnCardClick(engine::GameObject* card);
     void OnEnter(engine::GameObject*);
+    void ShowHelp(engine::GameObject*);
     void OnSweep(engine::GameObject*);
     void OnSweepConfirmed();
+    void OpenCurrencyWindow();
+    // Panel A's cost line: the points the chosen tier costs and those held.
+    void RefreshCostLabel();
+    void ShowPurchasePopup(engine::GameObject*);
+    void HidePurchasePopup();
+    void KeepPurchasePopup(engine::GameObject*);
+    void OpenAttemptPurchase(engine::GameObject*);
+    void OpenBenefitView(engine::GameObject*);
 
 protected:
     void Start() override { Build(); }
+    // Panel A: a press anywhere hides the open purchase popup shortly after.
+    void Update() override;
 };
 
 class AttemptPurchaseWindow : public ui::WindowBase {
@@ -142,15 +158,25 @@ public:
     int32_t count = 1;
     int32_t priceStep = kStep;
     int32_t shownCost = 1;
-    engine::Handle<ui::SpriteButton> plusButton, minusButton, maxButton, buyButton;
-    engine::Handle<uikit::UILabel> countLabel, priceLabel, costLabel;
+    engine::Handle<ui::IconCell> plusButton, minusButton, maxButton;
+    engine::Handle<ui::SpriteButton> buyButton;
+    engine::Handle<ui::NumberLabelView> countInput;
+    engine::Handle<uikit::UILabel> countCaption, costCaption, priceLabel, costLabel, pointsLabel;
+    engine::Handle<uikit::UIAtlasSprite> costBar, currencyIcon;
 
-    int32_t MapId() const;
+    // The map of the entry being bought (InstanceWindow::purchaseEntry).
+    static int32_t PurchaseMapId();
+    int32_t MapId() const { return PurchaseMapId(); }
     int32_t Purchasable() const;
     void Refresh();
     void ClampCount();
     // +1, -1 or the maximum (step 0), then the clamp and a price query.
     void Step(int32_t delta, bool toMax);
+    // A step button's click, told by the button's object name.
+    void OnStepClick(engine::GameObject* button);
+    // The count input changed: clamped, written back and quoted.
+    void OnCountInput();
+    // Types the value into the count input (the input's own change).
     void SetCountInput(int32_t value);
     void OnBuy(engine::GameObject*);
     void Close() override;
@@ -160,9 +186,6 @@ protected:
 
 private:
     void SendQuery();
-    void OnPlus(engine::GameObject*) { Step(1, false); }
-    void OnMinus(engine::GameObject*) { Step(-1, false); }
-    void OnMax(engine::GameObject*) { Step(0, true); }
 };
 
 class InstanceChoiceWindow;

@@ -65,12 +65,16 @@ public:
     void TickPanelShowWave(int32_t wave, int32_t waves) override {
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ShowWave(wave, waves);
     }
-    // The attempt window takes the entry's name and price kept by the hub.
+    // The attempt window takes the entry's name and price kept by the hub;
+    // the side panel's points (map 22000) keep the maximum and text their
+    // opener set (the hub's reply for them carries neither).
     void AttemptWindowRefresh() override {
         const HubEntryInfo& info = HubViewState::EntryInfo;
-        AttemptPurchaseWindow::priceText = info.Text;
         AttemptPurchaseWindow::quotedCost = info.RequiredValue;
-        AttemptPurchaseWindow::quotedMax = info.ExtraValue;
+        if (AttemptPurchaseWindow::PurchaseMapId() != AttemptPurchaseWindow::kSpecialMap) {
+            AttemptPurchaseWindow::priceText = info.Text;
+            AttemptPurchaseWindow::quotedMax = info.ExtraValue;
+        }
         if (AttemptPurchaseWindow* window = AttemptPurchaseWindow::Instance()) window->Refresh();
     }
     // The enter window selects the entry's map and highlights the tier of

@@ -20,6 +20,7 @@
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1079.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -85,23 +86,90 @@ void Feature52MediatorD::HandleNotification(framework::INotification& notificati
     }
 }
 
+// ---- the invite list's row
+
+void TeamInviteCell::OnBuild() {
+    engine::GameObject* go = gameObject();
+    background = SizedSprite(go, n::kInstanceInviteSelectSprite, 193, -25, 385, 45, -1);
+    background->transform()->SetLocalPosition(Vector3(193, -25, 0.5f));
+    background->gameObject()->SetActive(false);
+    nameLabel = Label(go, Text(n::kInstanceTextInvitePlaceholder), 33, -25);
+    nameLabel->gameObject()->SetName(n::kInstanceInviteNameLabel);
+    powerLabel = Label(go, Text(n::kInstanceTextHeaderPower), 137, -25);
+    powerLabel->gameObject()->SetName(n::kInstanceInvitePowerLabel);
+    levelLabel = Label(go, Text(n::kInstanceTextHeaderLevel), 264, -25);
+    levelLabel->gameObject()->SetName(n::kInstanceInviteLevelLabel);
+    acceptButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextAccept), 356, -25, 83, 49, 24);
+    acceptButton->SetDepth(1);
+    acceptButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
+    inviteButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextInviteOne), 356, -25, 83, 49, 24);
+    inviteButton->SetDepth(2);
+    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteCell::OnClick);
+}
+
+void TeamInviteCell::HookB(const engine::Value& value) {
+    const TeamInviteRow* r = value.TryAs<TeamInviteRow>();
+    if (!r || !nameLabel) return;
+    // A player's record without a name stays as built.
+    if (!r->applicant && r->name.empty()) return;
+    nameLabel->SetText(r->name);
+    powerLabel->SetText(InstanceRules::FormatPower(r->power));
+    levelLabel->SetText(std::to_string(r->level));
+    acceptButton->gameObject()->SetActive(r->applicant);
+    inviteButton->gameObject()->SetActive(!r->applicant);
+}
+
+void TeamInviteCell::SetSelected(bool selected) {
+    if (background) background->gameObject()->SetActive(selected);
+    if (selected) framework::SoundFacade::PlayClick();
+}
+
+void TeamInviteCell::OnClick(engine::GameObject*) {
+    const TeamInviteRow* r = data.TryAs<TeamInviteRow>();
+    if (!r) return;
+    if (TeamInviteWindow* window = TeamInviteWindow::Instance()) window->Select(this);
+    TeamInviteWindow::OnRowAction(*r);
+}
+
+// ---- the window
+
+namespace {
+engine::Handle<engine::Object> gInvite;
+}  // namespace
+
+TeamInviteWindow* TeamInviteWindow::Instance() { return dynamic_cast<TeamInviteWindow*>(gInvite.get()); }
+
+TeamInviteWindow::TeamInviteWindow() { gInvite = engine::Handle<engine::Object>(this); }
+TeamInviteWindow::~TeamInviteWindow() = default;
+
 void TeamInviteWindow::OnBuilt() {
+    gInvite = engine::Handle<engine::Object>(this);
     Init(465, 500);
     engine::GameObject* root = contentRoot.get();
+    root->transform()->SetLocalPosition(Vector3(0, -15, 0));
     Label(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
-    auto back = SizedSprite(root, n::kInstanceMenuSprite, 235, -226, 405, 348, 0);
-    auto header = SizedSprite(root, n::kInstanceStripSprite, 235, -73, 397, 36, 1);
+    SizedSprite(root, n::kInstanceMenuSprite, 235, -226, 405, 348, 0);
+    SizedSprite(root, n::kInstanceMenuSprite, 235, -73, 397, 36, 0);
     Label(root, Text(n::kInstanceTextHeaderName), 73, -72);
     Label(root, Text(n::kInstanceTextHeaderPower), 175, -72);
     Label(root, Text(n::kInstanceTextHeaderLevel), 280, -72);
     mediator = std::make_shared<Feature52MediatorD>(this);
     AppFacade::Instance().RegisterMediator(mediator);
-    framework::Send(AppFacade::Instance(), HubNote::Command10100403);
+    CreateList();
 }
 
-void TeamInviteWindow::RefreshDepth() {
-    WindowBase::RefreshDepth();
-    if (mediator) AppFacade::Instance().RegisterMediator(mediator);
+// The clipped list 405 x 310 below the header, one row of 50 a line; every
+// opening asks for the players again.
+void TeamInviteWindow::CreateList() {
+    if (!list) {
+        list = std::make_unique<ui::ScrollGrid>(contentRoot.get(), ui::ScrollGrid::VERTICAL, "TeamInviteList", 202,
+                                                -155, 405, 310);
+        list->SetupCells<TeamInviteCell>(50, 225, 1, 7, 0, 0.0f);
+        list->SetLayout(36, -90, 0);
+        list->SetScrollBarVisible(false);
+        list->SetDepth(GetPanelDepth() + 1);
+    }
+    framework::Send(AppFacade::Instance(), HubNote::Command10100403);
 }
 
 void TeamInviteWindow::ShowApplicants() {
@@ -111,55 +179,51 @@ void TeamInviteWindow::ShowApplicants() {
     ShowRows(std::move(copy));
 }
 
-void TeamInviteWindow::ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* list) {
+void TeamInviteWindow::ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* players) {
     std::vector<TeamInviteRow> copy;
-    if (list)
-        for (const auto& m : *list)
+    if (players)
+        for (const auto& m : *players)
             // The invite list's records: name, id, power (field 3), level (field 4).
             if (m) copy.push_back({m->entryId, m->name, m->level, m->shownValue, false});
     ShowRows(std::move(copy));
 }
 
-void TeamInviteWindow::ShowRows(std::vector<TeamInviteRow> list) {
-    rows = std::move(list);
-    for (auto& o : rowObjects)
-        if (o) engine::Object::Destroy(o.get());
-    rowObjects.clear();
-    for (size_t i = 0; i < rows.size() && i < kShownRows; ++i) {
-        const TeamInviteRow& r = rows[i];
-        auto row = UIFactory::AddChildAt(contentRoot.get(), 36, -115 - 50 * float(i), 0);
-        row->SetName("InviteRow" + std::to_string(i));
-        if (!r.name.empty() || r.applicant) {
-            Label(row.get(), r.name, 33, 0);
-            Label(row.get(), InstanceRules::FormatPower(r.power), 137, 0);
-            Label(row.get(), std::to_string(r.level), 264, 0);
-        }
-        auto button = UIFactory::CreateWidget(
-            row.get(), Text(r.applicant ? n::kInstanceTextAccept : n::kInstanceTextInviteOne), 356, 0, 83, 49, 24);
-        button->gameObject()->SetName("InviteButton" + std::to_string(i));
-        button->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamInviteWindow::OnButton);
-        rowObjects.push_back(row);
-    }
+void TeamInviteWindow::ShowRows(std::vector<TeamInviteRow> shown) {
+    rows = std::move(shown);
+    selectedCell = {};
+    if (!list) return;
+    std::vector<engine::Value> values;
+    for (const TeamInviteRow& r : rows) values.emplace_back(r);
+    list->Reload(std::move(values));
 }
 
-void TeamInviteWindow::OnButton(engine::GameObject* button) {
-    for (size_t i = 0; i < rowObjects.size(); ++i)
-        if (button && button->transform()->parent() == rowObjects[i]->transform()) OnRowClick(i);
-}
-
-void TeamInviteWindow::OnRowClick(size_t row) {
-    if (row >= rows.size()) return;
-    const TeamInviteRow& r = rows[row];
+void TeamInviteWindow::OnRowAction(const TeamInviteRow& r) {
     if (r.applicant)
         framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantAction, std::vector<int64_t>{r.id});
     else
         framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteAction, r.id);
 }
 
+void TeamInviteWindow::OnRowClick(size_t row) {
+    if (row < rows.size()) OnRowAction(rows[row]);
+}
+
+void TeamInviteWindow::Select(TeamInviteCell* cell) {
+    if (selectedCell && selectedCell.get() != cell) selectedCell->SetSelected(false);
+    selectedCell = engine::Handle<TeamInviteCell>(cell);
+    if (cell) cell->SetSelected(true);
+}
+
 void TeamInviteWindow::Close() {
+    if (list) {
+        list->Destroy();
+        list.reset();
+    }
+    selectedCell = {};
     WindowBase::Close();
     AppFacade::Instance().RemoveMediator(Feature52MediatorD::NAME);
     mediator.reset();
+    gInvite = {};
 }
 
 // ---------------------------------------------------------------- candidate window

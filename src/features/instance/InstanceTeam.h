@@ -10,6 +10,7 @@
 
 #include "features/instance/InstanceData.h"
 #include "features/windows/WindowMediator.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {
@@ -21,8 +22,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ScrollGrid;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -49,6 +51,22 @@ struct TeamInviteRow {
 
 class TeamInviteWindow;
 
+// A row of the invite window's list: placeholders until its record comes,
+// then the name, power and level with the button of its kind (accept for
+// an applicant, invite for a player); the selection background shows on
+// the row clicked last.
+class TeamInviteCell : public ui::ListItemView {
+public:
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UILabel> nameLabel, powerLabel, levelLabel;
+    engine::Handle<ui::SpriteButton> acceptButton, inviteButton;
+
+    void OnBuild() override;
+    void HookB(const engine::Value& data) override;
+    void SetSelected(bool selected);
+    void OnClick(engine::GameObject*);
+};
+
 class Feature52MediatorD : public WindowMediator<TeamInviteWindow> {
 public:
     static constexpr const char* NAME = names::kInstanceMediatorD;
@@ -59,23 +77,30 @@ public:
 
 class TeamInviteWindow : public ui::WindowBase {
 public:
-    static constexpr size_t kShownRows = 6;
+    static TeamInviteWindow* Instance();
     std::shared_ptr<Feature52MediatorD> mediator;
+    // The scroll list of the rows (one TeamInviteCell a row), made once.
+    std::unique_ptr<ui::ScrollGrid> list;
     std::vector<TeamInviteRow> rows;
-    std::vector<engine::Handle<engine::GameObject>> rowObjects;
+    engine::Handle<TeamInviteCell> selectedCell;
 
+    TeamInviteWindow();
+    ~TeamInviteWindow() override;
     void ShowApplicants();
-    void ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* list);
+    void ShowInviteList(const std::vector<std::shared_ptr<const net::Msg1045>>* players);
+    // The row's action: accept the applicant or invite the player.
+    static void OnRowAction(const TeamInviteRow& row);
     void OnRowClick(size_t row);
-    void RefreshDepth();
+    // The cell's row becomes the selected one.
+    void Select(TeamInviteCell* cell);
     void Close() override;
 
 protected:
     void OnBuilt() override;
 
 private:
-    void ShowRows(std::vector<TeamInviteRow> list);
-    void OnButton(engine::GameObject* button);
+    void CreateList();
+    void ShowRows(std::vector<TeamInviteRow> shown);
 };
 
 // The tick rule of the candidate list: at most `limit` rows ticked.

@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
 #include "features/items/ItemCatalog.h"
@@ -16,12 +19,15 @@
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/MapResultWindow.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0478.h"
@@ -35,6 +41,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIPanelSpring.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -73,6 +80,25 @@ int32_t ParseId(const std::string& text) {
     int32_t v = 0;
     std::from_chars(text.data(), text.data() + text.size(), v);
     return v;
+}
+
+// The map a running guide leads to (its current value).
+int32_t GuideMapId() { return GuideSession::targetItem ? ParseId(*GuideSession::targetItem) : 0; }
+
+// The window sits 57 to the right of its holder's centre.
+void PlaceHolder(engine::GameObject* window) {
+    if (engine::Transform* holder = window->transform()->parent()) holder->SetLocalPosition(Vector3(57, 0, 0));
+}
+
+// The shortcut bar's highlight follows its target; a failing layout leaves
+// the window usable.
+void LayoutBar(ui::WindowShortcutBar* bar) {
+    if (!bar) return;
+    try {
+        bar->Layout();
+    } catch (const std::exception& e) {
+        engine::Debug::Log(std::string("instance window: shortcut bar: ") + e.what());
+    }
 }
 
 bool HasTierMaps(const JsonValue* node) { return node && node->Find(n::kInstanceKeyTierMaps) != nullptr; }
@@ -153,6 +179,11 @@ void InstanceTierTab::Click() {
     if (window) window->OnTierClick(index);
 }
 
+void InstanceTierTab::SetShown(bool shown) {
+    if (button) button->gameObject()->SetActive(shown);
+    if (infoLabel) infoLabel->gameObject()->SetActive(shown);
+}
+
 void InstanceTierTab::SetChosen(bool chosen) {
     if (button) button->SetLabelEffect(0, 1, chosen ? 0.85f : 1, chosen ? 0.3f : 1, 1);
 }
@@ -204,16 +235,57 @@ InstanceWindow::~InstanceWindow() = default;
 
 void InstanceWindow::OnBuilt() {
     Init(kWidth, kHeight);
-    gameObject()->SetName(n::kInstanceWindowObject);
+    // The window manager releases a closed window by its object's name.
+    gameObject()->SetName(ui::shortcut::kHostP52);
     if (ui::GameGlobals::IsFeatureOpen(InstanceTabs::ListA(), false))
         ui::GameGlobals::SetFeatureOpen(InstanceTabs::ListB(), true);
+    // The window builds once its own bundle has loaded (a bundle left from
+    // an earlier opening is let go first).
+    const std::string path = framework::AssetPaths::BundlePath(n::kInstanceWindowBundle, n::kInstanceWindowFolder);
+    framework::ResourceLoader::Instance().Release(path);
+    framework::ResourceLoader::Instance().LoadAtlas(path, framework::LoadCallback(this, &InstanceWindow::OnBundleLoaded),
+                                                    {}, {}, {}, 2);
+}
+
+void InstanceWindow::OnBundleLoaded(framework::LoadParam& loaded) {
+    if (built) return;
+    bundlePath = loaded.path;
+    atlas = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    // Without its atlas (or the atlas's texture) the window stays unbuilt.
+    if (!atlas || !atlas->GetTexture()) {
+        engine::Debug::LogError("instance window: no atlas in " + loaded.path);
+        return;
+    }
     Build();
+}
+
+void InstanceWindow::ReleaseBundle() {
+    // The texture is taken first: the loader may drop the atlas with its
+    // last reference.
+    engine::Handle<engine::Object> texture;
+    if (atlas)
+        if (engine::Texture* t = atlas->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    if (!bundlePath.empty()) framework::ResourceLoader::Instance().Release(bundlePath);
+    bundlePath.clear();
+    atlas = {};
+    if (texture) engine::Resources::UnloadAsset(texture);
+}
+
+void InstanceWindow::OnDestroy() {
+    engine::Handle<engine::Object> texture;
+    if (atlas)
+        if (engine::Texture* t = atlas->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    if (texture) engine::Resources::UnloadAsset(texture);
 }
 
 void InstanceWindow::Build() {
     engine::GameObject* root = contentRoot.get();
     if (!root) return;
-    backdrop = SizedSprite(root, n::kInstanceBackSprite, 499, -329, 944, 478, -1);
+    PlaceHolder(gameObject());
+    backdrop = UIFactory::CreateButton(root, n::kInstanceWindowBackSprite, 499, -329, nullptr, atlas.get());
+    backdrop->gameObject()->SetName(n::kInstanceWindowBackName);
+    backdrop->SetSize(944, 478);
+    backdrop->SetDepth(-1);
     extraMarker = UIFactory::AddChildAt(root, 0, 0, 0);
     extraMarker->SetName("InstanceExtra");
     extraMarker->SetActive(false);
@@ -224,10 +296,13 @@ void InstanceWindow::Build() {
     grid->SetDepth(GetPanelDepth() + 1);
     listDepth = GetPanelDepth() + 1;
     if (grid->PanelObject()) grid->PanelObject()->AddComponent<InstanceEntryRelay>();
+    grid->EnableCulling(100, 20);
     engine::GameObject* clip = grid->PanelObject() ? grid->PanelObject() : root;
     detailPanel = UIFactory::AddChildAt(clip, kParkX, kParkY, 0);
     detailPanel->SetName("InstanceDetail");
-    infoStrip = SizedSprite(detailPanel.get(), n::kInstanceStripSprite, 0, -55, 817, 127, 1);
+    infoStrip = UIFactory::CreateButton(detailPanel.get(), n::kInstanceWindowStripSprite, 0, -55, nullptr, atlas.get());
+    infoStrip->SetSize(817, 127);
+    infoStrip->SetDepth(1);
     const float tabX[4] = {-307, -160, -13, 134};
     for (int32_t k = 0; k < 4; ++k) {
         tierTabs[size_t(k)] = detailPanel->AddComponent<InstanceTierTab>();
@@ -242,6 +317,11 @@ void InstanceWindow::Build() {
         b->SetLabelEffect(0, 1, 1, 1, 1);
     }
     detailPanel->SetActive(false);
+    // A running guide leads to its map's entry.
+    if (GuideSession::IsActive()) {
+        pendingId = GuideMapId();
+        SceneState::InstanceFlag = true;
+    }
     // The shortcut bar: its five tabs switch the lists and the side panels.
     engine::Handle<engine::GameObject> bar = engine::GameObject::Create(ui::WindowShortcutBar::kObjectName);
     bar->SetLayer(root->layer());
@@ -253,6 +333,7 @@ void InstanceWindow::Build() {
     } catch (const std::exception& e) {
         engine::Debug::Log(std::string("instance window: shortcut bar: ") + e.what());
     }
+    LayoutBar(shortcutBar.get());
     built = true;
     framework::Send(AppFacade::Instance(), HubNote::Command10400918);
     mediator = std::make_shared<Feature52MediatorC>(this);
@@ -328,6 +409,7 @@ void InstanceWindow::OnRecords(const net::Msg0478* m) {
         if (shortcutBar) shortcutBar->SetTarget(kShortcutGroup, target);
     } catch (const std::exception&) {}
     if (InstanceTabs::PanelOf(target) != 0) SwitchTab(target);
+    LayoutBar(shortcutBar.get());
     grid->ResetList();
 }
 
@@ -384,6 +466,8 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
         return;
     }
     Module01Data& stage = Module01Data::Instance();
+    // In a team the remembered map is the leader's to choose.
+    if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->TeamActive) stage.StageMapId.clear();
     if (id == kModule56Map) {
         framework::Send(AppFacade::Instance(), InstanceNote::Module56Start);
     } else if (id == kSpecialMap) {
@@ -466,6 +550,9 @@ void InstanceWindow::OnSweepConfirmed() {
     if (!e) return;
     InstanceSweepTarget::mapId =
         HasTierMaps(e) ? TierMap(e, selectedTier) : ConfigPath::GetInt(e, n::kInstanceKeyMapId);
+    // The sweep window is the request hub's map result window: it asks for
+    // the map's sweep result when it shows.
+    MapResultWindow::CurrentMapId = InstanceSweepTarget::mapId;
     OpenByName(n::kInstanceSweepWindow);
     framework::SoundFacade::PlayClick();
     Close();
@@ -518,7 +605,13 @@ void InstanceWindow::OnUpdate() {
 
 void InstanceWindow::OnListBuilt(engine::GameObject*) {
     ScheduleBlinks();
+    PlaceHolder(gameObject());
     if (pendingId != InstanceRules::kNoPending) {
+        // A running guide marks the enter button of its map's entry.
+        if (GuideSession::IsActive()) {
+            pendingId = GuideMapId();
+            GuideSession::Start(enterButton ? enterButton->gameObject() : nullptr, nullptr, 1, 0.7f);
+        }
         SelectById(pendingId);
         pendingId = InstanceRules::kNoPending;
     } else {
@@ -578,7 +671,7 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
     const JsonValue* e = SelectedNode();
     const bool hasTiers = HasTierMaps(e);
     for (auto& tab : tierTabs)
-        if (tab && tab->button) tab->button->gameObject()->SetActive(hasTiers);
+        if (tab) tab->SetShown(hasTiers);
     if (extraMarker) extraMarker->SetActive(e && e->Find(n::kInstanceKeyExtra));
     SetNameButton(ConfigPath::GetString(e, n::kInstanceKeyName).value_or(""));
     const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
@@ -724,10 +817,12 @@ void InstanceWindow::SwitchTab(const std::string& name) {
     try {
         if (shortcutBar) shortcutBar->SetTarget(kShortcutGroup, name);
     } catch (const std::exception&) {}
+    LayoutBar(shortcutBar.get());
 }
 
 void InstanceWindow::Close() {
     ResetCells();
+    ReleaseBundle();
     if (grid) {
         grid->Destroy();
         grid.reset();

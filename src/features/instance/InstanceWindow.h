@@ -29,9 +29,13 @@ class GameObject;
 namespace framework {
 class IConnection;
 }
+namespace framework {
+class LoadParam;
+}
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 namespace ui {
 class ScrollGrid;
@@ -60,6 +64,8 @@ public:
     void SetLevel(int32_t value);
     void Click();
     void SetChosen(bool chosen);
+    // The tab and its level line show only for entries with tiers.
+    void SetShown(bool shown);
     void OnPress(engine::GameObject*);
 };
 
@@ -115,6 +121,9 @@ public:
     bool badgesPending = true;
     bool closeAfterEnter = true;
     bool built = false;
+    // The atlas of the window's bundle and the path it was loaded under.
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    std::string bundlePath;
     int32_t awaitedCells = -1;             // cells of the list being built, -1 when none
     std::vector<std::string> awaitedKeys;  // the entries they are to show
 
@@ -128,6 +137,9 @@ public:
     void OpenTextWindow(engine::GameObject*);
     static int32_t FreeBagSlots();
     int32_t UnlockedTier() const;
+
+    // The window's bundle has loaded: the window builds on its atlas.
+    void OnBundleLoaded(framework::LoadParam& loaded);
 
     // --- selection and the accordion
     void OnListBuilt(engine::GameObject*);
@@ -162,8 +174,10 @@ public:
 protected:
     void OnBuilt() override;
     void OnUpdate() override;
+    void OnDestroy() override;
 
 private:
+    void ReleaseBundle();
     void Build();
     void ReloadList(const std::vector<std::string>& keys);
     void MoveCells(const std::vector<InstanceEntryCell*>& cells, int32_t from, int32_t to, float dy);

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module75 search, management, popup, picker
@@ -112,8 +114,8 @@ inline constexpr const char* kModule75RemoveFromList1Note = "Module75RemoveFromL
 inline constexpr const char* kModule75AddToListNote = "Module75AddToList";
 inline constexpr const char* kModule75SearchByNameNote = "Module75SearchByName";
 inline constexpr const char* kModule75RemoveFromList3Note = "Module75RemoveFromList3";
-inline constexpr const char* kModule75Send0299Note = "Module75Send0299";
-inline constexpr const char* kModule75Send0295Note = "Module75Send0295";
+// Send0299 and Send0295 (the team answers and invitations) are shared
+// names: features/names/FeatureNames.h.
 inline constexpr const char* kModule75QueryTargetCostNote = "Module75QueryTargetCost";
 inline constexpr const char* kModule75Send0880Note = "Module75Send0880";
 inline constexpr const char* kModule75Send0880ZeroNote = "Module75Send0880Zero";

@@ -551,6 +551,13 @@ inline constexpr const char* kModule58OutGemValueKey = "outGemValue";
 inline constexpr const char* kModule58InGemValueKey = "inGemValue";
 inline constexpr const char* kModule58SpecialSocketKey = "specialSocket";
 
+// ---------------------------------------------------------------- Module75 (players and teams)
+// Its command's answer to a team applicant (the applicant's id first in
+// the list) and its team invitation (the player's id): the instance
+// feature's invite window sends them.
+inline constexpr const char* kModule75Send0299Note = "Module75Send0299";
+inline constexpr const char* kModule75Send0295Note = "Module75Send0295";
+
 // ---------------------------------------------------------------- Module51 (catch game)
 inline constexpr const char* kModule51RequestInfoNote = "Module51Note.RequestInfo";
 
