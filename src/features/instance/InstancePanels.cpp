@@ -16,6 +16,7 @@
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -23,6 +24,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -40,7 +42,9 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
@@ -105,6 +109,19 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
     l->SetDepth(depth);
     return l;
+}
+
+// The request hub's start countdown: while it counts the instance panels
+// stand still.
+bool StartCountdownShown() {
+    IHubSceneViews* views = HubSceneViews();
+    return views && views->StartOverlayExists();
+}
+
+// The request hub's countdown ring shows the remaining share of the time.
+void ResetCountdownFill(int32_t remaining, int32_t total) {
+    IHubSceneViews* views = HubSceneViews();
+    if (views && views->CountdownExists()) views->CountdownResetFill(total != 0 ? float(remaining) / float(total) : 0);
 }
 
 // The popup's pictures are pixel-perfect sprites of its own bundle.
@@ -435,26 +452,44 @@ void InstanceChoiceWindow::Awake() { gChoice = engine::Handle<engine::Object>(th
 InstanceChoiceWindow::~InstanceChoiceWindow() = default;
 
 void InstanceChoiceWindow::OnBuilt() {
-    Init(394, 549);
     if (closeButton) closeButton->gameObject()->SetActive(false);
+    Init(394, 549);
+    SetBackgroundSprite(n::kInstanceChoiceBackgroundSprite);
     // The panels, bars and texts stand on the window itself; the options and
     // the slots on the content root, below the window's header.
     engine::GameObject* win = gameObject();
     engine::GameObject* go = contentRoot.get();
     SizedSprite(win, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
     SizedSprite(win, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
-    const float bars[5][4] = {
-        {198, -24, 328, 33}, {198, -421, 328, 33}, {199, -161, 188, 26}, {206, -234, 188, 26}, {206, -283, 188, 26}};
-    for (const auto& b : bars) SizedSprite(win, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
-    const float textAt[10][2] = {{198, -26},  {198, -423}, {197, -135}, {199, -161}, {94, -197},
-                                 {206, -234}, {207, -258}, {206, -283}, {207, -306}, {288, -375}};
+    // The two title bars lie under the three text bars.
+    const float bars[5][5] = {{198, -24, 328, 33, 1},
+                              {198, -421, 328, 33, 1},
+                              {199, -161, 188, 26, 3},
+                              {206, -234, 188, 26, 3},
+                              {206, -283, 188, 26, 3}};
+    std::array<engine::GameObject*, 5> bar{};
+    for (size_t k = 0; k < bar.size(); ++k) {
+        const auto& b = bars[k];
+        bar[k] = SizedSprite(win, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), int(b[4]))->gameObject();
+    }
+    // The titles and three texts stand on their bars, the others on the window.
+    struct TextPlace {
+        engine::GameObject* parent;
+        float x, y;
+        int32_t depth;
+    };
+    const TextPlace textAt[10] = {{bar[0], 0, -2, 2},  {bar[1], 0, -2, 2}, {win, 197, -135, 4}, {bar[2], 0, 0, 4},
+                                  {win, 94, -197, 4},  {bar[3], 0, 0, 4},  {win, 207, -258, 4}, {bar[4], 0, 0, 4},
+                                  {win, 207, -306, 4}, {win, 288, -375, 4}};
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] =
-            Label(win, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i][0], textAt[i][1], 4,
-                  i == 4   ? Pivot::Left
-                  : i == 9 ? Pivot::Right
-                           : Pivot::Center,
-                  i < 2 ? 23 : 20);
+        texts[i] = Label(textAt[i].parent, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i].x,
+                         textAt[i].y, textAt[i].depth,
+                         i == 4   ? Pivot::Left
+                         : i == 9 ? Pivot::Right
+                                  : Pivot::Center,
+                         i < 2 ? 23 : 20);
+    texts[4]->SetDimensions(211, 46);
+    texts[4]->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
     countdownLabel = Label(win, "", 293, -375, 4, Pivot::Left);
     const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
     for (size_t i = 0; i < options.size(); ++i) {
@@ -467,7 +502,8 @@ void InstanceChoiceWindow::OnBuilt() {
     const float slotAt[3][2] = {{66, -432}, {195, -432}, {334, -431}};
     for (size_t k = 0; k < slots.size(); ++k) {
         slots[k] = SizedSprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
-        badges[k] = SizedSprite(slots[k]->gameObject(), n::kInstanceBadgeSprite, 26, -25, 40, 40, 4);
+        badges[k] =
+            SizedSprite(slots[k]->gameObject(), std::string(n::kInstanceChoiceBadgePrefix) + "0", 26, -25, 40, 40, 4);
         badges[k]->gameObject()->SetActive(false);
         slotLabels[k] = Label(slots[k]->gameObject(), Text(n::kInstanceTextChoiceSlot), 0, 0, 4);
         slotLabels[k]->gameObject()->SetActive(false);
@@ -477,6 +513,8 @@ void InstanceChoiceWindow::OnBuilt() {
     StartCountdown(secondsLeft);
     ApplyState(state);
 }
+
+void InstanceChoiceWindow::StopInvokes() { CancelInvoke(); }
 
 void InstanceChoiceWindow::OnOptionClicked(engine::GameObject* button) {
     for (size_t i = 0; i < options.size(); ++i)
@@ -496,9 +534,19 @@ void InstanceChoiceWindow::ApplyState(std::shared_ptr<const net::Msg0984> m) {
     const size_t shown = std::min(m->badges.size(), slots.size());
     for (size_t i = 0; i < shown; ++i) {
         // A picture list shorter than the slots leaves that slot's picture.
-        if (i < m->pictures.size()) slotPictures[i] = m->pictures[i] - 1;
+        if (i < m->pictures.size()) {
+            slotPictures[i] = m->pictures[i] - 1;
+            if (slots[i]) {
+                slots[i]->SetAtlas(ui::UIAssets::GetAtlasC());
+                slots[i]->SetSpriteName(n::kInstanceChoiceSlotPrefix + std::to_string(slotPictures[i]) +
+                                        n::kInstanceChoiceSlotSuffix);
+            }
+        }
         slotBadges[i] = m->badges[i];
-        if (badges[i]) badges[i]->gameObject()->SetActive(true);
+        if (badges[i]) {
+            badges[i]->SetSpriteName(n::kInstanceChoiceBadgePrefix + std::to_string(m->badges[i]));
+            badges[i]->gameObject()->SetActive(true);
+        }
         if (slotLabels[i]) slotLabels[i]->gameObject()->SetActive(m->badges[i] == 0);
     }
     if (m->ended == 1) Close();
@@ -554,7 +602,15 @@ void InstanceChoiceWindow::Close() {
 
 InstanceProgressView* InstanceProgressView::Instance() { return dynamic_cast<InstanceProgressView*>(gProgress.get()); }
 
-InstanceProgressView::InstanceProgressView() { gProgress = engine::Handle<engine::Object>(this); }
+InstanceProgressView::InstanceProgressView() {
+    gProgress = engine::Handle<engine::Object>(this);
+    // The current map no longer stops the periodic action from gathering
+    // (its first entry in the excluded list goes).
+    if (auto& excluded = ui::PeriodicActionService::Instance().excludedMaps)
+        if (auto at = std::find(excluded->begin(), excluded->end(), framework::SceneMath::MapIdText);
+            at != excluded->end())
+            excluded->erase(at);
+}
 // The engine knows the component from its Awake on.
 void InstanceProgressView::Awake() { gProgress = engine::Handle<engine::Object>(this); }
 InstanceProgressView::~InstanceProgressView() = default;
@@ -563,9 +619,13 @@ void InstanceProgressView::Start() { Build(); }
 
 void InstanceProgressView::Build() {
     engine::GameObject* go = gameObject();
-    go->SetName("InstanceProgressView");
+    go->SetName(n::kInstanceProgressViewName);
     frame = SizedSprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
-    kindIcon = SizedSprite(go, n::kInstanceBadgeSprite, -69, -84, 60, 60, 1);
+    cover = UIFactory::CreateButton(go, n::kInstanceProgressCoverSprite, 0, -8);
+    cover->SetEnabled(false);
+    kindIcon = SizedSprite(
+        go, TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(0))}), -69, -84,
+        60, 60, 1);
     kindIcon->gameObject()->SetActive(false);
     SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
     auto own = framework::DataManager::Instance().LocalPlayer;
@@ -586,6 +646,14 @@ void InstanceProgressView::Build() {
     kindLabel->SetColor(0.207843f, 0.901961f, 1, 1);
     infoLabel = Label(go, "", -32, -96, 2, Pivot::Left, 17);
     infoLabel->SetColor(0.207843f, 0.901961f, 1, 1);
+    infoLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
+    infoLabel->SetDimensions(130, 100);
+    const std::pair<uikit::UILabel*, const char*> names[] = {
+        {titleLabel.get(), n::kInstanceProgressTitleName}, {timeLabel.get(), n::kInstanceProgressTimeName},
+        {countLabel.get(), n::kInstanceProgressCountName}, {stageLabel.get(), n::kInstanceProgressStageName},
+        {noteLabel.get(), n::kInstanceProgressNoteName},   {kindLabel.get(), n::kInstanceProgressKindName},
+        {infoLabel.get(), n::kInstanceProgressInfoName}};
+    for (const auto& [label, name] : names) label->gameObject()->SetName(name);
     // Kept copies: each setter replaces the one it is given.
     if (auto m = lastProgress) SetProgress(*m);
     if (auto m = lastStage) SetStage(*m);
@@ -608,7 +676,7 @@ void InstanceProgressView::SetProgress(const net::Msg0228& m) {
                                           {std::to_string(m.stage), std::to_string(m.stageCount)}));
     stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
     noteLabel->SetText(Text(n::kInstanceTextProgressNote));
-    kindIcon->gameObject()->SetActive(true);
+    ShowKindIcon(m.kindId);
     kindLabel->SetText(
         Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.kindId))));
     timeLabel->SetText(TimeText(secondsLeft, false));
@@ -619,7 +687,7 @@ void InstanceProgressView::SetProgress(const net::Msg0228& m) {
 void InstanceProgressView::SetStage(const net::Msg0229& m) {
     lastStage = CopyMessage(m);
     if (!kindIcon) return;
-    kindIcon->gameObject()->SetActive(true);
+    ShowKindIcon(m.kindId);
     stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
     infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.infoValue)}));
     kindLabel->SetText(
@@ -635,12 +703,19 @@ void InstanceProgressView::SetScore(const net::Msg0241& m) {
     if (m.stage == m.stageTotal) countReached = true;
 }
 
+void InstanceProgressView::ShowKindIcon(int32_t entityId) {
+    kindIcon->SetSpriteName(
+        TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(entityId))}));
+    kindIcon->gameObject()->SetActive(true);
+}
+
 void InstanceProgressView::OnSecond() {
-    if (startCountdownActive && startCountdownActive()) return;
+    if (StartCountdownShown()) return;
     --secondsLeft;
     if (timeLabel) timeLabel->SetText(TimeText(secondsLeft, true));
     if (secondsLeft <= 0)
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
+    ResetCountdownFill(secondsLeft, totalSeconds);
 }
 
 void InstanceProgressView::OnDestroy() {
@@ -719,6 +794,7 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
                                                         : kGoalSuffixC;
     goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.goal), Text(suffix)}));
     if (map >= 28000 && map <= 28999) ShowWave(m.wave, m.waves);
+    SceneState::HubCounter = m.wave;
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
     if (m.goal != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.goal;
@@ -741,7 +817,7 @@ void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {
 }
 
 void InstanceTimerPanel::OnSecond() {
-    if (startCountdownActive && startCountdownActive()) {
+    if (StartCountdownShown()) {
         ticking = false;
         return;
     }
@@ -755,6 +831,9 @@ void InstanceTimerPanel::OnSecond() {
     if (timeLabel) timeLabel->SetText(TimeText(secondsLeft));
     if (secondsLeft <= 0)
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+    const int32_t map = MapId();
+    if (lastProgress && ((map >= 20300 && map <= 20399) || (map >= 28100 && map <= 28740)))
+        ResetCountdownFill(secondsLeft, lastProgress->totalSeconds);
 }
 
 void InstanceTimerPanel::Suspend() {
@@ -784,7 +863,10 @@ void InstanceTimerPanel::CheckGuideTarget() {
         CancelInvoke(kWalkStep);
         return;
     }
-    if (framework::SceneContext::PeriodicActionRunning && !IsInvoking(kWalkStep)) Invoke(kWalkStep, 3.0f);
+    // Not while the local player is on its way.
+    const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    const bool moving = player && player->IsMoving();
+    if (framework::SceneContext::PeriodicActionRunning && !moving && !IsInvoking(kWalkStep)) Invoke(kWalkStep, 3.0f);
 }
 
 void InstanceTimerPanel::WalkToGuideTarget() {

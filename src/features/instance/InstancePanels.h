@@ -207,6 +207,8 @@ public:
     void ApplyState(std::shared_ptr<const net::Msg0984> m);
     void StartCountdown(int32_t seconds);
     void Tick();
+    // Cancels every invocation (for the engine to call by name).
+    void StopInvokes();
     void Close() override;
 
 protected:
@@ -218,12 +220,9 @@ protected:
 class InstanceProgressView : public engine::MonoBehaviour {
 public:
     static InstanceProgressView* Instance();
-    // Whether the hub's start countdown is counting (the view then stands
-    // still); set by the request hub's scene views.
-    static inline bool (*startCountdownActive)() = nullptr;
 
     engine::Handle<uikit::UILabel> titleLabel, timeLabel, countLabel, stageLabel, noteLabel, kindLabel, infoLabel;
-    engine::Handle<uikit::UIAtlasSprite> frame, kindIcon;
+    engine::Handle<uikit::UIAtlasSprite> frame, cover, kindIcon;
     int32_t totalSeconds = 1;
     int32_t secondsLeft = 0;
     bool countReached = false;
@@ -248,6 +247,8 @@ protected:
 
 private:
     void Build();
+    // The kind icon of the entity's picture id, shown.
+    void ShowKindIcon(int32_t entityId);
 };
 
 // The panel inside the maps 20300-20399, 20700-20899 and 28100-28740:
@@ -263,7 +264,6 @@ public:
     static constexpr int64_t kGuideEntity = 50;
     static inline int32_t LastValue = 0;
     static InstanceTimerPanel* Instance();
-    static inline bool (*startCountdownActive)() = nullptr;
     static std::string TimeText(int32_t seconds);
 
     InstanceTimerPanel();
