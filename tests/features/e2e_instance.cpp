@@ -74,6 +74,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -103,10 +104,13 @@ struct TestRoster : ITeamRoster {
 // panels see them.
 struct FakeHubViews : IHubSceneViews {
     bool overlay = false;
+    bool countdown = true;
+    uikit::UISpriteAtlas* atlas = nullptr;
     std::vector<float> fills;
     bool StartOverlayExists() override { return overlay; }
-    bool CountdownExists() override { return true; }
+    bool CountdownExists() override { return countdown; }
     void CountdownResetFill(float fraction) override { fills.push_back(fraction); }
+    uikit::UISpriteAtlas* CountdownAtlas() override { return atlas; }
 };
 
 using R = features::test::InstanceRecordRow;
@@ -485,6 +489,23 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
     const std::string shown = panel->timeLabel->GetText();
     panel->OnSecond();
     EXPECT_EQ(panel->timeLabel->GetText(), shown) << "the tick from 0 changes no text";
+    // Its art: without the countdown ring a lost atlas hides the panel; with
+    // the ring the panel takes the ring's atlas and shows.
+    FakeHubViews hubViews;
+    engine::ScopedService<IHubSceneViews> hubViewsSlot(&hubViews);
+    uikit::UISpriteAtlas* skin = panel->background->GetAtlas();
+    ASSERT_NE(skin, nullptr);
+    hubViews.countdown = false;
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
+    panel->background->SetAtlas(nullptr);
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(0, 0, 0));
+    hubViews.countdown = true;
+    hubViews.atlas = skin;
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(panel->background->GetAtlas(), skin);
     panel->RestartGuideCheck();
     EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep));
     panel->CheckGuideTarget();

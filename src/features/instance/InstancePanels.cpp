@@ -57,6 +57,7 @@
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UILabel.h"
@@ -116,6 +117,18 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 bool StartCountdownShown() {
     IHubSceneViews* views = HubSceneViews();
     return views && views->StartOverlayExists();
+}
+
+// The request hub's countdown ring's atlas, when the ring is there.
+uikit::UISpriteAtlas* CountdownAtlas() {
+    IHubSceneViews* views = HubSceneViews();
+    return views && views->CountdownExists() ? views->CountdownAtlas() : nullptr;
+}
+
+// A sprite whose atlas is gone or has lost its texture.
+bool AtlasLost(const uikit::UIAtlasSprite* sprite) {
+    uikit::UISpriteAtlas* atlas = sprite ? sprite->GetAtlas() : nullptr;
+    return !atlas || !atlas->GetTexture();
 }
 
 // The request hub's countdown ring shows the remaining share of the time.
@@ -711,6 +724,13 @@ void InstanceProgressView::ShowKindIcon(int32_t entityId) {
 
 void InstanceProgressView::OnSecond() {
     if (StartCountdownShown()) return;
+    // A lost atlas comes back from the countdown ring, which loads the same art.
+    if (cover && AtlasLost(cover.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            frame->SetAtlas(ring);
+            cover->SetAtlas(ring);
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+        }
     --secondsLeft;
     if (timeLabel) timeLabel->SetText(TimeText(secondsLeft, true));
     if (secondsLeft <= 0)
@@ -821,6 +841,11 @@ void InstanceTimerPanel::OnSecond() {
         ticking = false;
         return;
     }
+    if (background && AtlasLost(background.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+        }
     if (!ticking) ticking = true;
     const int32_t t = secondsLeft;
     secondsLeft = t - 1;
@@ -851,8 +876,19 @@ void InstanceTimerPanel::RestartGuideCheck() {
 }
 
 void InstanceTimerPanel::CheckAtlas() {
-    // The development skin is always there: the panel stays shown.
-    transform()->SetLocalScale(Vector3(1, 1, 1));
+    IHubSceneViews* views = HubSceneViews();
+    if (views && views->CountdownExists()) {
+        // A lost atlas comes from the countdown ring; the check is done.
+        if (background && AtlasLost(background.get())) {
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+            background->SetAtlas(views->CountdownAtlas());
+            CancelInvoke();
+        }
+        return;
+    }
+    // Without the ring a panel without its art stays hidden.
+    const float scale = AtlasLost(background.get()) ? 0.0f : 1.0f;
+    transform()->SetLocalScale(Vector3(scale, scale, scale));
 }
 
 void InstanceTimerPanel::CheckGuideTarget() {
