@@ -267,6 +267,8 @@ inline constexpr const char* kInstanceTextRecruit = "instance.team.recruit";
 inline constexpr const char* kInstanceRecruitOpen = "(";
 inline constexpr const char* kInstanceRecruitClose = ")";
 inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
+// The timer panel's digit sprites (prefix and the digit).
+inline constexpr const char* kInstanceTimerDigitPrefix = "num_yellow_";
 // The choice window's background (shared atlases), its slot pictures (third shared atlas: prefix, the
 // picture number, suffix) and its badges (prefix and the slot's result).
 inline constexpr const char* kInstanceChoiceBackgroundSprite = "dev_dialog_frame";

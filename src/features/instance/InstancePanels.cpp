@@ -53,6 +53,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
@@ -784,12 +785,13 @@ void InstanceTimerPanel::Build() {
     goalLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
     noteLabel = Label(go, Text(n::kInstanceTextProgressNote), -80, -20, 2, Pivot::TopLeft);
     noteLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
-    numberLabel = Label(go, "", 0, -56, 2, Pivot::Center, 28);
+    number = UIFactory::AddChildComponent<ui::SpriteNumber>(go, 0, -56, 0);
+    number->prefix = n::kInstanceTimerDigitPrefix;
     const int32_t map = MapId();
     if (map >= 28000 && map <= 28999) {
         progressLabel = Label(go, "", -80, 9, 2, Pivot::Left);
         progressLabel->SetColor(green.r, green.g, green.b, green.a);
-        numberLabel->gameObject()->SetActive(false);
+        number->gameObject()->SetActive(false);
         noteLabel->gameObject()->SetActive(false);
         resultLabel = Label(go, "", -80, -25, 2, Pivot::Left);
     }
@@ -799,7 +801,7 @@ void InstanceTimerPanel::Build() {
 
 void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     lastProgress = CopyMessage(m);
-    if (!numberLabel) return;
+    if (!number) return;
     titleLabel->SetText(
         ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""));
     secondsLeft = m.remainingSeconds;
@@ -807,7 +809,7 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     for (const auto& e : m.entries)
         if (e) sum += e->itemId;
     shownNumber = sum;
-    numberLabel->SetText(std::to_string(sum));
+    number->SetNumber(sum, "");
     const int32_t map = MapId();
     const char* suffix = map >= 20830 && map <= 20839   ? kGoalSuffixA
                          : map >= 28000 && map <= 28999 ? kGoalSuffixB
@@ -833,7 +835,7 @@ void InstanceTimerPanel::ShowWave(int32_t wave, int32_t waves) {
 
 void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {
     shownNumber = m.number;
-    if (numberLabel) numberLabel->SetText(std::to_string(m.number));
+    if (number) number->SetNumber(m.number, "");
 }
 
 void InstanceTimerPanel::OnSecond() {

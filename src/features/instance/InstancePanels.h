@@ -39,6 +39,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class SpriteNumber;
 class ItemIconCell;
 class SpriteButton;
 class TextureView;
@@ -270,7 +271,9 @@ public:
     void Awake() override;
     ~InstanceTimerPanel() override;
 
-    engine::Handle<uikit::UILabel> titleLabel, timeLabel, goalLabel, noteLabel, numberLabel, progressLabel, resultLabel;
+    engine::Handle<uikit::UILabel> titleLabel, timeLabel, goalLabel, noteLabel, progressLabel, resultLabel;
+    // The number in digit sprites.
+    engine::Handle<ui::SpriteNumber> number;
     engine::Handle<uikit::UIAtlasSprite> background;
     std::shared_ptr<const net::Msg0228> lastProgress;
     int32_t lastGoalValue = 0;
