@@ -40,6 +40,7 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Cores.h"
 #include "framework/mvc/WindowCommands.h"
@@ -67,6 +68,7 @@
 #include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
@@ -74,6 +76,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -82,6 +85,35 @@ using framework::JsonValue;
 namespace n = features::names;
 
 namespace {
+
+// The own team as a test sets it.
+struct TestRoster : ITeamRoster {
+    bool leads = true;
+    std::vector<TeamRosterMember> members;
+    std::vector<TeamRosterApplicant> applicants;
+    bool InTeam() const override { return true; }
+    bool IsLeader() const override { return leads; }
+    int32_t Mode() const override { return 0; }
+    std::vector<TeamRosterMember> Members() const override { return members; }
+    std::string ChangedNote() const override { return "TeamChanged"; }
+    std::string LeaveNote() const override { return "TeamLeave"; }
+    std::string MemberCardNote() const override { return "TeamMemberCard"; }
+    std::vector<TeamRosterApplicant> Applicants() const override { return applicants; }
+    std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
+};
+
+// The request hub's start countdown and countdown ring as the instance
+// panels see them.
+struct FakeHubViews : IHubSceneViews {
+    bool overlay = false;
+    bool countdown = true;
+    uikit::UISpriteAtlas* atlas = nullptr;
+    std::vector<float> fills;
+    bool StartOverlayExists() override { return overlay; }
+    bool CountdownExists() override { return countdown; }
+    void CountdownResetFill(float fraction) override { fills.push_back(fraction); }
+    uikit::UISpriteAtlas* CountdownAtlas() override { return atlas; }
+};
 
 using R = features::test::InstanceRecordRow;
 using features::test::MakeInstanceRecords;
@@ -150,6 +182,17 @@ protected:
         }
     }
     SkinAtlasDecoder decoder_;
+    // Frames with the loader's step until the lobby's cards have their atlas
+    // and show their entries (at most 20).
+    bool PumpUntilCardsShown(InstanceEnterWindow* lobby) {
+        for (int i = 0; i < 20; ++i) {
+            PumpLoads(1);
+            bool shown = true;
+            for (const auto& card : lobby->cards) shown = shown && card && card->background && !card->dirty;
+            if (shown) return true;
+        }
+        return false;
+    }
     std::shared_ptr<net::Msg0478> DevRecords() {
         return MakeInstanceRecords(
             {{20100, 2, 3, 1, 1, 3}, {20110, 1}, {20140, 1, 3, 1}, {20500, 0, 0, 0, 1, 2}, {20200, 1}, {20300, 5}}, 7,
@@ -510,13 +553,23 @@ TEST_P(InstanceWindows, AnUnpickedChoiceGetsARandomPickUnlessTheServerEndedIt) {
 }
 
 TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
+    // The view takes its map (the first entry of it) out of the periodic
+    // action's excluded maps.
+    framework::SceneMath::MapIdText = "23001";
+    auto& excluded = ui::PeriodicActionService::Instance().excludedMaps;
+    excluded = std::vector<std::string>{"23001", "20100", "23001"};
+    FakeHubViews hubViews;
+    engine::ScopedService<IHubSceneViews> hubViewsSlot(&hubViews);
     engine::Handle<engine::GameObject> go = engine::GameObject::Create("progress");
     go->transform()->SetParent(root_->transform(), false);
     auto view = go->AddComponent<InstanceProgressView>();
     ASSERT_EQ(InstanceProgressView::Instance(), view.get());
+    EXPECT_EQ(*excluded, (std::vector<std::string>{"20100", "23001"}));
+    excluded.reset();
     net::Msg0228 full;
     full.remainingSeconds = 70;
     full.totalSeconds = 100;
+    full.kindId = 508000088;
     full.stage = 1;
     full.stageCount = 5;
     view->SetProgress(full);
@@ -528,10 +581,20 @@ TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
     ASSERT_TRUE(view->countLabel);
     EXPECT_EQ(view->secondsLeft, 70);
     EXPECT_TRUE(view->countReached) << "the count came later and wins";
+    EXPECT_EQ(view->kindIcon->GetSpriteName(), "instance_kind_508000009");
+    EXPECT_TRUE(view->kindIcon->gameObject()->activeSelf());
     view->OnSecond();
     EXPECT_EQ(view->secondsLeft, 69);
+    ASSERT_EQ(hubViews.fills.size(), 1u);
+    EXPECT_FLOAT_EQ(hubViews.fills[0], 0.69f) << "the ring shows the remaining share";
+    // While the hub's start countdown counts, the view and the ring stand still.
+    hubViews.overlay = true;
+    view->OnSecond();
+    EXPECT_EQ(view->secondsLeft, 69);
+    EXPECT_EQ(hubViews.fills.size(), 1u);
     engine::Object::DestroyImmediate(go.get());
     EXPECT_EQ(InstanceProgressView::Instance(), nullptr);
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
 }
 
 TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
@@ -557,6 +620,23 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
     const std::string shown = panel->timeLabel->GetText();
     panel->OnSecond();
     EXPECT_EQ(panel->timeLabel->GetText(), shown) << "the tick from 0 changes no text";
+    // Its art: without the countdown ring a lost atlas hides the panel; with
+    // the ring the panel takes the ring's atlas and shows.
+    FakeHubViews hubViews;
+    engine::ScopedService<IHubSceneViews> hubViewsSlot(&hubViews);
+    uikit::UISpriteAtlas* skin = panel->background->GetAtlas();
+    ASSERT_NE(skin, nullptr);
+    hubViews.countdown = false;
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
+    panel->background->SetAtlas(nullptr);
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(0, 0, 0));
+    hubViews.countdown = true;
+    hubViews.atlas = skin;
+    panel->CheckAtlas();
+    EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_EQ(panel->background->GetAtlas(), skin);
     panel->RestartGuideCheck();
     EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep));
     panel->CheckGuideTarget();
@@ -592,31 +672,33 @@ TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
     full.wave = 4;
     panel->ApplyProgress(full);
     EXPECT_EQ(panel->progressLabel->GetText(), afterWave) << "the record and the wave reply write one line";
+    // The hub's record gives the result line its runner stage.
+    IHubInstanceViews* views = engine::Service<IHubInstanceViews>::Find();
+    ASSERT_NE(views, nullptr);
+    for (const auto& [stage, text] : {std::pair<int32_t, const char*>{0, "挑战未完成"}, {2, "挑战成功"}}) {
+        full.runnerStage = stage;
+        views->ApplyRecord(full);
+        EXPECT_EQ(InstanceTimerPanel::LastValue, stage);
+        EXPECT_EQ(panel->resultLabel->GetText(), text) << stage;
+    }
     engine::Object::DestroyImmediate(go.get());
-    engine::Service<IHubInstanceViews>::Uninstall(engine::Service<IHubInstanceViews>::Find());
+    engine::Service<IHubInstanceViews>::Uninstall(views);
 }
 
 TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
+    SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     support::NotificationRecorder hub({HubNote::Msg0293.Name(), HubNote::Msg0302.Name(), HubNote::Msg0303.Name(),
-                                       HubNote::Command10100402.Name(), "TeamLeave"});
+                                       HubNote::Command10100402.Name(), HubNote::Command10100415.Name(), "TeamLeave"});
     framework::DataManager::Instance().LocalPlayer->EntityId = 7;
-    struct Roster : ITeamRoster {
-        std::vector<TeamRosterMember> members{{7, "云天行", 60}};
-        bool InTeam() const override { return true; }
-        bool IsLeader() const override { return true; }
-        int32_t Mode() const override { return 0; }
-        std::vector<TeamRosterMember> Members() const override { return members; }
-        std::string ChangedNote() const override { return "TeamChanged"; }
-        std::string LeaveNote() const override { return "TeamLeave"; }
-        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
-        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
-    } roster;
+    TestRoster roster;
+    roster.members = {{7, "云天行", 60, 1200, 1}};
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     SceneInstanceWindow::TargetMapId = 20200;
     SceneInstanceWindow::TargetLevel = 1;
     auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
     ASSERT_NE(lobby, nullptr);
-    Pump(3);
+    ASSERT_TRUE(PumpUntilCardsShown(lobby));
     ASSERT_TRUE(lobby->titleLabel);
     EXPECT_EQ(hub.Names().front(), HubNote::Msg0293.Name()) << "the first open";
     EXPECT_EQ(*hub.entries.front().body.TryAs<int32_t>(), 20200);
@@ -684,8 +766,8 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0302.Name()), 20200) << "the target map itself";
     lobby->cards[0]->OnClick(nullptr);
     Pump(2);
-    EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
-        << "a member's card opens nothing";
+    EXPECT_EQ(hub.Names().back(), HubNote::Command10100415.Name()) << "the leader's own card";
+    EXPECT_EQ(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr);
     lobby->cards[2]->OnClick(nullptr);
     Pump(2);
     EXPECT_NE(ui::ComponentRegistry::Instance().Get(n::kInstanceCandidateWindow, false), nullptr)
@@ -702,8 +784,12 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     lobby->OnRecruit();
     EXPECT_EQ(InstanceEnterWindow::RecruitReadyAt, 1030);
     EXPECT_FALSE(lobby->inviteButton->IsEnabled());
-    for (int i = 0; i < 30; ++i) lobby->OnRecruitTick();
+    EXPECT_EQ(lobby->inviteButton->GetText(), framework::TextTable::GetText(n::kInstanceTextInvite) + "(30)");
+    lobby->OnRecruitTick();
+    EXPECT_EQ(lobby->inviteButton->GetText(), framework::TextTable::GetText(n::kInstanceTextRecruit) + "(29)");
+    for (int i = 1; i < 30; ++i) lobby->OnRecruitTick();
     EXPECT_TRUE(lobby->inviteButton->IsEnabled());
+    EXPECT_EQ(lobby->inviteButton->GetText(), framework::TextTable::GetText(n::kInstanceTextRecruit));
     EXPECT_NE(lobby->tabs[0]->GetText(), n::kInstanceFloorCaptions[0]) << "only the tower's maps name floors";
     // The maps 28110-28140 give the tier in their fourth digit, one up.
     const std::pair<int32_t, int32_t> tiers[] = {{28120, 1}, {28140, 3}, {28100, 2}};
@@ -728,22 +814,15 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
 // name, and an unknown member changes no card.
 TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
     framework::DataManager::Instance().LocalPlayer->EntityId = 7;
-    struct Roster : ITeamRoster {
-        std::vector<TeamRosterMember> members{{7, "云天行", 60}, {8, "巡山客", 50}};
-        bool InTeam() const override { return true; }
-        bool IsLeader() const override { return true; }
-        int32_t Mode() const override { return 0; }
-        std::vector<TeamRosterMember> Members() const override { return members; }
-        std::string ChangedNote() const override { return "TeamChanged"; }
-        std::string LeaveNote() const override { return "TeamLeave"; }
-        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
-        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
-    } roster;
+    TestRoster roster;
+    roster.members = {{7, "云天行", 60}, {8, "巡山客", 50}};
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     SceneInstanceWindow::TargetMapId = 20200;
     auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
     ASSERT_NE(lobby, nullptr);
-    Pump(3);
+    ASSERT_TRUE(PumpUntilCardsShown(lobby));
     auto states = std::make_shared<net::Msg0323>();
     for (auto [id, ready] : {std::pair<int64_t, bool>{8, true}, {99, true}}) {
         auto e = std::make_unique<net::Msg1063>();
@@ -752,8 +831,9 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
         states->entries.push_back(std::move(e));
     }
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0323Arrived, std::shared_ptr<const net::Msg0323>(states));
-    EXPECT_FALSE(lobby->cards[0]->ready);
-    EXPECT_TRUE(lobby->cards[1]->ready);
+    const auto readyName = [&](size_t i) { return lobby->cards[i]->readyMarker->GetSpriteName(); };
+    EXPECT_EQ(readyName(0), n::kInstanceCardNotReadySprite);
+    EXPECT_EQ(readyName(1), n::kInstanceCardReadySprite);
     auto details = std::make_shared<net::Msg0413>();
     for (auto [id, detail] : {std::pair<int64_t, int32_t>{7, 3}, {99, 5}}) {
         auto e = std::make_unique<net::Msg1081>();
@@ -762,9 +842,117 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
         details->updates.push_back(std::move(e));
     }
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0413List, std::shared_ptr<const net::Msg0413>(details));
-    EXPECT_EQ(lobby->cards[0]->detail, 3);
-    EXPECT_EQ(lobby->cards[1]->detail, 0);
-    EXPECT_FALSE(lobby->cards[2]->ready);
+    // Without a remembered map every detail shows.
+    EXPECT_EQ(lobby->cards[0]->detailLabel->GetText(), "次数3/1");
+    EXPECT_TRUE(lobby->cards[0]->detailLabel->gameObject()->activeSelf());
+    EXPECT_EQ(lobby->cards[1]->detailLabel->GetText(), "");
+    EXPECT_FALSE(lobby->cards[2]->readyMarker->gameObject()->activeSelf());
+}
+
+// The cards' power text: the thousands format (text 110308, thousands and
+// the rest, both truncating) from 1000 and -1000 on.
+TEST_P(InstanceWindows, TheMemberCardsPrintThePowerInThousandsFromAThousandOn) {
+    const std::pair<int32_t, const char*> cases[] = {{999, "999"},        {1000, "1千0"}, {12345, "12千345"},
+                                                     {-1500, "-1千-500"}, {-999, "-999"}, {0, "0"}};
+    for (const auto& [power, text] : cases) EXPECT_EQ(TeamMemberCard::PowerText(power), text) << power;
+}
+
+// The member cards show their member (picture, name in green for the own
+// character, power, level, leader badge, state marker, ready mark) or an
+// empty slot whose caption the target decides; a click acts by the caption,
+// and the recruit countdown counts on the slot that recruits.
+TEST_P(InstanceWindows, TheMemberCardsShowTheTeamAndActByTheirCaption) {
+    SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
+    support::NotificationRecorder notes({HubNote::Command10100415.Name(), HubNote::Command10100402.Name(),
+                                         "TeamMemberCard", framework::kWindowOpen.Name()});
+    auto& own = *framework::DataManager::Instance().LocalPlayer;
+    own.EntityId = 7;
+    own.ExtraText = "云天行";
+    TestRoster roster;
+    roster.members = {{7, "云天行", 60, 12345, 2, 3, true}, {8, "巡山客", 50, 999, 1, 1, false}};
+    engine::ScopedService<ITeamRoster> rosterSlot(&roster);
+    // A recruiting target: the empty slot recruits though a map is remembered.
+    SceneInstanceWindow::TargetMapId = 23000;
+    Module01Data::Instance().StageMapId = "20210";
+    auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
+    ASSERT_NE(lobby, nullptr);
+    ASSERT_TRUE(PumpUntilCardsShown(lobby));
+    TeamMemberCard& lead = *lobby->cards[0];
+    TeamMemberCard& other = *lobby->cards[1];
+    TeamMemberCard& empty = *lobby->cards[2];
+    ASSERT_TRUE(lead.background && other.background && empty.background) << "the cards' atlas came";
+    ASSERT_TRUE(lead.atlas);
+    EXPECT_EQ(lead.background->GetAtlas(), lead.atlas.get());
+    EXPECT_EQ(lead.background->GetSpriteName(), std::string(n::kInstanceCardPicturePrefix) + "2");
+    EXPECT_EQ(empty.background->GetSpriteName(), n::kInstanceCardEmptySprite);
+    const auto text = [](const char* key) { return framework::TextTable::GetText(key); };
+    EXPECT_EQ(lead.nameLabel->GetText(), "云天行");
+    EXPECT_EQ(lead.nameLabel->GetColor(), engine::Color(0, 1, 0, 1)) << "the own name";
+    EXPECT_EQ(other.nameLabel->GetColor(), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(lead.nameLabel->transform()->localPosition(), engine::Vector3(0, -57, 0));
+    EXPECT_EQ(lead.powerLabel->GetText(), text(n::kInstanceCardTextPower) + ":12千345");
+    EXPECT_EQ(other.powerLabel->GetText(), text(n::kInstanceCardTextPower) + ":999");
+    EXPECT_EQ(lead.levelLabel->GetText(), text(n::kInstanceCardTextLevel) + "60");
+    EXPECT_EQ(empty.nameLabel->GetText(), "");
+    const auto shown = [](const auto& part) { return part->gameObject()->activeSelf(); };
+    struct Marks {
+        TeamMemberCard* card;
+        bool ready, leader, state;
+    } marks[] = {{&lead, false, true, true}, {&other, true, false, false}, {&empty, false, false, false}};
+    for (const auto& m : marks) {
+        EXPECT_EQ(shown(m.card->readyMarker), m.ready) << m.card->gameObject()->name();
+        EXPECT_EQ(shown(m.card->leaderBadge), m.leader) << m.card->gameObject()->name();
+        EXPECT_EQ(shown(m.card->stateMarker), m.state) << m.card->gameObject()->name();
+    }
+    EXPECT_EQ(lead.stateMarker->transform()->localPosition().y, 164);
+    // The leader's captions: the own card, another member's, the recruit.
+    EXPECT_EQ(lead.actionButton->GetText(), text(n::kInstanceCardTextOwn));
+    EXPECT_EQ(other.actionButton->GetText(), text(n::kInstanceCardTextMember));
+    EXPECT_EQ(empty.actionButton->GetText(), n::kInstanceCardRecruitCaption);
+    EXPECT_EQ(lead.actionButton->transform()->localPosition(), engine::Vector3(0, -180, -1));
+    lead.OnClick(nullptr);
+    EXPECT_EQ(notes.Names().back(), HubNote::Command10100415.Name());
+    other.OnClick(nullptr);
+    ASSERT_EQ(notes.Names().back(), "TeamMemberCard");
+    EXPECT_EQ(*notes.entries.back().body.TryAs<int64_t>(), 8) << "the member's id";
+    // Recruiting: the slot counts 14 ... 0 disabled, then takes its caption
+    // back; the member cards keep theirs and take taps.
+    empty.OnClick(nullptr);
+    EXPECT_EQ(notes.Names().back(), HubNote::Command10100402.Name());
+    RecruitCountdown& countdown = RecruitCountdown::Instance();
+    EXPECT_EQ(countdown.value, RecruitCountdown::kFirstValue);
+    for (int32_t v = 14; v >= 0; --v) {
+        countdown.OnTick();
+        ASSERT_EQ(countdown.value, v);
+        EXPECT_FALSE(empty.actionButton->IsEnabled()) << v;
+        EXPECT_EQ(empty.actionButton->GetText(),
+                  framework::TextTable::Format({n::kInstanceCardCountdownFormat, std::to_string(v)}));
+    }
+    EXPECT_TRUE(other.actionButton->IsEnabled());
+    EXPECT_EQ(other.actionButton->GetText(), text(n::kInstanceCardTextMember));
+    countdown.OnTick();
+    EXPECT_TRUE(empty.actionButton->IsEnabled());
+    EXPECT_EQ(empty.actionButton->GetText(), n::kInstanceCardRecruitCaption);
+    // Below -1 nothing changes.
+    empty.actionButton->SetEnabled(false);
+    while (countdown.value > RecruitCountdown::kLastValue) countdown.OnTick();
+    EXPECT_FALSE(empty.actionButton->IsEnabled());
+    // With a remembered map a detail shows only at 0.
+    net::Msg1081 detail;
+    detail.memberId = 8;
+    detail.detail = 2;
+    other.ShowDetail(detail);
+    EXPECT_FALSE(shown(other.detailLabel));
+    detail.detail = 0;
+    other.ShowDetail(detail);
+    EXPECT_TRUE(shown(other.detailLabel));
+    // A member who does not lead sees no buttons.
+    roster.leads = false;
+    AppFacade::Instance().SendNotification(roster.ChangedNote());
+    Pump(2);
+    for (const auto& m : marks) EXPECT_FALSE(shown(m.card->actionButton)) << m.card->gameObject()->name();
+    Module01Data::Instance().StageMapId.clear();
 }
 
 // A member's lobby takes the leader's target map: the tier from its fourth
@@ -772,16 +960,9 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
 // tabs stop taking taps. Its close releases the cards' art.
 TEST_P(InstanceWindows, AMembersLobbyShowsTheLeadersTarget) {
     framework::DataManager::Instance().LocalPlayer->EntityId = 8;
-    struct Roster : ITeamRoster {
-        bool InTeam() const override { return true; }
-        bool IsLeader() const override { return false; }
-        int32_t Mode() const override { return 0; }
-        std::vector<TeamRosterMember> Members() const override { return {{7, "云天行", 60}, {8, "巡山客", 50}}; }
-        std::string ChangedNote() const override { return "TeamChanged"; }
-        std::string LeaveNote() const override { return "TeamLeave"; }
-        std::vector<TeamRosterApplicant> Applicants() const override { return {}; }
-        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
-    } roster;
+    TestRoster roster;
+    roster.leads = false;
+    roster.members = {{7, "云天行", 60}, {8, "巡山客", 50}};
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     auto* lobby = OpenWindow<InstanceEnterWindow>(SceneInstanceWindow::kWindowName);
     ASSERT_NE(lobby, nullptr);
@@ -1107,17 +1288,7 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
                                        HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name(),
                                        InstanceTeamNote::ApplicantAction.Name()});
-    struct Roster : ITeamRoster {
-        std::vector<TeamRosterApplicant> applicants;
-        bool InTeam() const override { return true; }
-        bool IsLeader() const override { return true; }
-        int32_t Mode() const override { return 0; }
-        std::vector<TeamRosterMember> Members() const override { return {}; }
-        std::string ChangedNote() const override { return "TeamChanged"; }
-        std::string LeaveNote() const override { return "TeamLeave"; }
-        std::vector<TeamRosterApplicant> Applicants() const override { return applicants; }
-        std::string ApplicantsChangedNote() const override { return "TeamApplicants"; }
-    } roster;
+    TestRoster roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
     ASSERT_NE(invite, nullptr);

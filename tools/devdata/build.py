@@ -1063,7 +1063,7 @@ def build_startup_assets(src, out, bundletool):
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
              "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites() +
-            module73_data_sprites(src)})
+            module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:
@@ -1713,6 +1713,35 @@ def build_show_bundles(out, bundletool):
     return len(assets) + 2
 
 
+def instance_kind_sprites():
+    """The instance progress view's kind icons (atlas B), one per picture id
+    of the three kinds (shown 60 x 60)."""
+    fmt = feature_names()["kInstanceProgressKindFormat"]
+    return [{"name": fmt.replace("{1}", str(picture)), "kind": "icon", "width": 20, "height": 20, "thickness": 2,
+             "color": colour, "color2": [255, 250, 230, 255], "edge": [60, 40, 20, 255]}
+            for picture, colour in ((508000009, [220, 90, 70, 255]), (508000010, [90, 160, 220, 255]),
+                                    (508000011, [150, 110, 210, 255]))]
+
+
+def instance_choice_sprites():
+    """The instance choice window's slot pictures (atlas C: picture numbers
+    0 to 4; sliced, shown 78 x 78) and its badges (results 0 to 9, shown
+    40 x 40)."""
+    names = feature_names()
+    rows = []
+    for k in range(5):
+        shade = 70 + 30 * k
+        rows.append({"name": names["kInstanceChoiceSlotPrefix"] + str(k) + names["kInstanceChoiceSlotSuffix"],
+                     "kind": "frame", "width": 20, "height": 20, "border": [6, 6, 6, 6], "radius": 5,
+                     "thickness": 2, "color": [shade, 90, 150 - 10 * k, 255], "color2": [shade // 2, 40, 70, 255],
+                     "edge": [220, 190, 120, 255]})
+    for k in range(10):
+        rows.append({"name": names["kInstanceChoiceBadgePrefix"] + str(k), "kind": "icon", "width": 20, "height": 20,
+                     "thickness": 2, "color": [200 - 12 * k, 80 + 15 * k, 60, 255], "color2": [255, 245, 220, 255],
+                     "edge": [70, 40, 20, 255]})
+    return rows
+
+
 def show_sprites():
     """The skip button background (atlas B), 72 x 72, of the timed shows
     and of the request hub's intro scene."""
@@ -2313,12 +2342,21 @@ def module26_art_sprites(names):
 
 
 def instance_card_art_sprites(names):
-    """The lobby's member cards' own art: the empty slot's picture and the
-    ready mark."""
-    return [sprite(names["kInstanceCardEmptySprite"], "frame", 48, 48, (66, 70, 90, 245), (44, 46, 62, 245),
-                   (150, 140, 110, 255), border=[12, 12, 12, 12], radius=8),
+    """The lobby's member cards' own art, at the size the cards show it: the
+    empty slot's picture, the not-ready and ready marks and the pictures of
+    the development world's members (numbers 1 to 3)."""
+    gold = (150, 140, 110, 255)
+    rows = [sprite(names["kInstanceCardEmptySprite"], "frame", 156, 340, (66, 70, 90, 245), (44, 46, 62, 245), gold,
+                   radius=10),
+            sprite(names["kInstanceCardNotReadySprite"], "check", 30, 30, (60, 60, 70, 255), (200, 200, 200, 255)),
             sprite(names["kInstanceCardReadySprite"], "check", 30, 30, (70, 170, 80, 255), (230, 255, 230, 255),
                    ticked=True)]
+    for k, (top, bottom) in enumerate((((90, 110, 150, 255), (40, 50, 80, 255)),
+                                       ((140, 90, 70, 255), (70, 40, 34, 255)),
+                                       ((80, 130, 90, 255), (34, 60, 40, 255))), start=1):
+        rows.append(sprite(names["kInstanceCardPicturePrefix"] + str(k), "frame", 156, 340, top, bottom, gold,
+                           radius=10))
+    return rows
 
 
 def module27_art_sprites(names):
@@ -2661,7 +2699,7 @@ def build_feature_assets(out, bundletool):
         (module65_shop_sprites(names), 512, 256, names["kModule65ShopFolder"], names["kModule65ShopBundle"]),
         # Module65's swipe contest: its own art.
         (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
-        (instance_card_art_sprites(names), 128, 128, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
+        (instance_card_art_sprites(names), 1024, 512, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
         # The instance window's background and its detail's info strip.
         ([sprite(names["kInstanceWindowBackSprite"], "frame", 48, 48, (56, 62, 80, 255), (34, 38, 52, 255),
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8),

@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstancePanels.h"
@@ -38,6 +41,7 @@
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -77,56 +81,220 @@ int32_t ParseId(const std::string& text) {
     return v;
 }
 
+// The tab of a tier: 0-3 their own, 4 the last; any other tier none.
+int32_t TierTab(int32_t tier) {
+    return tier >= 0 && tier <= 4 ? std::min(tier, 3) : features::InstanceEnterWindow::kNoTab;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- member card
 
-void TeamMemberCard::Build() {
-    engine::GameObject* go = gameObject();
-    auto art = [&](const char* sprite, float x, float y, int32_t w, int32_t h, int32_t depth) {
-        auto s = UIFactory::CreateSprite(
-            go, framework::AssetPaths::BundlePathMapped(n::kInstanceCardBundle, sprite, n::kInstanceCardFolder), x, y,
-            0, w, h);
-        s->SetDepth(depth);
-        return engine::Handle<uikit::UIAtlasSprite>(s.get());
-    };
-    frame = art(n::kInstanceCardEmptySprite, 0, 0, 160, 300, 1);
-    readyMark = art(n::kInstanceCardReadySprite, 55, 125, 30, 30, 3);
-    readyMark->gameObject()->SetActive(false);
-    nameLabel = UIFactory::CreateLabel(go, "", 0, 40, 100, 30, 22);
-    nameLabel->SetPivot(Pivot::Center);
-    nameLabel->transform()->SetLocalPosition(Vector3(0, 40, 0));
-    nameLabel->SetDepth(3);
-    levelLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
-    levelLabel->SetPivot(Pivot::Center);
-    levelLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    levelLabel->SetDepth(3);
-    go->AddComponent<engine::BoxCollider>()->SetSize(Vector3(160, 300, 0));
-    uikit::UIEventRelay::Get(go)->onClick += uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
-    SetMember(member);
+namespace {
+
+bool TowerTarget() { return SceneInstanceWindow::TargetMapId >= 28110 && SceneInstanceWindow::TargetMapId <= 28140; }
+
+// The targets whose empty slots recruit instead of adding or inviting.
+bool RecruitTarget() {
+    const int32_t t = SceneInstanceWindow::TargetMapId;
+    return TowerTarget() || (t >= 22000 && t <= 22999) || t == 23000 || t == 24000;
 }
+
+const std::string& RememberedMap() { return Module01Data::Instance().StageMapId; }
+
+}  // namespace
+
+std::string TeamMemberCard::AtlasPath() {
+    return framework::AssetPaths::BundlePathMapped(n::kInstanceCardBundle, "", n::kInstanceCardFolder) +
+           n::kInstanceCardAtlasSuffix;
+}
+
+std::string TeamMemberCard::PowerText(int32_t power) {
+    if (power >= 1000 || power <= -1000)
+        return TextTable::Format({TextTable::GetTextById(n::kInstanceCardPowerThousandsText),
+                                  std::to_string(power / 1000), std::to_string(power % 1000)});
+    return std::to_string(power);
+}
+
+void TeamMemberCard::Load() {
+    framework::ResourceLoader::Instance().LoadAtlas(AtlasPath(), framework::LoadCallback(this, &TeamMemberCard::Build),
+                                                    {}, {}, {}, 2);
+}
+
+void TeamMemberCard::Build(framework::LoadParam& loaded) {
+    // One load, one build.
+    if (background || IsDestroyed()) return;
+    atlas = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    if (!atlas) engine::Debug::LogError("TeamMemberCard: no atlas in " + loaded.path);
+    engine::GameObject* go = gameObject();
+    background = UIFactory::CreateButton(go, n::kInstanceCardEmptySprite, 0, 0, nullptr, atlas.get());
+    background->gameObject()->SetName(n::kInstanceCardBackgroundName);
+    auto label = [&](int y) {
+        auto l = UIFactory::CreateLabel(go, "", -77, y, 100, 30, 20);
+        l->transform()->SetLocalPosition(Vector3(0, float(y), 0));
+        l->SetPivot(Pivot::Center);
+        return l;
+    };
+    nameLabel = label(164);
+    nameLabel->transform()->SetLocalPosition(Vector3(0, -57, 0));
+    powerLabel = label(-132);
+    detailLabel = label(-108);
+    levelLabel = label(-84);
+    readyMarker = UIFactory::CreateButton(go, n::kInstanceCardNotReadySprite, 0, 0, nullptr, atlas.get());
+    readyMarker->gameObject()->SetName(n::kInstanceCardReadyName);
+    leaderBadge = UIFactory::CreateButton(go, n::kInstanceCardLeaderSprite, 47, 160);
+    leaderBadge->gameObject()->SetName(n::kInstanceCardLeaderName);
+    stateMarker = UIFactory::CreateButton(go, n::kInstanceCardStateSprite, 47, 160);
+    stateMarker->gameObject()->SetName(n::kInstanceCardStateName);
+    actionButton = UIFactory::CreateWidget(go, Text(n::kInstanceCardTextOwn), 0, 0, 119, 52, 24);
+    actionButton->transform()->SetLocalPosition(Vector3(0, -180, -1));
+    actionButton->gameObject()->SetName(n::kInstanceCardButtonName);
+    actionButton->SetDepth(3);
+    actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamMemberCard::OnClick);
+    if (TowerTarget()) {
+        detailLabel->gameObject()->SetActive(false);
+        levelLabel->transform()->SetLocalPosition(Vector3(0, -106, 0));
+    }
+    if (hasPending) {
+        hasPending = false;
+        Refresh(pendingData);
+    }
+}
+
+void TeamMemberCard::Refresh(const engine::Value& entry) {
+    if (!background) {
+        pendingData = entry;
+        hasPending = true;
+        return;
+    }
+    const TeamRosterMember* r = entry.TryAs<TeamRosterMember>();
+    if (!r) {
+        member.reset();
+        background->SetSpriteName(n::kInstanceCardEmptySprite);
+        readyMarker->gameObject()->SetActive(false);
+        std::string caption = Text(n::kInstanceCardTextAdd);
+        if (!RememberedMap().empty()) caption = Text(n::kInstanceCardTextInvite);
+        if (RecruitTarget()) caption = n::kInstanceCardRecruitCaption;
+        actionButton->SetText(caption);
+        actionButton->gameObject()->SetActive(Leads());
+        for (auto* l : {nameLabel.get(), powerLabel.get(), levelLabel.get(), detailLabel.get()}) l->SetText("");
+        nameLabel->SetColor(engine::Color(1, 1, 1, 1));
+        stateMarker->gameObject()->SetActive(false);
+        leaderBadge->gameObject()->SetActive(false);
+        return;
+    }
+    member = *r;
+    readyMarker->gameObject()->SetActive(!r->isLeader && r->state != 3);
+    leaderBadge->gameObject()->SetActive(r->isLeader);
+    stateMarker->gameObject()->SetActive(r->state == 3);
+    background->SetSpriteName(n::kInstanceCardPicturePrefix + std::to_string(r->portrait));
+    actionButton->gameObject()->SetActive(true);
+    nameLabel->SetText(r->name);
+    framework::LocalPlayerData* own = Own();
+    const bool ownName = own && own->ExtraText && *own->ExtraText == r->name;
+    nameLabel->SetColor(ownName ? engine::Color(0, 1, 0, 1) : engine::Color(1, 1, 1, 1));
+    stateMarker->transform()->SetLocalPosition(Vector3(nameLabel->GetPrintedSize().x - 37, 164, 0));
+    powerLabel->SetText(Text(n::kInstanceCardTextPower) + n::kInstanceCardPowerSeparator + PowerText(r->power));
+    levelLabel->SetText(Text(n::kInstanceCardTextLevel) + std::to_string(r->level));
+    if (Leads())
+        actionButton->SetText(
+            Text(own && r->id == own->EntityId ? n::kInstanceCardTextOwn : n::kInstanceCardTextMember));
+    else
+        actionButton->gameObject()->SetActive(false);
+}
+
+void TeamMemberCard::SetReady(bool ready) {
+    if (!readyMarker) return;
+    readyMarker->SetSpriteName(ready ? n::kInstanceCardReadySprite : n::kInstanceCardNotReadySprite);
+}
+
+void TeamMemberCard::ShowDetail(const net::Msg1081& record) {
+    if (!detailLabel) return;
+    detailLabel->SetText(TextTable::Format({Text(n::kInstanceCardTextDetail), std::to_string(record.detail), "1"}));
+    const bool shown = TowerTarget() ? false : RememberedMap().empty() || record.detail == 0;
+    detailLabel->gameObject()->SetActive(shown);
+}
+
+std::string TeamMemberCard::Caption() const { return actionButton ? actionButton->GetText() : std::string(); }
 
 void TeamMemberCard::OnClick(engine::GameObject*) {
-    // An empty slot of a leader (or of a player without a team) adds players.
-    if (member || !LeadsOrAlone()) return;
-    framework::Send(AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{n::kInstanceCandidateWindow, 0, 0, {}});
+    const std::string caption = Caption();
+    AppFacade& facade = AppFacade::Instance();
+    if (caption == Text(n::kInstanceCardTextOwn)) {
+        framework::Send(facade, HubNote::Command10100415);
+    } else if (caption == Text(n::kInstanceCardTextAdd)) {
+        framework::Send(facade, framework::kWindowOpen,
+                        framework::WindowOpenRequest{n::kInstanceCandidateWindow, 0, 0, {}});
+    } else if (caption == Text(n::kInstanceCardTextInvite)) {
+        framework::Send(facade, framework::kWindowOpen,
+                        framework::WindowOpenRequest{n::kInstanceInviteWindow, 0, 0, {}});
+    } else if (caption == n::kInstanceCardRecruitCaption) {
+        framework::Send(facade, HubNote::Command10100402);
+        RecruitCountdown::Instance().Start();
+    } else if (const TeamRosterMember* r = GetData().TryAs<TeamRosterMember>()) {
+        // The party module asks for the member's card.
+        if (const ITeamRoster* team = Team()) facade.SendNotification(team->MemberCardNote(), engine::Value(r->id));
+    }
 }
 
-void TeamMemberCard::SetMember(const std::optional<TeamRosterMember>& m) {
-    member = m;
-    if (!nameLabel) return;
-    nameLabel->SetText(m ? m->name : Text(n::kInstanceTextEmptySlot));
-    levelLabel->SetText(m ? InstanceRules::LevelText(m->level) : "");
-    if (!m) SetReady(false);
+void TeamMemberCard::SetCountdown(int32_t value) {
+    if (value < -1 || !actionButton) return;
+    if (Caption().starts_with(n::kInstanceCardCountdownPrefix)) {
+        actionButton->SetEnabled(false);
+        ShowCountdown(value);
+    } else {
+        actionButton->SetEnabled(true);
+    }
 }
 
-void TeamMemberCard::SetReady(bool flag) {
-    ready = flag;
-    if (readyMark) readyMark->gameObject()->SetActive(flag);
+void TeamMemberCard::ShowCountdown(int32_t value) {
+    if (!actionButton) return;
+    if (value >= 0) {
+        actionButton->SetText(TextTable::Format({n::kInstanceCardCountdownFormat, std::to_string(value)}));
+    } else if (value == -1) {
+        actionButton->SetEnabled(true);
+        actionButton->SetText(member ? n::kInstanceCardEndCaption : n::kInstanceCardRecruitCaption);
+    }
 }
 
-void TeamMemberCard::ShowDetail(int32_t value) { detail = value; }
+void TeamMemberCard::ReleaseAtlas() {
+    if (!atlas) return;
+    if (engine::Texture* texture = atlas->GetTexture())
+        engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
+}
+
+void TeamMemberCard::ResetColliderSize() {
+    if (actionButton) actionButton->SetColliderSize(119, 52);
+}
+
+void TeamMemberCard::OnDestroy() {
+    // A load that has not come yet no longer reaches the card.
+    if (!background)
+        framework::ResourceLoader::Instance().ReleasePath(AtlasPath(),
+                                                          framework::LoadCallback(this, &TeamMemberCard::Build));
+    ReleaseAtlas();
+}
+
+// ---------------------------------------------------------------- recruit countdown
+
+RecruitCountdown& RecruitCountdown::Instance() {
+    static RecruitCountdown countdown;
+    return countdown;
+}
+
+void RecruitCountdown::Start() {
+    value = kFirstValue;
+    const framework::SecondTickCallback tick(this, &RecruitCountdown::OnTick);
+    framework::SecondTicker::Unsubscribe(tick);
+    framework::SecondTicker::Subscribe(tick);
+}
+
+void RecruitCountdown::OnTick() {
+    --value;
+    if (InstanceEnterWindow* lobby = InstanceEnterWindow::Instance()) lobby->UpdateCardCountdowns(value);
+    if (value < kLastValue + 1)
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &RecruitCountdown::OnTick));
+}
 
 // ---------------------------------------------------------------- mediator
 
@@ -211,7 +379,6 @@ void InstanceEnterWindow::OnBuilt() {
     for (size_t i = 0; i < cards.size(); ++i) {
         cards[i] = UIFactory::AddChildComponent<TeamMemberCard>(root, cardX[i], -200, 0);
         cards[i]->gameObject()->SetName(n::kInstanceMemberCardPrefix + std::to_string(i));
-        cards[i]->Build();
     }
     rewardGrid = UIFactory::AddChildAt(root, 611, -378, 0);
     rewardLayout = rewardGrid->AddComponent<uikit::UIGridLayout>();
@@ -246,6 +413,8 @@ void InstanceEnterWindow::OnBuilt() {
     rewards->SetPivot(Pivot::Center);
     rewards->transform()->SetLocalPosition(Vector3(703, -319, 0));
     rewards->SetDepth(3);
+    rewards->SetGradient(true);
+    rewards->SetGradientBottom(engine::Color(0.96078f, 0.77255f, 0.38039f, 1));
     const float tabX[4] = {590, 661, 732, 803};
     for (int32_t k = 0; k < 4; ++k) {
         // The last tier's caption is a text of its own.
@@ -344,8 +513,7 @@ void InstanceEnterWindow::SelectEntryOf(int32_t mapId) {
 void InstanceEnterWindow::SelectTargetMap() { SelectMap(SceneInstanceWindow::TargetMapId); }
 
 void InstanceEnterWindow::RefreshTiers() {
-    const int32_t tier = SceneInstanceWindow::TargetLevel;
-    if (tier >= 0 && tier <= 4) SelectTier(std::min(tier, 3));
+    SelectTier(TierTab(SceneInstanceWindow::TargetLevel));
     const JsonValue* entry = InstanceTable::Node(selectedEntry);
     for (size_t k = 0; k < tabs.size(); ++k)
         if (tabs[k] && OwnLevel() < InstanceRules::TierLevel(entry, int32_t(k) + 1)) tabs[k]->SetEnabled(false);
@@ -388,7 +556,7 @@ void InstanceEnterWindow::OnTabClick(engine::GameObject* button) {
 
 void InstanceEnterWindow::HighlightTier(int32_t tier) {
     for (int32_t k = 0; k < 4; ++k)
-        if (highlights[size_t(k)]) highlights[size_t(k)]->gameObject()->SetActive(k == std::min(tier, 3));
+        if (highlights[size_t(k)]) highlights[size_t(k)]->gameObject()->SetActive(k == tier || (k == 3 && tier == 4));
 }
 
 void InstanceEnterWindow::SelectTier(int32_t tier) {
@@ -426,9 +594,13 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
     if ((requestedMapId == 0 && k == 0) || target == 0) return;
     if (remembered) {
         // The remembered map is a tier map, which no row of the list
-        // equals: the entry's tier maps name the tier's map.
-        const int32_t t = ConfigPath::GetInt(entry, std::string(n::kInstanceKeyTierMap) + std::to_string(k));
-        if (t != requestedMapId) RequestTarget(t);
+        // equals: the selected entry's tier list names the tier's map.
+        const JsonValue* tiers = ConfigPath::GetNode(InstanceTable::Node(selectedEntry), n::kInstanceKeyTierMaps);
+        const JsonValue* id = tiers && tiers->IsArray() && k >= 0 && size_t(k) < tiers->AsArray().size()
+                                  ? &tiers->AsArray()[size_t(k)]
+                                  : nullptr;
+        const int32_t t = id && id->IsString() ? ParseId(id->AsString()) : 0;
+        if (t != 0 && t != requestedMapId) RequestTarget(t);
     } else {
         const int32_t t = TierMapId(target, k);
         const JsonValue* selected = mapSelector ? mapSelector->SelectedItem() : nullptr;
@@ -448,13 +620,14 @@ void InstanceEnterWindow::OnTeamChanged() {
     startButton->gameObject()->SetActive(leads);
     readyButton->gameObject()->SetActive(!leads);
     leaveButton->gameObject()->SetActive(!leads);
-    // The cards show a padded copy: the team's own list stays as it is.
-    std::vector<std::optional<TeamRosterMember>> slots;
+    // The cards show a padded copy: the team's own list stays as it is (an
+    // empty entry in it would count as a member for its other readers).
+    std::vector<engine::Value> slots;
     if (const ITeamRoster* team = Team())
         for (const TeamRosterMember& m : team->Members()) slots.emplace_back(m);
     FreeSlots = kTeamSize - int32_t(std::min<size_t>(slots.size(), kTeamSize));
-    while (slots.size() < size_t(kTeamSize)) slots.emplace_back(std::nullopt);
-    for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetMember(slots[i]);
+    while (slots.size() < size_t(kTeamSize)) slots.emplace_back();
+    for (size_t i = 0; i < cards.size(); ++i) cards[i]->SetData(slots[i]);
 }
 
 void InstanceEnterWindow::OnReadyStates(const net::Msg0323* m) {
@@ -463,7 +636,8 @@ void InstanceEnterWindow::OnReadyStates(const net::Msg0323* m) {
     for (const auto& r : m->entries) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->memberId) card->SetReady(r->ready);
+            if (const auto* shown = card->GetData().TryAs<TeamRosterMember>(); shown && shown->id == r->memberId)
+                card->SetReady(r->ready);
         if (own && r->memberId == own->EntityId)
             readyButton->SetText(Text(r->ready ? n::kInstanceTextUnready : n::kInstanceTextReady));
     }
@@ -473,7 +647,8 @@ void InstanceEnterWindow::OnMemberDetails(const std::vector<std::shared_ptr<cons
     for (const auto& r : list) {
         if (!r) continue;
         for (auto& card : cards)
-            if (card->member && card->member->id == r->memberId) card->ShowDetail(r->detail);
+            if (const auto* shown = card->GetData().TryAs<TeamRosterMember>(); shown && shown->id == r->memberId)
+                card->ShowDetail(*r);
     }
 }
 
@@ -501,8 +676,7 @@ void InstanceEnterWindow::SetTargetMap(int32_t mapId) {
         titleLabel->SetText(
             ConfigPath::GetString(InstanceTable::Node(std::to_string(mapId / 100 * 100)), n::kInstanceKeyName)
                 .value_or(""));
-    const int32_t tier = SceneInstanceWindow::TargetLevel;
-    if (tier >= 0 && tier <= 4) SelectTier(std::min(tier, 3));
+    SelectTier(TierTab(SceneInstanceWindow::TargetLevel));
 }
 
 void InstanceEnterWindow::OnInvite(engine::GameObject*) {
@@ -530,21 +704,32 @@ void InstanceEnterWindow::OnLeave(engine::GameObject*) {
 void InstanceEnterWindow::OnRecruit() {
     framework::Send(AppFacade::Instance(), HubNote::Command10100402);
     RecruitReadyAt = framework::SceneContext::ServerTime + kRecruitSeconds;
+    StartRecruitCooldown();
+}
+
+void InstanceEnterWindow::StartRecruitCooldown() {
     recruitSeconds = RecruitReadyAt - framework::SceneContext::ServerTime;
     inviteButton->SetEnabled(false);
-    inviteButton->SetText(Text(n::kInstanceTextInvite) + "(" + std::to_string(recruitSeconds) + ")");
+    inviteButton->SetText(inviteButton->GetText() + n::kInstanceRecruitOpen + std::to_string(recruitSeconds) +
+                          n::kInstanceRecruitClose);
     framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
 }
 
 void InstanceEnterWindow::OnRecruitTick() {
     const int32_t s = recruitSeconds--;
     if (s < 2) {
-        inviteButton->SetText(Text(n::kInstanceTextInvite));
+        inviteButton->SetText(Text(n::kInstanceTextRecruit));
         inviteButton->SetEnabled(true);
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
         return;
     }
-    inviteButton->SetText(Text(n::kInstanceTextInvite) + "(" + std::to_string(recruitSeconds) + ")");
+    inviteButton->SetText(Text(n::kInstanceTextRecruit) + n::kInstanceRecruitOpen + std::to_string(recruitSeconds) +
+                          n::kInstanceRecruitClose);
+}
+
+void InstanceEnterWindow::UpdateCardCountdowns(int32_t value) {
+    for (auto& card : cards)
+        if (card) card->SetCountdown(value);
 }
 
 void InstanceEnterWindow::Close() {
@@ -552,8 +737,7 @@ void InstanceEnterWindow::Close() {
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnRecruitTick));
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceEnterWindow::OnDelayTick));
     Module01Data::Instance().StageMapId.clear();
-    framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kInstanceCardBundle, n::kInstanceCardFolder));
+    framework::ResourceLoader::Instance().Release(TeamMemberCard::AtlasPath());
     WindowBase::Close();
     auto own = Own();
     const int32_t map = own ? own->MapId : 0;

@@ -15,13 +15,18 @@
 #include "features/instance/InstanceData.h"
 #include "features/windows/WindowMediator.h"
 #include "features/world/TeamRoster.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
 namespace net {
 class Msg0323;
 class Msg1081;
 }  // namespace net
+namespace framework {
+class LoadParam;
+}  // namespace framework
 namespace uikit {
+class UISpriteAtlas;
 class UIAtlasSprite;
 class UIGridLayout;
 class UILabel;
@@ -43,20 +48,58 @@ struct InstanceLobbyNote {
     static constexpr framework::NotificationDef<std::string> TargetMap{names::kInstanceTeamTargetMapNote};
 };
 
-// One team slot: the member's name, level and ready mark, or an empty slot.
-class TeamMemberCard : public engine::MonoBehaviour {
+// One team slot: a member of the own team (picture, name, power, level,
+// ready mark, leader badge and state marker) or an empty slot, with one
+// button whose caption decides what a click does. The lobby hands it an
+// entry of the team's list (SetData: a TeamRosterMember, anything else is
+// an empty slot); it shows the entry once its atlas has come.
+class TeamMemberCard : public ui::ListItemView {
 public:
+    engine::Handle<uikit::UILabel> nameLabel, powerLabel, levelLabel, detailLabel;
+    engine::Handle<uikit::UIAtlasSprite> readyMarker, background, leaderBadge, stateMarker;
+    engine::Handle<ui::SpriteButton> actionButton;
+    engine::Value pendingData;
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    bool hasPending = false;
     std::optional<TeamRosterMember> member;
-    bool ready = false;
-    int32_t detail = 0;
-    engine::Handle<uikit::UIAtlasSprite> frame, readyMark;
-    engine::Handle<uikit::UILabel> nameLabel, levelLabel;
 
-    void Build();
-    void SetMember(const std::optional<TeamRosterMember>& m);
-    void SetReady(bool flag);
-    void ShowDetail(int32_t value);
+    // The address the cards' atlas is asked for (and released under).
+    static std::string AtlasPath();
+    // The power as the card prints it: thousands and the rest from 1000 (or
+    // -1000) on, else the digits.
+    static std::string PowerText(int32_t power);
+
+    void Load();
+    void Build(framework::LoadParam& loaded);
+    void Refresh(const engine::Value& entry);
+    void SetReady(bool ready);
+    void ShowDetail(const net::Msg1081& record);
     void OnClick(engine::GameObject*);
+    void SetCountdown(int32_t value);
+    void ShowCountdown(int32_t value);
+    void ReleaseAtlas();
+    void ResetColliderSize();
+
+protected:
+    void OnBuild() override { Load(); }
+    void HookB(const engine::Value& entry) override { Refresh(entry); }
+    void OnDestroy() override;
+
+private:
+    std::string Caption() const;
+};
+
+// The recruit countdown of the member cards: Start counts from 15, one down
+// a second, handing each value to the open lobby's cards, and stops once the
+// value is below -9.
+class RecruitCountdown {
+public:
+    static constexpr int32_t kFirstValue = 15;
+    static constexpr int32_t kLastValue = -10;
+    static RecruitCountdown& Instance();
+    int32_t value = 0;
+    void Start();
+    void OnTick();
 };
 
 class InstanceEnterWindow;
@@ -143,7 +186,12 @@ public:
     void OnReady(engine::GameObject*);
     void OnLeave(engine::GameObject*);
     void OnRecruit();
+    // Shows the cooldown left until RecruitReadyAt on the invite button and
+    // counts it down each second.
+    void StartRecruitCooldown();
     void OnRecruitTick();
+    // Each second of the recruit countdown: every card gets the value.
+    void UpdateCardCountdowns(int32_t value);
     // One tick of the delay: when it runs out, the target map is asked for
     // and the tick leaves the timer channel.
     void OnDelayTick();

@@ -232,13 +232,73 @@ inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
 inline constexpr const char* kInstanceDividerSprite = "dev_bar_bg";
 inline constexpr const char* kInstanceLobbyRememberedPicture = "instance_lobby_remembered";
 inline constexpr const char* kInstanceLobbyPicture = "instance_lobby";
-// The member cards' own art bundle: the empty slot's picture and the ready
-// mark. The lobby releases it when it closes.
+// The member cards' own atlas bundle (asked for with the atlas suffix after
+// the asset separator; the lobby releases it when it closes): the empty
+// slot's picture, the not-ready and ready marks and the members' pictures
+// (the prefix and the member's picture number). The leader badge and the
+// state marker come from the shared atlases.
 inline constexpr const char* kInstanceCardBundle = "instance_card_art";
 inline constexpr const char* kInstanceCardFolder = "ui";
+inline constexpr const char* kInstanceCardAtlasSuffix = "_atlas";
 inline constexpr const char* kInstanceCardEmptySprite = "instance_card_empty";
+inline constexpr const char* kInstanceCardNotReadySprite = "instance_card_unready";
 inline constexpr const char* kInstanceCardReadySprite = "instance_card_ready";
+inline constexpr const char* kInstanceCardPicturePrefix = "instance_card_member_";
+inline constexpr const char* kInstanceCardLeaderSprite = "dev_badge";
+inline constexpr const char* kInstanceCardStateSprite = "dev_status_2";
+// The cards' objects.
+inline constexpr const char* kInstanceCardBackgroundName = "CardBackground";
+inline constexpr const char* kInstanceCardReadyName = "CardReady";
+inline constexpr const char* kInstanceCardLeaderName = "CardLeader";
+inline constexpr const char* kInstanceCardStateName = "CardState";
+inline constexpr const char* kInstanceCardButtonName = "CardButton";
+// The cards' button captions (text-table keys): the own card's action, adding
+// players, the invite list and another member's card; the recruit caption
+// is a plain text. A caption that starts with the countdown prefix counts
+// the recruit countdown down (the format keeps the prefix); the end caption
+// follows on a member's card.
+inline constexpr const char* kInstanceCardTextOwn = "instance.card.own";
+inline constexpr const char* kInstanceCardTextAdd = "instance.card.add";
+inline constexpr const char* kInstanceCardTextInvite = "instance.card.invite";
+inline constexpr const char* kInstanceCardTextMember = "instance.card.member";
+inline constexpr const char* kInstanceCardRecruitCaption = "招募队友";
+inline constexpr const char* kInstanceCardCountdownPrefix = "招募";
+inline constexpr const char* kInstanceCardCountdownFormat = "招募中({1})";
+inline constexpr const char* kInstanceCardEndCaption = "查看";
+// The cards' label captions (text-table keys), the separator after the power
+// caption and the detail format (the member's value and 1); text 110308 is
+// the power's thousands format (thousands, the rest).
+inline constexpr const char* kInstanceCardTextPower = "instance.card.power";
+inline constexpr const char* kInstanceCardTextLevel = "instance.card.level";
+inline constexpr const char* kInstanceCardTextDetail = "instance.card.detail";
+inline constexpr const char* kInstanceCardPowerSeparator = ":";
+inline constexpr int32_t kInstanceCardPowerThousandsText = 110308;
+// The lobby's recruit caption on its invite button while recruiting (a
+// text-table key) and the brackets around the seconds left.
+inline constexpr const char* kInstanceTextRecruit = "instance.team.recruit";
+inline constexpr const char* kInstanceRecruitOpen = "(";
+inline constexpr const char* kInstanceRecruitClose = ")";
 inline constexpr const char* kInstanceProgressSpritePrefix = "dev_kind_";
+// The timer panel's digit sprites (prefix and the digit).
+inline constexpr const char* kInstanceTimerDigitPrefix = "num_yellow_";
+// The choice window's background (shared atlases), its slot pictures (third shared atlas: prefix, the
+// picture number, suffix) and its badges (prefix and the slot's result).
+inline constexpr const char* kInstanceChoiceBackgroundSprite = "dev_dialog_frame";
+inline constexpr const char* kInstanceChoiceSlotPrefix = "instance_choice_slot_";
+inline constexpr const char* kInstanceChoiceSlotSuffix = "";
+inline constexpr const char* kInstanceChoiceBadgePrefix = "instance_choice_badge_";
+// The progress view's object and its labels' objects, its cover (disabled)
+// and its kind icon (the format with the kind's picture id, shared atlases).
+inline constexpr const char* kInstanceProgressViewName = "InstanceProgressView";
+inline constexpr const char* kInstanceProgressTitleName = "ProgressTitle";
+inline constexpr const char* kInstanceProgressTimeName = "ProgressTime";
+inline constexpr const char* kInstanceProgressCountName = "ProgressCount";
+inline constexpr const char* kInstanceProgressStageName = "ProgressStage";
+inline constexpr const char* kInstanceProgressNoteName = "ProgressNote";
+inline constexpr const char* kInstanceProgressKindName = "ProgressKind";
+inline constexpr const char* kInstanceProgressInfoName = "ProgressInfo";
+inline constexpr const char* kInstanceProgressCoverSprite = "dev_panel";
+inline constexpr const char* kInstanceProgressKindFormat = "instance_kind_{1}";
 // The side panels' tier cards: pictures by panel (prefix, tier, suffix) and
 // panel A's cleared stamp.
 inline constexpr const char* kInstanceTierPictureA = "instance_tier_a_";
@@ -303,6 +363,9 @@ inline constexpr const char* kInstancePanelRefreshMethod = "RefreshCostLabel";
 inline constexpr const char* kInstanceTierStampName = "InstanceTierStamp";
 // The team windows.
 inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
+// The candidate window's header (shared atlases) and its list's background.
+inline constexpr const char* kInstanceCandidateHeaderSprite = "dev_dialog_frame";
+inline constexpr const char* kInstanceCandidateListSprite = "dev_panel";
 inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
 inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
 inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";

@@ -18,6 +18,7 @@
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
+#include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -26,6 +27,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
@@ -43,7 +45,9 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/LiteralTable.h"
@@ -54,11 +58,13 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -116,6 +122,31 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     l->transform()->SetLocalPosition(Vector3(x, y, 0));
     l->SetDepth(depth);
     return l;
+}
+
+// The request hub's start countdown: while it counts the instance panels
+// stand still.
+bool StartCountdownShown() {
+    IHubSceneViews* views = HubSceneViews();
+    return views && views->StartOverlayExists();
+}
+
+// The request hub's countdown ring's atlas, when the ring is there.
+uikit::UISpriteAtlas* CountdownAtlas() {
+    IHubSceneViews* views = HubSceneViews();
+    return views && views->CountdownExists() ? views->CountdownAtlas() : nullptr;
+}
+
+// A sprite whose atlas is gone or has lost its texture.
+bool AtlasLost(const uikit::UIAtlasSprite* sprite) {
+    uikit::UISpriteAtlas* atlas = sprite ? sprite->GetAtlas() : nullptr;
+    return !atlas || !atlas->GetTexture();
+}
+
+// The request hub's countdown ring shows the remaining share of the time.
+void ResetCountdownFill(int32_t remaining, int32_t total) {
+    IHubSceneViews* views = HubSceneViews();
+    if (views && views->CountdownExists()) views->CountdownResetFill(total != 0 ? float(remaining) / float(total) : 0);
 }
 
 // The popup's pictures are pixel-perfect sprites of its own bundle.
@@ -623,26 +654,44 @@ void InstanceChoiceWindow::Awake() { gChoice = engine::Handle<engine::Object>(th
 InstanceChoiceWindow::~InstanceChoiceWindow() = default;
 
 void InstanceChoiceWindow::OnBuilt() {
-    Init(394, 549);
     if (closeButton) closeButton->gameObject()->SetActive(false);
+    Init(394, 549);
+    SetBackgroundSprite(n::kInstanceChoiceBackgroundSprite);
     // The panels, bars and texts stand on the window itself; the options and
     // the slots on the content root, below the window's header.
     engine::GameObject* win = gameObject();
     engine::GameObject* go = contentRoot.get();
     SizedSprite(win, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
     SizedSprite(win, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
-    const float bars[5][4] = {
-        {198, -24, 328, 33}, {198, -421, 328, 33}, {199, -161, 188, 26}, {206, -234, 188, 26}, {206, -283, 188, 26}};
-    for (const auto& b : bars) SizedSprite(win, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), 2);
-    const float textAt[10][2] = {{198, -26},  {198, -423}, {197, -135}, {199, -161}, {94, -197},
-                                 {206, -234}, {207, -258}, {206, -283}, {207, -306}, {288, -375}};
+    // The two title bars lie under the three text bars.
+    const float bars[5][5] = {{198, -24, 328, 33, 1},
+                              {198, -421, 328, 33, 1},
+                              {199, -161, 188, 26, 3},
+                              {206, -234, 188, 26, 3},
+                              {206, -283, 188, 26, 3}};
+    std::array<engine::GameObject*, 5> bar{};
+    for (size_t k = 0; k < bar.size(); ++k) {
+        const auto& b = bars[k];
+        bar[k] = SizedSprite(win, n::kInstanceStripSprite, b[0], b[1], int(b[2]), int(b[3]), int(b[4]))->gameObject();
+    }
+    // The titles and three texts stand on their bars, the others on the window.
+    struct TextPlace {
+        engine::GameObject* parent;
+        float x, y;
+        int32_t depth;
+    };
+    const TextPlace textAt[10] = {{bar[0], 0, -2, 2},  {bar[1], 0, -2, 2}, {win, 197, -135, 4}, {bar[2], 0, 0, 4},
+                                  {win, 94, -197, 4},  {bar[3], 0, 0, 4},  {win, 207, -258, 4}, {bar[4], 0, 0, 4},
+                                  {win, 207, -306, 4}, {win, 288, -375, 4}};
     for (size_t i = 0; i < texts.size(); ++i)
-        texts[i] =
-            Label(win, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i][0], textAt[i][1], 4,
-                  i == 4   ? Pivot::Left
-                  : i == 9 ? Pivot::Right
-                           : Pivot::Center,
-                  i < 2 ? 23 : 20);
+        texts[i] = Label(textAt[i].parent, Text(std::string(n::kInstanceTextChoice) + std::to_string(i)), textAt[i].x,
+                         textAt[i].y, textAt[i].depth,
+                         i == 4   ? Pivot::Left
+                         : i == 9 ? Pivot::Right
+                                  : Pivot::Center,
+                         i < 2 ? 23 : 20);
+    texts[4]->SetDimensions(211, 46);
+    texts[4]->SetOverflowMethod(uikit::UILabel::Overflow::ClampContent);
     countdownLabel = Label(win, "", 293, -375, 4, Pivot::Left);
     const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
     for (size_t i = 0; i < options.size(); ++i) {
@@ -655,7 +704,8 @@ void InstanceChoiceWindow::OnBuilt() {
     const float slotAt[3][2] = {{66, -432}, {195, -432}, {334, -431}};
     for (size_t k = 0; k < slots.size(); ++k) {
         slots[k] = SizedSprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
-        badges[k] = SizedSprite(slots[k]->gameObject(), n::kInstanceBadgeSprite, 26, -25, 40, 40, 4);
+        badges[k] =
+            SizedSprite(slots[k]->gameObject(), std::string(n::kInstanceChoiceBadgePrefix) + "0", 26, -25, 40, 40, 4);
         badges[k]->gameObject()->SetActive(false);
         slotLabels[k] = Label(slots[k]->gameObject(), Text(n::kInstanceTextChoiceSlot), 0, 0, 4);
         slotLabels[k]->gameObject()->SetActive(false);
@@ -665,6 +715,8 @@ void InstanceChoiceWindow::OnBuilt() {
     StartCountdown(secondsLeft);
     ApplyState(state);
 }
+
+void InstanceChoiceWindow::StopInvokes() { CancelInvoke(); }
 
 void InstanceChoiceWindow::OnOptionClicked(engine::GameObject* button) {
     for (size_t i = 0; i < options.size(); ++i)
@@ -684,9 +736,19 @@ void InstanceChoiceWindow::ApplyState(std::shared_ptr<const net::Msg0984> m) {
     const size_t shown = std::min(m->badges.size(), slots.size());
     for (size_t i = 0; i < shown; ++i) {
         // A picture list shorter than the slots leaves that slot's picture.
-        if (i < m->pictures.size()) slotPictures[i] = m->pictures[i] - 1;
+        if (i < m->pictures.size()) {
+            slotPictures[i] = m->pictures[i] - 1;
+            if (slots[i]) {
+                slots[i]->SetAtlas(ui::UIAssets::GetAtlasC());
+                slots[i]->SetSpriteName(n::kInstanceChoiceSlotPrefix + std::to_string(slotPictures[i]) +
+                                        n::kInstanceChoiceSlotSuffix);
+            }
+        }
         slotBadges[i] = m->badges[i];
-        if (badges[i]) badges[i]->gameObject()->SetActive(true);
+        if (badges[i]) {
+            badges[i]->SetSpriteName(n::kInstanceChoiceBadgePrefix + std::to_string(m->badges[i]));
+            badges[i]->gameObject()->SetActive(true);
+        }
         if (slotLabels[i]) slotLabels[i]->gameObject()->SetActive(m->badges[i] == 0);
     }
     if (m->ended == 1) Close();
@@ -742,7 +804,15 @@ void InstanceChoiceWindow::Close() {
 
 InstanceProgressView* InstanceProgressView::Instance() { return dynamic_cast<InstanceProgressView*>(gProgress.get()); }
 
-InstanceProgressView::InstanceProgressView() { gProgress = engine::Handle<engine::Object>(this); }
+InstanceProgressView::InstanceProgressView() {
+    gProgress = engine::Handle<engine::Object>(this);
+    // The current map no longer stops the periodic action from gathering
+    // (its first entry in the excluded list goes).
+    if (auto& excluded = ui::PeriodicActionService::Instance().excludedMaps)
+        if (auto at = std::find(excluded->begin(), excluded->end(), framework::SceneMath::MapIdText);
+            at != excluded->end())
+            excluded->erase(at);
+}
 // The engine knows the component from its Awake on.
 void InstanceProgressView::Awake() { gProgress = engine::Handle<engine::Object>(this); }
 InstanceProgressView::~InstanceProgressView() = default;
@@ -751,9 +821,13 @@ void InstanceProgressView::Start() { Build(); }
 
 void InstanceProgressView::Build() {
     engine::GameObject* go = gameObject();
-    go->SetName("InstanceProgressView");
+    go->SetName(n::kInstanceProgressViewName);
     frame = SizedSprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
-    kindIcon = SizedSprite(go, n::kInstanceBadgeSprite, -69, -84, 60, 60, 1);
+    cover = UIFactory::CreateButton(go, n::kInstanceProgressCoverSprite, 0, -8);
+    cover->SetEnabled(false);
+    kindIcon = SizedSprite(
+        go, TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(0))}), -69, -84,
+        60, 60, 1);
     kindIcon->gameObject()->SetActive(false);
     SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
     auto own = framework::DataManager::Instance().LocalPlayer;
@@ -774,6 +848,14 @@ void InstanceProgressView::Build() {
     kindLabel->SetColor(0.207843f, 0.901961f, 1, 1);
     infoLabel = Label(go, "", -32, -96, 2, Pivot::Left, 17);
     infoLabel->SetColor(0.207843f, 0.901961f, 1, 1);
+    infoLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
+    infoLabel->SetDimensions(130, 100);
+    const std::pair<uikit::UILabel*, const char*> names[] = {
+        {titleLabel.get(), n::kInstanceProgressTitleName}, {timeLabel.get(), n::kInstanceProgressTimeName},
+        {countLabel.get(), n::kInstanceProgressCountName}, {stageLabel.get(), n::kInstanceProgressStageName},
+        {noteLabel.get(), n::kInstanceProgressNoteName},   {kindLabel.get(), n::kInstanceProgressKindName},
+        {infoLabel.get(), n::kInstanceProgressInfoName}};
+    for (const auto& [label, name] : names) label->gameObject()->SetName(name);
     // Kept copies: each setter replaces the one it is given.
     if (auto m = lastProgress) SetProgress(*m);
     if (auto m = lastStage) SetStage(*m);
@@ -796,7 +878,7 @@ void InstanceProgressView::SetProgress(const net::Msg0228& m) {
                                           {std::to_string(m.stage), std::to_string(m.stageCount)}));
     stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
     noteLabel->SetText(Text(n::kInstanceTextProgressNote));
-    kindIcon->gameObject()->SetActive(true);
+    ShowKindIcon(m.kindId);
     kindLabel->SetText(
         Text(std::string(n::kInstanceTextProgressKind) + std::to_string(InstanceRules::KindTextIndex(m.kindId))));
     timeLabel->SetText(TimeText(secondsLeft, false));
@@ -807,7 +889,7 @@ void InstanceProgressView::SetProgress(const net::Msg0228& m) {
 void InstanceProgressView::SetStage(const net::Msg0229& m) {
     lastStage = CopyMessage(m);
     if (!kindIcon) return;
-    kindIcon->gameObject()->SetActive(true);
+    ShowKindIcon(m.kindId);
     stageLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressStage), {std::to_string(m.score)}));
     infoLabel->SetText(FormatIndexedSafe(Text(n::kInstanceTextProgressInfo), {std::to_string(m.infoValue)}));
     kindLabel->SetText(
@@ -823,12 +905,26 @@ void InstanceProgressView::SetScore(const net::Msg0241& m) {
     if (m.stage == m.stageTotal) countReached = true;
 }
 
+void InstanceProgressView::ShowKindIcon(int32_t entityId) {
+    kindIcon->SetSpriteName(
+        TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(entityId))}));
+    kindIcon->gameObject()->SetActive(true);
+}
+
 void InstanceProgressView::OnSecond() {
-    if (startCountdownActive && startCountdownActive()) return;
+    if (StartCountdownShown()) return;
+    // A lost atlas comes back from the countdown ring, which loads the same art.
+    if (cover && AtlasLost(cover.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            frame->SetAtlas(ring);
+            cover->SetAtlas(ring);
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+        }
     --secondsLeft;
     if (timeLabel) timeLabel->SetText(TimeText(secondsLeft, true));
     if (secondsLeft <= 0)
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
+    ResetCountdownFill(secondsLeft, totalSeconds);
 }
 
 void InstanceProgressView::OnDestroy() {
@@ -877,12 +973,13 @@ void InstanceTimerPanel::Build() {
     goalLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
     noteLabel = Label(go, Text(n::kInstanceTextProgressNote), -80, -20, 2, Pivot::TopLeft);
     noteLabel->SetColor(yellow.r, yellow.g, yellow.b, yellow.a);
-    numberLabel = Label(go, "", 0, -56, 2, Pivot::Center, 28);
+    number = UIFactory::AddChildComponent<ui::SpriteNumber>(go, 0, -56, 0);
+    number->prefix = n::kInstanceTimerDigitPrefix;
     const int32_t map = MapId();
     if (map >= 28000 && map <= 28999) {
         progressLabel = Label(go, "", -80, 9, 2, Pivot::Left);
         progressLabel->SetColor(green.r, green.g, green.b, green.a);
-        numberLabel->gameObject()->SetActive(false);
+        number->gameObject()->SetActive(false);
         noteLabel->gameObject()->SetActive(false);
         resultLabel = Label(go, "", -80, -25, 2, Pivot::Left);
     }
@@ -892,7 +989,7 @@ void InstanceTimerPanel::Build() {
 
 void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     lastProgress = CopyMessage(m);
-    if (!numberLabel) return;
+    if (!number) return;
     titleLabel->SetText(
         ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""));
     secondsLeft = m.remainingSeconds;
@@ -900,13 +997,14 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     for (const auto& e : m.entries)
         if (e) sum += e->itemId;
     shownNumber = sum;
-    numberLabel->SetText(std::to_string(sum));
+    number->SetNumber(sum, "");
     const int32_t map = MapId();
     const char* suffix = map >= 20830 && map <= 20839   ? kGoalSuffixA
                          : map >= 28000 && map <= 28999 ? kGoalSuffixB
                                                         : kGoalSuffixC;
     goalLabel->SetText(FormatIndexedSafe(Text(kGoalFormat), {std::to_string(m.goal), Text(suffix)}));
     if (map >= 28000 && map <= 28999) ShowWave(m.wave, m.waves);
+    SceneState::HubCounter = m.wave;
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
     if (m.goal != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.goal;
@@ -925,14 +1023,19 @@ void InstanceTimerPanel::ShowWave(int32_t wave, int32_t waves) {
 
 void InstanceTimerPanel::SetNumber(const net::Msg0229& m) {
     shownNumber = m.number;
-    if (numberLabel) numberLabel->SetText(std::to_string(m.number));
+    if (number) number->SetNumber(m.number, "");
 }
 
 void InstanceTimerPanel::OnSecond() {
-    if (startCountdownActive && startCountdownActive()) {
+    if (StartCountdownShown()) {
         ticking = false;
         return;
     }
+    if (background && AtlasLost(background.get()))
+        if (uikit::UISpriteAtlas* ring = CountdownAtlas()) {
+            background->SetAtlas(ring);
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+        }
     if (!ticking) ticking = true;
     const int32_t t = secondsLeft;
     secondsLeft = t - 1;
@@ -943,6 +1046,9 @@ void InstanceTimerPanel::OnSecond() {
     if (timeLabel) timeLabel->SetText(TimeText(secondsLeft));
     if (secondsLeft <= 0)
         framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+    const int32_t map = MapId();
+    if (lastProgress && ((map >= 20300 && map <= 20399) || (map >= 28100 && map <= 28740)))
+        ResetCountdownFill(secondsLeft, lastProgress->totalSeconds);
 }
 
 void InstanceTimerPanel::Suspend() {
@@ -960,8 +1066,19 @@ void InstanceTimerPanel::RestartGuideCheck() {
 }
 
 void InstanceTimerPanel::CheckAtlas() {
-    // The development skin is always there: the panel stays shown.
-    transform()->SetLocalScale(Vector3(1, 1, 1));
+    IHubSceneViews* views = HubSceneViews();
+    if (views && views->CountdownExists()) {
+        // A lost atlas comes from the countdown ring; the check is done.
+        if (background && AtlasLost(background.get())) {
+            transform()->SetLocalScale(Vector3(1, 1, 1));
+            background->SetAtlas(views->CountdownAtlas());
+            CancelInvoke();
+        }
+        return;
+    }
+    // Without the ring a panel without its art stays hidden.
+    const float scale = AtlasLost(background.get()) ? 0.0f : 1.0f;
+    transform()->SetLocalScale(Vector3(scale, scale, scale));
 }
 
 void InstanceTimerPanel::CheckGuideTarget() {
@@ -972,7 +1089,10 @@ void InstanceTimerPanel::CheckGuideTarget() {
         CancelInvoke(kWalkStep);
         return;
     }
-    if (framework::SceneContext::PeriodicActionRunning && !IsInvoking(kWalkStep)) Invoke(kWalkStep, 3.0f);
+    // Not while the local player is on its way.
+    const scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    const bool moving = player && player->IsMoving();
+    if (framework::SceneContext::PeriodicActionRunning && !moving && !IsInvoking(kWalkStep)) Invoke(kWalkStep, 3.0f);
 }
 
 void InstanceTimerPanel::WalkToGuideTarget() {

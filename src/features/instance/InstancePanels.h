@@ -41,6 +41,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class SpriteNumber;
 class ItemIconCell;
 class SpriteButton;
 class TextureView;
@@ -230,6 +231,8 @@ public:
     void ApplyState(std::shared_ptr<const net::Msg0984> m);
     void StartCountdown(int32_t seconds);
     void Tick();
+    // Cancels every invocation (for the engine to call by name).
+    void StopInvokes();
     void Close() override;
 
 protected:
@@ -241,12 +244,9 @@ protected:
 class InstanceProgressView : public engine::MonoBehaviour {
 public:
     static InstanceProgressView* Instance();
-    // Whether the hub's start countdown is counting (the view then stands
-    // still); set by the request hub's scene views.
-    static inline bool (*startCountdownActive)() = nullptr;
 
     engine::Handle<uikit::UILabel> titleLabel, timeLabel, countLabel, stageLabel, noteLabel, kindLabel, infoLabel;
-    engine::Handle<uikit::UIAtlasSprite> frame, kindIcon;
+    engine::Handle<uikit::UIAtlasSprite> frame, cover, kindIcon;
     int32_t totalSeconds = 1;
     int32_t secondsLeft = 0;
     bool countReached = false;
@@ -271,6 +271,8 @@ protected:
 
 private:
     void Build();
+    // The kind icon of the entity's picture id, shown.
+    void ShowKindIcon(int32_t entityId);
 };
 
 // The panel inside the maps 20300-20399, 20700-20899 and 28100-28740:
@@ -286,14 +288,15 @@ public:
     static constexpr int64_t kGuideEntity = 50;
     static inline int32_t LastValue = 0;
     static InstanceTimerPanel* Instance();
-    static inline bool (*startCountdownActive)() = nullptr;
     static std::string TimeText(int32_t seconds);
 
     InstanceTimerPanel();
     void Awake() override;
     ~InstanceTimerPanel() override;
 
-    engine::Handle<uikit::UILabel> titleLabel, timeLabel, goalLabel, noteLabel, numberLabel, progressLabel, resultLabel;
+    engine::Handle<uikit::UILabel> titleLabel, timeLabel, goalLabel, noteLabel, progressLabel, resultLabel;
+    // The number in digit sprites.
+    engine::Handle<ui::SpriteNumber> number;
     engine::Handle<uikit::UIAtlasSprite> background;
     std::shared_ptr<const net::Msg0228> lastProgress;
     int32_t lastGoalValue = 0;

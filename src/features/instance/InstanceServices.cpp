@@ -47,7 +47,12 @@ public:
     }
     void ApplyRecord(const net::Msg0228& m) override {
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetProgress(m);
-        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->ApplyProgress(m);
+        // The record's runner stage is the timer panel's result line.
+        InstanceTimerPanel::LastValue = m.runnerStage;
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) {
+            panel->ApplyProgress(m);
+            panel->SetResultText(m.runnerStage);
+        }
     }
     void ApplyStageUpdate(const net::Msg0241& m) override {
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);

@@ -279,16 +279,20 @@ std::string TeamCandidateWindow::FormatPower(int32_t v) {
 
 void TeamCandidateWindow::OnBuilt() {
     Init(583, 535);
+    SetBackgroundSprite(n::kInstanceCandidateHeaderSprite);
     engine::GameObject* root = contentRoot.get();
     auto frame = SizedSprite(root, n::kInstanceMenuSprite, 290, -212, 534, 393, 0);
-    auto header = SizedSprite(root, n::kInstanceStripSprite, 286, -48, 536, 44, 1);
-    Label(root, Text(n::kInstanceTextHeaderName), 73, -49, 25);
-    Label(root, TextTable::GetTextById(110313), 175, -49, 25);
-    Label(root, Text(n::kInstanceTextHeaderPower), 281, -49, 25);
-    Label(root, Text(n::kInstanceTextHeaderLevel), 395, -49, 25);
+    auto header = SizedSprite(root, n::kInstanceStripSprite, 286, -48, 536, 44, 0);
+    auto listBack = SizedSprite(root, n::kInstanceCandidateListSprite, 287, -236, 504, 320, 0);
+    // The column headers and the hint without the labels' shadow.
+    for (auto [text, x] : {std::pair<std::string, float>{Text(n::kInstanceTextHeaderName), 73},
+                           {TextTable::GetTextById(110313), 175},
+                           {Text(n::kInstanceTextHeaderPower), 281},
+                           {Text(n::kInstanceTextHeaderLevel), 395}})
+        Label(root, text, x, -49, 25, Pivot::Left)->SetEffectStyle(0);
     inviteButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextInvite), 485, -489, 135, 60, 24);
     inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
-    Label(root, Text(n::kInstanceTextCandidateHint), 27, -445, 24, Pivot::Left);
+    Label(root, Text(n::kInstanceTextCandidateHint), 27, -445, 24, Pivot::Left)->SetEffectStyle(0);
     mediator = std::make_shared<Feature52MediatorE>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     framework::Send(AppFacade::Instance(), HubNote::Msg0406, 0);
@@ -354,6 +358,11 @@ void TeamCandidateWindow::InviteSelected(engine::GameObject*) {
         ++sent;
     }
     if (sent > 0) Close();
+}
+
+void TeamCandidateWindow::Show() {
+    WindowBase::Show();
+    if (mediator) AppFacade::Instance().RegisterMediator(mediator);
 }
 
 void TeamCandidateWindow::Close() {

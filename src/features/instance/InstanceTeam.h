@@ -148,6 +148,9 @@ public:
     void OnRowClick(engine::GameObject* row);
     void SelectFirst();
     void InviteSelected(engine::GameObject*);
+    // Shown again (WindowBase::RefreshDepth and a new open run it): the
+    // mediator back in the facade.
+    void Show() override;
     void Close() override;
 
 protected:

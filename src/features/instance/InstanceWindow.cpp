@@ -243,8 +243,8 @@ void InstanceWindow::OnBuilt() {
     // an earlier opening is let go first).
     const std::string path = framework::AssetPaths::BundlePath(n::kInstanceWindowBundle, n::kInstanceWindowFolder);
     framework::ResourceLoader::Instance().Release(path);
-    framework::ResourceLoader::Instance().LoadAtlas(path, framework::LoadCallback(this, &InstanceWindow::OnBundleLoaded),
-                                                    {}, {}, {}, 2);
+    framework::ResourceLoader::Instance().LoadAtlas(
+        path, framework::LoadCallback(this, &InstanceWindow::OnBundleLoaded), {}, {}, {}, 2);
 }
 
 void InstanceWindow::OnBundleLoaded(framework::LoadParam& loaded) {

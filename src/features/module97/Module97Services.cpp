@@ -29,7 +29,8 @@ namespace {
 
 const Module97State* OwnParty() { return Module97Helper::Own(); }
 
-// The own team as the party module keeps it, for the scene-instance lobby.
+// The own team as the party module keeps it, for the scene-instance lobby:
+// a record's field 4 is the member's power.
 class PartyRoster final : public ITeamRoster {
 public:
     bool InTeam() const override { return OwnParty() && OwnParty()->InParty; }
@@ -38,11 +39,13 @@ public:
     std::vector<TeamRosterMember> Members() const override {
         std::vector<TeamRosterMember> out;
         if (const Module97State* party = OwnParty())
-            for (const Module97Member& m : party->Members) out.push_back({m.Id, m.Name, m.Level});
+            for (const Module97Member& m : party->Members)
+                out.push_back({m.Id, m.Name, m.Level, m.Extra1, m.PortraitKey, m.State, m.IsLeader});
         return out;
     }
     std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
     std::string LeaveNote() const override { return Module97Note::Leave.Name(); }
+    std::string MemberCardNote() const override { return Module97Note::SendMsg0193.Name(); }
     // An application's record: its field 3 is the power, its field 4 the level.
     std::vector<TeamRosterApplicant> Applicants() const override {
         std::vector<TeamRosterApplicant> out;

@@ -22,6 +22,9 @@
 namespace engine {
 class GameObject;
 }
+namespace uikit {
+class UISpriteAtlas;
+}
 namespace net {
 class Msg0228;
 class Msg0229;
@@ -60,6 +63,9 @@ public:
     virtual void CountdownStopTick() {}
     // The ring's fill as a fraction of the remaining time.
     virtual void CountdownResetFill(float) {}
+    // The ring's own atlas once loaded, or none (the panels that load the
+    // same bundle take it when theirs is lost).
+    virtual uikit::UISpriteAtlas* CountdownAtlas() { return nullptr; }
 
     // The action bar (HubActionBar): SetMode 1 suspends the hub cards, the
     // other modes resume them (the cards' Suspend and Resume are public).

@@ -39,6 +39,7 @@
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/state/SceneState.h"
 #include "ui/util/EntityRegistry.h"
+#include "uikit/UISpriteAtlas.h"
 
 namespace features {
 
@@ -117,6 +118,10 @@ struct HubSceneViewsService final : IHubSceneViews {
     }
     void CountdownResetFill(float fraction) override {
         if (auto* w = CountdownWidget::Instance()) w->ResetFill(fraction);
+    }
+    uikit::UISpriteAtlas* CountdownAtlas() override {
+        auto* w = CountdownWidget::Instance();
+        return w ? w->atlas.get() : nullptr;
     }
     // The action bar, the scene controller and the slot card.
     bool ActionBarExists() override { return static_cast<bool>(HubActionBar::Instance); }

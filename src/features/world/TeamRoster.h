@@ -11,10 +11,16 @@
 
 namespace features {
 
+// A member as the team's list gave it: its power, the number of its
+// picture, its state (3: the member's special state) and whether it leads.
 struct TeamRosterMember {
     int64_t id = 0;
     std::string name;
     int32_t level = 0;
+    int32_t power = 0;
+    int32_t portrait = 0;
+    int32_t state = 0;
+    bool isLeader = false;
     bool operator==(const TeamRosterMember&) const = default;
 };
 
@@ -38,6 +44,9 @@ struct ITeamRoster {
     virtual std::string ChangedNote() const = 0;
     // The name of the notification that asks the server to leave the team.
     virtual std::string LeaveNote() const = 0;
+    // The name of the notification (body: the member's id, int64) that asks
+    // the server for a member's card.
+    virtual std::string MemberCardNote() const = 0;
     // The applicants in the order they applied (a copy).
     virtual std::vector<TeamRosterApplicant> Applicants() const = 0;
     // The name of the notification sent after an applicant came or went.
