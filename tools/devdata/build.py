@@ -1060,7 +1060,7 @@ def build_startup_assets(src, out, bundletool):
     devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
     for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
         name = ui[key]
-        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 200, "sprites": [
+        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
              "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites() +
             module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
