@@ -20,6 +20,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -238,10 +239,13 @@ void P::Toggle(Panel panel, bool show) {
         field = {};
         if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
     }
+    // The menu keeps the x of the fixed object it lines up with.
     if (panel == Module32Panel)
-        if (Module82Ui* tabPanel = Module82Ui::Instance)
-            tabPanel->SetPosition(0, int32_t(std::trunc(tabPanel->transform()->localPosition().x)),
-                                  show ? kUiYShown : kUiYHidden);
+        if (Module82Ui* tabPanel = Module82Ui::Instance) {
+            engine::GameObject* line = ui::GameObjectUtil::FindCached3();
+            const float x = line ? line->transform()->localPosition().x : tabPanel->transform()->localPosition().x;
+            tabPanel->SetPosition(0, int32_t(std::trunc(x)), show ? kUiYShown : kUiYHidden);
+        }
 }
 
 void P::ShowForMap(int32_t mapId) {
