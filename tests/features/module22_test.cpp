@@ -385,8 +385,12 @@ TEST_F(Module22Test, APushedInvitationReachesTheEntryRowWhateverItsCode) {
     ASSERT_TRUE(carried && *carried);
     EXPECT_EQ((*carried)->requesterName, "柳如烟");
     ASSERT_EQ(Module97Helper::PendingRequests.size(), 2u);
-    EXPECT_EQ(Module97Helper::PendingRequests[0].size(), 1u);
+    EXPECT_EQ(Module97Helper::PendingRequests[0].size(), 2u) << "the kind and the invitation it stands for";
     EXPECT_EQ(Module97Helper::PendingRequests[0].at(n::kModule22KindKey).As<int32_t>(), 2);
+    const auto* queued =
+        Module97Helper::PendingRequests[0].at(n::kModule97RequestRecordKey).TryAs<std::shared_ptr<net::Msg0828>>();
+    ASSERT_TRUE(queued && *queued);
+    EXPECT_EQ((*queued)->requesterName, "柳如烟");
     net::Msg0878 page;
     Deliver(page, -3);
     EXPECT_EQ(recorder.entries.size(), 2u) << "a reply with an error code is dropped";

@@ -66,6 +66,8 @@
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
 #include "features/module94/TargetListPanel.h"
+#include "features/module97/Module97Data.h"
+#include "features/module97/Module97Names.h"
 #include "features/module99/Module99.h"
 #include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
@@ -95,9 +97,11 @@
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg0603.h"
 #include "net/messages/Msg0634.h"
+#include "net/messages/Msg0828.h"
 #include "net/messages/Msg0937.h"
 #include "net/messages/Msg0938.h"
 #include "net/messages/Msg1022.h"
+#include "net/messages/Msg1118.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
 #include "scene/combat/PkModePanel.h"
@@ -121,6 +125,8 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/popup/ConfirmDialog.h"
+#include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -485,6 +491,117 @@ TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     expectShown("three left");
     EXPECT_EQ(row.Built(), 3);
     EXPECT_EQ(row.cells[0].cell->transform()->localPosition().x, -92);
+}
+
+// Each cell shows its entry's icon; a tap acts on its entry.
+class Module82EntryTaps : public Module82Hud {
+protected:
+    void TearDown() override {
+        if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Close();
+        Module97Helper::PendingRequests.clear();
+        ui::AutoTravel::pendingRequest.reset();
+        ui::AutoTravel::currentTarget = nullptr;
+        framework::TextTable::ResetForTests();
+        Module82Hud::TearDown();
+    }
+    ui::IconCell* Add(const Module82Entry& entry) {
+        Notify(hudnote::kAddPendingEntry, engine::Value(entry));
+        engine::test::Step();
+        for (auto& c : hud_->entryRow->cells)
+            if (c.entry == entry && c.cell) return c.cell.get();
+        return nullptr;
+    }
+};
+
+TEST_F(Module82EntryTaps, TheTravelOfferAsksOnASmallMapAndTravelsToTheMeetingPoint) {
+    framework::TextTable::Load("110336={1} and {2}?\n");
+    auto pair = std::make_shared<net::Msg1118>();
+    pair->firstName = "甲";
+    pair->secondName = "乙";
+    Module82Entry b;
+    b.name = names::kModule82EntryB;
+    b.removeOnTap = false;
+    b.payload = engine::Value(pair);
+    ui::IconCell* cell = Add(b);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->normalSprite, names::kModule82EntryB) << "the entry's own icon";
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    ASSERT_TRUE(ui::ConfirmDialog::instance);
+    EXPECT_EQ(ui::ConfirmDialog::message, "甲 and 乙?");
+    ui::ConfirmDialog::firstCallback();
+    ASSERT_TRUE(ui::AutoTravel::pendingRequest);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10400);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 6084);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 2441);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Last, ui::AutoTravel::kTravelMoveKind);
+    EXPECT_TRUE(hud_->entryRow->cells.empty()) << "the accepted offer's cell goes";
+    ui::ConfirmDialog::instance->Close();
+    // Away from the small maps the offer only tells so.
+    framework::DataManager::Instance().LocalPlayer->MapId = 20001;
+    cell = Add(b);
+    ASSERT_NE(cell, nullptr);
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    EXPECT_FALSE(ui::ConfirmDialog::instance);
+    EXPECT_EQ(hud_->entryRow->cells.size(), 1u);
+}
+
+TEST_F(Module82EntryTaps, ThePartyEntryShowsTheNewestRequestAndAnswersItsInvitation) {
+    support::NotificationRecorder log({names::kModule82InvitationAnswer, Module97Note::SendMsg0195.Name()});
+    framework::TextTable::Load(std::string(names::kModule82InvitationFormat) + "={2}: {1}\n");
+    Module82Entry a;
+    a.name = names::kModule82EntryA;
+    a.removeOnTap = false;
+    // An empty queue: the tap does nothing.
+    ui::IconCell* cell = Add(a);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->normalSprite, names::kModule82EntryA);
+    EXPECT_GT(cell->transform()->childCount(), 0) << "the party entry glows";
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    EXPECT_FALSE(ui::ConfirmDialog::instance);
+    // An older party request and a newer invitation.
+    Module97Request older{{names::kModule97RequestKindKey, engine::Value(int32_t(0))},
+                          {names::kModule97RequestIdKey, engine::Value(int64_t(5))},
+                          {names::kModule97RequestNameKey, engine::Value(std::string("丙"))}};
+    auto invitation = std::make_shared<net::Msg0828>();
+    invitation->requestId = 9000000001;
+    invitation->requesterName = "丁";
+    invitation->requestText = "同去";
+    Module97Request newer{{names::kModule97RequestKindKey, engine::Value(int32_t(2))},
+                          {names::kModule97RequestRecordKey, engine::Value(invitation)}};
+    Module97Helper::PendingRequests = {older, newer};
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    ASSERT_TRUE(ui::ConfirmDialog::instance);
+    EXPECT_EQ(ui::ConfirmDialog::message, "丁: 同去");
+    EXPECT_EQ(hud_->entryRow->cells.size(), 1u) << "one request is still queued";
+    ui::ConfirmDialog::secondCallback();
+    const auto* answer = log.Last<std::vector<std::string>>(names::kModule82InvitationAnswer);
+    ASSERT_NE(answer, nullptr);
+    EXPECT_EQ(*answer, (std::vector<std::string>{"9000000001", names::kModule82AnswerNo}));
+    ui::ConfirmDialog::instance->Close();
+    // The last request empties the queue: the entry goes, the popup answers it.
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    EXPECT_TRUE(Module97Helper::PendingRequests.empty());
+    engine::test::Step();
+    EXPECT_TRUE(hud_->entryRow->cells.empty());
+    ASSERT_TRUE(ui::ConfirmDialog::instance);
+    ui::ConfirmDialog::firstCallback();
+    const auto* accepted = log.Last<Module97Request>(Module97Note::SendMsg0195.Name());
+    ASSERT_NE(accepted, nullptr);
+    EXPECT_EQ(accepted->at(names::kModule97RequestIdKey).As<int64_t>(), 5);
+}
+
+TEST_F(Module82EntryTaps, TheInformationEntryShowsItsNotice) {
+    framework::TextTable::Load("107112=notice\n107113=second\n");
+    Module82Entry c;
+    c.name = names::kModule82EntryC;
+    ui::IconCell* cell = Add(c);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->transform()->childCount(), 0) << "no glow";
+    hud_->entryRow->OnCellTap(cell->gameObject());
+    ASSERT_TRUE(ui::ConfirmDialog::instance);
+    EXPECT_EQ(ui::ConfirmDialog::message, "notice");
+    EXPECT_EQ(ui::ConfirmDialog::title, "second");
+    EXPECT_TRUE(hud_->entryRow->cells.empty()) << "removed on tap";
 }
 
 TEST_F(Module82Hud, TheMenuRefreshFollowsTheMapFlagTextAndLaysOutTenTicksLater) {

@@ -15,6 +15,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/instance/InfoPanel.h"
+#include "features/instance/Instance.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
@@ -267,6 +269,23 @@ TEST_P(ModuleWindowLinks, TheHudsMapPanelsMakeModule70sEventPanelAndModule71sRan
     EXPECT_NE(Module71RankBoard::Instance(), nullptr);
     panels.HideAll();
     Pump();
+}
+
+TEST_P(ModuleWindowLinks, TheHudsMapPanelsMakeTheInfoPanelAndCloseItWhenHidden) {
+    RegisterInstance();
+    Module82MapPanels panels(root_->gameObject());
+    using P = Module82MapPanels;
+    panels.Toggle(P::InfoPanel, true);
+    Pump();
+    ASSERT_TRUE(panels.Shown(P::InfoPanel));
+    auto* info = dynamic_cast<InfoPanel*>(panels.panels[P::InfoPanel].get());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->transform()->localPosition(), engine::Vector3(-142, 112, 0));
+    InfoPanel::MapNumberValue = 7;
+    panels.HideAll();
+    Pump();
+    EXPECT_FALSE(panels.Shown(P::InfoPanel));
+    EXPECT_EQ(InfoPanel::MapNumberValue, 0) << "the hide closes the panel";
 }
 
 TEST_P(ModuleWindowLinks, Module20sGiftWindowPicksInModule75sFirstList) {

@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/instance/Feature52Window.h"
+#include "features/instance/InfoPanel.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstancePanels.h"
@@ -43,6 +44,7 @@ void RegisterInstance() {
         .Base<ui::WindowBase>()
         .Method(n::kInstanceShowSelectedMethod, &InstanceWindow::ShowSelected);
     engine::Class<AttemptPurchaseWindow>(n::kInstancePurchaseWindow).Base<ui::WindowBase>();
+    engine::Class<InfoPanel>("InfoPanel").Base<engine::MonoBehaviour>();
     engine::Class<InstanceChoiceWindow>(n::kInstanceChoiceWindow)
         .Base<ui::WindowBase>()
         .Method(n::kInstanceChoiceTickMethod, &InstanceChoiceWindow::Tick);

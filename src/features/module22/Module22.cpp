@@ -401,9 +401,10 @@ void Module22Proxy::On0884(std::shared_ptr<net::Msg0884> m) {
 
 void Module22Proxy::On0828(std::shared_ptr<net::Msg0828> m) {
     // A kind-2 request joins the pending list, and the entry row shows the
-    // party-request entry carrying the record.
+    // party-request entry; the request carries the record its tap shows.
     Module97Request request;
     request[n::kModule22KindKey] = engine::Value(int32_t(2));
+    if (m) request[n::kModule97RequestRecordKey] = engine::Value(m);
     Module97Helper::PendingRequests.push_back(std::move(request));
     Module82Entry entry;
     entry.name = n::kModule97PartyEntryKind;

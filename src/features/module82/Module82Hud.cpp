@@ -1545,7 +1545,7 @@ void Module82EntryRow::AddEntry(const Module82Entry& entry) {
             }
     }
     // The button is made at the frame's layout, once the cell is in view.
-    cells.push_back({{}, entry, int32_t(cells.size()) % 3});
+    cells.push_back({{}, entry});
     layoutDue = true;
 }
 
@@ -1575,11 +1575,16 @@ void Module82EntryRow::Layout() {
             continue;
         }
         if (!c.cell) {
-            const std::string sprite = std::string(n::kModule82EntrySpritePrefix) + "prompt_" + std::to_string(c.look);
-            c.cell = GameGlobals::CreateScaledButton(gameObject(), c.entry.name, sprite, sprite, "", kCellWidth,
+            // The entry's name is its cell's object and icon.
+            c.cell = GameGlobals::CreateScaledButton(gameObject(), c.entry.name, c.entry.name, "", "", kCellWidth,
                                                      kCellHeight, 10, 20, true);
             if (!c.cell) continue;
             c.cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
+            // The party-request and exchange cells glow.
+            if (c.entry.name == n::kModule82EntryA || c.entry.name == n::kModule82EntryD)
+                UIFactory::CreateScaledChild(
+                    c.cell->gameObject(),
+                    framework::AssetPaths::BundlePath(n::kModule82EntryEffect, n::kModule82EffectFolder), 0, 0, 0);
         }
         c.cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
     }
@@ -1595,21 +1600,6 @@ void Module82EntryRow::SetVisible(bool visible) { gameObject()->SetActive(visibl
 void Module82EntryRow::Slide(bool up) {
     SlideTo(gameObject(), Vector3(0, up ? kRowUpY : kRowDownY, 0),
             up ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
-}
-
-void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
-    for (const Cell& c : cells)
-        if (c.cell && c.cell->gameObject() == clicked) {
-            const Module82Entry entry = c.entry;
-            if (entry.removeOnTap) RemoveEntry(entry.name);
-            if (entry.name == n::kModule82EntryKind4) {
-                if (auto* invitations = engine::Service<IEntryBarInvitations>::Find())
-                    invitations->OpenInvitation(entry);
-                else
-                    engine::Debug::Log("entry bar: no invitation dialog for " + entry.text);
-            }
-            return;
-        }
 }
 
 // ---------------------------------------------------------------- side panel

@@ -28,7 +28,8 @@
 
 namespace net {
 class Msg0373;
-}
+class Msg0828;
+}  // namespace net
 namespace framework {
 class EntityData;
 struct Module75Data;
@@ -413,6 +414,19 @@ protected:
 };
 using Module82SidePanel = Module82Ui;
 
+// The popup of a queued party request of any kind but an invitation: its
+// requester's name with an accept and a refuse button, which answer the
+// request through Module97's two answer requests.
+class PendingItemPopup {
+public:
+    static PendingItemPopup& Instance();
+    void Show(const std::map<std::string, engine::Value>& request);
+    void Accept();
+    void Refuse();
+    // The request shown last (the one the buttons answer).
+    std::map<std::string, engine::Value> shown;
+};
+
 class Module82EntryRow : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kCellWidth = 55, kCellHeight = 51, kGap = 10;
@@ -431,7 +445,17 @@ public:
     // entry and get their button when the row closes up and brings them into
     // view, so a list of thousands costs the buttons that show.
     void Layout();
+    // A tap acts on its entry: the travel offer, the newest queued request,
+    // the information notice or the exchange invitation.
     void OnCellTap(engine::GameObject* clicked);
+    // The travel offer accepted: the own character travels to its meeting
+    // point and the offer's cell goes.
+    void OnTravelAccepted();
+    void OnInfoClosed() {}
+    // The invitation's answer goes out as Module82InvitationAnswer: its
+    // request id as decimal text and the yes or no text.
+    void OnInvitationAccepted();
+    void OnInvitationRefused();
     // The x of cell i of n: 65 i - (55 n + 10 (n - 1)) / 2.
     static int32_t CellX(int32_t index, int32_t count);
     // How far from the row's centre a cell is in view: half the screen's
@@ -444,15 +468,22 @@ public:
     struct Cell {
         engine::Handle<ui::IconCell> cell;  // none while out of view
         Module82Entry entry;
-        int32_t look = 0;  // which of the three prompt sprites
     };
     std::vector<Cell> cells;
+    // The cell of the last tap and the invitation its dialog shows.
+    engine::Handle<ui::IconCell> tappedCell;
+    std::shared_ptr<net::Msg0828> invitation;
     bool layoutDue = false;
     // The layouts done, for the tests.
     int32_t layouts = 0;
 
 protected:
     void LateUpdate() override;
+
+private:
+    void TakeQueuedRequest();
+    void ShowInvitation(std::shared_ptr<net::Msg0828> request);
+    void AnswerInvitation(const char* answer);
 };
 
 // The side panel at the bottom right: the attack button and four skill

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/instance/InfoPanel.h"
 #include "features/module01/Module01Names.h"
 #include "features/module43/Module43Names.h"
 #include "features/module65/Module65Names.h"
@@ -20,6 +21,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/GameObjectUtil.h"
 
 namespace features {
 
@@ -187,22 +189,24 @@ void P::Toggle(Panel panel, bool show) {
         if (field) return;
         engine::GameObject* parent = root.get();
         Vector3 at = row.at;
-        if (panel == Module03Panel) {
-            if (Module82Ui* tabPanel = Module82Ui::Instance) {
-                savedMenuPosition = tabPanel->transform()->localPosition();
-                tabPanel->SetPosition(0, int32_t(kAway.x), int32_t(kAway.y));
-            }
-            if (ui::HudScreenAnchors::BottomLeftAnchor) parent = ui::HudScreenAnchors::BottomLeftAnchor.get();
-        }
+        if (panel == Module03Panel && ui::HudScreenAnchors::BottomLeftAnchor)
+            parent = ui::HudScreenAnchors::BottomLeftAnchor.get();
         auto holder = ui::UIFactory::AddChildAt(parent, at.x, at.y, at.z);
         field = holder->AddComponent(row.className);
         if (!field) {
             engine::Debug::Log(std::string("map panels: no panel class ") + row.className);
             engine::Object::Destroy(holder.get());
-        } else if (row.objectName) {
-            holder->SetName(row.objectName);
+            return;
         }
-        if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(false));
+        if (row.objectName) holder->SetName(row.objectName);
+        if (panel == Module03Panel) {
+            // The menu makes room for the panel and comes back to its home.
+            if (Module82Ui* tabPanel = Module82Ui::Instance) {
+                savedMenuPosition = tabPanel->home;
+                tabPanel->SetPosition(0, int32_t(kAway.x), int32_t(kAway.y));
+            }
+            Tell(p::kModule82MapPanelsMenuVisible, engine::Value(false));
+        }
         if (field && IsHubPanel(panel))
             if (IModule82HubViews* hub = HubViews()) hub->ShowActionBar();
         if (panel == HubViewD) {
@@ -214,7 +218,10 @@ void P::Toggle(Panel panel, bool show) {
         }
     } else {
         if (panel == InfoPanel) {
-            if (field) engine::Object::Destroy(field->gameObject());
+            if (field) {
+                if (auto* info = dynamic_cast<features::InfoPanel*>(field.get())) info->Close();
+                if (field) engine::Object::Destroy(field->gameObject());
+            }
             field = {};
             if (auto* module69 = engine::Service<IModule69MapCounter>::Find()) module69->CloseModule69Pickers();
             return;
@@ -233,10 +240,13 @@ void P::Toggle(Panel panel, bool show) {
         field = {};
         if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
     }
+    // The menu keeps the x of the fixed object it lines up with.
     if (panel == Module32Panel)
-        if (Module82Ui* tabPanel = Module82Ui::Instance)
-            tabPanel->SetPosition(0, int32_t(std::trunc(tabPanel->transform()->localPosition().x)),
-                                  show ? kUiYShown : kUiYHidden);
+        if (Module82Ui* tabPanel = Module82Ui::Instance) {
+            engine::GameObject* line = ui::GameObjectUtil::FindCached3();
+            const float x = line ? line->transform()->localPosition().x : tabPanel->transform()->localPosition().x;
+            tabPanel->SetPosition(0, int32_t(std::trunc(x)), show ? kUiYShown : kUiYHidden);
+        }
 }
 
 void P::ShowForMap(int32_t mapId) {

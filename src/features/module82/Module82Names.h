@@ -42,6 +42,28 @@ inline constexpr const char* kModule82ToggleCell = "Module82Toggle";
 inline constexpr const char* kModule82AutoButton = "Module82Auto";
 inline constexpr const char* kModule82ScaledButton = "Module82Quick";
 inline constexpr const char* kModule82EntryRowName = "Module82EntryRow";
+// The entry row's entries (each cell's object and icon name), the effect
+// over the party-request and exchange cells, the texts of its dialogs and
+// the invitation's answer.
+inline constexpr const char* kModule82EntryA = "Module82EntryA";
+inline constexpr const char* kModule82EntryB = "Module82EntryB";
+inline constexpr const char* kModule82EntryC = "Module82EntryC";
+inline constexpr const char* kModule82EntryD = "Module82EntryD";
+inline constexpr const char* kModule82EntryEffect = "item_highlight";
+inline constexpr int32_t kModule82TravelOfferTextId = 110336;
+inline constexpr int32_t kModule82TravelElsewhereTextId = 110335;
+inline constexpr int32_t kModule82InfoTextId = 107112;
+inline constexpr int32_t kModule82InfoSecondTextId = 107113;
+inline constexpr int32_t kModule82TravelMapId = 10400;
+inline constexpr int32_t kModule82TravelX = 6084;
+inline constexpr int32_t kModule82TravelY = 2441;
+inline constexpr const char* kModule82InvitationFormat = "module82.invitation";
+inline constexpr const char* kModule82AcceptLabel = "module82.accept";
+inline constexpr const char* kModule82RefuseLabel = "module82.refuse";
+inline constexpr const char* kModule82InvitationAnswer = "Module82InvitationAnswer";
+inline constexpr const char* kModule82AnswerYes = "yes";
+inline constexpr const char* kModule82AnswerNo = "no";
+inline constexpr const char* kModule82PendingRequestText = "module82.pending_request";
 inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
 inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
 inline constexpr const char* kModule82MinimapName = "Module82Minimap";

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
@@ -23,6 +25,10 @@ struct Module82Note {
     static constexpr framework::NotificationDef<int32_t> SendFeatureId{ui::globals_names::kSendFeatureIdNote};
     static constexpr framework::NotificationDef<> MenuReleased{"Module82MenuReleased"};
     static constexpr framework::NotificationDef<> RequestMenuState{"Module82RequestMenuState"};
+    // The entry row's invitation answered: its request id as decimal text,
+    // then kModule82AnswerYes or kModule82AnswerNo.
+    static constexpr framework::NotificationDef<std::vector<std::string>> InvitationAnswer{
+        names::kModule82InvitationAnswer};
     static constexpr framework::NotificationDef<> LoadStepRequest{"Module82LoadStepRequest"};
     static constexpr framework::NotificationDef<> SceneStartRequestA{"Module82SceneStartRequestA"};
     static constexpr framework::NotificationDef<> SceneStartRequestB{"Module82SceneStartRequestB"};

@@ -52,7 +52,8 @@ inline Module97State& Module97StateOf(framework::PlayerData& player) { return pl
 
 // A queued party request (and the body of the two answer requests): kind
 // (int32), id (int64), name (string) and two int32 values under the keys
-// kModule97Request...Key. Other modules' kind-2 requests carry the kind only.
+// kModule97Request...Key. Other modules' kind-2 requests carry the kind and
+// their invitation record (kModule97RequestRecordKey).
 using Module97Request = std::map<std::string, engine::Value>;
 
 struct Module97Note {
