@@ -43,13 +43,14 @@ protected:
     SkinAtlasDecoder decoder_;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
 
-    std::vector<std::string> Tables() const override { return {n::kModule95LevelTable, "item"}; }
+    std::vector<std::string> Tables() const override {
+        return {n::kModule95LevelTable, n::kModule95AttributeTable, "item"};
+    }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
         framework::ResourceLoader::Instance().Reset();
         Module96State::ResetForTests();
-        Module95ItemCell::sendPending = false;
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->EntityId = 7;
         framework::DataManager::Instance().LocalPlayer = own;
@@ -109,7 +110,7 @@ TEST_P(Module95WindowsOnTheServer, TheBuiltPanelAsksForTheRecordAndShowsIt) {
     window->Close();
 }
 
-TEST_P(Module95WindowsOnTheServer, ASecondGiftWaitsForTheAnswerToTheFirst) {
+TEST_P(Module95WindowsOnTheServer, EveryGiftGoesOutWithoutWaitingForAnAnswer) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 703\n  expect Msg0703 itemId=200001004 targetId=88 count=1\n"
                                  "  reply Msg0775 0 itemId=200001004 userId=7 receiverId=88\n");
@@ -120,7 +121,8 @@ TEST_P(Module95WindowsOnTheServer, ASecondGiftWaitsForTheAnswerToTheFirst) {
     Pump(3);
     ASSERT_TRUE(window->cells[0]);
     Module95ItemCell& cell = *window->cells[0];
-    // None held: bought and sent; a second tap before the answer sends nothing.
+    // None held: bought and sent; a second purchase before the answer is
+    // sent as well.
     cell.OnBuyConfirmed();
     cell.OnBuyConfirmed();
     net::Msg0703 gift;
@@ -130,11 +132,9 @@ TEST_P(Module95WindowsOnTheServer, ASecondGiftWaitsForTheAnswerToTheFirst) {
     auto first = server.WaitForFrame(703, [&] { Pump(); });
     ASSERT_TRUE(first);
     EXPECT_EQ(first->payloadHex, features::test::HexOf(gift));
-    ASSERT_TRUE(RunUntil([&] { return !Module95ItemCell::sendPending; })) << "the answer frees the cells";
-    EXPECT_EQ(server.FramesOf(703).size(), 1u);
-    cell.OnBuyConfirmed();
     ASSERT_TRUE(server.WaitForFrame(
         703, [&] { Pump(); }, 2));
+    EXPECT_EQ(server.FramesOf(703).size(), 2u);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0703 ok", "expect Msg0703 ok"}));
     window->Close();
 }

@@ -85,7 +85,9 @@ protected:
     engine::ScopedService<IQuantityWindow> quantitySlot_{&hooks_};
     std::shared_ptr<framework::LocalPlayerData> own_;
 
-    std::vector<std::string> Tables() const override { return {n::kModule95LevelTable, "item"}; }
+    std::vector<std::string> Tables() const override {
+        return {n::kModule95LevelTable, n::kModule95AttributeTable, "item"};
+    }
     void Register() override {
         engine::Application::SetPersistentDataPath(DEVDATA_DIR);
         engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
@@ -93,7 +95,6 @@ protected:
         engine::Clock::SetTimeZoneOffsetMinutes(0);
         framework::ResourceLoader::Instance().Reset();
         Module96State::ResetForTests();
-        Module95ItemCell::sendPending = false;
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->EntityId = 7;
         own_->Field6 = 2;
@@ -251,7 +252,7 @@ TEST_P(Module95Windows, TheEmptyPanelAsksForNothingAndARecordBeforeTheContainerI
     EXPECT_EQ(panel->record->level, 3) << "kept, not shown";
 }
 
-TEST_P(Module95Windows, AGiftWaitsForItsAnswerBeforeTheNextGoesOut) {
+TEST_P(Module95Windows, EachGiftIsPostedAtOnceWithNoMoreThanTheHeldCount) {
     Module96State::TargetId = 88;
     auto* window = OpenWindow<Module95GiftWindow>(n::kModule95GiftWindowName);
     ASSERT_NE(window, nullptr);
@@ -271,14 +272,11 @@ TEST_P(Module95Windows, AGiftWaitsForItsAnswerBeforeTheNextGoesOut) {
     ASSERT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(*recorder.Last<std::vector<std::string>>(Module96Note::Item.Name()),
               (std::vector<std::string>{"88", "200001004", "1"}));
-    // While the gift is out no cell sends another.
+    // The next gift goes out at once too, with no answer to the first.
     cell->OnBuyConfirmed();
+    EXPECT_EQ(hooks_.purchases.size(), 2u);
     window->cells[1]->OnQuantity(3);
-    EXPECT_EQ(recorder.entries.size(), 1u);
-    // Its refusal (or its use) lets the next one go.
-    Module95ItemCell::OnGiftAnswered();
-    window->cells[1]->OnQuantity(3);
-    ASSERT_EQ(recorder.entries.size(), 2u);
+    ASSERT_EQ(recorder.entries.size(), 3u);
     EXPECT_EQ(*recorder.Last<std::vector<std::string>>(Module96Note::Item.Name()),
               (std::vector<std::string>{"88", "200001005", "0"}))
         << "no more than the held count";
@@ -299,7 +297,7 @@ TEST_P(Module95Windows, ClosingTheGiftWindowShowsTheGiftViewOnlyWhenThereIsOne) 
     EXPECT_EQ(hooks_.shown, 1);
 }
 
-TEST_P(Module95Windows, TheSceneRefusesASecondStartAndEndsAtOnceWithoutItsStage) {
+TEST_P(Module95Windows, TheSceneRefusesASecondStartAndPlacesItsStageAndPartners) {
     auto first = std::make_shared<net::Msg0707>();
     first->model = 1;
     auto second = std::make_shared<net::Msg0707>();
@@ -311,10 +309,19 @@ TEST_P(Module95Windows, TheSceneRefusesASecondStartAndEndsAtOnceWithoutItsStage)
     Module95Scene::Start(std::make_shared<Module95Scene>(), second);
     EXPECT_EQ(Module95Scene::running, running);
     EXPECT_EQ(Module96State::SceneRecord, first);
-    // The development data has no stage: the failed load ends the scene and
-    // nothing was hidden.
-    ASSERT_TRUE(Until([&] { return !Module95Scene::running; }));
+    // The development stage hides the scene's objects and takes the two
+    // partners (model 1 of the first record) under its models anchor; the
+    // end gives the scene back.
+    ASSERT_TRUE(Until([&] { return running->stage && running->modelA && running->modelB; }));
+    EXPECT_FALSE(hidden->activeSelf());
+    engine::Transform* anchor = running->stage->transform()->Find(n::kModule95ModelAnchor);
+    ASSERT_NE(anchor, nullptr);
+    EXPECT_EQ(running->modelA->transform()->parent(), anchor);
+    EXPECT_EQ(running->modelB->transform()->parent(), anchor);
+    running->End();
+    EXPECT_FALSE(Module95Scene::running);
     EXPECT_TRUE(hidden->activeSelf());
+    EXPECT_FALSE(running->stage);
     // An entity the registry does not know gets no attachment, and may be
     // asked again.
     auto entity = Module95Scene::GetOrCreate(55);

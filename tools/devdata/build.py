@@ -1742,6 +1742,71 @@ def instance_choice_sprites():
     return rows
 
 
+def module95_partner_model(robe):
+    """A partner of Module95's two-model scene: a non-player character whose
+    animator has the model animator's "State" with idle (0) and walk (2)."""
+    nodes, clips, _ = npc_model(robe, (0.95, 0.85, 0.4))
+    clips = [c for c in clips if c["name"] != "dead"]
+    states = [{"name": "idle", "clip": "idle", "tag": "Idle"}, {"name": "walk", "clip": "run", "tag": "Move"}]
+    transitions = [{"from": "any", "to": name, "conditions": [{"parameter": "State", "mode": "equals",
+                                                                "threshold": value}]}
+                   for name, value in (("idle", 0), ("walk", 2))]
+    controller = {"parameters": [{"name": "State", "type": "int", "default": 0}], "defaultState": "idle",
+                  "states": states, "transitions": transitions}
+    return rigid_glb(nodes, clips, controller)
+
+
+def module95_stage_model(names):
+    """Module95's stage in map units: a floor and a backdrop, the anchors
+    "anchors/prop" (the prop's place at the back) and "anchors/models" (the
+    two partners' line), the child "light" and a camera "eye" looking at the
+    floor from the front."""
+    floor, wall, glow = (0.5, 0.3, 0.35, 1), (0.3, 0.12, 0.2, 1), (1.0, 0.85, 0.6, 1)
+    anchors, prop, models = names["kModule95PropAnchor"].split("/") + names["kModule95ModelAnchor"].split("/")[1:]
+    nodes = [{"name": "floor", "parent": None, "boxes": [((-300, -12, -160), (300, 0, 220), floor, 0)]},
+             {"name": "backdrop", "parent": None, "boxes": [((-320, 0, 230), (320, 360, 250), wall, 0)]},
+             {"name": names["kModule95LightPath"], "parent": None, "translation": (0, 330, 200),
+              "boxes": [((-20, -10, -20), (20, 10, 20), glow, 1)]},
+             {"name": "eye", "parent": None, "translation": (0, 150, -620), "rotation": quat((1, 0, 0), 6),
+              "extras": {"camera": {"fov": 40, "near": 10, "far": 4000, "clear": "solid",
+                                    "background": [0.1, 0.05, 0.1, 1], "cullingMask": 1}}},
+             {"name": anchors, "parent": None}]
+    nodes.append({"name": prop, "parent": 4, "translation": (0, 0, 150)})
+    nodes.append({"name": models, "parent": 4, "translation": (0, 0, 0)})
+    return rigid_glb(nodes)
+
+
+def build_module95_scene_bundles(out, bundletool):
+    """Module95's two-model scene (the names of
+    src/features/module95/Module95Names.h): the stage, the prop, the partner
+    whose model number the development world sends (1), the second partner,
+    the carried attachment with its clip and the preloaded model."""
+    names = feature_names()
+    model_folder = names["kModule95ModelFolder"]
+    prop = rigid_glb([{"name": "arch", "parent": None,
+                       "boxes": [((-90, 0, -10), (-70, 200, 10), (0.85, 0.3, 0.4, 1), 0),
+                                 ((70, 0, -10), (90, 200, 10), (0.85, 0.3, 0.4, 1), 0),
+                                 ((-90, 200, -10), (90, 220, 10), (0.95, 0.6, 0.7, 1), 0)]}])
+    carry = names["kModule95AttachmentClip"]
+    attachment = add_glb_extras(
+        rigid_glb([{"name": "lantern", "parent": None, "translation": (0, 180, 0),
+                    "boxes": [((-8, -8, -8), (8, 8, 8), (1.0, 0.5, 0.3, 1), 1)]}],
+                  [{"name": carry, "channels": [(0, "translation", [0, 0.5, 1],
+                                                 [(0, 180, 0), (0, 190, 0), (0, 180, 0)])]}]),
+        {"animation": {"clip": carry, "playAutomatically": False}})
+    assets = [
+        (names["kModule95StageFolder"], names["kModule95StageBundle"], module95_stage_model(names)),
+        (model_folder, names["kModule95PropBundle"], prop),
+        (model_folder, names["kModule96ModelPrefix"] + "1", module95_partner_model((0.8, 0.25, 0.35))),
+        (model_folder, names["kModule95ModelB"], module95_partner_model((0.25, 0.4, 0.8))),
+        (names["kModule95AttachmentFolder"], names["kModule95AttachmentBundle"], attachment),
+        (model_folder, names["kModule95PreloadBundle"], module95_partner_model((0.4, 0.6, 0.3))),
+    ]
+    for folder, bundle, data in assets:
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+    return len(assets)
+
+
 def show_sprites():
     """The skip button background (atlas B), 72 x 72, of the timed shows
     and of the request hub's intro scene."""
@@ -3360,6 +3425,7 @@ def main():
     bundles += build_guide_bundles(a.out, a.bundletool)
     bundles += build_show_bundles(a.out, a.bundletool)
     bundles += build_intro_bundles(a.out, a.bundletool)
+    bundles += build_module95_scene_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)

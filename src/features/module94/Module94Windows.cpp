@@ -486,7 +486,7 @@ void Module94MainWindow::BuildRow(bool rowA) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(itemGroup.get(), float(RewardX(i, count)),
                                                                    float(rowA ? kRewardRowAY : kRewardRowBY), 0);
         cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
-        if (rowA) cell->ShowBadgeB(true);
+        if (rowA) cell->ShowStateMark(true);
         cell->SetContextKind(12);
         cell->SetShowMode(2);
         if (!entry) continue;

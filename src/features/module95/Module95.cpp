@@ -9,15 +9,12 @@
 #include "features/names/FeatureNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Replies.h"
-#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0702.h"
-#include "net/messages/Msg0703.h"
 #include "net/messages/Msg0706.h"
-#include "net/messages/Msg0775.h"
 
 namespace features {
 
@@ -32,8 +29,6 @@ void Module95Proxy::OnRegister() {
     listening_ = true;
     framework::OnPacketReply(this, net::Msg0706::kMessageId, &Module95Proxy::OnStatusReply);
     framework::OnPacketReply(this, n::kModule95EndReplyId, &Module95Proxy::OnEndReply);
-    framework::OnPacketReply(this, net::Msg0703::kMessageId, &Module95Proxy::OnGiftRefused, framework::ReplyCodes::Any);
-    framework::OnReply(this, &Module95Proxy::OnItemUsed);
 }
 
 void Module95Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -64,13 +59,6 @@ void Module95Proxy::OnEndReply(const framework::NetPacket&) {
     framework::Send(*this, framework::kWindowOpen, framework::WindowOpenRequest{n::kModule95WindowName, -1, 2, {}});
     Module96State::Active = false;
     Module96State::ItemId = 0;
-}
-
-void Module95Proxy::OnGiftRefused(const framework::NetPacket&) { Module95ItemCell::OnGiftAnswered(); }
-
-void Module95Proxy::OnItemUsed(const net::Msg0775& m) {
-    auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (own && m.userId == own->EntityId) Module95ItemCell::OnGiftAnswered();
 }
 
 void Module95Command::Execute(framework::INotification& notification) {

@@ -18,7 +18,6 @@
 namespace net {
 class MessageBase;
 class Msg0706;
-class Msg0775;
 }  // namespace net
 
 namespace framework {
@@ -52,8 +51,6 @@ public:
     void OnEndReply(const framework::NetPacket& packet);
     // The answers to a gift of the item cells: its refusal under the gift's
     // own id, or the announcement of the own character's item use.
-    void OnGiftRefused(const framework::NetPacket& packet);
-    void OnItemUsed(const net::Msg0775& m);
 
 private:
     void SendOn(net::MessageBase& message);

@@ -119,9 +119,7 @@ void Module95ItemCell::RefreshCount() {
 }
 
 bool Module95ItemCell::SendGift(int32_t count) {
-    // One gift at a time: the next waits for the server's answer to this one.
-    if (sendPending || itemId.empty()) return false;
-    sendPending = true;
+    if (itemId.empty()) return false;
     framework::Send(framework::AppFacade::Instance(), Module96Note::Item,
                     std::vector<std::string>{std::to_string(Module96State::TargetId), itemId, std::to_string(count)});
     return true;
@@ -169,9 +167,6 @@ void Module95GiftWindow::OnBuilt() {
 
 void Module95GiftWindow::Build() {
     Init(kWidth, kHeight);
-    // A new window starts without a gift out: an answer the last one never
-    // got does not keep the offers shut for good.
-    Module95ItemCell::sendPending = false;
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     auto plate = UIFactory::CreateButton(root, n::kModule95GiftTitleSprite, kTitlePlateX, kTitlePlateY);
     plate->SetDimensions(kTitlePlateW, kTitlePlateH);

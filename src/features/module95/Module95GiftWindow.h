@@ -25,10 +25,6 @@ namespace features {
 
 class Module95ItemCell : public ui::ListItemView {
 public:
-    // A gift sent and not answered yet (by its use or its refusal); shared
-    // by all cells, since they send to one partner.
-    static inline bool sendPending = false;
-
     engine::Handle<uikit::UIAtlasSprite> frameButton;
     engine::Handle<ui::ItemIconCell> iconCell;
     engine::Handle<uikit::UILabel> countLabel;
@@ -45,10 +41,8 @@ public:
     void OnAction(engine::GameObject* sender);
     void OnQuantity(int32_t quantity);
     void OnBuyConfirmed();
-    // Posts Module96's item request unless a gift is out; false when refused.
+    // Posts Module96's item request for the target; false without an item.
     bool SendGift(int32_t count);
-    // The gift's answer came (used or refused).
-    static void OnGiftAnswered() { sendPending = false; }
 };
 
 class Module95GiftWindow : public ui::WindowBase {

@@ -99,6 +99,9 @@ inline constexpr const char* kModule95RequirementShort = "（[ff0000]{1}[-]/{2}�
 inline constexpr const char* kModule95RequirementMet = "（[00ff00]{1}[-]/{2}）";
 inline constexpr const char* kModule95AmountSeparator = "/";
 inline constexpr const char* kModule95LevelTable = "module95levels";
+// The item attribute table: a node per item id, the three attribute texts
+// under each level.
+inline constexpr const char* kModule95AttributeTable = "module95attributes";
 inline constexpr const char* kModule95ItemKey = "item";
 inline constexpr const char* kModule95CountKey = "count";
 inline constexpr const char* kModule95AmountKey = "amount";

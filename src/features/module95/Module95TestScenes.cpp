@@ -33,7 +33,7 @@ void BuildModule95Scene() {
     auto player = std::make_shared<framework::LocalPlayerData>();
     player->Field6 = 2;
     framework::DataManager::Instance().LocalPlayer = player;
-    Prepare({"item", n::kModule95LevelTable});
+    Prepare({"item", n::kModule95LevelTable, n::kModule95AttributeTable});
     features::Module96State::Active = true;
     Open(n::kModule95WindowName);
     FeatureSceneTicker::reply = [] {

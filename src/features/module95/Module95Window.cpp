@@ -7,6 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/LenientConfig.h"
@@ -35,6 +37,7 @@
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -88,6 +91,15 @@ const framework::JsonValue* LevelTable() {
         return framework::ConfigTables::Instance().Get(n::kModule95LevelTable).get();
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module95: no level table: ") + e.what());
+        return nullptr;
+    }
+}
+
+const framework::JsonValue* AttributeTable() {
+    try {
+        return framework::ConfigTables::Instance().Get(n::kModule95AttributeTable).get();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Module95: no attribute table: ") + e.what());
         return nullptr;
     }
 }
@@ -183,7 +195,7 @@ Module95RecordView Module95RecordView::Of(const net::Msg0706& r) {
     // Toward zero, and within the 64-bit range whatever the server sends.
     const double value = std::isfinite(r.value) ? std::trunc(r.value) : 0.0;
     v.value = value >= 9.2e18 ? INT64_MAX : value <= -9.2e18 ? INT64_MIN : int64_t(value);
-    const framework::JsonValue* node = config::NodeAt(table, Dec(r.itemId));
+    const framework::JsonValue* node = config::NodeAt(AttributeTable(), Dec(r.itemId));
     const char* keys[3] = {n::kModule95AttributeKeyA, n::kModule95AttributeKeyB, n::kModule95AttributeKeyC};
     for (int i = 0; i < 3; ++i) v.attributes[i] = StringAt(node, Path(level, keys[i]));
     v.heldCount = HeldCount(v.requiredItemId);
@@ -265,6 +277,11 @@ void Module95Panel::OnAssetsLoaded(framework::LoadParam& loaded) {
 }
 
 void Module95Panel::Release() {
+    // The middle icon's atlas texture goes first; the elements stay built.
+    if (middleIcon)
+        if (uikit::UISpriteAtlas* atlas = middleIcon->GetAtlas())
+            if (engine::Texture* texture = atlas->GetTexture())
+                engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
     if (loadedPath.empty()) return;
     // Released under the path it was loaded with, once per load.
     framework::ResourceLoader::Instance().Release(loadedPath);
@@ -281,6 +298,7 @@ void Module95Panel::BuildEmpty() {
     emptyLabel->gameObject()->SetName(n::kModule95EmptyLabelName);
     AddCollider(emptyLabel.get(), float(emptyLabel->GetWidth()), float(emptyLabel->height),
                 float(emptyLabel->GetWidth()) / 2);
+    emptyLabel->gameObject()->AddComponent(ui::popup::kWordLinkComponent);
     built = true;
 }
 
@@ -567,7 +585,7 @@ void Module95Window::Awake() {
 void Module95Window::OnBuilt() {
     WindowBase::OnBuilt();
     Init(kWidth, kHeight);
-    containerPending = true;
+    StartCoroutine(BuildRoutine());
     if (!mediator) {
         mediator = std::make_shared<Module95Mediator>(this);
         AppFacade::Instance().RegisterMediator(mediator);
@@ -581,10 +599,8 @@ void Module95Window::OnBuilt() {
     }
 }
 
-void Module95Window::OnUpdate() {
-    // One frame after the start.
-    if (!containerPending) return;
-    containerPending = false;
+engine::IEnumerator Module95Window::BuildRoutine() {
+    co_yield nullptr;
     BuildContainer();
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "features/windows/WindowMediator.h"
@@ -155,9 +156,6 @@ public:
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
     engine::Handle<ui::TabBar> container;
     engine::Handle<Module95Panel> panel;
-    // The container is made one frame after the window starts.
-    bool containerPending = false;
-
     void BuildContainer();
     void SetRecord(std::shared_ptr<net::Msg0706> value);
     void OnClose();
@@ -166,7 +164,8 @@ public:
 protected:
     void Awake() override;
     void OnBuilt() override;
-    void OnUpdate() override;
+    // Waits one frame after the start, then makes the container.
+    engine::IEnumerator BuildRoutine();
 };
 
 void RegisterModule95Window();
