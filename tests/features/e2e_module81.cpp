@@ -232,7 +232,7 @@ TEST_P(Module81OnTheServer, ALetterIsSentAndAFailedSendKeepsTheWindow) {
     EXPECT_EQ(server.FramesOf(88).size(), 1u);
 }
 
-TEST_P(Module81OnTheServer, AnUnansweredSendFreesItsButtonAfterAWhile) {
+TEST_P(Module81OnTheServer, AnUnansweredSendKeepsItsButtonWaiting) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 88\n  expect Msg0088 recipient=丙\n");
     Connect(server);
     Module81ComposeWindow::presetRecipient = "丙";
@@ -242,8 +242,8 @@ TEST_P(Module81OnTheServer, AnUnansweredSendFreesItsButtonAfterAWhile) {
     compose->OnSend(nullptr);
     ASSERT_TRUE(server.WaitForFrame(88, [&] { Pump(); }));
     EXPECT_FALSE(compose->sendButton->IsEnabled());
-    engine::test::StepFor(Module81ComposeWindow::kSendTimeout + 0.5);
-    EXPECT_TRUE(compose->sendButton->IsEnabled());
+    engine::test::StepFor(30);
+    EXPECT_FALSE(compose->sendButton->IsEnabled()) << "a send waits for its reply however long";
     EXPECT_TRUE(compose->IsOpen());
 }
 

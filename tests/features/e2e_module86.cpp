@@ -10,14 +10,17 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Transform.h"
 #include "features/module86/Module86.h"
 #include "features/module86/Module86Names.h"
 #include "features/module86/Module86Window.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "ui/UIFactory.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -90,6 +93,17 @@ TEST_P(Module86OnTheServer, TheStateDrawsTheCurrentTierAndTheCountdownEnablesThe
     // Six rewards: four in the first row, two centred in the second.
     EXPECT_EQ(CellPlaces(*window), (std::vector<std::pair<float, float>>{
                                        {71, -62}, {159, -62}, {247, -62}, {335, -62}, {159, -132}, {247, -132}}));
+    // The two pictures carry their scaled sprite over the picture and no count.
+    for (size_t i = 4; i < 6; ++i) {
+        const ui::ItemIconCell& cell = *window->cells[i];
+        EXPECT_EQ(cell.count, 0) << i;
+        engine::Transform* scaled = cell.transform()->Find(ui::UIFactory::kDefaultChildName);
+        ASSERT_NE(scaled, nullptr) << i;
+        auto sprite = scaled->gameObject()->GetComponent<uikit::UILegacySlicedSprite>();
+        ASSERT_TRUE(sprite) << i;
+        EXPECT_EQ(sprite->GetDepth(), 1);
+    }
+    EXPECT_EQ(window->cells[0]->count, 1) << "an item keeps its count";
     EXPECT_TRUE(window->prevArrow->gameObject()->activeSelf());
     EXPECT_TRUE(window->nextArrow->gameObject()->activeSelf());
     EXPECT_FALSE(window->claimButton->IsEnabled());
@@ -162,7 +176,7 @@ TEST_P(Module86OnTheServer, ATimeReplyOnlyChangesTheStoredSeconds) {
     window->Close();
 }
 
-// The state reply of the script leaves no tier on screen and the claim off.
+// The state reply of the script leaves no tier on screen.
 void Module86OnTheServer::ExpectNoTier(const char* reply, bool arrives) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message kModule86StateCommand\n") + reply);
     Connect(server);
@@ -176,7 +190,9 @@ void Module86OnTheServer::ExpectNoTier(const char* reply, bool arrives) {
         Pump(20);
     EXPECT_EQ(states.entries.size(), arrives ? 1u : 0u);
     EXPECT_TRUE(window->cells.empty());
-    EXPECT_FALSE(window->claimButton->IsEnabled());
+    // Only a state enables or disables the claim; without one it stays as
+    // built.
+    EXPECT_EQ(window->claimButton->IsEnabled(), !arrives);
     window->Close();
 }
 

@@ -315,12 +315,16 @@ def skin(recipe):
                     if r <= edge_r:
                         c = edge if r > edge_r - 1.5 else a
                 elif kind == "arrow":
-                    # a triangle pointing down (up with "up"), with an edge
-                    qy = h - 1 - py if spec.get("up") else py
-                    half = (h - 1 - qy) * (w / 2) / max(1, h - 1)
-                    dx = abs(px - w / 2 + 0.5)
-                    if qy >= h // 4 and dx <= half:
-                        c = edge if dx > half - 1.5 or qy < h // 4 + 1 else a
+                    # a triangle pointing down (up with "up"; left or right
+                    # with "dir"), with an edge
+                    side = spec.get("dir") in ("left", "right")
+                    ax, ay, aw, ah = (py, px, h, w) if side else (px, py, w, h)
+                    back = spec.get("up") or spec.get("dir") == "left"
+                    qy = ah - 1 - ay if back else ay
+                    half = (ah - 1 - qy) * (aw / 2) / max(1, ah - 1)
+                    dx = abs(ax - aw / 2 + 0.5)
+                    if qy >= ah // 4 and dx <= half:
+                        c = edge if dx > half - 1.5 or qy < ah // 4 + 1 else a
                 elif kind == "face":
                     # a round face: two eyes and a mouth (spec "mouth": smile,
                     # flat or open)

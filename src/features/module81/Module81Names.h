@@ -35,6 +35,8 @@ inline constexpr int32_t kModule81ReplyRefreshBId = 11400307;
 // The mail kind shown with the system's sender text.
 inline constexpr int32_t kModule81SystemKind = 302;
 inline constexpr const char* kModule81FrameSprite = "dev_panel";
+inline constexpr const char* kModule81LetterBackgroundSprite = "dev_dialog_frame";
+inline constexpr const char* kModule81ComposeBackgroundSprite = "dev_dialog_frame";
 inline constexpr const char* kModule81HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule81FieldSprite = "dev_bar_bg";
 inline constexpr const char* kModule81RowSprite = "dev_list_row";

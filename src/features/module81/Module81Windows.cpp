@@ -55,12 +55,9 @@ using framework::TextTable;
 using ui::UIFactory;
 using N = Module81Note;
 
-// The mailbox's tab row. The bar's tabs hang below its point and start at
-// its first tab offset; the row is lifted to stand on the list's top edge
-// (not over the first mail) and starts over the list's frame, right of the
-// column of action buttons.
+// The mailbox's tab row and the framed area under its pages.
 constexpr int32_t kTabsX = 42, kTabsY = -110;
-constexpr int32_t kTabsLift = 29, kFirstTabX = 204;
+constexpr int32_t kTabsAreaW = 925, kTabsAreaH = 418;
 
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 
@@ -116,6 +113,7 @@ void Module81MailCell::Build() {
     if (!background) {
         background = UIFactory::CreateButton(go, n::kModule81RowSprite, 290, -45);
         background->gameObject()->SetName("MailRowBackground");
+        background->SetSpriteType(1);
         background->SetDimensions(732, 84);
         background->SetDepth(-1);
     }
@@ -149,6 +147,7 @@ void Module81MailCell::Build() {
     if (!claimButton) {
         claimButton = UIFactory::CreateWidget(go, T(100063), 524, -45, 104, 52, 24);
         claimButton->SetDepth(1);
+        claimButton->SetAuxVector(22, 22, 0);
         claimButton->gameObject()->SetName("MailClaimButton");
         claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module81MailCell::OnClaim);
     }
@@ -268,6 +267,7 @@ void Module81MailboxWindow::Build() {
         listPanel = listRoot->AddComponent<uikit::UIRenderPanel>();
         dragPanel = listRoot->AddComponent<uikit::UILegacyDragPanel>();
         dragPanel->axisScale = Vector3(1, 0, 0);
+        dragPanel->dragResponse = uikit::ScrollDragResponse::Momentum;
         dragPanel->dragFinished += engine::Callback<void()>(this, &Module81MailboxWindow::OnDragFinished);
         listRoot->SetActive(false);
         SetupClipPanel();
@@ -280,15 +280,17 @@ void Module81MailboxWindow::Build() {
         grid->SetEnabled(false);
     }
     if (!emptyLabel) {
-        emptyLabel = UIFactory::CreateLabel(root, T(100044), 572, -290, 100, 30, 32);
+        emptyLabel = UIFactory::CreateLabelFit(root, T(100044), 572, -290);
+        emptyLabel->SetFontSize(32);
         emptyLabel->gameObject()->SetName("MailboxEmpty");
         emptyLabel->gameObject()->SetActive(false);
     }
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module81MailboxMediator>(this));
     if (!tabs) {
         tabs = UIFactory::CreateTabBar(root);
-        tabs->SetPosition(kTabsX, kTabsY + kTabsLift);
-        tabs->firstTabX = kFirstTabX;
+        tabs->SetPosition(kTabsX, kTabsY);
+        tabs->SetUnderlineSize(kTabsAreaW, kTabsAreaH);
+        tabs->SetUnderlineEnabled(true);
         tabs->hidePages = false;
         tabs->AddPage<Module81AllTab>();
         tabs->AddPage<Module81ReadTab>();
@@ -367,7 +369,7 @@ void Module81MailboxWindow::ShowList(const std::vector<Module81Mail>& mails, int
     }
     listRoot->SetActive(true);
     SnapToPage();
-    UpdateDots();
+    OnDragFinished();
     listRoot->SetActive(false);
     listRoot->SetActive(true);
     if (auto grid = dotGrid->GetComponent<uikit::UIGridLayout>()) grid->RequestReposition(true);
@@ -392,16 +394,17 @@ void Module81MailboxWindow::TrimCells(size_t mails) {
         cells.pop_back();
     }
     SnapToPage();
-    UpdateDots();
+    OnDragFinished();
 }
 
 void Module81MailboxWindow::SnapToPage() {
     if (!listPanel) return;
     if (pageIndex < 1) pageIndex = 0;
-    if (pageIndex > int32_t(dots.size()) - 1) pageIndex = std::max(0, int32_t(dots.size()) - 1);
-    // Pages stand a page step apart, and the list moves by the same step.
+    // With no pages the index is -1: the list then waits right of its place
+    // and the first mails slide in from there.
+    if (pageIndex > int32_t(dots.size()) - 1) pageIndex = int32_t(dots.size()) - 1;
     if (listRoot)
-        uikit::UIPanelSpring::Begin(listRoot.get(), Vector3(kListX - kPageStep * float(pageIndex), kListY, 0), 10);
+        uikit::UIPanelSpring::Begin(listRoot.get(), Vector3(kListX - kSnapStep * float(pageIndex), kListY, 0), 10);
 }
 
 void Module81MailboxWindow::OnDrag(float totalX) {
@@ -460,8 +463,6 @@ void Module81MailboxWindow::Close() {
     if (emptyLabel) emptyLabel->SetText("");
     emptyLabel = {};
     frame = {};
-    // The rows go back to the pool, which outlives the window.
-    TrimCells(0);
     if (instance.get() == this) instance = {};
     framework::AppFacade::Instance().RemoveMediator(Module81MailboxMediator::NAME);
     WindowBase::Close();
@@ -531,6 +532,7 @@ void Module81ItemCell::Build() {
     icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     icon->gameObject()->SetName("Module81ItemIcon");
     icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+    icon->SetShowMode(3);
     icon->SetContextKind(12);
     if (!gameObject()->GetComponent<uikit::UILegacyDragContents>())
         gameObject()->AddComponent<uikit::UILegacyDragContents>();
@@ -575,6 +577,7 @@ void Module81LetterWindow::Rerequest() { framework::Send(AppFacade::Instance(), 
 
 void Module81LetterWindow::OnBuilt() {
     Init(450, 525);
+    SetBackgroundSprite(n::kModule81LetterBackgroundSprite);
     Build();
     if (pendingLetter) {
         const Module81Letter letter = *pendingLetter;
@@ -614,7 +617,7 @@ void Module81LetterWindow::Build() {
     titleLabel->SetOverflowMethod(2);
     titleLabel->SetDimensions(282, 18);
     titleLabel->SetMaxLineCount(1);
-    titleCollider = titleLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    SetupTitleScroll();
     bodyContainer = UIFactory::AddChildAt(root, 25, 0, 0);
     auto bodyPanel = bodyContainer->AddComponent<uikit::UIRenderPanel>();
     bodyPanel->SetDepth(ui::WindowManager::NextDepth());
@@ -644,6 +647,18 @@ void Module81LetterWindow::Build() {
     itemStrip->SetLayout(113, -268, -1);
     itemStrip->SetScrollBarVisible(false);
     itemStrip->SetDepth(ui::WindowManager::NextDepth());
+}
+
+// A long title scrolls sideways inside its field.
+void Module81LetterWindow::SetupTitleScroll() {
+    engine::GameObject* go = titleLabel->gameObject();
+    auto panel = go->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(ui::WindowManager::NextDepth());
+    panel->SetClipping(uikit::PanelClipping::SoftEdge);
+    panel->SetBaseClipRegion(engine::Vector4(121, 3, 258, 30));
+    titleDrag = go->AddComponent<uikit::UILegacyDragPanel>();
+    titleDrag->axisScale = Vector3(1, 0, 0);
+    titleCollider = go->AddComponent<engine::BoxCollider>();
 }
 
 std::string Module81LetterWindow::RankSprite(int32_t extra) {
@@ -754,6 +769,8 @@ void Module81LetterWindow::Close() {
 void Module81ComposeWindow::OnBuilt() {
     instance = engine::Handle<Module81ComposeWindow>(this);
     JumpListWindow::module81Host = engine::Handle<ui::WindowBase>(this);
+    zOffset = -300;
+    SetBackgroundSprite(n::kModule81ComposeBackgroundSprite);
     Init(445, 450);
     Reposition();
     gameObject()->SetName(n::kModule81ComposeWindowName);
@@ -789,6 +806,7 @@ void Module81ComposeWindow::Build() {
     recipientInput = input(false, 110, -10, 240, 30, 14, "MailRecipientInput");
     SetInputText(recipientInput.get(), presetRecipient);
     titleInput = input(false, 110, -50, 240, 30, 22, "MailTitleInput");
+    titleInput->SetOverflow(1);
     SetInputText(titleInput.get(), T(100064));
     bodyInput = input(true, 21, -90, 405, 210, 200, "MailBodyInput");
     bodyInput->maxLines = 10;
@@ -824,19 +842,12 @@ void Module81ComposeWindow::OnSend(engine::GameObject*) {
     letter.title = Filtered(InputText(titleInput.get()));
     letter.name = recipient;
     letter.body = Filtered(InputText(bodyInput.get()));
+    // The button waits for the reply; closing the window frees it as well.
     if (sendButton) sendButton->SetEnabled(false);
-    // A reply that never comes must not leave the button dead.
-    CancelInvoke(kReenableMethod);
-    Invoke(kReenableMethod, kSendTimeout);
     framework::Send(AppFacade::Instance(), N::RequestSend, letter);
 }
 
-void Module81ComposeWindow::ReenableSend() {
-    if (sendButton) sendButton->SetEnabled(true);
-}
-
 void Module81ComposeWindow::OnSendResult(int32_t result) {
-    CancelInvoke(kReenableMethod);
     if (sendButton) sendButton->SetEnabled(true);
     if (result == 1) {
         ShowNotice(T(100065));
@@ -914,9 +925,7 @@ void RegisterModule81Windows() {
     framework::WindowNames::Provide(n::kModule81MailboxWindowName, "Module81");
     framework::WindowNames::Provide(n::kModule81ComposeWindowName, "Module81");
     engine::Class<Module81MailboxWindow>(n::kModule81MailboxWindowName).Base<ui::WindowBase>();
-    engine::Class<Module81ComposeWindow>(n::kModule81ComposeWindowName)
-        .Base<ui::WindowBase>()
-        .Method(Module81ComposeWindow::kReenableMethod, &Module81ComposeWindow::ReenableSend);
+    engine::Class<Module81ComposeWindow>(n::kModule81ComposeWindowName).Base<ui::WindowBase>();
     engine::Class<Module81LetterWindow>("Module81LetterWindow").Base<ui::WindowBase>();
 }
 

@@ -73,7 +73,9 @@ public:
 class Module81MailboxWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kCellsPerPage = 4;
+    // Pages stand 750 apart while a snap moves the list 740 a page.
     static constexpr float kPageStep = 750;
+    static constexpr float kSnapStep = 740;
     static constexpr float kListX = 470, kListY = -458;
     static constexpr float kDragThreshold = 15;
 
@@ -169,6 +171,7 @@ public:
     std::vector<engine::Value> itemData;
     int64_t shownMailId = 0;
     engine::Handle<engine::BoxCollider> bodyCollider, titleCollider;
+    engine::Handle<uikit::UILegacyDragPanel> titleDrag;
     std::optional<Module81Letter> pendingLetter;
 
     Module81LetterWindow();
@@ -191,6 +194,7 @@ protected:
 
 private:
     void Build();
+    void SetupTitleScroll();
 };
 
 // ---------------------------------------------------------------- compose
@@ -201,9 +205,6 @@ public:
     static inline engine::Handle<Module81ComposeWindow> instance;
     // Set by the chat before it opens this window: closing reopens the chat.
     static inline bool returnToChat = false;
-    // Seconds a send waits for its reply before the button works again.
-    static constexpr float kSendTimeout = 10;
-    static constexpr const char* kReenableMethod = "ReenableSend";
 
     engine::Handle<uikit::UIAtlasSprite> frame, headerBar, pickButton, bottomIcon;
     engine::Handle<ui::InputField> recipientInput, titleInput, bodyInput;
@@ -214,7 +215,6 @@ public:
     void SetRecipient(const std::string& name);
     void OnSend(engine::GameObject*);
     void OnSendResult(int32_t result);
-    void ReenableSend();
     void OnPickRecipient(engine::GameObject*);
     // The jump list opened beside this window, and this window's own place.
     engine::Handle<JumpListWindow> jumpList;

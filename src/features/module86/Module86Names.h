@@ -31,15 +31,18 @@ inline constexpr const char* kModule86CountdownMethod = "CountdownTick";
 inline constexpr const char* kModule86BackASprite = "dev_window_frame";
 inline constexpr const char* kModule86BackBSprite = "dev_panel";
 inline constexpr const char* kModule86BackCSprite = "dev_bar_bg";
-inline constexpr const char* kModule86ArrowSprite = "dev_arrow";
-inline constexpr const char* kModule86ArrowPressedSprite = "dev_arrow";
+inline constexpr const char* kModule86PrevArrowSprite = "dev_arrow_left";
+inline constexpr const char* kModule86PrevArrowPressedSprite = "dev_arrow_left_in";
+inline constexpr const char* kModule86NextArrowSprite = "dev_arrow_right";
+inline constexpr const char* kModule86NextArrowPressedSprite = "dev_arrow_right_in";
 inline constexpr const char* kModule86CellName = "Module86Arrow";
 inline constexpr const char* kModule86StateLabelName = "Module86StateLabel";
 inline constexpr const char* kModule86ClaimButtonName = "Module86ClaimButton";
 inline constexpr const char* kModule86RewardCellName = "Module86RewardCell";
 inline constexpr const char* kModule86ButtonTextKey = "module86.claim";
 inline constexpr const char* kModule86ButtonWidgetText = "Module86Claim";
-inline constexpr const char* kModule86PictureFolder = "ui";
-inline constexpr const char* kModule86PictureSuffix = "";
+// A picture entry's picture: the sprite named by its id in this atlas.
+inline constexpr const char* kModule86PictureFolder = "picture";
+inline constexpr const char* kModule86PictureSuffix = "ui";
 
 }  // namespace features::names

@@ -19,6 +19,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -89,18 +90,18 @@ void Module86Window::Build() {
     claimButton->gameObject()->SetName(n::kModule86ClaimButtonName);
     claimButton->SetText(TextTable::GetText(n::kModule86ButtonTextKey));
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module86Window::OnClaimClick);
-    claimButton->SetEnabled(false);
 
-    auto arrow = [&](int x, void (Module86Window::*handler)(engine::GameObject*)) {
-        auto cell = UIFactory::CreateIconCell(content, n::kModule86CellName, n::kModule86ArrowSprite,
-                                              n::kModule86ArrowPressedSprite, n::kModule86ArrowPressedSprite, x,
-                                              kArrowY, uikit::UIObjectEventHandler::Callback(this, handler), "", true);
+    auto arrow = [&](const char* sprite, const char* pressed, int x,
+                     void (Module86Window::*handler)(engine::GameObject*)) {
+        auto cell = UIFactory::CreateIconCell(content, n::kModule86CellName, sprite, pressed, pressed, x, kArrowY,
+                                              uikit::UIObjectEventHandler::Callback(this, handler), "", true);
         if (cell) cell->SetDepth(2);
         return cell;
     };
-    prevArrow = arrow(kPrevX, &Module86Window::OnPrevClick);
-    nextArrow = arrow(kNextX, &Module86Window::OnNextClick);
-    if (prevArrow) prevArrow->transform()->SetLocalScale(engine::Vector3(-1, 1, 1));
+    prevArrow =
+        arrow(n::kModule86PrevArrowSprite, n::kModule86PrevArrowPressedSprite, kPrevX, &Module86Window::OnPrevClick);
+    nextArrow =
+        arrow(n::kModule86NextArrowSprite, n::kModule86NextArrowPressedSprite, kNextX, &Module86Window::OnNextClick);
     cells.clear();
 }
 
@@ -174,6 +175,8 @@ void Module86Window::Refresh() {
             item->count = amount;
             item->State = config::IntAt(list, entry + n::kModule86EntryExtraSuffix);
         } else {
+            // A picture entry keeps its count in its data; the cell shows
+            // only the picture.
             item = std::make_shared<framework::ItemData>();
             item->IdText = std::to_string(id);
             item->count = amount;
@@ -188,7 +191,7 @@ void Module86Window::Refresh() {
         } else {
             cell->SetText(framework::AssetPaths::BundlePathMapped(n::kModule86PictureFolder, item->IdText,
                                                                   n::kModule86PictureSuffix));
-            cell->SetCount(amount);
+            UIFactory::CreateSpriteScaled(cell->gameObject(), 0, 0)->SetDepth(1);
         }
         cell->SetContextKind(kCellContext);
         cell->SetShowMode(kCellShowMode);
@@ -202,8 +205,7 @@ void Module86Window::CountdownTick() {
     if (seconds >= 1) state->seconds = seconds - 1;
     if (seconds <= 0) {
         CancelInvoke();
-        const bool inRange = shownIndex >= 0 && shownIndex < int32_t(state->ids.size());
-        if (claimButton) claimButton->SetEnabled(inRange && shownIndex == state->index && state->state == 1);
+        if (claimButton) claimButton->SetEnabled(shownIndex == state->index);
     }
     if (shownIndex == state->index && stateLabel) {
         if (state->state == 1)
