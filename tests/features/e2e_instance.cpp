@@ -282,7 +282,7 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
 TEST_P(InstanceWindows, RaiseOffersBlinkAndAnActionSelectsItsCell) {
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
-    Pump(3);
+    PumpLoads(3);  // the window builds once its bundle has loaded
     framework::Send(AppFacade::Instance(), InstanceNote::Records, std::shared_ptr<const net::Msg0478>(DevRecords()));
     PumpLoads(5);
     std::vector<InstanceEntryCell*> cells = window->Cells();

@@ -472,7 +472,10 @@ void InstanceEnterWindow::ReloadMaps() {
     if (const framework::JsonObject* object = table.TryObject()) {
         const std::string kind = Text(n::kInstanceTextGroupKind);
         for (const auto& [key, node] : *object) {
-            if (key.size() < 3 || ConfigPath::GetString(&node, n::kInstanceKeyKind).value_or("") != kind) continue;
+            // The table's other top-level values (the stage reward lists) are no instances.
+            if (key.size() < 3 || !node.IsObject() ||
+                ConfigPath::GetString(&node, n::kInstanceKeyKind).value_or("") != kind)
+                continue;
             // The list's copy of the node carries its key as its map id.
             auto entry = std::make_shared<JsonValue>(node);
             if (entry->IsObject()) entry->AsObject().Set(n::kInstanceKeyMapId, JsonValue(ParseId(key)));

@@ -55,9 +55,13 @@ using framework::TextTable;
 using ui::UIFactory;
 using N = Module81Note;
 
-// The mailbox's tab row and the framed area under its pages.
+// The mailbox's tab row. The bar's tabs hang below its point and start at
+// its first tab offset; the row is lifted to stand on the list's top edge
+// (not over the first mail) and starts over the list's frame, right of the
+// column of action buttons (at the row's own point the first tab would lie
+// on the first button and the framed area over the other tabs).
 constexpr int32_t kTabsX = 42, kTabsY = -110;
-constexpr int32_t kTabsAreaW = 925, kTabsAreaH = 418;
+constexpr int32_t kTabsLift = 29, kFirstTabX = 204;
 
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 
@@ -288,9 +292,8 @@ void Module81MailboxWindow::Build() {
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module81MailboxMediator>(this));
     if (!tabs) {
         tabs = UIFactory::CreateTabBar(root);
-        tabs->SetPosition(kTabsX, kTabsY);
-        tabs->SetUnderlineSize(kTabsAreaW, kTabsAreaH);
-        tabs->SetUnderlineEnabled(true);
+        tabs->SetPosition(kTabsX, kTabsY + kTabsLift);
+        tabs->firstTabX = kFirstTabX;
         tabs->hidePages = false;
         tabs->AddPage<Module81AllTab>();
         tabs->AddPage<Module81ReadTab>();
