@@ -134,6 +134,14 @@ protected:
                                     [&](const std::string& l) { return l.find(part) != std::string::npos; }));
     }
     EntryMap Recorded() const { return ParseLocalList(ReadFile(local_ / names::kLocalList)); }
+    // The three core files served ("a", "b", "c") and installed by a first start.
+    void InstallTheCoreFiles() {
+        Tree tree(base_ / "server");
+        tree.Put(names::kCoreFile1, "a");
+        tree.Put(names::kCoreFile2, "b");
+        tree.Put(names::kCoreFile3, "c");
+        InstallFirst(tree);
+    }
     void ExpectRecordedFilesMatch() {
         for (const auto& [path, e] : Recorded()) EXPECT_EQ(ContentHash(ReadFile(local_ / path)), e.Hash) << path;
     }
@@ -1068,15 +1076,10 @@ TEST_F(Update, TheUpdatersListPassQueuesOnlyChangedFilesItMayFetch) {
     EXPECT_FALSE(StartupState::FindDownloaded("l/current.bin"));
 }
 
-// The completion marker lets a start skip the lists only when it says "1"
-// exactly; without it an empty queue writes it again.
+// An installed configuration table damaged on disk (other bytes of the
+// same size, or cut short) makes the start read the lists and fetch it again.
 TEST_F(Update, AnInstalledConfigurationTableThatNoLongerMatchesItsEntryIsFetchedAgain) {
-    Tree tree(base_ / "server");
-    tree.Put(names::kCoreFile1, "a");
-    tree.Put(names::kCoreFile2, "b");
-    tree.Put(names::kCoreFile3, "c");
-    InstallFirst(tree);
-    // The same size with other bytes, then cut short.
+    InstallTheCoreFiles();
     for (const char* damaged : {"x", ""}) {
         SCOPED_TRACE(damaged);
         WriteFile(local_ / names::kCoreFile2, damaged);
@@ -1094,12 +1097,10 @@ TEST_F(Update, AnInstalledConfigurationTableThatNoLongerMatchesItsEntryIsFetched
     EXPECT_TRUE(UpdateFlow::Instance().usedFastPath());
 }
 
+// The completion marker lets a start skip the lists only when it says "1"
+// exactly; without it an empty queue writes it again.
 TEST_F(Update, OnlyTheMarkerOneWithTheCoreFilesSkipsTheLists) {
-    Tree tree(base_ / "server");
-    tree.Put(names::kCoreFile1, "a");
-    tree.Put(names::kCoreFile2, "b");
-    tree.Put(names::kCoreFile3, "c");
-    InstallFirst(tree);
+    InstallTheCoreFiles();
     struct Case {
         const char* marker;  // nullptr: none
         bool fastPath;
