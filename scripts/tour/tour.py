@@ -36,7 +36,8 @@ The table, one window a line ('#' starts a comment):
               the next tap; a window that closes as it opens the next is not
               named, the wait for the next tap's element covers it). A step
               hold:NAME is a long press on the element instead of a tap
-              (HOLD_FRAMES frames). A step
+              (HOLD_FRAMES frames); late:NAME a tap on an element that
+              comes in late (waited for LATE_FRAMES frames). A step
               /WORD[:ARG...] types the developer command WORD ARG... instead
               of a tap (the input's "command" step: message 12, which the
               world answers by its "on command WORD" section), only where
@@ -84,6 +85,7 @@ MAIN_STEPS = [
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
+LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)
 FRAMES_TO_OPEN = 150   # a window's wait after its last tap
 FRAMES_FOR_ROWS = 60   # then its replies arrive and its rows fill
 FRAMES_TO_CLOSE = 60
@@ -111,7 +113,7 @@ def read_steps(taps, where):
     steps = []
     for step in split_taps(taps):
         tap, _, opens = step.partition(">")
-        if not tap or (">" in step and not opens) or ">" in opens or tap == "hold:":
+        if not tap or (">" in step and not opens) or ">" in opens or tap in ("hold:", "late:"):
             raise TableError(where + "a tap is NAME or NAME>WINDOW, not '%s'" % step)
         if tap.startswith("/") and not re.fullmatch(r"/[A-Za-z0-9_]+(:-?[0-9]+){0,3}", tap):
             raise TableError(where + "a command is /WORD with up to three :NUMBER arguments, not '%s'" % tap)
@@ -229,8 +231,14 @@ def is_hold(tap):
     return tap.startswith("hold:")
 
 
+def is_late(tap):
+    return tap.startswith("late:")
+
+
 def element(tap):
     """The element a step taps or holds (a command's own text)."""
+    if is_late(tap):
+        return tap[len("late:"):]
     return tap[len("hold:"):] if is_hold(tap) else tap
 
 
@@ -238,7 +246,7 @@ def tap_lines(frame, tap):
     """The input lines of a tap or long press on an element, from FRAME:
     the wait for it (it may still be coming in), then the press."""
     name = element(tap)
-    lines = ["%d wait-for %d %s" % (frame, FRAMES_TO_SHOW, name)]
+    lines = ["%d wait-for %d %s" % (frame, LATE_FRAMES if is_late(tap) else FRAMES_TO_SHOW, name)]
     if is_hold(tap):
         lines += ["%d press-on %s" % (frame + 1, name), "%d release" % (frame + 1 + HOLD_FRAMES)]
     else:

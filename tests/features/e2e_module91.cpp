@@ -8,6 +8,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module91/Module91.h"
 #include "features/module91/Module91Names.h"
 #include "features/module91/Module91Window.h"
@@ -148,6 +149,22 @@ TEST_P(Module91OnTheServer, TheFirstPriceBuysCoversOrOffersTheTopUp) {
         if (ui::KeyedTipPopup::instance) ui::KeyedTipPopup::instance->Dismiss();
         Pump(2);
     }
+    window->Close();
+}
+
+// A feature link that names a page opens the window on it, once.
+TEST_P(Module91OnTheServer, ALinksPageKeyOpensTheWindowOnThatPage) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    PendingLinks::Module91Text = n::kModule91PageKey2;
+    Module91Window* window = OpenWindow<Module91Window>(n::kModule91WindowName);
+    ASSERT_NE(window, nullptr);
+    auto request = server.WaitForFrame(553, [&] { Pump(); });
+    ASSERT_TRUE(request);
+    net::Msg0553 page2;
+    page2.pageIndex = 2;
+    EXPECT_EQ(request->payloadHex, features::test::HexOf(page2));
+    EXPECT_TRUE(PendingLinks::Module91Text.empty()) << "the link's page is taken once";
     window->Close();
 }
 

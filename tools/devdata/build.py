@@ -3397,6 +3397,13 @@ def build_window_assets(src, out, bundletool):
         pack_atlas([dict(drawing, name=names[key]) for key, drawing in drawn], names[folder], names[bundle], out,
                    bundletool)
         count += 1
+    # The guide's timed notice popup: its picture, left of its text.
+    popup = header_names(os.path.join(SRC, "ui", "notice", "NamedPopup.h"), ("kPictureFolder", "kPictureName"),
+                         members=True)
+    pack_atlas([{"kind": "frame", "width": 190, "height": 190, "radius": 14, "thickness": 3,
+                 "color": [90, 120, 170, 255], "color2": [40, 56, 90, 255], "edge": [230, 200, 120, 255],
+                 "name": popup["kPictureName"]}], popup["kPictureFolder"], popup["kPictureName"], out, bundletool)
+    count += 1
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule43WindowName"] + ".json")))
     field, id_key = names["kModule43RewardSuffix"].lstrip("."), names["kModule43RewardIdKey"]
     ids = sorted({r[id_key] for row in table.values() if isinstance(row, dict) for r in row.get(field, [])

@@ -32,6 +32,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -70,6 +71,9 @@ void CountdownListCell::Build() {
     nameLabel = UIFactory::CreateLabelC(go, "", -45, 145, 100, 30, 20);
     nameLabel->SetFontSize(22);
     nameLabel->SetColor(210 / 255.0f, 17 / 255.0f, 17 / 255.0f, 1);
+    nameLabel->SetGradient(true);
+    nameLabel->SetGradientTop(engine::Color(1, 0, 0, 1));
+    nameLabel->SetGradientBottom(engine::Color(0, 0, 0, 1));
     firstValue = UIFactory::CreateLabelC(go, "", -51, 98, 150, 30, 20);
     firstValue->SetColor(1.0f, 0.968627f, 0.6f, 1);
     firstValue->SetFontSize(22);
@@ -99,6 +103,7 @@ void CountdownListCell::SetData(const engine::Value& data) {
     icon->SetContextKind(kIconContext);
     auto item = ui::ItemUtil::GetItemData(std::to_string(row->itemId));
     if (item) item->State = row->catalogValue;
+    icon->ShowCountLabel(false);
     icon->SetOrClearData(item);
     icon->SetShowMode(kIconShowMode);
     icon->SetPosition(0, 25, 0);
@@ -175,6 +180,9 @@ void CountdownListWindow::Build() {
                                      TextTable::GetTextById(kOpenText), 155, 59, 853, -413);
     openButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &CountdownListWindow::OnOpenButton);
     openButton->gameObject()->SetName(n::kCountdownListOpenName);
+    // A plain white caption, above the window's other widgets.
+    openButton->decorateText = false;
+    openButton->SetInt(uikit::UITools::NextWidgetDepth(gameObject()));
     pageDots.clear();
     grid = std::make_unique<ui::ScrollGrid>(content, ui::ScrollGrid::HORIZONTAL, n::kCountdownListGridName, 300, 0, 900,
                                             370);

@@ -59,6 +59,9 @@ inline constexpr const char* kModule36ArtBundle = "module36_art";
 inline constexpr const char* kModule36ArtMain = "module36_main";
 inline constexpr const char* kModule36ArtGroup = "module36_group";
 inline constexpr const char* kModule36ArtStore = "module36_store";
+// The object names of the two picture buttons (group window, store window).
+inline constexpr const char* kModule36GroupButtonName = "Module36GroupButton";
+inline constexpr const char* kModule36StoreButtonName = "Module36StoreButton";
 inline constexpr const char* kModule36ArtBadge = "module36_badge";
 inline constexpr const char* kModule36ArtLabelBack = "module36_label_back";
 inline constexpr const char* kModule36ArtCentre = "module36_centre_picture";

@@ -171,11 +171,13 @@ void Module36Window::BuildLayout() {
     UIFactory::CreateAtlasSprite(c, 3, 3, 795, -508, -0.01f)->gameObject()->SetName(n::kModule36OwnedIconName);
     // The two picture buttons (group window, store window with its badge).
     groupButton = ArtSprite(c, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
+    groupButton->gameObject()->SetName(n::kModule36GroupButtonName);
     groupButton->gameObject()->AddComponent<uikit::UIPressScale>();
     groupButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 80, 0));
     uikit::UIEventRelay::Get(groupButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenGroupWindow);
     storeButton = ArtSprite(c, n::kModule36ArtStore, 255, -509, 1, 1, 2);
+    storeButton->gameObject()->SetName(n::kModule36StoreButtonName);
     storeButton->gameObject()->AddComponent<uikit::UIPressScale>();
     storeButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(85, 80, 0));
     uikit::UIEventRelay::Get(storeButton->gameObject())->onClick =

@@ -20,9 +20,9 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
@@ -55,6 +55,7 @@ namespace features {
 namespace {
 
 namespace n = names;
+using engine::Vector2;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
@@ -242,7 +243,9 @@ void Module46Window::OnBuilt() {
     messages.clear();
     mediator = std::make_shared<Module46Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
-    Init(int32_t(framework::SceneMath::ScreenWidth), int32_t(framework::SceneMath::ScreenHeight));
+    // The UI screen in UI units, not the map layout's rescaled extent.
+    const Vector2 screen = framework::CurrentScreenInUiUnits();
+    Init(int32_t(screen.x), int32_t(screen.y));
     gameObject()->SetName(n::kModule46WindowName);
     Build();
     StartCoroutine(BuildRoutine());
@@ -255,8 +258,8 @@ void Module46Window::Layout() {
 }
 
 void Module46Window::StretchToScreen() {
-    transform()->SetLocalScale(
-        Vector3(framework::SceneMath::ScreenWidth / 1136.0f, framework::SceneMath::ScreenHeight / 640.0f, 1));
+    const Vector2 screen = framework::CurrentScreenInUiUnits();
+    transform()->SetLocalScale(Vector3(screen.x / 1136.0f, screen.y / 640.0f, 1));
 }
 
 engine::IEnumerator Module46Window::BuildRoutine() {

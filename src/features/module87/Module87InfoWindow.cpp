@@ -48,13 +48,16 @@ void Module87InfoWindow::OnBuilt() {
     closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87InfoWindow::OnCloseClick);
     frame = UIFactory::CreateButton(go, n::kModule87FrameSprite, 162, -176);
     frame->SetDimensions(284, 316);
+    frame->gameObject()->SetName(n::kModule87InfoBackgroundName);
     text = UIFactory::CreateLabel(go, "", 30, -77, 100, 30, 20);
     text->SetPivot(0);
     text->SetOverflowMethod(3);
     text->SetDimensions(kClipSide, 100);
     text->SetColor(4 / 255.0f, 77 / 255.0f, 131 / 255.0f, 1);
     text->SetEffectStyle(0);
+    text->SetSpacingY(5);
     text->SetDepth(2);
+    text->gameObject()->SetName(n::kModule87InfoTextName);
     text->SetText(RulesText(Module87Board::Id));
     engine::GameObject* textObject = text->gameObject();
     auto clip = textObject->AddComponent<uikit::UIRenderPanel>();
@@ -68,6 +71,8 @@ void Module87InfoWindow::OnBuilt() {
     auto drag = textObject->AddComponent<uikit::UILegacyDragPanel>();
     drag->axisScale = engine::Vector3(0, 1, 0);
     drag->keepInsidePanel = true;
+    // A drag on the text moves the panel.
+    textObject->AddComponent<uikit::UILegacyDragContents>()->dragPanel = drag;
     zOffset = kOrdering;
 }
 

@@ -73,6 +73,8 @@ inline constexpr const char* kModule87PawnName = "Module87Pawn";
 inline constexpr const char* kModule87RulesButtonName = "Module87RulesButton";
 // The info window's close button.
 inline constexpr const char* kModule87InfoCloseName = "Module87InfoClose";
+inline constexpr const char* kModule87InfoBackgroundName = "Module87InfoBackground";
+inline constexpr const char* kModule87InfoTextName = "Module87InfoText";
 inline constexpr const char* kModule87RecordsName = "Module87Records";
 inline constexpr const char* kModule87KindKey = "kind";
 inline constexpr const char* kModule87PageKey = "page";

@@ -7,6 +7,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/module91/Module91Names.h"
 #include "features/text/TextFormat.h"
@@ -443,6 +444,11 @@ void Module91RulesPopup::OnButton(engine::GameObject*) {
 // ---------------------------------------------------------------- window
 
 void Module91Window::OnBuilt() {
+    // A feature link that opened the window names the page to show.
+    if (!PendingLinks::Module91Text.empty()) {
+        Module91State::pageKey = PendingLinks::Module91Text;
+        PendingLinks::Module91Text.clear();
+    }
     BuildContents();
     mediator = std::make_shared<Module91Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);

@@ -112,7 +112,7 @@ void TimedClosePopup::Build() {
     auto outer = UIFactory::CreateButton(gameObject(), kOuterFrame, 0, 15);
     outer->SetDepth(-1);
     outer->SetDimensions(653, 270);
-    picturePath = framework::AssetPaths::BundlePathMapped(kPictureFolder, kPictureName, "");
+    picturePath = framework::AssetPaths::BundlePathMapped(kPictureName, kPictureName, kPictureFolder);
     UIFactory::CreateSprite(gameObject(), picturePath, -205, 32, 0, 1, 1)->SetDepth(1);
     UIFactory::CreateButton(gameObject(), kInnerFrame, 0, -3)->SetDimensions(625, 210);
     auto body =
