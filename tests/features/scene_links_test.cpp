@@ -169,6 +169,7 @@ TEST_F(SceneLinks, Module98ReadsTheExchangeAmountFromTheWallet) {
     test::NotificationRecorder log({framework::kWindowOpen.Name()});
     module98.WindowOpening();
     module98.WindowClosing();
+    module98.WindowClosed();
     EXPECT_TRUE(log.entries.empty());
 
     // With the table: of the windows it names, the open one is closed.

@@ -62,10 +62,8 @@ public:
         }
         scene::MainScene::SetTapAreaEnabled(false);
     }
-    void WindowClosing() override {
-        SetModelViewerModelsVisible(true);
-        scene::MainScene::SetTapAreaEnabled(true);
-    }
+    void WindowClosing() override { SetModelViewerModelsVisible(true); }
+    void WindowClosed() override { scene::MainScene::SetTapAreaEnabled(true); }
     int64_t ExchangeAmount() override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         return own ? own->OwnBalances.value1 : 0;

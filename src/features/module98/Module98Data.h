@@ -131,8 +131,11 @@ public:
     // The window opens: the model viewer's models hidden, the configured
     // windows that are open closed, the scene's touch collider off.
     virtual void WindowOpening() {}
-    // The window closes: the same undone.
+    // The window closes: the model viewer's models shown again (whether or
+    // not the window was open), then, for an open window, the scene's touch
+    // collider on again.
     virtual void WindowClosing() {}
+    virtual void WindowClosed() {}
     // The own character's amount that an exchange is paid with.
     virtual int64_t ExchangeAmount() { return 0; }
 };

@@ -742,6 +742,7 @@ void Module98Window::Close() {
     if (!isOpen) return;
     AppFacade::Instance().RemoveMediator(Module98Mediator::NAME);
     mediator.reset();
+    Neighbours().WindowClosed();
     Module98State::presetLevel = -1;
     for (auto* s : {&descriptionBack, &progressBack, &gridBack, &headerBack, &levelTag, &levelFrame, &levelIcon,
                     &selectedTag, &selectedBack, &selectedIcon, &bodyBack})
