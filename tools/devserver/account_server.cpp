@@ -388,7 +388,9 @@ struct AccountServer::Impl {
             if (!u) return Error("access_denied");
             bool email = op == "user/check_email";
             const std::string& value = email ? u->email : u->phone;
-            if (value.empty()) return Error(email ? "unset_email" : "unset_phone");
+            // Not bound yet: "ok" 0 and the check's "failed" (which the
+            // floating button looks for to show its reminder).
+            if (value.empty()) return json{{"ok", 0}, {"msg", "failed"}};
             return json{{"ok", 1}, {email ? "email" : "phone", value}};
         }
         if (op == "user/bind_email" || op == "user/bind_phone") {
@@ -434,7 +436,13 @@ struct AccountServer::Impl {
             u->password = Get(f, "new_password");
             return json{{"ok", 1}};
         }
-        if (op == "game/support") return json{{"ok", 1}, {"qq", ""}, {"tel", ""}};
+        if (op == "game/support")
+            return json{{"support",
+                         {{"home", "https://games.example.com"},
+                          {"phone", "4008123123"},
+                          {"message", "客服工作时间：每天 9:00-21:00"},
+                          {"qq", "800012345"},
+                          {"qq_group", "123456789"}}}};
         if (op == "game/get_list") {
             // Two development games, in the list's own reply format, with
             // the icons this server serves.
