@@ -451,7 +451,9 @@ struct AccountServer::Impl {
             };
             json games = json::array();
             games.push_back({{"name", "星辰传说"},
-                             {"content", "一款开发用的角色扮演游戏。"},
+                             {"content",
+                              "一款开发用的角色扮演游戏：在群星之间冒险，结交伙伴，挑战副本，收集装备，"
+                              "从新手村一路成长为守护星辰的传说英雄，再与公会的伙伴们一起踏上更远的旅程。"},
                              {"type", "1,6"},
                              {"icon", icon("xingchen.png")},
                              {"url", "https://games.example.com/xingchen"},
