@@ -1,6 +1,7 @@
 #include "native/AccountCentre.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Text.h"
 #include "native/Md5.h"
@@ -114,19 +115,15 @@ void ColourBar(platform::UIViewController* controller) {
         nav->navigationBar->backgroundColor = kBarColour;
 }
 
-// An overlay over `view` showing `text` for `seconds`, then removed.
-void Notice(platform::UIView* view, const std::string& text, bool checkmark, double seconds,
-            std::function<void()> then = {}) {
+// A new overlay over `view` showing `text` beside the checkmark for
+// `seconds`, then removed; `then` runs after.
+void Notice(platform::UIView* view, const std::string& text, double seconds, std::function<void()> then = {}) {
     auto hud = platform::ProgressHUD::initWithView(view);
     view->addSubview(hud);
     view->bringSubviewToFront(hud.get());
     hud->labelText = text;
-    if (checkmark) {
-        hud->mode = platform::ProgressHUD::Mode::CustomView;
-        hud->customViewImage = "Checkmark";
-    } else {
-        hud->mode = platform::ProgressHUD::Mode::Text;
-    }
+    hud->mode = platform::ProgressHUD::Mode::CustomView;
+    hud->customViewImage = "Checkmark";
     hud->show(true);
     platform::MainThread::After(seconds, [hud, then] {
         hud->hide(true);
@@ -135,32 +132,60 @@ void Notice(platform::UIView* view, const std::string& text, bool checkmark, dou
     });
 }
 
+// The message overlays of a screen that keeps the one it showed last in
+// `process`. A plain message shows in the kept overlay again (a new one when
+// there is none yet) and leaves its mode alone: a new overlay shows a
+// spinner, one last used for a checkmark still shows its picture. A
+// checkmark message and a waiting spinner are new overlays that take its
+// place. Each showing ends its own overlay only, so every message stays for
+// its full time: a wait that ends while a message has taken its overlay
+// over leaves it to that message.
+void PlainMessage(platform::UIView* view, std::shared_ptr<platform::ProgressHUD>& process, const std::string& text,
+                  double seconds) {
+    if (!process) process = platform::ProgressHUD::initWithView(view);
+    view->addSubview(process);
+    view->bringSubviewToFront(process.get());
+    process->labelText = text;
+    process->removeFromSuperViewOnHide = true;
+    process->show(true);
+    process->hide(true, seconds);
+}
+
+void CheckmarkMessage(platform::UIView* view, std::shared_ptr<platform::ProgressHUD>& process, const std::string& text,
+                      double seconds) {
+    process = platform::ProgressHUD::initWithView(view);
+    process->mode = platform::ProgressHUD::Mode::CustomView;
+    process->customViewImage = "Checkmark";
+    PlainMessage(view, process, text, seconds);
+}
+
 // A spinner over `view` while `running` answers true, looked at every
-// `interval` seconds; with a limit, after that many looks the network
-// notice and the end.
-void WaitWhile(platform::UIView* view, const std::string& label, std::function<bool()> running, double interval,
-               int limit) {
+// `interval` seconds.
+void WaitWhile(platform::UIView* view, std::shared_ptr<platform::ProgressHUD>& process, const std::string& label,
+               std::function<bool()> running, double interval) {
     auto hud = platform::ProgressHUD::initWithView(view);
+    process = hud;
     view->addSubview(hud);
     view->bringSubviewToFront(hud.get());
     hud->labelText = label;
     hud->show(true);
-    auto count = std::make_shared<int>(0);
     auto timer = std::make_shared<uint64_t>(0);
-    std::weak_ptr<platform::UIView> weakView = view->weak_from_this();
-    auto check = [hud, running, limit, count, timer, weakView] {
-        bool end = !running();
-        if (!end && limit > 0 && ++*count > limit) {
-            if (auto v = weakView.lock()) Notice(v.get(), kNetworkTrouble, true, 1);
-            end = true;
-        }
-        if (!end) return false;
+    *timer = platform::MainThread::Every(interval, [hud, running, timer] {
+        if (running()) return;
         platform::MainThread::Cancel(*timer);
+        if (hud->hideScheduled()) return;  // a message shows in it now
         hud->hide(true);
         hud->removeFromSuperview();
-        return true;
-    };
-    *timer = platform::MainThread::Every(interval, [check] { check(); });
+    });
+}
+
+// A reply as the object the screens read keys of: nothing when the text is
+// not JSON; JSON of another kind (an array, a number) throws, as reading a
+// key of it would, and the screen's guard takes it.
+std::optional<platform::Value> ReplyObject(const std::string& reply) {
+    auto json = platform::JSONSerialization::Parse(reply);
+    if (json && !json->isDictionary()) throw std::invalid_argument("the reply is not a JSON object");
+    return json;
 }
 
 std::string Translate(const platform::Value& error) { return QelnSdkImp::sharedInstance().translate(error); }
@@ -218,10 +243,15 @@ void ServiceViewController::Request(int attempt) {
         [weak](const std::string& reply, const ReplyHeaders&) {
             auto self = weak.lock();
             if (!self) return;
+            // A reply that is not a JSON object reads as one without
+            // `error` and without `support`.
             auto json = platform::JSONSerialization::ParseObject(reply);
+            platform::NSLog("di " + (json ? json->Description() : platform::Value().Description()));
             if (json && json->find("error")) return;
-            const platform::Value* support = json ? json->find("support") : nullptr;
-            self->Build(support ? *support : platform::Value());
+            const platform::Value* found = json ? json->find("support") : nullptr;
+            const platform::Value support = found ? *found : platform::Value();
+            platform::NSLog("obj " + support.Description());
+            self->Build(support);
         },
         [weak, attempt](const std::string&) {
             if (auto self = weak.lock(); self && attempt < 2) self->Request(attempt + 1);
@@ -229,10 +259,10 @@ void ServiceViewController::Request(int attempt) {
 }
 
 void ServiceViewController::Build(const platform::Value& support) {
-    // A missing contact shows as an empty text.
+    // A missing contact shows as the text of an absent value.
     auto text = [&](const char* key) {
         const platform::Value* v = support.find(key);
-        return v && !v->isNull() ? v->Description() : std::string();
+        return v ? v->Description() : platform::Value().Description();
     };
     homePage = text("home");
     phone = text("phone");
@@ -255,6 +285,7 @@ void ServiceViewController::Build(const platform::Value& support) {
     auto group =
         label({groupCaption->frame.maxX() + 10, groupCaption->frame.y, 150, 30}, qqgroup, false, UIColor::blue());
     group->name = "qqgroup";
+    group->userInteractionEnabled = true;
     auto line =
         std::make_shared<platform::UIView>(CGRect{0, 22, std::min(group->textSize().width, group->frame.width), 1});
     line->backgroundColor = UIColor::blue();
@@ -321,7 +352,10 @@ AccountViewController::AccountViewController(bool isLandscape) : landscape(isLan
 void AccountViewController::viewDidLoad() { pageIndex = 1; }
 
 void AccountViewController::Overlay(const std::string& text, bool checkmark, double seconds) {
-    Notice(view.get(), text, checkmark, seconds);
+    if (checkmark)
+        CheckmarkMessage(view.get(), process, text, seconds);
+    else
+        PlainMessage(view.get(), process, text, seconds);
 }
 
 void AccountViewController::goToChangePassword() {
@@ -336,10 +370,8 @@ void AccountViewController::goToChangePassword() {
 void AccountViewController::goToBind() { CheckPhone(1); }
 
 void AccountViewController::CheckPhone(int attempt) {
-    // The service answers "no phone bound" with unset_phone: that is the
-    // case for binding, not a failure.
-    CheckBinding(attempt, "unset_phone", "已经绑定过手机", &QelnCommonApi::checkPhone,
-                 &AccountViewController::CheckPhone, [](AccountViewController& self) {
+    CheckBinding(attempt, "已经绑定过手机", &QelnCommonApi::checkPhone, &AccountViewController::CheckPhone,
+                 [](AccountViewController& self) {
                      if (!self.bindPhoneViewController) {
                          self.bindPhoneViewController = std::make_shared<BindPhoneViewController>(self.landscape);
                          self.bindPhoneNavViewController =
@@ -353,8 +385,7 @@ void AccountViewController::CheckPhone(int attempt) {
 void AccountViewController::goToEmail() { CheckMail(1); }
 
 void AccountViewController::CheckMail(int attempt) {
-    // "No e-mail bound" is the case for binding.
-    CheckBinding(attempt, "unset_email", "已经绑定过邮箱", &QelnCommonApi::checkMail, &AccountViewController::CheckMail,
+    CheckBinding(attempt, "已经绑定过邮箱", &QelnCommonApi::checkMail, &AccountViewController::CheckMail,
                  [](AccountViewController& self) {
                      if (!self.bindEmailViewController) {
                          self.bindEmailViewController = std::make_shared<BindEmailViewController>(self.landscape);
@@ -366,19 +397,20 @@ void AccountViewController::CheckMail(int attempt) {
                  });
 }
 
-void AccountViewController::CheckBinding(int attempt, const char* unsetCode, const char* alreadyBound,
-                                         BindingCheck check, void (AccountViewController::*retry)(int),
+void AccountViewController::CheckBinding(int attempt, const char* alreadyBound, BindingCheck check,
+                                         void (AccountViewController::*retry)(int),
                                          void (*openBinding)(AccountViewController&)) {
     auto weak =
         std::weak_ptr<AccountViewController>(std::static_pointer_cast<AccountViewController>(shared_from_this()));
-    auto onReply = [weak, unsetCode, alreadyBound, openBinding](const std::string& reply, const ReplyHeaders&) {
+    // A reply that is not a JSON object reads as "not bound".
+    auto onReply = [weak, alreadyBound, openBinding](const std::string& reply, const ReplyHeaders&) {
         auto self = weak.lock();
         if (!self) return;
         try {
             auto json = platform::JSONSerialization::ParseObject(reply);
             if (json) {
                 if (const platform::Value* error = ErrorOf(*json)) {
-                    if (error->Description() != unsetCode) return self->Overlay(Translate(*error), false, 1);
+                    return self->Overlay(Translate(*error), false, 1);
                 } else if (const platform::Value* ok = json->find("ok"); ok && ok->Description() == "1") {
                     return self->Overlay(alreadyBound, true, 2);
                 }
@@ -553,14 +585,17 @@ void BindPhoneViewController::viewDidLoad() {
 }
 
 void BindPhoneViewController::Message(const std::string& text, bool checkmark, double seconds) {
-    Notice(view.get(), text, checkmark, seconds);
+    if (checkmark)
+        CheckmarkMessage(view.get(), process, text, seconds);
+    else
+        PlainMessage(view.get(), process, text, seconds);
 }
 
 void BindPhoneViewController::Waiting(const std::string& text, std::atomic<bool>& flag) {
     auto weak = std::weak_ptr<UIViewController>(shared_from_this());
     std::atomic<bool>* f = &flag;
     WaitWhile(
-        view.get(), text, [weak, f] { return !weak.expired() && f->load(); }, 0.05, 0);
+        view.get(), process, text, [weak, f] { return !weak.expired() && f->load(); }, 0.05);
 }
 
 void BindPhoneViewController::verifyPressed() {
@@ -583,7 +618,7 @@ void BindPhoneViewController::SendCode(const std::string& phone, int attempt) {
         self->verifing = false;
         self->verifyButton->enabled = true;
         try {
-            auto json = platform::JSONSerialization::ParseObject(reply);
+            auto json = ReplyObject(reply);
             if (!json) return;
             if (const platform::Value* error = ErrorOf(*json)) return self->Message(Translate(*error), true);
             self->verifyButton->setTitle("60秒");
@@ -622,7 +657,7 @@ void BindPhoneViewController::SendBind(const std::string& code, int attempt) {
         if (!self) return;
         self->binding = false;
         try {
-            auto json = platform::JSONSerialization::ParseObject(reply);
+            auto json = ReplyObject(reply);
             if (!json) return;
             if (const platform::Value* error = ErrorOf(*json)) return self->Message(Translate(*error), false);
             if (json->find("ok")) return self->Message("绑定成功", true, 2);
@@ -656,6 +691,10 @@ void BindPhoneViewController::back() {
 
 // ---------------------------------------------------------------- bind e-mail
 
+BindEmailViewController::BindEmailViewController(bool isLandscape) : landscape(isLandscape) {
+    EndEditingOnTouch(*this, [this] { touchesBegan(); });
+}
+
 void BindEmailViewController::viewDidLoad() {
     view->name = "BindEmailViewController";
     view->backgroundColor = UIColor::white();
@@ -683,8 +722,8 @@ void BindEmailViewController::viewDidLoad() {
 
 void BindEmailViewController::normalPressed() {
     const std::string email = phoneNumberField->text();
-    if (email.empty()) return Notice(view.get(), "请输入邮箱", false, 1);
-    if (email.find('@') == std::string::npos) return Notice(view.get(), "请输入正确的邮箱的地址", false, 1);
+    if (email.empty()) return PlainMessage(view.get(), process, "请输入邮箱", 1);
+    if (email.find('@') == std::string::npos) return PlainMessage(view.get(), process, "请输入正确的邮箱的地址", 1);
     Send(email, 1);
 }
 
@@ -695,26 +734,29 @@ void BindEmailViewController::Send(const std::string& email, int attempt) {
         auto self = weak.lock();
         if (!self) return;
         try {
-            auto json = platform::JSONSerialization::ParseObject(reply);
+            auto json = ReplyObject(reply);
             if (!json) return;
             if (const platform::Value* error = ErrorOf(*json))
-                return Notice(self->view.get(), Translate(*error), false, 1);
-            if (json->find("ok")) return Notice(self->view.get(), "请尽快到邮箱绑定你的帐号", true, 2);
-            Notice(self->view.get(), "验证码错误", false, 1);
+                return PlainMessage(self->view.get(), self->process, Translate(*error), 1);
+            if (json->find("ok"))
+                return CheckmarkMessage(self->view.get(), self->process, "请尽快到邮箱绑定你的帐号", 2);
+            PlainMessage(self->view.get(), self->process, "验证码错误", 1);
         } catch (const std::exception&) {}
     };
     auto onFail = [weak, email, attempt](const std::string&) {
         auto self = weak.lock();
         if (!self) return;
         if (attempt < kTries) return self->Send(email, attempt + 1);
-        Notice(self->view.get(), kInternalError, false, 1);
+        PlainMessage(self->view.get(), self->process, kInternalError, 1);
     };
     QelnCommonApi::sharedInstance().bindMail(accessToken, email, onReply, onFail);
 }
 
-bool BindEmailViewController::textFieldShouldReturn(platform::UITextField& field) {
-    field.resignFirstResponder();
-    return true;
+// The return key does nothing of the screen's own.
+bool BindEmailViewController::textFieldShouldReturn(platform::UITextField&) { return true; }
+
+void BindEmailViewController::touchesBegan() {
+    if (phoneNumberField) phoneNumberField->resignFirstResponder();
 }
 
 void BindEmailViewController::back() { dismissViewControllerAnimated(true); }
@@ -782,7 +824,7 @@ std::optional<std::string> ChangePasswordViewController::CheckInput(const std::s
 }
 
 void ChangePasswordViewController::Notice(const std::string& text, std::function<void()> then) {
-    native::Notice(view.get(), text, true, 1, std::move(then));
+    native::Notice(view.get(), text, 1, std::move(then));
 }
 
 void ChangePasswordViewController::changePassword() {
@@ -794,9 +836,35 @@ void ChangePasswordViewController::changePassword() {
     // A guest's password is what the server gave it; it goes as it is.
     const std::string oldValue = userinfo->isTourist() ? oldPassword : QelnSdkMd5::md5(oldPassword);
     Send(*userinfo, oldValue, newPassword, 1);
-    auto weak = std::weak_ptr<UIViewController>(shared_from_this());
-    WaitWhile(
-        view.get(), "修改中", [weak, this] { return !weak.expired() && changing.load(); }, 1.0, 5);
+    bindDespatch();
+}
+
+void ChangePasswordViewController::bindDespatch() {
+    auto hud = platform::ProgressHUD::initWithView(view.get());
+    view->addSubview(hud);
+    view->bringSubviewToFront(hud.get());
+    hud->labelText = "修改中";
+    hud->show(true);
+    auto seconds = std::make_shared<int>(0);
+    auto weak = std::weak_ptr<ChangePasswordViewController>(
+        std::static_pointer_cast<ChangePasswordViewController>(shared_from_this()));
+    // The flag is looked at as the wait starts (it is set) and after each of
+    // the first kWaitLooks - 1 seconds; the second after the last look ends
+    // in the network notice without a further look.
+    waitTimer = platform::NSTimer::scheduledTimer(1.0, [weak, hud, seconds](platform::NSTimer& timer) {
+        auto self = weak.lock();
+        bool end = !self;
+        if (self && ++*seconds >= kWaitLooks) {
+            self->Notice(kNetworkTrouble);
+            end = true;
+        } else if (self && !self->changing) {
+            end = true;
+        }
+        if (!end) return;
+        hud->hide(true);
+        hud->removeFromSuperview();
+        timer.invalidate();
+    });
 }
 
 void ChangePasswordViewController::Send(const QelnUserInfo& account, const std::string& oldValue,
@@ -810,7 +878,7 @@ void ChangePasswordViewController::Send(const QelnUserInfo& account, const std::
         if (!self) return;
         self->changing = false;
         try {
-            auto json = platform::JSONSerialization::ParseObject(reply);
+            auto json = ReplyObject(reply);
             if (!json) return;
             if (const platform::Value* error = ErrorOf(*json)) return self->Notice(Translate(*error));
             QelnDataBase().updatePassword(account.isTourist() ? QelnSdkMd5::md5(newPassword) : newPassword,
@@ -953,13 +1021,16 @@ void PopWindow::setFloatButtonBackground() { Check(1); }
 
 void PopWindow::Check(int attempt) {
     std::weak_ptr<PopWindow> weak = std::static_pointer_cast<PopWindow>(shared_from_this());
+    // The traces and the reply hold no token or password.
+    platform::NSLog("1");
     QelnCommonApi::sharedInstance().checkPhone(
         accessToken_,
         [weak](const std::string& reply, const ReplyHeaders&) {
+            platform::NSLog("2");
+            platform::NSLog(reply);
             auto self = weak.lock();
             if (!self) return;
-            if (reply.find("failed") != std::string::npos || reply.find("unknown") != std::string::npos ||
-                reply.find("unset_phone") != std::string::npos) {
+            if (reply.find("failed") != std::string::npos || reply.find("unknown") != std::string::npos) {
                 self->floatButton->setImage(SdkPicture("halvex_company_logo_nobind.png"));
                 self->accountButton->setImage(SdkPicture("icon_ac_nobind.png"));
             }

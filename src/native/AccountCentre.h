@@ -103,12 +103,11 @@ public:
 private:
     void CheckPhone(int triesLeft);
     void CheckMail(int triesLeft);
-    // The phone and e-mail rows' shared check: an error other than the
-    // "not bound" code is shown, "ok" 1 shows the already-bound text,
-    // anything else opens the binding screen; a failed request is tried
-    // again up to three times.
+    // The phone and e-mail rows' shared check: an error is shown, "ok" 1
+    // shows the already-bound text, anything else opens the binding screen;
+    // a failed request is tried again up to three times.
     using BindingCheck = void (QelnCommonApi::*)(const std::string& accessToken, ApiCompletion, ApiFailure);
-    void CheckBinding(int attempt, const char* unsetCode, const char* alreadyBound, BindingCheck check,
+    void CheckBinding(int attempt, const char* alreadyBound, BindingCheck check,
                       void (AccountViewController::*retry)(int), void (*openBinding)(AccountViewController&));
     void Overlay(const std::string& text, bool checkmark, double seconds);
 };
@@ -130,6 +129,12 @@ public:
                                                                     platform::UIViewController& current) override;
     bool shouldAutorotate() const;
     unsigned supportedInterfaceOrientations() const { return landscape ? 24u : 2u; }
+    // Presented in portrait (1) in either mode; turns only within its mode:
+    // landscape right and left (3, 4), or portrait and upside down (1, 2).
+    int preferredInterfaceOrientationForPresentation() const { return 1; }
+    bool shouldAutorotateToInterfaceOrientation(int orientation) const {
+        return landscape ? orientation == 3 || orientation == 4 : orientation == 1 || orientation == 2;
+    }
 
     std::shared_ptr<ServiceViewController> serviceViewController;
     std::shared_ptr<AccountViewController> accountController;
@@ -162,6 +167,8 @@ public:
     int cooldown = 0;
     std::shared_ptr<platform::NSTimer> buttonTimer;
     std::atomic<bool> verifing{false}, binding{false};
+    // The overlay shown last: plain messages show in it again.
+    std::shared_ptr<platform::ProgressHUD> process;
 
 private:
     void SendCode(const std::string& phone, int attempt);
@@ -173,8 +180,10 @@ private:
 // Binds an e-mail address: the service mails a link to it.
 class BindEmailViewController : public platform::UIViewController, public platform::UITextFieldDelegate {
 public:
-    explicit BindEmailViewController(bool landscape) : landscape(landscape) {}
+    explicit BindEmailViewController(bool landscape);
     void viewDidLoad() override;
+    // A touch on the background (no control takes it) hides the keyboard.
+    void touchesBegan();
     void normalPressed();
     void back();
     bool textFieldShouldReturn(platform::UITextField& field) override;
@@ -184,6 +193,8 @@ public:
     std::shared_ptr<platform::UIView> container;
     std::shared_ptr<platform::UITextField> phoneNumberField;  // the e-mail address
     std::shared_ptr<platform::UIButton> okButton, cancelButton;
+    // The message overlay shown last: plain messages show in it again.
+    std::shared_ptr<platform::ProgressHUD> process;
 
 private:
     void Send(const std::string& email, int attempt);
@@ -197,8 +208,13 @@ public:
     // A touch on the background (no control takes it) hides the keyboard.
     void touchesBegan();
     void changePassword();
+    // The waiting overlay while the change is in flight: gone at the first
+    // look that finds `changing` clear, else the network notice after
+    // kWaitLooks seconds.
+    void bindDespatch();
     void back();
     bool textFieldShouldReturn(platform::UITextField& field) override;
+    static constexpr int kWaitLooks = 6;
     // The first rule the typed texts break, or nothing.
     static std::optional<std::string> CheckInput(const std::string& oldPassword, const std::string& newPassword,
                                                  const std::string& confirmation);
@@ -209,6 +225,8 @@ public:
     std::shared_ptr<platform::UITextField> oldPasswordField, nowPasswordField, nowConfirmPasswordField;
     std::shared_ptr<platform::UIButton> okButton, cancelButton;
     std::atomic<bool> changing{false};
+    // The waiting overlay's clock: one tick a second.
+    std::shared_ptr<platform::NSTimer> waitTimer;
 
 private:
     void Send(const QelnUserInfo& account, const std::string& oldValue, const std::string& newPassword, int attempt);

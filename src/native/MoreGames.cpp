@@ -1,5 +1,7 @@
 #include "native/MoreGames.h"
 
+#include <stdexcept>
+
 #include "native/ImageCache.h"
 #include "native/QelnCommonApi.h"
 #include "native/SignInScreens.h"
@@ -54,6 +56,7 @@ MoreTableViewCell::MoreTableViewCell(std::string reuseIdentifier, CGRect size, b
 
     detial = std::make_shared<platform::UILabel>(CGRect{110, title->frame.y + 12, w - 210, 80});
     detial->fontSize = 12;
+    detial->numberOfLines = 4;
     addSubview(detial);
 
     auto caption = std::make_shared<platform::UILabel>(CGRect{110, detial->frame.y + 80, 60, 30});
@@ -154,8 +157,10 @@ void MoreGameViewController::Request(int attempt) {
 void MoreGameViewController::OnReply(const std::string& reply) {
     platform::NSLog(reply);
     try {
-        std::optional<platform::Value> json = platform::JSONSerialization::ParseObject(reply);
+        std::optional<platform::Value> json = platform::JSONSerialization::Parse(reply);
         if (!json) return;
+        // JSON of another kind has no keys to read.
+        if (!json->isDictionary()) throw std::invalid_argument("the reply is not a JSON object");
         const platform::Value* code = json->find("code");
         const platform::Value* msg = json->find("msg");
         if (code != nullptr && code->Description() == "0") {

@@ -48,9 +48,25 @@ void UILabel::sizeToFit() {
     SetNeedsDisplay();
 }
 
+std::vector<std::string> UILabel::lines() const {
+    if (numberOfLines == 1) return {text};
+    std::vector<std::string> all = Painter::WrapText(text, fontSize, frame.width);
+    if (numberOfLines > 0 && all.size() > size_t(numberOfLines)) all.resize(size_t(numberOfLines));
+    return all;
+}
+
 void UILabel::Draw(Painter& p) {
     UIView::Draw(p);
-    p.DrawText(text, bounds(), fontSize, textColor, textAlignment);
+    const std::vector<std::string> shown = lines();
+    if (shown.size() <= 1) return p.DrawText(text, bounds(), fontSize, textColor, textAlignment);
+    // The lines stacked, the block centred vertically in the frame.
+    const double lineHeight = std::ceil(fontSize * kLineSpacing);
+    const CGRect b = bounds();
+    double y = b.y + (b.height - lineHeight * double(shown.size())) / 2;
+    for (const std::string& line : shown) {
+        p.DrawText(line, {b.x, y, b.width, lineHeight}, fontSize, textColor, textAlignment);
+        y += lineHeight;
+    }
 }
 
 UIImageView::UIImageView(CGRect frame, std::string path) : UIView(frame), imagePath(std::move(path)) {

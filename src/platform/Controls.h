@@ -38,20 +38,28 @@ void ClearImageCache();
 
 class UILabel : public UIView {
 public:
-    using UIView::UIView;
+    // Labels let touches through unless touch handling is turned on.
+    explicit UILabel(CGRect frame = {}) : UIView(frame) { userInteractionEnabled = false; }
     // The default label font is the system font of 17 points.
     static constexpr double kDefaultFontSize = 17;
+    // A line of a label of several lines is this many times the font size high.
+    static constexpr double kLineSpacing = 1.25;
 
     // Shrinks or grows the frame (origin kept) to the text's one-line size.
     void sizeToFit();
     CGSize textSize() const;
-    bool pointInside(CGPoint) override { return false; }  // labels let touches through
+    // The lines as drawn: the text on one line when numberOfLines is 1;
+    // otherwise broken within the width (Painter::WrapText), at most
+    // numberOfLines of them (0: as many as it takes).
+    std::vector<std::string> lines() const;
+    bool pointInside(CGPoint point) override { return userInteractionEnabled && UIView::pointInside(point); }
     void Draw(Painter& painter) override;
 
     std::string text;
     double fontSize = kDefaultFontSize;
     UIColor textColor = UIColor::black();
     NSTextAlignment textAlignment = NSTextAlignment::Left;
+    int numberOfLines = 1;
 };
 
 class UIImageView : public UIView {

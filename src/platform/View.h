@@ -314,6 +314,8 @@ public:
     // `completion` runs on the main thread.
     void showWhileExecuting(std::function<void()> task, bool animated, std::function<void()> completion = {});
     bool isShown() const { return shown_; }
+    // A hide(animated, afterDelay) is pending (a later show cancels it).
+    bool hideScheduled() const { return hideTimer_ != 0; }
 
     UIView* hitTest(CGPoint point) override;
     void Draw(Painter& painter) override;

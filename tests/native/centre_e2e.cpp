@@ -3,6 +3,8 @@
 // the centre, whose account page leads to the bind-phone and
 // change-password screens, all driven by taps through the toolkit's hit
 // testing and text typed into the on-screen keyboard.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "NativeTestSupport.h"
@@ -130,6 +132,17 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     // moment after the tap.)
     EXPECT_TRUE(native::test::Pump([&] { return !server.Requests("game/support").empty(); }));
     ASSERT_TRUE(native::test::Pump([&] { return centre->serviceViewController->callButton != nullptr; }));
+    // The contacts the development server sends; the underlined group
+    // number takes its tap and opens nothing.
+    auto* service = centre->serviceViewController.get();
+    EXPECT_EQ(service->qq, "800012345");
+    EXPECT_EQ(service->qqgroup, "123456789");
+    EXPECT_EQ(service->phone, "4008123123");
+    EXPECT_TRUE(log.Contains("obj {")) << log.LineWith("obj");
+    const size_t openedBefore = platform::UIApplication::sharedApplication().openedURLs().size();
+    Tap(service->panel->FindNamed("qqgroup"));
+    EXPECT_TRUE(log.Contains("qqgrouptouch"));
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs().size(), openedBefore);
     const size_t opened = platform::UIApplication::sharedApplication().openedURLs().size();
     for (int answer : {0, 1}) {
         Tap(centre->serviceViewController->callButton.get());
@@ -146,6 +159,13 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     EXPECT_EQ(centre->currentPage(), page);
     EXPECT_FALSE(centre->SwipeToNext());
 
+    // A check the service refuses shows its error and opens nothing.
+    server.Fault("user/check_phone", "error", "unset_phone");
+    Tap(page->bindPhoneRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("未绑定手机"); }));
+    EXPECT_EQ(page->bindPhoneViewController, nullptr);
+    platform::MainThread::RunFor(1.2);
+    // Not bound ("ok" 0): the binding screen.
     Tap(page->bindPhoneRow.get());
     ASSERT_TRUE(native::test::Pump([&] { return page->bindPhoneViewController != nullptr; }));
     auto* bind = page->bindPhoneViewController.get();
@@ -175,7 +195,13 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
 
     Type(bind->verifyField.get(), "000000");  // a wrong code
     Tap(bind->okButton.get());
+    platform::ProgressHUD* waiting = bind->process.get();
+    ASSERT_NE(waiting, nullptr);
+    EXPECT_EQ(waiting->labelText, "验证中");
     ASSERT_TRUE(native::test::Pump([&] { return Toasted("错误的请求"); }));
+    // The refusal shows in the waiting overlay itself.
+    EXPECT_EQ(bind->process.get(), waiting);
+    EXPECT_EQ(waiting->labelText, "错误的请求");
     platform::MainThread::RunFor(1.2);
     Type(bind->verifyField.get(), "123456");
     Tap(bind->okButton.get());
@@ -193,6 +219,7 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     platform::MainThread::RunFor(2.2);
     Tap(page->bindPhoneRow.get());
     ASSERT_TRUE(native::test::Pump([&] { return Toasted("已经绑定过手机"); }));
+    EXPECT_EQ(page->process->mode, platform::ProgressHUD::Mode::CustomView);
     EXPECT_FALSE(bind->view->isShownIn(Root()));
     Tap(centre->leftBarButtonItem.get());
     EXPECT_FALSE(centre->view->isShownIn(Root()));
@@ -251,6 +278,13 @@ TEST_F(CentreTest, ChangingThePasswordAsksForTheOldOneAndStoresTheNewOneOnlyWhen
     EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
     EXPECT_TRUE(change->view->isShownIn(Root()));
 
+    // A reply that is JSON but not an object: the internal error.
+    server.Fault("user/change_password", "array", "");
+    platform::MainThread::RunFor(1.2);
+    Tap(change->okButton.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); }));
+    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+
     // A dropped request (twice: both attempts) leaves the store alone too.
     server.Fault("user/change_password", "drop", "", 2);
     platform::MainThread::RunFor(1.2);  // the refusal's notice and the spinner have gone
@@ -282,6 +316,13 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
     // No phone bound: the reminder pictures.
     ASSERT_TRUE(
         native::test::Pump([&] { return button->floatButton->currentImage().find("nobind") != std::string::npos; }));
+    // The check's traces, then its reply.
+    const auto lines = log.lines();
+    const auto one = std::find(lines.begin(), lines.end(), "1"), two = std::find(lines.begin(), lines.end(), "2");
+    ASSERT_NE(two, lines.end());
+    EXPECT_LT(one, two);
+    EXPECT_TRUE(
+        std::any_of(two, lines.end(), [](const std::string& l) { return l.find("failed") != std::string::npos; }));
     // Where the resting logo shows: its inner 20 points.
     auto grabX = [&] { return button->frame.x < 0 ? 40.0 : 10.0; };
     EXPECT_NE(button->accountButton->currentImage().find("nobind"), std::string::npos);
@@ -338,8 +379,13 @@ TEST_F(CentreTest, TheFloatingButtonFollowsADragDocksToTheNearerEdgeAndShowsTheU
 TEST_F(CentreTest, BindingAnEmailChecksForAnAtSignAndTheCheckThenFindsItBound) {
     RegisterOnServer("player24", "oldpass1");
     QelnSdkImp::sharedInstance().addUser("player24", "oldpass1", "0", "0");
+    // Contacts without their object: each shows as an absent value's text.
+    server.Fault("game/support", "omit", "support");
     OpenAccountPage();
     ASSERT_NE(centre, nullptr);
+    ASSERT_TRUE(native::test::Pump([&] { return centre->serviceViewController->callButton != nullptr; }));
+    EXPECT_EQ(centre->serviceViewController->qq, "(null)");
+    EXPECT_EQ(centre->serviceViewController->phone, "(null)");
     auto* page = centre->accountController.get();
     Tap(page->bindEmailRow.get());
     ASSERT_TRUE(native::test::Pump([&] { return page->bindEmailViewController != nullptr; }));
@@ -361,6 +407,20 @@ TEST_F(CentreTest, BindingAnEmailChecksForAnAtSignAndTheCheckThenFindsItBound) {
     ASSERT_TRUE(native::test::Pump([&] { return Toasted("请尽快到邮箱绑定你的帐号"); }));
     EXPECT_EQ(server.Requests("user/bind_email").at(0).get("email").stringValue(), "player24@example.com");
     EXPECT_TRUE(mail->view->isShownIn(Root()));  // stays open
+    // The success's overlay shows the next plain message, picture and all.
+    platform::ProgressHUD* shown = mail->process.get();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->mode, platform::ProgressHUD::Mode::CustomView);
+    Type(mail->phoneNumberField.get(), "");
+    Tap(mail->okButton.get());
+    EXPECT_EQ(mail->process.get(), shown);
+    EXPECT_EQ(shown->labelText, "请输入邮箱");
+    EXPECT_EQ(shown->mode, platform::ProgressHUD::Mode::CustomView);
+    // A touch on the form's background ends the editing.
+    Type(mail->phoneNumberField.get(), "player24@example.com");
+    EXPECT_TRUE(platform::ViewOverlay::Tap(
+        mail->cancelButton->convertPointToView({mail->cancelButton->frame.width + 20, 12}, nullptr)));
+    EXPECT_FALSE(mail->phoneNumberField->isFirstResponder());
     platform::MainThread::RunFor(2.2);
     Tap(mail->cancelButton.get());
     EXPECT_FALSE(mail->view->isShownIn(Root()));
@@ -415,6 +475,9 @@ TEST_F(CentreTest, TheOtherGamesListShowsTheServersGamesAndOpensTheirLinksOnly) 
     list->OnReply(R"({"code":1,"msg":"维护中"})");
     EXPECT_TRUE(Toasted("维护中"));
     list->OnReply("not json");
+    EXPECT_EQ(list->shopList->visibleCells().size(), 1u);
+    list->OnReply("[1,2,3]");  // no keys to read
+    EXPECT_TRUE(Toasted("解析错误"));
     EXPECT_EQ(list->shopList->visibleCells().size(), 1u);
     list->backView();
     EXPECT_EQ(platform::UnityGetGLViewController()->presentedViewController(), nullptr);

@@ -255,6 +255,25 @@ TEST_F(OverlayTest, TheAccountCentreOnItsAccountPageOverTheFrame) {
     EXPECT_FALSE(centre.shell->view->isShownIn(platform::UnityGetGLView()));
 }
 
+TEST_F(OverlayTest, TheAccountCentreOnItsCustomerServicePageWithTheServicesContacts) {
+    native::test::NativeSandbox sandbox;
+    platform::test::Server service([](const platform::test::Request&) {
+        platform::test::Reply reply;
+        reply.body = R"({"support":{"home":"https://games.example.com","phone":"4008123123","message":"客服工作时间",)"
+                     R"("qq":"800012345","qq_group":"123456789"}})";
+        return reply;
+    });
+    NativeSettings::Set("AccountServiceBaseURL", service.url("/qeln/"));
+    auto centre = AccountCentre::Create();
+    centre.Open(platform::UnityGetGLViewController(), true, "token", 0);
+    auto& page = *centre.shell->serviceViewController;
+    ASSERT_TRUE(native::test::Pump([&] { return page.callButton != nullptr; }));
+    EXPECT_EQ(page.qqgroup, "123456789");
+    engine::test::Step(2);
+    CompareWithGolden("account_centre_service");
+    centre.shell->back();
+}
+
 TEST_F(OverlayTest, PressesOnTheViewsAreTakenFromTheGameAndTheKeyboardTypesIntoTheFocusedField) {
     int pressed = 0;
     auto screen = std::make_shared<QelnRegisterView>([](const std::string&, const std::string&) {}, true);
@@ -322,7 +341,8 @@ TEST_F(OverlayTest, TheOtherGamesListOverTheFrame) {
     list->view->backgroundColor = platform::UIColor::white();
     platform::UnityGetGLView()->addSubview(list->view);
     list->OnReply(
-        R"({"code":0,"msg":[{"name":"星辰传说","content":"一款开发用的角色扮演游戏。","type":"1,6","icon":")" +
+        R"({"code":0,"msg":[{"name":"星辰传说","content":"一款开发用的角色扮演游戏：在群星之间冒险，结交伙伴，挑战副本，收集装备，)"
+        R"(从新手村一路成长为守护星辰的传说英雄，再与公会的伙伴们一起踏上更远的旅程。","type":"1,6","icon":")" +
         icons.url("/xingchen.png") + R"("},{"name":"海岛物语","content":"开发用的第二个游戏。","type":"4,9","icon":")" +
         icons.url("/haidao.png") + R"("}]})");
     ASSERT_EQ(list->shopList->visibleCells().size(), 2u);

@@ -388,7 +388,9 @@ struct AccountServer::Impl {
             if (!u) return Error("access_denied");
             bool email = op == "user/check_email";
             const std::string& value = email ? u->email : u->phone;
-            if (value.empty()) return Error(email ? "unset_email" : "unset_phone");
+            // Not bound yet: "ok" 0 and the check's "failed" (which the
+            // floating button looks for to show its reminder).
+            if (value.empty()) return json{{"ok", 0}, {"msg", "failed"}};
             return json{{"ok", 1}, {email ? "email" : "phone", value}};
         }
         if (op == "user/bind_email" || op == "user/bind_phone") {
@@ -434,7 +436,13 @@ struct AccountServer::Impl {
             u->password = Get(f, "new_password");
             return json{{"ok", 1}};
         }
-        if (op == "game/support") return json{{"ok", 1}, {"qq", ""}, {"tel", ""}};
+        if (op == "game/support")
+            return json{{"support",
+                         {{"home", "https://games.example.com"},
+                          {"phone", "4008123123"},
+                          {"message", "客服工作时间：每天 9:00-21:00"},
+                          {"qq", "800012345"},
+                          {"qq_group", "123456789"}}}};
         if (op == "game/get_list") {
             // Two development games, in the list's own reply format, with
             // the icons this server serves.
@@ -443,7 +451,9 @@ struct AccountServer::Impl {
             };
             json games = json::array();
             games.push_back({{"name", "星辰传说"},
-                             {"content", "一款开发用的角色扮演游戏。"},
+                             {"content",
+                              "一款开发用的角色扮演游戏：在群星之间冒险，结交伙伴，挑战副本，收集装备，"
+                              "从新手村一路成长为守护星辰的传说英雄，再与公会的伙伴们一起踏上更远的旅程。"},
                              {"type", "1,6"},
                              {"icon", icon("xingchen.png")},
                              {"url", "https://games.example.com/xingchen"},
