@@ -40,6 +40,8 @@ inline constexpr int32_t kUpgradeMaterialTextId = 100505;
 inline constexpr const char* kModule60UpgradeButton = "进阶";
 inline constexpr const char* kModule60SwitchButton = "前往升品";
 inline constexpr const char* kModule61SwitchButton = "前往进阶";
+// The object name of the button that switches to the twin window.
+inline constexpr const char* kUpgradeSwitchName = "UpgradeSwitch";
 inline constexpr const char* kModule60ExtraLabel = "装备进阶";
 inline constexpr const char* kModule60DonePrefix = "进阶成功，获得";
 inline constexpr const char* kModule61SwitchLocked = "等级达到1050后开放进阶";

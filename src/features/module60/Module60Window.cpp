@@ -214,6 +214,7 @@ void UpgradeWindow::Build() {
     switchButton->SetPosition(542, -430, -10);
     switchButton->SetSize(125, 60);
     switchButton->SetDepth(2);
+    switchButton->gameObject()->SetName(n::kUpgradeSwitchName);
     switchButton->SetText(sixty ? n::kModule60SwitchButton : n::kModule61SwitchButton);
     switchButton->onPress = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnSwitchClick);
     coverToggle = UIFactory::CreateChildD(c, TextTable::GetText(n::kCoverShortfallText), 85, -490);
