@@ -3160,6 +3160,17 @@ FEATURE_SKIN_ATLASES = (
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
 FEATURE_PICTURE_ATLASES = (
+    ("kModule77AtlasFolder", "kModule77AtlasBundle",
+     [("kModule77HeaderPicture", {"kind": "frame", "width": 488, "height": 55, "radius": 10, "thickness": 2,
+                                  "color": [150, 90, 60, 255], "color2": [90, 50, 30, 255],
+                                  "edge": [230, 190, 110, 255]}),
+      ("kModule77BarPicture", {"kind": "frame", "width": 202, "height": 32, "radius": 6, "thickness": 1,
+                               "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255],
+                               "edge": [230, 200, 120, 255]}),
+      ("kModule77IconA", {"kind": "icon", "width": 96, "height": 96, "thickness": 3, "color": [220, 170, 50, 255],
+                          "color2": [255, 240, 190, 255], "edge": [90, 60, 20, 255]}),
+      ("kModule77IconB", {"kind": "icon", "width": 96, "height": 96, "thickness": 3, "color": [80, 170, 220, 255],
+                          "color2": [210, 240, 255, 255], "edge": [20, 50, 90, 255]})]),
     ("kModule55BundleFolder", "kModule55WindowName",
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
