@@ -33,8 +33,10 @@
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0596.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -221,11 +223,17 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
     EXPECT_EQ(Text(page->levelLabel.get()), "3转12级");
     EXPECT_EQ(server.FramesOf(326).size(), 1u);
 
+    EXPECT_EQ(window->container->underlineWidth, 600);
+    EXPECT_EQ(window->container->underlineHeight, 700);
     window->Close();
     EXPECT_EQ(PlayerViewTarget::TargetId, 0);
     EXPECT_EQ(PlayerViewTarget::ViewKind, 2);
     EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
     EXPECT_EQ(closed.entries.size(), 1u);
+    EXPECT_TRUE(page->entries.empty());
+    EXPECT_FALSE(page->banner) << "the banner is cleaned up with the page";
+    if (uikit::UIAtlasSprite* backdrop = ui::WindowManager::Backdrop())
+        EXPECT_EQ(backdrop->transform()->localPosition().z, 490) << "the windows' root goes back to 490";
 }
 
 // A query about a player (Module22's slots send the id) asks for that

@@ -29,15 +29,21 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0274.h"
+#include "net/messages/Msg0327.h"
 #include "net/messages/Msg0372.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
 #include "ui/RegisterTypes.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -299,6 +305,68 @@ TEST(PlayerExtraPage, ThreeSecondModelsGetTheirAttachmentsOnTheirPoints) {
     EXPECT_EQ(page->attachment1.get(), kept);
     page->Close();
     EXPECT_FALSE(page->modelB);
+    framework::ResourceLoader::Instance().Reset();
+    engine::test::Shutdown();
+}
+
+// The equipment view's slots start without state mark or background; the
+// detail record's look reaches the preview and its effect level decides the
+// effect (none below level 1), which the view's close takes away again.
+TEST(PlayerEquipView, TheRecordsLookAndEffectLevelMakeThePreviewAndTheEffect) {
+    namespace n = features::names;
+    struct Case {
+        int32_t effectLevel;
+        int32_t playerClass;
+        int32_t lookD;
+        int32_t lookStep;
+    };
+    for (const Case& c : {Case{0, 3, 25, 3}, Case{2, 1, 9, 1}}) {
+        SCOPED_TRACE(c.effectLevel);
+        auto go = engine::GameObject::Create("equip view");
+        go->SetActive(false);
+        auto view = go->AddComponent<PlayerEquipView>();
+        view->index = 7;
+        view->Build();
+        ASSERT_EQ(view->slotCells.size(), 12u);
+        for (const auto& cell : view->slotCells) {
+            EXPECT_FALSE(cell->showStateMark);
+            EXPECT_FALSE(cell->buildBackground);
+        }
+        net::Msg0327 m;
+        m.playerClass = c.playerClass;
+        m.modelNumber = 2;
+        m.lookD = c.lookD;
+        m.lookE = 4;
+        m.effectLevel = c.effectLevel;
+        m.lookRecord.get()->first = 6;
+        // The model name as the record gives it (the preview then makes it
+        // the body model's).
+        EXPECT_EQ(PlayerEquipView::PreviewOf(m)->ModelName.value_or(""),
+                  std::string(framework::DataManager::kModelNamePrefix) + "2");
+        view->ShowPlayer(m);
+        ASSERT_TRUE(view->preview);
+        EXPECT_EQ(view->preview->Field41Step, c.lookStep);
+        const PlayerViewLook* look = view->preview->Modules.Find<PlayerViewLook>();
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->LookE, 4);
+        ASSERT_TRUE(look->LookRecord);
+        EXPECT_EQ(look->LookRecord->first, 6);
+        // No equipment rows: every placeholder stays.
+        for (const auto& picture : view->slotPictures) EXPECT_TRUE(picture->gameObject()->activeSelf());
+        if (c.effectLevel == 0) {
+            EXPECT_FALSE(view->effect);
+        } else {
+            ASSERT_TRUE(view->effect);
+            EXPECT_EQ(view->effect->transform()->localPosition(), engine::Vector3(190, -260, -250));
+            EXPECT_EQ(view->effect->GetAssetPath(),
+                      framework::AssetPaths::BundlePath(n::kModule79EffectPrefix + std::string("2"),
+                                                        n::kModule79EffectFolder));
+            EXPECT_TRUE(view->transform()->Find(n::kModule79EffectChildPrefix + std::string("m79_effect_2")));
+        }
+        view->OnClose();
+        EXPECT_FALSE(view->effect);
+        engine::Object::Destroy(go.get());
+    }
     framework::ResourceLoader::Instance().Reset();
     engine::test::Shutdown();
 }

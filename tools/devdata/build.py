@@ -3160,6 +3160,17 @@ FEATURE_SKIN_ATLASES = (
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
 FEATURE_PICTURE_ATLASES = (
+    ("kModule77AtlasFolder", "kModule77AtlasBundle",
+     [("kModule77HeaderPicture", {"kind": "frame", "width": 488, "height": 55, "radius": 10, "thickness": 2,
+                                  "color": [150, 90, 60, 255], "color2": [90, 50, 30, 255],
+                                  "edge": [230, 190, 110, 255]}),
+      ("kModule77BarPicture", {"kind": "frame", "width": 202, "height": 32, "radius": 6, "thickness": 1,
+                               "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255],
+                               "edge": [230, 200, 120, 255]}),
+      ("kModule77IconA", {"kind": "icon", "width": 96, "height": 96, "thickness": 3, "color": [220, 170, 50, 255],
+                          "color2": [255, 240, 190, 255], "edge": [90, 60, 20, 255]}),
+      ("kModule77IconB", {"kind": "icon", "width": 96, "height": 96, "thickness": 3, "color": [80, 170, 220, 255],
+                          "color2": [210, 240, 255, 255], "edge": [20, 50, 90, 255]})]),
     ("kModule55BundleFolder", "kModule55WindowName",
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
@@ -3355,6 +3366,42 @@ def pack_atlas(sprites, folder, bundle, out, bundletool, width=None, height=None
                 folder, bundle, out, bundletool, main=bundle + "_atlas")
 
 
+def build_module79_pictures(names, out, bundletool):
+    """Module79's pictures: the twelve slot placeholders (the prefix and the
+    slot number from 0), the slot shade, the information page's banner, the
+    extra page's side and back pictures, the entries' frame and two markers (bundles of the skill icons' folder, each
+    holding that folder's one picture) and the player effects of levels 1-3.
+    Returns the bundle count."""
+    folder = names["kModule79PictureFolder"]
+    slots = [sprite(names["kModule79SlotPicturePrefix"] + str(k), "frame", 66, 66, (52, 48, 44, 235),
+                    (34, 30, 28, 235), (120, 104, 80, 255), radius=8) for k in range(12)]
+    pack_atlas(slots, folder, names["kModule79SlotBundle"], out, bundletool)
+    pack_atlas([sprite(names["kModule79ShadePicture"], "frame", 70, 70, (20, 18, 16, 160), (10, 9, 8, 160),
+                       (70, 60, 50, 255), radius=8)], folder, names["kModule79ShadeBundle"], out, bundletool)
+    pack_atlas([sprite(names["kModule79BannerPicture"], "frame", 209, 79, (150, 60, 40, 255), (90, 30, 20, 255),
+                       (230, 190, 110, 255), radius=12)], folder, names["kModule79PageBundle"], out, bundletool)
+    pack_atlas([sprite(names["kModule79ExtraPictureLeft"], "frame", 62, 116, (70, 90, 120, 235), (40, 50, 70, 235),
+                       (190, 170, 120, 255), radius=10),
+                sprite(names["kModule79ExtraPictureRight"], "frame", 62, 116, (70, 90, 120, 235), (40, 50, 70, 235),
+                       (190, 170, 120, 255), radius=10)], folder, names["kModule79ExtraBundleA"], out, bundletool)
+    pack_atlas([sprite(names["kModule79ExtraPictureBack"], "frame", 375, 248, (44, 52, 66, 220), (28, 32, 44, 220),
+                       (120, 130, 150, 255), radius=12)], folder, names["kModule79ExtraBundleB"], out, bundletool)
+    part, icons = names["kModule93IconPart"], names["kModule93IconFolder"]
+    for key, drawing in (("kModule79EntryFrame", {"kind": "frame", "hollow": True, "width": 84, "height": 84,
+                                                  "radius": 10, "thickness": 3, "edge": [230, 200, 120, 255]}),
+                         ("kModule79EntryMarkerA", {"kind": "icon", "width": 24, "height": 24, "thickness": 2,
+                                                    "color": [220, 60, 60, 255], "color2": [255, 200, 200, 255],
+                                                    "edge": [60, 20, 20, 255]}),
+                         ("kModule79EntryMarkerB", {"kind": "icon", "width": 24, "height": 24, "thickness": 2,
+                                                    "color": [60, 140, 220, 255], "color2": [200, 230, 255, 255],
+                                                    "edge": [20, 40, 60, 255]})):
+        pack_atlas([dict(drawing, name=part)], icons, names[key], out, bundletool, 96, 96)
+    for level in range(1, 4):
+        effect = names["kModule79EffectPrefix"] + str(level)
+        pack_bundle({effect + ".glb": glb(UI_EFFECT)}, names["kModule79EffectFolder"], effect, out, bundletool)
+    return 11
+
+
 def build_window_assets(src, out, bundletool):
     """The effects, models, atlases and loose pictures the feature windows
     ask for by the names of their names files. Returns the bundle count."""
@@ -3411,6 +3458,7 @@ def build_window_assets(src, out, bundletool):
     sprites = [dict(skin_by_name[MODULE43_REWARD_LOOKS[i]], name=i) for i in ids]
     pack_atlas(sprites, names["kModule43PictureSuffix"], names["kModule43RewardFolder"], out, bundletool)
     count += 1
+    count += build_module79_pictures(names, out, bundletool)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
     return count

@@ -14,10 +14,13 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0595.h"
 #include "net/messages/Msg0596.h"
 #include "net/messages/Msg0597.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
@@ -61,6 +64,11 @@ constexpr int32_t kRemainingText = 102503, kTotalText = 102504, kTotalStartText 
                   kExtraText = 102519, kGoText = 110059, kClaimText = 102501, kDoneText = 102502;
 
 int32_t NextDepth(engine::GameObject* go) { return uikit::UITools::NextWidgetDepth(go); }
+
+// A picture of the module's atlas.
+std::string AtlasPath(const std::string& picture) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule77AtlasBundle, picture, n::kModule77AtlasFolder);
+}
 
 }  // namespace
 
@@ -143,7 +151,7 @@ void Module77Mediator::HandleNotification(framework::INotification& notification
 
 void Module77Cell::Build() {
     engine::GameObject* go = gameObject();
-    icon = AtlasSprite(go, Module77Data::IconName(index), 0, 0, 1, 1);
+    icon = UIFactory::CreateSprite(go, AtlasPath(Module77Data::IconName(index)), 0, 0, 0, 1, 1);
     icon->SetDepth(baseDepth + NextDepth(go));
     totalLabel = UIFactory::CreateLabel(go, T(kTotalStartText), 0, kTotalY, 100, 30, kCellFont);
     totalLabel->SetPivot(kCentre);
@@ -161,8 +169,11 @@ void Module77Cell::Build() {
 
 void Module77Cell::SetEntry(const Module77Entry& e) {
     entry = e;
-    if (icon) icon->SetSpriteName(Module77Data::IconName(index));
-    if (totalLabel) totalLabel->SetText(F(kTotalText, {D(e.total)}));
+    if (icon) icon->SetSpriteNameAndLoad(AtlasPath(Module77Data::IconName(index)));
+    if (totalLabel) {
+        totalLabel->SetText(F(kTotalText, {D(e.total)}));
+        totalLabel->SetEffectStyle(uikit::UILabel::Effect::None);
+    }
     SetState(e.state);
     if (remainingLabel)
         remainingLabel->SetText(e.remaining != 0 ? F(kRemainingText, {D(e.remaining)})
@@ -204,6 +215,7 @@ void Module77Cell::OnClick(engine::GameObject*) {
 void Module77Cell::RequestA() { framework::Send(AppFacade::Instance(), Module77Note::SendA, index); }
 
 void Module77Cell::Clear() {
+    if (icon) icon->DestroySprite();
     icon = {};
     totalLabel = {};
     remainingLabel = {};
@@ -218,13 +230,15 @@ void Module77Panel::Build() {
     background = UIFactory::CreateButton(go, n::kModule78PanelSprite, kBackgroundX, kBackgroundY);
     background->SetDimensions(kBackgroundW, kBackgroundH);
     background->SetDepth(NextDepth(go));
-    header = AtlasSprite(go, n::kModule78StripSprite, kHeaderX, kHeaderY, kHeaderW, kHeaderH);
+    header =
+        UIFactory::CreateSprite(go, AtlasPath(n::kModule77HeaderPicture), kHeaderX, kHeaderY, 0, kHeaderW, kHeaderH);
     header->SetDepth(NextDepth(go));
     lowerArea = UIFactory::CreateButton(go, n::kModule78SlotFrameSprite, kLowerX, kLowerY);
     lowerArea->SetDimensions(kLowerW, kLowerH);
     lowerArea->SetDepth(NextDepth(go));
     title = UIFactory::CreateLabel(go, T(kTitleText), kTitleX, kTitleY, 100, 30, 20);
     title->SetFontSize(kTitleFont);
+    title->SetEffectStyle(uikit::UILabel::Effect::None);
     title->SetDepth(5);
     information = UIFactory::CreateLabel(
         go, FormatIndexedSafe(TextTable::GetText(n::kModule77InfoFormat), {T(102507), T(102508), T(102509)}), kInfoX,
@@ -232,7 +246,7 @@ void Module77Panel::Build() {
     information->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
     information->SetSpacingY(kInfoSpacing);
     information->SetDepth(NextDepth(go));
-    bar = AtlasSprite(go, n::kModule78DividerSprite, kBarX, kBarY, kBarW, kBarH);
+    bar = UIFactory::CreateSprite(go, AtlasPath(n::kModule77BarPicture), kBarX, kBarY, 0, kBarW, kBarH);
     bar->SetDepth(4);
     for (int32_t i = 0; i < 2; ++i) {
         auto cell = UIFactory::AddChildComponent<Module77Cell>(go, i == 0 ? -kCellX : kCellX, kCellY, 0);
@@ -258,7 +272,9 @@ void Module77Panel::ClearCells() {
 
 void Module77Panel::Clear() {
     ClearCells();
+    if (header) header->DestroySprite();
     header = {};
+    if (bar) bar->DestroySprite();
     bar = {};
     background = {};
     information = {};
@@ -276,6 +292,10 @@ void Module77Window::OnBuilt() {
 
 void Module77Window::Build() {
     Init(kWidth, kHeight);
+    if (background) {
+        background->SetAtlas(ui::UIAssets::GetAtlasC());
+        background->SetSpriteName(n::kModule77FrameSprite);
+    }
     gameObject()->SetName(n::kModule77WindowName);
     panel = UIFactory::AddChildComponent<Module77Panel>(contentRoot.get(), kPanelX, kPanelY, 0);
     panel->gameObject()->SetName(std::string(n::kModule77WindowName) + "Panel");
@@ -286,6 +306,8 @@ void Module77Window::Close() {
     if (panel) panel->Clear();
     AppFacade::Instance().RemoveMediator(Module77Mediator::NAME);
     mediator.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule77AtlasBundle, n::kModule77AtlasFolder));
     WindowBase::Close();
 }
 

@@ -74,7 +74,7 @@ public:
     static constexpr int32_t kPlaceholderTotal = 30;
 
     int32_t baseDepth = 0;
-    engine::Handle<uikit::UIAtlasSprite> icon;
+    engine::Handle<ui::GameSprite> icon;
     engine::Handle<uikit::UILabel> totalLabel, remainingLabel;
     engine::Handle<ui::SpriteButton> button;
     int32_t index = 0;
@@ -93,7 +93,7 @@ public:
 class Module77Panel : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UIAtlasSprite> background, lowerArea;
-    engine::Handle<uikit::UIAtlasSprite> header, bar;
+    engine::Handle<ui::GameSprite> header, bar;
     engine::Handle<uikit::UILabel> title, information;
     std::vector<engine::Handle<Module77Cell>> cells;
 

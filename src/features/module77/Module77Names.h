@@ -28,5 +28,13 @@ inline constexpr int32_t kModule77ReplyBId = 10107702;
 // the shop's window (its registry name).
 inline constexpr const char* kModule77OtherWindow = "Module20Window";
 inline constexpr const char* kModule77InfoFormat = "module77.info_format";
+// The module's atlas (a bundle of the UI folder): the header and bar pictures
+// and the cells' icons (kModule77IconA, kModule77IconB); the window's frame
+// sprite of the third shared atlas.
+inline constexpr const char* kModule77AtlasBundle = "module77_atlas";
+inline constexpr const char* kModule77AtlasFolder = "ui";
+inline constexpr const char* kModule77HeaderPicture = "m77_header";
+inline constexpr const char* kModule77BarPicture = "m77_bar";
+inline constexpr const char* kModule77FrameSprite = "dev_dialog_frame";
 
 }  // namespace features::names

@@ -18,6 +18,7 @@
 #include "net/messages/Msg0327.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/TabBar.h"
+#include "ui/window/WindowManager.h"
 
 namespace features {
 
@@ -26,13 +27,16 @@ namespace {
 namespace n = names;
 using framework::AppFacade;
 
-// The settling gives up after this many frames when layout code keeps
-// moving the holder away.
-constexpr int32_t kMaxSettleSteps = 30;
 constexpr int32_t kTabBarX = 0, kTabBarY = 0;
+constexpr int32_t kTabBarWidth = 600, kTabBarHeight = 700;
+// The depth of the windows' root once the player view has closed.
+constexpr int32_t kRootZAfterClose = 490;
 
-void SetOverlaysShown(bool shown) {
+void SetModule89Shown(bool shown) {
     if (auto* stage = engine::Service<IModule89PlayerViewDisplay>::Find()) stage->SetOverlaysShown(shown);
+}
+
+void SetModule43Shown(bool shown) {
     if (auto* module43 = engine::Service<IModule43PlayerViewDisplay>::Find()) module43->SetOverlaysShown(shown);
 }
 
@@ -110,6 +114,7 @@ void Module79Window::OnBuilt() {
 void Module79Window::Build() {
     container = ui::UIFactory::CreateTabBar(contentRoot.get());
     container->SetPosition(kTabBarX, kTabBarY);
+    container->SetUnderlineSize(kTabBarWidth, kTabBarHeight);
     container->AddPage<PlayerInfoPage>();
     container->AddPage<PlayerExtraPage>();
     built = true;
@@ -142,7 +147,7 @@ void Module79Window::SettleParent() {
     }
     engine::Transform* parent = GetParentTransform();
     if (settleStep > 2 && parent && parent->localPosition().x == kParentX) ++settleCount;
-    if (settleCount > 1 || settleStep > kMaxSettleSteps) {
+    if (settleCount > 1) {
         settled = true;
         return;
     }
@@ -171,19 +176,24 @@ void Module79Window::ShowExtra(const std::shared_ptr<net::Msg0274>& m) {
     if (PlayerExtraPage* page = ExtraPage()) page->Show(*m);
 }
 
-void Module79Window::HideModule89View() { SetOverlaysShown(false); }
+void Module79Window::HideModule89View() {
+    SetModule89Shown(false);
+    SetModule43Shown(false);
+}
 
 void Module79Window::Close() {
     CancelInvoke();
     WindowBase::Close();
     PlayerViewTarget::Reset();
-    SetOverlaysShown(true);
+    SetModule89Shown(true);
     framework::Send(AppFacade::Instance(), Module79Note::Closed);
+    SetModule43Shown(true);
     if (infoPage) infoPage->Close();
     infoPage = {};
     if (extraPage) extraPage->Close();
     extraPage = {};
     AppFacade::Instance().RemoveMediator(Module79Mediator::NAME);
+    ui::WindowManager::SetBackdropZ(kRootZAfterClose);
 }
 
 // ---------------------------------------------------------------- registration

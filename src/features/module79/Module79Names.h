@@ -65,4 +65,70 @@ inline constexpr const char* kModule79GradePrefix3 = "[3090ff]";
 inline constexpr const char* kModule79GradePrefix4 = "[c040ff]";
 inline constexpr const char* kModule79GradePrefix5 = "[ff9020]";
 
+// The equipment view's pictures: the slot placeholders (the prefix and the
+// slot number from 0) in their bundle, the shade in a bundle of its own, the
+// object names of placeholders, shades, background and decorations, the
+// decorations' sprites of the shared atlases, and the player's effect (the
+// prefix and the effect level; its object takes the child prefix too).
+inline constexpr const char* kModule79PictureFolder = "ui";
+inline constexpr const char* kModule79SlotBundle = "module79_slots";
+inline constexpr const char* kModule79SlotPicturePrefix = "m79_slot_";
+inline constexpr const char* kModule79ShadeBundle = "module79_shade";
+inline constexpr const char* kModule79ShadePicture = "m79_shade";
+inline constexpr const char* kModule79CellPrefix = "Module79Slot";
+inline constexpr const char* kModule79SlotPictureName = "Module79SlotPicture";
+inline constexpr const char* kModule79ShadeName = "Module79SlotShade";
+inline constexpr const char* kModule79BackgroundName = "Module79ModelBack";
+inline constexpr const char* kModule79ModelBackSprite = "dev_window_frame";
+inline constexpr const char* kModule79DecorationAName = "Module79DecorationA";
+inline constexpr const char* kModule79DecorationASprite = "dev_line";
+inline constexpr const char* kModule79DecorationBSprite = "dev_badge";
+inline constexpr const char* kModule79DecorationCSprite = "dev_header_strip";
+inline constexpr const char* kModule79EffectPrefix = "m79_effect_";
+inline constexpr const char* kModule79EffectChildPrefix = "Module79Effect_";
+inline constexpr const char* kModule79EffectFolder = "effect";
+// The information page's pictures: the banner in the page's bundle, the
+// entries' frame and two markers (bundles of the skill icons' folder, each
+// holding the folder's one picture) and the widgets' object names.
+inline constexpr const char* kModule79PageBundle = "module79_page";
+inline constexpr const char* kModule79BannerPicture = "m79_banner";
+inline constexpr const char* kModule79EntryFrame = "m79_entry_frame";
+inline constexpr const char* kModule79EntryMarkerA = "m79_entry_marker_a";
+inline constexpr const char* kModule79EntryMarkerB = "m79_entry_marker_b";
+inline constexpr const char* kModule79HeaderName = "Module79Header";
+inline constexpr const char* kModule79BannerName = "Module79Banner";
+inline constexpr const char* kModule79FrameName = "Module79Frame";
+inline constexpr const char* kModule79PlateName = "Module79Plate";
+inline constexpr const char* kModule79BackRootName = "Module79BackRoot";
+inline constexpr const char* kModule79ContentName = "Module79Content";
+inline constexpr const char* kModule79LevelName = "Module79Level";
+inline constexpr const char* kModule79SpareName = "Module79Spare";
+inline constexpr const char* kModule79PlayerName = "Module79Name";
+inline constexpr const char* kModule79LinePrefix = "Module79Line";
+inline constexpr const char* kModule79ScoreName = "Module79Score";
+inline constexpr const char* kModule79EquipViewName = "Module79EquipView";
+inline constexpr const char* kModule79RatingName = "Module79Rating";
+
+// The extra page's sprites of the shared atlases (one name a letter of its
+// layout: a header, b back, c divider, d strip, e model frame, f model plate,
+// g caption bar, h list frame, i name bar), its two picture bundles (the
+// list's two side pictures; the back picture) and object names.
+inline constexpr const char* kModule79SpriteA = "dev_header_strip";
+inline constexpr const char* kModule79SpriteB = "dev_panel";
+inline constexpr const char* kModule79SpriteC = "dev_bar_bg";
+inline constexpr const char* kModule79SpriteD = "dev_title_frame";
+inline constexpr const char* kModule79SpriteE = "dev_window_frame";
+inline constexpr const char* kModule79SpriteF = "dev_panel_inner";
+inline constexpr const char* kModule79SpriteG = "dev_combo_bg";
+inline constexpr const char* kModule79SpriteH = "dev_list_row";
+inline constexpr const char* kModule79SpriteI = "dev_title_bar";
+inline constexpr const char* kModule79ExtraBundleA = "module79_extra_a";
+inline constexpr const char* kModule79ExtraPictureLeft = "m79_side_left";
+inline constexpr const char* kModule79ExtraPictureRight = "m79_side_right";
+inline constexpr const char* kModule79ExtraBundleB = "module79_extra_b";
+inline constexpr const char* kModule79ExtraPictureBack = "m79_extra_back";
+inline constexpr const char* kModule79FrameRootName = "Module79FrameRoot";
+inline constexpr const char* kModule79ExtraPrefix = "Module79Extra";
+inline constexpr const char* kModule79PlaceholderB = "0";
+
 }  // namespace features::names

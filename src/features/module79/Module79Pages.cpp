@@ -12,9 +12,11 @@
 #include "features/items/ItemValues.h"
 #include "features/items/StatKeys.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module78/Module78Data.h"
 #include "features/module79/Module79Names.h"
 #include "features/module79/PlayerViewRequests.h"
 #include "features/module93/Module93Data.h"
+#include "features/module93/Module93Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/WindowWidgets.h"
@@ -28,6 +30,7 @@
 #include "net/messages/Msg1012.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1015.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
 #include "scene/entity/SceneEntity.h"
@@ -40,7 +43,9 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -55,7 +60,7 @@ std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string F(int32_t id, const std::vector<std::string>& args) { return FormatIndexedSafe(T(id), args); }
 std::string D(int64_t v) { return std::to_string(v); }
 
-constexpr int32_t kTopLeft = 0, kCentre = 4, kRight = 5;
+constexpr int32_t kTopLeft = 0, kLeft = 3, kCentre = 4, kRight = 5;
 constexpr int32_t kCellSize = 70;
 constexpr int32_t kLevelSplit = 1000;
 // The stat-key pair a bonus record's index names: 0 the key of ids outside
@@ -66,13 +71,37 @@ const char* PairKey(int32_t index) {
     return nullptr;
 }
 
+// A label as the factory makes it at (x, y) (pivot left, box 100 x 30, font
+// size 20, a black shadow); a pivot change keeps its rectangle where it is.
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
                                      int32_t pivot, int32_t depth) {
-    auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    auto label = UIFactory::CreateLabel(parent, text, int(x), int(y), 100, 30, 20);
     label->SetPivot(pivot);
-    label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     label->SetDepth(depth);
     return label;
+}
+
+// A label as Label, named and without an effect.
+engine::Handle<uikit::UILabel> PlainLabel(engine::GameObject* parent, const std::string& name, const std::string& text,
+                                          float x, float y, int32_t pivot, int32_t depth) {
+    auto label = Label(parent, text, x, y, pivot, depth);
+    label->gameObject()->SetName(name);
+    label->SetEffectStyle(uikit::UILabel::Effect::None);
+    return label;
+}
+
+void MoveTo(uikit::UIElement* element, float x, float y) {
+    element->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
+}
+
+std::string PicturePath(const char* bundle, const std::string& picture) {
+    return framework::AssetPaths::BundlePathMapped(bundle, picture, n::kModule79PictureFolder);
+}
+
+// A picture of the entries' folder: the bundle of the name holds the folder's
+// one picture.
+std::string EntryPicturePath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(name, n::kModule93IconPart, n::kModule93IconFolder);
 }
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
@@ -90,6 +119,14 @@ constexpr int32_t kInfoTitle = 102806, kHeaderText = 110331, kLevelStart = 10280
 constexpr int32_t kExtraTitle = 100904, kExtraHeader = 110330, kNoneText = 102801, kValue7Caption = 100390,
                   kValue8Caption = 100391, kValue5Caption = 100660, kValue6Caption = 100392, kFirstAttrText = 104901,
                   kAttrTextBase = 104900;
+
+// The own character's rating, as the character module keeps it (0 until one
+// is known).
+int32_t OwnRating() {
+    framework::PlayerData* own = framework::DataManager::Instance().LocalPlayer.get();
+    const Module78State* state = own ? own->Modules.Find<Module78State>() : nullptr;
+    return state && state->Rating ? *state->Rating : 0;
+}
 
 int32_t ClassTextId(int32_t kind) {
     if (kind == 1) return 107026;
@@ -131,26 +168,43 @@ void PlayerEquipView::Build() {
     if (built) return;
     built = true;
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule78ModelBackSprite, 189, -170, 464, 465, 1);
     for (int32_t k = 1; k <= kSlotCount; ++k) {
         const auto& [x, y] = kSlotPositions[static_cast<std::size_t>(k - 1)];
         auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
-        cellObject->SetName(n::kModule78CellPrefix + std::to_string(k));
+        cellObject->SetName(n::kModule79CellPrefix + std::to_string(k));
+        cellObject->SetLayer(go->layer());
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();
         cell->SetSize(kCellSize, kCellSize);
         cell->SetPosition(x, y, 0);
         cell->SetDepth(5);
         cell->ShowCountLabel(false);
+        cell->ShowStateMark(false);
         cell->SetContextKind(index);
+        cell->SetBuildBackground(false);
         slotCells.push_back(cell);
-        auto picture = AtlasSprite(go, n::kModule78SlotFrameSprite, x, y, kCellSize, kCellSize);
-        picture->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
+        auto picture = UIFactory::CreateSprite(
+            go, PicturePath(n::kModule79SlotBundle, n::kModule79SlotPicturePrefix + std::to_string(k - 1)), x, y, 0, 1,
+            1);
+        picture->gameObject()->SetName(n::kModule79SlotPictureName + std::to_string(k));
         picture->SetDepth(5);
         slotPictures.push_back(picture);
-        auto shade = AtlasSprite(go, n::kModule78SlotShadeSprite, x, y, kCellSize, kCellSize);
+        auto shade =
+            UIFactory::CreateSprite(go, PicturePath(n::kModule79ShadeBundle, n::kModule79ShadePicture), x, y, 0, 1, 1);
+        shade->gameObject()->SetName(n::kModule79ShadeName);
         shade->SetDepth(4);
         shades.push_back(shade);
     }
+    background = Sprite(go, n::kModule79ModelBackSprite, 189, -170, 464, 465, 1);
+    background->gameObject()->SetName(n::kModule79BackgroundName);
+    decorationA = Sprite(go, n::kModule79DecorationASprite, 190, -267, 0, 0, 2);
+    decorationA->MakePixelPerfect();
+    decorationA->gameObject()->SetName(n::kModule79DecorationAName);
+    decorationB = Sprite(go, n::kModule79DecorationBSprite, 148, 6, 70, 34, 2);
+    decorationC = Sprite(go, n::kModule79DecorationCSprite, 191, 39, 200, 32, 2);
+}
+
+std::string PlayerEquipView::EffectName(int32_t level) {
+    return level >= 1 ? n::kModule79EffectPrefix + D(level) : std::string();
 }
 
 std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg0327& m) {
@@ -158,7 +212,7 @@ std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg
     p->Kind = ModelPreview::kPlayerKind;
     p->InScene = false;
     p->Field6 = m.playerClass;
-    p->ModelName = D(m.playerClass) + D(m.modelNumber);
+    p->ModelName = framework::DataManager::kModelNamePrefix + D(m.modelNumber);
     p->Field13 = 1;
     p->KindText = std::string(n::kModule22PlayerKindText);
     p->ExtraText = std::string();
@@ -167,6 +221,9 @@ std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg
     p->Field40 = m.lookC;
     p->Field41Step = m.lookD / 10 + 1;
     p->Field42 = m.effectLevel;
+    PlayerViewLook& look = p->Modules.Get<PlayerViewLook>();
+    look.LookRecord = m.lookRecord ? CopyMessage(*m.lookRecord) : nullptr;
+    look.LookE = m.lookE;
     auto item = [](int32_t id) {
         auto g = std::make_shared<framework::GeneralItemData>();
         g->Fill(D(id));
@@ -228,14 +285,26 @@ void PlayerEquipView::ShowPlayer(const net::Msg0327& m) {
     if (model) model->Destroy();
     model = std::make_unique<ModelPreview>(gameObject(), "", preview, nullptr, nullptr);
     model->Place(kModelX, m.playerClass == 3 ? kModelYClass3 : kModelY, kModelZ);
+    if (effect) engine::Object::Destroy(effect->gameObject());
+    effect = {};
+    const std::string name = EffectName(preview->Field42);
+    if (!name.empty() && !transform()->Find(n::kModule79EffectChildPrefix + name)) {
+        effect = UIFactory::CreateScaledChild(
+            gameObject(), framework::AssetPaths::BundlePath(name, n::kModule79EffectFolder), 190, -260, -250);
+        effect->gameObject()->SetName(n::kModule79EffectChildPrefix + name);
+    }
 }
 
 void PlayerEquipView::OnClose() {
+    if (effect) engine::Object::Destroy(effect->gameObject());
+    effect = {};
     for (auto& cell : slotCells)
         if (cell) engine::Object::Destroy(cell->gameObject());
     slotCells.clear();
     if (model) model->Destroy();
     model.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule79SlotBundle, n::kModule79PictureFolder));
 }
 
 // ---------------------------------------------------------------- entries
@@ -248,24 +317,28 @@ bool Module93EntryView::FirstMarker(int32_t id) {
 Module93EntryView::Module93EntryView(engine::GameObject* parent, int32_t id, int32_t count, float x, float y) {
     cell = UIFactory::AddChildAt(parent, x, y, 0);
     cell->SetName(n::kModule79EntryPrefix + D(id));
-    icon = AtlasSprite(cell.get(), n::kModule77IconA, 0, 0, 74, 74);
+    icon = UIFactory::CreateSprite(cell.get(), EntryPicturePath(D(id)), 0, 0, 0, 74, 74);
     icon->SetDepth(2);
-    frame = AtlasSprite(cell.get(), n::kModule78SlotFrameSprite, 0, 0, 88, 88);
-    marker = AtlasSprite(cell.get(), FirstMarker(id) ? n::kModule77IconB : n::kModule78SetPlaceholder, -27, 27, 1, 1);
+    frame = UIFactory::CreateSprite(cell.get(), EntryPicturePath(n::kModule79EntryFrame), 0, 0, 0, 88, 88);
+    marker = UIFactory::CreateSprite(
+        cell.get(), EntryPicturePath(FirstMarker(id) ? n::kModule79EntryMarkerA : n::kModule79EntryMarkerB), -27, 27, 0,
+        1, 1);
     marker->SetDepth(3);
-    Sprite(cell.get(), n::kModule78PanelSprite, -1, -58, 90, 28, 1);
+    plate = Sprite(cell.get(), n::kModule78PanelSprite, -1, -58, 90, 28, 1);
     const std::optional<std::string> name =
         ui::ConfigPath::GetString(Module93Table::Get(), D(id) + n::kModule79EntryNameSuffix);
-    nameLabel = Label(cell.get(), name.value_or(""), -2, -59, kCentre, 2);
-    countLabel = Label(cell.get(), n::kModule79EntryCountPrefix + D(count), -17, -27, kTopLeft, 5);
+    nameLabel = Label(cell.get(), name.value_or(""), 0, 0, kCentre, 2);
+    MoveTo(nameLabel.get(), -2, -59);
+    countLabel = Label(cell.get(), n::kModule79EntryCountPrefix + D(count), -17, -27, kLeft, 5);
     countLabel->SetColor(engine::Color(1, 0.92156863f, 0.015686275f, 1));
     countLabel->SetFontSize(18);
 }
 
 void Module93EntryView::Release() {
-    icon = {};
-    frame = {};
-    marker = {};
+    for (auto* picture : {&icon, &frame, &marker}) {
+        if (*picture) (*picture)->DestroySprite();
+        *picture = {};
+    }
 }
 
 // ---------------------------------------------------------------- information page
@@ -295,38 +368,75 @@ void PlayerInfoPage::RequestDetail() {
 void PlayerInfoPage::Build() {
     if (built) return;
     engine::GameObject* go = gameObject();
-    panel = UIFactory::AddChildAt(go, 0, -40, 0);
+    panel = UIFactory::AddChildAt(go, 0, 0, 0);
+    panel->AddComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+    panel->transform()->SetLocalPosition(engine::Vector3(0, -40, 0));
     backRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
+    backRoot->SetName(n::kModule79BackRootName);
     content = UIFactory::AddChildAt(go, -85, 172, 0);
-    Sprite(backRoot.get(), n::kModule78StripSprite, 406, -8, 974, 50, 0);
-    auto header = Label(panel.get(), T(kHeaderText), 403, 30, kCentre, 1);
+    content->SetName(n::kModule79ContentName);
+    Sprite(backRoot.get(), n::kModule78StripSprite, 406, -8, 974, 50, 0)->gameObject()->SetName(n::kModule79HeaderName);
+    auto header = Label(panel.get(), n::kModule79Placeholder, 0, 0, kLeft, 1);
     header->SetFontSize(30);
+    header->SetText(T(kHeaderText));
+    header->SetFontStyle(1);
+    header->SetEffectStyle(uikit::UILabel::Effect::None);
+    header->SetPivot(kCentre);
+    MoveTo(header.get(), 403, 30);
     Sprite(content.get(), n::kModule78PanelSprite, 532, -368, 40, 300, 3);
     Sprite(content.get(), n::kModule78DividerSprite, 752, -315, 380, 3, 2);
-    Sprite(backRoot.get(), n::kModule78PanelSprite, 648, -274, 460, 462, 0);
-    Sprite(content.get(), n::kModule78PanelSprite, 743, -366, 422, 284, 1);
-    levelLabel = Label(content.get(), F(kLevelStart, {"99"}), 563, -245, kTopLeft, 2);
-    Label(content.get(), n::kModule79Placeholder, 670, -66, kTopLeft, 1);
-    nameLabel = Label(panel.get(), "", 175, -28, kCentre, 3);
+    banner = UIFactory::CreateSprite(backRoot.get(), PicturePath(n::kModule79PageBundle, n::kModule79BannerPicture),
+                                     170, -110, 0, 209, 79);
+    banner->gameObject()->SetName(n::kModule79BannerName);
+    banner->SetDepth(1);
+    frame = Sprite(backRoot.get(), n::kModule78PanelSprite, 648, -274, 460, 462, 0);
+    frame->gameObject()->SetName(n::kModule79FrameName);
+    plate = Sprite(content.get(), n::kModule78PanelSprite, 743, -366, 422, 284, 1);
+    plate->gameObject()->SetName(n::kModule79PlateName);
+    levelLabel = Label(content.get(), F(kLevelStart, {"99"}), 491, -265, kLeft, 1);
+    levelLabel->gameObject()->SetName(n::kModule79LevelName);
+    levelLabel->SetPivot(kTopLeft);
+    MoveTo(levelLabel.get(), 563, -245);
+    levelLabel->SetDepth(2);
+    levelLabel->SetEffectStyle(uikit::UILabel::Effect::None);
+    spareLabel = Label(content.get(), n::kModule79Placeholder, 656, -87, kTopLeft, 1);
+    spareLabel->gameObject()->SetName(n::kModule79SpareName);
+    MoveTo(spareLabel.get(), 670, -66);
+    nameLabel = PlainLabel(panel.get(), n::kModule79PlayerName, "", 175, -28, kCentre, 3);
     nameLabel->SetFontSize(24);
     struct Line {
         engine::Handle<uikit::UILabel> PlayerInfoPage::*field;
         float x, y;
+        const char* text;
     };
-    const Line lines[] = {
-        {&PlayerInfoPage::lineA, 563, -388}, {&PlayerInfoPage::lineB, 563, -343}, {&PlayerInfoPage::lineC, 757, -343},
-        {&PlayerInfoPage::lineD, 757, -435}, {&PlayerInfoPage::lineE, 757, -388}, {&PlayerInfoPage::lineF, 563, -479},
-        {&PlayerInfoPage::lineG, 563, -434}, {&PlayerInfoPage::lineH, 563, -291}, {&PlayerInfoPage::lineI, 757, -479},
-        {&PlayerInfoPage::lineJ, 757, -291}, {&PlayerInfoPage::lineK, 757, -255}};
+    const std::string placeholder = n::kModule79Placeholder, guildStart = T(110317);
+    const Line lines[] = {{&PlayerInfoPage::lineA, 563, -388, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineB, 563, -343, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineC, 757, -343, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineD, 757, -435, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineE, 757, -388, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineF, 563, -479, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineG, 563, -434, n::kModule79Placeholder},
+                          {&PlayerInfoPage::lineH, 563, -291, nullptr},
+                          {&PlayerInfoPage::lineI, 757, -479, ""},
+                          {&PlayerInfoPage::lineJ, 757, -291, ""},
+                          {&PlayerInfoPage::lineK, 757, -255, ""}};
+    char letter = 'A';
     for (const Line& line : lines)
-        this->*line.field = Label(content.get(), n::kModule79Placeholder, line.x, line.y, kTopLeft, 2);
-    lineH->SetText(T(110317));
-    scoreLabel = Label(panel.get(), n::kModule79Placeholder, 169, -51, kTopLeft, 1);
+        this->*line.field = PlainLabel(content.get(), n::kModule79LinePrefix + std::string(1, letter++),
+                                       line.text ? line.text : guildStart, line.x, line.y, kTopLeft, 2);
+    scoreLabel = PlainLabel(panel.get(), n::kModule79ScoreName, n::kModule79Placeholder, 173, -52, kTopLeft, 1);
+    scoreLabel->SetFontStyle(1);
     scoreLabel->SetFontSize(22);
-    equipView = UIFactory::AddChildComponent<PlayerEquipView>(panel.get(), -14, -66, 0);
+    scoreLabel->SetEffectColor(engine::Color(1, 0.5f, 0, 1));
+    MoveTo(scoreLabel.get(), 169, -51);
+    equipView = UIFactory::AddChildComponent<PlayerEquipView>(panel.get(), 0, 0, 0);
+    equipView->gameObject()->SetName(n::kModule79EquipViewName);
+    equipView->gameObject()->SetLayer(panel->layer());
+    equipView->transform()->SetLocalPosition(engine::Vector3(-14, -66, 0));
     equipView->index = 7;
-    const auto& own = framework::DataManager::Instance().LocalPlayer;
-    rating = UIFactory::CreateRatingView(panel.get(), own ? own->Level : 0, 44, 60, 825, -35);
+    rating = UIFactory::CreateRatingView(panel.get(), OwnRating(), 44, 60, 825, -35);
+    rating->gameObject()->SetName(n::kModule79RatingName);
     rating->SetDepth(3);
     built = true;
     if (requestPending) {
@@ -368,8 +478,15 @@ void PlayerInfoPage::Close() {
     if (equipView) equipView->OnClose();
     equipView = {};
     rating = {};
+    if (banner) banner->DestroySprite();
+    banner = {};
+    frame = {};
+    plate = {};
     for (auto& entry : entries) entry.Release();
     entries.clear();
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule79PageBundle, n::kModule79PictureFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule79EntryFrame, n::kModule93IconFolder));
 }
 
 // ---------------------------------------------------------------- extra page
@@ -420,61 +537,117 @@ int32_t PlayerExtraPage::GradeOf(const framework::JsonValue* gradeTable, int32_t
 void PlayerExtraPage::Build() {
     if (built) return;
     engine::GameObject* go = gameObject();
-    contentRoot = UIFactory::AddChildAt(go, 0, -30.3f, 0);
-    frameRoot = UIFactory::AddChildAt(go, 0, 0, 0.1f);
+    contentRoot = UIFactory::AddChildAt(go, 0, 0, 0);
+    contentRoot->AddComponent<uikit::UIRenderPanel>();
+    contentRoot->GetComponent<uikit::UIRenderPanel>()->SetDepth(ui::WindowManager::NextDepth());
+    contentRoot->transform()->SetLocalPosition(engine::Vector3(0, -30.3f, 0));
+    frameRoot = UIFactory::AddChildAt(go, 0, 0, 0);
+    frameRoot->SetName(n::kModule79FrameRootName);
+    frameRoot->transform()->SetLocalPosition(engine::Vector3(0, 0, 0.1f));
     engine::GameObject* frame = frameRoot.get();
     engine::GameObject* content = contentRoot.get();
-    Sprite(frame, n::kModule78StripSprite, 396, -4, 974, 50, 0);
-    auto title = Label(content, T(kExtraHeader), 394, 24, kCentre, 1);
+    int32_t named = 0;
+    auto name = [&named](uikit::UIElement* element) {
+        element->gameObject()->SetName(n::kModule79ExtraPrefix + D(named++));
+    };
+    auto sprite = [&name](engine::GameObject* parent, const char* s, float x, float y, int32_t w, int32_t h,
+                          int32_t depth) {
+        auto made = Sprite(parent, s, x, y, w, h, depth);
+        name(made.get());
+        return made;
+    };
+    auto styled = [&name](engine::GameObject* parent, int32_t text, float x, float y, int32_t depth) {
+        auto label = UIFactory::CreateLabelStyled(parent, T(text), int(x), int(y), 100, 30, 22);
+        label->SetEffectStyle(uikit::UILabel::Effect::Outline);
+        label->SetDepth(depth);
+        name(label.get());
+        return label;
+    };
+    auto picture = [&name](engine::GameObject* parent, const char* bundle, const char* p, float x, float y, int32_t w,
+                           int32_t h) {
+        auto made = UIFactory::CreateSprite(parent, PicturePath(bundle, p), x, y, 0, w, h);
+        made->SetDepth(1);
+        name(made.get());
+        return made;
+    };
+    sprite(frame, n::kModule79SpriteA, 396, -4, 974, 50, 0);
+    auto title = UIFactory::CreateLabel(content, n::kModule79Placeholder, 0, 0, 100, 30, 20);
     title->SetFontSize(30);
-    Label(frame, T(100387), 231, -62, kCentre, 10)->SetFontSize(22);
-    Label(frame, T(100388), 701, -62, kCentre, 10)->SetFontSize(22);
-    Sprite(frame, n::kModule78PanelSprite, 398, -272, 940, 468, 0);
-    Sprite(frame, n::kModule78DividerSprite, 265, -395, 305, 30, 2);
-    Sprite(frame, n::kModule78StripSprite, 259, -61, 504, 32, 1);
-    Sprite(frame, n::kModule78ModelBackSprite, 71, -226, 274, 284, 1);
-    Sprite(frame, n::kModule78ModelBackSprite, 727, -232, 272, 282, 1);
-    Sprite(frame, n::kModule78SlotFrameSprite, 259, -439, 650, 120, 1);
-    Sprite(frame, n::kModule78SlotFrameSprite, 726, -439, 272, 120, 0);
-    Sprite(frame, n::kModule78StripSprite, 398, -101, 370, 30, 1);
-    value7Label = Label(content, "", -50, -81, kTopLeft, 2);
-    value8Label = Label(content, "", -50, -106, kTopLeft, 2);
-    value5Label = Label(content, "", 195, -91, kRight, 2);
+    title->SetText(T(kExtraHeader));
+    title->SetFontStyle(1);
+    title->SetEffectStyle(uikit::UILabel::Effect::None);
+    title->SetPivot(kCentre);
+    MoveTo(title.get(), 394, 24);
+    styled(frame, 100387, 231, -62, 10);
+    styled(frame, 100388, 701, -62, 10);
+    sprite(frame, n::kModule79SpriteB, 398, -272, 940, 468, 0);
+    sprite(frame, n::kModule79SpriteC, 265, -395, 305, 30, 2);
+    sprite(frame, n::kModule79SpriteD, 259, -61, 504, 32, 1);
+    sprite(frame, n::kModule79SpriteE, 71, -226, 274, 284, 1);
+    sprite(frame, n::kModule79SpriteF, 71, -286, 262, 98, 2);
+    auto secondFrame = sprite(frame, n::kModule79SpriteE, 727, -232, 272, 282, 1);
+    sprite(secondFrame->gameObject(), n::kModule79SpriteF, 0, -72, 262, 98, 2);
+    sprite(secondFrame->gameObject(), n::kModule79SpriteD, -6, 171, 260, 32, 2);
+    sprite(secondFrame->gameObject(), n::kModule79SpriteG, -6, 114, 205, 32, 2);
+    auto listFrame = sprite(frame, n::kModule79SpriteH, 259, -439, 650, 120, 1);
+    pictureLeft =
+        picture(listFrame->gameObject(), n::kModule79ExtraBundleA, n::kModule79ExtraPictureLeft, -292, 0, 62, 116);
+    pictureRight =
+        picture(listFrame->gameObject(), n::kModule79ExtraBundleA, n::kModule79ExtraPictureRight, 292, 0, 62, 116);
+    styled(listFrame->gameObject(), 100389, -38, 42, 3);
+    sprite(frame, n::kModule79SpriteH, 726, -439, 272, 120, 0);
+    sprite(frame, n::kModule79SpriteI, 398, -101, 370, 30, 1);
+    backPicture = picture(frame, n::kModule79ExtraBundleB, n::kModule79ExtraPictureBack, 401, -243, 375, 248);
+    auto backText = Label(backPicture->gameObject(), T(110519), -39, 98, kLeft, 2);
+    backText->SetEffectStyle(uikit::UILabel::Effect::None);
+    name(backText.get());
+    auto line = [&name, content](const std::string& text, float x, float y, int32_t pivot, int32_t depth) {
+        auto label = Label(content, text, x, y, pivot, depth);
+        label->SetEffectStyle(uikit::UILabel::Effect::None);
+        name(label.get());
+        return label;
+    };
+    value7Label = line("", -50, -81, kLeft, 2);
+    value8Label = line("", -50, -106, kLeft, 2);
+    value5Label = line("", 195, -91, kRight, 2);
     value5Label->SetFontSize(30);
-    value6Label = Label(content, n::kModule79Placeholder, 20, -318, kTopLeft, 1);
+    value6Label = line(n::kModule79Placeholder, 20, -318, kLeft, 1);
     const float noneY[] = {-247, -278, -311};
-    for (std::size_t r = 0; r < noneLabels.size(); ++r)
-        noneLabels[r] = Label(content, T(kNoneText), 369, noneY[r], kTopLeft, 1);
+    for (std::size_t r = 0; r < noneLabels.size(); ++r) noneLabels[r] = line(T(kNoneText), 369, noneY[r], kLeft, 1);
     nameLabel = Label(content, T(kNoneText), 390, -72, kCentre, 1);
-    value9Label = Label(content, n::kModule79Placeholder, 401, -151, kRight, 2);
-    value10Label = Label(content, n::kModule79Placeholder, 401, -182, kRight, 2);
-    value11Label = Label(content, n::kModule79Placeholder, 401, -216, kRight, 2);
+    name(nameLabel.get());
+    value9Label = line(n::kModule79Placeholder, 401, -151, kRight, 2);
+    value10Label = line(n::kModule79Placeholder, 401, -182, kRight, 2);
+    value11Label = line(n::kModule79Placeholder, 401, -216, kRight, 2);
     const float rowY[] = {-149, -182, -216};
     for (std::size_t k = 0; k < capLabels.size(); ++k)
-        capLabels[k] = Label(content, n::kModule79Placeholder, 450, rowY[k], kRight, 2);
-    value19Label = Label(content, n::kModule79Placeholder, 530, -149, kRight, 2);
-    value21Label = Label(content, n::kModule79Placeholder, 530, -182, kRight, 2);
-    value20Label = Label(content, n::kModule79Placeholder, 530, -216, kRight, 2);
+        capLabels[k] = line(n::kModule79PlaceholderB, 450, rowY[k], kRight, 2);
+    value19Label = line(n::kModule79PlaceholderB, 530, -149, kRight, 2);
+    value21Label = line(n::kModule79PlaceholderB, 530, -182, kRight, 2);
+    value20Label = line(n::kModule79PlaceholderB, 530, -216, kRight, 2);
     for (auto& label : noneLabels) label->gameObject()->SetActive(false);
     const float tierY[] = {-229, -261, -293};
     for (int32_t i = 0; i < 3 * kTierColumns; ++i) {
         const int32_t r = i / kTierColumns, c = i % kTierColumns;
-        auto sprite = UIFactory::CreateButton(content, n::kModule79TierPlaceholder, 338 + 29.0f * float(c), tierY[r]);
-        sprite->gameObject()->SetName(n::kModule79TierSpritePrefix + std::string("slot") + D(i));
-        sprite->SetPivot(kTopLeft);
-        sprite->SetDepth(2);
-        tierRows[static_cast<std::size_t>(r)].push_back(sprite);
+        auto tier = UIFactory::CreateButton(content, n::kModule79TierPlaceholder, 0, 0);
+        tier->SetDepth(2);
+        tier->SetPivot(kTopLeft);
+        tier->gameObject()->SetName(n::kModule79TierSpritePrefix + D(i));
+        tier->transform()->SetLocalPosition(engine::Vector3(338 + 29.0f * float(c), tierY[r], -0.01f));
+        tierRows[static_cast<std::size_t>(r)].push_back(tier);
     }
     entryGrid =
         std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule79EntryPrefix, 210, 0, 525, 90);
     entryGrid->SetupCells<PlayerExtraEntryCell>(100, 105, 1, 1, 0, 83);
     entryGrid->SetLayout(50, -453, 0);
+    entryGrid->SetScrollBarVisible(false);
+    entryGrid->SetDepth(ui::WindowManager::NextDepth());
+    entryGrid->EnableCulling(50, 40);
     const float attrX[] = {596, 739};
     const float attrY[] = {-366, -396, -424, -453};
-    rowTextLabel = Label(content, "", 736, -89, kTopLeft, 1);
-    linkedTextLabel = Label(content, "", 685, -90, kCentre, 1);
-    for (std::size_t k = 0; k < attrLabels.size(); ++k)
-        attrLabels[k] = Label(content, "", attrX[k / 4], attrY[k % 4], kTopLeft, 1);
+    rowTextLabel = line("", 736, -89, kLeft, 1);
+    linkedTextLabel = line("", 685, -90, kCentre, 1);
+    for (std::size_t k = 0; k < attrLabels.size(); ++k) attrLabels[k] = line("", attrX[k / 4], attrY[k % 4], kLeft, 1);
     modelAName.clear();
     modelBName.clear();
     built = true;
@@ -639,6 +812,16 @@ void PlayerExtraPage::Close() {
     }
     if (entryGrid) entryGrid->Destroy();
     entryGrid.reset();
+    for (auto* picture : {&backPicture, &pictureLeft, &pictureRight}) {
+        if (*picture) (*picture)->DestroySprite();
+        *picture = {};
+    }
+    auto& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule79ExtraBundleA, n::kModule79PictureFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule79ExtraBundleB, n::kModule79PictureFolder));
+    // A model whose load is still pending is let go as well.
+    if (!modelBName.empty()) loader.Release(framework::AssetPaths::BundlePath(modelBName, n::kModule79ModelFolder));
+    if (!modelAName.empty()) loader.Release(framework::AssetPaths::BundlePath(modelAName, n::kModule79ModelFolder));
 }
 
 void PlayerExtraPage::OnDestroy() {

@@ -28,6 +28,7 @@ namespace net {
 class Msg0274;
 class Msg0327;
 class Msg1015;
+class Msg1029;
 }  // namespace net
 namespace uikit {
 class UIAtlasSprite;
@@ -37,6 +38,7 @@ namespace ui {
 class GameSprite;
 class ItemIconCell;
 class RatingView;
+class ScalableView;
 class ScrollGrid;
 }  // namespace ui
 namespace framework {
@@ -45,6 +47,13 @@ class JsonValue;
 }  // namespace framework
 
 namespace features {
+
+// The look record and look value of a viewed player's preview record (on its
+// module states), as the detail record gives them.
+struct PlayerViewLook {
+    std::shared_ptr<net::Msg1029> LookRecord;
+    int32_t LookE = 0;
+};
 
 // The twelve equipment slots of the viewed player around its model.
 class PlayerEquipView : public engine::MonoBehaviour {
@@ -66,11 +75,13 @@ public:
 
     int32_t index = -1;
     std::vector<engine::Handle<ui::ItemIconCell>> slotCells;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> shades;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> slotPictures;
+    std::vector<engine::Handle<ui::GameSprite>> shades;
+    std::vector<engine::Handle<ui::GameSprite>> slotPictures;
     std::unique_ptr<ModelPreview> model;
     std::shared_ptr<framework::PlayerData> preview;
-    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> background, decorationA, decorationB, decorationC;
+    // The player's effect (by its effect level), or none.
+    engine::Handle<ui::ScalableView> effect;
     bool built = false;
 
     void Build();
@@ -81,6 +92,8 @@ public:
     // The item of one equipment row, with its bonus records; null for a row
     // without a general item.
     static std::shared_ptr<framework::GeneralItemData> ItemOf(const net::Msg0327& m, std::size_t row);
+    // The effect bundle of an effect level ("" below level 1).
+    static std::string EffectName(int32_t level);
 
 protected:
     void Start() override;
@@ -96,8 +109,9 @@ public:
     static bool FirstMarker(int32_t id);
 
     engine::Handle<engine::GameObject> cell;
-    engine::Handle<uikit::UIAtlasSprite> icon, frame, marker;
+    engine::Handle<ui::GameSprite> icon, frame, marker;
     engine::Handle<uikit::UILabel> nameLabel, countLabel;
+    engine::Handle<uikit::UIAtlasSprite> plate;
 };
 
 class PlayerInfoPage : public engine::MonoBehaviour, public ui::ITabPage {
@@ -105,10 +119,12 @@ public:
     static constexpr float kEntryX = 478, kEntryStep = 114, kEntryY = -370;
 
     engine::Handle<PlayerEquipView> equipView;
-    engine::Handle<uikit::UILabel> levelLabel, nameLabel, scoreLabel;
+    engine::Handle<uikit::UILabel> levelLabel, spareLabel, nameLabel, scoreLabel;
     engine::Handle<uikit::UILabel> lineA, lineB, lineC, lineD, lineE, lineF, lineG, lineH, lineI, lineJ, lineK;
     engine::Handle<ui::RatingView> rating;
     engine::Handle<engine::GameObject> panel, backRoot, content;
+    engine::Handle<ui::GameSprite> banner;
+    engine::Handle<uikit::UIAtlasSprite> frame, plate;
     std::vector<Module93EntryView> entries;
     bool built = false, requestPending = false, requested = false, shown = false;
 
@@ -150,6 +166,8 @@ public:
     engine::Handle<uikit::UILabel> linkedTextLabel, rowTextLabel;
     std::array<engine::Handle<uikit::UILabel>, 8> attrLabels;
     engine::Handle<engine::GameObject> contentRoot, frameRoot;
+    // The back picture and the entry list's two side pictures.
+    engine::Handle<ui::GameSprite> backPicture, pictureLeft, pictureRight;
     std::string modelAName, modelBName;
     // The two models side by side, each loaded from the bundle of its name.
     engine::Handle<engine::GameObject> modelA, modelB;
