@@ -595,9 +595,12 @@ void Module78Badge::Show(engine::GameObject* parent) {
 }
 
 void Module78Badge::Hide() {
-    // The badge's model view releases its bundle with its object.
     if (holder) engine::Object::Destroy(holder.get());
     holder = {};
+    // A badge still loading gives its bundle back itself when it arrives.
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    for (const char* asset : {n::kModule78BadgeAssetA, n::kModule78BadgeAssetB})
+        loader.Release(framework::AssetPaths::BundlePath(asset, n::kModule78BadgeFolder));
 }
 
 void Module78EquipView::ShowScore() {
