@@ -13,6 +13,7 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0386.h"
@@ -220,7 +221,14 @@ TEST_P(Module26OnTheServer, TheAutoPageEditsTheSettingsAndSavesThemOnClose) {
     net::Msg0386 expected;
     expected.settings = std::make_unique<net::Msg1073>();
     ui::PeriodicActionSettings::MakeRecord(*expected.settings);
+    // While the automatic play runs, the save lets its pickup take again
+    // what the new settings allow.
+    ui::PeriodicActionService::ResetForTests();
+    ui::PeriodicActionService::Instance().pickupEnabled = false;
+    framework::SceneContext::PeriodicActionRunning = true;
     panel->Close();
+    EXPECT_TRUE(ui::PeriodicActionService::Instance().IsPickupEnabled());
+    ui::PeriodicActionService::ResetForTests();
     auto frame = server.WaitForFrame(386, [&] { Pump(); });
     ASSERT_TRUE(frame) << "no save";
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(expected));

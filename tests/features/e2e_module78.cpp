@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
+#include "features/items/StatKeys.h"
 #include "features/module65/Module65Data.h"
 #include "features/module77/Module77.h"
 #include "features/module77/Module77Data.h"
@@ -33,6 +34,8 @@
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0596.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -53,7 +56,10 @@ struct NameSink : IModule78NameSink {
 
 class Modules78To80OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The set levels and the experience rows.
+    std::vector<std::string> Tables() const override { return {n::kModule78ExperienceTable}; }
     void Register() override {
+        Module62Data::ResetForTests();
         PlayerViewTarget::Reset();
         Module78Helper::ResetForTests();
         Module77Data::ResetForTests();
@@ -78,6 +84,7 @@ protected:
         for (const char* name : {Module78Mediator::NAME, Module79Mediator::NAME, Module77Mediator::NAME})
             AppFacade::Instance().RemoveMediator(name);
         framework::DataManager::Instance().LocalPlayer.reset();
+        Module62Data::ResetForTests();
         PlayerViewTarget::Reset();
         Module78Helper::ResetForTests();
         Module77Data::ResetForTests();
@@ -161,15 +168,49 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     EXPECT_EQ(Text(window->groupValue.get()), "无");
     EXPECT_EQ(Text(window->value4.get()), "攻击：120");
     // What no server message fills shows no text (not a 0): the two pairs,
-    // the panel value, the score and the rating badge.
+    // the panel value and the score; the rating badge is the empty one.
     for (uikit::UILabel* label : {window->value1.get(), window->value2.get(), window->label7.get()})
         EXPECT_EQ(Text(label), "");
     ASSERT_TRUE(window->view);
     EXPECT_EQ(Text(window->view->headline.get()), "");
     ASSERT_TRUE(window->rating);
-    EXPECT_FALSE(window->rating->gameObject()->activeSelf());
+    EXPECT_TRUE(window->rating->gameObject()->activeSelf());
+    EXPECT_EQ(window->rating->value, 0);
+    EXPECT_TRUE(window->shortcutBar);
     EXPECT_EQ(window->view->cells.size(), 12u);
+    // Without twelve items the set is not reached: the grey placeholder.
+    EXPECT_TRUE(window->view->setPlaceholder);
+    EXPECT_FALSE(window->view->setIcon);
     support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The tip button explains the extra value (7, grade 100 before any
+    // grade reply came: the default grade's name, the third).
+    Own().ExtraValue = 7;
+    Own().ExtraGrade = 100;
+    ASSERT_TRUE(window->view->tipButton);
+    window->view->tipButton->clickHandler(window->view->tipButton->gameObject());
+    Pump(2);
+    ASSERT_TRUE(ui::PositionedPopup::instance);
+    EXPECT_EQ(ui::PositionedPopup::instance->body, Module78EquipView::ExtraTipText(7, 100));
+    EXPECT_NE(ui::PositionedPopup::instance->body.find("大成"), std::string::npos);
+    // Twelve items at the second set level reach the set: its badge takes the
+    // placeholder's place; the held slots hide their frames.
+    for (int32_t key = 1; key <= Module78EquipView::kSlotCount; ++key) {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->general3 = 25;
+        Module78Helper::EquipStore[key] = item;
+    }
+    window->view->Refresh();
+    EXPECT_EQ(Module78Helper::SetState.setActive, 1);
+    EXPECT_EQ(Module78Helper::SetState.setLevel, 20);
+    EXPECT_FALSE(window->view->setPlaceholder);
+    ASSERT_TRUE(window->view->setIcon);
+    EXPECT_FALSE(window->view->frames[0]->gameObject()->activeSelf());
+    // The badge of the second tier is asked for from its bundle.
+    const std::string badge = framework::AssetPaths::BundlePath(n::kModule78SetBadge2, n::kModule78BadgeFolder);
+    auto& loader = framework::ResourceLoader::Instance();
+    bool asked = loader.queued().count(badge) > 0 || loader.Loaded(badge) != nullptr;
+    for (const auto& pending : loader.loading()) asked = asked || pending->path() == badge;
+    EXPECT_TRUE(asked) << "no load of " << badge;
     // The experience reply updates bar 3 while the window is open.
     framework::DataManager::Instance().LocalPlayer->Field18 = 40;
     framework::Send(AppFacade::Instance(), Module78Note::OwnExperienceChanged);

@@ -271,7 +271,7 @@ TEST(Module78ViewRules, ASlotChangeRevealsOnlyTheDisplaySlotsAndTheBadgeOnlyTheT
 }
 
 TEST_F(HudLinks, TheBadgeHolderIsMadeOnceAndHideRemovesIt) {
-    own_->Camp = 2;
+    own_->Field5 = 2;  // the character variant
     Module78Badge::Show(root_.get());
     ASSERT_TRUE(Module78Badge::holder);
     engine::GameObject* first = Module78Badge::holder.get();

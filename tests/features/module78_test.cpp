@@ -38,6 +38,7 @@
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
+#include "net/messages/Msg1103.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
 #include "ui/RegisterTypes.h"
@@ -143,6 +144,40 @@ TEST(Module78EquipView, TheSetHoldsOnlyWithTwelveItemsAtTheFirstLevel) {
     EXPECT_EQ(Module78EquipView::SetStateOf(std::vector<int32_t>(12, 5), {}).setActive, 0);
     EXPECT_EQ(Module78EquipView::SetNameOf(6), Module78EquipView::SetNameOf(5));
     EXPECT_EQ(Module78EquipView::SetNameOf(8), "");
+}
+
+TEST(Module78EquipView, TheSetTooltipCountsTheItemsAtTheCurrentAndTheNextLevel) {
+    const std::vector<int32_t> levels{3, 6, 9};
+    struct Case {
+        const char* name;
+        int32_t active, level;
+        std::vector<int32_t> levels, metrics;
+        SetTipInfo expected;
+    };
+    const std::vector<Case> cases{
+        // Inactive: the first level is the current one, whatever the state holds.
+        {"inactive", 0, 7, levels, {2, 3, 5, 7}, {3, 0, 6, 3, 1, false}},
+        {"active between levels", 1, 6, levels, std::vector<int32_t>(12, 7), {6, 0, 9, 12, 0, true}},
+        // At the top there is no next level: every item reaches level 0.
+        {"active at the top", 1, 9, levels, {9, 12}, {9, 0, 0, 2, 2, true}},
+        {"no levels", 0, 0, {}, {1}, {0, 0, 0, 1, 1, false}},
+    };
+    for (const Case& c : cases) {
+        net::Msg1103 state;
+        state.setActive = c.active;
+        state.setLevel = c.level;
+        EXPECT_EQ(Module78EquipView::TipInfoOf(state, c.levels, c.metrics), c.expected) << c.name;
+    }
+}
+
+TEST_F(TextsTest, TheExtraTipNamesTheGradeFromNinetyEightOn) {
+    framework::TextTable::Load("110022=A,B,C\n110023=v{0}\n110024= g{1}\n110025=;\n110026=;\n110027=;\n110028=.\n");
+    EXPECT_EQ(Module78EquipView::ExtraTipText(7, 98), "v7 gA;;;.");
+    // The default grade (100) is the third name.
+    EXPECT_EQ(Module78EquipView::ExtraTipText(7, 100), "v7 gC;;;.");
+    // Before the first grade reply (0) and past the names: no name.
+    EXPECT_EQ(Module78EquipView::ExtraTipText(0, 0), "v0 g;;;.");
+    EXPECT_EQ(Module78EquipView::ExtraTipText(1, 101), "v1 g;;;.");
 }
 
 TEST_F(FacadeTest, AnEquipmentChangeRemovesFromBothTablesAndNotifies) {

@@ -55,7 +55,7 @@ public:
     void WalkTo(float x, float y) override { walks.emplace_back(x, y); }
     bool AutoPlayHold() const override { return hold; }
     bool AutoPlayRunning() const override { return autoPlay; }
-    void ResumeAutoPlay(int32_t) override { calls.push_back("resume"); }
+    void ScheduleAutoPlayGather(int32_t) override { calls.push_back("resume"); }
     void SetSelectedTarget(int64_t id) override { selected = id; }
     int64_t SelectedTarget() const override { return selected; }
     bool TakeSpecialPending() override { return std::exchange(special, false); }

@@ -31,6 +31,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupServices.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/CountdownNoticeWindow.h"
@@ -241,8 +242,11 @@ TEST_F(SceneServices, TheActorsMapBandRuleAndTheOwnCharactersHost) {
     EXPECT_FALSE(host->SpecialMap());
     host->StartAutoPlay();
     EXPECT_TRUE(framework::SceneContext::PeriodicActionRunning);
+    ui::PeriodicActionService::Instance().Pause();
     host->InterruptAutoPlay();
-    EXPECT_TRUE(ui::PeriodicActionService::Instance().paused);
+    EXPECT_FALSE(ui::PeriodicActionService::Instance().paused) << "a reached action takes the paused play up";
+    host->ScheduleAutoPlayGather(10);
+    EXPECT_TRUE(ui::PeriodicActionService::gatherListenerOn);
     host->StopPeriodicAction();
     EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning);
 }
@@ -285,6 +289,14 @@ TEST_F(SceneServices, TheAutomaticPlaySeesTheOwnCharacterTheRegistryAndTheSelect
     scene::SkillTargetState::markedEntityId = 90;
     EXPECT_EQ(view->MarkedOpponentA(), 90);
     scene::SkillTargetState::markedEntityId = 0;
+    ui::GameGlobals::ProtectedEntityB = 91;
+    EXPECT_EQ(view->MarkedOpponentB(), 91);
+    ui::GameGlobals::ProtectedEntityB = 0;
+    EXPECT_FALSE(view->OwnHasStatus(1000060));
+    own->Stats[ui::GameGlobals::kGroupStatKey] = 1000060;
+    EXPECT_TRUE(view->OwnHasStatus(1000060));
+    EXPECT_FALSE(view->OwnHasStatus(1000056));
+    own->Stats.clear();
     scene::DropItemEntity::dropCount = 2;
     view->SetDropCounter(0);
     EXPECT_EQ(scene::DropItemEntity::dropCount, 0);

@@ -3141,6 +3141,16 @@ FEATURE_UI_EFFECTS = (
     ("kModule56EffectFolder", "kModule56EffectC", None),
     ("kModule58BBundleFolder", "kModule58BEffectA", None),
     ("kModule58BBundleFolder", "kModule58BEffectB", None),
+    # Module78's equip effects, variant badges and set badges.
+    ("kModule78EffectFolder", "kModule78EquipEffectAsset", None),
+    ("kModule78EffectFolder", "kModule78SecondEffectAsset", None),
+    ("kModule78BadgeFolder", "kModule78BadgeAssetA", None),
+    ("kModule78BadgeFolder", "kModule78BadgeAssetB", None),
+    ("kModule78BadgeFolder", "kModule78SetBadge1", None),
+    ("kModule78BadgeFolder", "kModule78SetBadge2", None),
+    ("kModule78BadgeFolder", "kModule78SetBadge3", None),
+    ("kModule78BadgeFolder", "kModule78SetBadge4", None),
+    ("kModule78BadgeFolder", "kModule78SetBadge5", None),
 )
 
 # Atlases of development skin sprites that a module loads from a bundle of
@@ -3402,6 +3412,39 @@ def build_module79_pictures(names, out, bundletool):
     return 11
 
 
+def build_module78_view(names, out, bundletool, effect):
+    """Module78's equipment view: its sprite bundle (a frame per slot, the
+    bottom, corner, tip, model background and set placeholder sprites), its
+    shades' bundle of the same name and the level effects 1 to the level
+    effect count. Returns the bundle count."""
+    def frame(width, height, colour, edge, border=None):
+        drawing = {"kind": "frame", "width": width, "height": height, "radius": 8, "thickness": 2, "color": colour,
+                   "color2": [c * 2 // 3 for c in colour[:3]] + [colour[3]], "edge": edge}
+        if border:
+            drawing["border"] = [border] * 4
+        return drawing
+    gold, dark = [196, 164, 96, 255], [46, 40, 36, 235]
+    sprites = [dict(frame(70, 70, [60, 52, 46, 235], gold), name=names["kModule78FrameSpritePrefix"] + str(k))
+               for k in range(12)]
+    sprites += [
+        dict(frame(64, 40, [150, 110, 50, 255], [240, 210, 130, 255], 12), name=names["kModule78BottomSprite"]),
+        dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"]),
+        {"name": names["kModule78TipSprite"], "kind": "icon", "width": 36, "height": 36, "thickness": 2,
+         "color": [70, 130, 210, 255], "color2": [255, 255, 255, 255], "edge": [30, 60, 110, 255]},
+        dict(frame(64, 64, dark, [120, 130, 150, 255], 16), name=names["kModule78ViewBackSprite"]),
+        {"name": names["kModule78SetNoneSprite"], "kind": "icon", "width": 45, "height": 45, "thickness": 3,
+         "color": [200, 160, 60, 255], "color2": [255, 255, 255, 255], "edge": [90, 60, 20, 255]},
+    ]
+    pack_atlas(sprites, names["kModule78ViewFolder"], names["kModule78ViewBundle"], out, bundletool)
+    shade = {"name": names["kModule78ShadeSprite"], "kind": "frame", "hollow": True, "width": 70, "height": 70,
+             "radius": 8, "thickness": 2, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [90, 80, 60, 200]}
+    pack_atlas([shade], names["kModule78ShadeFolder"], names["kModule78ViewBundle"], out, bundletool)
+    for level in range(1, names["kModule78LevelEffectCount"] + 1):
+        asset = names["kModule78LevelEffectPrefix"] + str(level)
+        pack_bundle({asset + ".glb": effect}, names["kModule78EffectFolder"], asset, out, bundletool)
+    return 2 + names["kModule78LevelEffectCount"]
+
+
 def build_window_assets(src, out, bundletool):
     """The effects, models, atlases and loose pictures the feature windows
     ask for by the names of their names files. Returns the bundle count."""
@@ -3451,6 +3494,7 @@ def build_window_assets(src, out, bundletool):
                  "color": [90, 120, 170, 255], "color2": [40, 56, 90, 255], "edge": [230, 200, 120, 255],
                  "name": popup["kPictureName"]}], popup["kPictureFolder"], popup["kPictureName"], out, bundletool)
     count += 1
+    count += build_module78_view(names, out, bundletool, effect)
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule43WindowName"] + ".json")))
     field, id_key = names["kModule43RewardSuffix"].lstrip("."), names["kModule43RewardIdKey"]
     ids = sorted({r[id_key] for row in table.values() if isinstance(row, dict) for r in row.get(field, [])

@@ -279,10 +279,9 @@ void Module26AutoActionPage::FitFirstExtraSwitch() {
 
 void Module26AutoActionPage::OnClose() {
     PeriodicActionSettings::Save();
-    // The running service reads the settings where they are held; the next
-    // step picks the changes up.
-    if (framework::SceneContext::PeriodicActionRunning)
-        engine::Debug::Log("Module26: automatic play goes on with the saved settings");
+    // The running service picks up again what the new minimum quality lets
+    // it take.
+    if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().SetPickupEnabled(true);
 }
 
 void Module26AutoActionPage::StartAutoAction() {

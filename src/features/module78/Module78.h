@@ -20,6 +20,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/main/MainSceneNames.h"
 
 namespace framework {
 class IConnection;
@@ -38,7 +39,8 @@ namespace features {
 class Module78Window;
 
 struct Module78Requests {
-    static constexpr framework::NotificationDef<> RequestInfo{names::kModule78InfoRequestNote};
+    // Sent by the main scene when it sets the own character up.
+    static constexpr framework::NotificationDef<> RequestInfo{scene::mainnames::kCharacterInfoRequest};
     // Bodies: the item use's table (keys::Kind the container, int; keys::A
     // the item's identifier, decimal text; keys::Index its position, int).
     static constexpr const framework::NotificationDef<BodyTable>& Send116 = item_names::GeneralItemUseNote;

@@ -18,7 +18,6 @@ namespace features::names {
 inline constexpr const char* kModule78ProxyName = "Module78Proxy";
 inline constexpr const char* kModule78MediatorName = "Module78Mediator";
 inline constexpr const char* kModule78WindowName = "Module78Window";
-inline constexpr const char* kModule78InfoRequestNote = "Module78Note.RequestInfo";
 inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
@@ -44,7 +43,9 @@ inline constexpr const char* kModule78BonusPathPrefix = "bonus.";
 inline constexpr const char* kModule78BonusSeparator = ".";
 inline constexpr const char* kModule78BonusKey = "percent";
 inline constexpr const char* kModule78ExperiencePrefix = "experience.";
-inline constexpr const char* kModule78TitleText = "module78.title";
+// The title is the own name in this colour (the fixed colour-wrap text).
+inline constexpr const char* kModule78TitleColour = "ffd27a";
+inline constexpr const char* kModule78ShortcutBarName = "Module78ShortcutBar";
 inline constexpr const char* kModule78GroupPrefixText = "module78.group_prefix";
 inline constexpr const char* kModule78BarSeparator = "/";
 inline constexpr const char* kModule78MarkerSprite = "dev_arrow";
@@ -53,11 +54,33 @@ inline constexpr const char* kModule78ScoreName = "Module78Score";
 inline constexpr const char* kModule78RatingName = "Module78Rating";
 inline constexpr const char* kModule78ExperienceTable = "module62";
 inline constexpr const char* kModule78SetLevelKey = "setLevels";
-inline constexpr const char* kModule78SetBadge1 = "dev_caption_1";
-inline constexpr const char* kModule78SetBadge2 = "dev_caption_2";
-inline constexpr const char* kModule78SetBadge3 = "dev_caption_3";
-inline constexpr const char* kModule78SetBadge4 = "dev_reveal";
-inline constexpr const char* kModule78SetBadge5 = "dev_prompt_mark";
+// The set badges: a bundle each in the badge folder, its model of the
+// bundle's name.
+inline constexpr const char* kModule78SetBadge1 = "m78_set_1";
+inline constexpr const char* kModule78SetBadge2 = "m78_set_2";
+inline constexpr const char* kModule78SetBadge3 = "m78_set_3";
+inline constexpr const char* kModule78SetBadge4 = "m78_set_4";
+inline constexpr const char* kModule78SetBadge5 = "m78_set_5";
+inline constexpr const char* kModule78SetIconName = "Module78SetIcon";
+// The equipment view's own sprite bundle (the view folder) and its shades'
+// bundle of the same name (the shade folder): the slot frames are the frame
+// prefix followed by the slot key less one.
+inline constexpr const char* kModule78ViewBundle = "module78_view";
+inline constexpr const char* kModule78ViewFolder = "ui";
+inline constexpr const char* kModule78ShadeFolder = "atlas";
+inline constexpr const char* kModule78ViewRootName = "Module78ViewRoot";
+inline constexpr const char* kModule78FrameSpritePrefix = "m78_slot_";
+inline constexpr const char* kModule78ShadeSprite = "m78_shade";
+inline constexpr const char* kModule78BottomSprite = "m78_bottom";
+inline constexpr const char* kModule78CornerSprite = "m78_corner";
+inline constexpr const char* kModule78TipSprite = "m78_tip";
+inline constexpr const char* kModule78ViewBackSprite = "m78_back";
+inline constexpr const char* kModule78SetNoneSprite = "m78_set_none";
+// The set tooltip: its text (current level, next level, the two counts, the
+// state line) and the two state lines.
+inline constexpr const char* kModule78SetTipText = "module78.set_tip";
+inline constexpr const char* kModule78SetActiveText = "module78.set_active";
+inline constexpr const char* kModule78SetInactiveText = "module78.set_inactive";
 inline constexpr int32_t kModule78DisplaySlotA = 2;
 inline constexpr int32_t kModule78DisplaySlotB = 11;
 inline constexpr int32_t kModule78DisplaySlotC = 12;
@@ -65,6 +88,10 @@ inline constexpr const char* kModule78EffectFolder = "effect";
 inline constexpr const char* kModule78EquipEffectAsset = "m78_equip_effect";
 inline constexpr const char* kModule78SecondEffectAsset = "m78_second_effect";
 inline constexpr const char* kModule78EquipEffectName = "Module78EquipEffect";
+// The level effect: this prefix and the effect level, an asset of the
+// effect folder (levels 1 to kModule78LevelEffectCount in the development data).
+inline constexpr const char* kModule78LevelEffectPrefix = "m78_level_";
+inline constexpr int32_t kModule78LevelEffectCount = 10;
 inline constexpr const char* kModule78SecondEffectName = "Module78SecondEffect";
 inline constexpr const char* kModule78BadgeFolder = "badge";
 inline constexpr const char* kModule78BadgeHolderName = "Module78BadgeHolder";

@@ -6,8 +6,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/LenientConfig.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemListPanel.h"
 #include "features/items/ItemValues.h"
 #include "features/items/StatKeys.h"
 #include "features/models/ModelSwapReveal.h"
@@ -26,14 +29,22 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/player/PlayerLook.h"
+#include "scene/state/TextHelpers.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UIElement.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -58,8 +69,19 @@ constexpr float kModelX = 190, kModelY = -265, kModelYKind3 = -275, kModelZ = -2
 constexpr float kModelBackX = 189, kModelBackY = -167;
 constexpr int32_t kModelBackW = 464, kModelBackH = 469;
 constexpr int kHeadlineX = 188, kHeadlineY = 43, kHeadlineFont = 28;
-constexpr float kSetX = 282, kSetY = -180;
-constexpr int32_t kSetSize = 45;
+constexpr float kSetX = 282, kSetY = -180, kSetIconZ = -10;
+constexpr int32_t kSetSize = 45, kSetIconSize = 10, kSetTapSize = 50;
+constexpr float kRootZ = 0.1f;
+constexpr float kBottomX = 193, kBottomY = -271, kCornerX = 151, kCornerY = 30;
+constexpr int32_t kBottomW = 187, kBottomH = 62, kCornerW = 70, kCornerH = 34;
+constexpr int kTipX = 282, kTipY = -222, kTipSize = 36;
+constexpr float kLevelEffectX = 190, kLevelEffectY = -260, kLevelEffectZ = -200;
+// The headline's effect colour.
+constexpr float kHeadlineEffect[4] = {1, 0.5f, 0, 1};
+// The extra tip: the grade names, the format's six parts, the popup.
+constexpr int32_t kGradeNamesText = 110022, kExtraTipFirstText = 110023, kExtraTipLastText = 110028;
+constexpr int32_t kFirstGrade = 98;
+constexpr int32_t kExtraTipW = 524, kExtraTipH = 335, kExtraTipFont = 19;
 constexpr float kModelDelay = 0.2f, kRefreshDelay = 0.05f;
 // The placeholder text of the headline before the first score.
 constexpr const char* kHeadlineStart = "0";
@@ -74,6 +96,8 @@ constexpr float kBarX = 577, kBarOneY = -116, kBarTwoY = -154, kBarThreeY = -192
 constexpr float kViewX = 76, kViewY = -116;
 constexpr float kRatingX = 554, kRatingY = -77;
 constexpr int32_t kRatingW = 44, kRatingH = 60;
+// The shortcut bar's group.
+constexpr int32_t kShortcutGroup = 9;
 // The level the level label shows before the first refresh.
 constexpr int32_t kLevelPlaceholder = 99;
 
@@ -85,6 +109,7 @@ constexpr int32_t kCaptionText = 110316, kGroupNameText = 110317, kPairOneText =
 // The shown label rows: position, depth.
 struct LabelRow {
     engine::Handle<uikit::UILabel> Module78Window::*field;
+    const char* name;
     float x, y;
     int32_t depth;
 };
@@ -99,7 +124,49 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
     return s;
 }
 
+// The view's collider and relay of a tap area (centred, side by side).
+void AddTapArea(engine::GameObject* go, float w, float h, uikit::UIObjectEventHandler onClick) {
+    auto box = go->GetComponent<engine::BoxCollider>();
+    if (!box) box = go->AddComponent<engine::BoxCollider>();
+    box->SetCenter(engine::Vector3(0, 0, 0));
+    box->SetSize(engine::Vector3(w, h, 0));
+    uikit::UIEventRelay::Get(go)->onClick = std::move(onClick);
+}
+
+engine::Handle<ui::GameSprite> ViewSprite(engine::GameObject* parent, const std::string& path, float x, float y,
+                                          int32_t w, int32_t h, int32_t depth) {
+    auto s = UIFactory::CreateSprite(parent, path, x, y, 0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+// A pixel-perfect sprite (of its own size) of the view's bundle.
+engine::Handle<ui::GameSprite> PixelSprite(engine::GameObject* parent, const std::string& path, float x, float y,
+                                           int32_t depth) {
+    auto s = ViewSprite(parent, path, x, y, 1, 1, depth);
+    return s;
+}
+
 }  // namespace
+
+// ---------------------------------------------------------------- set tooltip
+
+SetTipPanel& SetTipPanel::Instance() {
+    static SetTipPanel panel;
+    return panel;
+}
+
+std::string SetTipPanel::TextOf(const SetTipInfo& info) {
+    return FormatIndexedSafe(
+        TextTable::GetText(n::kModule78SetTipText),
+        {D(info.currentLevel), D(info.nextLevel), D(info.countAtCurrent), D(info.countAtNext),
+         TextTable::GetText(info.active ? n::kModule78SetActiveText : n::kModule78SetInactiveText)});
+}
+
+void SetTipPanel::Show(const SetTipInfo& info) {
+    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
+        popup->Show(TextOf(info), "", 300, 200, 20, 150, -100, true);
+}
 
 // ---------------------------------------------------------------- view
 
@@ -121,6 +188,9 @@ std::shared_ptr<framework::PlayerData> Module78EquipView::OwnPreview(bool withLo
         data->ModelName = own->ModelName;
         data->KindText = own->ModelFolder;
         data->ExtraText = std::string();
+        // The parts object (its piece and trail), the display flag.
+        if (const scene::PlayerLook* look = scene::FindLook(*own)) scene::LookOf(*data) = *look;
+        data->Field13 = 1;
         data->ItemsA = own->ItemsA;
         data->ItemsB = own->ItemsB;
         data->Field40 = own->Field40;
@@ -136,6 +206,7 @@ std::shared_ptr<framework::PlayerData> Module78EquipView::OwnPreview(bool withLo
 
 void Module78EquipView::OnInit() {
     current = engine::Handle<engine::Object>(this);
+    ItemListPanel::mode = ItemListMode::Plain;
     SubView::OnInit();
     setLevels.clear();
     const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kModule78SetLevelKey);
@@ -150,9 +221,24 @@ void Module78EquipView::OnInit() {
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 }
 
+std::string Module78EquipView::ViewSpritePath(const std::string& sprite, bool shade) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule78ViewBundle, sprite,
+                                                   shade ? n::kModule78ShadeFolder : n::kModule78ViewFolder);
+}
+
 void Module78EquipView::Build() {
     engine::GameObject* go = gameObject();
-    modelBackground = Sprite(go, n::kModule78ModelBackSprite, kModelBackX, kModelBackY, kModelBackW, kModelBackH, 1);
+    root = UIFactory::AddChildAt(go, 0, 0, kRootZ);
+    root->SetName(n::kModule78ViewRootName);
+    root->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    bottomSprite =
+        ViewSprite(root.get(), ViewSpritePath(n::kModule78BottomSprite), kBottomX, kBottomY, kBottomW, kBottomH, 3);
+    cornerSprite =
+        ViewSprite(root.get(), ViewSpritePath(n::kModule78CornerSprite), kCornerX, kCornerY, kCornerW, kCornerH, 2);
+    tipButton = UIFactory::CreatePictureButtonView(root.get(), ViewSpritePath(n::kModule78TipSprite), kTipX, kTipY,
+                                                   kTipSize, kTipSize);
+    tipButton->SetDepth(3);
+    tipButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module78EquipView::OnTipClicked);
     for (int32_t k = 1; k <= kSlotCount; ++k) {
         const auto& [x, y] = kSlotPositions[static_cast<std::size_t>(k - 1)];
         auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
@@ -160,23 +246,32 @@ void Module78EquipView::Build() {
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();
         cell->SetSize(kCellSize, kCellSize);
         cell->SetPosition(x, y, 0);
-        cell->SetDepth(5);
         cell->ShowCountLabel(false);
+        cell->SetDepth(5);
+        cell->ShowStateMark(false);
         cell->SetContextKind(index);
+        cell->SetBuildBackground(false);
         cells.push_back(cell);
-        auto frame = AtlasSprite(go, n::kModule78SlotFrameSprite, x, y, kCellSize, kCellSize);
+        auto frame = PixelSprite(go, ViewSpritePath(n::kModule78FrameSpritePrefix + std::to_string(k - 1)), x, y, 5);
         frame->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
-        frame->SetDepth(5);
+        auto box = frame->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetSize(engine::Vector3(kCellSize, kCellSize, 0));
+        uikit::UIEventRelay::Get(frame->gameObject());
         frames.push_back(frame);
-        auto shade = AtlasSprite(go, n::kModule78SlotShadeSprite, x, y, kCellSize, kCellSize);
-        shade->SetDepth(4);
-        shades.push_back(shade);
+        shades.push_back(PixelSprite(go, ViewSpritePath(n::kModule78ShadeSprite, true), x, y, 4));
     }
+    modelBackground = ViewSprite(go, ViewSpritePath(n::kModule78ViewBackSprite), kModelBackX, kModelBackY, kModelBackW,
+                                 kModelBackH, 1);
     preview = OwnPreview(false);
     headline = UIFactory::CreateLabel(go, kHeadlineStart, 0, 0, 100, 30, 20);
     headline->gameObject()->SetName(n::kModule78ScoreName);
+    if (uikit::UIFont* font = ui::UIAssets::GetFont()) headline->SetBitmapFont(font);
     headline->SetPivot(kTopLeft);
+    headline->SetEffectStyle(0);
+    headline->SetFontStyle(1);
     headline->SetFontSize(kHeadlineFont);
+    headline->SetEffectColor(
+        engine::Color(kHeadlineEffect[0], kHeadlineEffect[1], kHeadlineEffect[2], kHeadlineEffect[3]));
     headline->SetDepth(2);
     headline->transform()->SetLocalPosition(engine::Vector3(kHeadlineX, kHeadlineY, 0));
     if (!model) {
@@ -187,19 +282,42 @@ void Module78EquipView::Build() {
     Invoke("Refresh", kRefreshDelay);
 }
 
-void Module78EquipView::Refresh() {
-    ShowScore();
-    for (int32_t k = 1; k <= kSlotCount && static_cast<std::size_t>(k) <= cells.size(); ++k) {
-        ui::ItemIconCell* cell = cells[static_cast<std::size_t>(k - 1)].get();
-        uikit::UIAtlasSprite* frame = frames[static_cast<std::size_t>(k - 1)].get();
-        if (!cell) continue;
-        auto it = Module78Helper::EquipStore.find(k);
-        const bool held = it != Module78Helper::EquipStore.end() && it->second;
-        cell->SetOrClearData(held ? it->second : nullptr);
-        if (frame) frame->gameObject()->SetActive(!held);
+void Module78EquipView::FillCell(int32_t key) {
+    ui::ItemIconCell* cell = cells[static_cast<std::size_t>(key - 1)].get();
+    ui::GameSprite* frame = frames[static_cast<std::size_t>(key - 1)].get();
+    if (!cell) return;
+    auto it = Module78Helper::EquipStore.find(key);
+    const bool held = it != Module78Helper::EquipStore.end() && it->second;
+    if (held) {
+        cell->SetContextKind(index);
+        cell->ShowBadgeA(false);
+        cell->ShowBadgeB(false);
+        cell->SetData(it->second);
+        cell->SetDepth(5);
+    } else {
+        cell->SetOrClearData(nullptr);
+        cell->SetDepth(1);
     }
+    if (frame) frame->gameObject()->SetActive(!held);
+}
+
+void Module78EquipView::Refresh() {
+    ItemCatalog::markTableA = {};
+    ItemCatalog::markTableB = {};
+    UpdateScore();
+    for (int32_t k = 1; k <= kSlotCount && static_cast<std::size_t>(k) <= cells.size(); ++k) FillCell(k);
     CancelInvoke("UpdateModel");
     Invoke("UpdateModel", kModelDelay);
+    if (levelEffect) engine::Object::Destroy(levelEffect->gameObject());
+    levelEffect = {};
+    const int32_t effectLevel = preview ? preview->Field42 : 0;
+    const std::string effectName = n::kModule78LevelEffectPrefix + D(effectLevel);
+    if (effectLevel >= 1 && !transform()->Find(effectName)) {
+        levelEffect = UIFactory::CreateScaledChild(
+            gameObject(), framework::AssetPaths::BundlePath(effectName, n::kModule78EffectFolder), kLevelEffectX,
+            kLevelEffectY, kLevelEffectZ);
+        if (levelEffect) levelEffect->gameObject()->SetName(effectName);
+    }
     setMetrics.clear();
     for (const auto& [key, item] : Module78Helper::EquipStore)
         if (item) setMetrics.push_back(ItemValues::UpgradeLevel(*item));
@@ -249,17 +367,91 @@ std::string Module78EquipView::SetNameOf(int32_t tier) {
 }
 
 void Module78EquipView::UpdateSetBonus() {
+    setTier = 0;
+    setName.clear();
     const SetResult result = SetStateOf(setMetrics, setLevels);
     Module78Helper::SetState.setActive = result.setActive;
     Module78Helper::SetState.setLevel = result.setLevel;
     setTier = result.tier;
     setName = SetNameOf(setTier);
+    const bool active = Module78Helper::SetState.setActive != 0;
+    if (setIcon) setIcon->gameObject()->SetActive(active);
     if (setPlaceholder) engine::Object::Destroy(setPlaceholder->gameObject());
+    setPlaceholder = {};
+    if (active) {
+        // The badge of the reached set, taking taps once it is in place.
+        if (setIcon) engine::Object::Destroy(setIcon->gameObject());
+        setIcon = UIFactory::CreateScaledChild(gameObject(),
+                                               framework::AssetPaths::BundlePath(setName, n::kModule78BadgeFolder),
+                                               kSetX, kSetY, kSetIconZ, [this] { OnSetIconLoaded(); });
+        if (setIcon) setIcon->gameObject()->SetName(n::kModule78SetIconName);
+        return;
+    }
     setPlaceholder =
-        AtlasSprite(gameObject(), Module78Helper::SetState.setActive ? setName : n::kModule78SetPlaceholder, kSetX,
-                    kSetY, kSetSize, kSetSize);
-    setPlaceholder->SetDepth(5);
-    setPlaceholder->SetColor(1, 1, 1, Module78Helper::SetState.setActive == 0 ? 0.5f : 1);
+        ViewSprite(gameObject(), ViewSpritePath(n::kModule78SetNoneSprite), kSetX, kSetY, kSetSize, kSetSize, 5);
+    setPlaceholder->SetGrey(true);
+    AddTapArea(setPlaceholder->gameObject(), kSetTapSize, kSetTapSize,
+               uikit::UIObjectEventHandler::Callback(this, &Module78EquipView::OnSetIconClicked));
+}
+
+void Module78EquipView::OnSetIconLoaded() {
+    if (!setIcon) return;
+    engine::GameObject* go = setIcon->gameObject();
+    if (auto* widget = go->GetComponent<uikit::UIElement>().get()) widget->SetDimensions(kSetIconSize, kSetIconSize);
+    AddTapArea(go, kSetTapSize, kSetTapSize,
+               uikit::UIObjectEventHandler::Callback(this, &Module78EquipView::OnSetIconClicked));
+    go->SetActive(Module78Helper::SetState.setActive != 0);
+}
+
+SetTipInfo Module78EquipView::TipInfoOf(const net::Msg1103& state, const std::vector<int32_t>& levels,
+                                        const std::vector<int32_t>& metrics) {
+    SetTipInfo info;
+    info.active = state.setActive != 0;
+    info.currentLevel = info.active ? state.setLevel : (levels.empty() ? 0 : levels.front());
+    for (int32_t level : levels)
+        if (level > info.currentLevel) {
+            info.nextLevel = level;
+            break;
+        }
+    for (int32_t metric : metrics) {
+        if (metric >= info.currentLevel) ++info.countAtCurrent;
+        if (metric >= info.nextLevel) ++info.countAtNext;
+    }
+    return info;
+}
+
+void Module78EquipView::OnSetIconClick() {
+    std::vector<int32_t> metrics;
+    for (const auto& [key, item] : Module78Helper::EquipStore)
+        if (item) metrics.push_back(ItemValues::UpgradeLevel(*item));
+    SetTipPanel::Instance().Show(TipInfoOf(Module78Helper::SetState, setLevels, metrics));
+}
+
+std::string Module78EquipView::ExtraTipText(int32_t value, int32_t grade) {
+    std::vector<std::string> grades;
+    const std::string names = T(kGradeNamesText);
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = names.find(',', from);
+        grades.push_back(names.substr(from, comma == std::string::npos ? std::string::npos : comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 1;
+    }
+    std::string format;
+    for (int32_t id = kExtraTipFirstText; id <= kExtraTipLastText; ++id) format += T(id);
+    // A grade outside the names (before the first grade reply) names none.
+    const int32_t at = grade - kFirstGrade;
+    const std::string name = at >= 0 && at < int32_t(grades.size()) ? grades[std::size_t(at)] : std::string();
+    return FormatIndexedSafe(format, {D(value), name});
+}
+
+void Module78EquipView::ShowExtraTip() {
+    const framework::PlayerData* own = Own();
+    const Module78State* state = own ? own->Modules.Find<Module78State>() : nullptr;
+    const std::string text = ExtraTipText(state ? state->ExtraValue : 0, state ? state->ExtraGrade : 0);
+    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance()) {
+        popup->Show(text, "", kExtraTipW, kExtraTipH, kExtraTipFont, 0, 0, true);
+        popup->blackText = false;
+    }
 }
 
 void Module78EquipView::UpdateModel() {
@@ -273,9 +465,14 @@ void Module78EquipView::OnSlotChanged(int32_t key) {
     if (!cell) return;
     auto it = Module78Helper::EquipStore.find(key);
     const bool held = it != Module78Helper::EquipStore.end() && it->second;
-    cell->SetOrClearData(held ? it->second : nullptr);
-    if (uikit::UIAtlasSprite* frame = frames[static_cast<std::size_t>(key - 1)].get())
-        frame->gameObject()->SetActive(!held);
+    if (held) {
+        cell->ShowBadgeA(false);
+        cell->ShowBadgeB(false);
+        cell->SetData(it->second);
+    } else {
+        cell->SetOrClearData(nullptr);
+    }
+    if (ui::GameSprite* frame = frames[static_cast<std::size_t>(key - 1)].get()) frame->gameObject()->SetActive(!held);
     // The second display slot's item is what the own entity's equipment
     // effects come from.
     if (held && key == n::kModule78DisplaySlotB)
@@ -389,8 +586,8 @@ void Module78Badge::Show(engine::GameObject* parent) {
     holder = UIFactory::AddChildAt(parent, 0, 0, 0);
     holder->SetName(n::kModule78BadgeHolderName);
     const framework::PlayerData* own = Own();
-    // The variant is the own character's side.
-    const Placement placement = PlacementFor(own ? own->Camp : 0);
+    // The variant is the own record's character variant.
+    const Placement placement = PlacementFor(own ? own->Field5 : 0);
     if (!placement.shown) return;
     holder->transform()->SetLocalPosition(engine::Vector3(placement.x, placement.y, 0));
     UIFactory::CreateScaledChild(holder.get(),
@@ -398,9 +595,12 @@ void Module78Badge::Show(engine::GameObject* parent) {
 }
 
 void Module78Badge::Hide() {
-    // The badge's model view releases its bundle with its object.
     if (holder) engine::Object::Destroy(holder.get());
     holder = {};
+    // A badge still loading gives its bundle back itself when it arrives.
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    for (const char* asset : {n::kModule78BadgeAssetA, n::kModule78BadgeAssetB})
+        loader.Release(framework::AssetPaths::BundlePath(asset, n::kModule78BadgeFolder));
 }
 
 void Module78EquipView::ShowScore() {
@@ -415,15 +615,33 @@ void Module78EquipView::OnClose() {
     CancelInvoke();
     OnEquipEffectTick();
     OnSecondEffectTick();
-    if (setPlaceholder) engine::Object::Destroy(setPlaceholder->gameObject());
+    if (levelEffect) engine::Object::Destroy(levelEffect->gameObject());
+    levelEffect = {};
+    if (setPlaceholder) setPlaceholder->DestroySprite();
     setPlaceholder = {};
+    // A badge still loading gives its bundle back itself when it arrives.
+    const bool badgeLoaded = setIcon && setIcon->modelInstance;
+    if (setIcon) engine::Object::Destroy(setIcon->gameObject());
+    setIcon = {};
     if (model) model->Destroy();
     model.reset();
-    for (auto& cell : cells)
-        if (cell) engine::Object::Destroy(cell->gameObject());
+    for (auto& cell : cells) {
+        if (!cell) continue;
+        cell->Release();
+        engine::Object::Destroy(cell->gameObject());
+    }
     cells.clear();
+    for (auto& frame : frames)
+        if (frame) frame->DestroySprite();
     frames.clear();
     shades.clear();
+    bottomSprite = {};
+    if (cornerSprite) cornerSprite->DestroySprite();
+    cornerSprite = {};
+    ShowScore();
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    if (badgeLoaded) loader.Release(framework::AssetPaths::BundlePath(setName, n::kModule78BadgeFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule78ViewBundle, n::kModule78ViewFolder));
     if (current.get() == this) current = {};
 }
 
@@ -453,54 +671,67 @@ void Module78Window::Build() {
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule78WindowName);
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
-    auto panel = Sprite(root, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
-    Sprite(panel->gameObject(), n::kModule78StripSprite, 0, 286, 358, 33, 1);
-    auto label = [&](engine::Handle<uikit::UILabel>& field, const std::string& text, float x, float y, int32_t depth) {
+    sideSprite = Sprite(root, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
+    panelBackground = Sprite(root, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
+    headerStrip = Sprite(panelBackground->gameObject(), n::kModule78StripSprite, 0, 286, 358, 33, 1);
+    auto label = [&](engine::Handle<uikit::UILabel>& field, const char* name, const std::string& text, float x, float y,
+                     int32_t depth) {
         field = UIFactory::CreateLabel(root, text, 0, 0, int(kLabelW), int(kLabelH), kLabelFont);
+        field->gameObject()->SetName(name);
         field->SetPivot(kTopLeft);
         field->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
         field->SetDepth(depth);
+        field->SetEffectStyle(0);
     };
-    label(caption, T(kCaptionText), 518, -162, 1);
+    label(caption, "Caption", T(kCaptionText), 518, -162, 1);
     caption->SetFontSize(24);
     caption->SetSpacingY(14);
-    Sprite(root, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
-    for (float y : {-161.4f, -199.4f, -237.4f}) Sprite(root, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
-    Sprite(root, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
-    label(title, "", 736, -78, 3);
+    lowerPanel = Sprite(root, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
+    for (float y : {-161.4f, -199.4f, -237.4f}) rowMarker = Sprite(root, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
+    divider = Sprite(root, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
+    label(title, "Title", "", 736, -78, 3);
     title->SetPivot(kCentre);
     title->SetFontSize(24);
-    auto bar = [&](engine::Handle<ui::ValueBar>& field, float y) {
+    auto bar = [&](engine::Handle<ui::ValueBar>& field, const char* name, float y) {
         field = UIFactory::AddChildComponent<ui::ValueBar>(root, kBarX, y, 0);
+        field->gameObject()->SetName(name);
         field->SetSize(kBarW, kBarH);
         field->SetDepth(2);
     };
-    bar(barOne, kBarOneY);
-    bar(barTwo, kBarTwoY);
-    bar(barThree, kBarThreeY);
-    const LabelRow rows[] = {{&Module78Window::value1, 563, -343, 2},    {&Module78Window::value2, 757, -343, 2},
-                             {&Module78Window::value3, 563, -435, 2},    {&Module78Window::value4, 563, -388, 2},
-                             {&Module78Window::value5, 758, -434, 2},    {&Module78Window::value6, 758, -389, 2},
-                             {&Module78Window::groupName, 563, -291, 2}, {&Module78Window::groupValue, 432, -327, 1},
-                             {&Module78Window::level, 563, -245, 2},     {&Module78Window::label7, 563, -479, 2},
-                             {&Module78Window::label8, 757, -291, 2},    {&Module78Window::label9, 757, -255, 2}};
-    for (const LabelRow& row : rows) label(this->*row.field, "", row.x, row.y, row.depth);
+    bar(barOne, "BarOne", kBarOneY);
+    bar(barTwo, "BarTwo", kBarTwoY);
+    bar(barThree, "BarThree", kBarThreeY);
+    const LabelRow rows[] = {{&Module78Window::value1, "Value1", 563, -343, 2},
+                             {&Module78Window::value2, "Value2", 757, -343, 2},
+                             {&Module78Window::value3, "Value3", 563, -435, 2},
+                             {&Module78Window::value4, "Value4", 563, -388, 2},
+                             {&Module78Window::value5, "Value5", 758, -434, 2},
+                             {&Module78Window::value6, "Value6", 758, -389, 2},
+                             {&Module78Window::groupName, "GroupName", 563, -291, 2},
+                             {&Module78Window::groupValue, "GroupValue", 432, -327, 1},
+                             {&Module78Window::level, "Level", 563, -245, 2},
+                             {&Module78Window::label7, "Label7", 563, -479, 2},
+                             {&Module78Window::label8, "Label8", 757, -291, 2},
+                             {&Module78Window::label9, "Label9", 757, -255, 2}};
+    for (const LabelRow& row : rows) label(this->*row.field, row.name, "", row.x, row.y, row.depth);
     groupName->SetText(T(kGroupNameText));
     level->SetText(F(kLevelStartText, {D(kLevelPlaceholder)}));
     // The group value line is made but never shown.
     groupValue->gameObject()->SetActive(false);
+    auto barObject = engine::GameObject::Create(n::kModule78ShortcutBarName);
+    barObject->SetLayer(root->layer());
+    barObject->transform()->SetParent(root->transform(), false);
+    shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
+    shortcutBar->SetTarget(kShortcutGroup, n::kModule78WindowName);
     view = UIFactory::AddChildComponent<Module78EquipView>(root, kViewX, kViewY, 0);
     view->gameObject()->SetName(n::kModule78ViewName);
     view->index = 7;
     const framework::PlayerData* own = Own();
     const auto* state = own ? own->Modules.Find<Module78State>() : nullptr;
-    const bool rated = state && state->Rating;
-    rating = UIFactory::CreateRatingView(root, rated ? *state->Rating : 0, kRatingW, kRatingH, kRatingX, kRatingY);
+    rating = UIFactory::CreateRatingView(root, state ? state->Rating.value_or(0) : 0, kRatingW, kRatingH, kRatingX,
+                                         kRatingY);
     rating->gameObject()->SetName(n::kModule78RatingName);
     rating->SetDepth(3);
-    // No rating known: no badge (rather than a rating of 0).
-    rating->gameObject()->SetActive(rated);
     framework::Send(framework::AppFacade::Instance(), Module78Note::ScoreRequest);
     Invoke("Refresh", 0.5f);
 }
@@ -510,7 +741,7 @@ void Module78Window::Refresh() {
     if (!own) return;
     const Module78State& s = Module78StateOf(*own);
     if (title)
-        title->SetText(FormatIndexedSafe(TextTable::GetText(n::kModule78TitleText), {own->ExtraText.value_or("")}));
+        title->SetText(scene::TextHelpers::FormatFixedText(own->ExtraText.value_or(""), n::kModule78TitleColour));
     if (value1) value1->SetText(Pair(kPairOneText, s.PairOneCurrent, s.PairOneMax));
     if (value2) value2->SetText(Pair(kPairTwoText, s.PairTwoCurrent, s.PairTwoMax));
     if (value4) value4->SetText(F(kStat4Text, {D(s.Stat4)}));
@@ -525,10 +756,8 @@ void Module78Window::Refresh() {
     UpdateBarTwo(s.PoolTwoCurrent.value_or(0));
     UpdateBarThree();
     if (view) view->ShowScore();
-    if (rating) {
-        rating->gameObject()->SetActive(s.Rating.has_value());
-        if (s.Rating) rating->SetValue(*s.Rating);
-    }
+    // No rating known yet: the empty badge of rating 0.
+    if (rating) rating->SetValue(s.Rating.value_or(0));
     const Module65State& group = Module65StateOf(*own);
     if (groupName) groupName->SetText(F(kGroupText, {group.Id != 0 ? group.GroupName : T(kNoGroupText)}));
     if (groupValue)
@@ -591,6 +820,12 @@ void Module78Window::OnSlotChanged(int32_t key) {
 void Module78Window::Close() {
     if (view) view->OnClose();
     rating = {};
+    sideSprite = {};
+    panelBackground = {};
+    headerStrip = {};
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule78WindowName, n::kModule78ViewFolder));
+    loader.UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module78Mediator::NAME);
     mediator.reset();
     WindowBase::Close();

@@ -17,6 +17,7 @@
 #include "features/models/ModelPreview.h"
 #include "features/windows/SubView.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg1103.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -24,16 +25,38 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class ButtonView;
 class GameSprite;
 class ItemIconCell;
 class RatingView;
 class ScalableView;
 class ValueBar;
+class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
 
 class Module78Mediator;
+
+// What the set tooltip shows: the current and the next set level, how many
+// stored items reach each, and whether the set bonus holds.
+struct SetTipInfo {
+    int32_t currentLevel = 0;
+    int32_t reserved = 0;
+    int32_t nextLevel = 0;
+    int32_t countAtCurrent = 0;
+    int32_t countAtNext = 0;
+    bool active = false;
+    bool operator==(const SetTipInfo&) const = default;
+};
+
+// The set tooltip: one popup of the info's lines.
+class SetTipPanel {
+public:
+    static SetTipPanel& Instance();
+    static std::string TextOf(const SetTipInfo& info);
+    void Show(const SetTipInfo& info);
+};
 
 class Module78EquipView : public SubView {
 public:
@@ -57,11 +80,22 @@ public:
     static Module78EquipView* Current();
 
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> frames;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> shades;
+    std::vector<engine::Handle<ui::GameSprite>> frames;
+    std::vector<engine::Handle<ui::GameSprite>> shades;
     engine::Handle<uikit::UILabel> headline;
-    engine::Handle<uikit::UIAtlasSprite> modelBackground;
-    engine::Handle<uikit::UIAtlasSprite> setPlaceholder;
+    // The parts built under the root: the bottom and corner sprites and the
+    // tip button (the extra value's explanation).
+    engine::Handle<engine::GameObject> root;
+    engine::Handle<ui::GameSprite> bottomSprite, cornerSprite;
+    engine::Handle<ui::ButtonView> tipButton;
+    engine::Handle<ui::GameSprite> modelBackground;
+    // The badge of the reached set (while the set bonus holds), else the
+    // grey placeholder; a tap on either shows the set tooltip.
+    engine::Handle<ui::ScalableView> setIcon;
+    void OnSetIconLoaded();
+    // The effect of the preview's effect level (1 and above).
+    engine::Handle<ui::ScalableView> levelEffect;
+    engine::Handle<ui::GameSprite> setPlaceholder;
     std::unique_ptr<ModelPreview> model;
     std::shared_ptr<framework::PlayerData> preview;
     std::vector<int32_t> setLevels;
@@ -78,6 +112,9 @@ public:
     void OnSlotChanged(int32_t key);
     void ShowScore();
     void UpdateScore() { ShowScore(); }
+    // The explanation of the extra value and its grade.
+    void ShowExtraTip();
+    void OnSetIconClick();
     // A slot's item changed (the item catalogue's window): the equip effect,
     // and the reveal of the change on the own model (RevealFor).
     void PlayEquipEffect(int32_t key);
@@ -111,6 +148,15 @@ public:
     static SetResult SetStateOf(const std::vector<int32_t>& sortedMetrics, const std::vector<int32_t>& levels);
     // The badge name of a set tier (tiers 5 to 7 share one); empty for others.
     static std::string SetNameOf(int32_t tier);
+    // The tooltip's info of the set state, the set levels (table order) and
+    // the sorted set metrics of the stored items.
+    static SetTipInfo TipInfoOf(const net::Msg1103& state, const std::vector<int32_t>& levels,
+                                const std::vector<int32_t>& metrics);
+    // The extra tip's text: text 110022's grade names (grades from 98 on),
+    // texts 110023-110028 as one format of the value and the grade's name.
+    static std::string ExtraTipText(int32_t value, int32_t grade);
+    // A sprite of the view's bundle (of the shade folder when shade).
+    static std::string ViewSpritePath(const std::string& sprite, bool shade = false);
     // The preview record of the own appearance.
     static std::shared_ptr<framework::PlayerData> OwnPreview(bool withLooks);
 
@@ -122,6 +168,9 @@ private:
     static bool ShowReveal(Reveal reveal, const std::string& shownText, const std::string& storedText, bool preview);
     void PlayEffect(engine::Handle<ui::ScalableView>& slot, const char* asset, const char* objectName,
                     void (Module78EquipView::*onTick)());
+    void OnSetIconClicked(engine::GameObject*) { OnSetIconClick(); }
+    void OnTipClicked(engine::GameObject*) { ShowExtraTip(); }
+    void FillCell(int32_t key);
     bool modelPending_ = false;
 };
 
@@ -149,6 +198,7 @@ public:
 
     std::shared_ptr<Module78Mediator> mediator;
     engine::Handle<Module78EquipView> view;
+    engine::Handle<ui::WindowShortcutBar> shortcutBar;
     engine::Handle<uikit::UILabel> title;
     engine::Handle<ui::ValueBar> barOne, barTwo, barThree;
     // Value labels 1-6, then the group-name, group-value and level labels,
@@ -157,6 +207,9 @@ public:
     engine::Handle<uikit::UILabel> groupName, groupValue, level, label7, label8, label9;
     engine::Handle<uikit::UILabel> caption;
     engine::Handle<ui::RatingView> rating;
+    // The lower panel, side sprite, panel background, header strip, the last
+    // row marker and the divider.
+    engine::Handle<uikit::UIAtlasSprite> lowerPanel, sideSprite, panelBackground, headerStrip, rowMarker, divider;
     std::shared_ptr<const framework::JsonValue> experienceTable;
 
     void Build();

@@ -471,7 +471,7 @@ void LocalPlayer::PerformAction() {
             } else {
                 destination = position;
                 host.SetSelectedTarget(0);
-                host.ResumeAutoPlay(10);
+                host.ScheduleAutoPlayGather(10);
             }
             return;
         case kModeCollect:
@@ -485,7 +485,7 @@ void LocalPlayer::PerformAction() {
         case kModeResume:
             if (!host.AutoPlayHold()) {
                 host.SetSelectedTarget(0);
-                host.ResumeAutoPlay(10);
+                host.ScheduleAutoPlayGather(10);
             }
             return;
         case kModeAutoPlay:

@@ -58,7 +58,7 @@ public:
     // (target, cast step, interaction, collecting) and the conversation
     // rules of the characters (by talk target id).
     virtual void InterruptAutoPlay() {}
-    virtual void ResumeAutoPlay(int32_t) {}
+    virtual void ScheduleAutoPlayGather(int32_t) {}
     virtual void StartAutoPlay() {}
     virtual bool AutoPlayHold() const { return false; }
     virtual void SetSelectedTarget(int64_t) {}

@@ -32,6 +32,7 @@
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/AutoPlayScene.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
 
@@ -77,12 +78,12 @@ public:
         return Own()->GroupId;
     }
     int64_t OwnTeamId() const override { return Own() && Own()->TeamActive ? kOwnTeam : 0; }
+    // The own stat table's entry under the status slot (the one the
+    // contest sides and titles are kept under).
     bool OwnHasStatus(int32_t statusId) const override {
-        const LocalPlayer* player = LocalPlayer::Instance();
-        if (!player) return false;
-        for (const StatusRecord& r : player->statusList)
-            if (r.kind == statusId) return true;
-        return false;
+        if (!Own()) return false;
+        const auto it = Own()->Stats.find(ui::GameGlobals::kGroupStatKey);
+        return it != Own()->Stats.end() && it->second == statusId;
     }
     void StopAction() override {
         if (LocalPlayer* player = LocalPlayer::Instance()) player->Stop();
@@ -211,6 +212,8 @@ public:
         ActionProgressBar::Instance().End(completed, keepStopped);
     }
     int64_t MarkedOpponentA() const override { return SkillTargetState::markedEntityId; }
+    // The entity Module65's and Module66's replies name on their map.
+    int64_t MarkedOpponentB() const override { return ui::GameGlobals::ProtectedEntityB; }
 
     // ---- drops
     int32_t DropCounter() const override { return DropItemEntity::dropCount; }

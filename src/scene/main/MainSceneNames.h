@@ -42,11 +42,13 @@ inline constexpr const char* kBuildingStepText = "构建场景";
 
 // Notifications: the scene is ready; the first-entry broadcast (sent five
 // times with 1, 2, 5, 6, 7), the four and five body-less ones around the
-// first-entry request; the targeting notifications and the idle hint.
+// first-entry request (the first of the five asks the character module for
+// the own character's values); the targeting notifications and the idle hint.
 inline constexpr const char* kSceneReady = "SceneReady";
 inline constexpr const char* kFirstEntry = "SceneFirstEntry";
 inline constexpr const char* kFirstEntryA[4] = {"SceneEntryHud", "SceneEntryChat", "SceneEntryTasks", "SceneEntryMap"};
-inline constexpr const char* kFirstEntryB[5] = {"SceneEntryBadges", "SceneEntryGuide", "SceneEntryFriends",
+inline constexpr const char* kCharacterInfoRequest = "CharacterInfoRequest";
+inline constexpr const char* kFirstEntryB[5] = {kCharacterInfoRequest, "SceneEntryGuide", "SceneEntryFriends",
                                                 "SceneEntryMail", "SceneEntryDone"};
 inline constexpr int32_t kFirstEntryRequest = 10400703;
 // The target notifications are the ones the actors post (a target

@@ -205,11 +205,14 @@ bool SceneLocalPlayerHost::AutoPlayHold() const { return framework::SceneContext
 
 bool SceneLocalPlayerHost::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
 
+// An action the own character reaches takes a paused automatic play up again.
 void SceneLocalPlayerHost::InterruptAutoPlay() {
-    if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().Pause();
+    if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().Resume();
 }
 
-void SceneLocalPlayerHost::ResumeAutoPlay(int32_t ticks) { ui::PeriodicActionService::Instance().Resume(ticks); }
+void SceneLocalPlayerHost::ScheduleAutoPlayGather(int32_t ticks) {
+    ui::PeriodicActionService::Instance().ScheduleGather(ticks);
+}
 
 void SceneLocalPlayerHost::StartAutoPlay() { ui::PeriodicActionService::Instance().Start(); }
 

@@ -62,7 +62,7 @@ public:
     // The periodic action service: interrupted (paused) while it runs,
     // resumed, started, stopped.
     void InterruptAutoPlay() override;
-    void ResumeAutoPlay(int32_t ticks) override;
+    void ScheduleAutoPlayGather(int32_t ticks) override;
     void StartAutoPlay() override;
     void StopPeriodicAction() override;
     bool TakeSpecialPending() override;

@@ -89,7 +89,7 @@ void ActionProgressBar::Tick() {
     if (elapsed >= total) End(true, false);
 }
 
-void ActionProgressBar::End(bool completed, bool keepServiceStopped) {
+void ActionProgressBar::End(bool completed, bool endGathering) {
     if (!running) return;
     auto* host = engine::Service<IActionBarHost>::Get();
     // Taken first: the callback may start the next bar.
@@ -109,10 +109,10 @@ void ActionProgressBar::End(bool completed, bool keepServiceStopped) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->MapId == kAutoPlayMap) {
         auto& service = ui::PeriodicActionService::Instance();
-        if (keepServiceStopped)
-            Channel()->RemoveListener(framework::ChannelListener(&service, &ui::PeriodicActionService::Tick));
+        if (endGathering)
+            Channel()->RemoveListener(framework::ChannelListener(&service, &ui::PeriodicActionService::ContinueGather));
         else
-            service.Resume(ui::PeriodicActionService::kTickInterval);
+            service.ScheduleGather(kAutoPlayGatherInterval);
     }
 }
 

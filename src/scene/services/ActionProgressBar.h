@@ -56,15 +56,18 @@ public:
     static constexpr int32_t kStepsPerSecond = 20;
     static constexpr int32_t kFullWidth = 126;
     static constexpr int32_t kSlicedFrom = 38;
-    // On this map the bar's end restarts or stops the automatic play.
+    // On this map a cancelled bar hands over to the automatic play's
+    // gathering (every kAutoPlayGatherInterval channel ticks), or, when the
+    // automatic play took an opponent instead, ends that gathering.
     static constexpr int32_t kAutoPlayMap = 40003;
+    static constexpr int32_t kAutoPlayGatherInterval = 5;
 
     static ActionProgressBar& Instance();
 
     void Start(const ActionBarTarget& entity, int32_t seconds, ActionBarCallback onComplete,
                const std::string& labelText, bool attach);
     void Tick();
-    void End(bool completed, bool keepServiceStopped);
+    void End(bool completed, bool endGathering);
     bool IsRunning() const { return running; }
 
     engine::Handle<uikit::UIAtlasSprite> bar;

@@ -64,7 +64,7 @@ public:
     virtual int32_t OwnSide() const = 0;
     virtual std::optional<int64_t> OwnGroupId() const = 0;
     virtual int64_t OwnTeamId() const = 0;
-    virtual bool OwnHasStatus(int32_t statusId) const = 0;  // under ItemUtil.StatusKind
+    virtual bool OwnHasStatus(int32_t statusId) const = 0;  // the own stat table's status entry
     virtual void StopAction() = 0;
     virtual void MoveToEntity(int64_t id, int32_t actionKind) = 0;
     virtual void MoveToPoint(engine::Vector2 point, int32_t actionKind) = 0;
@@ -110,7 +110,7 @@ public:
     virtual void EndActionBar(bool a, bool b) = 0;  // ActionProgressBar.End
     // The marked opponents (OpponentMarkA, and OpponentMarkB of map 10300).
     virtual int64_t MarkedOpponentA() const = 0;
-    virtual int64_t MarkedOpponentB() const { return 0; }
+    virtual int64_t MarkedOpponentB() const = 0;
 
     // ---- drops
     virtual int32_t DropCounter() const = 0;

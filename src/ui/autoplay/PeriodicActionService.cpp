@@ -200,8 +200,7 @@ void PeriodicActionService::Pause() {
     if (IAutoPlayScene* scene = Scene()) scene->SetIndicator(1, true);
     MainChannel()->RemoveListener(framework::ChannelListener(this, &PeriodicActionService::Tick));
     MainChannel()->RemoveListener(framework::ChannelListener(this, &PeriodicActionService::ContinueGather));
-    MainChannel()->RemoveListener(framework::ChannelListener(
-        this, static_cast<void (PeriodicActionService::*)()>(&PeriodicActionService::Resume)));
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &PeriodicActionService::Resume));
 }
 
 void PeriodicActionService::Resume() {
@@ -211,13 +210,6 @@ void PeriodicActionService::Resume() {
     if (IAutoPlayScene* scene = Scene()) scene->SetIndicator(0, false);
     MainChannel()->AddListener(kTickInterval, 0, framework::ChannelListener(this, &PeriodicActionService::Tick));
     Notice(kResumeTextId);
-}
-
-void PeriodicActionService::Resume(int32_t interval) {
-    Running() = true;
-    paused = false;
-    currentTarget.reset();
-    MainChannel()->AddListener(interval, 0, framework::ChannelListener(this, &PeriodicActionService::Tick));
 }
 
 void PeriodicActionService::ScheduleGather(int32_t interval) {

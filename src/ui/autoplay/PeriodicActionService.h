@@ -64,10 +64,6 @@ public:
     void ResetState(bool clearDrops);
     void Pause();
     void Resume();
-    // Back to running from outside (a finished gathering, the own
-    // character's action): running and not paused, no current target, the
-    // tick every `interval` channel ticks.
-    void Resume(int32_t interval);
     void Tick();
     void StepTarget();
     void ActOnTarget();

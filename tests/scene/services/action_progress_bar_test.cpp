@@ -39,10 +39,12 @@ protected:
         engine::Service<scene::IActionBarHost>::Install(&host);
         entity.root = engine::GameObject::Create("Monster").get();
         bar().End(false, false);
+        ui::PeriodicActionService::ResetForTests();
         host.calls.clear();
     }
     void TearDown() override {
         bar().End(false, false);
+        ui::PeriodicActionService::ResetForTests();
         engine::Service<scene::IActionBarHost>::Uninstall(&host);
         framework::DataManager::Instance().LocalPlayer = saved_;
         framework::EventChannels::ClearAll();
@@ -142,28 +144,32 @@ TEST_F(ActionBars, NoEntityOrNoAnchorStartsNothing) {
     EXPECT_EQ(bar().bar->transform()->parent()->gameObject(), anchor.get());
 }
 
-TEST_F(ActionBars, OnTheAutoPlayMapTheEndRestartsOrStopsTheServiceTick) {
+TEST_F(ActionBars, OnTheAutoPlayMapTheEndHandsOverToOrEndsTheGathering) {
     own_->MapId = ActionProgressBar::kAutoPlayMap;
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);
     auto& service = ui::PeriodicActionService::Instance();
     const framework::ChannelListener tick(&service, &ui::PeriodicActionService::Tick);
-    service.paused = true;
-    service.currentTarget = 7;
+    const framework::ChannelListener gather(&service, &ui::PeriodicActionService::ContinueGather);
+    service.gatherAllowed = false;
     bar().Start(entity, 3, nullptr, "", false);
     bar().End(false, false);
-    EXPECT_TRUE(channel->HasListener(tick));
-    // The service runs again, unpaused and without its old target.
-    EXPECT_TRUE(framework::SceneContext::PeriodicActionRunning);
-    EXPECT_FALSE(service.paused);
-    EXPECT_FALSE(service.currentTarget.has_value());
-    framework::SceneContext::PeriodicActionRunning = false;
+    EXPECT_TRUE(channel->HasListener(gather));
+    EXPECT_TRUE(ui::PeriodicActionService::gatherListenerOn);
+    EXPECT_TRUE(service.gatherAllowed);
+    // The gathering alone: the service itself is not switched on.
+    EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning);
+    EXPECT_FALSE(channel->HasListener(tick));
+    // The service's own tick survives the end that takes the gathering away.
+    channel->AddListener(5, 0, tick);
     bar().Start(entity, 3, nullptr, "", false);
     bar().End(false, true);
-    EXPECT_FALSE(channel->HasListener(tick));
+    EXPECT_FALSE(channel->HasListener(gather));
+    EXPECT_TRUE(channel->HasListener(tick));
+    channel->RemoveListener(tick);
     own_->MapId = 20010;
     bar().Start(entity, 3, nullptr, "", false);
     bar().End(false, false);
-    EXPECT_FALSE(channel->HasListener(tick)) << "other maps leave the service alone";
+    EXPECT_FALSE(channel->HasListener(gather)) << "other maps leave the service alone";
 }
 
 }  // namespace
