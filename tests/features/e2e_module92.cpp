@@ -14,18 +14,21 @@
 #include "features/module92/Module92Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
 using framework::AppFacade;
+using framework::TextTable;
 namespace n = features::names;
 
 namespace {
@@ -96,8 +99,12 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     ASSERT_TRUE(cells[0]->item);
     popup->Open(cells[0]->item);
     Pump(20);
-    popup->SetQuantity(2);
+    ASSERT_TRUE(popup->quantityInput);
+    // The player types 2 on the input's keypad.
+    popup->quantityInput->OnKeypadValue(2);
     EXPECT_EQ(popup->quantity, 2);
+    EXPECT_EQ(popup->quantityInput->GetValue(), 2);
+    EXPECT_EQ(popup->totalLabel->GetText(), TextTable::GetText(n::kModule92TextTotal) + "80");
     popup->SendBuy();
     auto bought = server.WaitForFrame(367, [&] { Pump(); });
     ASSERT_TRUE(bought);

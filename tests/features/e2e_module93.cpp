@@ -39,8 +39,8 @@ protected:
                                                              framework::Json::Deserialize(R"({
             "kind0": {"skills": ["1001", "1002", "1003", "1004", "1005", "1006", "1007", "1008", "1009"]},
             "1001": {"name": "烈火", "format": "造成{0}点伤害，持续{1}秒", "min_level": 0,
-                     "effect": {"2": {"value": 120, "count": 3}, "3": {"value": 150, "count": 3}},
-                     "need_level": {"3": 1250}, "need_points": {"3": 5}},
+                     "level_effect": {"2": {"value": 120.5, "count": 3}, "3": {"value": 150, "count": 4}},
+                     "upgrade_level": {"3": 1250}, "need_points": {"3": 5}},
             "1002": {"name": "寒冰"}, "1003": {"name": "疾风"}, "1004": {"name": "落雷"},
             "1005": {"name": "护盾", "need_level": 30}})"));
     }
@@ -143,12 +143,32 @@ TEST_P(Module93OnTheServer, TheWindowListsTheSkillsAndADropOnTheBarGoesOut) {
     EXPECT_EQ(Module93Window::SelectedSkillId, 1001) << "the first listed skill";
     EXPECT_EQ(window->BarCells[0]->SkillId(), 1002);
     EXPECT_EQ(window->Cells[1005]->LevelLabel->GetText().empty(), false) << "an unknown skill shows its level";
+    // The detail panel of 1001 (level 3): each effect line's two values in
+    // its own colour, the first one unrounded; the required level in thousands.
+    Module93DetailPanel& detail = *window->DetailPanel;
+    EXPECT_NE(
+        detail.EffectLines[0]->GetText().find(std::string(n::kModule93LineColourA) + "120.5" + n::kModule93ValueSuffix),
+        std::string::npos)
+        << detail.EffectLines[0]->GetText();
+    EXPECT_NE(
+        detail.EffectLines[1]->GetText().find(std::string(n::kModule93LineColourB) + "4" + n::kModule93WindowColourEnd),
+        std::string::npos)
+        << detail.EffectLines[1]->GetText();
+    EXPECT_NE(detail.UpgradeRow->GetText().find("1,250"), std::string::npos) << detail.UpgradeRow->GetText();
+    EXPECT_EQ(detail.UpgradeRow->transform()->localPosition(), engine::Vector3(-147, -263, 0));
     support::CompareWithGolden(GoldenDir(), "module93_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Skill 1001 dropped on the bar's second slot.
+    // Skill 1001 dragged onto the bar's second slot: the engine's trigger
+    // contacts tell the dragged icon what it touches, the release drops it.
     Module93SkillCell& listCell = *window->Cells[1001];
-    listCell.IconSlot->Touching = window->BarCells[1]->IconSlot->gameObject();
-    listCell.OnIconDrop(0);
+    listCell.OnIconDrag(nullptr, engine::Vector2(0, 0));
+    ASSERT_TRUE(listCell.Dragged);
+    listCell.Dragged->SetPosition(window->BarCells[1]->IconSlot->transform()->position());
+    Pump(3);
+    EXPECT_EQ(listCell.IconSlot->Touching.get(), window->BarCells[1]->IconSlot->gameObject());
+    listCell.OnIconPress(nullptr, false);
+    EXPECT_FALSE(listCell.Dragged);
+    EXPECT_EQ(listCell.IconSlot->transform()->localPosition(), engine::Vector3(0, 0, 0)) << "back in its cell";
     EXPECT_EQ(window->BarCells[1]->SkillId(), 1001);
     net::Msg0156 set;
     set.kind = 1;

@@ -5,6 +5,7 @@
 // and always gives the scene its touches back.
 #include "features/module93/Module93.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/ClientSettings.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -268,6 +270,12 @@ struct TargetScene : ITargetCycleScene {
     int32_t KindF() override { return 6; }
     bool Exists(const std::string& key) override { return !key.empty(); }
     bool IsHostile(const std::string&) override { return true; }
+    std::map<std::string, std::shared_ptr<framework::EntityData>> records;
+    std::shared_ptr<framework::EntityData> DataOf(const std::string& key) override {
+        auto& record = records[key];
+        if (!record) record = std::make_shared<framework::EntityData>();
+        return record;
+    }
     std::string SelectedId() override { return selected; }
     void SetSelectedId(const std::string& key) override { selected = key; }
     void SetTargeted(const std::string& key, bool on) override { marks.push_back((on ? "+" : "-") + key); }
@@ -333,8 +341,9 @@ TEST_F(Module93TargetCycle, ASelectionMovesTheMarksAndRestsTheButtonForFifteenTi
     button_->Cycle(nullptr);
     EXPECT_EQ(scene_.selected, "a");
     EXPECT_EQ(scene_.marks, (std::vector<std::string>{"+a", "-x"}));
-    ASSERT_TRUE(recorder.Last<std::string>(n::kTargetChangedNote));
-    EXPECT_EQ(*recorder.Last<std::string>(n::kTargetChangedNote), "a");
+    using Record = std::shared_ptr<framework::EntityData>;
+    ASSERT_TRUE(recorder.Last<Record>(n::kTargetChangedNote)) << "the new target's data record";
+    EXPECT_EQ(*recorder.Last<Record>(n::kTargetChangedNote), scene_.records["a"]);
 
     Ticks(15);
     button_->Cycle(nullptr);

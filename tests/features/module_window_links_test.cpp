@@ -55,6 +55,7 @@
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -249,7 +250,9 @@ TEST_P(ModuleWindowLinks, Module73sItemUseOpensModule92sPurchasePopupWithTheItem
         ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, false));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->item, item);
-    ASSERT_TRUE(RunUntil([&] { return popup->nameLabel && popup->nameLabel->GetText() == "青衫"; }));
+    // The name in the item's quality colour.
+    const std::string name = ui::ItemUtil::ColoredNameById(item->IdText);
+    ASSERT_TRUE(RunUntil([&] { return popup->nameLabel && popup->nameLabel->GetText() == name; }));
     EXPECT_NE(popup->unitPriceLabel->GetText().find("10"), std::string::npos) << popup->unitPriceLabel->GetText();
 }
 

@@ -3115,7 +3115,17 @@ def build_feature_bundles(src, out, bundletool):
     pack_atlas([{"name": part, "kind": "frame", "width": 24, "height": 24, "radius": 6, "thickness": 2,
                  "color": [120, 80, 160, 255], "color2": [80, 50, 120, 255], "edge": [220, 190, 255, 255]}],
                folder, names["kModule93OverlaySprite"], out, bundletool, 32, 32)
-    return count + 2
+    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10,
+                 "thickness": 3, "edge": [150, 110, 220, 255]}], folder, names["kModule93Kind2FrameSprite"], out,
+               bundletool, 96, 96)
+    # The marks of a skill's kind: gold for the band-100 skills, silver for
+    # the rest, violet for kind 2.
+    for key, colour in (("kModule93KindMarkA", [220, 170, 60, 255]), ("kModule93KindMarkB", [170, 180, 190, 255]),
+                        ("kModule93KindMarkKind2", [150, 90, 200, 255])):
+        pack_atlas([{"name": part, "kind": "frame", "width": 22, "height": 22, "radius": 11, "thickness": 2,
+                     "color": colour, "color2": [c * 2 // 3 for c in colour[:3]] + [255],
+                     "edge": [250, 240, 220, 255]}], folder, names[key], out, bundletool, 32, 32)
+    return count + 6
 # --- the feature windows' own bundles and pictures -----------------------------
 #
 # By the names of the feature names files: each entry names its folder and
@@ -3151,6 +3161,9 @@ FEATURE_UI_EFFECTS = (
     ("kModule78BadgeFolder", "kModule78SetBadge3", None),
     ("kModule78BadgeFolder", "kModule78SetBadge4", None),
     ("kModule78BadgeFolder", "kModule78SetBadge5", None),
+    # Module93: the detail panel's upgrade effect, the new-skill popup's glow.
+    ("kModule93DetailEffectFolder", "kModule93DetailEffect", None),
+    ("kModule93PopupEffectFolder", "kModule93PopupEffect", None),
 )
 
 # Atlases of development skin sprites that a module loads from a bundle of
@@ -3181,6 +3194,10 @@ FEATURE_PICTURE_ATLASES = (
                           "color2": [255, 240, 190, 255], "edge": [90, 60, 20, 255]}),
       ("kModule77IconB", {"kind": "icon", "width": 96, "height": 96, "thickness": 3, "color": [80, 170, 220, 255],
                           "color2": [210, 240, 255, 255], "edge": [20, 50, 90, 255]})]),
+    # Module93's selection marker around the selected list cell.
+    ("kModule93MarkerFolder", "kModule93ModuleKey",
+     [("kModule93MarkerPicture", {"kind": "frame", "hollow": True, "width": 128, "height": 118, "radius": 12,
+                                  "thickness": 3, "edge": [255, 220, 90, 255]})]),
     ("kModule55BundleFolder", "kModule55WindowName",
      [("kModule55Background", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],

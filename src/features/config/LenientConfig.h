@@ -22,6 +22,14 @@ inline int32_t IntAt(const framework::JsonValue* node, const std::string& path) 
     }
 }
 
+inline float FloatAt(const framework::JsonValue* node, const std::string& path) {
+    try {
+        return node ? ui::ConfigPath::GetFloat(node, path) : 0.0f;
+    } catch (const std::exception&) {
+        return 0.0f;
+    }
+}
+
 inline const framework::JsonValue* NodeAt(const framework::JsonValue* node, const std::string& path) {
     try {
         return node ? ui::ConfigPath::GetNode(node, path) : nullptr;

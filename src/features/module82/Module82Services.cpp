@@ -39,6 +39,7 @@
 #include "features/module82/Module82Windows.h"
 #include "features/module83/Module83.h"
 #include "features/module93/Module93Data.h"
+#include "features/module93/Module93NewSkillPopup.h"
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/requesthub/AnimatedModelView.h"
 #include "features/requesthub/HubActionBar.h"
@@ -380,6 +381,9 @@ struct PanelEffectSlots final : IEffectSlotViews {
     void SetSlotsEnabled(bool enabled) override {
         if (Module82Panel::current) Module82Panel::current->SetSlotsEnabled(enabled);
     }
+    // The pushed list is the skill bar's: a skill new to the bar flies in
+    // from its popup first, else the bar takes the list at once.
+    void PushSlots(const std::vector<int32_t>& slots) override { Module93NewSkillPopup::OnSlotsPushed(slots); }
 };
 
 // The scene ends the shared cooldown on the current skill panel.

@@ -80,6 +80,8 @@ inline constexpr const char* kModule91RulesImage = "m91_rules";
 inline constexpr const char* kModule91RulesButtonName = "Module91RulesButton";
 // The rules popup's button, which closes it.
 inline constexpr const char* kModule91RulesCloseName = "Module91RulesClose";
+inline constexpr const char* kModule91RulesContentName = "Module91RulesContent";
+inline constexpr const char* kModule91RulesTitleName = "Module91RulesTitle";
 inline constexpr const char* kModule91ButtonSprite = "button";
 inline constexpr const char* kModule91CaptionOpen = "[b]";
 inline constexpr const char* kModule91CaptionClose = "[/b]";

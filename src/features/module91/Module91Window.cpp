@@ -400,12 +400,14 @@ void Module91RulesPopup::Show(const std::string& titleText, const std::string& c
 void Module91RulesPopup::BuildContents() {
     Init(kWidth, kHeight);
     SetBackgroundSprite(n::kModule91RulesFrameSprite);
+    ApplyPanelDepth(kPanelDepth);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     gameObject()->SetName(n::kModule91RulesPopupName);
     engine::GameObject* root = contentRoot.get();
     if (!contentLabel) {
         contentLabel = UIFactory::CreateLabelC(root, content, 0, 0, 100, 30, 20);
         contentLabel->SetEffectStyle(0);
+        contentLabel->gameObject()->SetName(n::kModule91RulesContentName);
         contentLabel->SetPivot(kCentre);
         contentLabel->SetAlignment(1);
         contentLabel->SetFontSize(19);
@@ -417,6 +419,7 @@ void Module91RulesPopup::BuildContents() {
     }
     if (!titleLabel) {
         titleLabel = UIFactory::CreateLabelC(root, title, 150, 23, 100, 30, 20);
+        titleLabel->gameObject()->SetName(n::kModule91RulesTitleName);
         titleLabel->SetFontSize(26);
         titleLabel->SetPivot(kCentre);
         titleLabel->SetAlignment(2);

@@ -100,6 +100,7 @@ private:
 class Module91RulesPopup : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 400, kHeight = 371, kDefaultButtonText = 110364;
+    static constexpr int32_t kPanelDepth = 3400;
     static inline engine::Multicast<void()> callback;
     static inline engine::Handle<Module91RulesPopup> instance;
     static inline std::string content;

@@ -80,6 +80,22 @@ inline constexpr const char* kModule92GridName = "Module92Goods";
 inline constexpr const char* kModule92AmountLabelName = "Module92Amount";
 inline constexpr const char* kModule92FillJumpMethod = "FillJumpListIfOpen";
 inline constexpr const char* kModule92PopupRefreshMethod = "Refresh";
+// Object names of the goods cell's and the purchase popup's parts, the shop
+// window's caption and jump panel.
+inline constexpr const char* kModule92CellIconName = "GoodsIcon";
+inline constexpr const char* kModule92CellPriceName = "GoodsPrice";
+inline constexpr const char* kModule92CellCostName = "GoodsCost";
+inline constexpr const char* kModule92CellNameName = "GoodsName";
+inline constexpr const char* kModule92PopupIconName = "PurchaseIcon";
+inline constexpr const char* kModule92PopupNameName = "PurchaseName";
+inline constexpr const char* kModule92PopupCaptionName = "PurchaseCaption";
+inline constexpr const char* kModule92PopupQuantityName = "PurchaseQuantity";
+inline constexpr const char* kModule92PopupUnitPriceName = "PurchaseUnitPrice";
+inline constexpr const char* kModule92PopupTotalName = "PurchaseTotal";
+inline constexpr const char* kModule92PopupCostName = "PurchaseCost";
+inline constexpr const char* kModule92PopupConfirmName = "PurchaseConfirm";
+inline constexpr const char* kModule92CaptionLabelName = "Module92Caption";
+inline constexpr const char* kModule92JumpPanelName = "Module92JumpPanel";
 inline constexpr const char* kModule92TextAmountPrefix = "module92.amount5";
 inline constexpr const char* kModule92TextCaptionA = "module92.caption_a";
 inline constexpr const char* kModule92TextCaptionB = "module92.caption_b";
@@ -97,6 +113,5 @@ inline constexpr const char* kModule92TextKindB = "module92.kind_b";
 inline constexpr const char* kModule92TextKindC = "module92.kind_c";
 inline constexpr const char* kModule92TextKindD = "积分";
 inline constexpr const char* kModule92TextKindE = "贡献";
-inline constexpr const char* kModule92TextKindNamePrefix = "module92.kind";
 
 }  // namespace features::names

@@ -1,6 +1,7 @@
 #include "features/module92/Module92Window.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -24,11 +25,14 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0911.h"
+#include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -148,15 +152,19 @@ void Module92GoodsCell::Build() {
     priceIcon->SetDimensions(24, 24);
     priceIcon->SetDepth(2);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 40, -85, -1);
+    itemIcon->gameObject()->SetName(n::kModule92CellIconName);
     itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     itemIcon->SetShowMode(3);
     itemIcon->ShowCountLabel(false);
     priceLabel = Label(go, "", 115, -70, kPivotLeft, 2);
+    priceLabel->gameObject()->SetName(n::kModule92CellPriceName);
     costLabel = Label(go, "", 80, -85, kPivotTopLeft, 2);
+    costLabel->gameObject()->SetName(n::kModule92CellCostName);
     costLabel->SetMultiLine(true);
     costLabel->SetDimensions(100, 20);
     costLabel->SetOverflowMethod(3);
     nameLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    nameLabel->gameObject()->SetName(n::kModule92CellNameName);
     nameLabel->SetPivot(kCentre);
     nameLabel->SetDepth(2);
     nameLabel->transform()->SetLocalPosition(Vector3(90, -30, 0));
@@ -171,6 +179,7 @@ void Module92GoodsCell::SetData(const engine::Value& data) {
     entry = *e;
     if (!priceLabel) return;
     const bool mainShop = IsShop(e->shopId, Module92Data::ShopKey1);
+    itemIcon->ShowCountLabel(mainShop);
     itemIcon->SetContextKind(mainShop ? kMainTapMode : kOtherTapMode);
     const Module92PriceShown shown = PriceOf(*entry, Balances());
     using Rule = Module92PriceShown::Rule;
@@ -310,7 +319,12 @@ void Module92Window::BuildContents() {
     auto bar = UIFactory::AddChildAt(go, -132, -75, 0);
     tabBar = bar->AddComponent<ui::WindowShortcutBar>();
     std::string first = Module92Data::ShopKey2;
-    if (specialOpen) first = Module92Data::ShopKey8;
+    if (specialOpen) {
+        first = Module92Data::ShopKey8;
+    } else if (FeatureJumpDispatcher::openedByJump && FeatureJumpDispatcher::openedRecord) {
+        // The jumps that open this window leave the key of the shop they ask for.
+        first = *std::static_pointer_cast<std::string>(FeatureJumpDispatcher::openedRecord);
+    }
     currentShopKey = first;
     tabBar->SetTarget(kShortcutGroup, first);
     SelectShop(first);
@@ -321,12 +335,16 @@ void Module92Window::BuildContents() {
     amountLabel->gameObject()->SetName(n::kModule92AmountLabelName);
     amountLabel->gameObject()->SetActive(false);
     captionLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule92TextCaptionC), 155, -550, 100, 30, 20);
+    captionLabel->gameObject()->SetName(n::kModule92CaptionLabelName);
     captionLabel->SetPivot(kCentre);
     captionLabel->SetDepth(2);
     captionLabel->SetEffectStyle(0);
     captionLabel->gameObject()->SetActive(false);
     auto panelObject = UIFactory::AddChildAt(go, 550, -82, 0);
+    panelObject->SetName(n::kModule92JumpPanelName);
     jumpPanel = panelObject->AddComponent<BagGridPanel>();
+    jumpPanel->layoutValueA = jumpValue1;
+    jumpPanel->layoutValueB = jumpValue2;
     jumpPanel->SetDepth(GetPanelDepth() + 1);
     UpdateJumpButtons();
     Invoke(n::kModule92FillJumpMethod, 0.1f);
@@ -501,6 +519,7 @@ void Module92ListWindow::BuildContents() {
         std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule92GridName, 188, -190, 385, 380);
     goodsGrid->SetLayout(30, -15, -1);
     goodsGrid->SetupCells<Module92GoodsCell>(125, 190, 2, 1, -62, 93);
+    goodsGrid->SetScrollBarPosition(410, -200, -1);
     goodsGrid->SetDepth(GetPanelDepth() + 1);
     goodsGrid->ResetList();
     currencyIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 50, -420, -0.01f);
@@ -596,6 +615,11 @@ Module92PurchasePopup* Module92PurchasePopup::Instance() {
 
 Module92PurchasePopup::Module92PurchasePopup() = default;
 
+std::string Module92PurchasePopup::CurrencyName(int32_t kind) {
+    constexpr int32_t kinds = int32_t(std::size(scene::CostCheck::kNameKeys));
+    return kind >= 0 && kind < kinds ? TextTable::GetText(scene::CostCheck::kNameKeys[kind]) : std::string();
+}
+
 const Module92Entry* Module92PurchasePopup::Entry() const { return EntryOfItem(item.get()); }
 
 void Module92PurchasePopup::Open(const std::shared_ptr<framework::ItemData>& shown) {
@@ -614,16 +638,28 @@ void Module92PurchasePopup::BuildContents() {
     line->SetDimensions(300, 2);
     line->SetDepth(1);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -35, 0);
+    itemIcon->gameObject()->SetName(n::kModule92PopupIconName);
     itemIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     itemIcon->SetShowMode(2);
-    nameLabel = Label(root, "", 110, -35, kPivotLeft, 1);
-    captionLabel = Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1);
-    quantityLabel = Label(root, "0", 150, -155, kPivotLeft, 1);
-    unitPriceLabel = Label(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115, kPivotLeft, 1);
-    totalLabel = Label(root, TextTable::GetText(n::kModule92TextTotal), 45, -195, kPivotLeft, 1);
-    costLabel = Label(root, TextTable::GetText(n::kModule92TextCost), 40, -230, kPivotLeft, 1);
+    itemIcon->ShowCountLabel(false);
+    auto named = [](engine::Handle<uikit::UILabel> label, const char* name) {
+        label->gameObject()->SetName(name);
+        return label;
+    };
+    nameLabel = named(Label(root, "", 110, -35, kPivotLeft, 1), n::kModule92PopupNameName);
+    captionLabel = named(Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1),
+                         n::kModule92PopupCaptionName);
+    quantityInput = ui::NumberLabelView::Create(
+        root, 93, -155, 130, 25, ui::NumberLabelView::GameDelegate(this, &Module92PurchasePopup::OnQuantityChanged));
+    quantityInput->gameObject()->SetName(n::kModule92PopupQuantityName);
+    unitPriceLabel = named(Label(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115, kPivotLeft, 1),
+                           n::kModule92PopupUnitPriceName);
+    totalLabel = named(Label(root, TextTable::GetText(n::kModule92TextTotal), 45, -195, kPivotLeft, 1),
+                       n::kModule92PopupTotalName);
+    costLabel = named(Label(root, CostCaption(), 40, -230, kPivotLeft, 1), n::kModule92PopupCostName);
     costLabel->gameObject()->SetActive(false);
     confirmButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule92TextOk), 0, 0, 125, 60, 24);
+    confirmButton->gameObject()->SetName(n::kModule92PopupConfirmName);
     confirmButton->SetSize(104, 52);
     confirmButton->SetPosition(185, -290, -10);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module92PurchasePopup::OnConfirm);
@@ -634,59 +670,83 @@ void Module92PurchasePopup::Refresh() {
     if (!e || !nameLabel) return;
     itemIcon->SetOrClearData(item);
     captionLabel->SetText(TextTable::GetText(n::kModule92TextQuantity));
-    quantity = e->count;
-    quantityLabel->SetText(std::to_string(quantity));
-    nameLabel->SetText(item->itemName);
+    SetInput(e->count);
+    nameLabel->SetText(ui::ItemUtil::ColoredNameById(item->IdText.empty() ? e->ItemId : item->IdText));
     const Pricing p = PricingOf(*e, Balances());
     unitPriceLabel->SetText(TextTable::GetText(n::kModule92TextUnitPrice) + std::to_string(p.unitPrice));
     totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(item->count) * p.unitPrice));
     if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
         costLabel->gameObject()->SetActive(true);
-        std::string text = TextTable::GetText(n::kModule92TextCost);
-        for (const auto& [id, per] : e->Pairs) text += ui::ItemUtil::CostText(std::to_string(id), per);
-        costLabel->SetText(text);
+        for (const auto& [id, per] : e->Pairs)
+            costLabel->SetText(costLabel->GetText() +
+                               ui::ItemUtil::BuildDescription(std::to_string(id), per, costLabel.get(), 2, true));
     }
 }
 
-void Module92PurchasePopup::SetQuantity(int32_t q) {
+std::string Module92PurchasePopup::CostCaption() {
+    return ui::GameObjectUtil::BuildTextList(TextTable::GetText(n::kModule92TextCost), ui::TextStyle::CodeA);
+}
+
+int32_t Module92PurchasePopup::InputValue() const {
+    if (!quantityInput) return quantity;
+    return quantityInput->label ? quantityInput->GetValue() : quantityInput->value;
+}
+
+void Module92PurchasePopup::SetInput(int32_t q) {
     quantity = q;
-    OnQuantityChanged();
+    if (quantityInput) quantityInput->SetValue(q);
 }
 
 void Module92PurchasePopup::OnQuantityChanged() {
     const Module92Entry* e = Entry();
     if (!e) return;
-    std::vector<int64_t> owned;
-    for (const auto& pair : e->Pairs) {
-        ItemPtr held = ItemCatalog::Instance().CreateItem(std::to_string(pair.first));
-        owned.push_back(held ? held->count : 0);
+    int32_t q = InputValue();
+    const Pricing p = PricingOf(*e, Balances());
+    if (int64_t(q) * p.unitPrice > p.balance) q = p.unitPrice > 0 ? Affordable(p.balance, p.unitPrice) : 0;
+    if (q < 1) q = 1;
+    SetInput(q);
+    if (costLabel) costLabel->SetText(CostCaption());
+    if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
+        for (const auto& [id, per] : e->Pairs) {
+            if (costLabel) costLabel->gameObject()->SetActive(true);
+            ItemPtr held = ItemCatalog::Instance().CreateItem(std::to_string(id));
+            const int64_t owned = held ? held->count : 0;
+            if (int64_t(q) * per > owned) {
+                q = per > 0 ? Affordable(owned, per) : 0;
+                if (q < 1) q = 1;
+                SetInput(q);
+            }
+            if (costLabel)
+                costLabel->SetText(costLabel->GetText() + ui::ItemUtil::BuildDescription(std::to_string(id), q * per,
+                                                                                         costLabel.get(), 2, true));
+        }
     }
-    quantity = Clamp(quantity, *e, Balances(), owned);
-    if (quantityLabel) quantityLabel->SetText(std::to_string(quantity));
+    // The total is that of the quantity left after every limit, the one
+    // shown and bought.
     if (totalLabel)
-        totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) +
-                            std::to_string(int64_t(quantity) * PricingOf(*e, Balances()).unitPrice));
+        totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(q) * p.unitPrice));
 }
 
 void Module92PurchasePopup::OnConfirm(engine::GameObject*) {
     const Module92Entry* e = Entry();
     if (!e) return;
-    const int32_t q = quantity;
+    const int32_t q = InputValue();
     if (q == 0) {
         ShowNotice(TextTable::GetText(n::kModule92TextZero));
         return;
     }
+    quantity = q;
     std::string cost;
     if (!IsShop(e->shopId, Module92Data::ShopKey8))
-        for (const auto& [id, per] : e->Pairs) cost += ui::ItemUtil::CostText(std::to_string(id), int32_t(q) * per);
+        for (const auto& [id, per] : e->Pairs)
+            cost += ui::ItemUtil::BuildDescription(std::to_string(id), int32_t(q) * per, nullptr, 1, true);
     const std::string name = item ? item->itemName : "";
     const std::string qs = std::to_string(q);
     auto total = [&](int32_t price) { return std::to_string(int64_t(q) * price); };
     std::vector<std::string> args;
     bool external = false;
     if (e->Price != 0)
-        args = {total(e->Price), TextTable::GetText(n::kModule92TextKindNamePrefix + std::to_string(e->Kind)), cost,
-                name, qs};
+        args = {total(e->Price), CurrencyName(e->Kind), cost, name, qs};
     else if (e->price5 != 0)
         args = {total(e->price5), TextTable::GetText(n::kModule92TextKindA), cost, name, qs};
     else if (e->price6 != 0)

@@ -28,6 +28,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class ItemIconCell;
+class NumberLabelView;
 class ScrollGrid;
 class SpriteButton;
 class WindowShortcutBar;
@@ -161,7 +162,8 @@ class Module92PurchasePopup : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 366, kHeight = 384;
 
-    engine::Handle<uikit::UILabel> nameLabel, captionLabel, quantityLabel, unitPriceLabel, costLabel, totalLabel;
+    engine::Handle<uikit::UILabel> nameLabel, captionLabel, unitPriceLabel, costLabel, totalLabel;
+    engine::Handle<ui::NumberLabelView> quantityInput;
     engine::Handle<ui::ItemIconCell> itemIcon;
     engine::Handle<ui::SpriteButton> confirmButton;
     std::shared_ptr<framework::ItemData> item;
@@ -189,8 +191,13 @@ public:
     void SetBuyMode(bool buy) { buyFlag = buy; }
     void BuildContents();
     void Refresh();
-    void SetQuantity(int32_t q);
+    // The quantity input's value; setting it keeps `quantity` the same.
+    int32_t InputValue() const;
+    void SetInput(int32_t q);
     void OnQuantityChanged();
+    // The cost label's caption; the name of a currency kind (empty out of range).
+    static std::string CostCaption();
+    static std::string CurrencyName(int32_t kind);
     void OnConfirm(engine::GameObject*);
     void SendBuy();
     void SendExternalBuy();

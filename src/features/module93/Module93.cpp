@@ -9,6 +9,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93NewSkillPopup.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/module93/Module93Window.h"
 #include "features/module93/TargetCycleButton.h"
 #include "framework/connection/Packet.h"
@@ -161,6 +162,7 @@ void RegisterModule93() {
         {N::RequestSkills.Name(), N::SetSlot.Name(), N::SwapSlots.Name(), N::Upgrade.Name()});
     framework::AppFacade::SetProxyEntry<Module93Proxy>(framework::ProxySlot::Module93Proxy);
     Module93NewSkillPopup::RegisterType();
+    Module93SlotView::RegisterType();
     TargetCycleButton::RegisterType();
     RegisterModule93Windows();
 }

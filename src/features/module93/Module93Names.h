@@ -29,7 +29,15 @@ inline constexpr const char* kModule93FrameSprite = "dev_option";
 inline constexpr const char* kModule93OverlaySprite = "dev_reveal";
 inline constexpr const char* kModule93MaskSprite = "dev_backdrop";
 inline constexpr const char* kModule93FrameName = "SlotFrame";
+// Further sprites of the icon folder (each its own bundle): the list cell's
+// frame of a kind-2 skill and the three marks of a skill's kind.
+inline constexpr const char* kModule93Kind2FrameSprite = "frame_kind2";
+inline constexpr const char* kModule93KindMarkA = "mark_a";
+inline constexpr const char* kModule93KindMarkB = "mark_b";
+inline constexpr const char* kModule93KindMarkKind2 = "mark_kind2";
+inline constexpr const char* kModule93KindMarkName = "KindMark";
 inline constexpr const char* kModule93OverlayName = "SlotOverlay";
+inline constexpr const char* kModule93SlotViewClass = "Module93SlotView";
 // The module's notifications: the skill-list request (also sent by other
 // modules), the upgrade, the three replies' reports and a cell's press.
 inline constexpr const char* kModule93RequestNote = "Module93Note.Request";
@@ -48,6 +56,18 @@ inline constexpr const char* kModule93RangeKey = "range";
 inline constexpr const char* kModule93NameSuffix = ".name";
 inline constexpr const char* kModule93DescSuffix = ".desc";
 inline constexpr const char* kModule93NeedLevelSuffix = ".need_level";
+// Per-level rows (the key + the level): requirement A, upgrade points and
+// the character level an upgrade needs; the character level the upgrade
+// button asks; the effect node of a level index (prefix + index) with its
+// float and int value, and the description format they fill.
+inline constexpr const char* kModule93NeedAPrefix = "need_a.";
+inline constexpr const char* kModule93NeedPointsPrefix = "need_points.";
+inline constexpr const char* kModule93UpgradeLevelPrefix = "upgrade_level.";
+inline constexpr const char* kModule93MinLevelKey = "min_level";
+inline constexpr const char* kModule93EffectPrefix = "level_effect.";
+inline constexpr const char* kModule93EffectValueSuffix = ".value";
+inline constexpr const char* kModule93EffectCountSuffix = ".count";
+inline constexpr const char* kModule93FormatSuffix = ".format";
 inline constexpr const char* kModule93KindListPrefix = "kind";
 inline constexpr const char* kModule93KindListSuffix = ".skills";
 // The new-skill popup: sprites, the effect, the delayed calls.
@@ -66,22 +86,39 @@ inline constexpr const char* kTargetChangedNote = "TargetCycle.TargetChanged";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module93's skill window
-inline constexpr const char* kModule93WindowFrameSprite = "dev_option";
-inline constexpr const char* kModule93WindowKind2FrameSprite = "dev_notice_frame";
 inline constexpr const char* kModule93WindowMarkA = "dev_button_normal";
 inline constexpr const char* kModule93WindowMarkB = "dev_button_pressed";
-inline constexpr const char* kModule93WindowMarkKind2 = "dev_reveal";
 inline constexpr const char* kModule93WindowOnBarSprite = "dev_close";
 inline constexpr const char* kModule93WindowUpgradeSprite = "dev_reveal";
 inline constexpr const char* kModule93WindowBackdropA = "dev_window_frame";
 inline constexpr const char* kModule93WindowBackdropB = "dev_notice_frame";
+inline constexpr const char* kModule93WindowBackdropC = "dev_option";
+inline constexpr const char* kModule93WindowBackdropD = "dev_backdrop";
+// The window's shortcut bar (group 9), the detail panel's object; the
+// selection marker, the picture of the module's bundle (its key) in the
+// marker folder; the arrows' second sprite.
+inline constexpr const char* kModule93WindowShortcutBarName = "Module93Shortcuts";
+inline constexpr int32_t kModule93WindowShortcutGroup = 9;
+inline constexpr const char* kModule93WindowDetailName = "Module93Detail";
+inline constexpr const char* kModule93ModuleKey = "module93";
+inline constexpr const char* kModule93MarkerFolder = "module93ui";
+inline constexpr const char* kModule93MarkerPicture = "selection_marker";
+inline constexpr const char* kModule93WindowArrowSecondSprite = "dev_button_pressed";
 inline constexpr const char* kModule93WindowBarFrameSprite = "dev_option";
 inline constexpr const char* kModule93WindowNextArrowName = "Module93Next";
 inline constexpr const char* kModule93WindowPrevArrowName = "Module93Prev";
 inline constexpr const char* kModule93WindowArrowSprite = "dev_button_normal";
-inline constexpr const char* kModule93WindowMarkerSprite = "dev_reveal";
 inline constexpr const char* kModule93WindowWarnStart = "[ff0000]";
 inline constexpr const char* kModule93WindowColourEnd = "[-]";
 inline constexpr const char* kModule93WindowNameStart = "[ffd200]";
+// ---- the detail panel: the colours of the two effect lines' values, the
+// first value's suffix, the upgrade effect, the object names.
+inline constexpr const char* kModule93LineColourA = "[00ff00]";
+inline constexpr const char* kModule93LineColourB = "[66ccff]";
+inline constexpr const char* kModule93ValueSuffix = "[-]";
+inline constexpr const char* kModule93DetailEffectFolder = "effect";
+inline constexpr const char* kModule93DetailEffect = "skill_upgrade";
+inline constexpr const char* kModule93SectionLabelName = "SkillSection";
+inline constexpr const char* kModule93CostLabelName = "SkillCost";
 
 }  // namespace features::names

@@ -12,6 +12,7 @@
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93SlotView.h"
 #include "framework/data/ClientSettings.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/SkillRules.h"
 #include "scene/state/SceneState.h"
@@ -19,6 +20,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -158,7 +160,10 @@ void Module93NewSkillPopup::Start() {
     iconPanel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
     iconPanel->startingRenderQueue = 4000 + 10 * PanelDepth;
     // The learned effect's holder: the icon holder's second child.
-    Effect = ui::UIFactory::AddChildAt(IconHolder.get(), 0, 0, 0);
+    auto effect = ui::UIFactory::CreateScaledChild(
+        IconHolder.get(), framework::AssetPaths::BundlePath(n::kModule93PopupEffect, n::kModule93PopupEffectFolder), 0,
+        0, 0);
+    Effect = effect->gameObject();
     Effect->SetName(n::kModule93PopupEffect);
 
     auto title = ui::UIFactory::CreateLabelB(self, framework::TextTable::GetTextById(kTitleText), -51, 28, 200, 30, 20);

@@ -85,6 +85,10 @@ public:
         auto entity = SceneEntityOf(key);
         return entity && entity->data && ui::GameGlobals::IsHostile(*entity->data);
     }
+    std::shared_ptr<framework::EntityData> DataOf(const std::string& key) override {
+        auto entity = SceneEntityOf(key);
+        return entity ? entity->data : nullptr;
+    }
     std::string SelectedId() override {
         const int64_t id = scene::SkillTargetState::selectedTargetId;
         return id == 0 ? std::string() : std::to_string(id);

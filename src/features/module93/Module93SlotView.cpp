@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -41,7 +42,19 @@ std::shared_ptr<framework::EventChannel> Channel() {
 
 Module93SlotView::Module93SlotView() : FrameSpriteName(n::kModule93FrameSprite) {}
 
+void Module93SlotView::RegisterType() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    engine::Class<Module93SlotView>(n::kModule93SlotViewClass)
+        .Base<ui::UIBehaviourBase>()
+        .Method("OnTriggerEnter", &Module93SlotView::OnContactEnter)
+        .Method("OnTriggerStay", &Module93SlotView::OnContactStay)
+        .Method("OnTriggerExit", &Module93SlotView::OnContactExit);
+}
+
 std::string Module93SlotView::SkillIconPath(int32_t skillId) { return IconPath(std::to_string(skillId)); }
+std::string Module93SlotView::IconFolderPath(const std::string& name) { return IconPath(name); }
 
 void Module93SlotView::Build() {
     engine::GameObject* self = gameObject();

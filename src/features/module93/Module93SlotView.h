@@ -56,8 +56,14 @@ public:
 
     Module93SlotView();
 
+    // The engine's trigger contacts reach the three contact operations by
+    // name (the drag and drop of the skill cells reads Touching).
+    static void RegisterType();
+
     // The icon of a skill id (the skill icon folder's bundle of that id).
     static std::string SkillIconPath(int32_t skillId);
+    // Any other sprite of the icon folder (frames, marks): its bundle's name.
+    static std::string IconFolderPath(const std::string& name);
 
     void Build();
     void SetData(int32_t id);

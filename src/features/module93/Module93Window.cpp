@@ -1,6 +1,7 @@
 #include "features/module93/Module93Window.h"
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 
 #include "engine/core/Reflection.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/LenientConfig.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module93/Module93.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
@@ -19,13 +21,18 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/SkillRules.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -81,8 +88,11 @@ void Renotify(engine::GameObject* go) {
 
 // ---------------------------------------------------------------- skill cell
 
+std::string IconFolderSprite(const char* name) { return Module93SlotView::IconFolderPath(name); }
+
 void Module93SkillCell::Init() {
-    Frame = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowFrameSprite, 0, 0);
+    Frame = ui::UIFactory::CreateSprite(gameObject(), "", 0, 0, 0, 1, 1);
+    Frame->SetSpriteNameAndLoad(IconFolderSprite(n::kModule93FrameSprite));
     IconSlot = ui::UIFactory::AddChildComponent<Module93SlotView>(gameObject(), 0, 0, 0);
     IconSlot->FrameSpriteName.reset();
     IconSlot->BuiltCallback = engine::Callback<void()>(this, &Module93SkillCell::OnSlotBuilt);
@@ -96,9 +106,8 @@ int32_t Module93SkillCell::SkillId() const { return IconSlot ? IconSlot->SkillId
 
 void Module93SkillCell::OnSlotBuilt() {
     engine::GameObject* icon = IconSlot->gameObject();
-    KindMark = ui::UIFactory::CreateButton(icon, n::kModule93WindowMarkA, -35, 30);
-    KindMark->SetDimensions(kMarkSize, kMarkSize);
-    KindMark->gameObject()->SetName("KindMark");
+    KindMark = ui::UIFactory::CreateSprite(icon, "", -35, 30, 0, 1, 1);
+    KindMark->gameObject()->SetName(n::kModule93KindMarkName);
     KindMark->gameObject()->SetActive(false);
     if (GetSlotIndex() == 0) {
         OnBarMark = ui::UIFactory::CreateButton(gameObject(), n::kModule93WindowOnBarSprite, 30, 30);
@@ -137,13 +146,15 @@ void Module93SkillCell::SetSkill(int32_t id, bool) {
     if (id >= 1) {
         Kind2 = scene::MapIdRules::IsIn20MillionBand(id);
         KindMark->gameObject()->SetActive(true);
-        KindMark->SetSpriteName(Kind2                                     ? n::kModule93WindowMarkKind2
-                                : scene::MapIdRules::IsBand100InGroup(id) ? n::kModule93WindowMarkA
-                                                                          : n::kModule93WindowMarkB);
+        KindMark->SetSpriteNameAndLoad(IconFolderSprite(Kind2 ? n::kModule93KindMarkKind2
+                                                        : scene::MapIdRules::IsBand100InGroup(id)
+                                                            ? n::kModule93KindMarkA
+                                                            : n::kModule93KindMarkB));
         if (GetSlotIndex() != 0) {
             relay->onDrag = uikit::UIVectorEventHandler::Callback(this, &Module93SkillCell::OnIconDrag);
         } else {
-            Frame->SetSpriteName(Kind2 ? n::kModule93WindowKind2FrameSprite : n::kModule93WindowFrameSprite);
+            Frame->SetSpriteNameAndLoad(
+                IconFolderSprite(Kind2 ? n::kModule93Kind2FrameSprite : n::kModule93FrameSprite));
             NameLabel->SetText(RowString(id, n::kModule93NameSuffix));
         }
         relay->onPress = uikit::UIBoolEventHandler::Callback(this, &Module93SkillCell::OnIconPress);
@@ -187,9 +198,9 @@ void Module93SkillCell::UpdateUpgradeMark(const Module93Skill& skill) {
     if (GetSlotIndex() != 0 || skill.IsMaxLevel()) return;
     const framework::JsonValue* row = Row(skill.Id);
     const std::string level = std::to_string(skill.Level);
-    const int32_t needA = config::IntAt(row, "need_a." + level);
-    const int32_t needPoints = config::IntAt(row, "need_points." + level);
-    const int32_t needLevel = config::IntAt(row, "need_level." + level);
+    const int32_t needA = config::IntAt(row, n::kModule93NeedAPrefix + level);
+    const int32_t needPoints = config::IntAt(row, n::kModule93NeedPointsPrefix + level);
+    const int32_t needLevel = config::IntAt(row, n::kModule93UpgradeLevelPrefix + level);
     const auto own = Own();
     const bool wanted = Hooks().RequirementAmounts().second >= needA && Module93Data::Points >= needPoints &&
                         (own ? own->Level : 0) >= needLevel;
@@ -264,8 +275,8 @@ void Module93SkillCell::OnIconDrop(float lift) {
 }
 
 void Module93SkillCell::OnDestroy() {
-    if (KindMark) engine::Object::Destroy(KindMark->gameObject());
-    if (Frame) engine::Object::Destroy(Frame->gameObject());
+    if (KindMark) KindMark->DestroySprite();
+    if (Frame) Frame->DestroySprite();
     KindMark = nullptr;
     Frame = nullptr;
 }
@@ -276,6 +287,13 @@ void Module93DetailPanel::Start() {
     Build();
     Built = 1;
     if (SkillId >= 1) SetSkill(SkillId);
+    StartGuide();
+}
+
+void Module93DetailPanel::StartGuide() {
+    if (GuideSession::IsActive() && UpgradeButton)
+        GuideSession::Start(
+            UpgradeButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
 }
 
 void Module93DetailPanel::Build() {
@@ -293,6 +311,7 @@ void Module93DetailPanel::Build() {
     SectionLabel = ui::UIFactory::CreateLabel(self, "", 0, 0, 100, 30, 24);
     SectionLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     SectionLabel->SetPivot(4);
+    SectionLabel->gameObject()->SetName(n::kModule93SectionLabelName);
     auto bar = ui::UIFactory::CreateButton(SectionLabel->gameObject(), n::kModule93WindowBackdropB, 0, 0);
     bar->SetDimensions(300, 20);
     for (int i = 0; i < 2; ++i) {
@@ -311,8 +330,11 @@ void Module93DetailPanel::Build() {
     }
     CostLabel = ui::UIFactory::CreateLabel(self, "", 0, 0, 100, 30, 18);
     CostLabel->transform()->SetLocalPosition(Vector3(-147, -79, 0));
+    CostLabel->gameObject()->SetName(n::kModule93CostLabelName);
     UpgradeRow = ui::UIFactory::CreateLabel(self, "", -147, -263, 100, 30, 20);
     UpgradeRow->SetPivot(0);
+    // As for the effect lines: the row's top-left goes back to its place.
+    UpgradeRow->transform()->SetLocalPosition(Vector3(-147, -263, 0));
     engine::GameObject* row = UpgradeRow->gameObject();
     auto caption = ui::UIFactory::CreateLabelB(row, Text(kRequirementText), -2, -90, 100, 30, 18);
     caption->SetOverflowMethod(2);
@@ -322,6 +344,7 @@ void Module93DetailPanel::Build() {
         UpgradeButton->SetPosition(239, -97, 0);
         UpgradeButton->SetSize(120, 50);
         UpgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module93DetailPanel::OnUpgradeClick);
+        UpgradeButton->SetDepth(uikit::UITools::NextWidgetDepth(self));
         UpgradeButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     }
     ui::UIFactory::CreateButton(row, n::kModule93WindowMarkA, 102, -32)->SetDimensions(kMarkSize, kMarkSize);
@@ -342,8 +365,18 @@ void Module93DetailPanel::ShowStatus(bool onBar) {
     StatusLabel->SetText(Text(onBar ? kOnBarText : known ? kKnownText : kNotKnownText));
 }
 
-void Module93DetailPanel::Refresh(bool) {
+void Module93DetailPanel::Refresh(bool playEffect) {
     if (!Built) return;
+    if (playEffect) {
+        if (Effect) {
+            Effect->gameObject()->SetActive(false);
+            Effect->gameObject()->SetActive(true);
+        } else {
+            Effect = ui::UIFactory::CreateScaledChild(
+                gameObject(),
+                framework::AssetPaths::BundlePath(n::kModule93DetailEffect, n::kModule93DetailEffectFolder), 75, 15, 0);
+        }
+    }
     const framework::JsonValue* row = Row(SkillId);
     const bool known = Module93Data::Skills.contains(SkillId);
     Module93Skill skill = known ? Module93Data::Skills.at(SkillId) : Module93Skill{};
@@ -355,23 +388,28 @@ void Module93DetailPanel::Refresh(bool) {
     if (!kind2) CostLabel->SetText(FormatIndexedSafe(Text(kCostText), {std::to_string(skill.Cost)}));
     NameLabel->SetText(n::kModule93WindowNameStart + RowString(SkillId, n::kModule93NameSuffix) +
                        n::kModule93WindowColourEnd);
-    const std::string description = RowString(SkillId, ".format");
+    const std::string description = RowString(SkillId, n::kModule93FormatSuffix);
     const int32_t first = known ? skill.Level : 1;
+    static constexpr const char* kLineColours[] = {n::kModule93LineColourA, n::kModule93LineColourB};
     for (int i = 0; i < 2; ++i) {
         if (i == 1 && skill.IsMaxLevel()) {
             EffectLines[1]->SetText(Text(kMaxLevelText));
             break;
         }
-        const std::string node = "effect." + std::to_string(first - 1 + i);
-        const std::string a = std::to_string(config::IntAt(row, node + ".value"));
-        const std::string b = std::to_string(config::IntAt(row, node + ".count"));
+        const std::string node = n::kModule93EffectPrefix + std::to_string(first - 1 + i);
+        std::ostringstream value;
+        value << config::FloatAt(row, node + n::kModule93EffectValueSuffix);
+        const std::string a = kLineColours[i] + value.str() + n::kModule93ValueSuffix;
+        const std::string b = kLineColours[i] +
+                              std::to_string(config::IntAt(row, node + n::kModule93EffectCountSuffix)) +
+                              n::kModule93WindowColourEnd;
         EffectLines[size_t(i)]->SetText(
             FormatIndexedSafe(Text(kEffectText + i), {FormatIndexedSafe(description, {a, b})}));
     }
     SectionLabel->SetText(Text(kind2 ? kKind2HeaderText : kHeaderText));
     const auto own = Own();
     const int32_t ownLevel = own ? own->Level : 0;
-    RequirementMet = ownLevel >= config::IntAt(row, "min_level");
+    RequirementMet = ownLevel >= config::IntAt(row, n::kModule93MinLevelKey);
     UpgradeRow->gameObject()->SetActive(!skill.IsMaxLevel());
     if (skill.IsMaxLevel()) return;
     const std::string level = std::to_string(skill.Level);
@@ -380,11 +418,11 @@ void Module93DetailPanel::Refresh(bool) {
         return owned < needed ? n::kModule93WindowWarnStart + text + n::kModule93WindowColourEnd : text;
     };
     const auto [amountA, amountB] = Hooks().RequirementAmounts();
-    const int32_t needA = config::IntAt(row, "need_a." + level);
+    const int32_t needA = config::IntAt(row, n::kModule93NeedAPrefix + level);
     AmountLabel->SetText(std::to_string(needA) + "/" + warn(amountA + amountB, needA));
-    const int32_t needPoints = config::IntAt(row, "need_points." + level);
+    const int32_t needPoints = config::IntAt(row, n::kModule93NeedPointsPrefix + level);
     PointsLabel->SetText(std::to_string(needPoints) + "/" + warn(Module93Data::Points, needPoints));
-    const int32_t needLevel = config::IntAt(row, "need_level." + level);
+    const int32_t needLevel = config::IntAt(row, n::kModule93UpgradeLevelPrefix + level);
     const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {Thousands(needLevel)});
     UpgradeRow->SetText(ownLevel < needLevel ? n::kModule93WindowWarnStart + levelText + n::kModule93WindowColourEnd
                                              : levelText);
@@ -441,8 +479,16 @@ void Module93Window::OnBuilt() {
     RootTransform = root->transform();
     Cells.clear();
     BuildBackdrop();
-    DetailPanel = ui::UIFactory::AddChildComponent<Module93DetailPanel>(root, 800, -168, 0);
-    DetailPanel->gameObject()->SetName("Module93Detail");
+    DetailPanel = ui::UIFactory::AddChildComponent<Module93DetailPanel>(gameObject(), 800, -168, 0);
+    DetailPanel->gameObject()->SetName(n::kModule93WindowDetailName);
+    {
+        auto go = engine::GameObject::Create(n::kModule93WindowShortcutBarName);
+        go->SetLayer(root->layer());
+        go->transform()->SetParent(root->transform(), false);
+        go->transform()->SetLocalPosition(Vector3(-140, 30, 0));
+        ShortcutBar = go->AddComponent<ui::WindowShortcutBar>();
+        ShortcutBar->SetTarget(n::kModule93WindowShortcutGroup, kRegistryName);
+    }
     ListRoot = ui::UIFactory::AddChildAt(root, 412, -450, 0);
     ListRoot->SetName("Module93List");
     ListPanel = ListRoot->AddComponent<uikit::UIRenderPanel>();
@@ -456,7 +502,9 @@ void Module93Window::OnBuilt() {
     auto grid = PageStrip->AddComponent<uikit::UIGridLayout>();
     grid->cellWidth = static_cast<float>(PageWidth);
     grid->cellHeight = 300;
-    SelectionMarker = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowMarkerSprite, 0, 0);
+    SelectionMarker = ui::UIFactory::CreateSprite(ListRoot.get(), "", 0, 0, 0, 1, 1);
+    SelectionMarker->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+        n::kModule93ModuleKey, n::kModule93MarkerPicture, n::kModule93MarkerFolder));
     FillSkillList();
     BuildBarRow();
     BuildArrows();
@@ -474,11 +522,13 @@ void Module93Window::BuildBackdrop() {
     static constexpr Piece kPieces[] = {{n::kModule93WindowBackdropA, 325, -241, 591, 291, -1},
                                         {n::kModule93WindowBackdropA, 328, -484, 591, 178, -1},
                                         {n::kModule93WindowBackdropB, 800, -332, 325, 467, -1},
-                                        {n::kModule93WindowBackdropB, 800, -152, 308, 92, 0},
-                                        {n::kModule93WindowBackdropB, 800, -380, 308, 353, 0}};
+                                        {n::kModule93WindowBackdropC, 800, -152, 308, 92, 0},
+                                        {n::kModule93WindowBackdropD, 800, -380, 308, 353, 0}};
     int i = 0;
+    // The backdrop root is the window's own object (the content root sits
+    // below its header).
     for (const Piece& p : kPieces) {
-        auto sprite = ui::UIFactory::CreateButton(contentRoot.get(), p.sprite, p.x, p.y);
+        auto sprite = ui::UIFactory::CreateButton(gameObject(), p.sprite, p.x, p.y);
         sprite->SetDimensions(p.w, p.h);
         sprite->SetDepth(p.depth);
         sprite->gameObject()->SetName("Backdrop" + std::to_string(++i));
@@ -539,18 +589,19 @@ void Module93Window::BuildBarRow() {
 }
 
 void Module93Window::BuildArrows() {
-    NextArrow = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowArrowSprite, 185, 260,
-                                            uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick));
-    NextArrow->gameObject()->SetName(n::kModule93WindowNextArrowName);
-    PrevArrow = ui::UIFactory::CreateButton(ListRoot.get(), n::kModule93WindowArrowSprite, -360, 260,
-                                            uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick));
-    PrevArrow->gameObject()->SetName(n::kModule93WindowPrevArrowName);
-    for (auto* arrow : {&NextArrow, &PrevArrow}) {
-        (*arrow)->SetDimensions(kArrowW, kArrowH);
-        uikit::UITools::UpdateElementCollider((*arrow)->gameObject());
-        (*arrow)->SetDepth(2);
-        (*arrow)->transform()->SetLocalPosition((*arrow)->transform()->localPosition() + Vector3(0, 0, -10));
-    }
+    auto arrow = [&](const char* name, int x) {
+        auto cell = ui::UIFactory::CreateIconCell(
+            ListRoot.get(), name, n::kModule93WindowArrowSprite, n::kModule93WindowArrowSecondSprite, "", x, 260,
+            uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick), ui::widgets::kSharedAtlasKey,
+            true);
+        if (cell) {
+            cell->SetSize(kArrowW, kArrowH);
+            cell->SetDepth(2);
+        }
+        return cell;
+    };
+    NextArrow = arrow(n::kModule93WindowNextArrowName, 185);
+    PrevArrow = arrow(n::kModule93WindowPrevArrowName, -360);
 }
 
 void Module93Window::RefreshAll() {
@@ -615,7 +666,8 @@ void Module93Window::OnArrowClick(engine::GameObject* clicked) {
 void Module93Window::Close() {
     SelectedSkillId = 0;
     for (auto* arrow : {&PrevArrow, &NextArrow}) {
-        if (*arrow) engine::Object::Destroy((*arrow)->gameObject());
+        // The cell releases its image and ends its parts and its object.
+        if (*arrow) (*arrow)->DestroyCell();
         *arrow = nullptr;
     }
     for (auto& [id, cell] : Cells)

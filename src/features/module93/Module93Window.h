@@ -26,7 +26,10 @@ class UIRenderPanel;
 }  // namespace uikit
 namespace ui {
 class GameSprite;
+class IconCell;
+class ScalableView;
 class SpriteButton;
+class WindowShortcutBar;
 }  // namespace ui
 
 namespace features {
@@ -42,8 +45,8 @@ public:
     static constexpr int32_t kRequiredText = 101701, kRequiredThousandsText = 101702, kLevelText = 101703;
 
     engine::Handle<Module93SlotView> IconSlot;
-    engine::Handle<uikit::UIAtlasSprite> Frame;
-    engine::Handle<uikit::UIAtlasSprite> KindMark;
+    engine::Handle<ui::GameSprite> Frame;
+    engine::Handle<ui::GameSprite> KindMark;
     engine::Handle<uikit::UIAtlasSprite> OnBarMark;
     engine::Handle<uikit::UIAtlasSprite> UpgradeMark;
     engine::Handle<uikit::UILabel> LevelLabel;
@@ -93,11 +96,13 @@ public:
     engine::Handle<ui::SpriteButton> UpgradeButton;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 2> Separators;
     std::array<engine::Handle<uikit::UILabel>, 2> EffectLines;
+    engine::Handle<ui::ScalableView> Effect;
 
     void Build();
     void SetSkill(int32_t id);
     void Refresh(bool playEffect);
     void ShowStatus(bool onBar);
+    void StartGuide();
     void OnUpgradeClick(engine::GameObject* clicked);
 
 protected:
@@ -129,10 +134,11 @@ public:
     engine::Handle<engine::GameObject> BarRow;
     engine::Handle<uikit::UIRenderPanel> ListPanel;
     engine::Handle<Module93DetailPanel> DetailPanel;
-    engine::Handle<uikit::UIAtlasSprite> NextArrow;
-    engine::Handle<uikit::UIAtlasSprite> PrevArrow;
+    engine::Handle<ui::IconCell> NextArrow;
+    engine::Handle<ui::IconCell> PrevArrow;
     int32_t PageWidth = 580;
-    engine::Handle<uikit::UIAtlasSprite> SelectionMarker;
+    engine::Handle<ui::GameSprite> SelectionMarker;
+    engine::Handle<ui::WindowShortcutBar> ShortcutBar;
     int32_t CurrentPage = 1;
     int32_t PageCount = 0;
     std::array<engine::Handle<Module93SkillCell>, kBarSlots> BarCells;

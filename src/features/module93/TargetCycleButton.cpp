@@ -136,7 +136,7 @@ void TargetCycleButton::Select(const std::string& key) {
     }
     Scene().SetSelectedId(key);
     Scene().SetTargeted(key, true);
-    framework::AppFacade::Instance().SendNotification(n::kTargetChangedNote, engine::Value(key));
+    framework::AppFacade::Instance().SendNotification(n::kTargetChangedNote, engine::Value(Scene().DataOf(key)));
     if (!LastTarget.empty() && LastTarget != key) Scene().SetTargeted(LastTarget, false);
     LastTarget = key;
     Cooldown = kCooldownTicks;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
+namespace framework {
+class EntityData;
+}
 namespace uikit {
 class UIAtlasSprite;
 }
@@ -43,6 +47,8 @@ public:
     virtual int32_t KindF() { return -1; }
     virtual bool Exists(const std::string&) { return false; }
     virtual bool IsHostile(const std::string&) { return false; }
+    // The entity's data record (none: not in the scene).
+    virtual std::shared_ptr<framework::EntityData> DataOf(const std::string&) { return nullptr; }
     // The id of the current target (empty: none), shared with the scene.
     virtual std::string SelectedId() { return {}; }
     virtual void SetSelectedId(const std::string&) {}

@@ -17,7 +17,7 @@ void EffectToggleFlags::SetSlots(const std::vector<int32_t>& slots) {
 
 void EffectToggleFlags::UpdateSlots(const std::vector<int32_t>& slots) {
     SetSlots(slots);
-    if (auto* views = engine::Service<IEffectSlotViews>::Get()) views->FillSlots(Slots);
+    if (auto* views = engine::Service<IEffectSlotViews>::Get()) views->PushSlots(Slots);
 }
 
 void EffectToggleFlags::ResetForTests() {

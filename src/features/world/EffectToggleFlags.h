@@ -17,7 +17,8 @@ public:
     // Stores the list, its element 0 replaced by the basic attack of the
     // own character's model number (kept when the number has none).
     static void SetSlots(const std::vector<int32_t>& slots);
-    // The list stored, then the slot panel refilled.
+    // A list the server pushed: stored, then shown as the change it makes
+    // to the slot row (IEffectSlotViews::PushSlots).
     static void UpdateSlots(const std::vector<int32_t>& slots);
     static void ResetForTests();
 };
@@ -31,6 +32,9 @@ public:
     virtual ~IEffectSlotViews() = default;
     virtual void FillSlots(const std::vector<int32_t>& slots) = 0;
     virtual void SetSlotsEnabled(bool enabled) = 0;
+    // A pushed list: the row shows the change (a skill new to the row comes
+    // with its own popup first). Without more to show, filled at once.
+    virtual void PushSlots(const std::vector<int32_t>& slots) { FillSlots(slots); }
 };
 
 }  // namespace features
