@@ -31,6 +31,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/text/Texts.h"
+#include "ui/overlays/LoadingOverlay.h"
 
 using boot::LoginSession;
 using boot::SDKInterface;
@@ -414,11 +415,13 @@ TEST_F(SdkTest, TheSetUpAppliesTheDefaultProfileFirstAndKeepsThePackageFlag) {
         SCOPED_TRACE(flag);
         SDKInterface::ResetForTests();
         boot::StartupState::PackageFlag = !flag;
+        // The sixth field: the loading screen without its art.
         std::ofstream(folder / (std::string(StartNames::kSettingsResource) + ".txt"))
-            << (flag ? "true" : "false") << " 0 0 0 start false";
+            << (flag ? "true" : "false") << " 0 0 0 start " << (flag ? "false" : "true");
         engine::Resources::SetRoot(folder);  // forgets the file read before
         SDKInterface::Setup();
         SDKInterface::Setup();  // once a run
+        EXPECT_EQ(ui::LoadingOverlay::HideLoadingArt, !flag);
         EXPECT_EQ(values.ints[SessionFields::kSettingsFlag], flag ? 1 : 0);
         EXPECT_EQ(boot::StartupState::PackageFlag, flag);
         EXPECT_EQ(values.texts[SessionFields::kAccountServer].value_or(""), "profile:8080");
@@ -426,6 +429,8 @@ TEST_F(SdkTest, TheSetUpAppliesTheDefaultProfileFirstAndKeepsThePackageFlag) {
         EXPECT_NE(values.texts[SessionFields::kChannel].value_or(""), "profile");
     }
     EXPECT_EQ(profile.applied, 2);
+    SDKInterface::ResetForTests();
+    EXPECT_FALSE(ui::LoadingOverlay::HideLoadingArt);
     boot::StartupState::PackageFlag = false;
     engine::Resources::SetRoot(root);
     std::filesystem::remove_all(folder);

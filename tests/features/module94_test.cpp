@@ -13,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Model.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module38/Module38State.h"
@@ -31,7 +33,9 @@
 #include "features/requesthub/HubStageRewardPopup.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/requesthub/RequestHubNames.h"
+#include "features/windows/EntryBar.h"
 #include "features/windows/TouchMask.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -54,8 +58,10 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/interact/UILegacyDragPanel.h"
@@ -187,7 +193,7 @@ TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
     EXPECT_EQ(c->RewardKey, 7);
 }
 
-TEST_F(Module94Test, ARunOfOneIdAndStateIsAnnouncedByItsFirstAndLast) {
+TEST_F(Module94Test, EveryQuestOfAFullListIsAnnouncedARunOfOneIdToo) {
     auto root = uikit::UITools::CreateUI(false);
     auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
     Listen();
@@ -197,8 +203,9 @@ TEST_F(Module94Test, ARunOfOneIdAndStateIsAnnouncedByItsFirstAndLast) {
     Module94Registry::Instance().Load(list);
     const std::string added = n::kQuestAddedEvent;
     EXPECT_EQ(log_.entries,
-              (std::vector<std::string>{added + " 100100004 3", added + " 100100004 3", added + " 100100004 2",
-                                        added + " 100100004 3", added + " 100100005 3"}));
+              (std::vector<std::string>{added + " 100100004 3", added + " 100100004 3", added + " 100100004 3",
+                                        added + " 100100004 3", added + " 100100004 2", added + " 100100004 3",
+                                        added + " 100100005 3"}));
     EXPECT_EQ(Module94Registry::Instance().Second.size(), 6u) << "every quest is kept";
     ASSERT_TRUE(panel->rows.count(100100004));
     EXPECT_EQ(panel->rows[100100004]->quest, list[5]) << "the row shows the newest, as one by one";
@@ -419,6 +426,39 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     engine::Object::DestroyImmediate(go.get());
 }
 
+// The bar's first frames: its holder's panel goes under the layer parent and
+// draws from queue 3100 on, the scene camera clips from -5, the bar, the
+// name and the text stand at their depths and the dim shader is found.
+TEST_F(Module94Test, TheTalkBarTakesItsPanelTheSceneCameraAndItsDepths) {
+    auto root = uikit::UITools::CreateUI(false);
+    ui::GameObjectUtil::ResetCache();
+    auto layer = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    layer->SetName(ui::GameObjectUtil::kFixedNames[6]);
+    auto anchors = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    anchors->SetName(ui::GameObjectUtil::kFixedNames[7]);
+    auto camera = anchors->AddComponent<engine::Camera>();
+    auto holderPanel = ui::UIFactory::AddChildComponent<uikit::UIRenderPanel>(root->gameObject(), 0, 0, 0);
+    auto go = ui::UIFactory::AddChildAt(holderPanel->gameObject(), 0, 0, 0);
+    auto window = go->AddComponent<GuideTalkWindow>();
+    engine::test::Step();
+    EXPECT_EQ(holderPanel->transform()->parent(), layer->transform());
+    EXPECT_EQ(holderPanel->renderQueueAssignment, uikit::RenderQueueAssignment::FromStart);
+    EXPECT_EQ(holderPanel->startingRenderQueue, GuideTalkWindow::kRenderQueue);
+    EXPECT_EQ(camera->nearClipPlane(), GuideTalkWindow::kSceneNearClip);
+    for (int i = 0; i < 4; ++i) engine::test::Step();
+    ASSERT_TRUE(window->background && window->nameLabel && window->textPlayer);
+    EXPECT_EQ(window->background->transform()->localPosition().z, 200);
+    EXPECT_EQ(window->nameLabel->transform()->localPosition(), engine::Vector3(-160, 45, -450));
+    EXPECT_EQ(window->textPlayer->transform()->localPosition(), engine::Vector3(-160, 10, -450));
+    EXPECT_TRUE(window->dimShader);
+    EXPECT_EQ(window->dimShader, engine::Shader::Find(engine::Shader::kGreyModel));
+    EXPECT_EQ(GuideTalkWindow::instance.get(), window.get());
+    window->Close();
+    GuideTalkWindow::instance = {};
+    GuideTalkWindow::sceneCamera = {};
+    ui::GameObjectUtil::ResetCache();
+}
+
 TEST_F(Module94Test, TheMainScreensQuestViewsStandWhereAskedAndTheLevelQuestsComeOnce) {
     IMainScreenQuests* views = engine::Service<IMainScreenQuests>::Find();
     ASSERT_NE(views, nullptr) << "the quest module installs them";
@@ -445,6 +485,43 @@ TEST_F(Module94Test, TheMainScreensQuestViewsStandWhereAskedAndTheLevelQuestsCom
     EXPECT_EQ(QuestListPanel::instance->rows.size(), 2u);
 }
 
+// The list's hint marker: its one-second tick runs from level 30 in the
+// review mode only, the prompt check two seconds after the start from
+// level 33 outside it; a tick hides the marker while the touch mask is up.
+TEST_F(Module94Test, TheListsTickFollowsTheModeAndTheTouchMaskHidesTheMarker) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    const struct {
+        int32_t level;
+        const char* mode;
+        bool tick, prompt;
+    } starts[] = {{30, framework::ClientSettings::kReviewMode, true, false},
+                  {30, framework::ClientSettings::kPlayMode, false, false},
+                  {33, framework::ClientSettings::kPlayMode, false, true},
+                  {33, framework::ClientSettings::kReviewMode, true, false}};
+    for (const auto& c : starts) {
+        own->Level = c.level;
+        framework::ClientSettings::ModeText = c.mode;
+        auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+        EXPECT_EQ(panel->IsInvoking("Tick"), c.tick) << c.level << " " << c.mode;
+        EXPECT_EQ(panel->IsInvoking("CheckPrompt"), c.prompt) << c.level << " " << c.mode;
+        engine::Object::DestroyImmediate(panel->gameObject());
+    }
+    framework::ClientSettings::ModeText = framework::ClientSettings::kPlayMode;
+    own->Level = 20;
+    auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    ASSERT_TRUE(panel->marker);
+    for (int i = 0; i < 10; ++i) panel->Tick();
+    EXPECT_TRUE(panel->marker->gameObject()->activeSelf()) << "every tenth tick shows it";
+    TouchMask::IsShowing = true;
+    panel->Tick();
+    TouchMask::IsShowing = false;
+    EXPECT_FALSE(panel->marker->gameObject()->activeSelf());
+    EXPECT_EQ(panel->marker->GetAssetPath(),
+              framework::AssetPaths::BundlePath(n::kQuestListMarkerBundle, n::kQuestListMarkerFolder));
+    engine::Object::DestroyImmediate(panel->gameObject());
+}
+
 // Where a quest row sends the own character: a quest to take (state 2) or to
 // hand in (state 4) walks to its character in the talk mode, so arriving
 // there starts the talk; a quest in progress only walks to its target. The
@@ -461,6 +538,17 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
         bool MovePlayerTo(float, float) override { return true; }
     } mover;
     engine::ScopedService<ui::ITravelMover> installed(&mover);
+    // The entry drawer slides down when a walk starts while it is up.
+    struct Drawer : IEntryButtonDrawer {
+        bool expanded = false;
+        int collapses = 0;
+        bool IsExpanded() const override { return expanded; }
+        void Collapse() override {
+            ++collapses;
+            expanded = false;
+        }
+    } drawer;
+    engine::ScopedService<IEntryButtonDrawer> drawerInstalled(&drawer);
     auto root = uikit::UITools::CreateUI(false);
     auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
     auto& r = Module94Registry::Instance();
@@ -468,13 +556,20 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
         int32_t state;
         int32_t npc;
         int32_t kind;
-    } cases[] = {{2, 3001, scene::LocalPlayer::kModeTalk}, {3, 5001, 0}, {4, 3002, scene::LocalPlayer::kModeTalk}};
+        bool drawerUp;
+    } cases[] = {{2, 3001, scene::LocalPlayer::kModeTalk, true},
+                 {3, 5001, 0, false},
+                 {4, 3002, scene::LocalPlayer::kModeTalk, true}};
     r.ApplyChange(Module96Node(100100004, 1, 2));
     for (const auto& c : cases) {
         r.FindEntry(100100004)->State = c.state;
+        drawer.expanded = c.drawerUp;
+        const int before = drawer.collapses;
         panel->RunQuest(panel->rows.at(100100004)->gameObject());
         ASSERT_FALSE(mover.moves.empty());
         EXPECT_EQ(mover.moves.back(), std::make_pair(c.npc, c.kind)) << "state " << c.state;
+        EXPECT_EQ(drawer.collapses - before, c.drawerUp ? 1 : 0) << "state " << c.state;
+        EXPECT_FALSE(drawer.expanded);
     }
 
     support::NotificationRecorder opened({framework::kWindowOpen.Name()});

@@ -16,6 +16,7 @@
 #include "ui/UIAssets.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/overlays/LoadingProgressBar.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
@@ -246,3 +247,21 @@ TEST_F(Loading, BarPartsWaitForTheAtlasAndKeepWhatCameBefore) {
 }
 
 }  // namespace
+
+// In the main scene the overlay hangs under the layer parent (on its layer);
+// before any scene has one, under the UI root.
+TEST_F(Loading, TheOverlayHangsUnderTheLayerParentWhereThereIsOne) {
+    LoadingOverlay* early = LoadingOverlay::Instance();
+    EXPECT_EQ(early->ownObject->transform()->parent()->gameObject(), ui::UIRoots::UIRoot());
+    early->Close();
+    Run(0.1);
+    auto layer = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[6]);
+    layer->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    layer->SetLayer(ui::UIRoots::UIRoot()->layer() + 1);
+    LoadingOverlay* o = LoadingOverlay::Instance();
+    EXPECT_EQ(o->ownObject->transform()->parent(), layer->transform());
+    EXPECT_EQ(o->ownObject->layer(), layer->layer());
+    EXPECT_EQ(o->ownObject->transform()->localPosition(), engine::Vector3(0, 0, -500));
+    o->Close();
+    Run(0.1);
+}

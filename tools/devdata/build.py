@@ -1811,6 +1811,26 @@ def build_module95_scene_bundles(out, bundletool):
     return len(assets)
 
 
+def build_module94_bundles(out, bundletool):
+    """Module94's effects (the names of src/features/module94/Module94Names.h):
+    the talk window's continue indicator, a small gold arrow pointing down
+    whose first child is the drawn part, and the quest list's hint marker,
+    a sparkle sized for the UI."""
+    names = feature_names()
+    gold, glow = (1.0, 0.85, 0.3, 1), (1.0, 0.95, 0.6, 1)
+    arrow = rigid_glb([{"name": "arrow", "parent": None,
+                        "boxes": [((-3, 0, -2), (3, 12, 2), gold, 1),
+                                  ((-9, -2, -2), (9, 2, 2), glow, 1),
+                                  ((-6, -6, -2), (6, -2, 2), glow, 1),
+                                  ((-3, -10, -2), (3, -6, 2), glow, 1)]}])
+    assets = [(names["kQuestTalkIndicatorFolder"], names["kQuestTalkIndicatorBundle"], arrow),
+              (names["kQuestListMarkerFolder"], names["kQuestListMarkerBundle"],
+               glb({"model": "sparkle", "scale": 30}))]
+    for folder, bundle, data in assets:
+        pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
+    return len(assets)
+
+
 def show_sprites():
     """The skip button background (atlas B), 72 x 72, of the timed shows
     and of the request hub's intro scene."""
@@ -3546,6 +3566,7 @@ def main():
     bundles += build_show_bundles(a.out, a.bundletool)
     bundles += build_intro_bundles(a.out, a.bundletool)
     bundles += build_module95_scene_bundles(a.out, a.bundletool)
+    bundles += build_module94_bundles(a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)

@@ -38,6 +38,7 @@
 #include "native/Md5.h"
 #include "native/NativeSettings.h"
 #include "platform/Http.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/ConfigPath.h"
 
 namespace boot {
@@ -262,6 +263,7 @@ void SDKInterface::ResetForTests() {
     storedValuePath.clear();
     settingsText5.clear();
     settingsFlag6 = setupDone = false;
+    ui::LoadingOverlay::HideLoadingArt = false;
     roleCreationText.clear();
     pendingLoginMessage.clear();
     channelKey.reset();
@@ -294,14 +296,15 @@ void SDKInterface::Create() {
     Init();
     auto text = SettingsText();
     if (!text) {
-        settingsFlag6 = false;
+        settingsFlag6 = ui::LoadingOverlay::HideLoadingArt = false;
         return;
     }
     auto fields = Split(*text, " ");
     if (fields.size() < 5) return;
     settingsText5 = fields[4];
     if (fields.size() < 6) return;
-    settingsFlag6 = ParseBool(fields[5]);
+    // The sixth field also leaves the loading screen without its art.
+    settingsFlag6 = ui::LoadingOverlay::HideLoadingArt = ParseBool(fields[5]);
 }
 
 void SDKInterface::OnMessage(const std::string& text) {

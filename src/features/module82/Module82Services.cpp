@@ -49,6 +49,7 @@
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
+#include "features/windows/EntryBar.h"
 #include "features/windows/TouchMask.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
@@ -503,6 +504,15 @@ void InstallModule82Services() {
     };
     static NativeHud nativeHud;
     engine::Service<boot::INativeHudFlags>::Install(&nativeHud);
+    // The quest list collapses the entry drawer when it walks to a quest.
+    struct EntryDrawer final : IEntryButtonDrawer {
+        bool IsExpanded() const override { return EntryButtonBar::IsShown; }
+        void Collapse() override {
+            if (EntryButtonBar::IsShown) EntryButtonBar::Instance()->Hide();
+        }
+    };
+    static EntryDrawer entryDrawer;
+    engine::Service<IEntryButtonDrawer>::Install(&entryDrawer);
     static HudSceneHost host;
     static HudMapHooks mapHooks;
     static HudLayout layout;

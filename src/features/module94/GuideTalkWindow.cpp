@@ -1,11 +1,17 @@
 #include "features/module94/GuideTalkWindow.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
@@ -27,6 +33,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -49,6 +56,7 @@
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -80,19 +88,32 @@ std::optional<std::string> NpcText(const std::string& id, const char* key) {
 
 namespace {
 
-// The portraits' models stand on the bar's top edge (their feet 135 units
-// above the portrait's point), 100 units in front of it, turned to the
+// The portraits' models stand 100 units in front of the bar, turned to the
 // screen, twice their size in map units.
-constexpr float kPortraitFootY = 135, kPortraitZ = -100, kPortraitScale = 2;
+constexpr float kPortraitZ = -100, kPortraitScale = 2;
 constexpr float kPlayerTilt = 10, kNpcTilt = 15;
 
-// Every renderer of the model gets the colour: halved while dimmed, white
-// otherwise.
-void TintModel(engine::GameObject* model, bool dim) {
+// Every renderer of the model gets the colour: halved and drawn through the
+// window's dim shader (its texture kept) while dimmed; white and its own
+// shader again otherwise.
+void TintModel(engine::GameObject* model, bool dim, TalkPortrait::ShaderList& own) {
     if (!model) return;
+    GuideTalkWindow* window = GuideTalkWindow::instance.get();
+    const engine::Handle<engine::Shader> dimShader = window ? window->dimShader : engine::Handle<engine::Shader>();
     const engine::Color colour = dim ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1);
-    for (const auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true))
-        if (renderer && renderer->material()) renderer->material()->SetColor(colour);
+    for (const auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) {
+        engine::Handle<engine::Material> material = renderer ? renderer->material() : nullptr;
+        if (!material) continue;
+        material->SetColor(colour);
+        auto kept = std::find_if(own.begin(), own.end(), [&](const auto& e) { return e.first == material; });
+        if (dim && dimShader && material->shader() != dimShader) {
+            if (kept == own.end()) own.emplace_back(material, material->shader());
+            material->SetShader(dimShader);
+        } else if (!dim && kept != own.end()) {
+            material->SetShader(kept->second);
+            own.erase(kept);
+        }
+    }
 }
 
 void SetLayerBelow(engine::GameObject* root, int layer) {
@@ -108,10 +129,12 @@ void TalkPortrait::ShowPlayer(const framework::PlayerData& look) {
     data->ExtraText = "";
     data->InScene = false;
     preview = std::make_shared<scene::PlayerModelPreview>();
-    preview->Build(gameObject(), data, {}, 0, kPortraitFootY, kPortraitZ, kPlayerTilt, 180, 0, kPortraitScale);
+    preview->Build(gameObject(), data, {}, 0, 0, kPortraitZ, kPlayerTilt, 180, 0, kPortraitScale);
 }
 
 void TalkPortrait::LoadNpc(const std::string& npcId) {
+    auto npcs = framework::ConfigTables::Instance().Get(n::kQuestNpcTable);
+    texture = ui::ConfigPath::GetString(npcs.get(), npcId + n::kQuestNpcTextureKey).value_or("");
     auto table = framework::ConfigTables::Instance().Get(framework::entity_data_names::kModelTable);
     const std::optional<std::string> name =
         ui::ConfigPath::GetString(table.get(), npcId + framework::entity_data_names::kModelNameSuffix);
@@ -124,7 +147,12 @@ void TalkPortrait::LoadPrefab(const std::string& path) {
     if (at == std::string::npos) return;
     const std::string name = path.substr(at + std::string(n::kQuestTalkPortraitSeparator).size());
     if (name.empty()) return;
-    LoadModel(name, path.substr(0, at));
+    // The prefab as it is, at its place beside the bar.
+    modelPath = framework::AssetPaths::BundlePath(name, path.substr(0, at));
+    auto view = ui::UIFactory::CreateScaledChild(gameObject(), modelPath, 0, 0, 0);
+    const Vector3 place = GuideTalkWindow::GetPortraitPosition(name) - transform()->localPosition();
+    view->SetLocalPosition(place.x, place.y, place.z);
+    model = engine::Handle<engine::GameObject>(view->gameObject());
 }
 
 void TalkPortrait::LoadModel(const std::string& name, const std::string& folder) {
@@ -141,27 +169,35 @@ void TalkPortrait::OnNpcModelLoaded(framework::LoadParam& loaded) {
         return;
     }
     model = scene::InstantiateAsset(loaded.bundle, *name);
-    loader.Release(loaded.path);
-    if (!model) return;
+    if (!model) {
+        loader.Release(loaded.path);
+        return;
+    }
     engine::Transform* t = model->transform();
+    // The NPC's own texture on its model's first part.
+    if (!texture.empty() && loaded.bundle && t->childCount() > 0)
+        if (auto picture = loaded.bundle->LoadAsset<engine::Texture>(texture))
+            if (auto renderer = t->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+                if (renderer->material()) renderer->material()->SetMainTexture(picture);
+    loader.Release(loaded.path);
     t->SetParent(transform(), false);
-    // The portrait table moves and scales a model from the standard place
-    // of the speaker's side.
-    const Vector3 standard(-388, -200, kPortraitZ);
-    const Vector3 at = GuideTalkWindow::GetPortraitPosition(*name) - standard;
+    // The portrait table's place and scale of the model, else the standard
+    // place (-388, -200, -100) and scale 2; this portrait stands at the
+    // speaker's side.
+    const Vector3 at = GuideTalkWindow::GetPortraitPosition(*name) - transform()->localPosition();
     const float scale = GuideTalkWindow::GetPortraitScale(*name);
-    t->SetLocalPosition(Vector3(at.x, kPortraitFootY + at.y, kPortraitZ + at.z));
+    t->SetLocalPosition(at);
     t->SetLocalEulerAngles(Vector3(kNpcTilt, 180, 0));
     t->SetLocalScale(Vector3(scale, scale, scale));
     SetLayerBelow(model.get(), gameObject()->layer());
     scene::GameObjectUtil::RefreshShaders(t, false);
-    TintModel(model.get(), dimmed);
+    TintModel(model.get(), dimmed, shaders_);
 }
 
 void TalkPortrait::SetDimmed(bool dim) {
     dimmed = dim;
-    TintModel(model.get(), dim);
-    if (preview) TintModel(preview->GetModelData().get(), dim);
+    TintModel(model.get(), dim, shaders_);
+    if (preview) TintModel(preview->GetModelData().get(), dim, shaders_);
 }
 
 void TalkPortrait::OnDestroy() {
@@ -214,8 +250,6 @@ void GuideTalkWindow::Start() {
         AppFacade::Instance().RegisterMediator(mediator);
     }
     framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 2);
-    if (engine::GameObject* cameraObject = ui::GameObjectUtil::FindCached7())
-        sceneCamera = cameraObject->GetComponent<uikit::UICamera>();
     engine::Transform* t = transform();
     t->SetLocalScale(Vector3(1, 1, 1));
     const float sy = t->parent() ? t->parent()->localScale().y : 1.0f;
@@ -225,29 +259,68 @@ void GuideTalkWindow::Start() {
         notifyFlag = GuideWindowArgs::Instance->NotifyOnClose;
         endCallback = GuideWindowArgs::Instance->OnClose;
     }
-    // The bar draws in a panel of its own, over the scene's windows.
-    if (!gameObject()->GetComponent<uikit::UIRenderPanel>()) {
-        auto panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
-        panel->SetDepth(n::kQuestTalkPanelDepth);
+    TakePanel();
+    sceneStep_ = 0;
+    SceneStep(sceneStep_++);
+}
+
+void GuideTalkWindow::TakePanel() {
+    engine::Transform* parent = transform()->parent();
+    if (!parent) return;
+    engine::Handle<uikit::UIRenderPanel> panel = parent->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(parent->gameObject());
+    if (engine::GameObject* layer = ui::GameObjectUtil::FindCached6())
+        panel->transform()->SetParent(layer->transform(), false);
+    panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
+    panel->startingRenderQueue = kRenderQueue;
+}
+
+void GuideTalkWindow::SceneStep(int32_t step) {
+    if (step == 0) {
+        if (engine::GameObject* cameraObject = ui::GameObjectUtil::FindCached7()) {
+            sceneCamera = cameraObject->GetComponent<uikit::UICamera>();
+            if (auto camera = cameraObject->GetComponent<engine::Camera>()) camera->SetNearClipPlane(kSceneNearClip);
+        }
+    } else if (step == 1) {
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(n::kQuestTalkIndicatorBundle, n::kQuestTalkIndicatorFolder),
+            framework::LoadCallback(this, &GuideTalkWindow::OnIndicatorLoaded), {}, {}, {}, 2);
     }
-    // The continue indicator, hidden until a line is complete.
-    auto indicator = ui::UIFactory::CreateButton(gameObject(), n::kQuestTalkIndicatorSprite, 245, 2);
-    indicator->gameObject()->SetName(n::kQuestTalkIndicatorName);
-    indicator->SetDepth(3);
-    continueIndicator = engine::Handle<engine::GameObject>(indicator->gameObject());
+}
+
+void GuideTalkWindow::OnIndicatorLoaded(framework::LoadParam& loaded) {
+    auto& loader = framework::ResourceLoader::Instance();
+    if (!continueIndicator) continueIndicator = scene::InstantiateAsset(loaded.bundle, n::kQuestTalkIndicatorBundle);
+    if (!continueIndicator) {
+        loader.Release(loaded.path);
+        return;
+    }
+    engine::Transform* t = continueIndicator->transform();
+    t->SetParent(transform(), false);
+    continueIndicator->SetName(n::kQuestTalkIndicatorName);
+    t->SetLocalScale(Vector3(1, 1, 1));
+    t->SetLocalPosition(Vector3(245, 2, -470));
+    SetLayerBelow(continueIndicator.get(), gameObject()->layer());
+    if (t->childCount() > 0)
+        if (auto renderer = t->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+            if (renderer->material()) renderer->material()->SetRenderQueue(kIndicatorRenderQueue);
+    scene::GameObjectUtil::RefreshShaders(t, false);
+    loader.Release(loaded.path);
     continueIndicator->SetActive(false);
 }
 
 void GuideTalkWindow::Update() {
+    if (sceneStep_ == 1) SceneStep(sceneStep_++);
     if (buildStep_ < 0 || buildStep_ > 3) return;
     BuildStep(buildStep_++);
 }
 
 void GuideTalkWindow::BuildStep(int32_t step) {
-    const float s = 1.0f;
+    const float s = framework::CurrentUiScale();
     switch (step) {
         case 0:
             background = ui::UIFactory::CreateButton(gameObject(), n::kQuestTalkBarSprite, 0, -2);
+            background->transform()->SetLocalPosition(Vector3(0, -2, 200));
             background->SetDimensions(int32_t(float(framework::SceneMath::ScreenWidth) / s + 10),
                                       int32_t(kBarHeight / s));
             background->SetColor(engine::Color(1, 1, 1, 168.0f / 255.0f));
@@ -256,7 +329,7 @@ void GuideTalkWindow::BuildStep(int32_t step) {
             break;
         case 1:
             nameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
-            nameLabel->transform()->SetLocalPosition(Vector3(-160, 45, 0));
+            nameLabel->transform()->SetLocalPosition(Vector3(-160, 45, -450));
             nameLabel->SetFontSize(20);
             nameLabel->SetColor(engine::Color(1, 1, 0, 1));
             nameLabel->SetDepth(2);
@@ -264,7 +337,7 @@ void GuideTalkWindow::BuildStep(int32_t step) {
         case 2: {
             auto go = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
             go->SetName(n::kQuestTalkTextName);
-            go->transform()->SetLocalPosition(Vector3(-160, 10, 0));
+            go->transform()->SetLocalPosition(Vector3(-160, 10, -450));
             textPlayer = go->AddComponent<scene::StoryTextView>();
             textPlayer->onFinished = uikit::UIObjectEventHandler::Callback(this, &GuideTalkWindow::OnLineFinished);
             textPlayer->SetText(scene::StoryTextView::kLineMarker);
@@ -273,6 +346,7 @@ void GuideTalkWindow::BuildStep(int32_t step) {
         case 3:
             startTime = engine::Time::time();
             instance = engine::Handle<GuideTalkWindow>(this);
+            dimShader = engine::Shader::Find(engine::Shader::kGreyModel);
             if (started) {
                 if (lines)
                     ShowNext();

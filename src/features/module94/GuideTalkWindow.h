@@ -16,10 +16,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "features/guidance/GuideRecords.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module94/Module94Data.h"
@@ -27,6 +30,7 @@
 #include "features/windows/WindowMediator.h"
 #include "scene/SceneServices.h"
 #include "scene/services/StoryTextView.h"
+#include "scene/state/SceneState.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -60,6 +64,8 @@ public:
     std::shared_ptr<scene::PlayerModelPreview> preview;
     engine::Handle<engine::GameObject> model;
     std::string modelPath;
+    // The NPC's texture (the NPC table's entry), put on its model's first part.
+    std::string texture;
 
     void ShowPlayer(const framework::PlayerData& look);
     void LoadNpc(const std::string& npcId);
@@ -69,9 +75,14 @@ public:
     void LoadModel(const std::string& name, const std::string& folder);
     void OnNpcModelLoaded(framework::LoadParam& loaded);
     void SetDimmed(bool dim);
+    // The shaders the dimmed materials had, given back when undimmed.
+    using ShaderList = std::vector<std::pair<engine::Handle<engine::Material>, engine::Handle<engine::Shader>>>;
 
 protected:
     void OnDestroy() override;
+
+private:
+    ShaderList shaders_;
 };
 
 class GuideTalkMediator;
@@ -90,6 +101,13 @@ public:
     // under the window.
     static inline engine::Handle<uikit::UICamera> sceneCamera;
     static constexpr int32_t kCameraOffTicks = 20;
+    // The bar draws through its holder's panel from this render queue on,
+    // the continue indicator's effect over it.
+    static constexpr int32_t kRenderQueue = 3100;
+    static constexpr int32_t kIndicatorRenderQueue = 3800;
+    // The scene camera's near clip while the talk is up, so that the
+    // portraits in front of the bar are drawn.
+    static constexpr float kSceneNearClip = -5;
 
     std::shared_ptr<GuideTalkMediator> mediator;
     engine::Handle<uikit::UIAtlasSprite> background;
@@ -108,11 +126,14 @@ public:
     StepDoneHandler endCallback;
     float startTime = 0;
     std::string lastSpeaker;
+    // Darkens the portrait that is not speaking.
+    engine::Handle<engine::Shader> dimShader;
 
     void Begin(const std::optional<std::vector<QuestRecordPtr>>& body);
     void Advance(engine::GameObject* ignored = nullptr);
     const std::optional<std::vector<Module96Data>>& GetSteps() const { return lines; }
     static void MarkShowing() { showing = true; }
+    static bool IsOnMap50201() { return scene::SceneState::IsMap50201(); }
     static void FlyRewards(bool fly);
 
     void Open(int32_t openArgument) override;
@@ -140,6 +161,8 @@ public:
     // place (-388, -200, -100) and scale 2.
     static engine::Vector3 GetPortraitPosition(const std::string& name);
     static float GetPortraitScale(const std::string& name);
+    // The continue indicator's effect, loaded by the scene routine.
+    void OnIndicatorLoaded(framework::LoadParam& loaded);
 
 protected:
     void Start() override;
@@ -147,10 +170,16 @@ protected:
 
 private:
     void BuildStep(int32_t step);
+    // The scene routine: the scene's camera first, the indicator's bundle
+    // the frame after.
+    void SceneStep(int32_t step);
+    // The holder's panel, under the layer parent, from kRenderQueue on.
+    void TakePanel();
     void CommonEnd();
     // The speaker stands on the left, the own character on the right.
     engine::Handle<TalkPortrait> MakePortrait(const Module96Data& line, float x, float y, const char* name);
     int32_t buildStep_ = -1;
+    int32_t sceneStep_ = -1;
 };
 
 class GuideTalkMediator : public WindowMediator<GuideTalkWindow> {

@@ -268,7 +268,7 @@ void Module94Proxy::OnCountdown(const net::Msg0484& m, const framework::NetPacke
 
 void Module94Proxy::OnItemResult(const net::Msg0487& m, const framework::NetPacket& packet) {
     IQuestViews* views = Views();
-    if (m.kind == 3 && m.item && m.item->itemId != 0 && views) views->PlayItem(*m.item);
+    if (m.kind == 3 && m.item && views) views->PlayItem(*m.item);
     if (packet.ResultCode() == 0 && m.kind != 3 && views) views->CloseChoice(m.flag == 1);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <regex>
 
-#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/module94/Module94Names.h"
 #include "framework/data/DataManager.h"
@@ -322,11 +321,7 @@ void Module94Registry::Fill(const std::vector<QuestRecordPtr>& list) {
                 values = ObjectiveValues::Of(QuestConfig::FindRow(std::to_string(record->Id)));
             }
         }
-        // Inside a run of one id and state the event is left out.
-        auto same = [&](size_t at) {
-            return list[at] && list[at]->Id == record->Id && list[at]->State == record->State;
-        };
-        AddRecord(record, !(i > 0 && same(i - 1) && i + 1 < list.size() && same(i + 1)));
+        AddRecord(record);
     }
 }
 
@@ -336,13 +331,11 @@ void Module94Registry::Emit(const char* event, int32_t id, int32_t operation) {
     Dispatch(NamedPayload{event, engine::Value(Module96Node(id, operation, 0))});
 }
 
-void Module94Registry::AddRecord(const QuestRecordPtr& record) { AddRecord(record, true); }
-
-void Module94Registry::AddRecord(const QuestRecordPtr& record, bool announce) {
+void Module94Registry::AddRecord(const QuestRecordPtr& record) {
     if (!record) return;
     const int32_t operation = record->State == 2 ? 2 : 3;
     (operation == 2 ? First : Second).push_back(record);
-    if (announce) Emit(n::kQuestAddedEvent, record->Id, operation);
+    Emit(n::kQuestAddedEvent, record->Id, operation);
     ForwardQuestEvent(record->Id, record->State, record->Objectives);
 }
 
@@ -438,7 +431,6 @@ std::vector<std::string> Module94Registry::Dump() const {
     out.push_back(n::kQuestDumpHeaderB);
     for (const auto& r : Second)
         out.push_back(std::to_string(r->Id) + n::kQuestDumpSeparator + std::to_string(r->State));
-    for (const auto& line : out) engine::Debug::Log(line);
     return out;
 }
 

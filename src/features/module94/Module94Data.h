@@ -242,10 +242,7 @@ public:
     // Newest first, the second list before the first.
     QuestRecordPtr FindEntry(int32_t id) const;
     // A non-empty list replaces both lists; an empty one changes nothing.
-    // Each quest reaches the quest guide; a run of quests of one id and one
-    // state is announced (the added event) for its first and its last only:
-    // the listeners look the quest up by its id, and the ones between would
-    // show them nothing the last does not.
+    // Each quest is announced (the added event) and reaches the quest guide.
     void Load(const std::vector<QuestRecordPtr>& list);
     void Fill(const std::vector<QuestRecordPtr>& list);
     void AddRecord(const QuestRecordPtr& record);
@@ -258,6 +255,8 @@ public:
     // The first list holds a quest of this kind.
     bool HasEntry(int32_t kind) const;
     bool HasRewardKey() const;
+    // The lists as lines (a header, then id and state per quest, for each
+    // list), for a diagnostic look; nothing is written anywhere.
     std::vector<std::string> Dump() const;
     // Empties both lists and the listener table (the session reset).
     void Clear();
@@ -266,7 +265,6 @@ public:
 
 private:
     void Emit(const char* event, int32_t id, int32_t operation);
-    void AddRecord(const QuestRecordPtr& record, bool announce);
     static inline std::unique_ptr<Module94Registry> instance_;
 };
 

@@ -314,7 +314,9 @@ inline constexpr const char* kModule94PopupMessage = "OnPopupConfirmed";
 // The quest views: the list rows, the tracker, the talk window, the hub.
 inline constexpr const char* kQuestRowSprite = "dev_list_row";
 inline constexpr const char* kQuestRowHighlightSprite = "dev_button_selected";
-inline constexpr const char* kQuestListMarkerSprite = "dev_prompt_mark";
+// The list's hint marker: the effect of this bundle.
+inline constexpr const char* kQuestListMarkerBundle = "quest_list_marker";
+inline constexpr const char* kQuestListMarkerFolder = "uieffect";
 inline constexpr const char* kQuestListContainerName = "QuestListContainer";
 inline constexpr const char* kQuestTitleFormat = "[ffe27a]{1}[-]";
 inline constexpr const char* kQuestKindLabelFormat = "【{1}】";
@@ -363,6 +365,7 @@ inline constexpr const char* kQuestTalkVoiceKey = "voice";
 inline constexpr const char* kQuestTalkNamePlaceholder = "{name}";
 inline constexpr const char* kQuestNpcTable = "npc";
 inline constexpr const char* kQuestNpcNameKey = ".name";
+inline constexpr const char* kQuestNpcTextureKey = ".texture";
 inline constexpr const char* kQuestMapTalkSuffix = ".talk";
 inline constexpr int32_t kQuestDefaultTalkNpc = 801010006;
 inline constexpr const char* kQuestTalkOwnMarker = "self";
@@ -387,9 +390,11 @@ inline constexpr const char* kQuestTrackerModelName = "TrackerTargetModel";
 inline constexpr const char* kQuestTrackerModelClip = "idle";
 inline constexpr const char* kQuestTrackerTurnedModel = "5002";
 inline constexpr const char* kQuestTalkChannel = "main";
-inline constexpr int32_t kQuestTalkPanelDepth = 60;
 inline constexpr const char* kQuestTalkBarSprite = "dev_dialog_frame";
-inline constexpr const char* kQuestTalkIndicatorSprite = "dev_arrow";
+// The continue indicator: the effect of this bundle (its asset has the
+// bundle's name), shown by this object name when a line is complete.
+inline constexpr const char* kQuestTalkIndicatorBundle = "talk_continue";
+inline constexpr const char* kQuestTalkIndicatorFolder = "effect";
 inline constexpr const char* kQuestTalkIndicatorName = "TalkContinue";
 inline constexpr const char* kQuestTalkTextName = "TalkText";
 inline constexpr const char* kQuestCountdownSound = "countdown";

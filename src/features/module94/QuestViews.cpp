@@ -22,6 +22,9 @@
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94StoryViews.h"
 #include "features/module94/Module94Windows.h"
+#include "features/windows/EntryBar.h"
+#include "features/windows/TouchMask.h"
+#include "framework/data/ClientSettings.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
@@ -49,6 +52,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -196,10 +200,13 @@ void QuestListPanel::Awake() {
     registry.AddListener(n::kQuestAddedEvent, NamedPayloadHandler(this, &QuestListPanel::OnQuestAddedOrUpdated));
     registry.AddListener(n::kQuestUpdatedEvent, NamedPayloadHandler(this, &QuestListPanel::OnQuestAddedOrUpdated));
     registry.AddListener(n::kQuestRemovedEvent, NamedPayloadHandler(this, &QuestListPanel::OnQuestRemoved));
-    marker = ui::UIFactory::CreateButton(gameObject(), n::kQuestListMarkerSprite, 155, 0);
-    if (OwnLevel() >= 30) InvokeRepeating("Tick", 1, 1);
+    marker = ui::UIFactory::CreateScaledChild(
+        gameObject(), framework::AssetPaths::BundlePath(n::kQuestListMarkerBundle, n::kQuestListMarkerFolder), 155, 0,
+        0);
+    const bool reviewMode = framework::ClientSettings::ModeText == framework::ClientSettings::kReviewMode;
+    if (OwnLevel() >= 30 && reviewMode) InvokeRepeating("Tick", 1, 1);
     marker->gameObject()->SetActive(false);
-    if (OwnLevel() >= 33) Invoke("CheckPrompt", 2);
+    if (OwnLevel() >= 33 && !reviewMode) Invoke("CheckPrompt", 2);
     // The clipped row container (its panel clips to 250 x 220).
     container = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     container->SetName(n::kQuestListContainerName);
@@ -369,6 +376,7 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
     // The indicator shows the walk to the quest's target.
     scene::ActionIndicator::Instance().SetState(scene::ActionIndicatorState::Walking, false);
     ui::AutoTravel::GoTo(target);
+    if (auto* drawer = engine::Service<IEntryButtonDrawer>::Find(); drawer && drawer->IsExpanded()) drawer->Collapse();
 }
 
 void QuestListPanel::AutoRun() {
@@ -386,7 +394,7 @@ void QuestListPanel::Tick() {
     ++tickCounter;
     const int32_t map = OwnMap();
     const bool shown = marker->gameObject()->activeSelf();
-    if (map < 10000 || map > 19999 || GuideSession::IsActive() || OwnLevel() > 29) {
+    if (map < 10000 || map > 19999 || GuideSession::IsActive() || TouchMask::IsShowing || OwnLevel() > 29) {
         if (shown) marker->gameObject()->SetActive(false);
         return;
     }
@@ -909,6 +917,8 @@ void QuestHubWindow::Close() {
     for (auto& button : buttons)
         if (button) button->DestroyCell();
     buttons.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule94Bundle, n::kModule94BundleFolder));
 }
 
 // ---------------------------------------------------------------- effect views
@@ -1119,7 +1129,7 @@ void InstallQuestStateDump() {
                 view->DumpState();
             else
                 engine::Debug::LogWarning(n::kViewDumpNone);
-            Module94Registry::Instance().Dump();
+            for (const std::string& line : Module94Registry::Instance().Dump()) engine::Debug::Log(line);
         }
     };
     static QuestDump questDump;

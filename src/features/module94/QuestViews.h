@@ -44,6 +44,7 @@ class LoadParam;
 namespace ui {
 class GameSprite;
 class IconCell;
+class ScalableView;
 }  // namespace ui
 
 namespace features {
@@ -90,7 +91,7 @@ public:
     engine::Handle<engine::BoxCollider> containerCollider;
     std::map<int32_t, engine::Handle<QuestListEntry>> rows;
     std::vector<QuestRecordPtr> sorted;
-    engine::Handle<uikit::UIAtlasSprite> marker;
+    engine::Handle<ui::ScalableView> marker;
     int32_t autoQuestId = 0;
     int32_t tickCounter = 0;
 

@@ -46,4 +46,14 @@ public:
     virtual void OpenInvitation(const Module82Entry& entry) = 0;
 };
 
+// The main screen's drawer of feature entry buttons as other modules reach
+// it: whether it is slid up, and sliding it down again.
+class IEntryButtonDrawer {
+public:
+    static constexpr const char* kServiceName = "features::IEntryButtonDrawer";
+    virtual ~IEntryButtonDrawer() = default;
+    virtual bool IsExpanded() const = 0;
+    virtual void Collapse() = 0;
+};
+
 }  // namespace features

@@ -18,6 +18,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/overlays/LoadingProgressBar.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
@@ -89,7 +90,11 @@ LoadingOverlay* LoadingOverlay::Instance() {
         object->transform()->SetLocalScale(Vector3(1, 1, 1));
         g_instance->ownObject = object;
         object->transform()->SetLocalScale(Vector3(1, 1, 1));
-        if (GameObject* root = UIRoots::UIRoot()) {
+        // Under the layer parent where the scene has one (the main scene),
+        // else under the UI root (the start-up before any scene).
+        Handle<GameObject> parent = GameObject::Find(GameObjectUtil::kFixedNames[6]);
+        GameObject* root = parent ? parent.get() : UIRoots::UIRoot();
+        if (root) {
             object->SetLayer(root->layer());
             object->transform()->SetParent(root->transform(), false);
         }
