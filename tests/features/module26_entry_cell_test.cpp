@@ -113,7 +113,7 @@ TEST_F(Module26EntryCellTest, NothingOpensWhenRefused) {
     EXPECT_TRUE(Click("Module30Window").empty());
     scene::SceneState::JumpBlocked = false;
     EXPECT_TRUE(Click(n::kModule26SpecialTargetA).empty());
-    EXPECT_TRUE(PendingLinks::JumpPending);
+    EXPECT_TRUE(PendingLinks::Module26TravelPending);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/window/Feature55View.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -150,7 +151,7 @@ TEST_F(Module94RepliesTest, APendingJourneyGoesToItsPlaceOrWaitsWithANotice) {
         ui::NoticeManager::Clear();
         ui::AutoTravel::pendingRequest.reset();
         scene_.held = c.held;
-        PendingLinks::JumpPending = true;
+        PendingLinks::Module26TravelPending = true;
         support::NotificationRecorder notes({framework::kWindowOpen.Name(), Module94Note::TaskList.Name()});
         if (c.taskReply)
             Tasks(c.a, c.b);
@@ -158,20 +159,20 @@ TEST_F(Module94RepliesTest, APendingJourneyGoesToItsPlaceOrWaitsWithANotice) {
             State(c.a);
         EXPECT_EQ(NoticeKinds(), c.notices);
         EXPECT_EQ(Journey(), c.journey);
-        EXPECT_EQ(PendingLinks::JumpPending, c.pendingAfter);
+        EXPECT_EQ(PendingLinks::Module26TravelPending, c.pendingAfter);
         EXPECT_TRUE(notes.entries.empty()) << "no window and no task list while the journey was asked for";
     }
 }
 
 TEST_F(Module94RepliesTest, StateThreeKeepsTheJourneyForTheNextReply) {
-    PendingLinks::JumpPending = true;
+    PendingLinks::Module26TravelPending = true;
     State(3);
-    EXPECT_TRUE(PendingLinks::JumpPending);
+    EXPECT_TRUE(PendingLinks::Module26TravelPending);
     EXPECT_EQ(Journey(), "none");
     auto root = engine::GameObject::Create("UI Root");
     State(0);
     EXPECT_EQ(Journey(), "10400 2170,4890") << "the next state travels";
-    EXPECT_FALSE(PendingLinks::JumpPending);
+    EXPECT_FALSE(PendingLinks::Module26TravelPending);
     EXPECT_EQ(root->transform()->childCount(), 0) << "instead of adding the guide prompt";
 }
 
@@ -203,15 +204,35 @@ TEST_F(Module94RepliesTest, WithoutAJourneyTheRepliesOpenTheirWindowsAndViews) {
     EXPECT_EQ(open->openArgument, -1) << "closes the main window, never opens it";
 }
 
+TEST_F(Module94RepliesTest, AFeatureLinksJumpIsNoJourney) {
+    PendingLinks::JumpPending = true;  // what a feature link with a parameter leaves for its window
+    support::NotificationRecorder notes({framework::kWindowOpen.Name(), Module94Note::TaskList.Name()});
+    State(1);
+    Tasks(1, 3);
+    EXPECT_EQ(Journey(), "none");
+    EXPECT_EQ(notes.Names(), (std::vector<std::string>{framework::kWindowOpen.Name(), Module94Note::TaskList.Name()}));
+    EXPECT_TRUE(PendingLinks::JumpPending) << "the link's own flag is not Module94's to clear";
+}
+
+TEST_F(Module94RepliesTest, TheReportClosesTheGlobalsView) {
+    auto* view = ui::Feature55View::Instance();
+    view->Show();
+    ASSERT_TRUE(view->IsOpen());
+    DeliverEmpty(n::kModule94ReportReplyId, -1);
+    EXPECT_TRUE(view->IsOpen()) << "an error reply closes nothing";
+    DeliverEmpty(n::kModule94ReportReplyId);
+    EXPECT_FALSE(view->IsOpen());
+}
+
 TEST_F(Module94RepliesTest, AnErrorReplyChangesNothingNotEvenTheJourney) {
     support::NotificationRecorder notes({framework::kWindowOpen.Name(), Module94Note::TaskList.Name()});
     for (bool pending : {true, false}) {
-        PendingLinks::JumpPending = pending;
+        PendingLinks::Module26TravelPending = pending;
         for (int32_t state : {0, 1, 2, 3}) State(state, -1);
         Tasks(2, 3, -1);
         Tasks(3, 3, -1);
         DeliverEmpty(n::kModule94PanelClosedReplyId, -1);
-        EXPECT_EQ(PendingLinks::JumpPending, pending);
+        EXPECT_EQ(PendingLinks::Module26TravelPending, pending);
     }
     EXPECT_EQ(NoticeKinds(), "");
     EXPECT_EQ(Journey(), "none");

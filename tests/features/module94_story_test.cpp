@@ -163,6 +163,36 @@ TEST_F(Module94StoryTest, ShowForCurrentQuestNeedsAChapterQuestInTheTracker) {
     EXPECT_EQ(Root()->transform()->childCount(), before + 1);
 }
 
+TEST_F(Module94StoryTest, AChapterQuestGivenToThePlayerPlaysItsScene) {
+    // The main screen's tracker is the host's.
+    engine::Object::Destroy(tracker_->gameObject());
+    engine::test::Step();
+    auto host = ui::UIFactory::AddChildComponent<QuestTrackerHost>(root_->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    support::NotificationRecorder notes({n::kModule94StoryNote});
+    auto scenes = [&] {
+        size_t count = 0;
+        for (int32_t i = 0; i < Root()->transform()->childCount(); ++i) {
+            engine::GameObject* child = Root()->transform()->GetChild(i)->gameObject();
+            if (child->GetComponent<Module94QuestPanel>() || child->GetComponent<Module94IntroView>()) ++count;
+        }
+        return count;
+    };
+    auto& registry = Module94Registry::Instance();
+    registry.ApplyChange(Module96Node(100100001, 1, 2));
+    EXPECT_EQ(scenes(), 0u) << "not a chapter quest";
+    registry.ApplyChange(Module96Node(100300009, 1, 4));
+    ASSERT_EQ(scenes(), 1u);
+    EXPECT_EQ(notes.entries.size(), 1u);
+    registry.ApplyChange(Module96Node(100300009, 3, 4));
+    EXPECT_EQ(scenes(), 1u) << "an update of the quest plays nothing more";
+    registry.ApplyChange(Module96Node(Module94Flow::introQuestId, 1, 2));
+    EXPECT_EQ(scenes(), 2u);
+    for (int32_t i = 0; i < Root()->transform()->childCount(); ++i)
+        if (auto intro = Root()->transform()->GetChild(i)->gameObject()->GetComponent<Module94IntroView>())
+            intro->SetEnabled(false);
+}
+
 TEST_F(Module94StoryTest, TheQuickFinishQuestionFollowsTheItemAndTheStatus) {
     const struct {
         int32_t item, status;

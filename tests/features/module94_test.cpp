@@ -386,6 +386,18 @@ TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
     EXPECT_EQ(cell->countLabel->GetText(), "3");
     cell->SetCount(0);
     EXPECT_FALSE(cell->countLabel->gameObject()->activeSelf());
+    cell->SetKind("gem");
+    EXPECT_EQ(cell->GetName(), framework::AssetPaths::SimplePath("quest_kind_gem"));
+    cell->SetKind("unknown");
+    EXPECT_EQ(cell->GetName(), framework::AssetPaths::SimplePath("quest_kind_gem")) << "another kind keeps the picture";
+    cell->gameObject()->SetActive(false);
+    cell->Show(engine::Value());
+    EXPECT_TRUE(cell->gameObject()->activeSelf());
+    auto item = ui::UIFactory::AddChildComponent<FixedIconItem>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    ASSERT_TRUE(item->image);
+    EXPECT_EQ(item->image->GetName(), framework::AssetPaths::SimplePath(n::kQuestFixedIconImage));
+    EXPECT_EQ(item->image->GetWidth(), 50);
     auto view = ui::UIFactory::AddChildComponent<TitledTextView>(root->gameObject(), 0, 0, 0);
     engine::test::Step();
     EXPECT_FALSE(view->gameObject()->activeSelf()) << "no data: hidden";

@@ -175,6 +175,18 @@ TEST_F(Module94WindowsTest, TheTaskListSetsTheCountTheLooksAndWhatThePaidActionC
     }
 }
 
+TEST_F(Module94WindowsTest, EachCellShowsTheGradePictureOfItsPlaceBeforeItsTask) {
+    auto* w = Open<Module94TaskWindow>(n::kModule94TaskWindowName);
+    engine::test::Step();
+    for (int i = 1; i <= 3; ++i) {
+        Module94TaskCell* cell = Cell(w, i);
+        ASSERT_TRUE(cell && cell->picture);
+        const std::string path = cell->picture->GetSpritePath();
+        const std::string expected = n::kModule94GradeSpritePrefix + std::to_string(i);
+        EXPECT_EQ(path.substr(path.size() - expected.size()), expected) << path;
+    }
+}
+
 TEST_F(Module94WindowsTest, ATaskListOfTwoLeavesTheThirdCellAsItWas) {
     auto* w = Open<Module94TaskWindow>(n::kModule94TaskWindowName);
     framework::Send(framework::AppFacade::Instance(), Module94Note::TaskList, TaskList(3, {2, 3, 4}));

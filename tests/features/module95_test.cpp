@@ -16,6 +16,7 @@
 #include "features/module95/Module95ChoiceWindow.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

@@ -23,9 +23,11 @@
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0707.h"
 #include "net/messages/Msg0708.h"
+#include "net/messages/Msg0709.h"
 #include "net/messages/Msg0711.h"
 #include "net/messages/Msg0713.h"
 #include "net/messages/Msg0771.h"
@@ -211,4 +213,17 @@ TEST_F(Module96Test, TheAlternateActorHangsItsExtrasWhileARecordIsThere) {
     Module96State::ResetForTests();
     EXPECT_FALSE(host->ExtrasActive()) << "both records gone";
     engine::Service<scene::IAltActorHost>::Install(before);
+}
+
+TEST_F(Module96Test, AnAcceptedInvitationOpensModule95sChoiceWindow) {
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    net::Msg0709 accepted;
+    accepted.outcome = 1;
+    Deliver(accepted);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const auto* open = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_TRUE(open);
+    EXPECT_EQ(open->windowName, "Module95ChoiceWindow");
+    EXPECT_EQ(open->mode, 1);
 }

@@ -2915,11 +2915,20 @@ def feature_entries(path):
         words = head.split()
         if len(words) == 1:
             texts[resolve(words[0], number)] = value
+        elif len(words) == 2:
+            table = tables.setdefault(resolve(words[0], number), {})
+            if isinstance(table.get(words[1]), dict):
+                fail("features.txt line %d: row %s already holds values" % (number, words[1]))
+            table[words[1]] = value
         elif len(words) == 3:
             table = tables.setdefault(resolve(words[0], number), {})
-            table.setdefault(words[1], {})[resolve(words[2], number)] = value
+            row = table.setdefault(words[1], {})
+            if not isinstance(row, dict):
+                fail("features.txt line %d: row %s is a text" % (number, words[1]))
+            quoted = len(words[2]) > 2 and words[2][0] == words[2][-1] == '"'
+            row[words[2][1:-1] if quoted else resolve(words[2], number)] = value
         else:
-            fail("features.txt line %d: neither NAME=text nor TABLE ROW PATH=value" % number)
+            fail("features.txt line %d: neither NAME=text nor TABLE ROW [PATH]=value" % number)
     return texts, tables
 
 

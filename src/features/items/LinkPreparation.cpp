@@ -68,6 +68,7 @@ bool NotANumber(const std::string& link) {
 
 void PendingLinks::ResetForTests() {
     JumpPending = false;
+    Module26TravelPending = false;
     JumpParameter.clear();
     JumpTab = 0;
     Module20Text.clear();

@@ -13,6 +13,9 @@ namespace features {
 // The parameters a link leaves for the window it opens.
 struct PendingLinks {
     static inline bool JumpPending = false;
+    // Set by Module26's go cell when its entry leads to Module94's main
+    // window; Module94's state and task replies travel there and clear it.
+    static inline bool Module26TravelPending = false;
     static inline std::string JumpParameter;
     static inline int32_t JumpTab = 0;
     static inline std::string Module20Text;

@@ -175,7 +175,7 @@ void Module26EntryCell::OnGoClick(engine::GameObject*) {
     }
     const std::string& target = entry->target;
     if (target == n::kModule26SpecialTargetA || target == n::kModule26SpecialTargetB) {
-        PendingLinks::JumpPending = true;
+        PendingLinks::Module26TravelPending = true;
         SendBodyless(target == n::kModule26SpecialTargetA ? n::kModule26Module94RequestA
                                                           : n::kModule26Module94RequestB);
         return;

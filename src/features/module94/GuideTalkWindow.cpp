@@ -624,7 +624,7 @@ void GuideTalkWindow::ShowRewards() {
     rewardsShown = true;
     if (nameLabel) nameLabel->SetText(framework::TextTable::GetText(n::kQuestRewardTitleText));
     if (textPlayer) textPlayer->gameObject()->SetActive(false);
-    rewardRow = ui::UIFactory::AddChildAt(gameObject(), -130, -10, 0);
+    rewardRow = ui::UIFactory::AddChildAt(gameObject(), -130, -10, -450);
     rewardRow->SetName(n::kQuestRewardRowName);
     auto panel = rewardRow->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(GetPanelDepth() + 2);
@@ -676,21 +676,27 @@ void GuideTalkWindow::FlyRewards(bool fly) {
         Vector3 target(55, -50, -1);
         if (auto hud = engine::GameObject::Find(n::kModule82RootName))
             target = hud->transform()->localPosition() + target;
-        engine::Handle<engine::GameObject> rowHandle(row);
         for (int32_t i = 0; i < row->transform()->childCount(); ++i) {
             engine::Handle<engine::GameObject> child(row->transform()->GetChild(i)->gameObject());
+            child->AddComponent<FlyOutItem>();
             tween::TweenEngine::StartMove(
-                child, tween::TweenEngine::BuildArgs({"position", target, "duration", 1.6f, "local", true}));
+                child, tween::TweenEngine::BuildArgs(
+                           {"position", target, "duration", 1.6f, "local", true, "onend", FlyOutItem::kFlyEndMethod}));
         }
-        // The rewards and their row go when the flight is over.
-        framework::EventChannels::Get(n::kQuestTalkChannel)
-            ->AddListener(int32_t(1.6f * framework::EventChannel::TicksPerSecond), 1, ChannelListener([rowHandle] {
-                              if (rowHandle) engine::Object::Destroy(rowHandle.get());
-                          }));
         window->rewardRow = {};
         scene::QueuedPrefabLoader::Enqueue(n::kQuestRewardFlyEffect);
     }
     window->Close();
+}
+
+void FlyOutItem::OnFlyEnd() {
+    engine::GameObject* go = gameObject();
+    if (!go || go->IsDestroyed()) return;
+    tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(go));
+    engine::Transform* parent = go->transform()->parent();
+    engine::Object::Destroy(go);
+    if (parent && parent->gameObject()->name() == n::kQuestRewardFlyingName)
+        engine::Object::Destroy(parent->gameObject());
 }
 
 void GuideTalkWindow::Close() {
@@ -833,6 +839,9 @@ void RegisterGuideTalkWindow() {
         .Method("HookAdvanceClick", &GuideTalkWindow::HookAdvanceClick);
     framework::WindowNames::Provide(n::kGuideWindowName, "Module94");
     engine::Class<TalkPortrait>("TalkPortrait").Base<engine::MonoBehaviour>();
+    engine::Class<FlyOutItem>("FlyOutItem")
+        .Base<engine::MonoBehaviour>()
+        .Method(FlyOutItem::kFlyEndMethod, &FlyOutItem::OnFlyEnd);
 }
 
 }  // namespace features

@@ -57,6 +57,14 @@ struct TalkNpc {
 // A portrait beside the bar: who it shows as a 3D model (a player model
 // for the own character and other players, the NPC's model loaded from its
 // bundle), and whether it is dimmed (the model's colour halved).
+// On each flying reward: the end of its move takes it away, and the row it
+// flies in with it.
+class FlyOutItem : public engine::MonoBehaviour {
+public:
+    static constexpr const char* kFlyEndMethod = "OnFlyEnd";
+    void OnFlyEnd();
+};
+
 class TalkPortrait : public engine::MonoBehaviour {
 public:
     std::string speaker;

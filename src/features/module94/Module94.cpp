@@ -54,6 +54,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/window/Feature55View.h"
 #include "ui/window/WindowManager.h"
 
 namespace features {
@@ -301,9 +302,9 @@ bool Module94Proxy::TravelUnlessHeld(int32_t x, int32_t y) {
 }
 
 void Module94Proxy::OnStateChange(const net::Msg0656& m) {
-    if (PendingLinks::JumpPending) {
+    if (PendingLinks::Module26TravelPending) {
         if (m.state != 3) {
-            if (TravelUnlessHeld(kStateTravelX, kStateTravelY)) PendingLinks::JumpPending = false;
+            if (TravelUnlessHeld(kStateTravelX, kStateTravelY)) PendingLinks::Module26TravelPending = false;
             return;
         }
         ShowNoticeText(kStateThreeNotice);
@@ -332,13 +333,13 @@ void Module94Proxy::OnPanelData(const net::Msg0657& m) {
 }
 
 void Module94Proxy::OnTaskData(const net::Msg0700& m) {
-    if (PendingLinks::JumpPending) {
+    if (PendingLinks::Module26TravelPending) {
         if (m.remaining < m.limit) {
             ShowNoticeText(kTasksShortNotice);
-            PendingLinks::JumpPending = false;
+            PendingLinks::Module26TravelPending = false;
             return;
         }
-        if (TravelUnlessHeld(kTaskTravelX, kTaskTravelY)) PendingLinks::JumpPending = false;
+        if (TravelUnlessHeld(kTaskTravelX, kTaskTravelY)) PendingLinks::Module26TravelPending = false;
         return;
     }
     framework::Send(AppFacade::Instance(), Module94Note::TaskList, CopyMessage(m));
@@ -351,6 +352,7 @@ void Module94Proxy::OnFollowUpA(const framework::NetPacket&) { Request11400347()
 void Module94Proxy::OnFollowUpB(const framework::NetPacket&) { Request11400344(); }
 
 void Module94Proxy::OnReport(const framework::NetPacket&) {
+    ui::Feature55View::Instance()->Close();
     if (auto* sdk = engine::Service<framework::ISdkInterface>::Get()) sdk->ReportPlayerInfo();
 }
 

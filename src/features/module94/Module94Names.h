@@ -434,8 +434,14 @@ inline constexpr const char* kQuestHubFeatureB = "Module95Window";
 inline constexpr const char* kQuestHubFeatureC = "Module96Window";
 inline constexpr const char* kQuestHubFeatureD = "Module97Window";
 inline constexpr const char* kQuestHubTravelWindow = "Module83Window";
-inline constexpr const char* kQuestKindCellDefaultImage = "dev_kind_1";
 inline constexpr const char* kQuestKindCellCountName = "KindCount";
+inline constexpr const char* kQuestKindCellCountText = "0";
+// The kind cell's six kinds and the loose pictures they show (res/file).
+inline constexpr const char* kQuestKindCellKinds[6][2] = {{"gold", "quest_kind_gold"},     {"gem", "quest_kind_gem"},
+                                                          {"potion", "quest_kind_potion"}, {"kind1", "quest_kind_1"},
+                                                          {"kind2", "quest_kind_2"},       {"kind3", "quest_kind_3"}};
+// The fixed icon item's loose picture (res/file).
+inline constexpr const char* kQuestFixedIconImage = "quest_fixed_icon";
 
 // The target list panel of the other players of the own character's list.
 inline constexpr const char* kTargetListPanelName = "TargetListPanel";

@@ -805,8 +805,9 @@ void Module94ChoicePanel::OnResult(bool first) {
 
 void Module94ChoicePanel::OnGuideDone() {
     instance = nullptr;
-    framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModule94SceneAtlas, n::kModule94BundleFolder));
+    // The scene atlas was let go by the choice's step (Module94Flow::SubmitStep);
+    // its texture stays, as a destroyed texture would not come back with the
+    // cached atlas for the next scene.
     if (engine::Transform* parent = transform()->parent()) engine::Object::Destroy(parent->gameObject());
     SetGuideReady();
 }
@@ -880,10 +881,8 @@ void Module94PrizeReel::Start() {
 }
 
 void Module94PrizeReel::OnDestroy() {
+    // The spin's step let the scene atlas go already (Module94Flow::SubmitStep).
     if (instance.raw() == this) instance = nullptr;
-    if (!viewOnly && !goingBack)
-        framework::ResourceLoader::Instance().Release(
-            framework::AssetPaths::BundlePath(n::kModule94SceneAtlas, n::kModule94BundleFolder));
 }
 
 void Module94PrizeReel::OnBack(engine::GameObject*) {

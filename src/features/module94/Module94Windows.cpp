@@ -118,8 +118,6 @@ std::string Module94Sprite(const std::string& name) {
 
 // ---------------------------------------------------------------- task cell
 
-void Module94TaskCell::Awake() { Build(); }
-
 void Module94TaskCell::Build() {
     if (built) return;
     built = true;
@@ -130,7 +128,13 @@ void Module94TaskCell::Build() {
     Sprite(c, n::kModule94TitlePictureSprite, 23, 140, 1, 1, 1);
     Sprite(c, n::kModule94IconSprite, -100, -96, 1, 1, 1);
     Sprite(c, n::kModule94LineSprite, 0, -75, 249, 3, 1);
-    picture = Sprite(c, n::kModule94GradeSpritePrefix, -41, 140, 1, 1, 1);
+    // The grade picture of the cell's place (TaskCell2: grade 2) until the
+    // first entry names its own.
+    std::string pictureName = c->name();
+    const std::string cellPrefix = n::kModule94TaskCellPrefix;
+    if (pictureName.compare(0, cellPrefix.size(), cellPrefix) == 0)
+        pictureName = n::kModule94GradeSpritePrefix + pictureName.substr(cellPrefix.size());
+    picture = Sprite(c, pictureName.c_str(), -41, 140, 1, 1, 1);
     taskLabel = UIFactory::CreateLabelB(c, "", -100, -10, 210, 60, kFontSize);
     taskLabel->SetColor(kBlack);
     Clickable(taskLabel->gameObject(), Vector3(100, -25, 0), Vector3(200, 50, 1),

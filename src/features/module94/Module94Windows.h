@@ -74,7 +74,8 @@ public:
     void OnTravel(engine::GameObject* clicked);
 
 protected:
-    void Awake() override;
+    // Built at its start, once the window has named it.
+    void OnBuild() override { Build(); }
     void HookB(const engine::Value& element) override;
 };
 

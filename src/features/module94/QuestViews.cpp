@@ -19,6 +19,7 @@
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
+#include "features/module94/Module94Flow.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94StoryViews.h"
 #include "features/module94/Module94Windows.h"
@@ -57,6 +58,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UITextureQuad.h"
@@ -476,6 +478,9 @@ void QuestTracker::OnBuild() {
                                         uikit::UIObjectEventHandler::Callback(this, &QuestTracker::OnFrameClick));
     frame->SetDimensions(180, 150);
     frame->SetDepth(0);
+    auto tint = frame->gameObject()->AddComponent<uikit::UIButtonTint>();
+    tint->hoverColor = engine::Color(1, 1, 1, 1);
+    tint->pressedColor = engine::Color(200.0f / 255, 200.0f / 255, 200.0f / 255, 1);
     secondFrame = ui::UIFactory::CreateButton(gameObject(), n::kQuestTrackerSecondSprite, 0, -53);
     secondFrame->SetDimensions(180, 40);
     secondFrame->SetDepth(1);
@@ -487,6 +492,7 @@ void QuestTracker::OnBuild() {
     descriptionLabel->SetPivot(4);
     descriptionLabel->SetDepth(2);
     descriptionLabel->transform()->SetLocalPosition(Vector3(0, -54, 0));
+    descriptionLabel->SetEffectStyle(2);
     descriptionLabel->SetText(n::kQuestTrackerInitialText);
     countDigit = ui::UIFactory::CreateButton(gameObject(), std::string(n::kQuestDigitPrefixA) + "0", 65, -30);
     countDigit->SetDepth(3);
@@ -548,6 +554,8 @@ void QuestTracker::Reset() {
     targetIcon->gameObject()->SetActive(true);
     targetIcon->SetSpriteName(n::kQuestTrackerDefaultImage);
     targetImage = n::kQuestTrackerDefaultImage;
+    if (targetModel) engine::Object::Destroy(targetModel.get());
+    targetModel = {};
 }
 
 void QuestTracker::Refresh() {
@@ -814,6 +822,11 @@ void QuestTrackerHost::OnQuestEvent(const NamedPayload& payload) {
     if (payload.name != n::kQuestRemovedEvent && node)
         if (QuestRecordPtr record = registry.FindEntry(node->Id)) {
             tracker->SetData(engine::Value(record));
+            // A chapter quest the player is given plays its story scene.
+            if (payload.name == n::kQuestAddedEvent && Module94Flow::IsChapterQuest(record->Id)) {
+                Module94Flow::Instance().NotifyIfChapterQuest();
+                Module94Flow::Instance().ShowForCurrentQuest();
+            }
             return;
         }
     if (registry.First.empty()) {
@@ -1004,9 +1017,14 @@ QuestPromptView* QuestPromptView::GetOrCreate() {
 
 // ---------------------------------------------------------------- small views
 
-void KindCountCell::Start() {
-    image = ui::UIFactory::CreateButton(gameObject(), n::kQuestKindCellDefaultImage, 0, 0);
-    countLabel = ui::UIFactory::CreateLabel(gameObject(), "0", 0, 0, 100, 30, 20);
+void FixedIconItem::OnBuild() {
+    image = ui::UIFactory::CreateCellGroupView(gameObject(), framework::AssetPaths::SimplePath(n::kQuestFixedIconImage),
+                                               0, 0, 50, 50);
+}
+
+void KindCountCell::Build() {
+    ui::CellGroupView::Build();
+    countLabel = ui::UIFactory::CreateLabel(gameObject(), n::kQuestKindCellCountText, 0, 0, 100, 30, 20);
     countLabel->gameObject()->SetName(n::kQuestKindCellCountName);
     countLabel->SetPivot(8);
     countLabel->transform()->SetLocalPosition(Vector3(25, -25, -3.1f));
@@ -1015,14 +1033,15 @@ void KindCountCell::Start() {
 }
 
 void KindCountCell::SetKind(const std::string& kind) {
-    static const std::map<std::string, std::string> images{{"gold", "dev_icon_gold"},     {"gem", "dev_icon_gem"},
-                                                           {"potion", "dev_icon_potion"}, {"kind1", "dev_kind_1"},
-                                                           {"kind2", "dev_kind_2"},       {"kind3", "dev_kind_3"}};
-    auto it = images.find(kind);
-    if (it != images.end() && image) image->SetSpriteName(it->second);
+    for (const auto& entry : n::kQuestKindCellKinds) {
+        if (kind != entry[0]) continue;
+        SetTextureName(framework::AssetPaths::SimplePath(entry[1]));
+        return;
+    }
 }
 
-void KindCountCell::Show() { gameObject()->SetActive(true); }
+// The texture cell keeps no data of its own, so showing a cell only brings it back.
+void KindCountCell::Show(const engine::Value&) { gameObject()->SetActive(true); }
 
 void KindCountCell::SetCount(int32_t value) {
     count = value;
@@ -1156,7 +1175,8 @@ void RegisterModule94Views() {
     engine::Class<ItemSlotBar>("ItemSlotBar").Base<engine::MonoBehaviour>();
     engine::Class<GuideChoiceView>("GuideChoiceView").Base<engine::MonoBehaviour>();
     engine::Class<QuestPromptView>("QuestPromptView").Base<engine::MonoBehaviour>();
-    engine::Class<KindCountCell>("KindCountCell").Base<engine::MonoBehaviour>();
+    engine::Class<FixedIconItem>("FixedIconItem").Base<ui::ListItemView>();
+    engine::Class<KindCountCell>("KindCountCell").Base<ui::CellGroupView>();
     engine::Class<TitledTextView>("TitledTextView").Base<engine::MonoBehaviour>();
     RegisterGuideTalkWindow();
     RegisterModule94StoryViews();

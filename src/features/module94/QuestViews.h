@@ -21,6 +21,7 @@
 #include "features/module94/NamedEventDispatcher.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/input/UIEventRelay.h"
 
@@ -305,18 +306,24 @@ public:
 
 // ---------------------------------------------------------------- small views
 
-class KindCountCell : public engine::MonoBehaviour {
+// A list item showing one fixed 50 x 50 picture; it draws nothing from its data.
+class FixedIconItem : public ui::ListItemView {
 public:
-    engine::Handle<uikit::UIAtlasSprite> image;
+    engine::Handle<ui::CellGroupView> image;
+    void OnBuild() override;
+};
+
+// A texture cell whose picture is chosen by a kind name, with a count badge
+// that hides at 0.
+class KindCountCell : public ui::CellGroupView {
+public:
     engine::Handle<uikit::UILabel> countLabel;
     int32_t count = 0;
+    void Build() override;
     void SetKind(const std::string& kind);
-    void Show();
+    void Show(const engine::Value& data);
     int32_t GetCount() const { return count; }
     void SetCount(int32_t n);
-
-protected:
-    void Start() override;
 };
 
 class TitledTextView : public engine::MonoBehaviour {

@@ -12,6 +12,7 @@
 #include "features/module95/Module95.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"

@@ -10,11 +10,11 @@
 namespace features::names {
 
 // ---------------------------------------------------------------- Module95 choice window
-// The three-option window: its registry name, its bundles (header strip and
+// The three-option window (its registry name is in the shared names table,
+// Module96 opens it too): its bundles (header strip and
 // tab in one, the options' panel in another, the cards' pictures in a
 // third), sprites, object names and the text keys of its option records
 // and notices.
-inline constexpr const char* kModule95ChoiceWindowName = "Module95ChoiceWindow";
 inline constexpr const char* kModule95HeaderBundle = "module95header";
 inline constexpr const char* kModule95PanelBundle = "module95panel";
 inline constexpr const char* kModule95CardBundle = "module95cards";

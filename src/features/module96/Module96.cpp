@@ -168,7 +168,7 @@ void Module96Proxy::OnInviteClosed(const framework::NetPacket& packet) {
 
 void Module96Proxy::OnInviteResult(const net::Msg0709& m) {
     if (m.outcome != 0) {
-        OpenWindow(n::kModule95OtherWindowName, 0, 1);
+        OpenWindow(n::kModule95ChoiceWindowName, 0, 1);
         return;
     }
     ShowNotice(framework::TextTable::GetTextById(kInviteRefusedNotice));
@@ -177,7 +177,7 @@ void Module96Proxy::OnInviteResult(const net::Msg0709& m) {
 }
 
 void Module96Proxy::OnSceneStart(const net::Msg0707& m) {
-    OpenWindow(n::kModule95OtherWindowName, 0, 2);
+    OpenWindow(n::kModule95ChoiceWindowName, 0, 2);
     OpenWindow(n::kModule95WindowName, 0, 2);
     Module96State::Active = true;
     if (auto* twoModels = engine::Service<IModule95TwoModelScene>::Find()) twoModels->StartScene(CopyMessage(m));

@@ -11,6 +11,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -61,7 +62,7 @@ void Module96InvitePopup::Build() {
     auto panel = self->GetComponent<uikit::UIRenderPanel>();
     if (!panel) panel = self->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(kPanelDepth);
-    transform()->SetLocalPosition(Vector3(0, (140 - kLayoutOffset) * 0.5f + 35, 0));
+    transform()->SetLocalPosition(Vector3(0, (140 - framework::SceneContext::HudHeight) * 0.5f + 35, 0));
     if (!questionLabel) {
         // The inviter's name comes from another player: no markup of its own.
         const std::string name = uikit::UITextLayout::EscapeSymbols(Module96State::InviterName);

@@ -18,8 +18,6 @@ namespace features {
 class Module96InvitePopup : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kPanelDepth = 200;
-    // The vertical layout offset of the HUD the popup is placed against.
-    static constexpr float kLayoutOffset = 0;
 
     // The popup that exists at the moment; a destroyed one tests as null.
     static inline engine::Handle<Module96InvitePopup> Instance;

@@ -13,7 +13,6 @@ namespace features::names {
 // Module95's status window: registry and mediator names, its requests and
 // the end reply (no payload), its notifications, its panel's bundle and
 // configuration tables; the gift window and the item cells' texts.
-inline constexpr const char* kModule95OtherWindowName = "Module95OtherWindow";
 // Module96: the invitation's answer, the item gift, the open request and the
 // choice; the three replies without payload; the popup's labels and the
 // guide window's argument; the model prefix of the two-model scene.
