@@ -66,7 +66,7 @@ const char* kTabs =
 
 }  // namespace
 
-TEST_P(Module99OnTheServer, TheBoardBuildsItsSlotsAndAClaimGoesOutOnceUntilItsAnswer) {
+TEST_P(Module99OnTheServer, TheBoardBuildsItsSlotsAndAClaimedRewardFliesOff) {
     support::ModuleServer server(DEVSERVER_PATH, std::string(kTabs) +
                                                      "on message kModule99BoardCommand\n"
                                                      "  reply Msg0256 0 stage=1 slot=2 counter=5 pieceShown=1\n"
@@ -111,7 +111,6 @@ TEST_P(Module99OnTheServer, TheBoardBuildsItsSlotsAndAClaimGoesOutOnceUntilItsAn
 
     Module99SlotCell& current = *panel.slotCells[2];
     current.OnClick(nullptr);
-    current.OnClick(nullptr);
     net::Msg0257 claim;
     claim.slot = 2;
     auto sent = server.WaitForFrame(257, [&] { Pump(); });
@@ -119,7 +118,16 @@ TEST_P(Module99OnTheServer, TheBoardBuildsItsSlotsAndAClaimGoesOutOnceUntilItsAn
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(claim));
     ASSERT_TRUE(RunUntil([&] { return current.passedMark->gameObject()->activeSelf(); })) << "the slot is not marked";
     EXPECT_EQ(Module99Data::boardPieceShown, 0);
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0257 ok"})) << "one claim only";
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0257 ok"}));
+    // The reward's copy flies off without its cell's click and item parts,
+    // and goes when its move ends.
+    engine::Transform* fly = window->transform()->Find(n::kModule99FlyName);
+    ASSERT_NE(fly, nullptr) << "the claimed reward does not fly";
+    EXPECT_TRUE(fly->gameObject()->GetComponent<Module99FlyOut>());
+    for (const char* type : {n::kModule99FlyDroppedTypeA, n::kModule99FlyDroppedTypeB, n::kModule99FlyDroppedTypeC})
+        EXPECT_FALSE(fly->gameObject()->GetComponent(type)) << type;
+    EXPECT_TRUE(RunUntil([&] { return window->transform()->Find(n::kModule99FlyName) == nullptr; }))
+        << "the flown copy stays";
     window->Close();
 }
 

@@ -260,13 +260,10 @@ TEST_F(Module99Rules, ABoardSlotOutsideTheBoardIsNotTakenAndAnyAnswerEndsAClaim)
     EXPECT_EQ(recorder.Names().size(), 2u * 5u);
     EXPECT_EQ(*recorder.Last<int32_t>(Module99Note::BoardCounter.Name()), 4);
 
-    // A claim is on its way until the slot result answers, even a failed one.
-    Module99Data::claimPending = true;
     net::Msg0258 result;
     result.result = 1;
     result.counter = 3;
     proxy_.OnBoardSlotResult(result, Packet(258, -2));
-    EXPECT_FALSE(Module99Data::claimPending);
     EXPECT_EQ(Module99Data::boardPieceShown, 1) << "a failed claim changes nothing";
     proxy_.OnBoardSlotResult(result, Packet(258, 0));
     EXPECT_EQ(Module99Data::boardPieceShown, 0);
@@ -391,9 +388,7 @@ TEST_F(Module99Slot, WithoutTheThirdValueAClickOnTheCurrentSlotClaimsItAtOnce) {
     Module99SlotCell& current = Cell(6, 2, 3, -1);
     current.OnClick(nullptr);
     EXPECT_EQ(sent.entries.size(), 1u);
-    EXPECT_TRUE(Module99Data::claimPending);
     // The piece hidden: a click on the slot claims nothing.
-    Module99Data::claimPending = false;
     Module99Data::boardPieceShown = 0;
     current.OnClick(nullptr);
     EXPECT_EQ(sent.entries.size(), 1u);

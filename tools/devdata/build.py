@@ -2688,7 +2688,8 @@ def build_feature_assets(out, bundletool):
     Module18's title and Module70's bracket picture; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
     Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
-    decoration, Module26's stars, tabs and headings and Module27's art."""
+    decoration, Module26's stars, tabs and headings and Module27's art;
+    the shared sparkle with Module100's glowing child."""
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
@@ -2703,6 +2704,12 @@ def build_feature_assets(out, bundletool):
                            ("kMilestoneEffectFolder", "kMilestoneEffectBundle")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
+    # The shared sparkle (the scene's effect key and Module100's first
+    # milestone effect): a glowing child whose renderer Module100 takes off.
+    first = names["kModule100Effect1"]
+    pack_bundle({first + ".glb": glb({"model": "sparkle", "parts": {names["kModule100Effect1Child"]: [0, 0.5, 0]}})},
+                names["kModule100SecondEffectFolder"], first, out, bundletool)
+    count += 1
     ui = names["kModule13SpriteSuffix"]
     gold = (196, 164, 96, 255)
     arrows = {names[k] for k in ("kModule13LeftArrowSprite", "kModule13RightArrowSprite",

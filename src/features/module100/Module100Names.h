@@ -74,7 +74,12 @@ inline constexpr const char* kModule100PictureFolder = "ui";
 inline constexpr const char* kModule100IconsBundle = "module100icons";
 inline constexpr const char* kModule100PictureName = "stage";
 inline constexpr const char* kModule100SegmentPicture = "dev_bar_fill";
+// The progress bar's style (drawn with the shared bar sprites).
+inline constexpr const char* kModule100ProgressStyle = "module100progress";
 inline constexpr const char* kModule100MovedSceneName = "Stage";
+// Effect 1's child whose component of this type goes at once.
+inline constexpr const char* kModule100Effect1Child = "Module100Effect1Glow";
+inline constexpr const char* kModule100Effect1Component = "MeshRenderer";
 // The buttons' object names (the click cases), the tip and its text.
 inline constexpr const char* kModule100BeginButton = "Module100Begin";
 inline constexpr const char* kModule100AdvanceButton = "Module100Advance";

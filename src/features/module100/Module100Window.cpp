@@ -29,6 +29,9 @@
 #include "scene/state/TextHelpers.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -36,6 +39,7 @@
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -290,7 +294,7 @@ void Module100TabPage::SetUp() {
         segments[i]->gameObject()->SetActive(false);
     }
     if (!wearButton) {
-        wearButton = Button(b, kTextWear, 70, -375, n::kModule100WearButton, this);
+        wearButton = Button(b, kTextWear, 70, -375, n::kModule100RemoveButton, this);
         wearButton->SetSize(109, 52);
     }
     if (!lastCell) {
@@ -353,17 +357,19 @@ void Module100TabPage::SetUp() {
     if (!progressBar) {
         progressBar = UIFactory::AddChildComponent<ui::ValueBar>(b, 0, 0, 0);
         progressBar->SetPosition(510, -291);
+        ui::LiteralTable::Add(n::kModule100ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+        ui::LiteralTable::Add(n::kModule100ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+        progressBar->spritePrefix = n::kModule100ProgressStyle;
         progressBar->SetSize(370, 25);
         progressBar->SetDepth(2);
     }
     if (!costCaptionLabel) costCaptionLabel = Label(b, "", 507, -328, 2);
     if (!itemCostDisplay) {
-        itemCostDisplay = UIFactory::AddChildComponent<ui::RebuildWidget>(b, 696, -328, -0.01f);
+        itemCostDisplay = UIFactory::CreateRebuildWidget(b, 0, 696, -328, -0.01f);
         itemCostDisplay->SetDepth(2);
     }
     if (!purchaseCostDisplay) {
-        purchaseCostDisplay = UIFactory::AddChildComponent<ui::RebuildWidget>(b, 563, -397, -0.01f);
-        purchaseCostDisplay->SetKind(3);
+        purchaseCostDisplay = UIFactory::CreateRebuildWidget(b, 3, 563, -397, -0.01f);
         purchaseCostDisplay->SetDepth(2);
     }
     Show(purchaseCostDisplay.get(), false);
@@ -396,6 +402,7 @@ void Module100TabPage::OnEffectLoaded(framework::LoadParam& loaded) {
     stageEffect->transform()->SetParent(transform(), false);
     stageEffect->transform()->SetLocalPosition(Vector3(180, -180, -200));
     stageEffect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    ui::GameObjectUtil::RefreshShaders(stageEffect->transform(), false);
     spawnedObjects.push_back(stageEffect);
 }
 
@@ -687,11 +694,17 @@ void Module100TabPage::OnMilestoneEffectLoaded(framework::LoadParam& loaded) {
     auto rowOf = [&](int32_t r) { return Vector3(kCellPositions[r][0], kCellPositions[r][1], -10); };
     switch (chosen) {
         case 0:
-            if (engine::Handle<engine::GameObject> sceneRoot = engine::GameObject::Find(n::kModule100MovedSceneName)) {
-                movedScenePart = engine::Handle<engine::Transform>(sceneRoot->transform());
-                movedScenePart->SetLocalPosition(Vector3(5000, 0, 0));
-            }
+            if (engine::GameObject* anchors = ui::GameObjectUtil::FindCached7())
+                if (engine::Transform* part = anchors->transform()->Find(n::kModule100MovedSceneName)) {
+                    movedScenePart = engine::Handle<engine::Transform>(part);
+                    movedScenePart->SetLocalPosition(Vector3(5000, 0, 0));
+                }
             t->SetLocalPosition(Vector3(5000, 0, -8000));
+            // The effect's own glow is not wanted over the far preview.
+            if (engine::Transform* child = t->Find(n::kModule100Effect1Child))
+                if (engine::Handle<engine::Component> c =
+                        child->gameObject()->GetComponent(n::kModule100Effect1Component))
+                    engine::Object::Destroy(c.get());
             break;
         case 1:
             t->SetParent(transform(), false);
@@ -714,15 +727,16 @@ void Module100TabPage::OnMilestoneEffectLoaded(framework::LoadParam& loaded) {
             break;
     }
     t->SetLocalScale(Vector3(1, 1, 1));
+    ui::GameObjectUtil::RefreshShaders(t, false);
     spawnedObjects.push_back(copy);
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(chosen == 0 ? kFirstEffectTicks : kEffectTicks, -1,
                       framework::ChannelListener(this, &Module100TabPage::OnEffectTick));
     if (chosen == 0) {
         milestonePreview = std::make_unique<scene::PlayerModelPreview>();
-        engine::Handle<engine::GameObject> holder = engine::GameObject::Find(n::kModule100PreviewAsset);
-        milestonePreview->Build(holder.get(), DisplayCopy({stageAtClick, Module100Data::TopLevel, true, true, false}),
-                                nullptr, 0, -150, -200, 0, 170, 0, 1.5f);
+        milestonePreview->Build(ui::GameObjectUtil::FindCached8(),
+                                DisplayCopy({stageAtClick, Module100Data::TopLevel, true, true, false}), nullptr, 0,
+                                -150, -200, 0, 170, 0, 1.5f);
         Invoke("RefreshPreviewLook", 3.5f);
     }
 }
@@ -792,6 +806,10 @@ void Module100TabPage::Close() {
     milestonePreview.reset();
     framework::EventChannels::Get(framework::kMainChannelName)
         ->RemoveListener(framework::ChannelListener(this, &Module100TabPage::OnEffectTick));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule100PictureBundle, n::kModule100PictureFolder));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule100SecondPictureBundle, n::kModule100PictureFolder));
 }
 
 // ---------------------------------------------------------------- buttons
@@ -1076,6 +1094,7 @@ void Module100Window::OnHintLoaded(framework::LoadParam& loaded) {
     hintEffect->transform()->SetLocalScale(Vector3(1.4f, 0.6f, 0));
     hintEffect->SetName(n::kModule100HintObject);
     hintEffect->transform()->SetLocalPosition(Vector3(kHintPositions[count], kHintY, kHintZ));
+    ui::GameObjectUtil::RefreshShaders(hintEffect->transform(), false);
 }
 
 void Module100Window::RemoveHint() {

@@ -174,7 +174,6 @@ void Module99Data::ResetForTests() {
     selectedTab.clear();
     windowDepth = 0;
     activitySelected = false;
-    claimPending = false;
     boardTable_ = tabOrderTable_ = milestoneTable_ = entryTable_ = nullptr;
     tablesFetched_ = false;
 }
@@ -282,7 +281,6 @@ void Module99Proxy::OnTabs(const net::Msg0445& m) {
 }
 
 void Module99Proxy::OnBoardState(const net::Msg0256& m, const framework::NetPacket& packet) {
-    Module99Data::claimPending = false;
     if (packet.ResultCode() == 0) {
         // A stage or slot out of the board's range is kept out: the slot
         // indexes the eighteen slot positions.
@@ -300,8 +298,6 @@ void Module99Proxy::OnBoardState(const net::Msg0256& m, const framework::NetPack
 }
 
 void Module99Proxy::OnBoardSlotResult(const net::Msg0258& m, const framework::NetPacket& packet) {
-    // Any answer ends the claim on its way; only a successful one counts.
-    Module99Data::claimPending = false;
     if (packet.ResultCode() != 0) return;
     framework::Send(AppFacade::Instance(), Module99Note::SlotResult, m.result);
     Module99Data::boardPieceShown = 0;

@@ -89,8 +89,6 @@ public:
     static inline std::string selectedTab;
     static inline int32_t windowDepth = 0;
     static inline bool activitySelected = false;
-    // A slot claim is on its way: the board's answer frees the next one.
-    static inline bool claimPending = false;
 
     // The remembered tab, else the first tab with a badge, else the first
     // tab of the list, else the empty text.

@@ -86,7 +86,6 @@ inline constexpr const char* kModule99SecondBundle = "module99b";
 inline constexpr const char* kModule99UiFolder = "ui";
 inline constexpr const char* kModule99SmallHighlightSprite = "dev_option";
 inline constexpr const char* kModule99LargeHighlightSprite = "dev_option";
-inline constexpr const char* kModule99TabFrameSprite = "dev_tab";
 inline constexpr const char* kModule99PieceBundle = "1001";
 inline constexpr const char* kModule99EffectFolder = "effect";
 inline constexpr const char* kModule99SlotEffectBundle = "item_glow";
@@ -101,6 +100,14 @@ inline constexpr const char* kModule99MilestonePanelName = "Module99MilestonePan
 inline constexpr const char* kModule99SlotPrefix = "Module99Slot";
 inline constexpr const char* kModule99PieceName = "Module99Piece";
 inline constexpr const char* kModule99FlyName = "Module99Fly";
+// The flying copy's component, its move's end and the four component types
+// the copy drops.
+inline constexpr const char* kModule99FlyOutType = "Module99FlyOut";
+inline constexpr const char* kModule99FlyDoneMethod = "OnFlown";
+inline constexpr const char* kModule99FlyDroppedTypeA = "ItemIconCell";
+inline constexpr const char* kModule99FlyDroppedTypeB = "BoxCollider";
+inline constexpr const char* kModule99FlyDroppedTypeC = "UIEventRelay";
+inline constexpr const char* kModule99FlyDroppedTypeD = "ButtonView";
 inline constexpr const char* kModule99EntryPrefix = "Module99Entry";
 inline constexpr const char* kModule99DotPrefix = "Module99Dot";
 inline constexpr const char* kModule99MarkPrefix = "Module99Mark";
@@ -109,6 +116,28 @@ inline constexpr const char* kModule99ItemIconName = "Module99ItemIcon";
 inline constexpr const char* kModule99EffectName = "Module99Effect";
 inline constexpr const char* kModule99RefreshTabsMethod = "RefreshTabList";
 inline constexpr const char* kModule99NoItemId = "0";
+inline constexpr const char* kModule99TitleBarName = "Module99TitleBar";
+inline constexpr const char* kModule99TitleLabelName = "Module99TitleLabel";
+inline constexpr const char* kModule99SlotLeftLabelName = "Module99SlotLeft";
+inline constexpr const char* kModule99SlotRightLabelName = "Module99SlotRight";
+inline constexpr const char* kModule99InputFieldName = "Module99Input";
+inline constexpr const char* kModule99SubmitButtonName = "Module99Submit";
+inline constexpr const char* kModule99ActivityGridName = "Module99ActivityGrid";
+inline constexpr const char* kModule99RewardGridName = "Module99RewardGrid";
+inline constexpr const char* kModule99ProgressBarName = "Module99Progress";
+inline constexpr const char* kModule99ProgressLabelName = "Module99ProgressLabel";
+inline constexpr const char* kModule99ClaimButtonName = "Module99Claim";
+inline constexpr const char* kModule99MilestoneGridName = "Module99MilestoneGrid";
+inline constexpr const char* kModule99StripRootName = "Module99Strip";
+inline constexpr const char* kModule99StripGridName = "Module99StripGrid";
+// The milestone cell's parts (the two upper labels are made with their
+// name as text, then emptied).
+inline constexpr const char* kModule99CellTopLabelName = "Module99CellTop";
+inline constexpr const char* kModule99CellMiddleLabelName = "Module99CellMiddle";
+inline constexpr const char* kModule99CellActionName = "Module99CellAction";
+inline constexpr const char* kModule99CellBottomLabelName = "Module99CellBottom";
+// The milestone progress bar's style (drawn with the shared bar sprites).
+inline constexpr const char* kModule99ProgressStyle = "module99progress";
 // Sprites of the panels and cells (development skin).
 inline constexpr const char* kModule99PanelSprite = "dev_panel";
 inline constexpr const char* kModule99BarSprite = "dev_header_strip";
@@ -121,6 +150,8 @@ inline constexpr const char* kModule99NumberPrefix = "m99_num_";
 inline constexpr const char* kModule99ExtraBPrefix = "m99_extra_b_";
 inline constexpr const char* kModule99ExtraAPrefix = "m99_extra_a_";
 inline constexpr const char* kModule99ExtraBackPicture = "m99_extra_back";
+// The tab cell's frame behind its name.
+inline constexpr const char* kModule99TabFramePicture = "m99_tab_frame";
 // Text keys.
 inline constexpr const char* kModule99TextCounter = "module99.counter";
 inline constexpr const char* kModule99TextAllFirst = "module99.all_first";
@@ -129,6 +160,8 @@ inline constexpr const char* kModule99TextEmpty = "module99.empty";
 inline constexpr const char* kModule99TextHint = "module99.hint";
 inline constexpr const char* kModule99TextCost = "module99.cost";
 inline constexpr const char* kModule99TextShortfall = "module99.shortfall";
+inline constexpr const char* kModule99TextCellCost = "module99.cell_cost";
+inline constexpr const char* kModule99TextCellShortfall = "module99.cell_shortfall";
 inline constexpr const char* kModule99TextDetailA = "module99.detail_a";
 inline constexpr const char* kModule99TextDetailB = "module99.detail_b";
 inline constexpr const char* kModule99TextDetailSeparator = "module99.detail_separator";

@@ -27,12 +27,15 @@
 #include "net/messages/Msg1056.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/InputField.h"
@@ -40,6 +43,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TwoStateToggle.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
@@ -49,6 +53,7 @@
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -123,6 +128,7 @@ void BuildTitle(engine::GameObject* go, engine::Handle<uikit::UIAtlasSprite>& ba
             bar->SetSpriteType(1);
             bar->SetDimensions(kTitleBarW, kTitleBarH);
             bar->SetDepth(0);
+            bar->gameObject()->SetName(n::kModule99TitleBarName);
         }
     }
     if (!label) {
@@ -134,6 +140,7 @@ void BuildTitle(engine::GameObject* go, engine::Handle<uikit::UIAtlasSprite>& ba
         Place(label.get(), labelX, labelY, 0);
         label->SetDepth(2);
         label->SetText(Text(textId));
+        label->gameObject()->SetName(n::kModule99TitleLabelName);
     }
 }
 
@@ -191,8 +198,12 @@ void Module99TabCell::Build() {
         nameLabel->SetDepth(3);
     }
     if (!frameSprite) {
-        frameSprite = Sprite(go, n::kModule99TabFrameSprite, 70, -32, 123, 58, 2);
-        Place(frameSprite.get(), 70, -32, 0);
+        frameSprite =
+            UIFactory::CreateSprite(go,
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule99SpriteBundle, n::kModule99TabFramePicture, n::kModule99UiFolder),
+                                    70, -32, 0, 123, 58);
+        frameSprite->SetLocalPosition(70, -32, 0);
     }
     ListCell::Build();
 }
@@ -214,7 +225,7 @@ void Module99TabCell::OnClick(engine::GameObject* clicked) {
 }
 
 void Module99TabCell::Clear() {
-    if (frameSprite) engine::Object::Destroy(frameSprite->gameObject());
+    if (frameSprite) frameSprite->DestroySprite();
     frameSprite = {};
 }
 
@@ -223,16 +234,17 @@ void Module99TabCell::Clear() {
 void Module99SlotCell::Build() {
     engine::GameObject* go = gameObject();
     if (!slotBackground) slotBackground = Sprite(go, slotSprites[0].c_str(), 0, 0, 120, 145, 1);
-    auto yellowLabel = [&](engine::Handle<uikit::UILabel>& label, float x, int32_t size) {
+    auto yellowLabel = [&](engine::Handle<uikit::UILabel>& label, const char* name, float x, int32_t size) {
         if (label) return;
         label = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+        label->gameObject()->SetName(name);
         Place(label.get(), x, -55, 0);
         label->SetFontSize(size);
         label->SetColor(kYellow);
         label->SetDepth(3);
     };
-    yellowLabel(leftLabel, -45, 22);
-    yellowLabel(rightLabel, 25, 20);
+    yellowLabel(leftLabel, n::kModule99SlotLeftLabelName, -45, 22);
+    yellowLabel(rightLabel, n::kModule99SlotRightLabelName, 25, 20);
     if (!numberSprite) {
         numberSprite = UIFactory::CreateSprite(go, "", 42, 50, 0, 14, 18);
         numberSprite->SetDepth(2);
@@ -324,11 +336,8 @@ void Module99SlotCell::OnClick(engine::GameObject*) {
 void Module99SlotCell::OnConfirm() { OfferTopUpOr(kTextSlotShortfall); }
 
 void Module99SlotCell::OnClaim() {
-    // One claim at a time: the board's reply (slot result) frees the next.
-    if (Module99Data::claimPending) return;
     if (effect) engine::Object::Destroy(effect.get());
     effect = {};
-    Module99Data::claimPending = true;
     Post(Module99Note::SendBoardSlot);
 }
 
@@ -402,6 +411,8 @@ void Module99BoardPanel::Refresh(int32_t) {
     stageNode = config::NodeAt(stageTables, Dec(Module99Data::boardStage));
     slotEntries = config::NodeAt(stageNode, n::kModule99SlotsKey);
     nextSlot = 0;
+    // The piece stands on the state's slot (its place does not wait for the cells).
+    ShowPiece();
     const framework::JsonArray* list = slotEntries ? slotEntries->TryArray() : nullptr;
     if (!list || list->empty()) return;
     const int32_t count = int32_t(std::min<size_t>(list->size(), 18));
@@ -459,6 +470,7 @@ void Module99BoardPanel::OnCounterClicked(engine::GameObject*) {
 void Module99BoardPanel::OnSlotResult(int32_t result) {
     const int32_t slot = Module99Data::boardSlot;
     if (result != 1 || slot < 0 || slot >= int32_t(slotCells.size()) || !slotCells[size_t(slot)]) return;
+    PlayClaimEffect();
     Module99SlotCell& cell = *slotCells[size_t(slot)];
     if (cell.slotBackground) cell.slotBackground->SetSpriteName(Module99SlotCell::slotSprites[1]);
     if (cell.passedMark) cell.passedMark->gameObject()->SetActive(true);
@@ -504,11 +516,20 @@ void Module99BoardPanel::PlayClaimEffect() {
     if (!copy) return;
     copy->SetName(n::kModule99FlyName);
     copy->transform()->SetParent(Module99Window::root.get(), true);
+    // The copy only flies: it neither takes clicks nor watches its item.
+    copy->AddComponent<Module99FlyOut>();
+    for (const char* type : {n::kModule99FlyDroppedTypeA, n::kModule99FlyDroppedTypeB, n::kModule99FlyDroppedTypeC,
+                             n::kModule99FlyDroppedTypeD})
+        if (engine::Handle<engine::Component> c = copy->GetComponent(type)) engine::Object::Destroy(c.get());
     auto panel = copy->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(Module99Data::windowDepth + 10);
     copy->transform()->SetLocalScale(Vector3(1, 1, 1));
-    copy->transform()->SetLocalPosition(Vector3(0, 0, -10));
+    tween::TweenEngine::StartMove(
+        copy, tween::TweenEngine::BuildArgs({"position", Vector3(0, 0, -10), "duration", 2.0f, "local", true, "onend",
+                                             std::string(n::kModule99FlyDoneMethod)}));
 }
+
+void Module99FlyOut::OnFlown() { engine::Object::Destroy(gameObject()); }
 
 void Module99BoardPanel::OnClose() {
     ClearSlots();
@@ -589,10 +610,10 @@ void Module99EntryCell::OnSecondClicked(engine::GameObject*) {
     ui::TipCallback confirm;
     std::string text;
     if (cost < value) {
-        text = TextTable::GetText(n::kModule99TextCost) + Dec(cost);
+        text = TextTable::GetText(n::kModule99TextCellCost) + Dec(cost);
         confirm += engine::Callback<void()>(this, &Module99EntryCell::ConfirmSecond);
     } else {
-        text = TextTable::GetText(n::kModule99TextShortfall);
+        text = TextTable::GetText(n::kModule99TextCellShortfall);
         confirm += engine::Callback<void()>(this, &Module99EntryCell::OnShortfall);
     }
     ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, std::nullopt, Text(kTextTipTitle));
@@ -750,11 +771,7 @@ void Module99ListPanel::SetPageIndicator(int32_t page) {
             toggle->SetState(int32_t(j) == page ? 1 : 0);
 }
 
-void Module99ListPanel::OnAllFirstClicked(engine::GameObject*) {
-    // Sent once: the rebuilt list (the server's answer) enables it again.
-    if (allFirstButton) allFirstButton->SetEnabled(false);
-    Post(Module99Note::SendEntryId, int32_t{1});
-}
+void Module99ListPanel::OnAllFirstClicked(engine::GameObject*) { Post(Module99Note::SendEntryId, int32_t{1}); }
 
 void Module99ListPanel::OnAllSecondClicked(engine::GameObject*) {
     int32_t total = 0;
@@ -781,10 +798,7 @@ void Module99ListPanel::OnAllSecondClicked(engine::GameObject*) {
     ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, std::nullopt, Text(kTextTipTitle));
 }
 
-void Module99ListPanel::ConfirmAllSecond() {
-    if (allSecondButton) allSecondButton->SetEnabled(false);
-    Post(Module99Note::SendEntryId, int32_t{2});
-}
+void Module99ListPanel::ConfirmAllSecond() { Post(Module99Note::SendEntryId, int32_t{2}); }
 
 void Module99ListPanel::OnShortfall() { OfferTopUpOr(kTextShortfallNotice); }
 
@@ -804,7 +818,7 @@ void Module99ActivityCell::Build() {
     if (!cellBackground) cellBackground = Sprite(go, n::kModule99CellSprite, 100, 0, 249, 207, 1);
     if (!titleBand) titleBand = Sprite(go, n::kModule99BarSprite, 100, 78, 192, 32, 2);
     if (!activityLabel) {
-        activityLabel = UIFactory::CreateLabel(go, "", 100, 78, 100, 30, 20);
+        activityLabel = UIFactory::CreateLabelStyled(go, "", 100, 78, 100, 30, 20);
         activityLabel->SetAlignment(2);
         activityLabel->SetPivot(kPivotCentre);
         activityLabel->SetDepth(3);
@@ -837,9 +851,8 @@ void Module99RewardCell::Build() {
         itemIcon = IconCell(gameObject(), ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize, 40, 3);
         itemIcon->SetContextKind(12);
         itemIcon->SetShowMode(2);
-        overlaySprite = UIFactory::CreateButton(itemIcon->gameObject(), n::kModule99MarkSprite, 0, 0);
+        overlaySprite = UIFactory::CreateSpriteScaled(itemIcon->gameObject(), 0, 0);
         overlaySprite->SetDepth(1);
-        overlaySprite->gameObject()->SetActive(false);
     }
     ListCell::Build();
 }
@@ -887,25 +900,27 @@ void Module99ActivityPanel::OnInit() {
     if (!inputField) {
         inputField = UIFactory::CreateInputField(go, 570, -514, 250, 30);
         inputField->SetDepth(1);
+        inputField->gameObject()->SetName(n::kModule99InputFieldName);
         inputField->gameObject()->SetActive(false);
     }
     if (!submitButton) {
         submitButton = UIFactory::CreateWidget(go, Text(kTextSubmit), 894, -527, 120, 52, 24);
         submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99ActivityPanel::OnSubmitClicked);
+        submitButton->gameObject()->SetName(n::kModule99SubmitButtonName);
         submitButton->gameObject()->SetActive(false);
     }
     BuildTitle(go, titleBar, titleLabel, kTextActivityTitle, 495, -56);
     if (!activityGrid) {
-        activityGrid =
-            std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, "Module99ActivityGrid", 358, -2, 788, 216);
+        activityGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule99ActivityGridName,
+                                                        358, -2, 788, 216);
         activityGrid->SetupCells<Module99ActivityCell>(212, 263, 1, 1, 0, 100);
         activityGrid->SetLayout(211, -243, 0);
         activityGrid->SetDepth(Module99Data::windowDepth + 1);
         activityGrid->SetScrollBarVisible(false);
     }
     if (!rewardGrid) {
-        rewardGrid =
-            std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, "Module99RewardGrid", 349, 0, 714, 82);
+        rewardGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule99RewardGridName, 349,
+                                                      0, 714, 82);
         rewardGrid->SetupCells<Module99RewardCell>(75, 100, 1, 1, 0, 38);
         rewardGrid->SetLayout(220, -432, 0);
         rewardGrid->SetDepth(Module99Data::windowDepth + 1);
@@ -1054,6 +1069,7 @@ void Module99MilestoneMark::PlaceEffect(engine::Handle<engine::GameObject>& slot
             slot->transform()->SetLocalScale(Vector3(1, 1, 1));
             slot->SetName(n::kModule99EffectName);
             slot->transform()->SetLocalPosition(Vector3(0, 0, -1));
+            scene::GameObjectUtil::RefreshShaders(slot->transform(), false);
         }
     }
     // Each selection loads the bundle once; its reference goes back here.
@@ -1108,12 +1124,16 @@ void Module99RewardIcon::RequestSlot() { Post(Module99Note::SendBoardSlot); }
 void Module99MilestoneCell::Build() {
     engine::GameObject* go = gameObject();
     if (!topLabel) {
-        topLabel = UIFactory::CreateLabel(go, "", 70, -35, 100, 30, 20);
+        topLabel = UIFactory::CreateLabelStyled(go, n::kModule99CellTopLabelName, 70, -35, 100, 30, 20);
+        topLabel->gameObject()->SetName(n::kModule99CellTopLabelName);
+        topLabel->SetText("");
         topLabel->SetPivot(kPivotCentre);
         topLabel->SetDepth(1);
     }
     if (!middleLabel) {
-        middleLabel = UIFactory::CreateLabel(go, "", 0, 0, 120, 30, 20);
+        middleLabel = UIFactory::CreateLabel(go, n::kModule99CellMiddleLabelName, 0, 0, 120, 30, 20);
+        middleLabel->gameObject()->SetName(n::kModule99CellMiddleLabelName);
+        middleLabel->SetText("");
         Place(middleLabel.get(), 70, -155, -1);
         middleLabel->SetPivot(kPivotCentre);
         middleLabel->SetAlignment(2);
@@ -1128,11 +1148,13 @@ void Module99MilestoneCell::Build() {
         actionButton->SetText(TextTable::GetText(n::kModule99TextClaim));
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99MilestoneCell::OnAction);
         actionButton->SetDepth(1);
+        actionButton->gameObject()->SetName(n::kModule99CellActionName);
     }
     if (!bottomLabel) {
         bottomLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         Place(bottomLabel.get(), 70, -200, -1);
         bottomLabel->SetPivot(kPivotCentre);
+        bottomLabel->gameObject()->SetName(n::kModule99CellBottomLabelName);
         bottomLabel->gameObject()->SetActive(false);
         bottomLabel->SetDepth(1);
     }
@@ -1173,12 +1195,17 @@ void Module99MilestonePanel::OnInit() {
     if (!divider) divider = Sprite(go, n::kModule99BarSprite, 485, -163, 600, 2, 1);
     if (!progressBar) {
         progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
+        ui::LiteralTable::Add(n::kModule99ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+        ui::LiteralTable::Add(n::kModule99ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+        progressBar->spritePrefix = n::kModule99ProgressStyle;
+        progressBar->gameObject()->SetName(n::kModule99ProgressBarName);
         progressBar->SetSize(438, 26);
         progressBar->SetPosition(260, -110);
         progressBar->gameObject()->SetActive(false);
     }
     if (!progressLabel) {
-        progressLabel = UIFactory::CreateLabel(go, ProgressText(), 220, -110, 100, 30, 20);
+        progressLabel = UIFactory::CreateLabelStyled(go, ProgressText(), 220, -110, 100, 30, 20);
+        progressLabel->gameObject()->SetName(n::kModule99ProgressLabelName);
         progressLabel->SetPivot(kPivotCentre);
         progressLabel->SetAlignment(2);
         progressLabel->SetDepth(2);
@@ -1187,18 +1214,21 @@ void Module99MilestonePanel::OnInit() {
         claimButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule99TextClaim), 700, -210, 97, 50, 24);
         claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module99MilestonePanel::OnClaimClicked);
         claimButton->SetDepth(2);
+        claimButton->gameObject()->SetName(n::kModule99ClaimButtonName);
     }
     BuildMarkers();
     if (!hiddenGrid) {
-        hiddenGrid =
-            std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, "Module99MilestoneGrid", 0, -75, 580, 240);
+        hiddenGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule99MilestoneGridName, 0,
+                                                      -75, 580, 240);
         hiddenGrid->SetupCells<Module99MilestoneCell>(240, 145, 1, 4, -72, 120);
         hiddenGrid->SetLayout(480, -290, 0);
+        hiddenGrid->SetOffset(400, -485, 0, 30);
         hiddenGrid->SetDepth(Module99Data::windowDepth + 1);
         hiddenGrid->SetScrollBarVisible(false);
         hiddenGrid->SetRootActive(false);
     }
     stripRoot = UIFactory::AddChildAt(go, 775, -485, 0);
+    stripRoot->SetName(n::kModule99StripRootName);
     auto drag = stripRoot->AddComponent<uikit::UILegacyDragPanel>();
     drag->axisScale = Vector3(1, 0, 0);
     stripPanel = stripRoot->GetComponent<uikit::UIRenderPanel>();
@@ -1208,6 +1238,7 @@ void Module99MilestonePanel::OnInit() {
     stripPanel->SetBaseClipRegion(engine::Vector4(-290, 120, 580, 240));
     stripPanel->SetClipSoftness(0, 0);
     stripGrid = UIFactory::AddChildAt(stripRoot.get(), 0, 0, 0);
+    stripGrid->SetName(n::kModule99StripGridName);
     auto layout = stripGrid->AddComponent<uikit::UIGridLayout>();
     layout->cellWidth = 145;
     layout->cellHeight = 240;
@@ -1227,8 +1258,8 @@ void Module99MilestonePanel::BuildMarkers() {
         auto mark = go->AddComponent<Module99MilestoneMark>();
         mark->SetIndex(j);
         markers.push_back(mark);
-        auto label = UIFactory::CreateLabel(gameObject(), Text(kTextThreshold) + Dec(Threshold(j)),
-                                            kMarkerPositions[j][0], kMarkerPositions[j][1] - 42, 100, 30, 20);
+        auto label = UIFactory::CreateLabelStyled(gameObject(), Text(kTextThreshold) + Dec(Threshold(j)),
+                                                  kMarkerPositions[j][0], kMarkerPositions[j][1] - 42, 100, 30, 20);
         label->SetDepth(1);
         label->SetPivot(kPivotCentre);
         thresholdLabels.push_back(label);
@@ -1335,6 +1366,9 @@ void Module99Window::RegisterType() {
     engine::Class<Module99Window>(n::kModule99WindowName)
         .Base<ui::WindowBase>()
         .Method(n::kModule99RefreshTabsMethod, &Module99Window::RefreshTabList);
+    engine::Class<Module99FlyOut>(n::kModule99FlyOutType)
+        .Base<engine::Component>()
+        .Method(n::kModule99FlyDoneMethod, &Module99FlyOut::OnFlown);
 }
 
 void Module99Window::OnBuilt() {

@@ -32,11 +32,13 @@ class UIAtlasSprite;
 class UIGridLayout;
 class UILabel;
 class UILegacyDragPanel;
+class UILegacySlicedSprite;
 class UIRenderPanel;
 }  // namespace uikit
 namespace ui {
 class GameSprite;
 class InputField;
+class GameSprite;
 class ItemIconCell;
 class ScrollGrid;
 class SpriteButton;
@@ -51,7 +53,7 @@ class Module99TabCell : public ui::ListCell {
 public:
     engine::Handle<uikit::UILabel> nameLabel;
     std::string tabName;
-    engine::Handle<uikit::UIAtlasSprite> frameSprite;
+    engine::Handle<ui::GameSprite> frameSprite;
 
     void OnBuild() override { Build(); }
     void Build() override;
@@ -209,7 +211,7 @@ class Module99RewardCell : public ui::ListCell {
 public:
     engine::Handle<ui::ItemIconCell> itemIcon;
     std::shared_ptr<framework::ItemData> item;
-    engine::Handle<uikit::UIAtlasSprite> overlaySprite;
+    engine::Handle<uikit::UILegacySlicedSprite> overlaySprite;
 
     void OnBuild() override { Build(); }
     void Build() override;
@@ -238,6 +240,12 @@ public:
 };
 
 // ---------------------------------------------------------------- milestone page
+
+// On the flying copy of a claimed reward: the copy goes when its move ends.
+class Module99FlyOut : public engine::Component {
+public:
+    void OnFlown();
+};
 
 class Module99MilestoneMark : public ui::ListCell {
 public:
