@@ -657,6 +657,8 @@ void Module85NewModelPopup::Fill() {
 
 void Module85NewModelPopup::OnModelLoaded() {
     if (!model || !model->modelInstance) return;
+    // The model draws with the popup's parts.
+    uikit::UITools::SetLayer(model->gameObject(), gameObject()->layer());
     const framework::JsonValue* list = PreviewEffects(modelId);
     if (!list) return;
     engine::GameObject* loaded = model->modelInstance.get();
@@ -670,6 +672,7 @@ void Module85NewModelPopup::OnModelLoaded() {
             return;
         }
         AttachEffect(anchor, EffectBundle(effect), loadedPaths);
+        uikit::UITools::SetLayer(anchor->gameObject(), gameObject()->layer());
     }
 }
 

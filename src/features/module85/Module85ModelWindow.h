@@ -161,7 +161,10 @@ private:
 class Module85NewModelPopup : public ui::RegisteredView {
 public:
     static constexpr int32_t kCaptionText = 110768, kCloseText = 105702;
-    static constexpr float kX = -1912, kY = 76, kParentZ = -500;
+    // The popup stands over the middle of the screen, where the window
+    // manager's panel draws it; its own camera adds what lies on the
+    // default layer there.
+    static constexpr float kX = 0, kY = 0, kParentZ = -500;
     static Module85NewModelPopup* Instance();
     // The popup when one exists (none is made).
     static Module85NewModelPopup* Current() { return instance_.get(); }
