@@ -3,20 +3,31 @@
 // failed price reply brings no price; a step and the start go out byte for
 // byte and their replies land on the panel; the collection window pages the
 // list, selects the active model, and switches it off or activates another.
+#include <map>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/config/ConfigCache.h"
 #include "features/module85/Module85.h"
 #include "features/module85/Module85Data.h"
 #include "features/module85/Module85ModelWindow.h"
 #include "features/module85/Module85Names.h"
 #include "features/module85/Module85Window.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0095.h"
 #include "net/messages/Msg0839.h"
+#include "net/messages/Msg1133.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -28,7 +39,7 @@ namespace {
 
 class Module85OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule85TableName}; }
+    std::vector<std::string> Tables() const override { return {n::kModule85TableName, ConfigCache::kNames[0]}; }
     void Register() override {
         Module85Data::ResetForTests();
         Module85ModelWindow::SelectedId = Module85ModelWindow::ActiveId = 0;
@@ -41,6 +52,27 @@ protected:
         AppFacade::Instance().RemoveMediator(Module85Mediator::NAME);
         AppFacade::Instance().RemoveMediator(Module85ModelMediator::NAME);
         Module85Data::ResetForTests();
+    }
+};
+
+// The development resources as the client's downloaded ones, while it lives.
+// Bundles load while the loader ticks.
+struct DevResources {
+    template <class F>
+    static auto Loading(F done) {
+        return [done] {
+            framework::ResourceLoader::Instance().Tick();
+            return done();
+        };
+    }
+    engine::RuntimePlatform platform = engine::Application::platform();
+    DevResources() {
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    }
+    ~DevResources() {
+        engine::Application::SetPlatform(platform);
+        engine::Application::SetPersistentDataPath("");
     }
 };
 
@@ -86,7 +118,8 @@ TEST_P(Module85OnTheServer, TheTrackShowsTheProgressAndSendsTheStepAndTheStart) 
             << i;
     }
     EXPECT_EQ(panel.levelLabel->GetText(), "1阶5级");
-    EXPECT_EQ(panel.statNameLabels[7]->GetText(), "速度：");
+    EXPECT_EQ(panel.statNameLabels[7]->GetText(), "速度：120") << "the caption, then the level's value";
+    EXPECT_EQ(panel.statValueLabels[7]->GetText(), "+8") << "what the next level adds";
     EXPECT_EQ(panel.autoButton->GetText(), "开始修炼");
     EXPECT_EQ(panel.itemCount, 1);
     support::CompareWithGolden(GoldenDir(), "module85_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
@@ -105,7 +138,24 @@ TEST_P(Module85OnTheServer, TheTrackShowsTheProgressAndSendsTheStepAndTheStart) 
     panel.OnAutoClick(nullptr);
     ASSERT_TRUE(server.WaitForFrame(n::kModule85StartCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return panel.autoButton->GetText() == "停止修炼"; })) << "no start reply";
+
+    // Turning the track to the next model and back loads the first model a
+    // second time; each load gives its bundle back once the model is made.
+    auto bundle = [](int32_t id) {
+        return framework::AssetPaths::BundlePath(std::to_string(id), n::kModule85ModelFolder);
+    };
+    DevResources resources;
+    for (auto* arrow : {&panel.nextArrow, &panel.prevArrow}) {
+        const engine::GameObject* before = panel.model.get();
+        panel.OnArrowClick((*arrow)->gameObject());
+        ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return panel.model && panel.model.get() != before; })))
+            << "no model load";
+    }
+    EXPECT_EQ(panel.shownModelId, 600000001);
     window->Close();
+    Pump(3);
+    for (int32_t id : {600000001, 600000002})
+        EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle(id))) << id << " stays loaded after the close";
 }
 
 TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) {
@@ -134,6 +184,19 @@ TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) 
     EXPECT_EQ(window->actionButton->GetText(), "使用");
     EXPECT_FALSE(window->prevButton->IsEnabled());
     EXPECT_TRUE(window->nextButton->IsEnabled());
+    // Each cell shows its model's picture, grey when it is not owned, and
+    // the marker on an owned, untimed model in use.
+    std::map<int32_t, Module85ModelCell*> cells;
+    for (auto& cell : window->gameObject()->GetComponentsInChildren<Module85ModelCell>(true))
+        if (cell->data) cells[cell->data->modelId] = cell.get();
+    ASSERT_EQ(cells.size(), 7u);
+    for (const auto& [id, owned] : std::vector<std::pair<int32_t, bool>>{{600000001, true}, {600000004, false}}) {
+        ASSERT_TRUE(cells[id]->modelImage) << id;
+        EXPECT_EQ(cells[id]->modelImage->GetSpritePath(), Module85ImagePath(Module85ModelImage(id, owned)));
+        EXPECT_EQ(cells[id]->activeMarker->gameObject()->activeSelf(), owned) << id;
+        EXPECT_EQ(cells[id]->nameLabel->gameObject()->name(), n::kModule85CellNameLabel);
+    }
+    EXPECT_EQ(Module85ModelImage(600000004, false), "600000004_off");
     support::CompareWithGolden(GoldenDir(), "module85_model_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Another model than the active one: the activation goes out and the
@@ -161,37 +224,64 @@ TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) 
     window->Close();
 }
 
-TEST_P(Module85OnTheServer, ThePopupAndTheStatsWindowStartFreshOnEveryShow) {
+TEST_P(Module85OnTheServer, ThePopupAndTheStatsWindowOpenAsWindowsAndStartFreshOnEveryShow) {
+    DevResources resources;
+    const int32_t shownBefore = ui::WindowManager::openCount;
     Module85NewModelPopup* popup = Module85NewModelPopup::Instance();
     popup->OpenFor(600000002);
-    ASSERT_TRUE(RunUntil([&] { return popup->content != nullptr; })) << "the popup builds";
-    EXPECT_NE(popup->caption->GetText().find("白虎"), std::string::npos) << popup->caption->GetText();
+    EXPECT_TRUE(popup->IsOpen());
+    EXPECT_EQ(ui::WindowManager::openCount, shownBefore + 1) << "the popup is shown as a window";
+    ASSERT_TRUE(popup->GetParentTransform());
+    EXPECT_EQ(popup->GetParentTransform()->localPosition().z, -500);
+    ASSERT_TRUE(popup->content);
+    EXPECT_EQ(popup->caption->GetText(), "预览：[ffe066]白虎[-]");
+    EXPECT_EQ(popup->caption->gameObject()->name(), n::kModule85PopupCaptionName);
     ASSERT_TRUE(popup->previewCamera);
     EXPECT_EQ(popup->previewCamera->clearFlags(), engine::CameraClearFlags::Depth);
     EXPECT_TRUE(popup->previewCamera->orthographic());
     EXPECT_EQ(popup->previewCamera->depth(), 1.0f);
     EXPECT_EQ(popup->previewCamera->cullingMask(), 1);
+    ASSERT_TRUE(popup->nameImage);
+    EXPECT_EQ(popup->nameImage->GetSpritePath(), Module85ImagePath("600000002_name"));
+    // The model's two configured effects hang under its anchors.
+    ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return bool(popup->model->modelInstance); })))
+        << "the model loads";
+    EXPECT_EQ(popup->loadedPaths.size(), 3u) << "model and two effects";
+    EXPECT_TRUE(popup->model->modelInstance->transform()->Find("Body/Saddle")->childCount() > 0);
     popup->OpenFor(600000003);
     Pump(3);
-    EXPECT_NE(popup->caption->GetText().find("朱雀"), std::string::npos) << popup->caption->GetText();
+    EXPECT_EQ(popup->caption->GetText(), "预览：[ffe066]朱雀[-]");
     EXPECT_EQ(popup->gameObject()->GetComponentsInChildren<engine::Camera>(true).size(), 1u)
         << "a second show leaves no second camera";
+    EXPECT_EQ(ui::WindowManager::openCount, shownBefore + 1) << "a second show is no second window";
 
     Module85LevelStatsWindow* stats = Module85LevelStatsWindow::Instance();
     stats->OpenFor(3);
+    EXPECT_TRUE(stats->IsOpen());
+    EXPECT_EQ(ui::WindowManager::openCount, shownBefore + 2);
     ASSERT_TRUE(RunUntil([&] { return stats->nameLabels.size() == 7; })) << "the stats window builds";
+    EXPECT_EQ(stats->GetPanelDepth(), Module85LevelStatsWindow::kPanelDepth);
+    EXPECT_EQ(stats->GetParentTransform()->localPosition().z, -600);
+    EXPECT_EQ(stats->rowImages.size(), 7u);
     EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30");
     EXPECT_EQ(stats->valueLabels[6]->GetText(), "46") << "the next level's values";
     stats->OpenFor(3);
     Pump(3);
     ASSERT_EQ(stats->nameLabels.size(), 7u);
+    EXPECT_EQ(stats->rowImages.size(), 7u);
     EXPECT_EQ(stats->nameLabels[0]->GetText(), "攻击：30") << "no earlier values left in the names";
     stats->OpenFor(20);
     Pump(3);
     EXPECT_EQ(stats->nameLabels[1]->GetText(), "防御：201");
     EXPECT_EQ(stats->valueLabels[1]->GetText(), "") << "the top level has no next column";
+    EXPECT_EQ(ui::WindowManager::openCount, shownBefore + 2);
     popup->Close();
     stats->Close();
+    Pump(3);
+    EXPECT_EQ(ui::WindowManager::openCount, shownBefore) << "each close counts its own window once";
+    EXPECT_EQ(Module85NewModelPopup::Current(), popup) << "the popup stays for the next show";
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_FALSE(popup->nameImage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module85OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -2522,6 +2522,33 @@ def module77_popup_sprites(names):
             sprite(names["kModule77PopupPictureB"], "icon", 80, 80, (90, 150, 220, 255), (210, 235, 255, 255))]
 
 
+def module85_image_sprites(names):
+    """Module85's image bundle: a picture of each configured model (its id;
+    the grey one with the grey suffix, its name banner with the name
+    suffix), the active marker, the popup's background and the stats row."""
+    tables = os.path.join(SRC, "..", "data", "dev", "src", "res", "config", "tables")
+    table = json.loads(read_text(os.path.join(tables, names["kModule85TableName"] + ".json")))
+    rows = []
+    for k, key in enumerate(sorted(table["model"])):
+        hue = MODULE85_PICTURE_COLOURS[k % len(MODULE85_PICTURE_COLOURS)]
+        rows.append(sprite(key, "icon", 96, 96, hue, (255, 245, 225, 255), (240, 210, 130, 255)))
+        rows.append(sprite(key + names["kModule85GreySuffix"], "icon", 96, 96, (110, 110, 110, 255),
+                           (180, 180, 180, 255), (90, 90, 90, 255)))
+        rows.append(sprite(key + names["kModule85NameImageSuffix"], "frame", 160, 40, hue, (60, 40, 24, 255),
+                           (240, 210, 130, 255), radius=10))
+    rows += [sprite(names["kModule85ActiveMarkerImage"], "check", 40, 40, (60, 170, 80, 255), (230, 255, 230, 255),
+                    (30, 90, 40, 255), ticked=True),
+             sprite(names["kModule85PopupBackground"], "frame", 560, 420, (40, 44, 58, 225), (22, 24, 34, 225),
+                    (196, 164, 96, 255), radius=18),
+             sprite(names["kModule85StatsRowImage"], "frame", 360, 32, (70, 64, 56, 220), (48, 44, 38, 220),
+                    (150, 130, 90, 255), radius=6)]
+    return rows
+
+
+MODULE85_PICTURE_COLOURS = ((70, 140, 210, 255), (220, 220, 230, 255), (210, 80, 60, 255), (60, 70, 90, 255),
+                            (220, 170, 60, 255), (230, 110, 40, 255), (90, 170, 120, 255), (170, 120, 70, 255))
+
+
 def module65_choice_sprites(names):
     """The choice window's icons in Module65's window atlas: the rank icon
     with its frame, and the three options (each its own colour) with the
@@ -2780,6 +2807,7 @@ def build_feature_assets(out, bundletool):
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
+        (module85_image_sprites(names), 1024, 1024, names["kModule85ImageFolder"], names["kModule85ImageBundle"]),
         # The shared board's background, shown 250 x 260.
         ([sprite(names["kInfoBackgroundPicture"], "frame", 250, 260, (40, 44, 58, 215), (22, 24, 34, 215),
                  (150, 130, 90, 255), radius=10)],
@@ -2838,6 +2866,12 @@ def build_feature_assets(out, bundletool):
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
+             # Module84's window stands on its two backgrounds, the second
+             # a light veil over the first.
+             (names["kModule84BackgroundA"], {"width": 974, "height": 535, "fill": "gradient",
+                                              "color": [54, 48, 64, 255], "color2": [22, 20, 30, 255]}),
+             (names["kModule84BackgroundB"], {"width": 974, "height": 535, "fill": "gradient",
+                                              "color": [120, 100, 60, 40], "color2": [20, 20, 20, 0]}),
              # Module68's board stands on its picture (946 x 482).
              (names["kModule68PanelBackdrop"], {"width": 946, "height": 482, "fill": "gradient",
                                                 "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]}),

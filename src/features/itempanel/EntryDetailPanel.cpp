@@ -26,6 +26,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -188,6 +189,7 @@ void EntryDetailPanel::BuildWidgets() {
     scoreLabel->gameObject()->SetName(n::kEntryDetailScoreName);
     scoreLabel->transform()->SetLocalPosition(Vector3(kScoreX, kScoreY, 0));
     scoreLabel->SetDepth(3);
+    scoreLabel->SetDepth(uikit::UITools::NextWidgetDepth(go));
     scoreLabel->SetEffectStyle(2);
     scoreLabel->SetEffectColor(engine::Color(0, 0, 0, 1));
     scoreLabel->SetRawPivot(4);

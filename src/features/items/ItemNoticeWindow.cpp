@@ -2,6 +2,7 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
@@ -24,7 +25,8 @@ constexpr float kHeaderX = 233, kHeaderY = -25;
 constexpr int32_t kHeaderW = 268, kHeaderH = 37;
 constexpr int32_t kTitleX = 154, kTitleY = -27, kTitleFont = 28;
 constexpr int32_t kTextX = 53, kTextY = -156, kTextFont = 24;
-constexpr int32_t kIconSize = 64;
+// The icon's context: the item notice.
+constexpr int32_t kIconContextKind = 12;
 constexpr float kIconX = 232, kIconY = -102;
 constexpr float kPictureX = 240, kPictureY = -115;
 constexpr int32_t kPictureW = 451, kPictureH = 134;
@@ -56,10 +58,13 @@ void ItemNoticeWindow::OnBuilt() {
     titleLabel =
         UIFactory::CreateLabel(content, framework::TextTable::GetTextById(kTitleTextId), kTitleX, kTitleY, 100, 30, 20);
     titleLabel->SetFontSize(kTitleFont);
+    titleLabel->SetEffectStyle(0);
     textLabel = UIFactory::CreateLabel(content, "", kTextX, kTextY, 100, 30, 20);
     textLabel->SetFontSize(kTextFont);
+    textLabel->SetEffectStyle(0);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(content, 0, 0, 0);
-    iconCell->SetSize(kIconSize, kIconSize);
+    iconCell->SetContextKind(kIconContextKind);
+    iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     iconCell->SetPosition(kIconX, kIconY, 0);
     picture = UIFactory::CreateButton(content, kPictureSprite, 0, 0);
     if (picture) {

@@ -91,6 +91,11 @@ inline constexpr const char* kModule84PipName = "Module84Pip";
 inline constexpr const char* kModule84MarkerSprite = "dev_badge";
 inline constexpr const char* kModule84BarSprite = "dev_header_strip";
 inline constexpr const char* kModule84PanelSprite = "dev_panel";
+// The window's side panel, in its bundle.
+inline constexpr const char* kModule84SidePanelSprite = "module84_side_panel";
+// The window's two full-size backgrounds (loose pictures).
+inline constexpr const char* kModule84BackgroundA = "module84/back_a.png";
+inline constexpr const char* kModule84BackgroundB = "module84/back_b.png";
 inline constexpr const char* kModule84FrameSprite = "dev_window_frame";
 // The window's own pictures in its bundle: the floor strip under the stage,
 // the plate behind the spelled level and the advance button.

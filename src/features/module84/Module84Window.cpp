@@ -41,6 +41,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -87,6 +88,7 @@ constexpr int32_t kProgressFull = 1000;
 constexpr float kUpgradeX = 830, kUpgradeY = -25;
 constexpr float kPanelX = 828, kPanelY = -276;
 constexpr int kPanelW = 278, kPanelH = 466;
+constexpr float kBackX = 499, kBackY = -325;
 constexpr float kStageBoxX = 406, kStageBoxY = -491, kSideX = 155, kSideY = -271;
 constexpr int kLevelX = 134, kLevelY = -322, kLevelW = 42, kLevelH = 95, kLevelFont = 24;
 constexpr float kWindowAdvanceX = 618, kWindowAdvanceY = -462;
@@ -596,20 +598,20 @@ void Module84Window::Build() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule84WindowName);
     engine::GameObject* c = contentRoot.get();
-    auto sprite = [&](const char* name, float x, float y) {
-        auto s = UIFactory::CreateButton(c, name, x, y);
+    // The two backgrounds under everything else, the second over the first.
+    int32_t backDepth = -2;
+    for (const char* back : {n::kModule84BackgroundA, n::kModule84BackgroundB})
+        UIFactory::CreateTextureView(c, framework::AssetPaths::SimplePath(back), int(kBackX), int(kBackY), 0,
+                                     kStandardWidth, kStandardHeight)
+            ->SetDepth(backDepth++);
+    // The pictures from the window's bundle.
+    auto picture = [&](const char* name, float x, float y) {
+        auto s = UIFactory::CreateSprite(c, WindowPicture(name), x, y, 0, 1, 1);
         s->SetDepth(1);
         sprites.push_back(s);
         return s;
     };
-    sprite(n::kModule84PanelSprite, kPanelX, kPanelY)->SetDimensions(kPanelW, kPanelH);
-    // The two pictures at their own size, from the window's bundle.
-    auto picture = [&](const char* name, float x, float y) {
-        auto s = UIFactory::CreateSprite(c, WindowPicture(name), x, y, 0, 1, 1);
-        s->SetDepth(1);
-        sprites.push_back(engine::Handle<uikit::UIAtlasSprite>(s.get()));
-        return s;
-    };
+    picture(n::kModule84SidePanelSprite, kPanelX, kPanelY)->SetSize(kPanelW, kPanelH);
     picture(n::kModule84StageBaseSprite, kStageBoxX, kStageBoxY);
     picture(n::kModule84LevelPlateSprite, kSideX, kSideY);
     modelPanel = UIFactory::AddChildComponent<Module84StageViewer>(c, 0, 0, 0);
@@ -707,7 +709,12 @@ void Module84Window::OnAdvanceClick(engine::GameObject*) {
 }
 
 void Module84Window::Close() {
+    for (auto& sprite : sprites)
+        if (sprite) sprite->DestroySprite();
     sprites.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule84PanelFolder, n::kModule84UiAssetKind));
+    framework::ResourceLoader::Instance().UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module84Mediator::NAME);
     mediator.reset();
     WindowBase::Close();

@@ -126,7 +126,7 @@ class Module84Window : public ui::WindowBase {
 public:
     static inline engine::Handle<Module84Window> Instance;
 
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites;
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     engine::Handle<Module84DetailPanel> upgradePanel;
     engine::Handle<Module84StageViewer> modelPanel;
     engine::Handle<uikit::UIAtlasSprite> advanceButton;

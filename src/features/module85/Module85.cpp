@@ -174,6 +174,9 @@ void RegisterModule85() {
     framework::WindowNames::Provide(n::kModule85ModelWindowName, "Module85");
     engine::Class<Module85Window>(n::kModule85WindowName).Base<ui::WindowBase>();
     engine::Class<Module85ModelWindow>(n::kModule85ModelWindowName).Base<ui::WindowBase>();
+    engine::Class<Module85ModelPage>("Module85ModelPage").Base<ui::ListCell>();
+    engine::Class<Module85NewModelPopup>(n::kModule85NewModelPopupName).Base<ui::RegisteredView>();
+    engine::Class<Module85LevelStatsWindow>(n::kModule85LevelStatsWindowName).Base<ui::WindowBase>();
     engine::Class<Module85Panel>(n::kModule85PanelName)
         .Base<engine::MonoBehaviour>()
         .Method(Module85Panel::kTimerMethod, &Module85Panel::OnTimer)

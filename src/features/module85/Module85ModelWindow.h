@@ -11,9 +11,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "features/module85/Module85Names.h"
 #include "features/windows/WindowMediator.h"
+#include "framework/resources/Json.h"
+#include "ui/grid/ListItemView.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
@@ -29,7 +32,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class ScalableView;
+class ScrollGrid;
 class SpriteButton;
 class ValueBar;
 }  // namespace ui
@@ -44,6 +49,16 @@ std::string Module85CellStatus(const net::Msg1133& entry);
 std::string Module85DetailStatus(const net::Msg1133& entry);
 // The pages of six entries each (a last short page too).
 std::vector<std::vector<int32_t>> Module85Pages(const std::vector<int32_t>& ids);
+// The image of a model in the module's image bundle: its id, greyed when
+// the model is not owned.
+std::string Module85ModelImage(int32_t id, bool owned);
+// The sprite path of an image of the module's image bundle.
+std::string Module85ImagePath(const std::string& image);
+// The bundle of the module's images.
+std::string Module85ImageBundlePath();
+
+// One page of the collection grid: up to six entries.
+using Module85PageData = std::vector<std::shared_ptr<net::Msg1133>>;
 
 class Module85ModelCell : public engine::MonoBehaviour {
 public:
@@ -53,19 +68,30 @@ public:
 
     std::string statusText;
     engine::Handle<uikit::UILabel> nameLabel, statusLabel;
-    engine::Handle<uikit::UIAtlasSprite> frame, activeMarker;
+    engine::Handle<uikit::UIAtlasSprite> frame, frameTop;
+    engine::Handle<ui::GameSprite> modelImage, activeMarker;
     std::shared_ptr<net::Msg1133> data;
     bool firstRefresh = true;
 
+    // The layout, once the cell starts (its data is set by then).
     void Build();
     void SetData(const std::shared_ptr<net::Msg1133>& entry);
     void OnClick(engine::GameObject*);
+    bool MarkerShown() const;
+
+protected:
+    void Start() override { Build(); }
+    void OnDestroy() override;
 };
 
-class Module85ModelPage : public engine::MonoBehaviour {
+class Module85ModelPage : public ui::ListCell {
 public:
     std::vector<engine::Handle<Module85ModelCell>> cells;
-    void SetData(const std::vector<std::shared_ptr<net::Msg1133>>& entries);
+    bool built = false;
+
+    void BuildCells();
+    void HookB(const engine::Value& data) override;
+    void SetData(const Module85PageData& entries);
 };
 
 class Module85ModelMediator : public WindowMediator<Module85ModelWindow> {
@@ -86,8 +112,7 @@ public:
     engine::Handle<ui::SpriteButton> actionButton, prevButton, nextButton;
     engine::Handle<ui::ScalableView> previewModel;
     std::vector<engine::Handle<engine::GameObject>> previewModels;
-    engine::Handle<engine::GameObject> pageRoot;
-    std::vector<engine::Handle<Module85ModelPage>> pages;
+    std::unique_ptr<ui::ScrollGrid> pageGrid;
     std::shared_ptr<net::Msg0838> listData;
     engine::Handle<ui::ValueBar> progressBar;
     std::vector<std::string> loadedPaths;
@@ -96,6 +121,8 @@ public:
     int32_t currentPage = 0;
     std::shared_ptr<Module85ModelMediator> mediator;
 
+    Module85ModelWindow();
+    ~Module85ModelWindow() override;
     void Build();
     void ShowList(const std::shared_ptr<net::Msg0838>& list);
     void Select(int32_t id);
@@ -104,9 +131,15 @@ public:
     void UpdateEntry(const net::Msg0854& m);
     void RebuildPages();
     void GoToPage(int32_t page);
+    // The grid's drag came to rest: back onto the current page.
+    void OnPageSettled(int32_t value);
+    void OnGridPageChanged(int32_t value, bool) { OnPageSettled(value); }
     void UpdatePageButtons();
     void OnButton(engine::GameObject* clicked);
     void OnModelLoaded();
+    // Trims the earlier models, then attaches the effects of the list
+    // (pairs of anchor and effect), one a frame.
+    engine::IEnumerator StartAttachEffects(const framework::JsonValue* list);
     void TrimModels();
     void ReleaseLoadedPaths();
     void Close() override;
@@ -123,27 +156,35 @@ private:
     void ShowLevel(int32_t level, int32_t value);
 };
 
-class Module85NewModelPopup : public ui::WindowBase {
+// Presents a newly obtained model through its own camera, away from the
+// windows: a tap anywhere closes it.
+class Module85NewModelPopup : public ui::RegisteredView {
 public:
     static constexpr int32_t kCaptionText = 110768, kCloseText = 105702;
+    // The popup stands over the middle of the screen, where the window
+    // manager's panel draws it; its own camera adds what lies on the
+    // default layer there.
+    static constexpr float kX = 0, kY = 0, kParentZ = -500;
     static Module85NewModelPopup* Instance();
     // The popup when one exists (none is made).
     static Module85NewModelPopup* Current() { return instance_.get(); }
     void OpenFor(int32_t id);
-    void ShowPopup();
+    void Open(int32_t id) override { OpenFor(id); }
+    void Show() override;
+    void Build();
+    void Fill();
+    void OnModelLoaded();
     void OnCloseClick(engine::GameObject*);
     void Close() override;
 
     int32_t modelId = 0;
     engine::Handle<engine::GameObject> content;
+    engine::Handle<ui::GameSprite> background, nameImage;
     engine::Handle<uikit::UILabel> caption;
     engine::Handle<ui::SpriteButton> closeButtonB;
     engine::Handle<engine::Camera> previewCamera;
     engine::Handle<ui::ScalableView> model;
     std::vector<std::string> loadedPaths;
-
-protected:
-    void OnBuilt() override;
 
 private:
     static inline engine::Handle<Module85NewModelPopup> instance_;
@@ -151,17 +192,25 @@ private:
 
 class Module85LevelStatsWindow : public ui::WindowBase {
 public:
-    static constexpr int32_t kRows = 7, kFirstName = 110714;
+    static constexpr int32_t kRows = 7, kFirstName = 110714, kHeaderA = 110712, kHeaderB = 110713, kTitle = 110762;
+    static constexpr int32_t kWidth = 422, kHeight = 378, kPanelDepth = 3410;
+    static constexpr float kParentZ = -600;
     static Module85LevelStatsWindow* Instance();
     void OpenFor(int32_t level);
-    void ShowStats();
+    void Open(int32_t value) override { OpenFor(value); }
+    void Show() override;
+    // Rows, names and column heads afresh under the content.
+    void BuildRows();
+    void Fill();
     void Close() override;
 
     int32_t level = 0;
     engine::Handle<engine::GameObject> rows;
     std::vector<engine::Handle<uikit::UILabel>> nameLabels, valueLabels;
+    std::vector<engine::Handle<ui::GameSprite>> rowImages;
 
 protected:
+    void Start() override;
     void OnBuilt() override;
 
 private:

@@ -13,6 +13,8 @@
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/config/LenientConfig.h"
+#include "features/guidance/GuideSession.h"
+#include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module85/Module85.h"
@@ -21,6 +23,7 @@
 #include "features/windows/FeatureNotice.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
@@ -35,16 +38,20 @@
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -152,6 +159,7 @@ void Module85Panel::Setup() {
     auto button = [&](engine::Handle<ui::SpriteButton>& b, const std::string& caption, int x, int y,
                       void (Module85Panel::*handler)(engine::GameObject*)) {
         b = UIFactory::CreateWidget(c, caption, x, y, kButtonW, kButtonH, kButtonFont);
+        b->SetPosition(float(x), float(y), -10);
         b->SetDepth(2);
         b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
     };
@@ -162,6 +170,7 @@ void Module85Panel::Setup() {
     Label(costLabel, c, "", 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
     Label(stageLabel, c, "", 500, -500)->SetPivot(uikit::UIElementPivot::Center);
     Label(unlockLabel, c, "", 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    unlockLabel->SetDepth(4);
     currencyToggle = UIFactory::CreateChildD(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
     currencyToggle->gameObject()->SetActive(false);
@@ -170,6 +179,9 @@ void Module85Panel::Setup() {
     priceWidget->SetKind(3);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 600, -535, -0.01f);
     costWidget->SetKind(0);
+    // Beside the stage text.
+    costWidget->transform()->SetLocalPosition(
+        Vector3(stageLabel->transform()->localPosition().x + float(stageLabel->GetWidth() / 2) + 45, -500, 0));
     Label(levelLabel, c, "", 317, -80)->SetPivot(uikit::UIElementPivot::TopLeft);
     auto frame = [&](engine::GameObject* parent, float x, float y, int w, int h, int32_t depth) {
         auto s = UIFactory::CreateButton(parent, n::kModule85PanelSprite, x, y);
@@ -179,7 +191,13 @@ void Module85Panel::Setup() {
     };
     frame(go, 815, -93, 315, 31, 1)->SetSpriteName(n::kModule85StripSprite);
     frame(go, 815, -262, 290, 295, 1);
+    Label(powerCaption, go, T(n::kModule85TextPower), 700, -93);
+    Label(powerValue, go, T(n::kModule85TextPowerValue), 855, -93);
     engine::GameObject* m = modelRoot.get();
+    statTitles.clear();
+    for (const char* key : {n::kModule85TextStat0, n::kModule85TextStat1, n::kModule85TextStat2, n::kModule85TextStat3,
+                            n::kModule85TextStat4, n::kModule85TextStat5, n::kModule85TextStat6, n::kModule85TextStat7})
+        statTitles.push_back(T(key));
     statNameLabels.clear();
     statValueLabels.clear();
     for (int32_t i = 0; i < kStatRows; ++i) {
@@ -189,6 +207,9 @@ void Module85Panel::Setup() {
         Label(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
         statNameLabels.push_back(name);
         statValueLabels.push_back(value);
+        auto line = UIFactory::CreateButton(m, n::kModule85SeparatorSprite, 815, -153 - kStatStep * float(i));
+        line->SetDimensions(280, 3);
+        line->SetDepth(2);
     }
     markers.clear();
     for (int32_t i = 0; i < kMarkerCount; ++i) {
@@ -197,10 +218,18 @@ void Module85Panel::Setup() {
                                               kMarkerX + kMarkerStep * float(i), kMarkerY);
         marker->SetDimensions(big ? kBigMarkerW : kMarkerW, big ? kBigMarkerH : kMarkerH);
         marker->SetDepth(1);
+        if (big) {
+            auto box = marker->gameObject()->AddComponent<engine::BoxCollider>();
+            box->SetSize(Vector3(66, 60, 0));
+            uikit::UIEventRelay::Get(marker->gameObject())->onClick =
+                uikit::UIObjectEventHandler::Callback(this, &Module85Panel::OnMarkerClick);
+        }
         markers.push_back(marker);
     }
+    frame(m, 410, -205, 750, 313, 0)->gameObject()->SetActive(false);
     frame(m, 345, -245, 618, 343, 1);
     frame(m, 815, -245, 305, 343, 0);
+    frame(m, 350, -255, 261, 141, 2);
     // The track: the model ids and the levels that unlock them.
     modelIds.clear();
     modelLevels.clear();
@@ -218,6 +247,30 @@ void Module85Panel::Open() {
     if (!opened) return;
     LoadPanelEffects();
     framework::Send(framework::AppFacade::Instance(), Module85Note::InfoRequest);
+    PointGuide();
+}
+
+void Module85Panel::PointGuide() {
+    if (GuideSession::IsActive() && autoButton)
+        GuideSession::Start(
+            autoButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
+}
+
+void Module85Panel::OpenLinkedWindow() {
+    if (ui::GameGlobals::Switch06)
+        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                        framework::WindowOpenRequest{n::kModule85LinkedWindow, 0, 0, {}});
+    else
+        ShowNotice(T(n::kModule85TextLinkedClosed));
+}
+
+std::string Module85Panel::GetTitle() const { return T(n::kModule85TextTitle); }
+
+std::string Module85Panel::GetBundleSuffix() const { return n::kModule85ModelFolder; }
+
+void Module85Panel::OnMarkerClick(engine::GameObject*) {
+    ui::PositionedPopup::Instance()->Show(framework::TextTable::GetTextById(kMarkerTipText), "", 276, 152, 18, 0, 0,
+                                          false);
 }
 
 void Module85Panel::Teardown() {
@@ -230,8 +283,8 @@ void Module85Panel::Teardown() {
     itemRead = false;
     if (model) engine::Object::Destroy(model.get());
     model = {};
-    for (const std::string& path : modelPaths) framework::ResourceLoader::Instance().Release(path);
-    modelPaths.clear();
+    // The loads still under way release their bundles when they arrive.
+    opened = false;
     for (auto& effect : effectObjects)
         if (effect) engine::Object::Destroy(effect.get());
     effectObjects.clear();
@@ -284,8 +337,12 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     itemRead = true;
     // The rows beyond the configured lists stay empty.
     for (size_t i = 0; i < statNameLabels.size(); ++i) {
-        if (statNameLabels[i]) statNameLabels[i]->SetText(ListText(Row(level, n::kModule85RowStatNames), i));
-        if (statValueLabels[i]) statValueLabels[i]->SetText(ListText(Row(level, n::kModule85RowStatValues), i));
+        if (statNameLabels[i])
+            statNameLabels[i]->SetText((i < statTitles.size() ? statTitles[i] : std::string()) +
+                                       ListText(Row(level, n::kModule85RowStatNames), i));
+        if (statValueLabels[i])
+            statValueLabels[i]->SetText(n::kModule85StatValuePrefix +
+                                        ListText(Row(level, n::kModule85RowStatValues), i));
     }
     litMarkers = std::clamp(config::IntAt(Table(), Row(level, n::kModule85RowMarkers)), 0, kMarkerCount);
     for (int32_t i = 0; i < int32_t(markers.size()); ++i) {
@@ -297,7 +354,8 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     if (levelLabel) levelLabel->SetText(ConfigText(Row(level, n::kModule85RowName)));
     if (level >= kTopLevel) {
         if (stageLabel) stageLabel->SetText("");
-        if (costLabel) costLabel->SetText(T(n::kModule85TextMaxed));
+        if (costLabel)
+            costLabel->SetText(std::string(n::kModule85ColourA) + T(n::kModule85TextMaxed) + n::kModule85ColourEnd);
         if (advanceButton) advanceButton->SetEnabled(false);
         SetActive(priceWidget.get(), false);
         SetActive(currencyToggle.get(), false);
@@ -306,7 +364,7 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
     } else {
         if (stageLabel) stageLabel->SetText(ConfigText(Row(level, n::kModule85RowStage)));
         if (costLabel) {
-            std::string text = T(n::kModule85TextCost);
+            std::string text = std::string(n::kModule85ColourA) + T(n::kModule85TextCost) + n::kModule85ColourEnd;
             try {
                 text += ui::ItemUtil::BuildDescriptionB(Dec(itemId), itemCount, costLabel.get(), 2, true);
             } catch (const std::exception&) {}
@@ -316,6 +374,8 @@ void Module85Panel::ShowProgress(const Module85Progress& given) {
         RefreshCost();
         SetActive(currencyToggle.get(), true);
         if (currencyToggle) currencyToggle->SetState(Module85Data::CurrencyMode);
+        // Short of the item, the currency cost shows while the toggle is on.
+        SetActive(costWidget.get(), itemCount > OwnedCount() && currencyToggle && currencyToggle->GetState());
         SetActive(currencyLabel.get(), Module85Data::CurrencyMode);
         SetActive(priceWidget.get(), Module85Data::CurrencyMode);
     }
@@ -386,6 +446,11 @@ void Module85Panel::ShowUnlockedModel() {
     if (it != modelLevels.end()) ShowModelAt(int32_t(it - modelLevels.begin()));
 }
 
+int64_t Module85Panel::OwnedCount() const {
+    const ItemPtr held = ItemCatalog::Instance().CreateItem(Dec(itemId));
+    return held ? held->count : 0;
+}
+
 void Module85Panel::RefreshCost() {
     if (!itemRead) return;
     RefreshPrice();
@@ -427,14 +492,18 @@ void Module85Panel::OnArrowClick(engine::GameObject* clicked) {
     if (clicked->name() == n::kModule85PrevArrowName) {
         if (index <= 0) {
             ShowNotice(T(n::kModule85TextFirstModel));
+            if (prevArrow) prevArrow->ApplyDisabledLook();
             return;
         }
+        if (nextArrow) nextArrow->ApplyNormalLook();
         --index;
     } else if (clicked->name() == n::kModule85NextArrowName) {
         if (index >= maxIndex - 1) {
             ShowNotice(T(n::kModule85TextLastModel));
+            if (nextArrow) nextArrow->ApplyDisabledLook();
             return;
         }
+        if (prevArrow) prevArrow->ApplyNormalLook();
         ++index;
     } else {
         return;
@@ -461,6 +530,9 @@ void Module85Panel::OnAutoClick(engine::GameObject*) {
         RefreshModelInfo();
         framework::Send(framework::AppFacade::Instance(), Module85Note::StopRequest);
     }
+    if (GuideSession::IsActive() && advanceButton)
+        GuideSession::Start(
+            advanceButton->gameObject(), [] { GuideSession::End(); }, 1, 0.01f);
 }
 
 void Module85Panel::OnAdvanceClick(engine::GameObject*) {
@@ -481,8 +553,8 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &Module85Panel::ConfirmCurrencyStep);
         ui::ConfirmDialog::Instance()->Show(
-            TextFormat(T(n::kModule85TextConfirmPrice), {Dec(priceRecord->ownedAmount)}), std::move(confirm), "", {}, 0,
-            false, 24, 400, 250);
+            TextFormat(T(n::kModule85TextConfirmPrice), {Dec(priceRecord->ownedAmount)}), std::move(confirm),
+            T(n::kModule85TextConfirmTitle), {}, 0, false, 24, 400, 250);
     } else {
         framework::Send(framework::AppFacade::Instance(), Module85Note::StepRequest, int32_t{0});
     }
@@ -505,8 +577,8 @@ void Module85Panel::RefreshModelInfo() {
         if (unlockLabel) unlockLabel->SetText("");
     } else {
         const bool started = StartedCaption();
-        if (autoButton) autoButton->SetEnabled(started || IndexOf(shownModelId) == 0);
-        SetActive(unlockLabel.get(), started || IndexOf(shownModelId) != 0);
+        if (autoButton) autoButton->SetEnabled(started || shownModelId == n::kModule85FirstTrackModel);
+        SetActive(unlockLabel.get(), started || shownModelId != n::kModule85FirstTrackModel);
         const int32_t index = IndexOf(shownModelId);
         const int32_t level = index >= 0 ? modelLevels[size_t(index)] : 0;
         if (unlockLabel)
@@ -522,32 +594,31 @@ void Module85Panel::LoadModel(int32_t id) {
     if (id == 0) return;
     // A model's bundle and its prefab are named by its id.
     const std::string path = framework::AssetPaths::BundlePath(Dec(id), n::kModule85ModelFolder);
-    if (std::find(modelPaths.begin(), modelPaths.end(), path) == modelPaths.end()) modelPaths.push_back(path);
+    modelPaths.push_back(path);
     framework::ResourceLoader::Instance().LoadBundle(path, framework::LoadCallback(this, &Module85Panel::OnModelLoaded),
                                                      engine::Value(id), {}, {}, 2);
 }
 
 void Module85Panel::OnModelLoaded(framework::LoadParam& asset) {
-    if (IsDestroyed()) {
+    // The load's reference goes once the instance is made (or not made).
+    auto erase = std::find(modelPaths.begin(), modelPaths.end(), asset.path);
+    if (erase != modelPaths.end()) modelPaths.erase(erase);
+    const int32_t* id = asset.userData.TryAs<int32_t>();
+    // A load for a model shown earlier is not placed over the current one,
+    // nor one that arrives after the window closed.
+    if (IsDestroyed() || !opened || !id || *id != shownModelId || !asset.bundle) {
         framework::ResourceLoader::Instance().Release(asset.path);
         return;
     }
-    const int32_t* id = asset.userData.TryAs<int32_t>();
-    // A load for a model shown earlier is not placed over the current one.
-    if (!id || *id != shownModelId || !asset.bundle) return;
     if (model) engine::Object::Destroy(model.get());
     model = scene::InstantiateAsset(asset.bundle, Dec(*id));
+    framework::ResourceLoader::Instance().Release(asset.path);
     if (!model) {
         ShowNotice(T(n::kModule85TextMissingModel) + Dec(*id));
         return;
     }
     AttachEffects();
     PlaceModel();
-    // The touch area that the drag turns.
-    engine::Handle<engine::GameObject> pick = UIFactory::AddChildAt(model.get(), 0, 0, 0);
-    pick->SetName(n::kModule85PickName);
-    auto box = pick->AddComponent<engine::BoxCollider>();
-    box->SetSize(Vector3(kPickBox, kPickBox, kPickBox));
 }
 
 void Module85Panel::PlaceModel() {
@@ -798,10 +869,16 @@ void Module85Panel::EffectStep3() {
     if (levelLabel) {
         engine::Handle<engine::GameObject> label(levelLabel->gameObject());
         label->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1.4f));
-        tween::TweenEngine::StartScale(label,
-                                       tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "duration", 0.4f}));
+        engine::Handle<Module85Panel> self(this);
+        tween::TweenEngine::StartScale(
+            label,
+            tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "duration", 0.4f, "easing", int32_t(3), "onend",
+                                           tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                                               if (self) self->OnLevelTweenDone();
+                                           })}));
+    } else {
+        OnLevelTweenDone();
     }
-    OnLevelTweenDone();
     MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &Module85Panel::OnEffectTick));
     framework::SoundFacade::Play(n::kModule85LevelSound, false);
 }
@@ -835,6 +912,12 @@ void Module85Panel::HideGlow() { Show(buttonGlow, false); }
 
 void Module85Panel::Pick() {
     if (!model) return;
+    // Only a model with a pick child can be turned; the child gets its
+    // touch box the first time.
+    engine::Transform* pick = model->transform()->Find(n::kModule85PickName);
+    if (!pick) return;
+    if (!pick->gameObject()->GetComponent<engine::BoxCollider>())
+        pick->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kPickBox, kPickBox, kPickBox));
     engine::Camera* camera = uikit::UICamera::GetMainCamera();
     if (!camera) return;
     engine::RaycastHit hit;
@@ -842,7 +925,7 @@ void Module85Panel::Pick() {
         engine::Physics::Raycast(camera->ScreenPointToRay(engine::Input::mousePosition()), hit, kPickDistance);
     if (hitSomething && hit.collider && hit.collider->gameObject()->name() == n::kModule85PickName) {
         dragging = true;
-        dragTarget = engine::Handle<engine::GameObject>(model.get());
+        dragTarget = engine::Handle<engine::GameObject>(hit.collider->gameObject());
     } else {
         dragging = false;
     }
@@ -924,6 +1007,11 @@ void Module85Window::OnBuilt() {
 void Module85Window::BuildContent() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule85WindowName);
+    auto bar = engine::GameObject::Create(n::kModule85ShortcutBarName);
+    bar->SetLayer(gameObject()->layer());
+    bar->transform()->SetParent(transform(), false);
+    bar->transform()->SetLocalPosition(Vector3(-140, 30, 0));
+    bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(16, n::kModule85WindowName);
     panel = UIFactory::AddChildComponent<Module85Panel>(contentRoot.get(), kPanelX, kPanelY, 0);
     panel->gameObject()->SetName(n::kModule85PanelName);
 }
@@ -937,6 +1025,9 @@ void Module85Window::Close() {
     if (panel) panel->Teardown();
     framework::AppFacade::Instance().RemoveMediator(Module85Mediator::NAME);
     mediator.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule85WindowName, n::kModule85WindowBundleFolder));
+    framework::ResourceLoader::Instance().UnloadUnused();
     WindowBase::Close();
 }
 

@@ -53,12 +53,16 @@ public:
     int32_t itemId = -1, itemCount = 0;
     engine::Handle<ui::IconCell> nextArrow, prevArrow;
     engine::Handle<ui::SpriteButton> activateButton, autoButton, advanceButton;
+    static constexpr int32_t kMarkerTipText = 110344;
     engine::Handle<uikit::UILabel> descLabel, costLabel, stageLabel, unlockLabel, levelLabel, currencyLabel, hintLabel;
+    engine::Handle<uikit::UILabel> powerCaption, powerValue;
     engine::Handle<ui::GroupedToggle> currencyToggle;
     engine::Handle<ui::RebuildWidget> priceWidget, costWidget;
     engine::Handle<engine::GameObject> contentRoot, modelRoot;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
     std::vector<engine::Handle<uikit::UILabel>> statNameLabels, statValueLabels;
+    // The captions of the eight stat rows.
+    std::vector<std::string> statTitles;
     engine::Handle<engine::GameObject> model;
     Module85Progress progress;
     int32_t shownModelId = 0, bestModelId = 0, activeModelId = 0;
@@ -88,6 +92,14 @@ public:
 
     void Setup();
     void Open();
+    // A running guide points at the start button.
+    void PointGuide();
+    void OnMarkerClick(engine::GameObject*);
+    // Opens the collection when its switch is on, else tells it is shut.
+    void OpenLinkedWindow();
+    int32_t GetKind() const { return 1; }
+    std::string GetTitle() const;
+    std::string GetBundleSuffix() const;
     void Teardown();
     void ShowProgress(const Module85Progress& p);
     void ShowRunning();
@@ -95,6 +107,8 @@ public:
     void OnModelUsed();
     void OnStepResult(const net::Msg0096& m);
     void RefreshCost();
+    // How many of the level's item the player holds.
+    int64_t OwnedCount() const;
     void RefreshPrice();
     void SetPriceRecord(const std::shared_ptr<net::Msg0605>& record);
     void OnCurrencyToggle(bool on);
