@@ -18,6 +18,7 @@
 #include "features/module68/Module68Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "net/messages/Msg0474.h"
 #include "scene/state/SceneState.h"
 #include "ui/grid/ScrollGrid.h"
@@ -48,6 +49,9 @@ class Module46OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
         Module46Data::ResetForTests();
+        // The UI scale the main scene gives this screen: the board stretches
+        // to the screen in UI units.
+        framework::SceneContext::UiScale = float(H) / 640.0f;
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
         RegisterModule46();
         InstallModule68Services();  // the match result the two match replies fill
@@ -60,6 +64,7 @@ protected:
         AppFacade::Instance().RemoveMediator(Module46Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         Module46Data::ResetForTests();
+        framework::SceneContext::UiScale = 1;
     }
 };
 

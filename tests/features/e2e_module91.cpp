@@ -159,7 +159,10 @@ TEST_P(Module91OnTheServer, ALinksPageKeyOpensTheWindowOnThatPage) {
     PendingLinks::Module91Text = n::kModule91PageKey2;
     Module91Window* window = OpenWindow<Module91Window>(n::kModule91WindowName);
     ASSERT_NE(window, nullptr);
-    auto request = server.WaitForFrame(553, [&] { Pump(); });
+    // The page selector's start asks for page 0 first; the window then asks
+    // for the page the link named.
+    auto request = server.WaitForFrame(
+        553, [&] { Pump(); }, 2);
     ASSERT_TRUE(request);
     net::Msg0553 page2;
     page2.pageIndex = 2;
