@@ -156,11 +156,11 @@ TEST(Module78EquipView, TheSetTooltipCountsTheItemsAtTheCurrentAndTheNextLevel) 
     };
     const std::vector<Case> cases{
         // Inactive: the first level is the current one, whatever the state holds.
-        {"inactive", 0, 7, levels, {2, 3, 5, 7}, {3, 0, 6, 3, 1, false}},
-        {"active between levels", 1, 6, levels, std::vector<int32_t>(12, 7), {6, 0, 9, 12, 0, true}},
+        {"inactive", 0, 7, levels, {2, 3, 5, 7}, {3, 6, 3, 1, false}},
+        {"active between levels", 1, 6, levels, std::vector<int32_t>(12, 7), {6, 9, 12, 0, true}},
         // At the top there is no next level: every item reaches level 0.
-        {"active at the top", 1, 9, levels, {9, 12}, {9, 0, 0, 2, 2, true}},
-        {"no levels", 0, 0, {}, {1}, {0, 0, 0, 1, 1, false}},
+        {"active at the top", 1, 9, levels, {9, 12}, {9, 0, 2, 2, true}},
+        {"no levels", 0, 0, {}, {1}, {0, 0, 1, 1, false}},
     };
     for (const Case& c : cases) {
         net::Msg1103 state;

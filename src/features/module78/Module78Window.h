@@ -42,7 +42,6 @@ class Module78Mediator;
 // stored items reach each, and whether the set bonus holds.
 struct SetTipInfo {
     int32_t currentLevel = 0;
-    int32_t reserved = 0;
     int32_t nextLevel = 0;
     int32_t countAtCurrent = 0;
     int32_t countAtNext = 0;
