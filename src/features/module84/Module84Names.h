@@ -131,6 +131,5 @@ inline constexpr const char* kModule84RewardBackgroundName = "Module84RewardBack
 inline constexpr const char* kModule84TitleLabelName = "Module84RewardTitle";
 inline constexpr const char* kModule84BonusLabelName = "Module84Bonus";
 inline constexpr const char* kModule84ProgressLabelName = "Module84RewardProgress";
-inline constexpr const char* kModule84CloseButtonName = "Module84Close";
 
 }  // namespace features::names
