@@ -12,7 +12,6 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
-#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
@@ -102,7 +101,7 @@ void NameInputWindow::Build() {
     auto collider = input->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetCenter(Vector3(100, 0, 1));
     collider->SetSize(Vector3(200, 30, 1));
-    label->SetBitmapFont(ui::UIAssets::GetFont());
+    UIFactory::SetLabelFont(label.get());
     label->SetPivot(3);
     label->SetDimensions(200, 30);
     label->transform()->SetLocalPosition(Vector3(0, 0, 0));
