@@ -870,10 +870,10 @@ void Module82Controller::ShowAltTarget(const std::shared_ptr<framework::EntityDa
     if (!altTargetFrame) return;
     altTargetFrame->SetVisible(true);
     altTargetFrame->SetTarget(entity);
-    // Module43's tracker follows the target on its map.
+    // Module43's tracker follows the target on its map (a tracker not there
+    // yet takes it when it starts).
     if (scene::SceneState::IsMap40004() && entity)
-        if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find(); tracker && tracker->Exists())
-            tracker->SetTarget(entity->EntityId);
+        if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find()) tracker->SetTarget(entity->EntityId);
 }
 
 }  // namespace features

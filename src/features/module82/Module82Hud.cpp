@@ -1951,8 +1951,9 @@ void Module82AltTargetFrame::SetHp(int32_t value) {
     if (!gameObject()->activeSelf()) {
         SetVisible(true);
         // Module43's tracker follows the target on its map.
+        // (a panel not there yet takes it when it starts).
         if (scene::SceneState::IsMap40004() && target)
-            if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find(); tracker && tracker->Exists())
+            if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find())
                 tracker->SetTarget(target->EntityId);
     }
     hp = value;
