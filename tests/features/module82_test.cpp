@@ -42,6 +42,7 @@
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module27/Module27.h"
+#include "features/module29/Module29.h"
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
@@ -114,6 +115,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/TextItem.h"
@@ -241,8 +243,8 @@ protected:
             framework::Json::Deserialize(R"({"1": {"name": "Module88Window", "level": 1, "kind": 1},)"
                                          R"( "2": {"name": "Module78Window", "level": 1, "kind": 4},)"
                                          R"( "3": {"name": "GroupOneEntry", "level": 1, "kind": 1},)"
-                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 2},)"
-                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 2}})"));
+                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 3},)"
+                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 3}})"));
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 10;
         own->MapId = 1001;
@@ -376,6 +378,38 @@ TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
     Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
     EXPECT_TRUE(Module82Controller::Expanded);
     EXPECT_TRUE(hud_->playerFrame->built);
+}
+
+// The target switch goes with the slide; the target frame comes back with a
+// slide-in only while the alternative frame is not up.
+TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTheTargetFrameAway) {
+    ASSERT_TRUE(hud_->targetSwitch);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(hud_->targetSwitch->gameObject()->activeSelf());
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
+
+    auto plain = std::make_shared<scene::ActorData>();
+    plain->EntityId = 77;
+    plain->ExtraText = "狼";
+    plain->maxHp = 1000;
+    plain->hp = 1000;
+    auto wolf = std::make_shared<scene::ActorEntity>();
+    wolf->SetEntityData(plain);
+    ui::EntityRegistry::Add(wolf);
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    ASSERT_TRUE(hud_->targetFrame->gameObject()->activeSelf()) << "the slide-in shows the target frame";
+    auto flagged = std::make_shared<scene::ActorData>();
+    flagged->EntityId = 78;
+    flagged->altFrameKind = 1;
+    hud_->ShowAltTarget(flagged);
+    ASSERT_TRUE(hud_->altTargetFrame->gameObject()->activeSelf());
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf()) << "the alternative frame stands instead";
+    ui::EntityRegistry::RemoveEntity(wolf);
 }
 
 TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarget) {
@@ -644,12 +678,21 @@ TEST_F(Module82Hud, TheGroupAnchorsFollowTheirFeatureAndTheMapFlag) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ui::IconCell* anchor = menu->FindEntry(Module82IconGroupOne::kAnchorEntry);
     ASSERT_NE(anchor, nullptr);
+    // A shown entry of the group opens its feature on every relayout: with
+    // its entries hidden the anchor follows the feature alone.
+    ASSERT_TRUE(menu->groupOne);
+    for (const auto& e : menu->groupOne->entries) e->gameObject()->SetActive(false);
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");
         ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, open);
         Notify(hudnote::kGroupAnchors, engine::Value());
         EXPECT_EQ(anchor->gameObject()->activeSelf(), open && menu->UpdateMapFlag());
     }
+    ASSERT_FALSE(menu->groupOne->entries.empty());
+    menu->groupOne->entries.front()->gameObject()->SetActive(true);
+    ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, false);
+    Notify(hudnote::kGroupAnchors, engine::Value());
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false));
     const bool expected = menu->UpdateMapFlag();
     auto message = [](engine::Value value) {
         return engine::Value(std::map<std::string, engine::Value>{
@@ -853,7 +896,7 @@ TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClos
     auto group = object->AddComponent<Module82IconGroup>();
     group->Build(nullptr, Module82IconGroupTwo::kKind);
     group->menuTable = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
-        R"({"1": {"name": "Module27Window", "level": 1, "kind": 3}, "2": {"name": "Module90Window", "level": 1, "kind": 3}})"));
+        R"({"1": {"name": "Module27Window", "level": 1, "kind": 2}, "2": {"name": "Module90Window", "level": 1, "kind": 2}})"));
     Module82IconGroupTwo::instance = group.get();
     group->RebuildEntries();
     EXPECT_EQ(group->FindEntry("Module27Window"), nullptr) << "the ranking is not open yet";
@@ -865,6 +908,42 @@ TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClos
     EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
     Module82IconGroupTwo::instance = nullptr;
     Module82IconGroupTwo::module27Open = false;
+}
+
+// Group one's listed entry follows the switch only while the session value
+// is listed; its rows' levels remove entries of any group; its feature opens
+// at the first shown entry and is never closed by the group.
+TEST_F(Module82Hud, GroupOnesListedEntryFollowsTheSwitchOnlyForAListedSession) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupOne::kKind);
+    group->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "GroupOneListedEntry", "level": 1, "kind": 3},)"
+                                     R"( "2": {"name": "Module90Window", "level": 1, "kind": 3},)"
+                                     R"( "3": {"name": "Module91Window", "level": 1, "kind": 2}})"));
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule82ListedSessionsTable,
+                                                         framework::Json::Deserialize(R"({"listed": [7, 9]})"));
+    ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, false);
+    struct Case {
+        int32_t session;
+        bool switchOn, present;
+    };
+    // In order: listed and on adds, unlisted leaves it, listed and off removes.
+    for (const Case& c : {Case{9, true, true}, Case{3, false, true}, Case{7, false, false}, Case{3, true, false}}) {
+        scene::SessionGlobals::SetInt26(c.session);
+        ui::GameGlobals::ListedEntrySwitch = c.switchOn;
+        group->RebuildEntries();
+        EXPECT_EQ(group->FindEntry(names::kModule82GroupOneListedEntry) != nullptr, c.present) << c.session;
+        EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
+        EXPECT_EQ(group->FindEntry("Module91Window"), nullptr) << "a row of group two";
+    }
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false));
+    for (const auto& e : group->entries) e->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false)) << "never closed here";
+    scene::SessionGlobals::SetInt26(0);
+    ui::GameGlobals::ListedEntrySwitch = false;
+    ui::GameGlobals::ResetOpenFeatures();
 }
 
 TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {
@@ -1411,7 +1490,7 @@ TEST(Module82Rules, StatusTextsTakeOneValueAPassAndClocksShowMinutesAndSeconds) 
 TEST_F(Module82Hud, TheStatusRowReusesItsCellsAndCountsDownOnTheCountdownMap) {
     framework::ConfigTables::Instance().SetTableForTests(
         Module82BottomInfo::kStatusTable,
-        framework::Json::Deserialize(R"({"9.countdown": "1", "9.text": "+{0}/{{0}}", "5011.text": "x"})"));
+        framework::Json::Deserialize(R"({"9": {"countdown": "1", "text": "+{0}/{{0}}"}, "5011": {"text": "x"}})"));
     Module82BottomInfo* row = hud_->bottomInfo.get();
     ASSERT_NE(row, nullptr);
     Notify(hudnote::kOwnStatusChanged, engine::Value(std::vector<OwnStatus>{{1, {}, -1}, {2, {}, -1}, {3, {}, -1}}));
@@ -1474,6 +1553,41 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     ui::FeatureBadgeConfig::Cached.reset();
 }
 
+// A record of another kind ends with the second icon group's badge (on
+// while one of 1050-1054 has state 1); Module29's mark goes with kind 2
+// only; the second fixed feature is told on.
+TEST_F(Module82Hud, OtherKindsOfBadgeRecordsMarkTheSecondGroupAndModule29IsToldOnlyForKindTwo) {
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1052": {"name": "Other", "kind": 3},)"
+                                     R"( "60": {"name": "Module29Window", "kind": 1},)"
+                                     R"( "61": {"name": "Module29Window", "kind": 2},)"
+                                     R"( "62": {"name": "BadgeFeatureB", "kind": 0}}})"));
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    ui::IconCell* named = group->AddEntry(Module82IconGroupTwo::kBadgeEntry);
+    ASSERT_NE(named, nullptr);
+    Module82IconGroupTwo::instance = group.get();
+    support::NotificationRecorder told({Module29Note::Mark.Name(), Module82Note::BadgeNotifyB.Name()});
+    ui::FeatureBadgeState::SetState(1052, 1);
+    EXPECT_TRUE(named->badgeShown);
+    ui::FeatureBadgeState::SetState(1052, 2);
+    EXPECT_FALSE(named->badgeShown) << "state 1 only";
+    ui::FeatureBadgeState::SetState(60, 1);
+    EXPECT_TRUE(told.entries.empty()) << "a kind-1 record of Module29's window";
+    ui::FeatureBadgeState::SetState(61, 1);
+    ui::FeatureBadgeState::SetState(62, 1);
+    ASSERT_EQ(told.entries.size(), 2u);
+    EXPECT_EQ(told.entries[0].name, Module29Note::Mark.Name());
+    EXPECT_EQ(told.entries[1].name, Module82Note::BadgeNotifyB.Name());
+    Module82IconGroupTwo::instance = nullptr;
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+}
+
 TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillButtons) {
     Notify(hudnote::kShortNotice);
     ASSERT_TRUE(hud_->shortNoticeLabel);
@@ -1485,9 +1599,11 @@ TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillBut
 
     Notify(hudnote::kControlsLocked, engine::Value(true));
     EXPECT_FALSE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(hud_->targetSwitch->gameObject()->activeSelf());
     ASSERT_TRUE(hud_->lockedLabel);
     Notify(hudnote::kControlsLocked, engine::Value(false));
     EXPECT_TRUE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
     EXPECT_FALSE(hud_->lockedLabel);
 }
 
@@ -2014,7 +2130,8 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     window->OnButton(confirm.get());
     window->input->label->SetText("GMx");
     window->OnButton(confirm.get());
-    window->input->label->SetText("Lin");
+    // The shared cleaner takes the colour marks out of the typed text.
+    window->input->label->SetText("[ff0000]Lin[-]");
     window->OnButton(confirm.get());
     ASSERT_EQ(told.entries.back().name, NameInputWindow::kNameSubmit);
     const std::string* sent = told.entries.back().body.TryAs<std::string>();
@@ -2023,6 +2140,17 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     EXPECT_EQ(std::count_if(told.entries.begin(), told.entries.end(),
                             [](const auto& e) { return e.name == NameInputWindow::kNameSubmit; }),
               1);
+    // Shown, the framework's backdrop is darker; closed, it is back to its
+    // usual alpha and the chosen name is the own character's.
+    window->Show();
+    EXPECT_TRUE(window->isOpen);
+    ASSERT_TRUE(window->backdrop) << "the window framework's backdrop is up";
+    EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.8f);
+    window->Close();
+    EXPECT_FALSE(window->isOpen);
+    ASSERT_TRUE(window->backdrop);
+    EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.5f);
+    EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->ExtraText, std::optional<std::string>("Lin"));
 }
 
 TEST(Module82Rules, TheModule03TrackersButtonsFollowTheMap) {

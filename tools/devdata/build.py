@@ -2792,6 +2792,10 @@ def build_feature_assets(out, bundletool):
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module82's name input window: its background picture, 489 x 388.
+        ([sprite(names["kModule82NameWindowBackground"], "frame", 489, 388, (64, 52, 40, 245), (38, 30, 24, 245),
+                 (210, 176, 100, 255), radius=14)],
+         512, 512, names["kModule82UiAssetKind"], names["kModule82NameWindowBundle"]),
         # Module42's decoration beside its list, shown 452 x 386.
         ([sprite(names["kModule42DecorationName"], "frame", 452, 386, (70, 90, 80, 255), (36, 48, 44, 255),
                  (196, 164, 96, 255), radius=16)],

@@ -25,13 +25,18 @@
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module27/Module27Names.h"
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
+#include "features/module43/Module43.h"
+#include "features/module53/Module53Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68.h"
+#include "features/module78/Module78Names.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
@@ -70,6 +75,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
@@ -1013,6 +1019,12 @@ void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
     }
 }
 
+void Module82FeatureMenu::SetSuppressed(bool flag) {
+    suppressed = flag;
+    SetCounterLayout(counting);
+    ShowMarkedCell(markedShown, false);
+}
+
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
     auto nameOf = [](int32_t id) { return "DynamicEntry" + std::to_string(id); };
     for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
@@ -1936,7 +1948,14 @@ void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityDa
 }
 
 void Module82AltTargetFrame::SetHp(int32_t value) {
-    if (!gameObject()->activeSelf()) SetVisible(true);
+    if (!gameObject()->activeSelf()) {
+        SetVisible(true);
+        // Module43's tracker follows the target on its map.
+        // (a panel not there yet takes it when it starts).
+        if (scene::SceneState::IsMap40004() && target)
+            if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find())
+                tracker->SetTarget(target->EntityId);
+    }
     hp = value;
     if (healthBar) healthBar->SetHealth(hp);
     if (hp <= 0) SetVisible(false);
@@ -2045,9 +2064,27 @@ float EntryButtonBar::AnchorY() const {
     return anchor ? anchor->transform()->localPosition().y : 0.0f;
 }
 
+const std::vector<EntryButtonBar::EntryRow>& EntryButtonBar::Entries() {
+    static const std::vector<EntryRow> rows = {
+        {n::kModule82BarIdModule78, n::kModule82BarIconModule78, n::kModule78WindowName},
+        {n::kModule82BarIdModule88, n::kModule82BarIconModule88, item_names::Module88Window},
+        {n::kModule82BarIdModule62, n::kModule82BarIconModule62, jump_names::Module62Window},
+        {n::kModule82BarIdModule53, n::kModule82BarIconModule53, n::kModule53WindowName},
+        {n::kModule82BarIdModule65, n::kModule82BarIconModule65, n::kModule65WindowName},
+        {n::kModule82BarIdModule75, n::kModule82BarIconModule75, n::kModule82BarModule75Window},
+        {n::kModule82BarIdModule89, n::kModule82BarIconModule89, jump_names::Module89Window},
+        {n::kModule82BarIdModule48, n::kModule82BarIconModule48, jump_names::Module48Window},
+        {n::kModule82BarIdModule20, n::kModule82BarIconModule20, n::kModule20WindowName}};
+    return rows;
+}
+
 void EntryButtonBar::Init() {
     if (ready) return;
     engine::GameObject* bar = gameObject();
+    if (!child) {
+        child = UIFactory::AddChildAt(bar, 0, 0, 0);
+        if (child) child->SetName(kObjectName);
+    }
     auto collider = bar->AddComponent<engine::BoxCollider>();
     const float w = float(framework::SceneMath::ScreenWidth), h = float(framework::SceneMath::ScreenHeight);
     collider->SetCenter(Vector3(0, h * 0.5f, 0));
@@ -2055,9 +2092,9 @@ void EntryButtonBar::Init() {
     uikit::UIEventRelay::Get(bar)->onClick =
         uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnBackgroundClick);
     if (!bar->GetComponent<uikit::UIRenderPanel>()) bar->AddComponent<uikit::UIRenderPanel>();
-    for (const EntryRow& row : kEntries) {
-        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82AutoOffSprite,
-                                                    n::kModule82AutoOnSprite, "", kCellSize, kCellSize, 0, 0, true);
+    for (const EntryRow& row : Entries()) {
+        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82BarCellFrameA,
+                                                    n::kModule82BarCellFrameB, "", kCellSize, kCellSize, 0, 0, true);
         if (!cell) continue;
         cell->SetDepth(1);
         auto icon = UIFactory::CreateButton(cell->gameObject(), row.icon, 0, 0);
@@ -2080,10 +2117,15 @@ ui::IconCell* EntryButtonBar::FindCell(const std::string& name) const {
 
 void EntryButtonBar::RefreshOpenStates() {
     if (!ready) return;
-    for (const char* id : {"Module62", "Module53", "Module65", "Module75", "Module48"})
-        if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id))
-            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(std::string(id) + "Window", false));
-    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + "Module89"))
+    for (const EntryRow& row : Entries()) {
+        const std::string id = row.id;
+        if (id != n::kModule82BarIdModule62 && id != n::kModule82BarIdModule53 && id != n::kModule82BarIdModule65 &&
+            id != n::kModule82BarIdModule75 && id != n::kModule82BarIdModule48)
+            continue;
+        if (ui::IconCell* cell = FindCell(kEntryPrefix + id))
+            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(row.window, false));
+    }
+    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + n::kModule82BarIdModule89))
         cell->gameObject()->SetActive(GameGlobals::Module41Enabled);
     LayoutEntries();
 }
@@ -2100,14 +2142,15 @@ void EntryButtonBar::LayoutEntries() {
 }
 
 std::string EntryButtonBar::WindowOf(const std::string& entryName) {
-    for (const EntryRow& row : kEntries) {
+    for (const EntryRow& row : Entries()) {
         if (entryName != std::string(kEntryPrefix) + row.id) continue;
-        if (std::string(row.id) == "Module78" && GuideSession::IsActive() && GuideSession::targetItem &&
+        const std::string id = row.id;
+        if (id == n::kModule82BarIdModule78 && GuideSession::IsActive() && GuideSession::targetItem &&
             !GuideSession::targetItem->empty())
             return *GuideSession::targetItem;
-        if (std::string(row.id) == "Module89" && !GameGlobals::IsFeatureOpen(row.window, false))
-            return "Module41Window";
-        if (std::string(row.id) == "Module65") return "";
+        if (id == n::kModule82BarIdModule89 && !GameGlobals::IsFeatureOpen(row.window, false))
+            return jump_names::Module41Window;
+        if (id == n::kModule82BarIdModule65) return "";
         return row.window;
     }
     return "";
@@ -2118,11 +2161,11 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     hidingAllowed = true;
     if (!clicked) return;
     const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
-    if (clicked->name() == std::string(kEntryPrefix) + "Module65") {
+    if (clicked->name() == std::string(kEntryPrefix) + n::kModule82BarIdModule65) {
         Module65Data::OpenPosition = Vector3(at.x, at.y, at.z);
         Module65Data::RequestOutsideMap();
         framework::Send(framework::AppFacade::Instance(), Module82Note::SendFeatureId,
-                        ui::FeatureBadgeState::IdForWindow("Module65Window"));
+                        ui::FeatureBadgeState::IdForWindow(n::kModule65WindowName));
         return;
     }
     const std::string window = WindowOf(clicked->name());
@@ -2226,7 +2269,8 @@ bool EntryButtonBar::HasActiveBadge() const {
 void EntryButtonBar::ScheduleHighlightReset() { Invoke(kResetHighlightsMethod, 1.0f); }
 
 void EntryButtonBar::ResetEntryHighlights() {
-    for (const char* id : {"Module53", "Module65", "Module75", "Module78", "Module88"})
+    for (const char* id : {n::kModule82BarIdModule53, n::kModule82BarIdModule65, n::kModule82BarIdModule75,
+                           n::kModule82BarIdModule78, n::kModule82BarIdModule88})
         if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id)) {
             cell->ShowStateB();
             cell->SetIconScale(1, 1, 1);
@@ -2273,7 +2317,7 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
     pendingEntry = engine::Handle<ui::IconCell>(cell);
     hidingAllowed = false;
     if (!cell) {
-        engine::Debug::Log("EntryButtonBar: no entry " + name);
+        engine::Debug::Log(n::kModule82BarEntryMissingText + name);
         return nullptr;
     }
     if (!cell->gameObject()->activeSelf()) {
@@ -2291,8 +2335,11 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
             if (!after)
                 ++k;
             else
-                SlideTo(c->gameObject(), Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
-                        GameGlobals::BarSlideTime);
+                tween::TweenEngine::StartMove(
+                    engine::Handle<engine::GameObject>(c->gameObject()),
+                    tween::TweenEngine::BuildArgs({"position",
+                                                   Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
+                                                   "duration", GameGlobals::BarSlideTime, "local", true}));
         }
         cell->gameObject()->SetActive(true);
         cell->SetPosition(float(SlotX(k, scale)), float(kCellY + 3), -10);
@@ -2371,6 +2418,10 @@ void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
 }
 
 void Module82IconGroup::RebuildEntries() {
+    if (group == Module82IconGroupOne::kKind) {
+        Module82IconGroupOne::RebuildEntries(*this);
+        return;
+    }
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
         if (row.kind != group) continue;
         ui::IconCell* entry = FindEntry(row.name);
@@ -2384,6 +2435,7 @@ void Module82IconGroup::RebuildEntries() {
 }
 
 void Module82IconGroup::Refresh() {
+    if (group == Module82IconGroupOne::kKind) Module82IconGroupOne::PrepareLayout(*this);
     int32_t k = 0;
     for (const auto& e : entries)
         if (e && e->gameObject()->activeSelf()) {
@@ -2431,17 +2483,61 @@ std::optional<int32_t> TableInt(const engine::Value& table, const char* key, con
 
 }  // namespace
 
+void Module82IconGroupOne::RebuildEntries(Module82IconGroup& group) {
+    for (const Module82MenuRow& row : ReadMenuRows(group.menuTable.get())) {
+        ui::IconCell* entry = group.FindEntry(row.name);
+        if (!Module82IconGroup::IsLevelReached(row.level)) {
+            if (entry) group.RemoveEntry(entry);
+            continue;
+        }
+        if (row.name == n::kModule82GroupOneListedEntry) {
+            ApplyListedEntry(group, row.name);
+            continue;
+        }
+        if (entry || row.kind != kKind) continue;
+        // The link entry stays out: no link id is known to the client.
+        if (row.name == n::kModule82GroupOneLinkEntry) continue;
+        group.AddEntry(row.name, row.icon);
+    }
+}
+
+void Module82IconGroupOne::ApplyListedEntry(Module82IconGroup& group, const std::string& name) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82ListedSessionsTable);
+    const framework::JsonValue* list =
+        table ? ui::ConfigPath::GetNode(table.get(), n::kModule82ListedSessionsKey) : nullptr;
+    if (!list || !list->IsArray()) return;
+    const int64_t session = scene::SessionGlobals::GetInt26();
+    bool listed = false;
+    for (const framework::JsonValue& e : list->AsArray())
+        if (e.IsInt() && int64_t(e.AsInt()) == session) listed = true;
+    if (!listed) return;
+    ui::IconCell* entry = group.FindEntry(name);
+    if (!GameGlobals::ListedEntrySwitch) {
+        if (entry) group.RemoveEntry(entry);
+    } else if (!entry) {
+        group.AddEntry(name);
+    }
+}
+
+void Module82IconGroupOne::PrepareLayout(const Module82IconGroup& group) {
+    for (const auto& e : group.entries)
+        if (e && e->gameObject()->activeSelf()) {
+            GameGlobals::SetFeatureOpen(kFeature, true);
+            return;
+        }
+}
+
 void Module82IconGroupOne::ApplyModule99Entry(const engine::Value& table) {
     Module82IconGroup* group = instance;
     if (!group) return;
-    const std::optional<int32_t> count = TableInt(table, names::kModule99BadgeCountKey, "Module99's entry");
-    if (!count) return;
     ui::IconCell* entry = group->FindEntry(n::kModule82Module99Entry);
     if (!entry) {
         entry = group->AddEntry(n::kModule82Module99Entry);
         GameGlobals::SetFeatureOpen(n::kModule82Module99Entry, true);
         if (!entry) return;
     }
+    const std::optional<int32_t> count = TableInt(table, names::kModule99BadgeCountKey, "Module99's entry");
+    if (!count) return;
     entry->ShowBadge(*count > 0);
     group->UpdateAnchorBadge();
 }
@@ -2714,7 +2810,7 @@ namespace {
 std::optional<std::string> StatusText(const std::string& key) {
     auto table = framework::ConfigTables::Instance().Get(Module82BottomInfo::kStatusTable);
     if (!table || !table->IsObject()) return std::nullopt;
-    const framework::JsonValue* v = table->AsObject().Find(key);
+    const framework::JsonValue* v = ui::ConfigPath::GetNode(table.get(), key);
     if (!v || !v->IsString()) return std::nullopt;
     return v->AsString();
 }
@@ -2734,18 +2830,20 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
     for (std::size_t i = 0; i < statuses.size(); ++i) {
         OwnStatus& status = statuses[i];
         const std::string key = std::to_string(status.id);
-        const std::string sprite =
-            StatusText(key + kIconKeySuffix).value_or(std::string(n::kModule82EntrySpritePrefix) + "status_0");
+        const std::string path = framework::AssetPaths::SimplePath(std::string(n::kModule82StatusIconPathPrefix) +
+                                                                   StatusText(key + kIconKeySuffix).value_or(""));
         if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
             status.counting = true;
             status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);
         }
-        engine::Handle<ui::IconCell>& cell = cells[status.id];
+        engine::Handle<ui::CellGroupView>& cell = cells[status.id];
         if (!cell) {
-            cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Status" + key, sprite, sprite, "", kCellSize,
-                                                   kCellSize, 0, 0, false);
+            cell = UIFactory::AddChildComponent<ui::CellGroupView>(gameObject(), 0, 0, 0);
             if (!cell) continue;
+            cell->SetSize(kCellSize, kCellSize);
+            cell->SetTextureName(path);
             cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82BottomInfo::OnStatusClick);
+            cell->SetFlag(true);
             if (status.counting) {
                 auto label = UIFactory::CreateLabel(cell->gameObject(), "", 0, 34, 100, 30, 20);
                 if (label) {
@@ -2754,6 +2852,8 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
                     countdownLabels[status.id] = label;
                 }
             }
+        } else {
+            cell->SetTextureName(path);
         }
         cell->SetPosition(float(kSlotStep * int32_t(i)), 0, 0);
         cell->gameObject()->SetActive(true);

@@ -19,9 +19,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
+#include "scene/SceneNames.h"
 #include "scene/entity/BarPairWidget.h"
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -268,6 +270,9 @@ public:
     // The marked cell shows while shown and neither forced off nor counting;
     // with the settings' mark option it carries the menu mark.
     void ShowMarkedCell(bool shown, bool force);
+    // Stores the flag and puts the counter's layout and the marked cell
+    // back as they are.
+    void SetSuppressed(bool flag);
 
     ui::IconCell* FindEntry(const std::string& name) const;
     // The guide's locator: the entry of that name, else the anchor of the
@@ -323,6 +328,7 @@ public:
     engine::Handle<ui::IconCell> markedCell;
     bool counting = false;
     bool markedShown = false;
+    bool suppressed = false;
     // Set while the preview entry must not be marked.
     bool previewHold = false;
     // The paired preview has not been looked at yet.
@@ -592,11 +598,11 @@ public:
     static constexpr const char* kModelHolderName = "Module82AltFrameModel";
     static constexpr const char* kContainerName = "Module82AltFrameStatuses";
     static constexpr const char* kCellPrefix = "Module82AltStatus_";
-    static constexpr const char* kStatusTable = "entitystatus";
-    static constexpr const char* kIconKeySuffix = ".icon";
-    static constexpr const char* kTextKeySuffix = ".text";
-    static constexpr const char* kIconPathPrefix = "icon/status/";
-    static constexpr const char* kPortraitPathPrefix = "icon/portrait/";
+    static constexpr const char* kStatusTable = scene::names::kStatusTable;
+    static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
+    static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
+    static constexpr const char* kIconPathPrefix = names::kModule82StatusIconPathPrefix;
+    static constexpr const char* kPortraitPathPrefix = names::kModule82PortraitPathPrefix;
     static inline Module82AltTargetFrame* current = nullptr;
 
     static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
@@ -639,14 +645,14 @@ private:
 // seconds hide it again. One per run, made on first use.
 class EntryButtonBar : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kObjectName = "EntryButtonBar";
-    static constexpr const char* kEntryPrefix = "BarEntry";
-    static constexpr const char* kIconName = "BarIcon";
+    static constexpr const char* kObjectName = names::kModule82EntryBarName;
+    static constexpr const char* kEntryPrefix = names::kModule82BarEntryPrefix;
+    static constexpr const char* kIconName = names::kModule82BarIconName;
     static constexpr const char* kHideMethod = "Hide";
     static constexpr const char* kResetHighlightsMethod = "ResetEntryHighlights";
     // The feature-badge table's list of feature ids whose badge marks an
     // entry, at this prefix + the entry's name.
-    static constexpr const char* kBadgeListPrefix = "entrybar.";
+    static constexpr const char* kBadgeListPrefix = names::kModule82BarBadgeListPrefix;
     static constexpr float kAutoHideSeconds = 5.0f;
     // The reach of a tap's ray into the bar and through it.
     static constexpr float kTapRayLength = 100, kPassRayLength = 500;
@@ -657,12 +663,7 @@ public:
         const char* icon;
         const char* window;
     };
-    static constexpr EntryRow kEntries[] = {
-        {"Module78", "dev_job_1", "Module78Window"},      {"Module88", "dev_icon_potion", "Module88Window"},
-        {"Module62", "dev_icon_gem", "Module62Window"},   {"Module53", "dev_job_2", "Module53Window"},
-        {"Module65", "dev_job_3", "Module65Window"},      {"Module75", "dev_job_4", "Module75Window"},
-        {"Module89", "dev_action_e", "Module89Window"},   {"Module48", "dev_icon_gold", "Module48Window"},
-        {"Module20", "dev_action_chat", "Module20Window"}};
+    static const std::vector<EntryRow>& Entries();
     static inline bool IsShown = false;
 
     static EntryButtonBar* Instance();
@@ -698,6 +699,7 @@ public:
     void PassTouchThrough(engine::Vector3 position);
 
     std::vector<engine::Handle<ui::IconCell>> cells;
+    engine::Handle<engine::GameObject> child;
     bool ready = false;
     bool hidingAllowed = true;
     bool hintHidden = false;
@@ -707,7 +709,11 @@ public:
     float AnchorY() const;
 
 protected:
-    void Start() override { Init(); }
+    // The highlight reset follows the first start.
+    void Start() override {
+        Init();
+        ScheduleHighlightReset();
+    }
     void Update() override;
 };
 
@@ -750,12 +756,22 @@ public:
 };
 
 // The two groups: one instance each and the feature their anchor follows.
-// The menu table's rows of kind 2 belong to group one, of kind 3 to group two.
+// The menu table's rows of kind 3 belong to group one, of kind 2 to group two.
 struct Module82IconGroupOne {
     static constexpr const char* kFeature = "GroupOneFeature";
     static constexpr const char* kAnchorEntry = "GroupOneEntry";
-    static constexpr int32_t kKind = 2;
+    static constexpr int32_t kKind = names::kModule82GroupOneKind;
     static inline Module82IconGroup* instance = nullptr;
+    // Group one's own rebuild: a row whose level is not reached removes its
+    // entry whatever its group; the listed entry follows the session list
+    // and the switch; the rows of its kind are added.
+    static void RebuildEntries(Module82IconGroup& group);
+    // With the session value listed, the switch's state decides whether the
+    // entry is there; an unlisted value changes nothing.
+    static void ApplyListedEntry(Module82IconGroup& group, const std::string& name);
+    // Before each relayout: the group's feature opens at its first shown
+    // entry (never closed here).
+    static void PrepareLayout(const Module82IconGroup& group);
     // Module99's entry (added and its feature opened when missing), its
     // badge by the table's count; a table without an int32 count fails.
     static void ApplyModule99Entry(const engine::Value& table);
@@ -771,7 +787,7 @@ struct Module82IconGroupTwo {
     static constexpr const char* kFeature = "GroupTwoFeature";
     static constexpr const char* kAnchorEntry = "GroupTwoEntry";
     static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
-    static constexpr int32_t kKind = 3;
+    static constexpr int32_t kKind = names::kModule82GroupTwoKind;
     static inline Module82IconGroup* instance = nullptr;
     // The badge of every entry named kBadgeEntry.
     static void SetNamedBadge(bool shown);
@@ -876,10 +892,10 @@ std::string ClockText(int32_t seconds);
 // On map 40007 the statuses with a countdown entry count their seconds.
 class Module82BottomInfo : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kStatusTable = "status";
-    static constexpr const char* kIconKeySuffix = ".icon";
-    static constexpr const char* kTextKeySuffix = ".text";
-    static constexpr const char* kCountdownKeySuffix = ".countdown";
+    static constexpr const char* kStatusTable = scene::names::kStatusTable;
+    static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
+    static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
+    static constexpr const char* kCountdownKeySuffix = names::kModule82StatusCountdownKeySuffix;
     static constexpr const char* kTickMethod = "TickCountdowns";
     static constexpr int32_t kCountdownMap = 40007;
     static constexpr int32_t kSlotStep = 45, kCellSize = 40;
@@ -894,7 +910,7 @@ public:
     std::string Description(const OwnStatus& status) const;
     void TickCountdowns();
 
-    std::map<int32_t, engine::Handle<ui::IconCell>> cells;
+    std::map<int32_t, engine::Handle<ui::CellGroupView>> cells;
     std::map<int32_t, engine::Handle<uikit::UILabel>> countdownLabels;
     std::vector<OwnStatus> statuses;
     bool ticking = false;

@@ -80,7 +80,47 @@ inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
 inline constexpr const char* kModule82SlideInSprite = "dev_arrow_in";
 inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
 inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
+// The status table's keys (status id + suffix: the icon, the text, the
+// countdown entry) and the folders of the status icons and the portraits;
+// the table itself is the game's status table.
+inline constexpr const char* kModule82StatusIconKeySuffix = ".icon";
+inline constexpr const char* kModule82StatusTextKeySuffix = ".text";
+inline constexpr const char* kModule82StatusCountdownKeySuffix = ".countdown";
+inline constexpr const char* kModule82StatusIconPathPrefix = "icon/status/";
+inline constexpr const char* kModule82PortraitPathPrefix = "icon/portrait/";
 inline constexpr const char* kModule82TabSprite = "dev_tab";
+// The entry button bar: its object (and its child's) name, the prefix of
+// every entry's name (prefix + the id FindEntry is given), the entry ids in
+// slot order with their icons, the cells' frames, the icon's object name,
+// the log line of an unknown entry and the prefix of the badge table's
+// entry lists (prefix + the entry's name). The Module75 entry's window has
+// no name the HUD may read elsewhere.
+inline constexpr const char* kModule82EntryBarName = "EntryButtonBar";
+inline constexpr const char* kModule82BarEntryPrefix = "BarEntry";
+inline constexpr const char* kModule82BarIdModule78 = "Module78";
+inline constexpr const char* kModule82BarIdModule88 = "Module88";
+inline constexpr const char* kModule82BarIdModule62 = "Module62";
+inline constexpr const char* kModule82BarIdModule53 = "Module53";
+inline constexpr const char* kModule82BarIdModule65 = "Module65";
+inline constexpr const char* kModule82BarIdModule75 = "Module75";
+inline constexpr const char* kModule82BarIdModule89 = "Module89";
+inline constexpr const char* kModule82BarIdModule48 = "Module48";
+inline constexpr const char* kModule82BarIdModule20 = "Module20";
+inline constexpr const char* kModule82BarIconModule78 = "dev_job_1";
+inline constexpr const char* kModule82BarIconModule88 = "dev_icon_potion";
+inline constexpr const char* kModule82BarIconModule62 = "dev_icon_gem";
+inline constexpr const char* kModule82BarIconModule53 = "dev_job_2";
+inline constexpr const char* kModule82BarIconModule65 = "dev_job_3";
+inline constexpr const char* kModule82BarIconModule75 = "dev_job_4";
+inline constexpr const char* kModule82BarIconModule89 = "dev_action_e";
+inline constexpr const char* kModule82BarIconModule48 = "dev_icon_gold";
+inline constexpr const char* kModule82BarIconModule20 = "dev_action_chat";
+inline constexpr const char* kModule82BarModule75Window = "Module75Window";
+inline constexpr const char* kModule82BarCellFrameA = "dev_button_normal";
+inline constexpr const char* kModule82BarCellFrameB = "dev_button_selected";
+inline constexpr const char* kModule82BarIconName = "BarIcon";
+inline constexpr const char* kModule82BarEntryMissingText = "EntryButtonBar: no entry ";
+inline constexpr const char* kModule82BarBadgeListPrefix = "entrybar.";
 inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
 inline constexpr const char* kModule82SlotSprite = "dev_check_off";
 inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
@@ -158,6 +198,27 @@ inline constexpr const char* kModule82NoticeFeatureWindow = "Module98Window";
 inline constexpr const char* kModule82NoticeModule21Window = "Module21Window";
 inline constexpr const char* kModule82NoticeColours[4] = {"[ffffff]", "[3cb4ff]", "[c85aff]", "[ffd200]"};
 inline constexpr const char* kModule82NoticeColourEnd = "[-]";
+// The name input window: its object, the background picture (its bundle
+// and asset in the UI kind's folder), the sprites of the input frame and
+// the two buttons (the confirm button's sprite is also its object's name),
+// the objects it names, the caption's text key, the text removed from a
+// typed name and the one it may not hold, and its two notifications.
+inline constexpr const char* kModule82NameWindowObject = "NameInputWindow";
+inline constexpr const char* kModule82NameWindowBundle = "NameInputWindow";
+inline constexpr const char* kModule82NameWindowBackground = "name_window_back";
+inline constexpr const char* kModule82UiAssetKind = "ui";
+inline constexpr const char* kModule82NameInputFrameSprite = "dev_option";
+inline constexpr const char* kModule82NameRandomSprite = "dev_button_normal";
+inline constexpr const char* kModule82NameRandomButton = "NameRandomButton";
+inline constexpr const char* kModule82NameConfirmRoot = "NameConfirmRoot";
+inline constexpr const char* kModule82NameConfirmButton = "dev_button_selected";
+inline constexpr const char* kModule82NameConfirmCaption = "name_input.confirm";
+inline constexpr const char* kModule82NameInputObject = "NameInput";
+inline constexpr const char* kModule82NameInputLabel = "NameInputLabel";
+inline constexpr const char* kModule82NameRemovedText = "\u3000";
+inline constexpr const char* kModule82NameForbiddenText = "GM";
+inline constexpr const char* kModule82RandomNameRequest = "RandomNameRequest";
+inline constexpr const char* kModule82NameSubmit = "NameSubmit";
 inline constexpr const char* kModule82TextEntryName = "TextEntryWindow";
 inline constexpr const char* kModule82TextEntryRenameKind = "rename";
 inline constexpr const char* kModule82TextEntryRemovedText = "\u3000";
@@ -199,6 +260,15 @@ inline constexpr const char* kModule82Module86BadgeKey = "count";
 inline constexpr const char* kModule82Module86FrameIdle = "dev_slot";
 inline constexpr const char* kModule82Module86FrameBadge = "dev_badge";
 inline constexpr const char* kModule82Module15Entry = "Module15Window";
+// Icon group one's entry shown only for listed sessions (the list of
+// session values under a key of its table) while the server's switch is
+// on, and its link entry.
+inline constexpr const char* kModule82GroupOneListedEntry = "GroupOneListedEntry";
+inline constexpr const char* kModule82GroupOneLinkEntry = "GroupOneLinkEntry";
+inline constexpr const char* kModule82ListedSessionsTable = "module82sessions";
+inline constexpr const char* kModule82ListedSessionsKey = "listed";
+inline constexpr int32_t kModule82GroupOneKind = 3;
+inline constexpr int32_t kModule82GroupTwoKind = 2;
 // The activity table: the list's key, the special activity's entry and
 // feature, the entry that becomes the tracked one and the caption texts.
 inline constexpr const char* kModule82ActivityListKey = "activities";

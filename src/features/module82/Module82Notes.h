@@ -24,6 +24,8 @@ struct Module82Note {
     // The feature id (boxed int32).
     static constexpr framework::NotificationDef<int32_t> SendFeatureId{ui::globals_names::kSendFeatureIdNote};
     static constexpr framework::NotificationDef<> MenuReleased{"Module82MenuReleased"};
+    // A badge change of the second fixed feature the HUD tells on.
+    static constexpr framework::NotificationDef<> BadgeNotifyB{"Module82BadgeNotifyB"};
     static constexpr framework::NotificationDef<> RequestMenuState{"Module82RequestMenuState"};
     // The entry row's invitation answered: its request id as decimal text,
     // then kModule82AnswerYes or kModule82AnswerNo.

@@ -255,6 +255,7 @@ public:
         ui::IconCell* cell = menu->LocateButton(featureKey);
         return cell ? cell->gameObject() : nullptr;
     }
+    void GuideToBarEntry(bool endGuide) override { EntryButtonBar::Instance()->SetEntryGuide(endGuide); }
 };
 
 // The update flow's end: the main screen's update mark on the controller's
