@@ -88,8 +88,7 @@ void Module87InfoWindow::OnAtlasLoaded(framework::LoadParam& asset) {
     titleAtlas = dynamic_cast<uikit::UISpriteAtlas*>(asset.atlas.get());
     if (!titleAtlas || IsDestroyed()) return;
     if (title) engine::Object::Destroy(title->gameObject());
-    title = UIFactory::CreateButton(gameObject(), n::kModule87InfoTitleSprite, 160, -40);
-    title->SetAtlas(titleAtlas);
+    title = UIFactory::CreateButton(gameObject(), n::kModule87InfoTitleSprite, 160, -40, nullptr, titleAtlas);
     title->SetDimensions(84, 24);
     title->SetDepth(1);
     title->gameObject()->SetName(n::kModule87InfoTitleName);
