@@ -5,15 +5,19 @@
 // result sends nothing, and the result asks for the page's offer again;
 // clicking another page's icon asks for that page. Also the first button's
 // choice between buying, covering a shortfall and the top-up dialog.
+#include <filesystem>
+
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module91/Module91.h"
 #include "features/module91/Module91Names.h"
 #include "features/module91/Module91Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0553.h"
 #include "net/messages/Msg0555.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -83,6 +87,20 @@ TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) 
     EXPECT_EQ(Module91State::rewardItem->number4, 1);
     EXPECT_FALSE(panel.secondButton->IsEnabled());
     support::CompareWithGolden(GoldenDir(), "module91_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The page selector's effect, once its bundle is in, stands beside its icons.
+    ASSERT_TRUE(window->pageSelector);
+    framework::LoadParam loaded;
+    std::string error;
+    loaded.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / n::kModule91EffectKind /
+                                              (std::string(n::kModule91SelectorEffect) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(loaded.bundle) << error;
+    window->pageSelector->OnEffectLoaded(loaded);
+    ASSERT_TRUE(window->pageSelector->effect);
+    EXPECT_EQ(window->pageSelector->effect->name(), n::kModule91SelectorEffectName);
+    EXPECT_EQ(window->pageSelector->effect->transform()->localPosition(), engine::Vector3(502, -188, 0));
+    EXPECT_EQ(window->pageSelector->effect->transform()->parent(), window->pageSelector->transform());
 
     const size_t offersBefore = server.FramesOf(553).size();
     panel.OnBuyClick(nullptr);

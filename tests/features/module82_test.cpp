@@ -23,6 +23,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "HubTestSupport.h"
+#include "boot/StartupState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -47,6 +48,7 @@
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40Window.h"
 #include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
@@ -82,6 +84,8 @@
 #include "features/windows/TextPopup.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
@@ -95,6 +99,9 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
+#include "net/messages/Msg0392.h"
+#include "net/messages/Msg0422.h"
+#include "net/messages/Msg0510.h"
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg0603.h"
 #include "net/messages/Msg0634.h"
@@ -128,6 +135,7 @@
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -662,11 +670,20 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 2}));
     EXPECT_EQ(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
 
+    // The dynamic entries are named by their table.
+    framework::ConfigTables::Instance().SetTableForTests(
+        names::kModule82DynamicEntryTable,
+        framework::Json::Deserialize(R"({"1": {"name": "EntryOne"}, "3": {"name": "EntryThree"},)"
+                                     R"( "5": {"name": "EntryFive"}})"));
     Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{1, 3}));
+    ASSERT_NE(hud_->featureMenu->FindEntry("EntryThree"), nullptr);
+    hud_->featureMenu->FindEntry("EntryThree")->gameObject()->SetActive(false);
     Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{3, 5}));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
-    EXPECT_EQ(hud_->featureMenu->FindEntry("DynamicEntry1"), nullptr);
-    EXPECT_NE(hud_->featureMenu->FindEntry("DynamicEntry5"), nullptr);
+    EXPECT_EQ(hud_->featureMenu->FindEntry("EntryOne"), nullptr);
+    ASSERT_NE(hud_->featureMenu->FindEntry("EntryFive"), nullptr);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryFive")->badgeShown);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryThree")->gameObject()->activeSelf());
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
@@ -794,6 +811,91 @@ TEST_F(Module82Hud, TheSettingsReplyMarksTheSettingsEntryForATwo) {
         EXPECT_TRUE(*told);
     }
     GameSettings::Instance().Data().EntryMarker = false;
+}
+
+namespace {
+// A reply as the connection hands it to the hub: its id, result code and
+// payload bytes.
+void DeliverBytes(int32_t id, int32_t code, std::vector<uint8_t> payload) {
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(std::move(payload));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+void Deliver(net::MessageBase& m, int32_t code) {
+    DeliverBytes(framework::MessageIdOf(m), code, framework::MessageEncoder::Serialize(m));
+}
+}  // namespace
+
+// The body-less start-cleared and ready replies do nothing for an error
+// code; with 0 they clear the start flag and tell the ready state.
+TEST_F(Module82Hud, BodylessRepliesWithAnErrorCodeChangeNothing) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({Module82Note::StartState.Name(), Module82Note::Ready.Name()});
+    for (const auto& [code, told] : {std::pair{-3, false}, std::pair{0, true}}) {
+        boot::StartupState::StartFlag = true;
+        log.entries.clear();
+        DeliverBytes(names::kModule82StartClearedReplyId, code, {});
+        DeliverBytes(names::kModule82ReadyReplyId, code, {});
+        EXPECT_EQ(boot::StartupState::StartFlag, !told) << code;
+        EXPECT_EQ(log.entries.size(), told ? 2u : 0u) << code;
+    }
+    framework::MessageHub::Clear();
+    boot::StartupState::StartFlag = false;
+}
+
+// The status list sets the skill lock by its lock status and tells its
+// statuses to the side panel.
+TEST_F(Module82Hud, TheStatusListLiftsTheLockBeforeItIsReadAndTellsItsEntries) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({Module82Note::StatusList.Name()});
+    net::Msg0510 m;
+    for (int32_t id : {5020, 5020, 12}) {
+        auto e = std::make_unique<net::Msg1088>();
+        e->statusId = id;
+        e->value = id * 2;
+        m.entries.push_back(std::move(e));
+    }
+    Deliver(m, 0);
+    EXPECT_TRUE(Module93Data::Blocked);
+    const auto* told = log.Last<std::vector<StatusEntry>>(Module82Note::StatusList.Name());
+    ASSERT_NE(told, nullptr);
+    ASSERT_EQ(told->size(), 3u);
+    EXPECT_EQ((*told)[2].Value, 24);
+    // A list without the lock status lifts the lock; an error reply changes nothing.
+    net::Msg0510 none;
+    Deliver(none, -2);
+    EXPECT_TRUE(Module93Data::Blocked);
+    Deliver(none, 0);
+    EXPECT_FALSE(Module93Data::Blocked);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_TRUE(log.Last<std::vector<StatusEntry>>(Module82Note::StatusList.Name())->empty());
+    framework::MessageHub::Clear();
+    Module82State::ResetForTests();
+}
+
+// The flag table starts with every id of its table off; a set flag adds an
+// id the table lacks. The first guide reply is told once per proxy.
+TEST_F(Module82Hud, TheFlagTableStartsFromItsTableAndTheFirstGuideReplyIsToldOnce) {
+    Module82State::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule82FlagTable,
+                                                         framework::Json::Deserialize(R"({"7": 1, "8": 1})"));
+    Module82Proxy proxy;
+    net::Msg0392 set;
+    set.markedId = 9;
+    proxy.OnFlagSet(set);
+    EXPECT_EQ(Module82FlagTable::Flags, (std::map<int32_t, bool>{{7, false}, {8, false}, {9, true}}));
+    EXPECT_TRUE(Module82FlagTable::Get(9));
+    EXPECT_FALSE(Module82FlagTable::Get(7));
+    support::NotificationRecorder log({Module82Note::FirstGuideReply.Name()});
+    net::Msg0422 guide;
+    proxy.OnGuideFeatures(guide);
+    proxy.OnGuideFeatures(guide);
+    EXPECT_EQ(log.entries.size(), 1u);
+    Module82State::ResetForTests();
 }
 
 TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {
@@ -993,6 +1095,122 @@ TEST_F(Module82Hud, TheToggleFoldsTheRowsToOnePointAndTheNextLayoutUnfoldsThem) 
     EXPECT_EQ(Tweens(), before);
 }
 
+// A removal of an entry that neither list holds destroys nothing and
+// still lays the menu out; the menu's buttons are 75 x 75.
+TEST_F(Module82Hud, RemovingAnEntryOutsideTheListsLeavesItAndStillLaysOut) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ui::IconCell* own = menu->FindEntry("Module88Window");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->width, Module82FeatureMenu::kCellSize);
+    EXPECT_EQ(own->height, Module82FeatureMenu::kCellSize);
+    auto stranger = GameGlobals::CreateScaledButton(root_->gameObject(), "Stranger", "dev_slot", "dev_slot", "", 40, 40,
+                                                    0, 0, true);
+    ASSERT_TRUE(stranger);
+    auto tick = [] {
+        for (int i = 0; i < 12; ++i) framework::EventChannels::TickAll();
+    };
+    tick();
+    for (ui::IconCell* cell : {stranger.get(), static_cast<ui::IconCell*>(nullptr)}) {
+        const int32_t before = menu->layouts;
+        menu->RemoveEntry(cell);
+        tick();
+        EXPECT_EQ(menu->layouts, before + 1);
+    }
+    engine::test::Step(2);
+    EXPECT_TRUE(stranger) << "not the menu's to destroy";
+    const size_t count = menu->listOne.size();
+    menu->RemoveEntry(own);
+    engine::test::Step(2);
+    EXPECT_EQ(menu->listOne.size(), count - 1);
+    EXPECT_EQ(menu->FindEntry("Module88Window"), nullptr);
+}
+
+// The auto group and the quick button stand by the map; the quick button
+// is hidden on three maps whatever is asked.
+TEST_F(Module82Hud, TheAutoGroupAndTheQuickButtonStandByTheMap) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_TRUE(menu->autoGroup && menu->scaledButton && menu->autoButton);
+    EXPECT_FALSE(menu->autoGroup->activeSelf()) << "not shown at the start";
+    EXPECT_EQ(menu->scaledButton->transform()->localPosition(), engine::Vector3(120, -210, -10));
+    struct Case {
+        int32_t map;
+        bool show;
+        engine::Vector3 group, quick;
+        bool quickShown;
+    };
+    const Case cases[] = {
+        {30001, true, {50, -210, 0}, {120, -225, -10}, true},
+        {1001, true, {120, -140, 0}, {120, -225, -10}, true},
+        {1001, false, {120, -140, 0}, {120, -210, -10}, true},
+        {50001, true, {120, -140, 0}, {120, -225, -10}, false},
+    };
+    for (const Case& c : cases) {
+        framework::DataManager::Instance().LocalPlayer->MapId = c.map;
+        menu->scaledButton->gameObject()->SetActive(true);
+        menu->autoButton->gameObject()->SetActive(false);
+        menu->PlaceAutoButton(c.show);
+        EXPECT_EQ(menu->autoGroup->activeSelf(), c.show) << c.map;
+        EXPECT_EQ(menu->autoGroup->transform()->localPosition(), c.group) << c.map;
+        EXPECT_EQ(menu->scaledButton->transform()->localPosition(), c.quick) << c.map;
+        EXPECT_EQ(menu->scaledButton->gameObject()->activeSelf(), c.quickShown) << c.map;
+        EXPECT_EQ(menu->autoButton->gameObject()->activeSelf(), c.show) << c.map;
+    }
+    framework::DataManager::Instance().LocalPlayer->MapId = 60100;
+    menu->autoButton->gameObject()->SetActive(false);
+    menu->PlaceAutoButton(true);
+    EXPECT_FALSE(menu->autoButton->gameObject()->activeSelf()) << "no auto play on map 60100";
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+}
+
+// A tap on the target frame shows the player menu for another player, not
+// for other kinds and not on map 40005.
+TEST_F(Module82Hud, TappingTheTargetFrameShowsThePlayerMenuOfAnotherPlayerOnly) {
+    Module82Item* frame = hud_->targetFrame.get();
+    ASSERT_NE(frame, nullptr);
+    auto player = std::make_shared<framework::PlayerData>();
+    player->Kind = Module82Item::kPlayerKind;
+    player->EntityId = 77;
+    player->ExtraText = "云天河";
+    player->Level = 30;
+    auto monster = std::make_shared<framework::PlayerData>();
+    monster->Kind = 261;
+    struct Case {
+        std::shared_ptr<framework::PlayerData> data;
+        int32_t map;
+        bool shown;
+    };
+    for (const Case& c : {Case{monster, 1001, false}, Case{player, 40005, false}, Case{player, 1001, true}}) {
+        framework::DataManager::Instance().LocalPlayer->MapId = c.map;
+        frame->data = c.data;
+        frame->OnClick(nullptr);
+        ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get();
+        EXPECT_EQ(popup && popup->IsOpen(), c.shown) << c.map;
+        if (!c.shown || !popup) continue;
+        ASSERT_NE(popup->target, nullptr);
+        EXPECT_EQ(popup->target->id, 77);
+        EXPECT_EQ(popup->target->name, "云天河");
+        EXPECT_EQ(popup->target->level, 30);
+        EXPECT_EQ(popup->transform()->localPosition(), engine::Vector3(-136, 176, 0));
+        popup->Close();
+    }
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+    frame->data.reset();
+}
+
+// The minimap marks four kinds of entity, each with its own sprite.
+TEST(Module82Rules, TheMinimapMarksFourKindsOfEntity) {
+    const std::pair<int32_t, const char*> kinds[] = {{262, names::kModule82MarkerSelfSprite},
+                                                     {257, names::kModule82MarkerNpcSprite},
+                                                     {261, names::kModule82MarkerMonsterSprite},
+                                                     {259, names::kModule82MarkerPlayerSprite},
+                                                     {263, nullptr},
+                                                     {265, nullptr}};
+    for (const auto& [kind, sprite] : kinds) {
+        const char* got = MiniMapWidget::MarkerSprite(kind);
+        EXPECT_EQ(got ? std::string(got) : "", sprite ? std::string(sprite) : "") << kind;
+    }
+}
+
 TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHiddenOne) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ui::IconCell* own = menu->FindEntry("Module88Window");
@@ -1015,6 +1233,13 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
     EXPECT_EQ(menu->LocateButton("Module88Window"), own);
     EXPECT_TRUE(own->gameObject()->activeSelf());
     EXPECT_EQ(own->transform()->localPosition(), slot);
+    // Only the shown entries of list one before it count.
+    EXPECT_EQ(menu->VisibleIndexOf("Module88Window"), 0);
+    own->gameObject()->SetActive(false);
+    EXPECT_EQ(menu->VisibleIndexOf("GroupOneEntry"), 0);
+    own->gameObject()->SetActive(true);
+    EXPECT_EQ(menu->VisibleIndexOf("GroupOneEntry"), 1);
+    EXPECT_EQ(menu->VisibleIndexOf("Module78Window"), -1) << "an entry of list two";
     // The introduction overlay flies into the located entry of the main
     // screen's menu.
     InstallModule82Services();
@@ -1930,14 +2155,18 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_FALSE(PrepareLink("Module99Window_1"));
     GameGlobals::SetFeatureOpen("Module99Window", true);
     EXPECT_TRUE(PrepareLink("Module99Window"));
-    // Module40's and Module42's windows take the feature check; Module42's
-    // entry is kept for its window either way, and needs a number.
+    // Module40's second window answers whether Module40's window is shown;
+    // Module42's entry answers Module42's check of the entry and is kept
+    // for its window either way, and needs a number.
+    InstallModule82Services();
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule40));
-    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_2"));
-    EXPECT_EQ(PendingLinks::Module42Index, 2);
-    GameGlobals::SetFeatureOpen(names::kLinkKeyModule40, true);
-    GameGlobals::SetFeatureOpen(names::kLinkKeyModule42, true);
+    auto shown = engine::GameObject::Create("Module40Window")->AddComponent<Module40Window>();
+    Module40Window::Current = shown.get();
     EXPECT_TRUE(PrepareLink(names::kLinkKeyModule40));
+    Module40Window::Current = nullptr;
+    GameGlobals::Switch25 = false;  // field 25: entry 100000044's switch
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_100000044"));
+    EXPECT_EQ(PendingLinks::Module42Index, 100000044);
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule42) + "_7"));
     EXPECT_EQ(PendingLinks::Module42Index, 7);
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule42)) << "no entry";
@@ -2660,10 +2889,26 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->windowName, names::kModule82SpecialActivityFeature);
     EXPECT_EQ(request->mode, 2) << "close only";
+    // A list of removals alone still gives the holders the map's flag.
+    menu->listTwoHolder->SetActive(false);
+    Notify(hudnote::kActivityStates, table({{.id = 9, .state = 0}}));
+    EXPECT_EQ(menu->FindEntry("9"), nullptr);
+    EXPECT_EQ(menu->listTwoHolder->activeSelf(), menu->UpdateMapFlag());
+    // State 5 of the two timed activities makes one timer, the first with
+    // the one map 10400, and no second.
+    ASSERT_EQ(ActivityTimerView::Instance, nullptr);
+    Notify(hudnote::kActivityStates, table({{.id = 100000040, .state = 1}, {.id = 100000042, .state = 2}}));
+    Notify(hudnote::kActivityStates,
+           table({{.id = 100000040, .state = 5, .seconds = 90},
+                  {.id = 100000042, .state = 5, .seconds = 30, .valueOne = 3, .valueTwo = 4}}));
+    ASSERT_NE(ActivityTimerView::Instance, nullptr);
+    EXPECT_EQ(ActivityTimerView::Instance->seconds, 90);
+    EXPECT_EQ(ActivityTimerView::Instance->ids, (std::vector<int32_t>{10400}));
     // A value that is no table forgets the kept one.
     EXPECT_FALSE(menu->activityTable.IsNull());
     Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
     EXPECT_TRUE(menu->activityTable.IsNull());
+    engine::Object::DestroyImmediate(ActivityTimerView::Instance->gameObject());
 }
 
 TEST_F(Module82Hud, EffectBStandsOnTheRootOnceAndGoesFiveHundredTicksLater) {

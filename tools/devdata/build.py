@@ -3103,7 +3103,8 @@ def build_files(src, out, bundletool):
 FEATURE_MODELS = (
     ("kModule91EffectKind", ("kModule91EffectPage0", "kModule91EffectPage1", "kModule91EffectPage2",
                              "kModule91EffectPage3", "kModule91EffectPage4", "kModule91EffectFirst",
-                             "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion"),
+                             "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion",
+                             "kModule91SelectorEffect"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     # The request hub's mark under a marked player's overhead label.

@@ -36,10 +36,12 @@
 #include "features/module53/Module53Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68.h"
+#include "features/module77/Module77State.h"
 #include "features/module78/Module78Names.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module83/Module83Names.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/module94/Module94Data.h"
@@ -83,6 +85,7 @@
 #include "tween/TweenTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -90,6 +93,8 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerRef.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
@@ -415,14 +420,34 @@ void Module82Item::Build() {
         gauge->transform()->SetLocalPosition(Vector3(kTargetGaugeX, kTargetGaugeY, kTargetGaugeZ));
         gauge->SetFullWidths(kTargetGaugeFirstW, kTargetGaugeSecondW);
     }
-    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY,
-                           kTargetRingSize, kTargetRingSize, 3);
+    portraitFrame =
+        Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY, kTargetRingSize,
+               kTargetRingSize, 3, uikit::UIObjectEventHandler::Callback(this, &Module82Item::OnClick));
     portrait = Sprite(root, n::kModule82PanelSprite, kTargetPortraitX, kTargetPortraitY, kTargetPortraitSize - 10,
                       kTargetPortraitSize - 10, 4);
     levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
     nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3);
     percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
     SetEntity(nullptr);
+}
+
+void Module82Item::OnClick(engine::GameObject*) {
+    if (!data || data->Kind != kPlayerKind) return;
+    if (scene::SceneState::IsMap40005() || scene::SceneState::IsMapBand600()) return;
+    auto record = std::make_shared<ui::PlayerRef>();
+    record->name = data->ExtraText.value_or("");
+    record->id = data->EntityId;
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(data.get())) record->level = player->Level;
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    if (scene::SceneState::UseAltPopup) {
+        record->modeFlag = 1;
+        popup->Show(&ui::ObjectPairPopup::OptionsA(), record);
+        popup->transform()->SetLocalPosition(Vector3(-136, 105, 0));
+    } else {
+        popup->Show(&ui::ObjectPairPopup::OptionsB(), record);
+        popup->transform()->SetLocalPosition(Vector3(-136, 176, 0));
+    }
 }
 
 void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -517,14 +542,20 @@ void Module82FeatureMenu::Build() {
     listTwoHolder->SetName(n::kModule82ListTwoHolder);
     // The guide overlay's anchor, at the menu's expand toggle.
     UIFactory::AddChildAt(root, kToggleX, kToggleY, 0)->SetName(n::kGuideOverlayAnchor);
+    // Its normal look is the unfolded state, its selected look the folded one.
     toggleCell = GameGlobals::CreateScaledButton(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
-                                                 n::kModule82ToggleSprite, "", kToggleSize, kToggleSize,
+                                                 n::kModule82ToggleFoldedSprite, "", kToggleSize, kToggleSize,
                                                  int32_t(kToggleX), int32_t(kToggleY), true);
     if (toggleCell)
         toggleCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle);
     scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
                                                    n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
-    if (scaledButton) scaledButton->SetPosition(home.x, home.y, -10);
+    if (scaledButton) {
+        scaledButton->SetPosition(home.x, home.y, -10);
+        scaledButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
+    }
+    autoGroup = UIFactory::AddChildAt(root, home.x, home.y, 0);
+    autoGroup->SetName(n::kModule82AutoGroupName);
     counter = Label(root, int32_t(home.x) - kCounterDx, int32_t(home.y), 60, 30, 20, 4);
     if (counter) counter->gameObject()->SetActive(false);
     autoButton =
@@ -537,6 +568,7 @@ void Module82FeatureMenu::Build() {
         auto caption = Label(autoButton->gameObject(), 0, 0, 70, 30, 18, 4);
         if (caption) caption->SetText(Text(n::kModule82TextAuto));
     }
+    PlaceAutoButton(autoShown);
     auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
     if (table && table->IsObject()) menuTable = table;
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->MapId == 60100) own->Level = 1;
@@ -562,7 +594,7 @@ void Module82FeatureMenu::BuildEntries() {
         if (level < row.level) continue;
         if (row.kind != 1 && row.kind != 4) continue;
         if (FindEntry(row.name)) continue;
-        CreateEntry(row.name, row.kind == 1 ? 1 : 2, row.icon);
+        if (ui::IconCell* cell = CreateEntry(row.name, row.kind == 1 ? 1 : 2)) cell->SetDepth(2);
     }
     RequestLayout();
 }
@@ -588,11 +620,36 @@ ui::IconCell* Module82FeatureMenu::LocateButton(const std::string& name) {
     return locatedButton.get();
 }
 
+int32_t Module82FeatureMenu::VisibleIndexOf(const std::string& name) const {
+    int32_t shown = 0;
+    for (const auto& cell : listOne) {
+        if (!cell) continue;
+        if (cell->gameObject()->name() == name) return shown;
+        if (cell->gameObject()->activeSelf()) ++shown;
+    }
+    return -1;
+}
+
 void Module82FeatureMenu::RevealLocated() {
     if (!locatedButton) return;
+    // The entries after it make room by tween; it stands in its slot at once.
+    const int32_t at = VisibleIndexOf(locatedButton->gameObject()->name());
+    int32_t moved = 0;
+    for (std::size_t k = 0; at >= 0 && k < listOne.size(); ++k) {
+        const auto& cell = listOne[k];
+        if (!cell || int32_t(k) <= at || !cell->gameObject()->activeSelf()) continue;
+        const Vector3 slot = GridPosition(gridAnchor, at + ++moved, 1);
+        tween::TweenEngine::StartMove(
+            engine::Handle<engine::GameObject>(cell->gameObject()),
+            tween::TweenEngine::BuildArgs(
+                {"position", Vector3(slot.x, slot.y, -10), "duration", GameGlobals::BarSlideTime, "local", true}));
+    }
     locatedButton->gameObject()->SetActive(true);
-    // The guide points at the entry in this frame: lay it out now.
-    Layout();
+    RequestLayout();
+    if (at >= 0) {
+        const Vector3 slot = GridPosition(gridAnchor, at, 1);
+        locatedButton->SetPosition(slot.x, slot.y, -10);
+    }
 }
 
 void Module82FeatureMenu::GuideToLocated(bool stop) {
@@ -602,13 +659,13 @@ void Module82FeatureMenu::GuideToLocated(bool stop) {
         GuideSession::Start(locatedButton->gameObject(), {}, 0, 0.01f);
 }
 
-ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list, const std::string& icon) {
+ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list) {
     const bool first = list == 1;
     auto& cells = first ? listOne : listTwo;
     const Vector3 at = GridPosition(gridAnchor, int32_t(cells.size()), first ? 1 : 2);
-    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
-    auto cell = GameGlobals::CreateScaledButton(first ? listOneHolder.get() : listTwoHolder.get(), name, sprite, sprite,
-                                                "", kCellSize - 15, kCellSize - 15, int32_t(at.x), int32_t(at.y), true);
+    auto cell = GameGlobals::CreateScaledButton(
+        first ? listOneHolder.get() : listTwoHolder.get(), name, std::string(n::kModule82ButtonSpritePrefix) + name,
+        n::kModule82ButtonSecondSprite, "", kCellSize, kCellSize, int32_t(at.x), int32_t(at.y), true);
     if (!cell) return nullptr;
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
     cells.push_back(cell);
@@ -617,12 +674,52 @@ ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t 
 }
 
 void Module82FeatureMenu::RemoveEntry(ui::IconCell* entry) {
-    if (!entry) return;
-    for (auto* list : {&listOne, &listTwo})
-        list->erase(std::remove_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; }),
-                    list->end());
-    engine::Object::Destroy(entry->gameObject());
+    bool held = false;
+    for (auto* list : {&listOne, &listTwo}) {
+        const auto at = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; });
+        if (entry && at != list->end()) {
+            list->erase(at);
+            held = true;
+        }
+    }
+    // The whole object goes: the cell's sprite would stay on screen without it.
+    if (held) {
+        entry->DestroyCell();
+        engine::Object::Destroy(entry->gameObject());
+    }
     RequestLayout();
+}
+
+void Module82FeatureMenu::PlaceAutoButton(bool show) {
+    autoShown = show;
+    int32_t mapId = 0;
+    const bool known = scene::SceneState::TryCurrentMapId(mapId);
+    const bool twin = known && (mapId == 30001 || mapId == 30101);
+    if (show) {
+        if (autoGroup)
+            autoGroup->transform()->SetLocalPosition(twin ? Vector3(home.x - kAutoGroupOffset, home.y, 0)
+                                                          : Vector3(home.x, home.y + kAutoGroupOffset, 0));
+        if (scaledButton) scaledButton->SetPosition(home.x, home.y - 15, -10);
+        if (autoButton && !(known && mapId == 60100)) autoButton->gameObject()->SetActive(true);
+    } else if (scaledButton) {
+        scaledButton->SetPosition(home.x, home.y, -10);
+    }
+    if (autoGroup) autoGroup->SetActive(show);
+    if (scaledButton &&
+        (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102() || scene::SceneState::IsMap60200()))
+        scaledButton->gameObject()->SetActive(false);
+}
+
+void Module82FeatureMenu::ShowAutoButton() {
+    autoPlaced = true;
+    PlaceAutoButton(autoShown);
+}
+
+void Module82FeatureMenu::SetButtonEffects(bool on) {
+    if (!gameObject()->activeInHierarchy()) return;
+    for (const auto* list : {&listOne, &listTwo})
+        for (const auto& cell : *list)
+            if (cell) cell->SetEffectActive(on);
 }
 
 Vector3 Module82FeatureMenu::GridPosition(engine::Vector2 anchor, int32_t index, int32_t list) {
@@ -855,7 +952,8 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
         switch (record.state) {
             case 0:
                 RemoveEntry(entry);
-                continue;
+                entry = nullptr;
+                break;
             case 1:
             case 6:
                 if (!special(record.id)) {
@@ -881,11 +979,23 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
             case 3:
                 RemoveEntry(entry);
                 trackedEntry = {};
-                continue;
+                entry = nullptr;
+                break;
+            case 5:
+                if ((record.id == 100000040 || record.id == 100000042) && !ActivityTimerView::Instance) {
+                    auto timer =
+                        UIFactory::AddChildComponent<ActivityTimerView>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+                    if (timer)
+                        timer->Setup(record.seconds, record.id == 100000040
+                                                         ? std::vector<int32_t>{10400}
+                                                         : std::vector<int32_t>{record.valueOne, record.valueTwo});
+                }
+                break;
             default:
                 break;
         }
-        entry->ShowBadge(record.mark);
+        // A removed entry has no mark left; the holders follow the map all the same.
+        if (entry) entry->ShowBadge(record.mark);
         const bool shown = UpdateMapFlag();
         if (listOneHolder) listOneHolder->SetActive(shown);
         if (listTwoHolder) listTwoHolder->SetActive(shown);
@@ -956,7 +1066,7 @@ void Module82FeatureMenu::SetPreviewBadge(bool shown) {
     if (!entry) return;
     entry->ShowBadge(shown);
     // The mark shares the badge's sprite.
-    if (!previewHold) entry->ShowBadge(true);
+    if (!previewHold && Module77State::Blocking == 0) entry->ShowBadge(true);
 }
 
 void Module82FeatureMenu::SetFeatureFEntryShown(bool shown) {
@@ -1026,7 +1136,13 @@ void Module82FeatureMenu::SetSuppressed(bool flag) {
 }
 
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
-    auto nameOf = [](int32_t id) { return "DynamicEntry" + std::to_string(id); };
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82DynamicEntryTable);
+    auto nameOf = [&table](int32_t id) {
+        std::optional<std::string> name =
+            ui::ConfigPath::GetString(table.get(), std::to_string(id) + n::kModule82DynamicEntryPathFormat);
+        if (!name) engine::Debug::LogError("Module82FeatureMenu: no entry name for dynamic id " + std::to_string(id));
+        return name.value_or("");
+    };
     for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
         if (std::find(ids.begin(), ids.end(), *it) == ids.end()) {
             if (ui::IconCell* cell = FindEntry(nameOf(*it))) RemoveEntry(cell);
@@ -1036,9 +1152,11 @@ void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
         }
     }
     for (int32_t id : ids) {
-        if (ui::IconCell* cell = FindEntry(nameOf(id))) {
+        const std::string name = nameOf(id);
+        if (name.empty()) continue;
+        if (ui::IconCell* cell = FindEntry(name)) {
             cell->gameObject()->SetActive(true);
-        } else if ((cell = CreateEntry(nameOf(id), 2))) {
+        } else if ((cell = CreateEntry(name, 2))) {
             cell->ShowBadge(true);
             dynamicIds.push_back(id);
         }
@@ -1056,6 +1174,7 @@ void Module82FeatureMenu::Layout() {
     if (toggleCell && !ui::LoadingOverlay::showing) {
         toggleCell->ShowStateB();
         expanded = true;
+        toggleCell->SetSelected(false);
     }
     int32_t one = 0, two = 0;
     bool any = false;
@@ -1292,7 +1411,11 @@ void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
     StartTween();
 }
 
-void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!autoOn); }
+void Module82FeatureMenu::OnAutoButton(engine::GameObject*) {
+    ui::PeriodicActionService::Instance().Toggle();
+    // The button shows whether the service runs now.
+    SetAutoState(framework::SceneContext::PeriodicActionRunning);
+}
 
 // ---------------------------------------------------------------- tab panel
 
@@ -2699,8 +2822,9 @@ void MiniMapWidget::Start() {
     clip->SetDepth(2);
     clip->SetClipping(uikit::PanelClipping::SoftEdge);
     clip->SetBaseClipRegion(engine::Vector4(0, 0, kClipWidth, kClipHeight));
-    picture = Sprite(mapHolder.get(), n::kModule82PanelSprite, 0, 0, 1, 1, 0);
-    if (picture) picture->SetColor(0.55f, 0.7f, 0.55f, 1);
+    mapImage = UIFactory::AddChildComponent<ui::CellGroupView>(mapHolder.get(), 0, 0, 0);
+    mapImage->colliderEnabled = false;
+    mapImage->SetHighlight(false);
     InvokeRepeating(kRefreshMethod, 0.1f, 0.1f);
     Refresh();
 }
@@ -2710,14 +2834,20 @@ void MiniMapWidget::OnDestroy() {
 }
 
 void MiniMapWidget::RefreshMap() {
-    if (nameLabel) nameLabel->SetText(framework::SceneMath::MapIdText);
-    pictureSize = Vector2(float(framework::SceneMath::MapWidth) * kPictureScale,
-                          float(framework::SceneMath::MapHeight) * kPictureScale);
-    if (picture && pictureSize.x >= 1 && pictureSize.y >= 1)
-        picture->SetDimensions(int32_t(pictureSize.x), int32_t(pictureSize.y));
-    // A map size of 0 has no scale: the markers stay at the centre.
-    scale = Vector2(framework::SceneMath::MapWidth > 0 ? pictureSize.x / float(framework::SceneMath::MapWidth) : 0,
-                    framework::SceneMath::MapHeight > 0 ? pictureSize.y / float(framework::SceneMath::MapHeight) : 0);
+    if (nameLabel) {
+        auto table = framework::ConfigTables::Instance().Get(n::kModule82MapTable);
+        nameLabel->SetText(
+            ui::ConfigPath::GetString(table.get(), framework::SceneMath::MapIdText + n::kModule82MapNameSuffix)
+                .value_or(""));
+    }
+    if (!mapImage) return;
+    mapImage->SetSize(1, 1);
+    int32_t mapId = 0;
+    const std::string& key = framework::SceneMath::MapIdText;
+    std::from_chars(key.data(), key.data() + key.size(), mapId);
+    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
+    mapImage->SetTextureName(framework::AssetPaths::SimplePath(std::string(n::kModule83MapImagePrefix) + number +
+                                                               n::kModule83MapImageSuffix));
 }
 
 Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
@@ -2725,18 +2855,22 @@ Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
 }
 
 void MiniMapWidget::Refresh() {
-    // The map's size arrives with its data, after its id: both are watched.
-    const Vector2 size{float(framework::SceneMath::MapWidth), float(framework::SceneMath::MapHeight)};
-    if (lastMapKey != framework::SceneMath::MapIdText || size != lastMapSize) {
-        lastMapKey = framework::SceneMath::MapIdText;
-        lastMapSize = size;
-        RefreshMap();
-    }
     auto own = scene::ExistingOwnEntity();
     if (!own || !mapHolder) return;
+    // The picture's size is its widget's once loaded; a map size of 0 has
+    // no scale (the markers stay at the centre).
+    if (mapImage && mapImage->textureWidget) {
+        pictureSize = Vector2(float(mapImage->GetWidth()), float(mapImage->GetHeight()));
+        const float w = float(framework::SceneMath::MapWidth), h = float(framework::SceneMath::MapHeight);
+        scale = Vector2(w > 0 ? pictureSize.x / w : 0, h > 0 ? pictureSize.y / h : 0);
+    }
+    if (lastMapKey != framework::SceneMath::MapIdText) {
+        lastMapKey = framework::SceneMath::MapIdText;
+        RefreshMap();
+    }
     const Vector3 p = MarkerPosition(own->GetPosition());
     const Vector2 offset = ScrollOffset(Vector2(p.x, p.y), pictureSize);
-    if (picture) picture->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
+    if (mapImage) mapImage->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
     UpdateMarkers();
 }
 
@@ -2747,28 +2881,49 @@ void MiniMapWidget::UpdateMarkers() {
     std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> kept;
     for (const auto& [key, entity] : ui::EntityRegistry::All()) {
         auto* placed = dynamic_cast<scene::SceneEntity*>(entity.get());
-        if (!placed) continue;
-        const auto* actor = dynamic_cast<scene::ActorEntity*>(placed);
-        const char* sprite = actor && actor->IsLocalPlayer() ? "dev_status_2"
-                             : entity->IsPlayer()            ? "dev_status_1"
-                             : actor                         ? "dev_status_0"
-                                                             : nullptr;
+        if (!placed || !placed->GetData()) continue;
+        const int32_t kind = placed->GetData()->Kind;
+        const char* sprite = MarkerSprite(kind);
         if (!sprite) continue;
         auto it = markers.find(key);
         engine::Handle<uikit::UIAtlasSprite> marker =
             it != markers.end() ? it->second : engine::Handle<uikit::UIAtlasSprite>();
+        const bool existed = bool(marker);
         if (!marker) {
-            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 3);
-            if (marker) marker->gameObject()->SetName(key);
+            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 1);
+            if (marker) {
+                marker->gameObject()->SetName(key);
+                if (kind == kSelfKind) marker->SetPivot(1);
+            }
         }
         if (!marker) continue;
         const Vector3 at = MarkerPosition(placed->GetPosition());
         marker->transform()->SetLocalPosition(Vector3(at.x + offset.x, at.y + offset.y, 0));
+        // The own character's marker points where it faces (a new one from
+        // the next pass on).
+        if (kind == kSelfKind && existed)
+            marker->transform()->SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, 90.0f - float(placed->GetDirection())));
         kept[key] = marker;
     }
     for (auto& [key, marker] : markers)
         if (marker && kept.find(key) == kept.end()) engine::Object::Destroy(marker->gameObject());
     markers = std::move(kept);
+}
+
+const char* MiniMapWidget::MarkerSprite(int32_t kind) {
+    switch (kind) {
+        case kSelfKind:
+            return n::kModule82MarkerSelfSprite;
+        case kNpcKind:
+            return n::kModule82MarkerNpcSprite;
+        case kMonsterKind:
+            return n::kModule82MarkerMonsterSprite;
+        case kPlayerKind:
+            return n::kModule82MarkerPlayerSprite;
+        default:
+            return nullptr;
+    }
 }
 
 void MiniMapWidget::OnButtonClick(engine::GameObject*) {

@@ -147,6 +147,10 @@ public:
     void RefreshChecked(bool shown);
     void SetEntity(const std::shared_ptr<framework::EntityData>& entity);
     void SetGauge(int64_t value, int64_t maximum);
+    // A tap on the frame: the player menu of another player (not on map
+    // 40005 nor the 600 band).
+    void OnClick(engine::GameObject* clicked);
+    static constexpr int32_t kPlayerKind = 259;
 
     engine::Handle<uikit::UIAtlasSprite> portrait, portraitFrame;
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, percentLabel;
@@ -176,6 +180,23 @@ struct Module82MenuRow {
 };
 // The rows of the menu table in key order 1..N (missing keys skipped).
 std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table);
+
+// The activity timer of the HUD: one at a time (its instance), with the
+// time and the map ids the activity runs on.
+class ActivityTimerView : public engine::MonoBehaviour {
+public:
+    static inline ActivityTimerView* Instance = nullptr;
+    int32_t seconds = 0;
+    std::vector<int32_t> ids;
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void Setup(int32_t time, std::vector<int32_t> mapIds) {
+        seconds = time;
+        ids = std::move(mapIds);
+    }
+};
 
 class Module82FeatureMenu : public engine::MonoBehaviour {
 public:
@@ -282,8 +303,22 @@ public:
     void RevealLocated();
     // Stops the guide, or points it at the located entry.
     void GuideToLocated(bool stop);
-    ui::IconCell* CreateEntry(const std::string& name, int32_t list, const std::string& icon = "");
+    // A button of list 1 or 2 (75 x 75, its sprite by its name).
+    ui::IconCell* CreateEntry(const std::string& name, int32_t list);
+    // An entry of either list is taken out and destroyed; a relayout
+    // follows in every case.
     void RemoveEntry(ui::IconCell* entry);
+    // The active list-one entries before the named one; -1 when list one
+    // has no entry of that name.
+    int32_t VisibleIndexOf(const std::string& name) const;
+    // The auto group and the quick button by the map (the group shown or
+    // not); ShowAutoButton places them as last asked.
+    void PlaceAutoButton(bool show);
+    void ShowAutoButton();
+    // The effect of every entry of both lists on or off, while the menu's
+    // root is active.
+    void SetButtonEffects(bool on);
+    void EnableButtonEffects() { SetButtonEffects(true); }
     static engine::Vector3 GridPosition(engine::Vector2 anchor, int32_t index, int32_t list);
     static bool UpdateMapFlagFor(int32_t mapId);
     bool UpdateMapFlag();
@@ -294,6 +329,8 @@ public:
     // shows no menu.
     void StartTween();
     static constexpr float kFoldedX = 350, kFoldedY = -120, kFoldedZ = 700;
+    // How far the auto group stands from the quick button's place.
+    static constexpr int32_t kAutoGroupOffset = 70;
     void BuildGroups();
     // The tap dispatcher of every entry: a named row opens its window,
     // toggles a group or sends its notification; another name is a number
@@ -310,6 +347,8 @@ public:
     engine::Handle<ui::IconCell> locatedButton;
     std::string locatedName;
     engine::Handle<uikit::UIAtlasSprite> autoButton;
+    engine::Handle<engine::GameObject> autoGroup;
+    bool autoShown = false, autoPlaced = false;
     std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
     std::vector<int32_t> dynamicIds;
     engine::Vector3 home{};
@@ -838,8 +877,9 @@ public:
     static constexpr const char* kRefreshMethod = "Refresh";
     static constexpr const char* kMapWindow = "Module83Window";
     static constexpr float kClipWidth = 142, kClipHeight = 106;
-    // The picture's units per map unit.
-    static constexpr float kPictureScale = 0.1f;
+    // The entity kinds that get a marker: the own character, characters of
+    // the world, monsters and other players.
+    static constexpr int32_t kSelfKind = 262, kNpcKind = 257, kMonsterKind = 261, kPlayerKind = 259;
     static inline MiniMapWidget* Instance = nullptr;
 
     // The holder's offset that keeps the point (in picture units from the
@@ -850,17 +890,20 @@ public:
     void RefreshMap();
     void UpdateMarkers();
     void OnButtonClick(engine::GameObject* clicked);
+    // The marker sprite of an entity kind; none for a kind without marker.
+    static const char* MarkerSprite(int32_t kind);
     // The marker position of a map point.
     engine::Vector3 MarkerPosition(engine::Vector2 mapPoint) const;
 
     engine::Handle<engine::GameObject> mapHolder;
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<uikit::UIAtlasSprite> picture, frame;
+    engine::Handle<uikit::UIAtlasSprite> frame;
+    // The map's picture (by its download path; its size from its widget).
+    engine::Handle<ui::CellGroupView> mapImage;
     std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> markers;
     engine::Vector2 pictureSize{};
     engine::Vector2 scale{};
     std::string lastMapKey;
-    engine::Vector2 lastMapSize{-1, -1};
 
 protected:
     void Start() override;

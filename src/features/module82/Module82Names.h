@@ -25,6 +25,11 @@ inline constexpr int32_t kModule82SceneStartARequestId = 11400003;
 inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
 inline constexpr const char* kModule82ProxyName = "Module82Proxy";
 inline constexpr const char* kModule82MediatorName = "Module82Mediator";
+// The window the switch block closes when its field 4 is off (the feature
+// that switch guards), and the table whose row keys are the ids of the flag
+// table (each row's value: what the flag stands for).
+inline constexpr const char* kModule82Switch4Window = "Module47Window";
+inline constexpr const char* kModule82FlagTable = "module82flags";
 // The entry state reply's notification and the keys of its body.
 inline constexpr const char* kModule82TripleNote = "Module82TripleNotification";
 inline constexpr const char* kModule82TripleValueAKey = "TripleValueA";
@@ -67,6 +72,15 @@ inline constexpr const char* kModule82PendingRequestText = "module82.pending_req
 inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
 inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
 inline constexpr const char* kModule82MinimapName = "Module82Minimap";
+// The minimap's markers (the own character, characters of the world,
+// monsters, other players) and where a map's name is read (the map table,
+// the map key and the suffix).
+inline constexpr const char* kModule82MarkerSelfSprite = "dev_arrow";
+inline constexpr const char* kModule82MarkerNpcSprite = "dev_status_0";
+inline constexpr const char* kModule82MarkerMonsterSprite = "dev_status_-1";
+inline constexpr const char* kModule82MarkerPlayerSprite = "dev_status_1";
+inline constexpr const char* kModule82MapTable = "map";
+inline constexpr const char* kModule82MapNameSuffix = ".name";
 // The development skin's sprites the HUD is drawn with.
 inline constexpr const char* kModule82FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule82PanelSprite = "dev_panel";
@@ -74,6 +88,13 @@ inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
 inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
 inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+// The toggle while the rows are folded away.
+inline constexpr const char* kModule82ToggleFoldedSprite = "dev_arrow_closed";
+// The menu's buttons: the sprite prefix before a button's name and the
+// second sprite every button carries; the auto group's object.
+inline constexpr const char* kModule82ButtonSpritePrefix = "dev_entry_";
+inline constexpr const char* kModule82ButtonSecondSprite = "dev_button_selected";
+inline constexpr const char* kModule82AutoGroupName = "Module82AutoGroup";
 // The side panel's slide button: out while the panel shows, in while it is
 // slid away.
 inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
@@ -280,6 +301,10 @@ inline constexpr const char* kModule82ActivityKind5Text = "Module82ActivityKind5
 inline constexpr const char* kModule82ActivityKind6Text = "Module82ActivityKind6";
 inline constexpr const char* kModule82Activity44Text = "Module82Activity44";
 inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
+// The dynamic entries' names: the table that holds them and the path of an
+// id's name in it (the id, then the suffix).
+inline constexpr const char* kModule82DynamicEntryTable = "module82dynamic";
+inline constexpr const char* kModule82DynamicEntryPathFormat = ".name";
 // The effect the HUD shows over its root for a while (a bundle in the
 // effect folder, its object and the copy's name).
 inline constexpr const char* kModule82EffectAssetB = "item_glow";

@@ -75,6 +75,12 @@ inline constexpr const char* kModule87RulesButtonName = "Module87RulesButton";
 inline constexpr const char* kModule87InfoCloseName = "Module87InfoClose";
 inline constexpr const char* kModule87InfoBackgroundName = "Module87InfoBackground";
 inline constexpr const char* kModule87InfoTextName = "Module87InfoText";
+// Module87's own atlas (a bundle of the UI folder) and the rules window's
+// title in it.
+inline constexpr const char* kModule87AtlasBundle = "Module87Window";
+inline constexpr const char* kModule87AtlasFolder = "ui";
+inline constexpr const char* kModule87InfoTitleSprite = "module87_rules_title";
+inline constexpr const char* kModule87InfoTitleName = "Module87InfoTitle";
 inline constexpr const char* kModule87RecordsName = "Module87Records";
 inline constexpr const char* kModule87KindKey = "kind";
 inline constexpr const char* kModule87PageKey = "page";

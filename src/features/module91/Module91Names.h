@@ -58,6 +58,10 @@ inline constexpr const char* kModule91EffectPage2 = "m91_fx_page2";
 inline constexpr const char* kModule91EffectPage3 = "m91_fx_page3";
 inline constexpr const char* kModule91EffectPage4 = "m91_fx_page4";
 inline constexpr const char* kModule91EffectKind = "effect";
+// The page selector's own effect (a bundle of the effect folder) and the
+// object it is shown as.
+inline constexpr const char* kModule91SelectorEffect = "m91_fx_selector";
+inline constexpr const char* kModule91SelectorEffectName = "Module91SelectorEffect";
 inline constexpr const char* kModule91Bundle = "module91";
 // The selector's images: the folder, per page its plate (also the page's
 // key text), normal and selected icon.

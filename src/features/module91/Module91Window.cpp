@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -23,6 +24,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/SkinSprites.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -140,6 +142,24 @@ void Module91PageSelector::Init() {
     }
     SetIndex(0);
     Invoke(n::kModule91AnnounceMethod, 0.5f);
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule91SelectorEffect, n::kModule91EffectKind),
+        framework::LoadCallback(this, &Module91PageSelector::OnEffectLoaded));
+}
+
+void Module91PageSelector::OnEffectLoaded(framework::LoadParam& loaded) {
+    if (effect) engine::Object::Destroy(effect.get());
+    effect = loaded.bundle ? loaded.bundle->InstantiateGameObject(n::kModule91SelectorEffect)
+                           : engine::Handle<engine::GameObject>();
+    if (!effect) {
+        engine::Debug::LogError(std::string("Module91PageSelector: no effect ") + n::kModule91SelectorEffect);
+        return;
+    }
+    effect->transform()->SetParent(transform(), false);
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effect->transform()->SetLocalPosition(Vector3(502, -188, 0));
+    effect->SetName(n::kModule91SelectorEffectName);
+    ui::GameObjectUtil::RefreshShaders(effect->transform(), false);
 }
 
 void Module91PageSelector::SetIndex(int32_t k) {
@@ -236,6 +256,8 @@ void Module91PageSelector::Teardown() {
         if (plate) plate->DestroySprite();
     icons.clear();
     plates.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule91SelectorEffect, n::kModule91EffectKind));
 }
 
 // ---------------------------------------------------------------- offer panel

@@ -42,6 +42,7 @@ public:
     std::vector<engine::Handle<ui::GameSprite>> icons;   // 0-4
     std::vector<engine::Handle<ui::GameSprite>> plates;  // 0-4
     std::vector<engine::Handle<engine::GameObject>> slots;
+    engine::Handle<engine::GameObject> effect;
     int32_t index = -1;
 
     // The image names of page k: its plate (also its key text), its normal
@@ -63,6 +64,8 @@ public:
     void OnIconClick(engine::GameObject* clicked);
     void OnSlotClick(engine::GameObject* clicked);
     void ResetIcon(int32_t i);
+    // The selector's effect, loaded by Init, stands beside the icons.
+    void OnEffectLoaded(framework::LoadParam& loaded);
 };
 
 class Module91OfferPanel : public engine::MonoBehaviour {
