@@ -32,6 +32,7 @@ class Msg0828;
 }  // namespace net
 namespace framework {
 class EntityData;
+class LoadParam;
 struct Module75Data;
 }  // namespace framework
 namespace scene {
@@ -115,8 +116,15 @@ public:
     // The moment as local date and time, taken with the time zone's offset
     // at that moment: "2026-03-29 12:00".
     static std::string ExpiryDate(int64_t unixSeconds);
-    // Module98's window, unless the scene blocks it.
+    // Module98's window.
     void OnWindowButton(engine::GameObject* clicked);
+    // The effect over the anchor: its bundle loaded, the copy shown for two
+    // seconds (60 frames of the main channel), the bundle released.
+    void LoadEffect();
+    void OnEffectLoaded(framework::LoadParam& loaded);
+    void HideEffect();
+    void SetAnchorHidden(bool hidden);
+    engine::Handle<engine::GameObject> anchor, effectObject;
     int64_t expirySeconds = 0;
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
@@ -327,6 +335,12 @@ public:
     bool previewHold = false;
     // The paired preview has not been looked at yet.
     static inline bool PreviewPending = true;
+    // Module62's button still carries its marker.
+    static inline bool Module62MarkerFlag = true;
+    // The activity Module42's button opens its list on.
+    static constexpr int32_t kEscortActivityId = 100000031;
+    // Module77's button was tapped.
+    bool row25Tapped = false;
 };
 
 // The tabbed side panel under the player frame: tab buttons above three
@@ -573,8 +587,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The hint on the slot: made on first use, shown again after.
-    void CreateHint(int32_t index);
+    // The hint on the slot, of the asset: made on first use, shown again
+    // after.
+    void CreateHint(int32_t index, const char* asset);
 };
 
 }  // namespace features
@@ -729,8 +744,19 @@ public:
     ui::IconCell* AddEntry(const std::string& name, const std::string& icon = "");
     void RemoveEntry(ui::IconCell* entry);
     void RebuildEntries();
+    // Lays the shown entries out in rows of four (group two's feature
+    // follows whether any shows).
     void Refresh();
+    // Each known entry shown or hidden by its feature and switch, then the
+    // layout.
+    void RefreshEntries();
+    // While a guide runs: the guide pointed at the entry the menu's guide
+    // locates, or the guide ended when this popup lacks it.
+    void PointGuideAtEntry();
     void SetShown(bool shown);
+    // Shows a hidden popup (its entries refreshed, the guide pointed at its
+    // entry) or hides a shown one.
+    void Toggle();
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void UpdateAnchorBadge();
     void OnClose(engine::GameObject* clicked);
@@ -750,11 +776,11 @@ public:
 };
 
 // The two groups: one instance each and the feature their anchor follows.
-// The menu table's rows of kind 2 belong to group one, of kind 3 to group two.
+// The menu table's rows of kind 3 belong to group one, of kind 2 to group two.
 struct Module82IconGroupOne {
     static constexpr const char* kFeature = "GroupOneFeature";
     static constexpr const char* kAnchorEntry = "GroupOneEntry";
-    static constexpr int32_t kKind = 2;
+    static constexpr int32_t kKind = 3;
     static inline Module82IconGroup* instance = nullptr;
     // Module99's entry (added and its feature opened when missing), its
     // badge by the table's count; a table without an int32 count fails.
@@ -771,7 +797,7 @@ struct Module82IconGroupTwo {
     static constexpr const char* kFeature = "GroupTwoFeature";
     static constexpr const char* kAnchorEntry = "GroupTwoEntry";
     static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
-    static constexpr int32_t kKind = 3;
+    static constexpr int32_t kKind = 2;
     static inline Module82IconGroup* instance = nullptr;
     // The badge of every entry named kBadgeEntry.
     static void SetNamedBadge(bool shown);
