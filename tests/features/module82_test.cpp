@@ -54,6 +54,7 @@
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module82/Module82Controller.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
@@ -941,6 +942,25 @@ TEST_F(Module82Hud, AnIconGroupsEntriesShowByFeatureAndSwitchAndActByTheirRow) {
         EXPECT_EQ(sent, c.sent);
         EXPECT_EQ(!cell->badgeShown, c.badgeCleared);
     }
+}
+
+TEST_F(Module82Hud, TheFloatingMarkerRisesBesideTheBottomRightAnchorGrowsAndGoesAfterThreeSeconds) {
+    const engine::Vector3 a = ui::HudScreenAnchors::BottomRightAnchor->transform()->localPosition();
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto marker = ui::UIFactory::AddChildComponent<Module82FloatingMarker>(holder.get(), 0, 0, 0);
+    engine::Handle<engine::GameObject> object(marker->gameObject());
+    engine::test::Step(1);
+    ASSERT_TRUE(marker->marker);
+    engine::Transform* icon = marker->marker->transform();
+    EXPECT_LT(icon->localScale().x, 0.5f) << "it starts small";
+    engine::test::StepFor(0.5);
+    EXPECT_EQ(icon->localPosition(), engine::Vector3(a.x - 400, a.y + 200, 0)) << "150 above, then 50 higher";
+    EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(object);
+    engine::test::StepFor(2.4);
+    EXPECT_TRUE(object) << "not before three seconds";
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(object);
 }
 
 TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
