@@ -963,6 +963,27 @@ TEST_F(Module82Hud, TheFloatingMarkerRisesBesideTheBottomRightAnchorGrowsAndGoes
     EXPECT_FALSE(object);
 }
 
+TEST_F(Module82Hud, AnOpeningGroupPointsARunningGuideAtTheLocatedEntryOrEndsIt) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    ui::IconCell* entry = group->AddEntry("Module05Window");
+    GuideSession::ResetForTests();
+    GuideSession::guideName = "guide";
+    hud_->featureMenu->locatedName = "Module05Window";
+    group->Toggle();
+    EXPECT_TRUE(group->shown);
+    EXPECT_EQ(GuideSession::lastTarget.get(), entry->gameObject());
+    EXPECT_EQ(entry->transform()->localPosition().z, -10);
+    group->Toggle();
+    EXPECT_FALSE(group->shown);
+    // An entry this group lacks ends the guide.
+    hud_->featureMenu->locatedName = "Module99Missing";
+    group->Toggle();
+    EXPECT_FALSE(GuideSession::IsActive());
+    GuideSession::ResetForTests();
+    hud_->featureMenu->locatedName.clear();
+}
+
 TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
     auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
     auto group = object->AddComponent<Module82IconGroup>();
