@@ -42,6 +42,7 @@
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
 #include "features/module27/Module27.h"
 #include "features/module29/Module29.h"
 #include "features/module33/Module33.h"
@@ -49,11 +50,13 @@
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
 #include "features/module40/Module40Window.h"
+#include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module82/Module82Controller.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
@@ -969,21 +972,41 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_EQ(Module82IconGroupOne::instance, group);
     EXPECT_EQ(hud_->featureMenu->groupTwo.get(), nullptr) << "no anchor entry for group two";
     ASSERT_EQ(group->entries.size(), 1u);
-    EXPECT_NE(group->FindEntry("Module53Window"), nullptr);
+    ui::IconCell* module53 = group->FindEntry("Module53Window");
+    ASSERT_NE(module53, nullptr);
+    EXPECT_FALSE(module53->gameObject()->activeSelf()) << "its feature is closed";
     EXPECT_FALSE(group->gameObject()->activeSelf());
-    // The anchor entry opens and closes it.
+    // The anchor entry opens it, its entries refreshed; a tap outside closes it.
+    ui::GameGlobals::SetFeatureOpen("Module53Window", true);
     hud_->featureMenu->OnEntryClick(hud_->featureMenu->FindEntry("GroupOneEntry")->gameObject());
     EXPECT_TRUE(group->shown);
+    EXPECT_TRUE(module53->gameObject()->activeSelf());
     group->OnClose(nullptr);
     EXPECT_FALSE(group->shown);
     // Reaching level 50 adds the second row at the next slot.
     framework::DataManager::Instance().LocalPlayer->Level = 50;
     group->RebuildEntries();
     ASSERT_EQ(group->entries.size(), 2u);
-    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-39, 40, -10));
-    // Entry positions: the fifth starts the second row.
-    EXPECT_EQ(Module82IconGroup::EntryPosition(0), engine::Vector2(-120, 40));
-    EXPECT_EQ(Module82IconGroup::EntryPosition(4), engine::Vector2(-120, -40));
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-44, 40, -10));
+    // A hidden entry leaves no gap; the fifth shown one starts the second row.
+    for (const char* name : {"Module05Window", "Module39Window", "Module66Window", "Module55Window"})
+        group->AddEntry(name);
+    ui::GameGlobals::SetFeatureOpen("Module53Window", false);
+    group->RefreshEntries();
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-125, 40, -10));
+    EXPECT_EQ(group->entries[5]->transform()->localPosition(), engine::Vector3(-125, -40, -10));
+    EXPECT_EQ(group->background->GetWidth(), 325);
+    EXPECT_EQ(group->background->GetHeight(), 180);
+    ui::GameGlobals::SetFeatureOpen("Module53Window", true);
+    group->RefreshEntries();
+    EXPECT_EQ(group->entries[4]->transform()->localPosition(), engine::Vector3(-125, -40, -10));
+    // With nothing shown the background keeps its size.
+    for (const auto& e : group->entries) e->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_EQ(group->background->GetHeight(), 180);
+    for (size_t i = 0; i < 4; ++i) group->entries[i]->gameObject()->SetActive(true);
+    group->Refresh();
+    EXPECT_EQ(group->background->GetHeight(), 100) << "four shown fill one row";
     // On map 60100 only level 1 reaches.
     auto own = framework::DataManager::Instance().LocalPlayer;
     own->MapId = 60100;
@@ -991,6 +1014,129 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_TRUE(Module82IconGroup::IsLevelReached(30));
     own->Level = 2;
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
+}
+
+TEST_F(Module82Hud, AnIconGroupsEntriesShowByFeatureAndSwitchAndActByTheirRow) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupOne::kKind);
+    const char* known[] = {"Module42Window", "ExternalLinkWindow",
+                           "Module36Window", "Module20Window",
+                           "Module27Window", names::kModule82GroupOneSpecialEntry,
+                           "Module30Window", "Unknown"};
+    for (const char* name : known) group->AddEntry(name);
+    // Visibility: a feature with its switch, a start-up flag that only hides.
+    ui::GameGlobals::SetFeatureOpen("Module30Window", true);
+    ui::GameGlobals::Switch20 = false;
+    boot::StartupState::ListPassStarted = false;
+    group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->SetActive(false);
+    group->RefreshEntries();
+    EXPECT_FALSE(group->FindEntry("Module30Window")->gameObject()->activeSelf()) << "its switch is off";
+    EXPECT_FALSE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf())
+        << "the refresh never shows it";
+    EXPECT_TRUE(group->FindEntry("Unknown")->gameObject()->activeSelf());
+    ui::GameGlobals::Switch20 = true;
+    group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->SetActive(true);
+    group->RefreshEntries();
+    EXPECT_TRUE(group->FindEntry("Module30Window")->gameObject()->activeSelf());
+    EXPECT_TRUE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf());
+    boot::StartupState::ListPassStarted = true;
+    group->RefreshEntries();
+    EXPECT_FALSE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf());
+    boot::StartupState::ListPassStarted = false;
+    ui::GameGlobals::Switch20 = false;
+
+    // Taps: the window opens, the badge clears, the tab (the entry's feature
+    // id) goes before or after; every tap closes the popup.
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1159": {"window": "ExternalLinkWindow"}}})"));
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module82Note::TabSelected.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::TabSelected.Name()});
+    const struct {
+        const char* name;
+        std::vector<std::string> sent;
+        bool badgeCleared;
+    } cases[] = {
+        {"Module42Window", {"Module42Window"}, true},
+        {"ExternalLinkWindow", {"tab1159", "ExternalLinkWindow"}, false},
+        {"Module20Window", {"Module20Window", "tab0"}, false},
+        {"Module27Window", {"Module27Window", "tab0"}, true},
+        {"Module36Window", {}, false},    // its switch is off
+        {"Unknown", {"Unknown"}, false},  // the development menu's further entries
+    };
+    ui::GameGlobals::Switch28 = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.entries.clear();
+        ui::IconCell* cell = group->FindEntry(c.name);
+        cell->ShowBadge(true);
+        group->SetShown(true);
+        group->OnEntryClick(cell->gameObject());
+        EXPECT_FALSE(group->shown);
+        std::vector<std::string> sent;
+        for (const auto& e : recorder.entries) {
+            const auto* open = e.body.TryAs<framework::WindowOpenRequest>();
+            const auto* id = e.body.TryAs<int32_t>();
+            sent.push_back(open ? open->windowName : "tab" + std::to_string(id ? *id : -1));
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(!cell->badgeShown, c.badgeCleared);
+    }
+}
+
+TEST_F(Module82Hud, TheFloatingMarkerRisesBesideTheBottomRightAnchorGrowsAndGoesAfterThreeSeconds) {
+    const engine::Vector3 a = ui::HudScreenAnchors::BottomRightAnchor->transform()->localPosition();
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto marker = ui::UIFactory::AddChildComponent<Module82FloatingMarker>(holder.get(), 0, 0, 0);
+    engine::Handle<engine::GameObject> object(marker->gameObject());
+    engine::test::Step(1);
+    ASSERT_TRUE(marker->marker);
+    engine::Transform* icon = marker->marker->transform();
+    EXPECT_LT(icon->localScale().x, 0.5f) << "it starts small";
+    engine::test::StepFor(0.5);
+    EXPECT_EQ(icon->localPosition(), engine::Vector3(a.x - 400, a.y + 200, 0)) << "150 above, then 50 higher";
+    EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(object);
+    engine::test::StepFor(2.4);
+    EXPECT_TRUE(object) << "not before three seconds";
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Module82Hud, AnOpeningGroupPointsARunningGuideAtTheLocatedEntryOrEndsIt) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    ui::IconCell* entry = group->AddEntry("Module05Window");
+    GuideSession::ResetForTests();
+    GuideSession::guideName = "guide";
+    hud_->featureMenu->locatedName = "Module05Window";
+    group->Toggle();
+    EXPECT_TRUE(group->shown);
+    EXPECT_EQ(GuideSession::lastTarget.get(), entry->gameObject());
+    EXPECT_EQ(entry->transform()->localPosition().z, -10);
+    group->Toggle();
+    EXPECT_FALSE(group->shown);
+    // An entry this group lacks ends the guide.
+    hud_->featureMenu->locatedName = "Module99Missing";
+    group->Toggle();
+    EXPECT_FALSE(GuideSession::IsActive());
+    GuideSession::ResetForTests();
+    hud_->featureMenu->locatedName.clear();
+}
+
+TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    ui::IconCell* entry = group->AddEntry("Module63Window");
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupTwo::kFeature, false));
+    entry->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupTwo::kFeature, false));
 }
 
 TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClosePush) {
@@ -1424,15 +1570,18 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module42Note::Activate.Name());
     support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module83TravelNotification",
-                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name()});
+                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name(),
+                                            Module42Note::Activate.Name()});
     auto tap = [&](const std::string& name) {
-        auto object = engine::GameObject::Create(name);
+        auto object = ui::UIFactory::AddChildAt(root_->gameObject(), 100, 50, 0);
+        object->SetName(name);
         hud_->featureMenu->OnEntryClick(object.get());
     };
     tap("Module83Window");  // opens only, at the tap
     tap("Module62Window");  // toggles
-    tap("100000031");       // a Module42 activity the own character may enter
+    tap("100000031");       // a Module42 activity: Module42's command acts on it
     tap("not a number");
     GameGlobals::Switch28 = false;
     tap("Module19Window");  // needs its switch
@@ -1458,17 +1607,20 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->windowName, "Module83Window");
     EXPECT_EQ(first->mode, 1);
+    EXPECT_NE(first->position, engine::Vector3{}) << "the tap position";
     EXPECT_EQ(second->windowName, "Module62Window");
     EXPECT_EQ(second->mode, 0);
-    const auto* activity = recorder.entries[2].body.TryAs<framework::WindowOpenRequest>();
+    EXPECT_EQ(second->position, engine::Vector3{});
+    EXPECT_FALSE(Module82FeatureMenu::Module62MarkerFlag);
+    Module82FeatureMenu::Module62MarkerFlag = true;
+    EXPECT_EQ(recorder.entries[2].name, Module42Note::Activate.Name());
+    const auto* activity = recorder.entries[2].body.TryAs<int32_t>();
     ASSERT_TRUE(activity);
-    EXPECT_EQ(activity->windowName, names::kModule42WindowName);
-    EXPECT_EQ(activity->mode, 0);
-    EXPECT_EQ(Module42Window::SelectedId, 100000031) << "the window opens on the activity";
-    Module42Window::SelectedId = Module42Window::kNoSelection;
+    EXPECT_EQ(*activity, 100000031);
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
+    EXPECT_EQ(walk->text, "");
 
     // Module68's board is no registered window: its entry shows the panel.
     tap("Module68Panel");
@@ -1476,6 +1628,60 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     EXPECT_TRUE(Module68Panel::Current->IsOpen());
     EXPECT_EQ(recorder.entries.size(), 7u) << "no window-open request for the board";
     Module68Panel::Current->Close();
+}
+
+TEST_F(Module82Hud, TheMenuDispatchersRowsSetTheirFlagsAndTheirCellsBadgeAndMarker) {
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module82Note::TabSelected.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::TabSelected.Name()});
+    Module24Config::Root =
+        std::make_shared<framework::JsonValue>(framework::Json::Deserialize(R"({"keys": {"1014": 1}})"));
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kFeatureBadgeTableName,
+                                                         framework::Json::Deserialize(R"({"badges": {}})"));
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    const struct {
+        const char* name;
+        std::vector<std::string> sent;  // windows opened (mode), "tab" for the feature id
+        bool badgeOff;
+        bool markerOff;
+    } cases[] = {
+        {"Module62Window", {"Module62Window 0"}, true, true},
+        {"Module39Window", {"Module39Window 0"}, true, false},
+        {"Module03Window", {"Module03Window 0"}, false, false},
+        {"Module24SecondWindow", {"Module24SecondWindow 0"}, false, true},
+        {"Module71Window", {"Module71Window 1"}, false, false},
+        {"Module77Window", {"Module77Window 0"}, false, true},
+        {names::kModule82Module03TabEntry, {"Module03Window 0", "tab"}, false, false},
+        {names::kModule82Module22SecondEntry, {"Module22Window 0"}, false, false},
+        {"Module42Window", {"Module42Window 0"}, false, false},
+        {"1014", {"Module24FourthWindow 0"}, false, true},  // a Module24 entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.entries.clear();
+        auto object = ui::UIFactory::AddChildAt(root_->gameObject(), 100, 50, 0);
+        object->SetName(c.name);
+        auto cell = object->AddComponent<ui::IconCell>();
+        cell->badgeShown = true;
+        cell->effectShown = true;
+        menu->OnEntryClick(object.get());
+        std::vector<std::string> sent;
+        for (const auto& e : recorder.entries) {
+            const auto* open = e.body.TryAs<framework::WindowOpenRequest>();
+            sent.push_back(open ? open->windowName + " " + std::to_string(open->mode) : "tab");
+            if (open) EXPECT_EQ(open->position, engine::Vector3{}) << "no tap position";
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(!cell->badgeShown, c.badgeOff);
+        EXPECT_EQ(!cell->effectShown, c.markerOff);
+    }
+    EXPECT_TRUE(menu->row25Tapped);
+    EXPECT_EQ(Module42Window::SelectedId, Module82FeatureMenu::kEscortActivityId);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
+    Module82FeatureMenu::Module62MarkerFlag = true;
+    Module24Config::ResetForTests();
 }
 
 TEST_F(Module82Hud, TheMenuDispatcherOpensModule40sSecondWindowAndTheModule18WindowItsFlagsChoose) {
@@ -1528,8 +1734,14 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     Module82Ui* tabs = hud_->ui.get();
     tabs->SetTabs(0, {3, 0});
     EXPECT_EQ(tabs->TabButton(3)->transform()->localPosition().x, 42);
-    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().x, 114);
+    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition(), engine::Vector3(114, 0, 0));
     EXPECT_FALSE(tabs->TabButton(2)->activeSelf());
+    EXPECT_EQ(tabs->pageA->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    auto panel = tabs->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetDepth(), 4);
+    EXPECT_EQ(tabs->tab[1]->GetWidth(), 75);
+    EXPECT_EQ(tabs->tab[1]->GetHeight(), 34);
     EXPECT_EQ(tabs->TabAlpha(3), 1.0f) << "the first offered tab is selected";
     EXPECT_EQ(tabs->TabAlpha(0), 0.5f);
     EXPECT_TRUE(tabs->recordPage->activeSelf());
@@ -2609,9 +2821,19 @@ TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderI
     framework::TextTable::ResetForTests();
     framework::TextTable::Load("107540=请输入名字");
     EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("请输入名字")), TextEntryWindow::Check::Ignore);
-    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("  ")), TextEntryWindow::Check::Ignore);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("")), TextEntryWindow::Check::Ignore);
     EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("小GM")), TextEntryWindow::Check::Refuse);
     EXPECT_EQ(TextEntryWindow::Cleaned("云\u3000天"), "云天");
+    EXPECT_EQ(TextEntryWindow::Cleaned("[ff0000]云[-][b]天[/b]"), "云天") << "the markup goes";
+    // A space is not trimmed away: the word filter refuses it.
+    struct SpaceFilter : ITextFilter {
+        bool Refuses(const std::string& text, bool rejectSpaces, int) override {
+            return rejectSpaces && text.find(' ') != std::string::npos;
+        }
+    } filter;
+    engine::Service<ITextFilter>::Install(&filter);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned(" 云天")), TextEntryWindow::Check::Refuse);
+    engine::Service<ITextFilter>::Uninstall(&filter);
     EXPECT_EQ(TextEntryWindow::CheckText("云天"), TextEntryWindow::Check::Send);
     framework::TextTable::ResetForTests();
 }

@@ -17,6 +17,7 @@
 #include "features/module40/Module40.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Windows.h"
@@ -630,6 +631,7 @@ void RegisterModule82() {
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
     RegisterModule82CompactBar();
     RegisterModule82Windows();
+    RegisterModule82FloatingMarker();
     engine::Class<Module82BottomInfo>("Module82BottomInfo")
         .Method(Module82BottomInfo::kTickMethod, &Module82BottomInfo::TickCountdowns);
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)

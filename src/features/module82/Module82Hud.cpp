@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "boot/StartupState.h"
@@ -19,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -27,8 +29,10 @@
 #include "features/guide/GuideNames.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
+#include "features/module01/Module01Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
 #include "features/module27/Module27Names.h"
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
@@ -68,6 +72,8 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "scene/combat/PkModePanel.h"
@@ -282,6 +288,11 @@ void Module82PlayerFrame::Build() {
     powerCaption = Label(root, kPowerCaptionX, kPowerY, 100, 30, 20, 3);
     if (powerCaption) powerCaption->SetText(Text(n::kModule82TextPowerCaption));
     powerNumber = Label(root, kPowerBase, kPowerY, 100, 30, 20, 3);
+    // The anchor of the frame's effect, over the portrait; the effect shows
+    // for a moment once the frame is built.
+    anchor = UIFactory::AddChildAt(root, kPortraitX, kPortraitY, 0);
+    anchor->SetName(n::kModule82PlayerFrameEffectAnchor);
+    LoadEffect();
     Refresh();
 }
 
@@ -383,9 +394,42 @@ void Module82PlayerFrame::ShowExpiryTip() {
 }
 
 void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
+    framework::SoundFacade::PlayFixed2();
     framework::WindowOpenRequest request;
-    request.windowName = "Module98Window";
+    request.windowName = n::kModule82NoticeFeatureWindow;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82PlayerFrame::LoadEffect() {
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82PlayerFrameEffect, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82PlayerFrame::OnEffectLoaded));
+}
+
+void Module82PlayerFrame::OnEffectLoaded(framework::LoadParam& loaded) {
+    if (loaded.bundle && anchor) {
+        if (auto copy = loaded.bundle->InstantiateGameObject(n::kModule82PlayerFrameEffect)) {
+            effectObject = copy;
+            engine::Transform* t = copy->transform();
+            t->SetParent(anchor->transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            t->SetLocalPosition(Vector3(0, 0, 0));
+            copy->SetActive(true);
+            // Two seconds at the main loop's 30 frames a second.
+            framework::EventChannels::Get(framework::kMainChannelName)
+                ->AddListener(60, 1, framework::ChannelListener(this, &Module82PlayerFrame::HideEffect));
+        }
+    }
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule82PlayerFrameEffect, n::kModule82EffectFolder));
+}
+
+void Module82PlayerFrame::HideEffect() {
+    if (effectObject) effectObject->SetActive(false);
+}
+
+void Module82PlayerFrame::SetAnchorHidden(bool hidden) {
+    if (anchor) anchor->SetActive(!hidden);
 }
 
 void Module82PlayerFrame::ShowRootMark(bool shown) {
@@ -1244,7 +1288,8 @@ void Module82FeatureMenu::BuildGroups() {
 namespace {
 
 // The dispatcher's rows: a button name, what it does, and for a window row
-// the window, whether it only opens (mode 1) and takes the tap position.
+// the window, whether it only opens (mode 1), whether the window takes the
+// tap position, and whether the tapped cell's badge and marker go off.
 enum class Tap {
     Window,
     QuickButton,
@@ -1256,66 +1301,92 @@ enum class Tap {
     RequestHubPanel,
     Module19,
     Module18,
-    SettingsPanel
+    SettingsPanel,
+    Module62,
+    Module42Escort,
+    Module03Tab,
+    Module77
 };
 struct TapRow {
     const char* name;
     Tap kind;
     const char* window;
-    bool openOnly;
+    bool openOnly = false;
+    bool atTap = false;
+    bool badgeOff = false;
+    bool markerOff = false;
 };
 constexpr TapRow kTapRows[] = {
-    {"Module83Window", Tap::Window, "Module83Window", true},
-    {"Module26Window", Tap::SettingsPanel, "Module26Window", false},
-    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
-    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
-    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
-    {"Module62Window", Tap::Window, "Module62Window", false},
-    {"Module40SecondWindow", Tap::Window, "Module40SecondWindow", false},
-    {"Module03Window", Tap::Window, "Module03Window", false},
-    {"Module06Window", Tap::Window, "Module06Window", true},
-    {"Module05Window", Tap::Window, "Module05Window", false},
-    {"Module39Window", Tap::Window, "Module39Window", false},
-    {"Module66Window", Tap::Window, "Module66Window", false},
-    {"Module68Panel", Tap::Module68Panel, "", false},
-    {"Module40Window", Tap::Window, "Module40Window", false},
-    {"Module42Window", Tap::Window, "Module42Window", false},
+    {"Module83Window", Tap::Window, "Module83Window", true, true},
+    {"Module26Window", Tap::SettingsPanel, "Module26Window"},
+    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true, true},
+    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, ""},
+    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, ""},
+    {"Module62Window", Tap::Module62, "Module62Window", false, false, true, true},
+    {"Module40SecondWindow", Tap::Window, "Module40SecondWindow", false, false, true},
+    {"Module03Window", Tap::Window, "Module03Window"},
+    {"Module06Window", Tap::Window, "Module06Window", true, true},
+    {"Module05Window", Tap::Window, "Module05Window"},
+    // A window only the registry refers to, under its registry name.
+    {n::kModule82RegistryOnlyEntry, Tap::Window, n::kModule82RegistryOnlyEntry, false, false, true},
+    {"Module39Window", Tap::Window, "Module39Window", false, false, true},
+    {"Module66Window", Tap::Window, "Module66Window"},
+    {"Module68Panel", Tap::Module68Panel, ""},
+    {"Module40Window", Tap::Window, "Module40Window"},
+    {"Module42Window", Tap::Module42Escort, "Module42Window"},
+    {n::kModule82Module03TabEntry, Tap::Module03Tab, "Module03Window"},
     {"Module71Window", Tap::Window, "Module71Window", true},
-    {"TownWalk", Tap::TownWalk, "", false},
-    {"Module77Window", Tap::Window, "Module77Window", false},
-    {"Module36Window", Tap::Window, "Module36Window", false},
-    {"Module37Window", Tap::Window, "Module37Window", false},
-    {"Module16Panel", Tap::Module16Panel, "", false},
-    {"Module19Window", Tap::Module19, "Module19Window", false},
-    {n::kModule82HubEntry, Tap::RequestHubPanel, "", false},
-    {"Module22Window", Tap::Window, "Module22Window", false},
+    {"TownWalk", Tap::TownWalk, ""},
     // The entry windows of Module24's kinds 1 to 5 (kind 3 is Module25's),
     // each under its button's own name.
-    {"Module24Window", Tap::Window, "Module24Window", false},
-    {"Module24SecondWindow", Tap::Window, "Module24SecondWindow", false},
-    {"Module25Window", Tap::Window, "Module25Window", false},
-    {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false},
-    {"Module24FourthWindow", Tap::Window, "Module24FourthWindow", false},
-    {"Module70Window", Tap::Window, "Module70Window", false},
+    {"Module24Window", Tap::Window, "Module24Window", false, false, false, true},
+    {"Module24SecondWindow", Tap::Window, "Module24SecondWindow", false, false, false, true},
+    {"Module25Window", Tap::Window, "Module25Window", false, false, false, true},
+    {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false, false, false, true},
+    {n::kModule82Module24EntryWindow, Tap::Window, n::kModule82Module24EntryWindow, false, false, false, true},
+    {n::kModule82Module91Entry, Tap::Window, n::kModule82Module91Entry, false, false, false, true},
+    {"Module77Window", Tap::Module77, "Module77Window", false, false, false, true},
+    {"Module36Window", Tap::Window, "Module36Window"},
+    {"Module37Window", Tap::Window, "Module37Window"},
+    {"Module16Panel", Tap::Module16Panel, ""},
+    {"Module19Window", Tap::Module19, "Module19Window"},
+    {n::kModule82HubEntry, Tap::RequestHubPanel, ""},
+    {"Module22Window", Tap::Window, "Module22Window"},
+    {n::kModule82Module22SecondEntry, Tap::Window, "Module22Window"},
+    {"Module70Window", Tap::Window, "Module70Window"},
     // Module18's entry opens the one of its two windows that its flags choose.
-    {n::kModule82Module18Entry, Tap::Module18, "", false},
-    {"Module14Window", Tap::Window, "Module14Window", false},
-    {"Module17Window", Tap::Window, "Module17Window", false},
-    {"Module27Window", Tap::Window, "Module27Window", false},
-    {"Module90Window", Tap::Window, "Module90Window", false},
-    {"Module88Window", Tap::Window, "Module88Window", false},
-    {"Module01Window", Tap::Window, "Module01Window", false},
-    {"Module81MailboxWindow", Tap::Window, "Module81SecondWindow", false},
-    {"Module78Window", Tap::Window, "Module78Window", false},
-    {"Module84Window", Tap::Window, "Module84Window", false},
-    {"Module85Window", Tap::Window, "Module85Window", false},
+    {n::kModule82Module18Entry, Tap::Module18, ""},
+    {"Module14Window", Tap::Window, "Module14Window"},
+    {"Module17Window", Tap::Window, "Module17Window"},
+    {"Module27Window", Tap::Window, "Module27Window"},
+    {n::kModule82Module24CategoryEntry, Tap::Window, n::kModule82Module24CategoryEntry, false, false, false, true},
+    {"Module90Window", Tap::Window, "Module90Window"},
+    {n::kModule82OwnNameEntry, Tap::Window, n::kModule82OwnNameEntry},
+    // The mailbox's, Module78's, Module84's and Module85's buttons of the
+    // development menu.
+    {"Module81MailboxWindow", Tap::Window, "Module81SecondWindow"},
+    {"Module78Window", Tap::Window, "Module78Window"},
+    {"Module84Window", Tap::Window, "Module84Window"},
+    {"Module85Window", Tap::Window, "Module85Window"},
 };
+
+const TapRow* FindTapRow(const std::string& name) {
+    // Built on the first tap, kept for the run.
+    static const std::unordered_map<std::string, const TapRow*> rows = [] {
+        std::unordered_map<std::string, const TapRow*> m;
+        m.reserve(std::size(kTapRows));
+        for (const TapRow& row : kTapRows) m.emplace(row.name, &row);
+        return m;
+    }();
+    auto found = rows.find(name);
+    return found == rows.end() ? nullptr : found->second;
+}
 
 void OpenWindow(const std::string& name, bool openOnly, engine::GameObject* at) {
     framework::WindowOpenRequest request;
     request.windowName = name;
     request.mode = openOnly ? 1 : 0;
-    if (openOnly && at) {
+    if (at) {
         const ui::PositionHolder p = GameGlobals::PositionUnderRoot(at);
         request.position = Vector3(p.x, p.y, p.z);
     }
@@ -1340,70 +1411,93 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
     if (!clicked) return;
     const std::string& name = clicked->name();
     ui::IconCell* cell = clicked->GetComponent<ui::IconCell>().get();
-    for (const TapRow& row : kTapRows) {
-        if (name != row.name) continue;
-        switch (row.kind) {
-            case Tap::Window:
-                if (cell) cell->ShowBadge(false);
-                engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
-                OpenWindow(row.window, row.openOnly, clicked);
-                break;
-            case Tap::QuickButton:
-                if (!GuideSession::IsActive()) OpenWindow(row.window, true, clicked);
-                break;
-            case Tap::GroupOne:
-            case Tap::GroupTwo:
-                if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get())
-                    g->SetShown(!g->shown);
-                break;
-            case Tap::TownWalk:
-                framework::AppFacade::Instance().SendNotification("Module83TravelNotification",
-                                                                  engine::Value(RandomTownTarget()));
-                break;
-            case Tap::Module16Panel:
-                // The rewards' reply opens the window.
-                Module16Data::openOnRewards = true;
-                framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
-                break;
-            case Tap::Module68Panel:
-                ShowModule68Panel();
-                break;
-            case Tap::RequestHubPanel:
-                framework::AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);
-                break;
-            case Tap::Module19:
-                if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);
-                break;
-            case Tap::Module18:
-                OpenWindow(Module18Data::GetOpenWindowName(), false, clicked);
-                break;
-            case Tap::SettingsPanel:
-                // The settings panel opened from its entry starts on its announcement page.
-                if (cell) cell->ShowBadge(false);
-                GameSettings::Instance().Data().EntryMarker = false;
-                GameSettings::Instance().Data().SetPanelRequested(true);
-                OpenWindow(row.window, row.openOnly, clicked);
-                break;
-        }
-        return;
-    }
-    // Any other name is a Module42 entry id; a name that is no number is ignored.
-    try {
-        std::size_t used = 0;
-        const int32_t id = std::stoi(name, &used);
-        if (used == name.size()) {
-            // The entry's marker goes off as it is opened; the window opens on
-            // the activity when the own character may enter it.
+    auto& facade = framework::AppFacade::Instance();
+    const TapRow* found = FindTapRow(name);
+    if (!found) {
+        // A Module24 entry opens Module24's kind-5 window; any other name is
+        // a Module42 activity id, which Module42's command acts on. A name
+        // that is no number is ignored.
+        if (Module24Config::HasKey(name)) {
+            OpenWindow(n::kModule82Module24EntryWindow, false, nullptr);
             if (cell) cell->SetEffect(false);
-            if (Module42Data::CanEnter(id)) {
-                Module42Window::SelectedId = id;
-                framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                                framework::WindowOpenRequest{names::kModule42WindowName, 0, 0, {}});
-            }
             return;
         }
-    } catch (const std::exception&) {}
-    engine::Debug::Log("Module82FeatureMenu: no action for " + name);
+        int32_t id = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+        if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+            engine::Debug::Log("Module82FeatureMenu: no action for " + name);
+            return;
+        }
+        if (cell) cell->SetEffect(false);
+        framework::Send(facade, Module42Note::Activate, id);
+        return;
+    }
+    const TapRow& row = *found;
+    if (cell && row.badgeOff) cell->ShowBadge(false);
+    if (cell && row.markerOff) cell->SetEffect(false);
+    engine::GameObject* at = row.atTap ? clicked : nullptr;
+    switch (row.kind) {
+        case Tap::Window:
+            engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::QuickButton:
+            if (!GuideSession::IsActive()) OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::GroupOne:
+        case Tap::GroupTwo:
+            if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get()) g->Toggle();
+            break;
+        case Tap::TownWalk:
+            facade.SendNotification("Module83TravelNotification", engine::Value(RandomTownTarget()));
+            break;
+        case Tap::Module16Panel:
+            // The rewards' reply opens the window.
+            Module16Data::openOnRewards = true;
+            framework::Send(facade, Module16Notes::RequestRewards);
+            break;
+        case Tap::Module68Panel:
+            ShowModule68Panel();
+            break;
+        case Tap::RequestHubPanel:
+            facade.SendNotification(n::kRequestHubPanelNote);
+            break;
+        case Tap::Module19:
+            if (GameGlobals::Switch28) OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module18:
+            OpenWindow(Module18Data::GetOpenWindowName(), false, nullptr);
+            break;
+        case Tap::SettingsPanel:
+            // The settings hint goes off with the tap; the panel opened from
+            // its entry starts on its announcement page.
+            if (markedCell) {
+                markedCell->SetEffect(false);
+                GameSettings::Instance().Data().EntryMarker = false;
+            }
+            GameSettings::Instance().Data().SetPanelRequested(true);
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module62:
+            Module62MarkerFlag = false;
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module42Escort:
+            // The activity list opens on the escort.
+            Module42Window::SelectedId = kEscortActivityId;
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module03Tab:
+            // Module03's window, then the tab notification with the entry's
+            // feature id.
+            OpenWindow(row.window, row.openOnly, at);
+            framework::Send(facade, Module82Note::TabSelected, ui::FeatureBadgeState::IdForWindow(row.name));
+            break;
+        case Tap::Module77:
+            row25Tapped = true;
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+    }
 }
 
 void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
@@ -1432,12 +1526,21 @@ void Module82Ui::Build() {
     }
     const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
                                    n::kModule82TextTabFour, n::kModule82TextTabTwo};
+    // The panel draws over the main screen's lower parts.
+    if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(4);
     const float tabX[kTabs] = {38, 38, 113, 190, 113};
     for (int32_t i = 0; i < kTabs; ++i) {
-        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], float(-kTabH / 2), kTabW, kTabH, 2,
+        // Tab 1 is a little larger and carries an empty label, as the second
+        // tab-2 button does.
+        const bool wide = i == 1;
+        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], 0, wide ? 75 : kTabW, wide ? 34 : kTabH, 2,
                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
         if (!tab[i]) continue;
         tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
+        if (wide) {
+            Label(tab[i]->gameObject(), -18, 0, 100, 30, 20, 3);
+            continue;
+        }
         if (auto caption = Label(tab[i]->gameObject(), 0, 0, kTabW, kTabH, 18, 4)) {
             caption->SetText(Text(captions[i]));
             caption->SetDepth(3);
@@ -1445,7 +1548,7 @@ void Module82Ui::Build() {
     }
     if (tab[4]) tab[4]->gameObject()->SetActive(false);
     // The second tab-2 button: no sprite to see, an empty label.
-    tab2b = Sprite(root, n::kModule82TabSprite, 113, float(-kTabH / 2), 75, 34, 2,
+    tab2b = Sprite(root, n::kModule82TabSprite, 113, 0, 75, 34, 2,
                    uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
     if (tab2b) {
         tab2b->SetDimensions(0, 0);
@@ -1455,14 +1558,15 @@ void Module82Ui::Build() {
     slideButton = Sprite(root, n::kModule82SlideOutSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
                          uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
     if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
-    pageA = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageA = UIFactory::AddChildAt(root, 0, 0, 0);
     mapPanels = std::make_shared<Module82MapPanels>(pageA.get());
     mapPanels->SetPosition(105, -50, 0);
     pageA->SetName("Module82MapPage");
-    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
+    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kTabH - kContentH / 2), kContentW,
+           kContentH, 0);
     // The quest list on the first page, 50 below the panel's top.
     if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
-        questList = quests->AddQuestList(pageA.get(), Vector3(0, float(kTabH - kQuestListDepth), 0));
+        questList = quests->AddQuestList(pageA.get(), Vector3(0, float(-kQuestListDepth), 0));
     else
         engine::Debug::Log("Module82Ui: no quest views, no quest list");
     pageB = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
@@ -1561,7 +1665,7 @@ void Module82Ui::SetTabs(int32_t value, const std::vector<int32_t>& ids) {
 void Module82Ui::ArrangeTabs(const std::vector<int32_t>& ids) {
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (engine::GameObject* t = TabButton(ids[i]))
-            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), float(-kTabH / 2), 0));
+            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), 0, 0));
     if (!ids.empty()) OnTabTap(TabButton(ids[0]));
 }
 
@@ -1598,9 +1702,6 @@ void Module82Ui::OnTabTap(engine::GameObject* sender) {
         second(1);
         pages(false, true, false);
     }
-    for (int32_t i = 0; i < kTabs; ++i)
-        if (tab[i])
-            tab[i]->SetSpriteName(tab[i]->GetAlpha() >= 1.0f ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
 }
 
 bool Module82Ui::SlidIn() const { return slideButton && slideButton->transform()->localPosition().x == kSlideInX; }
@@ -1911,15 +2012,14 @@ void Module82Panel::ShowGuideHint(int32_t index, std::function<void()> done) {
         return;
     }
     guideDone = std::move(done);
-    CreateHint(index);
+    CreateHint(index, n::kModule82GuideHintAsset);
     if (hint) hint->transform()->SetLocalPosition(kHintAt);
 }
 
-void Module82Panel::CreateHint(int32_t index) {
+void Module82Panel::CreateHint(int32_t index, const char* asset) {
     if (!hint) {
         hint = UIFactory::CreateScaledChild(
-            slots[index]->gameObject(),
-            framework::AssetPaths::BundlePath(n::kModule82GuideHintAsset, n::kModule82GuideHintFolder), 0, 0, 0);
+            slots[index]->gameObject(), framework::AssetPaths::BundlePath(asset, n::kModule82GuideHintFolder), 0, 0, 0);
     } else {
         hint->gameObject()->SetActive(true);
     }
@@ -1943,7 +2043,8 @@ void Module82Panel::StartGuide() {
     }
     const int32_t index = FindSlot(skillId);
     if (index < 0 || !slots[index]) return;
-    CreateHint(index);
+    // The attack button has a hint of its own.
+    CreateHint(index, index == 0 ? n::kModule82GuideHintAsset : n::kModule82GuideHintSecondAsset);
     // The marker's tap may come after the panel went.
     engine::Handle<Module82Panel> self(this);
     GuideSession::Start(
@@ -1990,8 +2091,12 @@ void Module82Panel::HideHintIfShown() {
 }
 
 void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
-    for (int32_t i = 0; i < kSlots; ++i)
-        if (skillIds[i] != skipId && skillIds[i] >= 1) sharedCooldown[i] = on;
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (skillIds[i] == skipId || skillIds[i] < 1) continue;
+        sharedCooldown[i] = on;
+        // A slot in the shared cooldown shows dimmed.
+        if (slots[i]) slots[i]->SetIconDim(on || disabled[i] || !ready[i]);
+    }
 }
 
 void Module82Panel::ShowValueIcon(int32_t value) {
@@ -2477,7 +2582,7 @@ namespace features {
 // ---------------------------------------------------------------- icon groups
 
 engine::Vector2 Module82IconGroup::EntryPosition(int32_t k) {
-    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 120), float((k / kColumns) * -80 + 40));
+    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 125), float((k / kColumns) * -80 + 40));
 }
 
 bool Module82IconGroup::IsLevelReached(int32_t minLevel) {
@@ -2520,7 +2625,6 @@ ui::IconCell* Module82IconGroup::FindEntry(const std::string& name) const {
 ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::string& icon) {
     const int32_t k = int32_t(entries.size());
     const engine::Vector2 at = EntryPosition(k);
-    if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
     const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
     auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, sprite, "", kCellWidth - 15,
                                                  kCellHeight - 15, int32_t(at.x), int32_t(at.y), true);
@@ -2528,7 +2632,7 @@ ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::st
     entry->SetDepth(5);
     entry->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnEntryClick);
     entries.push_back(entry);
-    Refresh();
+    RefreshEntries();
     return entry.get();
 }
 
@@ -2537,7 +2641,8 @@ void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; }),
                   entries.end());
     engine::Object::Destroy(entry->gameObject());
-    Refresh();
+    RefreshEntries();
+    UpdateAnchorBadge();
 }
 
 void Module82IconGroup::RebuildEntries() {
@@ -2559,14 +2664,126 @@ void Module82IconGroup::RebuildEntries() {
 
 void Module82IconGroup::Refresh() {
     if (group == Module82IconGroupOne::kKind) Module82IconGroupOne::PrepareLayout(*this);
+    // Group two's feature, and so its anchor, stays open exactly while one
+    // of its entries shows.
+    if (group == Module82IconGroupTwo::kKind) {
+        const bool any = std::any_of(entries.begin(), entries.end(),
+                                     [](const auto& e) { return e && e->gameObject()->activeSelf(); });
+        GameGlobals::SetFeatureOpen(Module82IconGroupTwo::kFeature, any);
+    }
     int32_t k = 0;
     for (const auto& e : entries)
         if (e && e->gameObject()->activeSelf()) {
-            const engine::Vector2 at = EntryPosition(k++);
+            const engine::Vector2 at = EntryPosition(k);
             e->SetPosition(at.x, at.y, -10);
+            if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
+            ++k;
         }
-    if (background) background->SetDimensions(kBackgroundWidth, (std::max(k - 1, 0) / kColumns) * 80 + 100);
     UpdateAnchorBadge();
+}
+
+namespace {
+
+// The entries a group popup knows, in their order: the entry's name, the
+// feature it shows with (none: the refresh leaves it as it is), the server
+// switch it also needs, the window it opens and what else its tap does.
+enum class GroupTap { Open, ClearBadge, ThenTab, ClearBadgeThenTab, TabFirst, Module01, Switch28 };
+struct GroupRow {
+    const char* name;
+    const char* feature;
+    const bool* switchFlag;
+    const char* window;
+    GroupTap tap;
+    // Hidden while the start-up has started its list pass or found the
+    // update stamp; never shown by the refresh.
+    bool hiddenByStartup = false;
+};
+const GroupRow kGroupRows[] = {
+    {"Module53Window", "Module53Window", nullptr, "Module53Window", GroupTap::Open},
+    {"Module75Window", n::kModule82GroupModule75Feature, nullptr, "Module75Window", GroupTap::Open},
+    {"Module42Window", nullptr, nullptr, "Module42Window", GroupTap::ClearBadge},
+    {"Module46Window", "Module46Window", nullptr, "Module46Window", GroupTap::Open},
+    {"Module35Window", nullptr, nullptr, "Module35Window", GroupTap::Open},
+    {"Module41Window", "Module41Window", nullptr, "Module41Window", GroupTap::Open},
+    {"Module20Window", "Module20Window", nullptr, "Module20Window", GroupTap::ThenTab},
+    {n::kModule82GroupOneSpecialEntry, nullptr, nullptr, n::kModule82GroupLoadingWindow, GroupTap::Open, true},
+    {"Module27Window", "Module27Window", nullptr, "Module27Window", GroupTap::ClearBadgeThenTab},
+    {"Module05Window", nullptr, nullptr, "Module05Window", GroupTap::Open},
+    {"Module39Window", nullptr, nullptr, "Module39Window", GroupTap::Open},
+    {"Module66Window", nullptr, nullptr, "Module66Window", GroupTap::Open},
+    {n::kModule82GroupModule01Entry, nullptr, nullptr, "", GroupTap::Module01},
+    {"Module30Window", "Module30Window", &GameGlobals::Switch20, "Module30Window", GroupTap::Open},
+    {"Module36Window", "Module36Window", &GameGlobals::Switch28, "Module36Window", GroupTap::Switch28},
+    {"ExternalLinkWindow", nullptr, nullptr, "ExternalLinkWindow", GroupTap::TabFirst},
+    {"Module47Window", "Module47Window", &GameGlobals::Switch24, "Module47Window", GroupTap::Open},
+    {"Module19Window", "Module19Window", &GameGlobals::Switch23, "Module19Window", GroupTap::Open},
+    {"Module22Window", nullptr, nullptr, "Module22Window", GroupTap::Open},
+    {"ExternalLinkTextWindow", nullptr, nullptr, "ExternalLinkTextWindow", GroupTap::Open},
+    {"Module31Window", "Module31Window", &GameGlobals::Switch29, "Module31Window", GroupTap::Open},
+    {"Module13Window", "Module13Window", &GameGlobals::Switch33, "Module13Window", GroupTap::Open},
+    {"Module74Window", "Module74Window", &GameGlobals::Switch34, "Module74Window", GroupTap::Open},
+};
+
+const GroupRow* FindGroupRow(const std::string& name) {
+    // Built on the first use, kept for the run.
+    static const std::unordered_map<std::string, const GroupRow*> rows = [] {
+        std::unordered_map<std::string, const GroupRow*> m;
+        m.reserve(std::size(kGroupRows));
+        for (const GroupRow& row : kGroupRows) m.emplace(row.name, &row);
+        return m;
+    }();
+    auto found = rows.find(name);
+    return found == rows.end() ? nullptr : found->second;
+}
+
+void OpenGroupWindow(const char* window) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{window, 0, 0, {}});
+}
+
+// The tab notification with the entry's feature id.
+void SendEntryTab(const char* name) {
+    framework::Send(framework::AppFacade::Instance(), Module82Note::TabSelected,
+                    ui::FeatureBadgeState::IdForWindow(name));
+}
+
+}  // namespace
+
+void Module82IconGroup::RefreshEntries() {
+    for (const auto& e : entries) {
+        if (!e) continue;
+        const GroupRow* row = FindGroupRow(e->gameObject()->name());
+        if (!row) continue;
+        if (row->hiddenByStartup) {
+            if (boot::StartupState::ListPassStarted || boot::StartupState::UpdateStampExists)
+                e->gameObject()->SetActive(false);
+        } else if (row->feature) {
+            const bool open = GameGlobals::IsFeatureOpen(row->feature, false) && (!row->switchFlag || *row->switchFlag);
+            e->gameObject()->SetActive(open);
+        }
+    }
+    Refresh();
+}
+
+void Module82IconGroup::Toggle() {
+    SetShown(!shown);
+    if (!shown) return;
+    RefreshEntries();
+    PointGuideAtEntry();
+}
+
+void Module82IconGroup::PointGuideAtEntry() {
+    if (!GuideSession::IsActive()) return;
+    const std::string key = Module82FeatureMenu::instance ? Module82FeatureMenu::instance->locatedName : "";
+    ui::IconCell* entry = FindEntry(key);
+    if (!entry) {
+        GuideSession::End();
+        engine::Debug::Log("Module82IconGroup: no guided entry " + key);
+        return;
+    }
+    const Vector3 at = entry->transform()->localPosition();
+    entry->transform()->SetLocalPosition(Vector3(at.x, at.y, -10));
+    GuideSession::Start(entry->gameObject(), nullptr, 0, 0.01f);
 }
 
 void Module82IconGroup::SetShown(bool show) {
@@ -2709,14 +2926,47 @@ void Module82IconGroupOne::ApplyModule15Entry(int32_t count) {
     if (entry) entry->ShowBadge(count > 0);
 }
 
-void Module82IconGroup::OnClose(engine::GameObject*) { SetShown(false); }
+void Module82IconGroup::OnClose(engine::GameObject*) { Toggle(); }
 
 void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
+    ui::IconCell* cell = clicked ? clicked->GetComponent<ui::IconCell>().get() : nullptr;
+    if (!cell) return;
+    if (const GroupRow* row = FindGroupRow(clicked->name())) {
+        switch (row->tap) {
+            case GroupTap::Open:
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::ClearBadge:
+                cell->ShowBadge(false);
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::ThenTab:
+                OpenGroupWindow(row->window);
+                SendEntryTab(row->name);
+                break;
+            case GroupTap::ClearBadgeThenTab:
+                cell->ShowBadge(false);
+                OpenGroupWindow(row->window);
+                SendEntryTab(row->name);
+                break;
+            case GroupTap::TabFirst:
+                SendEntryTab(row->name);
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::Module01:
+                Module01IdList::OpenWindow();
+                break;
+            case GroupTap::Switch28:
+                if (GameGlobals::Switch28) OpenGroupWindow(row->window);
+                break;
+        }
+    } else {
+        // The development menu's further entries open the window of their
+        // name.
+        OpenGroupWindow(clicked->name().c_str());
+    }
     SetShown(false);
-    if (!clicked) return;
-    framework::WindowOpenRequest request;
-    request.windowName = clicked->name();
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+    UpdateAnchorBadge();
 }
 
 void Module82IconGroupTwo::ApplyModule27Entry(bool open) {

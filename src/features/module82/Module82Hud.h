@@ -34,6 +34,7 @@ class Msg0828;
 }  // namespace net
 namespace framework {
 class EntityData;
+class LoadParam;
 struct Module75Data;
 }  // namespace framework
 namespace scene {
@@ -117,8 +118,15 @@ public:
     // The moment as local date and time, taken with the time zone's offset
     // at that moment: "2026-03-29 12:00".
     static std::string ExpiryDate(int64_t unixSeconds);
-    // Module98's window, unless the scene blocks it.
+    // Module98's window.
     void OnWindowButton(engine::GameObject* clicked);
+    // The effect over the anchor: its bundle loaded, the copy shown for two
+    // seconds (60 frames of the main channel), the bundle released.
+    void LoadEffect();
+    void OnEffectLoaded(framework::LoadParam& loaded);
+    void HideEffect();
+    void SetAnchorHidden(bool hidden);
+    engine::Handle<engine::GameObject> anchor, effectObject;
     int64_t expirySeconds = 0;
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
@@ -372,6 +380,12 @@ public:
     bool previewHold = false;
     // The paired preview has not been looked at yet.
     static inline bool PreviewPending = true;
+    // Module62's button still carries its marker.
+    static inline bool Module62MarkerFlag = true;
+    // The activity Module42's button opens its list on.
+    static constexpr int32_t kEscortActivityId = 100000031;
+    // Module77's button was tapped.
+    bool row25Tapped = false;
 };
 
 // The tabbed side panel under the player frame: tab buttons above three
@@ -618,8 +632,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The hint on the slot: made on first use, shown again after.
-    void CreateHint(int32_t index);
+    // The hint on the slot, of the asset: made on first use, shown again
+    // after.
+    void CreateHint(int32_t index, const char* asset);
 };
 
 }  // namespace features
@@ -774,8 +789,19 @@ public:
     ui::IconCell* AddEntry(const std::string& name, const std::string& icon = "");
     void RemoveEntry(ui::IconCell* entry);
     void RebuildEntries();
+    // Lays the shown entries out in rows of four (group two's feature
+    // follows whether any shows).
     void Refresh();
+    // Each known entry shown or hidden by its feature and switch, then the
+    // layout.
+    void RefreshEntries();
+    // While a guide runs: the guide pointed at the entry the menu's guide
+    // locates, or the guide ended when this popup lacks it.
+    void PointGuideAtEntry();
     void SetShown(bool shown);
+    // Shows a hidden popup (its entries refreshed, the guide pointed at its
+    // entry) or hides a shown one.
+    void Toggle();
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void UpdateAnchorBadge();
     void OnClose(engine::GameObject* clicked);

@@ -142,7 +142,6 @@ inline constexpr const char* kModule82BarCellFrameB = "dev_button_selected";
 inline constexpr const char* kModule82BarIconName = "BarIcon";
 inline constexpr const char* kModule82BarEntryMissingText = "EntryButtonBar: no entry ";
 inline constexpr const char* kModule82BarBadgeListPrefix = "entrybar.";
-inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
 inline constexpr const char* kModule82SlotSprite = "dev_check_off";
 inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
 // The tracker's second mark (its mode 2).
@@ -180,6 +179,28 @@ inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 inline constexpr const char* kModule82HubEntry = "RequestHubPanel";
 // The entry of Module18, whose window its flags choose.
 inline constexpr const char* kModule82Module18Entry = "Module18Entry";
+// The function buttons whose names the dispatcher chose: the window only
+// the registry refers to, Module03's second button (which also tells the
+// server its feature was looked at), Module22's second button, Module24's
+// kind-5 window (which a Module24 entry's button opens too) and its kind-6
+// window, the window of modules 89-93 and the window opened under its own
+// name.
+inline constexpr const char* kModule82RegistryOnlyEntry = "Module88Window";
+inline constexpr const char* kModule82Module03TabEntry = "Module03TabEntry";
+inline constexpr const char* kModule82Module22SecondEntry = "Module22SecondEntry";
+inline constexpr const char* kModule82Module24EntryWindow = "Module24FourthWindow";
+inline constexpr const char* kModule82Module24CategoryEntry = "Module24FifthWindow";
+inline constexpr const char* kModule82Module91Entry = "Module91Window";
+inline constexpr const char* kModule82OwnNameEntry = "Module01Window";
+// The icon groups' entries whose names the groups chose: Module75's entry's
+// own feature, the window the start-up's special entry opens and the entry
+// that opens Module01's stage window.
+inline constexpr const char* kModule82GroupModule75Feature = "Module75Feature";
+inline constexpr const char* kModule82GroupLoadingWindow = "LoadingWindow";
+inline constexpr const char* kModule82GroupModule01Entry = "GroupModule01Entry";
+// The icon that rises over the main screen when the tracked player is
+// reported (a sprite of the common atlas).
+inline constexpr const char* kModule82FloatingMarkerSprite = "dev_plus";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module82's battle bar, notice window, name entry window and map panels
@@ -209,6 +230,12 @@ inline constexpr const char* kModule82NoticeStateSpriteB = "dev_check_on";
 inline constexpr const char* kModule82NoticeIconSprite = "dev_slot";
 inline constexpr const char* kModule82NoticePanelSprite = "dev_panel";
 inline constexpr const char* kModule82NoticeBackground = "dev_window_frame";
+// The names of the notice window's five sprites.
+inline constexpr const char* kModule82NoticeFrameName = "NoticeFrame";
+inline constexpr const char* kModule82NoticeStateName = "NoticeState";
+inline constexpr const char* kModule82NoticePanelName = "NoticePanel";
+inline constexpr const char* kModule82NoticeIconName = "NoticeIcon";
+inline constexpr const char* kModule82NoticeState2Name = "NoticeStateTwo";
 inline constexpr const char* kModule82NoticeGradeKey = "grade";
 inline constexpr const char* kModule82NoticeTimeKey = "time";
 // The keys of a menu entry message: the entry's name and its value.
@@ -255,9 +282,11 @@ inline constexpr const char* kModule82MapPanelsMap40005 = "Module82Map40005Panel
 // request.
 inline constexpr const char* kModule82MapPanelsModule69Count = "Module69Notes.RequestRankPage";
 inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
-// Module82's side panel: the guide's hint over a slot (a bundle in the
-// effect folder).
+// Module82's side panel: the guide's hints over a slot (bundles in the
+// effect folder): the attack button's and the other slots' of the skill
+// guide.
 inline constexpr const char* kModule82GuideHintAsset = "ui_button_highlight";
+inline constexpr const char* kModule82GuideHintSecondAsset = "ui_skill_highlight";
 inline constexpr const char* kModule82GuideHintFolder = "effect";
 // The menu's single-switch entries: the limited entry and its state table's
 // keys, the counted entry, the special entry of icon group one, the badge
@@ -310,5 +339,9 @@ inline constexpr const char* kModule82DynamicEntryPathFormat = ".name";
 inline constexpr const char* kModule82EffectAssetB = "item_glow";
 inline constexpr const char* kModule82EffectFolder = "effect";
 inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";
+// The own character's frame: its effect (a bundle in the effect folder) and
+// the anchor object it shows on.
+inline constexpr const char* kModule82PlayerFrameEffect = "player_frame_glow";
+inline constexpr const char* kModule82PlayerFrameEffectAnchor = "PlayerFrameEffectAnchor";
 
 }  // namespace features::names

@@ -509,7 +509,9 @@ void MainScene::WalkLocalPlayerTo(float x, float y) {
     if (!localPlayer) return;
     if (travelActive)
         Host().UpdateTravelTarget(TravelTarget{engine::CheckedInt<int32_t>(x, "walk target", "x"),
-                                               engine::CheckedInt<int32_t>(y, "walk target", "y"), CurrentMapId()});
+                                               engine::CheckedInt<int32_t>(y, "walk target", "y"),
+                                               CurrentMapId(),
+                                               {}});
     auto entity = localPlayer->Entity();
     entity->ClearPath();
     auto path = localPlayer->FindGridPath(entity->GetPosition(), engine::Vector2(x, y));
