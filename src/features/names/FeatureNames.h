@@ -175,6 +175,10 @@ inline constexpr const char* kTouchMaskPointerFolder = "effect";
 inline constexpr const char* kTouchMaskPointerName = "TouchMaskPointer";
 inline constexpr const char* kTouchMaskEllipseName = "TouchMaskEllipse";
 inline constexpr const char* kTouchMaskRectangleName = "TouchMaskRectangle";
+// The hole's material (a shipped resource) and the shader that keeps the
+// overlay off the hole's shape.
+inline constexpr const char* kTouchMaskMaterialName = "UI/TouchMask";
+inline constexpr const char* kTouchMaskShaderName = "Hidden/Depth Mask";
 inline constexpr const char* kTouchMaskShowMethod = "ShowPending";
 inline constexpr const char* kUiClickMessage = "OnClick";
 inline constexpr const char* kUiPressMessage = "OnPress";
