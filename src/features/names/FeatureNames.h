@@ -750,6 +750,8 @@ inline constexpr const char* kShowcaseKind1ObjectName = "ShowcaseLightA";
 inline constexpr const char* kShowcaseKind2ObjectName = "ShowcaseLightB";
 inline constexpr const char* kModelShowAnchorName = "ModelShowAnchor";
 inline constexpr const char* kModelShowSkipName = "ModelShowSkip";
+// The skip button's look: the shared close button skin.
+inline constexpr const char* kModelShowSkipSprite = "close";
 inline constexpr const char* kShowcasePartFolder = "model";
 inline constexpr const char* kShowcasePartA1 = "sword";
 inline constexpr const char* kShowcasePartA2 = "sparkle";
