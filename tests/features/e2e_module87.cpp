@@ -9,6 +9,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/module87/Module87.h"
 #include "features/module87/Module87Data.h"
@@ -103,8 +104,9 @@ protected:
         return n;
     }
     Module87Window* OpenAndWait(support::ModuleServer& server) {
-        notes_ = std::make_unique<support::NotificationRecorder>(std::vector<std::string>{
-            Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(), Module87Note::BatchResult.Name()});
+        notes_ = std::make_unique<support::NotificationRecorder>(
+            std::vector<std::string>{Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(),
+                                     Module87Note::BatchResult.Name(), framework::kWindowOpen.Name()});
         Module87Window* window = OpenWindow<Module87Window>(n::kModule87WindowName);
         if (!window) return nullptr;
         auto state = server.WaitForFrame(611, [&] { Pump(); });
@@ -253,11 +255,18 @@ TEST_P(Module87OnTheServer, ABatchDrawRunsOneLapAndListsItsPrizes) {
     ten.boardId = Module87Board::kFirstBoard;
     EXPECT_EQ(batch->payloadHex, features::test::HexOf(ten));
     ASSERT_TRUE(RunUntil([&] { return Count(Module87Note::BatchResult.Name()) > 0; }));
+    notes_->entries.clear();
     RunOut(*window);
     EXPECT_FALSE(window->rewardPopup) << "the pawn stands a moment first";
     EXPECT_FALSE(window->ready);
     ASSERT_TRUE(RunUntil([&] { return bool(window->rewardPopup); }));
     EXPECT_TRUE(window->ready);
+    // The main screen view and the info window are closed first.
+    std::vector<std::string> closed;
+    for (const auto& e : notes_->entries)
+        if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>(); r && r->mode == 2 && r->openArgument == -1)
+            closed.push_back(r->windowName);
+    EXPECT_EQ(closed, (std::vector<std::string>{ItemDetailWindow::kRegistryName, n::kModule87InfoWindowName}));
     Pump(2);
     ASSERT_EQ(window->rewardPopup->cells.size(), 6u);
     EXPECT_EQ(window->rewardPopup->cells[4]->transform()->localPosition(), engine::Vector3(-190, -5, 0));
