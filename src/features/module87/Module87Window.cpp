@@ -173,9 +173,12 @@ void Module87Window::BuildLayout() {
     label(kRecords, T(n::kModule87TextLabel4), 80, -240, 100, 30, 20, Look::Styled);
     label(kHeader, "", 60, -100, 200, 60, 19, Look::Dark);
     labels[kHeader]->SetSpacingY(4);
+    // Clamped to their own box (made empty, they would keep an empty one).
     labels[kHeader]->SetOverflowMethod(1);
+    labels[kHeader]->SetDimensions(200, 60);
     label(kPrice, "", 720, -234, 210, 60, 20, Look::Plain);
     labels[kPrice]->SetOverflowMethod(1);
+    labels[kPrice]->SetDimensions(210, 60);
     plain(kPrice);
     labels[kPrice]->SetSpacingY(6);
     label(kInfo7, "", 720, -308, 190, 30, 20, Look::Dark);
