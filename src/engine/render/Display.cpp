@@ -232,6 +232,15 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     out.dynamicOwner = g.dynamicOwner;
     out.dynamicVersion = g.dynamicVersion;
     out.localToClip = viewProj * g.localToWorld;
+    if (!d.colorWrite) {
+        // Premultiplied transparent black: every pixel keeps its colour (in
+        // both backends), the depth is written.
+        st.blend = BlendMode::Premultiplied;
+        st.tint = Color(0, 0, 0, 0);
+        st.texture = nullptr;
+        st.clipCount = 0;
+        return true;
+    }
     if (d.greyscale) {
         st.texture = GreyTextureOf(st.texture);
         const float y = st.tint.grayscale();
