@@ -60,10 +60,11 @@ TEST_P(Module98OnTheServer, TheDetailComesFirstAndItsAcknowledgementAsksForTheRe
     EXPECT_TRUE(Module98State::active);
 }
 
-TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndAnItemClaimWaitsForItsReply) {
+TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndEveryItemClaimIsSent) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 184\n  expect Msg0184 levelId=103\n  reply Msg0208 0 claimResult=0\n"
-                                 "on message 450\n  expect Msg0450 ids=[103]\n");
+                                 "on message 450 1\n  expect Msg0450 ids=[103]\n"
+                                 "on message 450 2\n  expect Msg0450 ids=[104]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module98Note::Level.Name(), Module98Note::ItemsClaimed.Name()});
     framework::Send(AppFacade::Instance(), Module98Note::ClaimLevel, 103);
@@ -84,9 +85,11 @@ TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndAnItemClaimWaitsForItsR
     sent = server.WaitForFrame(450, [&] { Pump(); });
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(items));
-    Pump(10);
-    EXPECT_EQ(server.FramesOf(450).size(), 1u) << "the second claim waits for the first one's reply";
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok"}));
+    ASSERT_TRUE(server.WaitForFrame(
+        450, [&] { Pump(); }, 2))
+        << "a second claim goes out without waiting for the first one's reply";
+    EXPECT_EQ(server.ExpectResults(),
+              (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok", "expect Msg0450 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module98OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
@@ -173,7 +176,7 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     Pump(20);
     EXPECT_EQ(window->selectedCell.get(), cells[1]);
 
-    // The level claim goes out once until its result comes.
+    // Every press of the claim button sends the level claim.
     window->rewardPanel->SetLevel(101);
     window->rewardPanel->OnClaimClick(nullptr);
     window->rewardPanel->OnClaimClick(nullptr);
@@ -201,9 +204,10 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_TRUE(own->ItemsA.count(ui::ItemUtil::ItemConfig("1300102")));
     Pump(5);
-    EXPECT_EQ(server.FramesOf(184).size(), 1u) << "the second claim waits for the first one's result";
-    EXPECT_EQ(server.FramesOf(450).size(), 1u);
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok"}));
+    EXPECT_EQ(server.FramesOf(184).size(), 2u) << "the second press sends its claim too";
+    EXPECT_EQ(server.FramesOf(450).size(), 2u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0184 ok",
+                                                                "expect Msg0450 ok", "expect Msg0450 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module98WindowOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
