@@ -11,6 +11,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module79/Module79Pages.h"
@@ -159,8 +160,12 @@ bool LoadAsked(const std::string& path) {
 // The special models stand where their table puts them and bring their
 // effects: model 4 effects 3 (point 1) and 4 (point 2), each with the effect
 // setting; an effect without its model or of another name is hung nowhere.
+// The model and its effects are on the stage's layer (the UI's camera draws
+// only that one).
 TEST(Module89ModelStage, SpecialModelsStandInPlaceAndCarryTheirEffectsOnTheirPoints) {
+    constexpr int kStageLayer = 5;
     auto go = engine::GameObject::Create("stage");
+    go->SetLayer(kStageLayer);
     auto stage = go->AddComponent<Module89ModelStage>();
     struct Place {
         const char* model;
@@ -173,6 +178,7 @@ TEST(Module89ModelStage, SpecialModelsStandInPlaceAndCarryTheirEffectsOnTheirPoi
         stage->OnModelLoaded(model);
         ASSERT_TRUE(stage->model) << c.model;
         EXPECT_EQ(stage->model->transform()->localPosition(), c.position) << c.model;
+        EXPECT_EQ(stage->model->layer(), kStageLayer) << c.model;
         const engine::Vector3 angles = stage->model->transform()->localEulerAngles();
         EXPECT_NEAR(angles.x, c.angles.x, 0.01f) << c.model;
         EXPECT_NEAR(angles.z, c.angles.z, 0.01f) << c.model;
@@ -211,6 +217,7 @@ TEST(Module89ModelStage, SpecialModelsStandInPlaceAndCarryTheirEffectsOnTheirPoi
         auto settings = c.field->GetComponent<AttachmentSettings>();
         ASSERT_TRUE(settings) << c.effect;
         EXPECT_FLOAT_EQ(settings->firstSetting, 0.003125f);
+        EXPECT_EQ(c.field->layer(), kStageLayer) << c.effect;
     }
     engine::GameObject* kept = stage->effectA.get();
     framework::LoadParam stray =
@@ -220,6 +227,7 @@ TEST(Module89ModelStage, SpecialModelsStandInPlaceAndCarryTheirEffectsOnTheirPoi
     stage->Clear();
     EXPECT_FALSE(stage->model);
     engine::Object::Destroy(go.get());
-    // The effect loads asked for go with the test.
+    // The effect loads asked for and the objects go with the test.
     framework::ResourceLoader::Instance().Reset();
+    engine::test::Shutdown();
 }

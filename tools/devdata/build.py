@@ -3502,8 +3502,9 @@ def build_module79_pictures(names, out, bundletool):
 def build_module89_models(names, out, bundletool):
     """Module89's model stage: the four special models (figures in UI units
     with the effect points 1 and 2), the four effects hung on them and the
-    player titles 1 to 5. Returns the bundle count."""
+    player titles 1 to 5 (glowing over the UI). Returns the bundle count."""
     count = 0
+    glow = {"model": "sparkle", "scale": 40, "queue": 3550}
     points = {names["kModule89Point1"]: [0, 60, 0], names["kModule89Point2"]: [0, 150, 0]}
     robes = ((0.8, 0.3, 0.2), (0.2, 0.6, 0.4), (0.3, 0.4, 0.9), (0.7, 0.5, 0.9))
     for k, robe in enumerate(robes, 1):
@@ -3514,12 +3515,11 @@ def build_module89_models(names, out, bundletool):
         count += 1
     for k in range(1, 5):
         effect = names["kModule89Effect" + str(k)]
-        pack_bundle({effect + ".glb": glb(UI_EFFECT)}, names["kModule89EffectFolder"], effect, out, bundletool)
+        pack_bundle({effect + ".glb": glb(glow)}, names["kModule89EffectFolder"], effect, out, bundletool)
         count += 1
     for k in range(1, 6):
         title = names["kModule89TitlePrefix"] + str(k)
-        pack_bundle({title + ".glb": glb({"model": "sparkle", "scale": 20})}, names["kModule89TitleFolder"], title,
-                    out, bundletool)
+        pack_bundle({title + ".glb": glb(glow)}, names["kModule89TitleFolder"], title, out, bundletool)
         count += 1
     return count
 

@@ -41,6 +41,7 @@
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIScrollHelpers.h"
@@ -414,7 +415,8 @@ void Module89ModelStage::ShowPlayer(std::shared_ptr<framework::PlayerData> recor
     const std::string titleName = n::kModule89TitlePrefix + std::to_string(player->Field17);
     if (transform()->Find(n::kModule89TitleLookupPrefix + titleName)) return;
     title = UIFactory::CreateScaledChild(
-        gameObject(), framework::AssetPaths::BundlePath(titleName, n::kModule89TitleFolder), kTitleX, kTitleY, kTitleZ);
+        gameObject(), framework::AssetPaths::BundlePath(titleName, n::kModule89TitleFolder), kTitleX, kTitleY, kTitleZ,
+        engine::Callback<void()>(this, &Module89ModelStage::OnTitleLoaded));
 }
 
 void Module89ModelStage::ShowModel(const std::string& folderKind, const std::string& key) {
@@ -445,6 +447,8 @@ void Module89ModelStage::OnModelLoaded(framework::LoadParam& loaded) {
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(Vector3(kModelX, kModelY, kModelZ));
     t->SetLocalEulerAngles(Vector3(10, -150, 0));
+    // Drawn by the UI's camera, as the stage is.
+    uikit::UITools::SetLayer(model.get(), gameObject()->layer());
     ui::GameObjectUtil::RefreshShaders(t, false);
     if (modelName == n::kModule89Model1) {
         t->SetLocalPosition(Vector3(272, -454, -200));
@@ -492,7 +496,12 @@ void Module89ModelStage::OnEffectLoaded(framework::LoadParam& loaded) {
     effect.transform()->SetLocalPosition(Vector3(0, 0, 0));
     effect.transform()->SetLocalRotation(engine::Quaternion::identity);
     effect.AddComponent<AttachmentSettings>()->firstSetting = kEffectSetting;
+    uikit::UITools::SetLayer(&effect, gameObject()->layer());
     ui::GameObjectUtil::RefreshShaders(effect.transform(), false);
+}
+
+void Module89ModelStage::OnTitleLoaded() {
+    if (title && title->modelInstance) uikit::UITools::SetLayer(title->modelInstance.get(), gameObject()->layer());
 }
 
 void Module89ModelStage::SetVisible(bool visible) {

@@ -103,6 +103,8 @@ public:
     void OnModelLoaded(framework::LoadParam& loaded);
     // Attaches the effect the load's user data names to the model.
     void OnEffectLoaded(framework::LoadParam& loaded);
+    // The title's model is drawn with the stage.
+    void OnTitleLoaded();
     void SetVisible(bool visible);
     void Clear();
 };
