@@ -16,6 +16,7 @@
 #include "net/messages/Msg0184.h"
 #include "net/messages/Msg0450.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "uikit/UIAtlasSprite.h"
@@ -151,6 +152,12 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     Pump(10);
     EXPECT_EQ(server.FramesOf(n::kModule98DetailCommand).size(), 1u) << "the detail once per opening";
     EXPECT_EQ(server.FramesOf(n::kModule98AllCommand).size(), 1u);
+    // The window's own close button stands in for the frame's.
+    ASSERT_TRUE(window->closeButton);
+    EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
+    ASSERT_TRUE(window->ownCloseButton);
+    EXPECT_TRUE(window->ownCloseButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(window->ownCloseButton->gameObject()->name(), n::kModule98CloseButtonName);
 
     // The own level 103 is shown as 4; the first level up to it whose
     // rewards wait (101) is selected.
