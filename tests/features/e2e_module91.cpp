@@ -23,7 +23,9 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextSlot.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -63,7 +65,7 @@ protected:
 
 }  // namespace
 
-TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) {
+TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndEveryPressSendsAPurchase) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     features::test::ServerSendsBalances(7, 100, 0, 0);
@@ -81,11 +83,14 @@ TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) 
     EXPECT_EQ(panel.firstCountLabel->GetText(), "剩余次数：2");
     EXPECT_EQ(panel.secondCountLabel->GetText(), "剩余次数：0");
     EXPECT_EQ(panel.pageLabel->GetText(), "当前：默认");
-    EXPECT_EQ(panel.firstPriceLabel->GetText(), "100/100");
-    EXPECT_EQ(panel.secondPriceLabel->GetText(), "20/7");
+    // The prices with what is owned of their wallet amounts, coloured by the cost check.
+    EXPECT_TRUE(panel.firstPriceView->GetObject().starts_with("100/")) << panel.firstPriceView->GetObject();
+    EXPECT_NE(panel.firstPriceView->GetObject().find("100", 4), std::string::npos);
+    EXPECT_TRUE(panel.secondPriceView->GetObject().starts_with("20/")) << panel.secondPriceView->GetObject();
+    EXPECT_NE(panel.secondPriceView->GetObject().find('7'), std::string::npos);
     EXPECT_EQ(Module91State::rewardItem->count, 5);
     EXPECT_EQ(Module91State::rewardItem->number4, 1);
-    EXPECT_FALSE(panel.secondButton->IsEnabled());
+    EXPECT_TRUE(panel.secondButton->greyed) << "no purchases left at the second price";
     support::CompareWithGolden(GoldenDir(), "module91_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The page selector's effect, once its bundle is in, stands beside its icons.
     ASSERT_TRUE(window->pageSelector);
@@ -114,14 +119,18 @@ TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) 
     ASSERT_TRUE(server.WaitForFrame(
         553, [&] { Pump(); }, offersBefore + 1))
         << "the result asks for the page's offer again";
-    EXPECT_EQ(server.FramesOf(555).size(), 1u) << "the second press waited for the result";
-    EXPECT_EQ(Module91State::pendingPurchaseMode, -1);
+    ASSERT_TRUE(server.WaitForFrame(
+        555, [&] { Pump(); }, 2))
+        << "a second press before the result sends a second purchase";
+    ASSERT_TRUE(RunUntil([&] { return Module91State::pendingPurchaseMode == -1; })) << "the results clear the mode";
 
     // A click on page 3's icon asks for page 3.
+    Pump(10);
+    const size_t offersAfter = server.FramesOf(553).size();
     ASSERT_GE(window->pageSelector->icons.size(), 4u);
     window->pageSelector->OnIconClick(window->pageSelector->icons[3]->gameObject());
     auto page3 = server.WaitForFrame(
-        553, [&] { Pump(); }, offersBefore + 2);
+        553, [&] { Pump(); }, offersAfter + 1);
     ASSERT_TRUE(page3);
     net::Msg0553 asked;
     asked.pageIndex = 3;

@@ -3509,6 +3509,31 @@ def build_module79_pictures(names, out, bundletool):
     return 11
 
 
+def build_module89_models(names, out, bundletool):
+    """Module89's model stage: the four special models (figures in UI units
+    with the effect points 1 and 2), the four effects hung on them and the
+    player titles 1 to 5 (glowing over the UI). Returns the bundle count."""
+    count = 0
+    glow = {"model": "sparkle", "scale": 40, "queue": 3550}
+    points = {names["kModule89Point1"]: [0, 60, 0], names["kModule89Point2"]: [0, 150, 0]}
+    robes = ((0.8, 0.3, 0.2), (0.2, 0.6, 0.4), (0.3, 0.4, 0.9), (0.7, 0.5, 0.9))
+    for k, robe in enumerate(robes, 1):
+        model = names["kModule89Model" + str(k)]
+        pack_bundle({model + ".glb": glb({"model": "npc", "robe": list(robe), "trim": [0.95, 0.85, 0.4],
+                                          "points": points})},
+                    names["kModule89DisplayModel"], model, out, bundletool)
+        count += 1
+    for k in range(1, 5):
+        effect = names["kModule89Effect" + str(k)]
+        pack_bundle({effect + ".glb": glb(glow)}, names["kModule89EffectFolder"], effect, out, bundletool)
+        count += 1
+    for k in range(1, 6):
+        title = names["kModule89TitlePrefix"] + str(k)
+        pack_bundle({title + ".glb": glb(glow)}, names["kModule89TitleFolder"], title, out, bundletool)
+        count += 1
+    return count
+
+
 def build_module78_view(names, out, bundletool, effect):
     """Module78's equipment view: its sprite bundle (a frame per slot, the
     bottom, corner, tip, model background and set placeholder sprites), its
@@ -3600,6 +3625,7 @@ def build_window_assets(src, out, bundletool):
     pack_atlas(sprites, names["kModule43PictureSuffix"], names["kModule43RewardFolder"], out, bundletool)
     count += 1
     count += build_module79_pictures(names, out, bundletool)
+    count += build_module89_models(names, out, bundletool)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
     return count

@@ -28,7 +28,9 @@ class UILabel;
 namespace ui {
 class GameSprite;
 class ItemIconCell;
+class RebuildWidget;
 class SpriteButton;
+class TextSlot;
 }  // namespace ui
 
 namespace features {
@@ -77,8 +79,10 @@ public:
 
     engine::Handle<ui::GameSprite> background;
     engine::Handle<uikit::UIAtlasSprite> firstButton;
-    engine::Handle<ui::SpriteButton> secondButton;
-    engine::Handle<uikit::UILabel> firstCountLabel, secondCountLabel, pageLabel, firstPriceLabel, secondPriceLabel;
+    engine::Handle<ui::TextSlot> secondButton;
+    engine::Handle<ui::GameSprite> leftOrnament, rightOrnament;
+    engine::Handle<uikit::UILabel> firstCountLabel, secondCountLabel, pageLabel;
+    engine::Handle<ui::RebuildWidget> firstPriceView, secondPriceView;
     engine::Handle<ui::GameSprite> rulesButton;
     engine::Handle<ui::ItemIconCell> rewardIcon;
     framework::GameCallbackE pageProvider;
