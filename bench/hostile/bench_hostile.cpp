@@ -17,9 +17,11 @@
 // another program held the processors does not stand for the handler.
 //
 // Prints the ten ids with the worst frames (id, worst frame, frames over
-// the budget, frames measured) and ends with
-// "ratio hostile_lists_worst_frame_vs_budget X": the worst frame over all
-// ids against the 33.3 ms frame budget.
+// the budget, frames measured), then a line for each of the list kinds
+// that were once known to stall ("ratio hostile_list_MsgNNNN_worst_frame_vs_budget
+// X": the login reply's server entries, an entity's path, the chat's two
+// history lists), and ends with "ratio hostile_lists_worst_frame_vs_budget X":
+// the worst frame over all ids against the 33.3 ms frame budget.
 //
 //   --ids A,B      replay only these message ids
 //   --entries N    elements in each list (1..1000000; 20000)
@@ -49,6 +51,7 @@
 #include "engine/render/Display.h"
 #include "features/scenes/DevData.h"
 #include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
@@ -64,6 +67,8 @@ constexpr float kDelta = 1.0f / 30.0f;
 // An id whose frames have taken this long in all stops there (a handler
 // that stalls every frame shows in its first few).
 constexpr double kIdCapMs = 20000.0;
+// The ids of the list kinds named on lines of their own (see the top).
+constexpr int32_t kNamedIds[] = {3, 9, 19, 24};
 
 struct Options {
     std::set<int32_t> ids;  // empty: all
@@ -74,7 +79,9 @@ struct Options {
 
 [[noreturn]] void Fail(const char* program, const std::string& what) {
     std::fprintf(stderr, "%s: %s\n", program, what.c_str());
-    std::exit(2);
+    // Once the scene is up its objects hold handlers the statics outlive.
+    std::fflush(nullptr);
+    std::_Exit(2);
 }
 
 long Number(const char* program, const char* option, const char* text, long low, long high) {
@@ -251,6 +258,9 @@ int main(int argc, char** argv) {
     const int tables = LoadDevTables(devdata);
     app::BuildMainSceneView();
     framework::AppFacade::Instance().Startup();
+    // The login's network session stays for the game (its handlers, the
+    // login reply's among them, are on the hub).
+    const std::shared_ptr<framework::NetworkSession> session = framework::NetworkSession::Create();
     // The ground and the own character load.
     auto& loader = framework::ResourceLoader::Instance();
     for (int i = 0; i < 600 && (i < 30 || !loader.loading().empty() || !loader.queued().empty()); ++i)
@@ -340,6 +350,12 @@ int main(int argc, char** argv) {
         std::printf("  %5d %-8s %6d %12.1f %6d %6d %12.2f%s\n", r.id, r.name, r.lists, r.worstMs, r.over, r.frames,
                     r.afterMs, r.crashed ? " (no result)" : (r.capped ? " (stopped)" : ""));
     }
+    for (int32_t id : kNamedIds)
+        for (const Result& r : results)
+            if (r.id == id && r.crashed)
+                std::printf("%s: the replay ended without a result\n", r.name);
+            else if (r.id == id)
+                std::printf("ratio hostile_list_%s_worst_frame_vs_budget %.3f\n", r.name, r.worstMs / kBudgetMs);
     const double worst = results.empty() ? 0.0 : results.front().worstMs;
     std::printf("ratio hostile_lists_worst_frame_vs_budget %.3f\n", worst / kBudgetMs);
     std::fflush(stdout);

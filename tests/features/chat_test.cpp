@@ -15,6 +15,7 @@
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Service.h"
+#include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatInput.h"
@@ -39,6 +40,8 @@
 #include "framework/text/Texts.h"
 #include "net/Registry.h"
 #include "net/messages/Msg0017.h"
+#include "net/messages/Msg0019.h"
+#include "net/messages/Msg0024.h"
 #include "net/messages/Msg0269.h"
 #include "net/messages/Msg0354.h"
 #include "net/messages/Msg0421.h"
@@ -240,6 +243,37 @@ TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
     proxy_->PlayVoice(BodyTable{{cn::kKeyVoiceId, engine::Value(int64_t{5})}, {cn::kKeyChannel, engine::Value(5)}});
     ASSERT_EQ(notes.entries.size(), 1u);
     EXPECT_EQ((*notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady))->id, 5);
+}
+
+TEST_F(ChatProxyTest, AHistoryListKeepsItsLatestLinesUpToTheLimit) {
+    test::NotificationRecorder notes({cn::kLineList, cn::kPrivateLines});
+    const std::size_t limit = cn::kHistoryLineLimit;
+    // lines sent, lines kept, warning lines
+    const struct {
+        std::size_t sent, kept;
+        int lines;
+    } cases[] = {{3, 3, 0}, {limit, limit, 0}, {limit + 1, limit, 1}, {20000, limit, 1}};
+    for (const auto& c : cases) {
+        net::Msg0019 list;
+        net::Msg0024 history;
+        for (std::size_t i = 0; i < c.sent; ++i)
+            for (auto* lines : {&list.lines, &history.lines}) {
+                auto line = std::make_unique<net::Msg1016>();
+                line->sendTime = int32_t(i);
+                lines->push_back(std::move(line));
+            }
+        engine::test::LogCapture log;
+        proxy_->OnLineList(list);
+        proxy_->OnPrivateLines(history);
+        for (const char* name : {cn::kLineList, cn::kPrivateLines}) {
+            const ChatLineList* kept = notes.Last<ChatLineList>(name);
+            ASSERT_TRUE(kept) << name;
+            ASSERT_EQ(kept->size(), c.kept) << name << " " << c.sent;
+            EXPECT_EQ(kept->front()->sendTime, int32_t(c.sent - c.kept)) << "the latest lines, in order";
+            EXPECT_EQ(kept->back()->sendTime, int32_t(c.sent - 1));
+        }
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "chat: "), 2 * c.lines) << c.sent;
+    }
 }
 
 TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {

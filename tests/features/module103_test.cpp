@@ -284,6 +284,39 @@ TEST_F(Module103Records, TheOwnPathsWaitForTheRegistrysSwitch) {
     EXPECT_EQ(own->paths.size(), 1u);
 }
 
+TEST_F(Module103Records, AHostilePathIsCutToItsFirstCellsWithOneLine) {
+    Module103Proxy proxy;
+    net::Msg0142 appear;
+    appear.entityId = 8;
+    proxy.OnActorAppear(appear, packet);
+    auto* actor = dynamic_cast<RecordingActor*>(EntityRegistry::Get(8).get());
+    ASSERT_TRUE(actor);
+    const std::size_t limit = Module103Proxy::kMaxPathCells;
+    // cells sent, cells walked, warning lines
+    const struct {
+        std::size_t sent, walked;
+        int lines;
+    } cases[] = {{limit, limit, 0}, {limit + 1, limit, 1}, {20000, limit, 1}};
+    for (const auto& c : cases) {
+        net::Msg0009 m;
+        m.entityId = 8;
+        for (std::size_t i = 0; i < c.sent; ++i) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = int32_t(i);
+            cell->y = 1;
+            m.points.push_back(std::move(cell));
+        }
+        engine::test::LogCapture log;
+        actor->paths.clear();
+        proxy.OnEntityPath(m, packet);
+        ASSERT_EQ(actor->paths.size(), 1u) << c.sent;
+        ASSERT_EQ(actor->paths[0].size(), c.walked) << c.sent;
+        EXPECT_EQ(actor->paths[0].front(), engine::Vector2(0, 1)) << c.sent;
+        EXPECT_EQ(actor->paths[0].back(), engine::Vector2(float(c.walked - 1), 1)) << "the first cells, in order";
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "entity path: "), c.lines) << c.sent;
+    }
+}
+
 TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
     framework::ConfigTables::Instance().SetTableForTests(
         features::module103_names::kActorTable,

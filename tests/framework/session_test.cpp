@@ -183,6 +183,45 @@ TEST_F(SessionTest, AcceptedLoginStoresEntriesReplacingByIdAndResolvingHostNames
     EXPECT_EQ(signals->serverList, 1);
 }
 
+TEST_F(SessionTest, AHostileEntryListIsStoredOverFramesAndAnnouncedAfterItsLast) {
+    session->Connect("127.0.0.1", 4000);
+    const size_t share = NetworkSession::kEntriesPerFrame;
+    std::vector<std::tuple<int32_t, std::string, int32_t, std::string>> entries;
+    for (int32_t i = 1; i <= 20000; ++i) entries.emplace_back(i, "10.0.0.1", 9000, "");
+    const auto& servers = session->Connection()->Servers();
+    // A long reply takes the connection a few reads.
+    auto receive = [&](const Bytes& reply) {
+        Receive(3, 0, reply);
+        for (int i = 0; i < 1000 && !sockets.net->reads.empty(); ++i) session->Connection()->Update();
+    };
+    receive(LoginReply(0, entries));
+    EXPECT_EQ(servers.size(), share) << "the first frame's share";
+    int frames = 1;
+    while (servers.size() < entries.size() && frames < 1000) {
+        EXPECT_EQ(signals->serverList, 0) << "not ready while entries wait";
+        engine::NetQueue::Pump();
+        ++frames;
+        EXPECT_LE(servers.size(), frames * share);
+    }
+    EXPECT_EQ(servers.size(), entries.size());
+    EXPECT_EQ(frames, int((entries.size() + share - 1) / share));
+    EXPECT_EQ(signals->serverList, 1);
+    EXPECT_EQ(servers.at(20000)->port, 9000);
+    engine::NetQueue::Pump();
+    EXPECT_EQ(signals->serverList, 1);
+
+    // A newer reply ends what is left of an older list.
+    std::vector<std::tuple<int32_t, std::string, int32_t, std::string>> second;
+    for (int32_t i = 1; i <= int32_t(2 * share); ++i) second.emplace_back(i, "10.0.0.2", 9000, "");
+    receive(LoginReply(0, second));
+    EXPECT_EQ(servers.at(share)->address, "10.0.0.2");
+    receive(LoginReply(0, {{1, "10.0.0.50", 9001, ""}}));
+    for (int i = 0; i < 5; ++i) engine::NetQueue::Pump();
+    EXPECT_EQ(servers.at(1)->address, "10.0.0.50");
+    EXPECT_EQ(servers.at(share + 1)->address, "10.0.0.1") << "from the first list; the second's rest never came";
+    EXPECT_EQ(signals->serverList, 2) << "only the newest list is announced";
+}
+
 TEST_F(SessionTest, ASlowResolverNeverHoldsTheFrameAndLookUpsAreBounded) {
     // A resolver that answers only when the test lets it.
     struct Gate {

@@ -425,10 +425,18 @@ void Module103Proxy::OnLinkedActorAppear(const net::Msg0151& m, const NetPacket&
 
 void Module103Proxy::OnEntityPath(const net::Msg0009& m, const NetPacket&) {
     if (m.entityId == OwnId() && !EntityRegistry::FollowOwnPaths) return;
+    // A walk's path is a few cells (the walker's own reports carry at most
+    // three); a longer list is cut to its first cells, so that a hostile one
+    // costs no frame.
+    const std::size_t cells = std::min(m.points.size(), kMaxPathCells);
+    if (cells < m.points.size())
+        engine::Debug::LogWarning("entity path: " + std::to_string(m.points.size()) + " cells for entity " +
+                                  std::to_string(m.entityId) + "; the first " + std::to_string(cells) + " walked");
     std::vector<engine::Vector2> points;
-    points.reserve(m.points.size());
-    for (const auto& cell : m.points)
-        if (cell) points.emplace_back(static_cast<float>(cell->x), static_cast<float>(cell->y));
+    points.reserve(cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        if (const net::Msg1011* cell = m.points[i].get())
+            points.emplace_back(static_cast<float>(cell->x), static_cast<float>(cell->y));
     EntityRegistry::ApplyPath(m.entityId, points, m.direction);
     // A listed player's place follows its walk (kept for a path without cells).
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);

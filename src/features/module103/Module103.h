@@ -8,6 +8,7 @@
 // handlers tests the result code. Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -277,6 +278,9 @@ private:
 class Module103Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = "Module103Proxy";
+    // The cells of an entity's path that are walked; the rest of a longer
+    // list is dropped with one log line.
+    static constexpr std::size_t kMaxPathCells = 512;
 
     // The last other player an actor notice named.
     static inline int64_t LastNoticeActorId = 0;

@@ -1,5 +1,6 @@
 #include "framework/connection/NetworkSession.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
@@ -123,20 +124,29 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
     if (!reply) return;
     // Host names are looked up off the main thread (a slow resolver must not
     // stop the frames); each entry holds its given address meanwhile, and
-    // the list is announced ready once every look-up has answered.
+    // the list is announced ready once every entry is stored and every
+    // look-up has answered.
     const uint64_t generation = ++serverListGeneration_;
     pendingLookups_ = 0;
     announceWhenResolved_ = reply->serverListState == 0;
+    lastEntryOfServer_.clear();
+    storingEntries_ = true;
+    StoreEntries(std::shared_ptr<const net::Msg0003>(std::move(reply)), generation, 0);
+}
+
+void NetworkSession::StoreEntries(const std::shared_ptr<const net::Msg0003>& reply, uint64_t generation, size_t from) {
     std::shared_ptr<GameConnection> connection = connection_;
     std::weak_ptr<NetworkSession*> alive = alive_;
     // Read through a const view: the entries are decoded one at a time and
-    // not kept, so a long list costs no more than its bytes.
+    // not kept, so a long list costs no more than its bytes. A frame stores
+    // at most kEntriesPerFrame of them; the rest wait for the next frames.
     const net::Msg0003& view = *reply;
-    lastEntryOfServer_.clear();
-    int32_t index = -1;
-    for (const auto& entry : view.servers) {
-        ++index;
+    const size_t end = std::min(view.servers.size(), from + kEntriesPerFrame);
+    net::MessageList<net::Msg1010>::const_iterator it(&view.servers, from);
+    for (size_t at = from; at < end; ++at, ++it) {
+        const auto& entry = *it;
         if (!entry) continue;
+        const int32_t index = static_cast<int32_t>(at);
         lastEntryOfServer_[entry->serverId] = index;
         auto record = std::make_unique<net::Msg1010>();
         record->serverId = entry->serverId;
@@ -164,10 +174,22 @@ void NetworkSession::OnLoginReply(const engine::Value& argument) {
                 record->address = addresses.front().ToString();
                 connection->AddServer(std::move(record));
             }
-            if (--session.pendingLookups_ == 0 && session.announceWhenResolved_)
+            if (--session.pendingLookups_ == 0 && session.announceWhenResolved_ && !session.storingEntries_)
                 MessageHub::Broadcast(kServerListReadyKey);
         });
     }
+    if (end < view.servers.size()) {
+        engine::NetQueue::Post([alive, connection, reply, generation, end] {
+            auto self = alive.lock();
+            if (!self || !*self) return;
+            NetworkSession& session = **self;
+            // A newer list (or connection) has taken this one's place.
+            if (generation != session.serverListGeneration_ || connection != session.connection_) return;
+            session.StoreEntries(reply, generation, end);
+        });
+        return;
+    }
+    storingEntries_ = false;
     if (pendingLookups_ == 0 && announceWhenResolved_) MessageHub::Broadcast(kServerListReadyKey);
 }
 

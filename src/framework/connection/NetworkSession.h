@@ -11,6 +11,7 @@
 // connection. Clock messages carry the server time in their result code.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -22,6 +23,10 @@
 #include "framework/connection/Packet.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/Services.h"
+
+namespace net {
+class Msg0003;
+}  // namespace net
 
 namespace framework {
 
@@ -65,6 +70,9 @@ public:
     static constexpr const char* kLoginFailedKey = "LoginFailed";
     static constexpr const char* kServerListReadyKey = "ServerListReady";
     static constexpr const char* kSessionDataReadyKey = "SessionDataReady";
+    // Entries of the login reply's server list stored in one frame; a longer
+    // list is stored over the next frames, and announced ready after them.
+    static constexpr size_t kEntriesPerFrame = 500;
     // Session value fields of the login request.
     static constexpr int kLoginTextFields[] = {13, 20, 19, 25, 24};  // request fields 1 to 5
     static constexpr int kLoginText10Field = 29;
@@ -98,6 +106,8 @@ public:
 private:
     NetworkSession() = default;
     void Init();
+    // Stores the reply's entries from `from` on, a frame's share at a time.
+    void StoreEntries(const std::shared_ptr<const net::Msg0003>& reply, uint64_t generation, size_t from);
 
     std::shared_ptr<GameConnection> connection_;
     bool loginAccepted_ = false;
@@ -108,6 +118,7 @@ private:
     // place.
     std::map<int32_t, int32_t> lastEntryOfServer_;
     bool announceWhenResolved_ = false;
+    bool storingEntries_ = false;  // entries of the list wait for a later frame
     std::shared_ptr<NetworkSession*> alive_ = std::make_shared<NetworkSession*>(this);  // look-ups check it
     std::optional<Bytes> sessionData_;
 };
