@@ -8,6 +8,7 @@
 // for one of a few markup texts. Three frames run after the delivery, then
 // the entities it brought go.
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -53,6 +54,9 @@ struct World {
         support::StartMainScene(DEVDATA_DIR, 1.0f / 30.0f);
         engine::Display::SetRasterEnabled(false);
         handled = support::HandledTypes();
+        // The scene's objects hold handlers and views the statics outlive:
+        // the fuzzer's normal end leaves them as the program's exit does.
+        std::atexit([] { std::_Exit(0); });
     }
 };
 
