@@ -42,6 +42,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../tests/support/MainSceneHarness.h"
 #include "app/MainSceneView.h"
 #include "app/Startup.h"
 #include "engine/core/Application.h"
@@ -161,35 +162,7 @@ std::vector<uint8_t> HostilePayload(const net::MessageType& type, long entries, 
     return net::MessageRegistry::Instance().Serialize(*m);
 }
 
-void Deliver(int32_t id, const std::vector<uint8_t>& payload) {
-    framework::NetPacket packet;
-    framework::NetPacket::HeaderBytes header{};
-    std::memcpy(header.data(), &id, 4);  // little-endian id, result code 0
-    packet.SetHeader(header);
-    if (!payload.empty()) packet.CopyPayload(payload.data(), payload.size());
-    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
-}
-
 double Ms(std::chrono::steady_clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
-
-// The development tables, as the game has them once it has downloaded them.
-int LoadDevTables(const std::filesystem::path& folder) {
-    int loaded = 0;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder / "res" / "config", error)) {
-        const std::string file = entry.path().filename().string();
-        const std::string suffix = framework::ConfigTables::kTableSuffix;
-        if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0)
-            continue;
-        const std::string text = features::scenes::DevConfigFile(file, folder);
-        if (text.empty()) continue;
-        framework::ConfigTables::Instance().SetTableForTests(file.substr(0, file.size() - suffix.size()),
-                                                             framework::Json::Deserialize(text));
-        ++loaded;
-    }
-    framework::ConfigTables::Instance().SetLoadedForTests();
-    return loaded;
-}
 
 // The median of a few frames with nothing delivered.
 double QuietFrameMs() {
@@ -222,7 +195,7 @@ void Replay(Result& r, const std::vector<uint8_t>& payload, long frames) {
     double spent = 0;
     for (long f = 0; f < frames; ++f) {
         const auto start = std::chrono::steady_clock::now();
-        if (f == 0) Deliver(r.id, payload);
+        if (f == 0) support::Deliver(r.id, payload);
         engine::Engine::Step();
         const double ms = Ms(std::chrono::steady_clock::now() - start);
         r.worstMs = std::max(r.worstMs, ms);
@@ -249,32 +222,17 @@ int main(int argc, char** argv) {
                      devdata.c_str());
         return 1;
     }
-    engine::Debug::SetEcho(false);
-    engine::Screen::SetResolution(1136, 640, true);
-    engine::Engine::UseDeterministic(kDelta);
-    engine::Application::SetPersistentDataPath(devdata.string());
-    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-    app::RegisterAreas();
-    const int tables = LoadDevTables(devdata);
-    app::BuildMainSceneView();
-    framework::AppFacade::Instance().Startup();
+    const int tables = support::StartMainScene(devdata, kDelta);
     // The login's network session stays for the game (its handlers, the
     // login reply's among them, are on the hub).
     const std::shared_ptr<framework::NetworkSession> session = framework::NetworkSession::Create();
-    // The ground and the own character load.
-    auto& loader = framework::ResourceLoader::Instance();
-    for (int i = 0; i < 600 && (i < 30 || !loader.loading().empty() || !loader.queued().empty()); ++i)
-        engine::Engine::Step();
     // The handlers' work is measured, not the drawing of the picture.
     engine::Display::SetRasterEnabled(false);
     const double idleMs = QuietFrameMs();
 
     std::vector<const net::MessageType*> handled;
-    for (const net::MessageType* type : net::MessageRegistry::Instance().Types())
-        if (type->messageId >= 0 && framework::MessageHub::ListenerCount(framework::KeyOf(type->messageId)) > 0 &&
-            (options.ids.empty() || options.ids.count(type->messageId)))
-            handled.push_back(type);
-    std::sort(handled.begin(), handled.end(), [](auto* a, auto* b) { return a->messageId < b->messageId; });
+    for (const net::MessageType* type : support::HandledTypes())
+        if (options.ids.empty() || options.ids.count(type->messageId)) handled.push_back(type);
     for (int32_t id : options.ids)
         if (std::none_of(handled.begin(), handled.end(), [id](auto* t) { return t->messageId == id; }))
             Fail(argv[0], "--ids: message " + std::to_string(id) + " has no handler on the hub");

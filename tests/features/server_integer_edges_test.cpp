@@ -12,11 +12,19 @@
 #include "features/items/ItemNames.h"
 #include "features/module01/Module01Data.h"
 #include "features/module02/Module02.h"
+#include "features/module43/Module43Data.h"
+#include "features/module52/Module52.h"
+#include "features/module62/Module62.h"
 #include "features/module88/Module88.h"
 #include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0234.h"
+#include "net/messages/Msg0250.h"
 #include "net/messages/Msg0430.h"
+#include "net/messages/Msg0459.h"
 #include "net/messages/Msg0569.h"
+#include "net/messages/Msg1013.h"
 #include "net/messages/Msg1097.h"
+#include "scene/entity/DropItemEntity.h"
 
 using namespace features;
 
@@ -71,6 +79,56 @@ TEST_F(ServerIntegerEdges, ListLevelsCountFromOneAndTheLowestStaysTheLowest) {
     EXPECT_EQ((*entries)[1].index3, 4);
     EXPECT_EQ((*entries)[2].index3, kMax - 1);
     EXPECT_EQ((*entries)[3].index3, kMin);
+}
+
+TEST_F(ServerIntegerEdges, SummedCostsAndProtectionTimesAreClampedToTheirType) {
+    auto proxy = std::make_shared<Module62Proxy>();
+    support::NotificationRecorder states({Module62Note::ItemState.Name()});
+    struct Case {
+        int32_t a, b, sum;
+    };
+    for (const Case c : {Case{1, 2, 3}, Case{kMax, kMax, kMax}, Case{kMin, kMin, kMin}, Case{kMax, kMin, -1}}) {
+        SCOPED_TRACE(testing::Message() << c.a << " + " << c.b);
+        net::Msg0234 m;
+        m.costs->amount = c.a;
+        m.costs->amountD = c.b;
+        proxy->OnItemState(m);
+        const Module62ItemState* body = states.Last<Module62ItemState>(Module62Note::ItemState.Name());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->costB, c.sum);
+
+        net::Msg0250 drop;
+        drop.entityId = 7;
+        drop.dropKind = 1;
+        drop.protectTime = c.a;
+        auto record = scene::DropItemData::FromMessage(drop, 1, c.b);
+        ASSERT_NE(record, nullptr);
+        EXPECT_EQ(record->protectedUntil, c.sum);
+    }
+}
+
+TEST_F(ServerIntegerEdges, FormCategoriesCountFromOneAndTheLowestStaysTheLowest) {
+    Module52Proxy proxy;
+    support::NotificationRecorder forms({Module52Notes::FormArrived.Name()});
+    for (const auto& [category, index] : {std::pair{1, 0}, std::pair{kMax, kMax - 1}, std::pair{kMin, kMin}}) {
+        SCOPED_TRACE(category);
+        net::Msg0459 m;
+        m.category = category;
+        proxy.OnForm(m);
+        const Module52FormArrival* body = forms.Last<Module52FormArrival>(Module52Notes::FormArrived.Name());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->category, index);
+    }
+}
+
+TEST_F(ServerIntegerEdges, AGroupOutsideTheThreeRefusesTheList) {
+    for (const auto& [group, taken] : {std::pair{1, true}, std::pair{3, true}, std::pair{0, false},
+                                       std::pair{kMin, false}, std::pair{kMax, false}}) {
+        SCOPED_TRACE(group);
+        Module43Record r;
+        r.group = group;
+        EXPECT_EQ(Module43Data::Fill({r}), taken);
+    }
 }
 
 }  // namespace

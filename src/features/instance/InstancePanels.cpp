@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -737,7 +738,7 @@ void InstanceChoiceWindow::ApplyState(std::shared_ptr<const net::Msg0984> m) {
     for (size_t i = 0; i < shown; ++i) {
         // A picture list shorter than the slots leaves that slot's picture.
         if (i < m->pictures.size()) {
-            slotPictures[i] = m->pictures[i] - 1;
+            slotPictures[i] = engine::CheckedInt<int32_t>(int64_t(m->pictures[i]) - 1, "Msg0984", "pictures");
             if (slots[i]) {
                 slots[i]->SetAtlas(ui::UIAssets::GetAtlasC());
                 slots[i]->SetSpriteName(n::kInstanceChoiceSlotPrefix + std::to_string(slotPictures[i]) +

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <ctime>
+#include <limits>
 #include <stdexcept>
 
 #include "boot/start/CameraRig.h"
@@ -1688,7 +1689,7 @@ void Module22VersusWindow::Tick() {
     if (!r) throw std::logic_error("Module22: the versus window without a record");
     countdownLabel->SetText(Fmt(n::kModule22VersusCountdownFormat, {D(r->seconds)}));
     const int32_t before = r->seconds;
-    --r->seconds;
+    if (before > std::numeric_limits<int32_t>::min()) --r->seconds;
     if (before < 1) Close();
 }
 

@@ -24,7 +24,7 @@ bool Module43Data::Fill(std::vector<Module43Record> entries) {
     arrivalTime = framework::SceneContext::ServerTime;
     for (Group& g : groups) g.emplace();
     for (Module43Record& e : entries) {
-        const int32_t index = e.group - 1;
+        const int64_t index = int64_t(e.group) - 1;
         if (index < 0 || index > 2) return false;
         groups[size_t(index)]->push_back(std::move(e));
     }

@@ -1,5 +1,6 @@
 #include "features/module52/Module52.h"
 
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Reflection.h"
 #include "features/messages/MainConnection.h"
 #include "features/module52/Module52Names.h"
@@ -99,7 +100,8 @@ void Module52Proxy::SendChoice(const Module52ChoiceBody& body) {
 
 void Module52Proxy::OnForm(const net::Msg0459& m) {
     framework::Send(framework::AppFacade::Instance(), N::FormArrived,
-                    Module52FormArrival{m.category - 1, m.badgeCount, m.title, m.body, m.note});
+                    Module52FormArrival{engine::CheckedInt<int32_t>(int64_t(m.category) - 1, "Msg0459", "category"),
+                                        m.badgeCount, m.title, m.body, m.note});
 }
 
 void Module52Proxy::OnEntries(const net::Msg0460& m) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Reflection.h"
 #include "features/items/ItemWindowShared.h"
 #include "features/messages/MainConnection.h"
@@ -94,7 +95,7 @@ void Module62Proxy::OnItemState(const net::Msg0234& m) {
     if (m.costs) {
         const net::Msg1013& c = *m.costs;
         body.costA = c.amountB;
-        body.costB = c.amount + c.amountD;
+        body.costB = engine::CheckedInt<int32_t>(int64_t(c.amount) + c.amountD, "Msg1013", "amount + amountD");
         body.extraValue = static_cast<int32_t>(std::ceil(c.amount / 10.0 + c.amountD / 100.0));
     }
     // A list on the wire has at least one entry: none sent is no list.

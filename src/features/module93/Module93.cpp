@@ -43,7 +43,7 @@ Module93Skill SkillFromRow(int32_t id, int32_t level) {
     skill.Ready = true;
     const framework::JsonValue* levels = config::NodeAt(row, n::kModule93LevelListKey);
     skill.MaxLevel = levels && levels->IsArray() ? static_cast<int32_t>(levels->AsArray().size()) : 41;
-    skill.Cost = config::IntAt(row, n::kModule93CostPrefix + std::to_string(level - 1));
+    skill.Cost = config::IntAt(row, n::kModule93CostPrefix + std::to_string(int64_t(level) - 1));
     skill.Range = config::IntAt(row, n::kModule93RangeKey) * framework::ClientSettings::GridUnit;
     return skill;
 }

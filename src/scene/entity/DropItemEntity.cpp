@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/Replies.h"
@@ -85,7 +86,7 @@ std::shared_ptr<DropItemData> DropItemData::FromMessage(const net::Msg0250& m, i
     if (Contains(owners, ownId) || m.dropKind == 3 || m.dropKind == 4)
         d->protectedUntil = 0;
     else
-        d->protectedUntil = m.protectTime + clock;
+        d->protectedUntil = engine::CheckedInt<int32_t>(int64_t(m.protectTime) + clock, "Msg0250", "protectTime");
     return d;
 }
 

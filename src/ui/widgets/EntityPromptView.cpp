@@ -45,7 +45,8 @@ void EntityPromptView::Apply() {
     if (!icon || !record) return;
     const Record& r = *record;
     if (r.entityId == 0) return;
-    icon->SetSpriteName(std::string(popup::kPromptIconPrefix) + std::to_string(r.kind - 1) + popup::kPromptIconSuffix);
+    icon->SetSpriteName(std::string(popup::kPromptIconPrefix) + std::to_string(int64_t(r.kind) - 1) +
+                        popup::kPromptIconSuffix);
     nameLabel->SetText(r.name);
     mapId = GameState::CurrentMapId();
 }

@@ -1,0 +1,147 @@
+// edge_values: every message id with a handler on the hub, delivered to the
+// program's main scene (tests/support/MainSceneHarness.h) with every number
+// field, at the top level and in the sub-messages, at one edge value of its
+// type at a time (0, -1, the minimum, the maximum; a bool 0 or 1), texts
+// holding markup and format characters, repeated fields with one element,
+// then two; each delivery followed by a few frames. Each id runs in a
+// child process forked from the scene as it was set up, so that one id's
+// fault (a sanitizer report ends the child) names that id and the run goes
+// on with the next. Prints one line for each id that failed and ends with
+// "edge values: N ids, D deliveries, F failed"; the status is 0 when none
+// failed, 1 otherwise.
+//
+//   --from A --to B   only the ids from A to B (both included)
+//   --frames N        frames after each delivery (1..100; 3)
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../support/MainSceneHarness.h"
+#include "engine/core/Engine.h"
+#include "engine/render/Display.h"
+#include "net/Message.h"
+#include "net/Registry.h"
+#include "ui/util/EntityRegistry.h"
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "edge_values: %s\n", what.c_str());
+    std::exit(2);
+}
+
+long Number(const char* option, const char* text, long low, long high) {
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (!*text || *end || n < low || n > high)
+        Fail(std::string(option) + " needs a number from " + std::to_string(low) + " to " + std::to_string(high) +
+             ", not '" + text + "'");
+    return n;
+}
+
+// The texts a message's text fields hold, one for each edge value.
+std::string MarkupText(int edge) {
+    switch (edge) {
+        case 0:
+            return "[ff0000]red[-]";
+        case 1:
+            return "[b]{0}[/b] %s";
+        case 2:
+            return "{0}{1}{99} %d%n%s [url=x]";
+        default: {
+            std::string long_text;
+            while (long_text.size() < 4000) long_text += "[ff0000]{0}%s[b]";
+            return long_text;
+        }
+    }
+}
+
+// Every number at one edge value; texts and list lengths with it.
+class EdgeValues : public support::FieldValues {
+public:
+    EdgeValues(int edge, size_t length) : edge_(edge), length_(length), text_(MarkupText(edge)) {}
+    int Edge() override { return edge_; }
+    uint64_t Raw() override { return 0; }
+    size_t ListLength() override { return length_; }
+    std::string Text() override { return text_; }
+
+private:
+    int edge_;
+    size_t length_;
+    std::string text_;
+};
+
+constexpr int kEdges = 4;
+
+// The deliveries of one id, each followed by `frames` frames.
+void Replay(const net::MessageType& type, long frames) {
+    for (int edge = 0; edge < kEdges; ++edge)
+        for (size_t length = 1; length <= 2; ++length) {
+            std::unique_ptr<net::MessageBase> m(type.create());
+            EdgeValues values(edge, length);
+            support::FillFields(*m, values);
+            support::Deliver(type.messageId, net::MessageRegistry::Instance().Serialize(*m));
+            engine::Engine::Step(int(frames));
+        }
+    ui::EntityRegistry::RemoveAllExceptKept();
+    engine::Engine::Step(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    long from = 0, to = 1L << 30, frames = 3;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (i + 1 >= argc) Fail("unknown option or one without a value: '" + a + "' (--from A, --to B, --frames N)");
+        if (a == "--from")
+            from = Number("--from", argv[++i], 0, 1L << 30);
+        else if (a == "--to")
+            to = Number("--to", argv[++i], 0, 1L << 30);
+        else if (a == "--frames")
+            frames = Number("--frames", argv[++i], 1, 100);
+        else
+            Fail("unknown option '" + a + "' (--from A, --to B, --frames N)");
+    }
+    const std::filesystem::path devdata = DEVDATA_DIR;
+    if (!std::filesystem::exists(devdata / "res" / "map")) Fail("no development sample in " + devdata.string());
+    const int tables = support::StartMainScene(devdata, 1.0f / 30.0f);
+    engine::Display::SetRasterEnabled(false);
+
+    int ids = 0, failed = 0;
+    for (const net::MessageType* type : support::HandledTypes()) {
+        if (type->messageId < from || type->messageId > to) continue;
+        ++ids;
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = fork();
+        if (child < 0) {
+            std::perror("edge_values: fork");
+            return 1;
+        }
+        if (child == 0) {
+            Replay(*type, frames);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++failed;
+            std::printf("  %5d %s: failed (%s %d)\n", type->messageId, type->name,
+                        WIFSIGNALED(status) ? "signal" : "status",
+                        WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status));
+        }
+    }
+    std::printf("edge values: %d tables, %d ids, %d deliveries, %d failed\n", tables, ids, ids * kEdges * 2, failed);
+    std::fflush(stdout);
+    // The scene's objects hold handlers and views the statics outlive.
+    std::_Exit(failed == 0 ? 0 : 1);
+}
