@@ -50,12 +50,21 @@ TEST(DebugCommandPanel, TheCommandLineBecomesACommandMessage) {
     }
     for (const char* text : {"", "120", "a,1", "1,", " 1,2"})
         EXPECT_FALSE(DebugCommandPanel::Coordinates(text)) << text;
+    // The indicator's point takes fractions.
+    auto point = DebugCommandPanel::Point("12.5,30");
+    ASSERT_TRUE(point);
+    EXPECT_EQ(*point, std::make_pair(12.5f, 30.0f));
+    EXPECT_FALSE(DebugCommandPanel::Point("12.5"));
 }
 
 namespace {
 struct Targets : IDebugCommandTargets {
     std::vector<int64_t> spawned;
-    void SpawnTestObject(int64_t id) override { spawned.push_back(id); }
+    bool placing = true;
+    bool SpawnTestObject(int64_t id) override {
+        spawned.push_back(id);
+        return placing;
+    }
     void Collect() override {}
     void WalkTo(int32_t, int32_t) override {}
     void ShowIndicator(float, float) override {}
@@ -71,6 +80,12 @@ TEST(DebugCommandPanel, TestObjectsAreNumberedAndTheWindowNeedsTheDeveloperSetti
     panel->OnSpawn(nullptr);
     panel->OnSpawn(nullptr);
     EXPECT_EQ(targets.spawned, (std::vector<int64_t>{1000, 1100}));
+    // An object that could not be placed uses no number.
+    targets.placing = false;
+    panel->OnSpawn(nullptr);
+    targets.placing = true;
+    panel->OnSpawn(nullptr);
+    EXPECT_EQ(targets.spawned.back(), 1200);
 
     scene::DeveloperSettings::Enabled = false;
     auto window = engine::GameObject::Create("DebugWindow")->AddComponent<DebugWindow>();

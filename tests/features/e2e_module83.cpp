@@ -9,6 +9,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
@@ -16,12 +17,17 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0011.h"
 #include "net/messages/Msg0231.h"
 #include "net/messages/Msg0527.h"
 #include "net/messages/Msg0562.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
@@ -40,6 +46,10 @@ struct ArrivalFake : IModule83Arrival {
     int screenEffectsReleased = 0;
     std::vector<std::pair<int32_t, int32_t>> placed;
     std::vector<int32_t> changedTo;
+    int flagClears = 0;
+    std::vector<std::pair<int32_t, int32_t>> entityAt;
+    void ClearArrivalFlag() override { ++flagClears; }
+    void SetEntityPosition(int32_t x, int32_t y) override { entityAt.emplace_back(x, y); }
     void ResetAction() override { ++resets; }
     void ReleaseHeldModel() override { ++screenEffectsReleased; }
     void PlaceOnMap(int32_t x, int32_t y) override { placed.emplace_back(x, y); }
@@ -47,9 +57,39 @@ struct ArrivalFake : IModule83Arrival {
     int32_t CurrentMapValue() override { return 1001; }
 };
 
+// The development resources as the client's downloaded ones, while it lives.
+// Pictures and atlases load while the loader ticks.
+struct DevResources {
+    template <class F>
+    static auto Loading(F done) {
+        return [done] {
+            framework::ResourceLoader::Instance().Tick();
+            return done();
+        };
+    }
+    engine::RuntimePlatform platform = engine::Application::platform();
+    DevResources() {
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    }
+    ~DevResources() {
+        engine::Application::SetPlatform(platform);
+        engine::Application::SetPersistentDataPath("");
+    }
+};
+
+// The module's atlas decoded as the client decodes it.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module83OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"map"}; }
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    std::vector<std::string> Tables() const override { return {"map", "npc"}; }
     void Register() override {
         Module83State::Reset();
         ui::AutoTravel::Reset();
@@ -112,7 +152,9 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(own->MapX, 500);
     EXPECT_EQ(own->MapY, 600);
-    EXPECT_EQ(Module83State::ArrivalValue, 7);
+    EXPECT_EQ(own->ArrivalValue, 7);
+    EXPECT_EQ(arrival_.entityAt, (std::vector<std::pair<int32_t, int32_t>>{{500, 600}}));
+    EXPECT_EQ(arrival_.flagClears, 1);
     EXPECT_FALSE(Module83State::ArrivalFlag);
     // The arrival ended the pending teleport: the next one goes out.
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
@@ -141,6 +183,8 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     EXPECT_EQ(arrival_.changedTo, std::vector<int32_t>{1002});
     EXPECT_TRUE(arrival_.placed.empty());
     EXPECT_EQ(arrival_.screenEffectsReleased, 1) << "only the arrival that succeeded";
+    EXPECT_EQ(arrival_.flagClears, 2) << "every reply clears the local player's flag";
+    EXPECT_EQ(arrival_.entityAt, (std::vector<std::pair<int32_t, int32_t>>{{40, 50}}));
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(own->MapId, 1002);
     EXPECT_EQ(own->MapX, 40);
@@ -205,13 +249,20 @@ TEST_P(Module83OnTheServer, TheRequestsGoOutByteForByte) {
 TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTheArrivalPoint) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
+    DevResources resources;
     auto* window = OpenWindow<Module83Window>(n::kModule83WindowName);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return window->listPanel && window->listPanel->built; }));
     Module83ListPanel* panel = window->listPanel.get();
-    // The picture arrives at the minimap's size.
-    panel->mapImage->SetSize(620, 440);
-    panel->OnMapImageLoaded(nullptr);
+    ASSERT_TRUE(panel->ownMarker) << "made at the build";
+    EXPECT_FALSE(panel->ownMarker->gameObject()->activeSelf()) << "hidden until the picture is in";
+    // The map's picture, from the download folder, at its own size.
+    ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return panel->imageLoaded; })));
+    EXPECT_EQ(panel->PictureSize().x, 480);
+    EXPECT_EQ(panel->PictureSize().y, 480);
+    EXPECT_TRUE(panel->ownMarker->gameObject()->activeSelf());
+    EXPECT_EQ(panel->ownMarker->normalSprite,
+              n::kModule83PlayerSpritePrefix + std::to_string(framework::DataManager::Instance().LocalPlayer->Kind));
     auto other = std::make_shared<framework::PlayerData>();
     other->EntityId = 88;
     other->MapX = 1024;
@@ -220,19 +271,36 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     framework::Send(AppFacade::Instance(), Module83Note::PlayerAdded, other);
     Pump(4);
     EXPECT_EQ(panel->titleLabel->GetText(), "新手村");
-    // Map 1001: one exit, at (1980, 1024) of 2048 x 2048 on a 620 x 440 picture.
-    ASSERT_EQ(panel->markers.size(), 1u);
-    const Module83Marker& exit = panel->markers[0];
+    // Map 1001: two points, one labelled point and one exit, each an icon of
+    // the module's atlas drawn with its category; the first tab shows the points.
+    ASSERT_EQ(panel->markers.size(), 4u);
+    int shown = 0;
+    for (const Module83Marker& m : panel->markers) {
+        EXPECT_EQ(m.icon->atlasName, n::kModule83ListBundle);
+        EXPECT_EQ(m.icon->normalSprite, m.icon->gameObject()->name());
+        if (m.icon->gameObject()->activeSelf()) {
+            ++shown;
+            EXPECT_EQ(m.icon->gameObject()->name(), n::kModule83PointTab);
+        }
+    }
+    EXPECT_EQ(shown, 2);
+    const Module83Marker& labelled = panel->markers[2];
+    EXPECT_EQ(labelled.label->GetText(), "守卫(城门" + framework::TextTable::GetTextById(105469) + ")");
+    // The exit, at (1980, 1024) of 2048 x 2048 on the 480 x 480 picture, without a label.
+    const Module83Marker& exit = panel->markers[3];
     EXPECT_EQ(exit.target.mapId, 1002);
     EXPECT_TRUE(exit.target.useArrival);
     EXPECT_EQ(exit.target.name, "主城");
-    const engine::Vector3 at = exit.sprite->transform()->localPosition();
-    EXPECT_EQ(at.x, float(int32_t(-310 + 620.0f / 2048 * 1980)));
-    EXPECT_EQ(at.y, float(-int32_t(440.0f / 2048 * 1024 - 220)));
+    EXPECT_FALSE(exit.label);
+    const engine::Vector3 at = exit.icon->transform()->localPosition();
+    EXPECT_EQ(at.x, float(int32_t(-240 + 480.0f / 2048 * 1980)));
+    EXPECT_EQ(at.y, float(-int32_t(480.0f / 2048 * 1024 - 240)));
     EXPECT_TRUE(panel->playerMarkers.count("88"));
     // The exit tab lists the exit.
     panel->ShowCategory(n::kModule83ExitTab);
-    EXPECT_TRUE(exit.sprite->gameObject()->activeSelf());
+    EXPECT_TRUE(exit.icon->gameObject()->activeSelf());
+    ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return exit.icon->GetIcon() != nullptr; })))
+        << "the module's atlas";
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module83_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
     // Removing an unknown player changes nothing; the known one goes.
@@ -247,6 +315,8 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     Pump(3);
     Module83SecondPanel* world = window->secondPanel.get();
     ASSERT_TRUE(world->gameObject()->activeSelf());
+    EXPECT_EQ(world->buttons[0]->normalSprite, "10100");
+    EXPECT_EQ(world->buttons[0]->selectedSprite, "10100" + std::string(n::kModule83WorldMapSpriteSuffix));
     EXPECT_FALSE(panel->gameObject()->activeSelf());
     ASSERT_EQ(world->buttons.size(), 5u);
     for (size_t i = 0; i < 5; ++i) {
@@ -282,6 +352,11 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(travel));
     EXPECT_FALSE(prompt->gameObject()->activeSelf());
+    // Closing lets go of the module's atlas: the next opening loads it again.
+    window->Close();
+    Pump(2);
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(
+        framework::AssetPaths::BundlePath(n::kModule83ListBundle, n::kModule83ListFolder)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module83OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

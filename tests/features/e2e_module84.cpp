@@ -12,6 +12,7 @@
 #include "features/module84/Module84Names.h"
 #include "features/module84/Module84Popups.h"
 #include "features/module84/Module84Window.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0905.h"
 #include "net/messages/Msg0907.h"
 #include "net/messages/Msg1140.h"
@@ -77,6 +78,15 @@ TEST_P(Module84OnTheServer, TheInfoFillsTheWindowAndTheStageChoiceGoesOut) {
     Module84DetailPanel& panel = *window->upgradePanel;
     EXPECT_EQ(viewer.stage, 3);
     EXPECT_EQ(viewer.appliedStage, 0);
+    // The state text, then the stage's name; each arrow its own sprite of the arrows' atlas.
+    EXPECT_EQ(viewer.levelLabel->GetText(),
+              framework::TextTable::GetTextById(110960) + framework::TextTable::GetTextById(108433));
+    for (const auto& [arrow, name] : {std::pair{viewer.leftArrow, n::kModule84LeftArrowName},
+                                      std::pair{viewer.rightArrow, n::kModule84RightArrowName}}) {
+        EXPECT_EQ(arrow->normalSprite, name);
+        EXPECT_EQ(arrow->atlasName, n::kModule84ArrowAtlas);
+    }
+    EXPECT_EQ(viewer.bundleSprites.size(), 1u) << "the stage-name sprite";
     for (int32_t i = 0; i < 10; ++i)
         EXPECT_EQ(panel.pips[size_t(i)]->GetSpriteName(), i < 5 ? n::kModule84PipFilled : n::kModule84PipEmpty) << i;
     EXPECT_EQ(panel.scoreLabel->GetText(), std::to_string(PowerScore(Module84DetailPanel::StatsForLevel(25))));
@@ -104,7 +114,7 @@ TEST_P(Module84OnTheServer, TheInfoFillsTheWindowAndTheStageChoiceGoesOut) {
     window->Close();
 }
 
-TEST_P(Module84OnTheServer, TheAdvanceGoesOutOnceAfterTheShortfallAnswer) {
+TEST_P(Module84OnTheServer, TheAdvanceGoesOutWithTheShortfallTipAndAgainCoveredOnItsConfirm) {
     support::ModuleServer server(
         DEVSERVER_PATH, std::string(kInfo) + "on message 905\n  reply Msg0906 0 entry={\"1\":1,\"2\":30,\"3\":0}\n");
     Connect(server);
@@ -113,17 +123,19 @@ TEST_P(Module84OnTheServer, TheAdvanceGoesOutOnceAfterTheShortfallAnswer) {
     Module84DetailPanel& panel = *window->upgradePanel;
     ASSERT_GE(panel.ShortfallCost(), 1);
     ASSERT_FALSE(panel.checkbox->GetState());
+    // The tip shows and the request goes out as it stands, not covered.
     panel.OnAdvanceClick(nullptr);
-    panel.OnAdvanceClick(nullptr);
-    // A later request reaches the server after anything the clicks sent.
-    framework::Send(AppFacade::Instance(), Module84Note::RewardRequest);
-    ASSERT_TRUE(server.WaitForFrame(n::kModule84RewardCommand, [&] { Pump(); }));
-    EXPECT_TRUE(server.FramesOf(905).empty()) << "nothing before the answer";
-    panel.OnTipConfirm();
     auto sent = server.WaitForFrame(905, [&] { Pump(); });
     ASSERT_TRUE(sent);
     net::Msg0905 advance;
     advance.entryId = 1;
+    advance.useCurrency = 0;
+    EXPECT_EQ(sent->payloadHex, features::test::HexOf(advance));
+    // Its confirm sends it again, covered.
+    panel.OnTipConfirm();
+    sent = server.WaitForFrame(
+        905, [&] { Pump(); }, 2);
+    ASSERT_TRUE(sent);
     advance.useCurrency = 1;
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(advance));
     EXPECT_TRUE(panel.checkbox->GetState());
@@ -135,11 +147,10 @@ TEST_P(Module84OnTheServer, TheAdvanceGoesOutOnceAfterTheShortfallAnswer) {
     // With the box on the request goes out at once, and only once.
     panel.OnAdvanceClick(nullptr);
     ASSERT_TRUE(server.WaitForFrame(
-        905, [&] { Pump(); }, 2));
+        905, [&] { Pump(); }, 3));
     framework::Send(AppFacade::Instance(), Module84Note::RewardRequest);
-    ASSERT_TRUE(server.WaitForFrame(
-        n::kModule84RewardCommand, [&] { Pump(); }, 2));
-    EXPECT_EQ(server.FramesOf(905).size(), 2u);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule84RewardCommand, [&] { Pump(); }));
+    EXPECT_EQ(server.FramesOf(905).size(), 3u);
     window->Close();
 }
 

@@ -15,7 +15,9 @@
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/InputField.h"
 #include "uikit/UITools.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 using features::PacketLogConsole;
@@ -65,6 +67,12 @@ TEST_F(PacketLogConsoleTest, TheSwitchTheFilterAndTheText) {
     EXPECT_EQ(console_->logLabel->GetText(), "") << "the view opens empty";
     Log(8);
     EXPECT_EQ(console_->logLabel->GetText(), PacketLogConsole::logText) << "the next packet brings all of it";
+    // The log scrolls inside its clipped page: drags on its area move the console's drag panel.
+    ASSERT_TRUE(console_->logInput);
+    EXPECT_EQ(console_->logInput->value, PacketLogConsole::logText);
+    EXPECT_EQ(console_->clipPanel->clipping, uikit::PanelClipping::SoftEdge);
+    auto* contents = console_->logInput->gameObject();
+    EXPECT_EQ(contents->GetComponent<uikit::UILegacyDragContents>()->dragPanel, console_->scrollView);
     console_->Clear(nullptr);
     EXPECT_EQ(PacketLogConsole::logText, "");
     for (int i = 0; i < 400; ++i) Log(1000 + i);

@@ -9,6 +9,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/widgets/BadgeBehaviour.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/TwoStateToggle.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -69,6 +70,23 @@ TEST_F(ToggleBadges, BadgeHidesBelowOneAndIsRebuiltAfterAClear) {
     ASSERT_TRUE(b->badgeSprite);
     EXPECT_NE(b->badgeSprite.get(), sprite.get());
     EXPECT_EQ(b->badgeLabel->GetText(), "2");
+}
+
+// The icon cells carry the same badge: a 25 x 25 sprite and the count at
+// (22, 23) in font 20, both children of the cell.
+TEST_F(ToggleBadges, IconCellCarriesTheBadge) {
+    auto cell = Make<ui::IconCell>();
+    cell->SetBadgeCount(7);
+    ASSERT_TRUE(cell->badgeSprite);
+    ASSERT_TRUE(cell->badgeLabel);
+    EXPECT_EQ(cell->badgeSprite->gameObject()->transform()->parent(), cell->gameObject()->transform());
+    EXPECT_EQ(cell->badgeLabel->gameObject()->transform()->parent(), cell->gameObject()->transform());
+    EXPECT_EQ(cell->badgeSprite->width, 25);
+    EXPECT_EQ(cell->badgeLabel->GetFontSize(), 20);
+    const auto at = cell->badgeLabel->transform()->localPosition();
+    EXPECT_EQ(std::pair(at.x, at.y), std::pair(22.f, 23.f));
+    EXPECT_EQ(cell->badgeLabel->GetText(), "7");
+    EXPECT_EQ(cell->GetValue(), 0);
 }
 
 }  // namespace

@@ -3263,6 +3263,12 @@ FEATURE_SKIN_ATLASES = (
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
 FEATURE_PICTURE_ATLASES = (
+    # Module84's stage arrows, each drawn with the sprite of its own name.
+    ("kModule84ArrowFolder", "kModule84ArrowAtlas",
+     [("kModule84LeftArrowName", {"kind": "arrow", "dir": "left", "width": 33, "height": 56,
+                                  "color": [232, 200, 120, 255], "edge": [104, 58, 24, 255]}),
+      ("kModule84RightArrowName", {"kind": "arrow", "dir": "right", "width": 33, "height": 56,
+                                   "color": [232, 200, 120, 255], "edge": [104, 58, 24, 255]})]),
     ("kModule77AtlasFolder", "kModule77AtlasBundle",
      [("kModule77HeaderPicture", {"kind": "frame", "width": 488, "height": 55, "radius": 10, "thickness": 2,
                                   "color": [150, 90, 60, 255], "color2": [90, 50, 30, 255],
@@ -3381,6 +3387,9 @@ FEATURE_PICTURE_ATLASES = (
 
 # Loose pictures of the windows (file/NAME): (name key, picture recipe).
 FEATURE_PICTURES = (
+    # Module83's frame over its map viewport (490 x 426), open in the middle.
+    ("kModule83MapFrameSprite", {"width": 496, "height": 432, "fill": "frame", "border": 3, "color": [0, 0, 0, 0],
+                                 "color2": [196, 164, 96, 255]}),
     # The paged card selector's two page pictures behind its cards.
     ("kSelectorFirstPicture", {"width": 520, "height": 380, "fill": "gradient", "color": [60, 50, 80, 255],
                                "color2": [24, 20, 36, 255]}),
@@ -3567,6 +3576,62 @@ def build_module78_view(names, out, bundletool, effect):
     return 2 + names["kModule78LevelEffectCount"]
 
 
+def build_module83_assets(src, out, bundletool, names):
+    """Module83's travel views: the module's atlas (the three marker
+    categories, the player markers - the own one, the prefixes with the
+    small numbers and the player entity kinds 256-271 of the player data -
+    the point cells' background, the five region buttons by map id with
+    their selected look and the travel prompt's ring and button), and for
+    every map of the map table with a size its minimap picture (the
+    download sub-folder OUT/res/sub/PREFIXN/PREFIXN.SUFFIX, N the map's
+    picture number: the resource id of the id table or the map id) and its
+    walk grid (OUT/res/file/grid_ID.bytes, the map file's form). Returns the
+    bundle count."""
+    def marker(name, colour):
+        return sprite(name, "frame", 22, 22, colour, [c * 2 // 3 for c in colour[:3]] + [255], (250, 240, 220, 255),
+                      radius=11)
+    rows = [marker(names["kModule83PointTab"], (90, 200, 110, 255)),
+            marker(names["kModule83LabelledTab"], (230, 180, 60, 255)),
+            marker(names["kModule83ExitTab"], (80, 150, 230, 255)),
+            marker(names["kModule83OwnMarkerSprite"], (240, 80, 70, 255))]
+    for n in list(range(16)) + list(range(256, 272)):
+        rows.append(marker(names["kModule83PlayerSpritePrefix"] + str(n), (240, 80, 70, 255)))
+        rows.append(marker(names["kModule83EnteredSpritePrefix"] + str(n), (200, 110, 220, 255)))
+    rows.append(sprite(names["kModule83CellBackground"], "frame", 48, 40, (64, 56, 48, 235), (40, 34, 30, 235),
+                       (196, 164, 96, 255), radius=8, border=[12, 12, 12, 12]))
+    for k in range(1, 6):
+        region = str(names["kModule83RegionMap%d" % k])
+        rows.append(sprite(region, "frame", 64, 40, (120, 90, 50, 255), (80, 56, 30, 255), (230, 200, 120, 255),
+                           radius=10))
+        rows.append(sprite(region + names["kModule83WorldMapSpriteSuffix"], "frame", 64, 40, (220, 170, 60, 255),
+                           (160, 110, 30, 255), (255, 240, 180, 255), radius=10))
+    rows.append(sprite(names["kModule83PromptRing"], "frame", 155, 155, (60, 50, 40, 150), (30, 26, 20, 150),
+                       (240, 210, 130, 255), radius=77, thickness=4))
+    rows.append(sprite(names["kModule83PromptButtonSprite"], "frame", 60, 60, (150, 100, 50, 255), (90, 56, 28, 255),
+                       (240, 210, 140, 255), radius=30))
+    pack_atlas(rows, names["kModule83ListFolder"], names["kModule83ListBundle"], out, bundletool)
+    tables = os.path.join(src, "res", "config", "tables")
+    maps = json.loads(read_text(os.path.join(tables, "map.json")))
+    ids = json.loads(read_text(os.path.join(tables, "idmap.json")))
+    m = re.search(r'SubFolderRoot = "/?([^"]+)";', read_text(ASSET_PATHS).decode("utf-8"))
+    if not m:
+        fail("%s names no SubFolderRoot" % ASSET_PATHS)
+    prefix, suffix = names["kModule83MapImagePrefix"], names["kModule83MapImageSuffix"]
+    grid = names["kModule83WalkGridPath"].strip("/")
+    for key, row in maps.items():
+        width, height = int(row.get("width", 0)), int(row.get("height", 0))
+        if width <= 0 or height <= 0:
+            continue
+        number = int(ids.get(key, {}).get("resId", 0)) or int(key)
+        w, h = 480 * width // max(width, height), 480 * height // max(width, height)
+        shade = int(key) % 5 * 12
+        write(os.path.join(out, "res", m.group(1), prefix + str(number), prefix + str(number) + suffix),
+              png({"width": w, "height": h, "fill": "checker", "cell": 40, "color": [80 + shade, 120, 76, 255],
+                   "color2": [120, 104 + shade, 72, 255]}))
+        write(os.path.join(out, "res", grid + key + names["kModule83WalkGridSuffix"]), map_file(width, height))
+    return 1
+
+
 def build_window_assets(src, out, bundletool):
     """The effects, models, atlases and loose pictures the feature windows
     ask for by the names of their names files. Returns the bundle count."""
@@ -3626,6 +3691,7 @@ def build_window_assets(src, out, bundletool):
     count += 1
     count += build_module79_pictures(names, out, bundletool)
     count += build_module89_models(names, out, bundletool)
+    count += build_module83_assets(src, out, bundletool, names)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
     return count

@@ -20,6 +20,8 @@ inline constexpr const char* kPacketLogClearCaption = "Clear";
 inline constexpr const char* kPacketLogToggleName = "PacketLogToggle";
 inline constexpr const char* kPacketLogClipName = "PacketLogClip";
 inline constexpr const char* kPacketLogOpenAreaName = "PacketLogOpen";
+inline constexpr const char* kPacketLogContentsName = "PacketLogContents";
+inline constexpr const char* kPacketLogFilterText = "ids to leave out: 1,2";
 
 // ---------------------------------------------------------------- log catcher
 // The log file's name, joined to the persistent data path as it is; the old

@@ -32,11 +32,11 @@ const std::shared_ptr<framework::LocalPlayerData>& Own() { return framework::Dat
 
 class DebugTargets final : public IDebugCommandTargets {
 public:
-    void SpawnTestObject(int64_t id) override {
+    bool SpawnTestObject(int64_t id) override {
         const auto& own = Own();
         if (!own) {
             engine::Debug::LogWarning("debug: no local player to place a test object by");
-            return;
+            return false;
         }
         auto data = std::make_shared<scene::PlacedObjectData>();
         data->EntityId = id;
@@ -46,6 +46,7 @@ public:
         data->MapX = own->MapX;
         data->MapY = own->MapY;
         ui::EntityRegistry::CreatePlacedModel(data);
+        return true;
     }
     void Collect() override { engine::Resources::UnloadUnusedAssets(); }
     void WalkTo(int32_t x, int32_t y) override {

@@ -12,9 +12,13 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIScreenAnchor.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -31,6 +35,9 @@ constexpr int32_t kFilterX = 4, kFilterY = -340, kFilterW = 380, kFilterH = 30;
 constexpr int32_t kClearX = 155, kClearY = -388, kClearW = 104, kClearH = 50, kClearFont = 24;
 constexpr int32_t kToggleX = 36, kToggleY = -388;
 constexpr int32_t kClipDepth = 50;
+constexpr float kClipX = 182, kClipY = -172, kClipW = 380, kClipH = 330;
+constexpr float kContentsX = 192, kContentsY = -172;
+constexpr int32_t kContentsSpriteDepth = 4;
 constexpr float kLabelX = 7, kLabelY = -335;
 
 // The message id and result code of what the packet log was handed.
@@ -82,7 +89,10 @@ void PacketLogConsole::Build() {
     auto clip = ui::UIFactory::AddChildAt(self, 0, 0, 0);
     clip->SetName(n::kPacketLogClipName);
     clipPanel = clip->AddComponent<uikit::UIRenderPanel>();
+    clipPanel->SetClipping(uikit::PanelClipping::SoftEdge);
+    clipPanel->SetBaseClipRegion(engine::Vector4(kClipX, kClipY, kClipW, kClipH));
     clipPanel->SetDepth(kClipDepth);
+    scrollView = clip->AddComponent<uikit::UILegacyDragPanel>();
 }
 
 void PacketLogConsole::ShowLog(engine::GameObject*) {
@@ -94,6 +104,16 @@ void PacketLogConsole::ShowLog(engine::GameObject*) {
     logLabel->transform()->SetLocalPosition(Vector3(kLabelX, kLabelY, 0));
     logLabel->SetDimensions(kOpenW, kOpenH);
     logLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
+    // The log's drag area: drags on it scroll the log.
+    auto contents = ui::UIFactory::AddChildAt(clipPanel->gameObject(), kContentsX, kContentsY, 0);
+    auto dragContents = contents->AddComponent<uikit::UILegacyDragContents>();
+    logInput = contents->AddComponent<uikit::UIInput>();
+    logInput->label = logLabel;
+    contents->AddComponent<uikit::UIAtlasSprite>()->SetDepth(kContentsSpriteDepth);
+    contents->AddComponent<uikit::UIScreenAnchor>()->runOnlyOnce = false;
+    contents->SetName(n::kPacketLogContentsName);
+    contents->AddComponent<engine::BoxCollider>()->SetSize(Vector3(float(kOpenW), float(kOpenH), 1));
+    dragContents->dragPanel = scrollView;
 }
 
 bool PacketLogConsole::LeftOut(int32_t id) const {
@@ -116,7 +136,10 @@ void PacketLogConsole::OnPacket(const engine::Value& packet, const std::string& 
         while (cut < logText.size() && (static_cast<unsigned char>(logText[cut]) & 0xC0) == 0x80) ++cut;
         logText.erase(0, cut);
     }
-    if (logLabel) logLabel->SetText(logText);
+    if (logLabel) {
+        logLabel->SetText(logText);
+        if (logInput) logInput->SetValue(logText);
+    }
 }
 
 void PacketLogConsole::Clear(engine::GameObject*) {
@@ -134,6 +157,7 @@ void PacketLogConsole::OnShow() {
     if (filterInput)
         filterInput->gameObject()->SendMessage("OnSelect", engine::Value(true),
                                                engine::SendMessageOptions::DontRequireReceiver);
+    if (filterInput) filterInput->SetInitialText(n::kPacketLogFilterText);
     focusDone = true;
 }
 

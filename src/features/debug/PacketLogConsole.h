@@ -14,7 +14,9 @@
 #include "ui/widgets/TabBar.h"
 
 namespace uikit {
+class UIInput;
 class UILabel;
+class UILegacyDragPanel;
 class UIRenderPanel;
 }  // namespace uikit
 
@@ -35,6 +37,8 @@ public:
 
     engine::Handle<uikit::UILabel> logLabel;
     engine::Handle<uikit::UIRenderPanel> clipPanel;
+    engine::Handle<uikit::UILegacyDragPanel> scrollView;
+    engine::Handle<uikit::UIInput> logInput;
     engine::Handle<ui::InputField> filterInput;
     engine::Handle<engine::GameObject> openArea;
     engine::Handle<ui::GroupedToggle> toggle;

@@ -1093,7 +1093,7 @@ void Module82FeatureMenu::RefreshPairedEntries() {
 void Module82FeatureMenu::SetCountEntry(int32_t count) {
     ui::IconCell* entry = FindEntry(n::kModule82CountEntry);
     if (!entry) return;
-    entry->SetCount(count);
+    entry->SetBadgeCount(count);
     entry->ShowBadge(count >= 1);
 }
 

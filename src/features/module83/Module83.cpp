@@ -27,6 +27,7 @@
 #include "net/messages/Msg0562.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/MainScene.h"
+#include "scene/state/SceneState.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/effects/CameraShake.h"
 #include "ui/util/ConfigPath.h"
@@ -63,7 +64,6 @@ std::optional<int32_t> PointCoordinate(const framework::JsonValue& point, const 
 
 void Module83State::Reset() {
     ArrivalFlag = false;
-    ArrivalValue = 0;
     GuidePoint = 0;
 }
 
@@ -82,6 +82,20 @@ void Module83Arrival::ReleaseHeldModel() {
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->ReleaseScreenEffect();
 }
 
+void Module83Arrival::ClearArrivalFlag() {
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->arrivalFlag = false;
+}
+
+void Module83Arrival::SetEntityPosition(int32_t x, int32_t y) {
+    scene::LocalPlayer* player = scene::LocalPlayer::Instance();
+    if (!player) return;
+    if (player->data) {
+        player->data->MapX = x;
+        player->data->MapY = y;
+    }
+    player->SetMapPosition(float(x), float(y));
+}
+
 void Module83Arrival::PlaceOnMap(int32_t x, int32_t y) {
     scene::LocalPlayer* player = scene::LocalPlayer::Instance();
     if (!player) return;
@@ -95,9 +109,7 @@ void Module83Arrival::ChangeMap(int32_t mapId, int32_t, int32_t) {
     if (scene::MainScene* main = scene::MainScene::Current()) main->LoadMap(mapId);
 }
 
-int32_t Module83Arrival::CurrentMapValue() {
-    return scene::MainScene::Current() ? scene::MainScene::CurrentMapId() : Module83Proxy::kNoMapValue;
-}
+int32_t Module83Arrival::CurrentMapValue() { return scene::SceneState::GetEnteredMapId(); }
 
 void Module83Arrival::OnNearbyPoint(int32_t, bool openGuide) {
     if (!openGuide) return;
@@ -184,6 +196,7 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
     // Any answer, also a failed one or one that does not decode, ends the
     // pending teleport.
     guard_.OnReply();
+    Arrival().ClearArrivalFlag();
     auto m = framework::MessageHub::Deserialize<net::Msg0233>(packet.Payload());
     if (!m) return;
     Module83State::ArrivalFlag = m->flag == 1;
@@ -195,8 +208,9 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
         if (own) {
             own->MapX = x;
             own->MapY = y;
+            own->ArrivalValue = m->value;
         }
-        Module83State::ArrivalValue = m->value;
+        arrival.SetEntityPosition(x, y);
         framework::Send(AppFacade::Instance(), Module83Note::PositionUpdated, mapId);
         arrival.ReleaseHeldModel();
         if (own && own->MapId != mapId) {

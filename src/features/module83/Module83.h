@@ -70,8 +70,6 @@ struct Module83State {
     // Set from the arrival reply's flag (1 = set): the scene's map banner
     // shows at the end of the next map entry.
     static inline bool& ArrivalFlag = scene::SceneState::MapBannerWanted;
-    // The arrival reply's last value, kept with the own character.
-    static inline int32_t ArrivalValue = 0;
     // The configured point the own character arrived next to.
     static inline int32_t GuidePoint = 0;
     static void Reset();
@@ -92,6 +90,10 @@ public:
     virtual void BeforePlacement(int32_t /*mapId*/) {}
     // The screen effect the own character carried where it stood goes.
     virtual void ReleaseHeldModel() {}
+    // Any teleport reply: the local player's arrival flag is cleared.
+    virtual void ClearArrivalFlag() {}
+    // A successful one: the local player entity's record and map position at (x, y).
+    virtual void SetEntityPosition(int32_t /*x*/, int32_t /*y*/) {}
     // The own character on the same map at (x, y).
     virtual void PlaceOnMap(int32_t /*x*/, int32_t /*y*/) {}
     // The scene switched to the map, the own character at (x, y) there.
@@ -142,6 +144,8 @@ public:
     void ResetAction() override;
     void BeforePlacement(int32_t mapId) override;
     void ReleaseHeldModel() override;
+    void ClearArrivalFlag() override;
+    void SetEntityPosition(int32_t x, int32_t y) override;
     void PlaceOnMap(int32_t x, int32_t y) override;
     void ChangeMap(int32_t mapId, int32_t x, int32_t y) override;
     int32_t CurrentMapValue() override;

@@ -22,28 +22,27 @@ inline constexpr const char* kModule83TabOne = "Module83TabOne";
 inline constexpr const char* kModule83TabTwo = "Module83TabTwo";
 inline constexpr const char* kModule83ListPanelName = "Module83ListPanel";
 inline constexpr const char* kModule83SecondPanelName = "Module83SecondPanel";
+// The module's atlas bundle: the markers, the point cells' background, the
+// region buttons and the travel prompt's ring and buttons.
 inline constexpr const char* kModule83ListBundle = "module83";
-inline constexpr const char* kModule83ListFolder = "ui";
+inline constexpr const char* kModule83ListFolder = "ui/atlas";
 // The map panel: its tabs (the category each marker is named after), sprites and keys.
 inline constexpr const char* kModule83PointTab = "points";
 inline constexpr const char* kModule83LabelledTab = "labelled";
 inline constexpr const char* kModule83ExitTab = "exits";
 inline constexpr const char* kModule83TabGroupB = "Module83Categories";
 inline constexpr const char* kModule83TitleSprite = "dev_title_bar";
-inline constexpr const char* kModule83FrameSprite = "dev_panel";
-inline constexpr const char* kModule83InnerSprite = "dev_bar_bg";
 inline constexpr const char* kModule83MapFrameSprite = "ui/module83_frame";
-inline constexpr const char* kModule83OwnMarkerSprite = "dev_status_2";
-inline constexpr const char* kModule83PlayerSpritePrefix = "dev_job_";
-inline constexpr const char* kModule83EnteredSpritePrefix = "dev_kind_";
-inline constexpr const char* kModule83PointSprite = "dev_status_0";
-inline constexpr const char* kModule83LabelledSprite = "dev_status_1";
-inline constexpr const char* kModule83ExitSprite = "dev_option";
+// Player markers: the prefix and a number of the player's data.
+inline constexpr const char* kModule83OwnMarkerSprite = "module83_own";
+inline constexpr const char* kModule83PlayerSpritePrefix = "module83_player_";
+inline constexpr const char* kModule83EnteredSpritePrefix = "module83_entered_";
 inline constexpr const char* kModule83PlayerMarkerRoot = "Module83Players";
 inline constexpr const char* kModule83MapRootName = "Module83MapRoot";
 inline constexpr const char* kModule83PointTable = "npc";
 inline constexpr const char* kModule83PointSecondSuffix = ".title";
-inline constexpr const char* kModule83MapImagePrefix = "minimap/map_";
+// A map's picture: the download sub-folder and file prefix + picture number.
+inline constexpr const char* kModule83MapImagePrefix = "minimap_";
 inline constexpr const char* kModule83MapImageSuffix = ".png";
 inline constexpr const char* kModule83WalkGridPath = "/file/grid_";
 inline constexpr const char* kModule83WalkGridSuffix = ".bytes";
@@ -58,7 +57,7 @@ inline constexpr const char* kModule83TextNotWalkable = "module83.not_walkable";
 inline constexpr const char* kModule83TextLabelOpen = "module83.label_open";
 inline constexpr const char* kModule83TextLabelClose = "module83.label_close";
 // The point list's cells.
-inline constexpr const char* kModule83CellBackground = "dev_list_row";
+inline constexpr const char* kModule83CellBackground = "module83_cell_back";
 inline constexpr const char* kModule83CellHighlight = "dev_option";
 inline constexpr const char* kModule83CellLabel = "Module83CellLabel";
 // The world map panel.
@@ -66,15 +65,20 @@ inline constexpr const char* kModule83WorldMapPicture = "minimap/world.png";
 inline constexpr const char* kModule83WorldMapButtonPrefix = "Module83Region";
 inline constexpr const char* kModule83WorldMapSpriteSuffix = "_on";
 inline constexpr const char* kModule83WorldMapNameSuffix = "_region";
-inline constexpr const char* kModule83WorldMapSprite = "dev_badge";
+// The five regions' maps (their buttons' sprites are the map id text).
+inline constexpr int32_t kModule83RegionMap1 = 10100;
+inline constexpr int32_t kModule83RegionMap2 = 10200;
+inline constexpr int32_t kModule83RegionMap3 = 10300;
+inline constexpr int32_t kModule83RegionMap4 = 10400;
+inline constexpr int32_t kModule83RegionMap5 = 10500;
 // The travel prompt.
 inline constexpr const char* kModule83PromptSuffix = "_prompt";
-inline constexpr const char* kModule83PromptRing = "dev_check_off";
+inline constexpr const char* kModule83PromptRing = "module83_ring";
 inline constexpr const char* kModule83PromptRingSuffix = "_ring";
 inline constexpr const char* kModule83PromptButtonA = "Module83PromptWalk";
 inline constexpr const char* kModule83PromptButtonB = "Module83PromptMap";
 inline constexpr const char* kModule83PromptButtonC = "Module83PromptTravel";
-inline constexpr const char* kModule83PromptButtonSprite = "dev_button";
+inline constexpr const char* kModule83PromptButtonSprite = "module83_prompt_button";
 inline constexpr const char* kModule83PromptButtonExtra = "Module83PromptExtra";
 // The map table's keys that only the map views read.
 inline constexpr const char* kModule83ArrivalXSuffix = ".born.0";

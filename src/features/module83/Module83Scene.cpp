@@ -8,6 +8,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/ComponentRegistry.h"
@@ -20,8 +21,8 @@ using scenes::FeatureSceneTicker;
 using scenes::Open;
 using scenes::Prepare;
 
-// Module83's travel window on map 1001: the picture at the minimap's size,
-// its exit, the own character and another player; Module83Travel shows the
+// Module83's travel window on map 1001: the map's picture, its points and
+// exit, the own character and another player; Module83Travel shows the
 // world map tab with the prompt of its first region.
 features::Module83Window* PrepareModule83Scene() {
     Prepare({"map"});
@@ -37,12 +38,10 @@ features::Module83Window* PrepareModule83Scene() {
 }
 
 void ShowModule83Picture(features::Module83Window* window) {
-    if (!window || !window->listPanel || !window->listPanel->mapImage) return;
-    window->listPanel->mapImage->SetSize(620, 440);
-    window->listPanel->OnMapImageLoaded(nullptr);
+    if (!window || !window->listPanel) return;
     auto other = std::make_shared<framework::PlayerData>();
     other->EntityId = 88;
-    // Its marker is the sprite of its appearance number, a class of the skin.
+    // Its marker is the module atlas's sprite of its appearance number.
     other->Kind = 2;
     other->MapX = 1024;
     other->MapY = 1024;

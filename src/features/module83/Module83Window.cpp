@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "boot/start/StartScreen.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Resources.h"
 #include "engine/scene/Transform.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
@@ -18,6 +18,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -31,12 +32,15 @@
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -83,10 +87,27 @@ constexpr int32_t kWorldFrameW = 745, kWorldFrameH = 485;
 constexpr float kWorldPictureX = 380, kWorldPictureY = -284;
 // ---- the prompt
 constexpr int32_t kRingSize = 155, kRingDepth = 5, kButtonSize = 60, kButtonDepth = 6, kButtonFont = 20;
+constexpr int32_t kButtonStartX = 100, kButtonStartY = -50, kButtonLabelDepth = 7;
+constexpr float kButtonLabelX = -21, kButtonLabelY = -2;
 constexpr float kButtonStep = 75;
 constexpr int32_t kBandFrom = 100, kBandTo = 109, kRankHigh = 5;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
+
+// A sprite of the module's atlas bundle, the address a bundle sprite is loaded by.
+std::string ListPicture(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule83ListBundle, sprite, n::kModule83ListFolder);
+}
+
+// An icon of the module's atlas named `name` at (x, y, z), both looks the sprite.
+engine::Handle<ui::IconCell> ListIcon(engine::GameObject* parent, const std::string& name, const std::string& sprite,
+                                      const std::string& further, float x, float y, float z,
+                                      uikit::UIObjectEventHandler::Callback click) {
+    auto icon = UIFactory::CreateIconCell(parent, name, sprite, sprite, further, int32_t(x), int32_t(y),
+                                          std::move(click), n::kModule83ListBundle, false);
+    icon->SetPosition(x, y, z);
+    return icon;
+}
 
 engine::Handle<uikit::UIAtlasSprite> Frame(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
                                            int32_t h, int32_t depth) {
@@ -137,13 +158,18 @@ int32_t IntAt(const framework::JsonValue* node, const char* key) {
 
 // ---------------------------------------------------------------- travel prompt
 
-engine::Handle<ui::SpriteButton> Module83TravelPrompt::MakeButton(
-    const char* name, int32_t textId, float x, float y, void (Module83TravelPrompt::*click)(engine::GameObject*)) {
-    auto button = UIFactory::CreateWidget(gameObject(), Text(textId), 0, 0, kButtonSize, kButtonSize, kButtonFont);
-    button->gameObject()->SetName(name);
-    button->SetPosition(int32_t(x), int32_t(y), 0);
+engine::Handle<ui::IconCell> Module83TravelPrompt::MakeButton(
+    const char* name, const char* extra, int32_t textId, float x, float y,
+    void (Module83TravelPrompt::*click)(engine::GameObject*)) {
+    auto button = UIFactory::CreateIconCell(
+        gameObject(), name, n::kModule83PromptButtonSprite, n::kModule83PromptButtonSprite, extra, kButtonStartX,
+        kButtonStartY, uikit::UIObjectEventHandler::Callback(this, click), n::kModule83ListBundle, false);
+    button->SetSize(kButtonSize, kButtonSize);
     button->SetDepth(kButtonDepth);
-    uikit::UIEventRelay::Get(button->gameObject())->onClick += uikit::UIObjectEventHandler::Callback(this, click);
+    button->SetPosition(x, y, 0);
+    auto label = UIFactory::CreateLabel(button->gameObject(), Text(textId), kButtonLabelX, kButtonLabelY, kLabelW,
+                                        kLabelH, kButtonFont);
+    label->SetDepth(kButtonLabelDepth);
     return button;
 }
 
@@ -151,20 +177,22 @@ void Module83TravelPrompt::Show(const ui::TravelTarget& t, const std::string&, i
     target = t;
     layout = flag;
     if (!ring) {
-        ring = Frame(gameObject(), n::kModule83PromptRing, 0, 0, kRingSize, kRingSize, kRingDepth);
-        if (ring) ring->gameObject()->SetName(std::to_string(t.mapId) + n::kModule83PromptRingSuffix);
+        ring =
+            UIFactory::CreateSprite(gameObject(), ListPicture(n::kModule83PromptRing), 0, 0, 0, kRingSize, kRingSize);
+        ring->SetDepth(kRingDepth);
+        ring->gameObject()->SetName(std::to_string(t.mapId) + n::kModule83PromptRingSuffix);
     }
     if (!mapTable) mapTable = ui::AutoTravel::mapTable;
     const bool three = layout == kThreeButtons;
     if (!first)
-        first = MakeButton(n::kModule83PromptButtonA, kWalkTextId, three ? 0 : kButtonStep, three ? kButtonStep : 0,
-                           &Module83TravelPrompt::OnWalkClick);
+        first = MakeButton(n::kModule83PromptButtonA, n::kModule83PromptButtonExtra, kWalkTextId,
+                           three ? 0 : kButtonStep, three ? kButtonStep : 0, &Module83TravelPrompt::OnWalkClick);
     if (!second && three)
-        second =
-            MakeButton(n::kModule83PromptButtonB, kMapTextId, kButtonStep, 0, &Module83TravelPrompt::OnViewMapClick);
+        second = MakeButton(n::kModule83PromptButtonB, "", kMapTextId, kButtonStep, 0,
+                            &Module83TravelPrompt::OnViewMapClick);
     if (!third)
-        third =
-            MakeButton(n::kModule83PromptButtonC, kTravelTextId, -kButtonStep, 0, &Module83TravelPrompt::OnTravelClick);
+        third = MakeButton(n::kModule83PromptButtonC, n::kModule83PromptButtonExtra, kTravelTextId, -kButtonStep, 0,
+                           &Module83TravelPrompt::OnTravelClick);
 }
 
 void Module83TravelPrompt::Hide() { gameObject()->SetActive(false); }
@@ -236,21 +264,24 @@ void Module83TravelPrompt::SetPosition(int32_t x, int32_t y, int32_t z) {
 }
 
 void Module83TravelPrompt::ReleaseButtons() {
-    if (ring) engine::Object::Destroy(ring->gameObject());
+    if (ring) ring->DestroySprite();
     for (auto* b : {&first, &second, &third})
-        if (*b) engine::Object::Destroy((*b)->gameObject());
+        if (*b) (*b)->DestroyCell();
     ring = {};
     first = second = third = {};
 }
 
 // ---------------------------------------------------------------- point cell
 
+Module83PointCell::Module83PointCell() : highlightColour{4, 77, 131, 255} {}
+
 void Module83PointCell::Build() {
-    ListCell::Build();
     engine::GameObject* go = gameObject();
+    // The tap first, so that the base build wires it with the click sound.
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module83PointCell::OnClick);
-    uikit::UIEventRelay::Get(go)->onClick = clickHandler;
-    background = Frame(go, n::kModule83CellBackground, 0, kCellBackY, kCellBackW, kCellBackH, 0);
+    ListCell::Build();
+    background =
+        UIFactory::CreateSprite(go, ListPicture(n::kModule83CellBackground), 0, kCellBackY, 0, kCellBackW, kCellBackH);
     highlight = Frame(go, n::kModule83CellHighlight, 0, kCellBackY, kCellBackW, kCellHighlightH, 1);
     if (highlight) highlight->gameObject()->SetActive(false);
     nameLabel = CentredLabel(go, "", 0, kCellLabelY, kCellFont, 2);
@@ -286,8 +317,8 @@ void Module83ListPanel::OnInit() {
     if (built) return;
     engine::GameObject* go = gameObject();
     titleBar = Frame(go, n::kModule83TitleSprite, kTitleBarX, kTitleBarY, kTitleBarW, kTitleBarH, 1);
-    titleLabel = CentredLabel(go, "", float(kTitleX), float(kTitleY), kTitleFont, 2);
-    titleLabel->transform()->SetLocalPosition(Vector3(float(kTitleX), float(kTitleY), 0));
+    titleLabel = UIFactory::CreateLabel(go, "", kTitleX, kTitleY, kLabelW, kLabelH, kTitleFont);
+    titleLabel->SetDepth(2);
     const char* categories[3] = {n::kModule83PointTab, n::kModule83LabelledTab, n::kModule83ExitTab};
     const char* captions[3] = {n::kModule83TextPointTab, n::kModule83TextLabelledTab, n::kModule83TextExitTab};
     for (int i = 0; i < 3; ++i) {
@@ -298,9 +329,9 @@ void Module83ListPanel::OnInit() {
         tabs[i]->clickHandler = uikit::UIObjectEventHandler::Callback(
             this, static_cast<void (Module83ListPanel::*)(engine::GameObject*)>(&Module83ListPanel::ShowCategory));
     }
-    Frame(go, n::kModule83FrameSprite, kMapFrameX, kMapFrameY, kMapFrameW, kMapFrameH, 1);
-    Frame(go, n::kModule83FrameSprite, kListFrameX, kListFrameY, kListFrameW, kListFrameH, 1);
-    Frame(go, n::kModule83InnerSprite, kListBackX, kListBackY, kListBackW, kListBackH, 2);
+    Frame(go, n::kModule84PreviewBackground, kMapFrameX, kMapFrameY, kMapFrameW, kMapFrameH, 1);
+    Frame(go, n::kModule84PreviewBackground, kListFrameX, kListFrameY, kListFrameW, kListFrameH, 1);
+    Frame(go, n::kModule84PreviewInner, kListBackX, kListBackY, kListBackW, kListBackH, 2);
     pointList = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule83ListPanelName, kListClipX,
                                                  kListClipY, kListClipW, kListClipH);
     pointList->SetupCells<Module83PointCell>(kCellH, kCellW, 1, kCellRows, 0, 0);
@@ -334,6 +365,13 @@ void Module83ListPanel::OnInit() {
     prompt = promptHolder->AddComponent<Module83TravelPrompt>();
     promptHolder->SetActive(false);
 
+    // The own marker, in the own appearance, hidden until the picture is in.
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer) {
+        ShowPlayerMarker(*own, n::kModule83PlayerSpritePrefix + std::to_string(own->Kind), true);
+        auto it = playerMarkers.find(std::to_string(own->EntityId));
+        if (it != playerMarkers.end()) ownMarker = it->second.icon;
+        if (ownMarker) ownMarker->gameObject()->SetActive(false);
+    }
     InvokeRepeating(n::kModule83RefreshMethod, kOwnRefreshSeconds, kOwnRefreshSeconds);
     mapTable = ui::AutoTravel::mapTable;
     if (!mapTable) ui::AutoTravel::GetMapName(0);  // loads the table
@@ -358,12 +396,15 @@ void Module83ListPanel::ShowMap(int32_t mapId) {
     imageLoaded = false;
     mapImage->SetSize(1, 1);
     mapImage->textureName.clear();
-    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
-    mapImage->SetTextureName(framework::AssetPaths::SimplePath(std::string(n::kModule83MapImagePrefix) + number +
-                                                               n::kModule83MapImageSuffix));
+    mapImage->SetTextureName(PicturePath(ui::ConfigLookup::IntById(mapId)));
     const framework::JsonValue* row = ui::ConfigPath::GetNode(mapTable.get(), std::to_string(mapId));
     const framework::JsonValue* title = row ? row->Find(ui::AutoTravel::kEntryNameKey) : nullptr;
     if (titleLabel) titleLabel->SetText(title ? ui::ConfigPath::TextOf(*title) : "");
+}
+
+std::string Module83ListPanel::PicturePath(int32_t number) {
+    const std::string picture = n::kModule83MapImagePrefix + std::to_string(number);
+    return framework::AssetPaths::SubFolderPath(picture, picture + n::kModule83MapImageSuffix);
 }
 
 Vector2 Module83ListPanel::PictureSize() const {
@@ -399,7 +440,7 @@ Vector2 Module83ListPanel::MinimapPoint(int32_t x, int32_t y) const {
 
 void Module83ListPanel::ClearMarkers() {
     for (auto& m : markers)
-        if (m.sprite) engine::Object::Destroy(m.sprite->gameObject());
+        if (m.icon) engine::Object::Destroy(m.icon->gameObject());
     markers.clear();
 }
 
@@ -407,6 +448,7 @@ void Module83ListPanel::OnMapImageLoaded(engine::GameObject*) {
     const Vector2 size = PictureSize();
     ui::AutoTravel::minimapSize = size;
     imageLoaded = true;
+    if (ownMarker) ownMarker->gameObject()->SetActive(true);
     // A second load of the picture replaces the markers of the first.
     ClearMarkers();
     AddPointMarkers(n::kModule83PointTab);
@@ -418,8 +460,9 @@ void Module83ListPanel::OnMapImageLoaded(engine::GameObject*) {
     // The viewport centred on the own character.
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) {
         const Vector2 at = player->GetPosition();
-        scroll.x = kClipWidth / 2 - float(at.x) * ScaleX();
-        scroll.y = float(at.y) * ScaleY() - kClipHeight / 2;
+        const float uiScale = framework::CurrentUiScale();
+        scroll.x = kClipWidth / 2 - float(at.x) * ScaleX() / uiScale;
+        scroll.y = float(at.y) * ScaleY() / uiScale - kClipHeight / 2;
     }
     ApplyScroll();
     if (OwnMapId() == kNoticeMap) framework::Send(framework::AppFacade::Instance(), Module83Note::Map10300Shown);
@@ -440,19 +483,15 @@ void Module83ListPanel::AddPointMarkers(const char* category) {
             ui::ConfigPath::GetString(pointTable.get(), key + ui::AutoTravel::kNameSuffix).value_or(key);
         marker.target.key = key;
         const Vector2 at = MinimapPoint(marker.target.x, marker.target.y);
-        marker.sprite = UIFactory::CreateButton(
-            mapRoot.get(), labelled ? n::kModule83LabelledSprite : n::kModule83PointSprite, at.x, at.y,
-            uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
-        if (!marker.sprite) continue;
-        marker.sprite->gameObject()->SetName(category);
-        marker.sprite->SetDepth(1);
-        marker.sprite->transform()->SetLocalPosition(Vector3(at.x, at.y, kMarkerZ));
+        marker.icon = ListIcon(mapRoot.get(), category, category, "", at.x, at.y, kMarkerZ,
+                               uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
+        marker.icon->SetDepth(1);
         std::string text = marker.target.name;
         if (labelled)
             text = marker.target.name + TextTable::GetText(n::kModule83TextLabelOpen) +
                    ui::ConfigPath::GetString(pointTable.get(), key + n::kModule83PointSecondSuffix).value_or("") +
                    Text(kLabelTextId) + TextTable::GetText(n::kModule83TextLabelClose);
-        marker.label = CentredLabel(marker.sprite->gameObject(), text, 0, kLabelY, kLabelFont, 2);
+        marker.label = CentredLabel(marker.icon->gameObject(), text, 0, kLabelY, kLabelFont, 2);
         markers.push_back(std::move(marker));
     }
 }
@@ -473,17 +512,17 @@ void Module83ListPanel::AddExitMarkers() {
         marker.target.exitIndex = i++;
         marker.target.useArrival = true;
         const Vector2 at = MinimapPoint(marker.target.x, marker.target.y);
-        marker.sprite =
-            UIFactory::CreateButton(mapRoot.get(), n::kModule83ExitSprite, at.x, at.y,
-                                    uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
-        if (!marker.sprite) continue;
-        marker.sprite->gameObject()->SetName(n::kModule83ExitTab);
-        marker.sprite->SetDepth(1);
-        marker.sprite->transform()->SetLocalPosition(Vector3(at.x, at.y, kMarkerZ));
-        marker.label = CentredLabel(marker.sprite->gameObject(), marker.target.name, 0, kLabelY, kLabelFont, 2);
+        marker.icon = ListIcon(mapRoot.get(), n::kModule83ExitTab, n::kModule83ExitTab, "", at.x, at.y, kMarkerZ,
+                               uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
+        marker.icon->SetDepth(1);
         markers.push_back(std::move(marker));
     }
-    if (pointList) pointList->ResetList();
+    ResetListScroll();
+}
+
+void Module83ListPanel::ResetListScroll() {
+    // Back to the list's start: the clip offset (0, 0), the clip region as it was.
+    if (pointList) pointList->SetClipRect(kListClipX, kListClipY, kListClipW, kListClipH);
 }
 
 void Module83ListPanel::ShowCategory(engine::GameObject* tab) {
@@ -494,23 +533,21 @@ void Module83ListPanel::ShowCategory(const std::string& category) {
     shownCategory = category;
     std::vector<engine::Value> list;
     for (auto& m : markers) {
-        if (!m.sprite) continue;
-        const bool shown = m.sprite->gameObject()->name() == category;
-        m.sprite->gameObject()->SetActive(shown);
+        if (!m.icon) continue;
+        const bool shown = m.icon->gameObject()->name() == category;
+        m.icon->gameObject()->SetActive(shown);
         if (shown) list.emplace_back(m.target);
     }
-    if (pointList) {
-        pointList->Reload(std::move(list));
-        pointList->ResetList();
-    }
+    if (pointList) pointList->Reload(std::move(list));
     if (prompt) prompt->Hide();
+    ResetListScroll();
 }
 
 const Module83Marker* Module83ListPanel::MarkerOf(engine::GameObject* object) const {
     for (const auto& m : markers)
-        if (m.sprite && m.sprite->gameObject() == object) return &m;
+        if (m.icon && m.icon->gameObject() == object) return &m;
     for (const auto& [key, m] : playerMarkers)
-        if (m.sprite && m.sprite->gameObject() == object) return &m;
+        if (m.icon && m.icon->gameObject() == object) return &m;
     return nullptr;
 }
 
@@ -519,7 +556,7 @@ void Module83ListPanel::ShowPlayerMarker(const framework::PlayerData& player, co
     const std::string key = std::to_string(player.EntityId);
     const Vector2 at = MinimapPoint(player.MapX, player.MapY);
     auto it = playerMarkers.find(key);
-    if (it == playerMarkers.end() || !it->second.sprite) {
+    if (it == playerMarkers.end() || !it->second.icon) {
         Module83Marker marker;
         marker.target.x = player.MapX;
         marker.target.y = player.MapY;
@@ -528,19 +565,16 @@ void Module83ListPanel::ShowPlayerMarker(const framework::PlayerData& player, co
         } catch (const std::exception&) {
             marker.target.mapId = shownMapId;
         }
-        marker.sprite =
-            UIFactory::CreateButton(playerRoot.get(), sprite, std::trunc(at.x), std::trunc(at.y),
-                                    uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
-        if (!marker.sprite) return;
-        marker.sprite->gameObject()->SetName(key);
-        marker.sprite->SetDepth(3);
+        marker.icon = ListIcon(playerRoot.get(), key, sprite, "", std::trunc(at.x), std::trunc(at.y), 0,
+                               uikit::UIObjectEventHandler::Callback(this, &Module83ListPanel::OnMarkerClick));
+        marker.icon->SetDepth(3);
         if (!own)
-            marker.label = CentredLabel(marker.sprite->gameObject(), player.ExtraText.value_or(""), 0, kPlayerLabelY,
-                                        kLabelFont, 4);
+            marker.label =
+                CentredLabel(marker.icon->gameObject(), player.ExtraText.value_or(""), 0, kPlayerLabelY, kLabelFont, 4);
         playerMarkers[key] = std::move(marker);
         return;
     }
-    it->second.sprite->transform()->SetLocalPosition(Vector3(at.x, at.y, 0));
+    it->second.icon->SetPosition(at.x, at.y, 0);
     it->second.target.x = player.MapX;
     it->second.target.y = player.MapY;
 }
@@ -557,7 +591,7 @@ void Module83ListPanel::AddEnteredPlayer(const framework::PlayerData& player) {
 void Module83ListPanel::RemovePlayer(int64_t id) {
     auto it = playerMarkers.find(std::to_string(id));
     if (it == playerMarkers.end()) return;
-    if (it->second.sprite) engine::Object::Destroy(it->second.sprite->gameObject());
+    if (it->second.icon) engine::Object::Destroy(it->second.icon->gameObject());
     playerMarkers.erase(it);
 }
 
@@ -586,7 +620,7 @@ void Module83ListPanel::OnMarkerClick(engine::GameObject* object) {
 }
 
 void Module83ListPanel::OnMapTap(engine::GameObject*) {
-    const float scale = boot::StartScreen::UiScale(engine::Screen::width(), engine::Screen::height());
+    const float scale = framework::CurrentUiScale();
     const Vector3 pointer = engine::Input::mousePosition();
     TapAt(Vector2((pointer.x - float(engine::Screen::width() / 2)) / scale,
                   (pointer.y - float(engine::Screen::height() / 2)) / scale));
@@ -596,8 +630,11 @@ void Module83ListPanel::TapAt(Vector2 ui) {
     StopPeriodicAction();
     const Vector3 p = mapRoot ? mapRoot->transform()->localPosition() : Vector3(0, 0, 0);
     const Vector2 size = PictureSize();
-    const float tapX = (ui.x + kTapOffsetX) - (p.x - float(int32_t(size.x) / 2));
-    const float tapY = (p.y + float(int32_t(size.y) / 2)) - (ui.y - kTapOffsetY);
+    // Integer halves of the picture; an odd side is lowered by half a UI scale more.
+    const float halfScale = framework::CurrentUiScale() / 2;
+    const auto w = int32_t(size.x), h = int32_t(size.y);
+    const float tapX = (ui.x + kTapOffsetX) - (p.x - float(w / 2)) - (w % 2 != 0 ? halfScale : 0);
+    const float tapY = (p.y + float(h / 2)) - (ui.y - kTapOffsetY) - (h % 2 != 0 ? halfScale : 0);
     if (prompt) prompt->Hide();
     const float sx = ScaleX(), sy = ScaleY();
     // A map without a size has no scale: the tap goes nowhere.
@@ -624,9 +661,11 @@ void Module83ListPanel::TapAt(Vector2 ui) {
 
 void Module83ListPanel::OnGridLoaded(framework::LoadParam& loaded) {
     const int32_t* mapId = loaded.userData.TryAs<int32_t>();
-    if (!gridLoader || !mapId || *mapId != gridLoader->mapId || !loaded.bytes) return;
+    if (!gridLoader || !mapId || *mapId != gridLoader->mapId) return;
+    // A missing or unreadable grid leaves every point outside it.
     int32_t value = -1;
-    if (gridLoader->TryParse(*loaded.bytes, false) && gridLoader->cellWidth > 0 && gridLoader->cellHeight > 0)
+    if (loaded.bytes && gridLoader->TryParse(*loaded.bytes, false) && gridLoader->cellWidth > 0 &&
+        gridLoader->cellHeight > 0)
         value = gridLoader->GetCell(int32_t(std::trunc(pendingTap.x / float(gridLoader->cellWidth))),
                                     int32_t(std::trunc(pendingTap.y / float(gridLoader->cellHeight))));
     if (value < ui::WalkData::kWalkable) {
@@ -678,6 +717,10 @@ void Module83ListPanel::ApplyScroll() {
 }
 
 void Module83ListPanel::OnClose() {
+    SubView::OnClose();
+    if (ownMarker && ownMarker->atlas)
+        if (engine::Texture* texture = ownMarker->atlas->GetTexture())
+            engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
     CancelInvoke();
     if (pointList) pointList->Destroy();
     pointList.reset();
@@ -688,17 +731,18 @@ void Module83ListPanel::OnClose() {
 void Module83SecondPanel::OnInit() {
     if (built) return;
     engine::GameObject* go = gameObject();
-    Frame(go, n::kModule83FrameSprite, kWorldFrameX, kWorldFrameY, kWorldFrameW, kWorldFrameH, 1);
+    Frame(go, n::kModule84PreviewBackground, kWorldFrameX, kWorldFrameY, kWorldFrameW, kWorldFrameH, 1);
     auto promptHolder = UIFactory::AddChildAt(go, 0, 0, 0);
     picture = UIFactory::AddChildComponent<ui::CellGroupView>(go, kWorldPictureX, kWorldPictureY, 0);
     picture->SetFlag(false);
     picture->SetTextureName(framework::AssetPaths::SimplePath(n::kModule83WorldMapPicture));
     for (size_t i = 0; i < std::size(kRegions); ++i) {
         const Region& r = kRegions[i];
-        auto button = UIFactory::CreateButton(
-            go, n::kModule83WorldMapSprite, float(int32_t(r.x)), float(int32_t(r.y)),
-            uikit::UIObjectEventHandler::Callback(this, &Module83SecondPanel::OnMapButtonClick));
-        if (!button) continue;
+        const std::string id = std::to_string(r.mapId);
+        auto button = UIFactory::CreateIconCell(
+            go, n::kModule83WorldMapButtonPrefix + id, id, id + n::kModule83WorldMapSpriteSuffix, "", int32_t(r.x),
+            int32_t(r.y), uikit::UIObjectEventHandler::Callback(this, &Module83SecondPanel::OnMapButtonClick),
+            n::kModule83ListBundle, false);
         button->SetDepth(2);
         const std::string name = std::to_string(i) + n::kModule83WorldMapNameSuffix;
         button->gameObject()->SetName(name);
@@ -706,7 +750,6 @@ void Module83SecondPanel::OnInit() {
         buttons.push_back(button);
     }
     prompt = promptHolder->AddComponent<Module83TravelPrompt>();
-    promptHolder->transform()->SetLocalPosition(Vector3(0, 0, -5));
     promptHolder->SetActive(false);
     built = true;
 }
@@ -721,7 +764,7 @@ void Module83SecondPanel::OnMapButtonClick(engine::GameObject* clicked) {
     prompt->gameObject()->SetActive(true);
     prompt->gameObject()->SetName(std::to_string(t.mapId) + n::kModule83PromptSuffix);
     const Vector3 at = clicked->transform()->localPosition();
-    prompt->SetPosition(int32_t(at.x), int32_t(at.y), -5);
+    prompt->SetPosition(int32_t(at.x), int32_t(at.y), 0);
 }
 
 // ---------------------------------------------------------------- mediator
@@ -763,7 +806,8 @@ void Module83Window::OnBuilt() {
     for (int i = 0; i < 2; ++i) {
         auto& tab = *rows[i].first;
         tab = UIFactory::CreateSwitchView(content, Text(texts[i]), rows[i].second.first, kTabY, kTabW, kTabH);
-        // Tabs wear the tab skin (the switch's own is the check box's).
+        // Tabs wear the tab skin: the switch's own, the check box's, draws
+        // its mark over the tab's caption.
         tab->skinName = ui::LiteralTable::kTabSkin;
         tab->SetDepth(2);
         tab->labelY = kTabLabelY;

@@ -16,6 +16,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 #include "features/module83/Module83Names.h"
+#include "features/module84/Module84Names.h"
 #include "features/windows/SubView.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/resources/Json.h"
@@ -41,6 +42,8 @@ class UIRenderPanel;
 namespace ui {
 class CellGroupView;
 class GroupedToggle;
+class IconCell;
+class GameSprite;
 class ScrollGrid;
 class SpriteButton;
 class SwitchView;
@@ -71,16 +74,16 @@ public:
     // arrival point for a region or an exit, the target itself otherwise.
     static ui::TravelTarget TravelPoint(const ui::TravelTarget& target, const framework::JsonValue* mapTable);
 
-    engine::Handle<uikit::UIAtlasSprite> ring;
-    engine::Handle<ui::SpriteButton> first, second, third;
+    engine::Handle<ui::GameSprite> ring;
+    engine::Handle<ui::IconCell> first, second, third;
     ui::TravelTarget target;
     int32_t layout = kTwoButtons;
     std::shared_ptr<const framework::JsonValue> mapTable;
     ui::TravelTarget travelTarget;
 
 private:
-    engine::Handle<ui::SpriteButton> MakeButton(const char* name, int32_t textId, float x, float y,
-                                                void (Module83TravelPrompt::*click)(engine::GameObject*));
+    engine::Handle<ui::IconCell> MakeButton(const char* name, const char* extra, int32_t textId, float x, float y,
+                                            void (Module83TravelPrompt::*click)(engine::GameObject*));
 };
 
 // One row of the point list: the target's name; a tap walks there.
@@ -88,20 +91,25 @@ class Module83PointCell : public ui::ListCell {
 public:
     static inline engine::Handle<engine::GameObject> selectedHighlight;
 
+    Module83PointCell();
+
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& item) override { Refresh(item); }
     void Refresh(const engine::Value& item);
     void OnClick(engine::GameObject*);
 
+    engine::Color32 highlightColour{0, 0, 0, 0};
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<uikit::UIAtlasSprite> background, highlight;
+    engine::Handle<ui::GameSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> highlight;
     std::optional<ui::TravelTarget> target;
 };
 
-// A point, exit or player marker on the minimap.
+// A point, exit or player marker on the minimap: an icon of the module's
+// atlas named after its category (or the player's entity id).
 struct Module83Marker {
-    engine::Handle<uikit::UIAtlasSprite> sprite;
+    engine::Handle<ui::IconCell> icon;
     engine::Handle<uikit::UILabel> label;
     ui::TravelTarget target;
 };
@@ -126,6 +134,8 @@ public:
     void AddExitMarkers();
     void ShowCategory(engine::GameObject* tab);
     void ShowCategory(const std::string& category);
+    // The point list back to its start (clip offset 0, the clip region kept).
+    void ResetListScroll();
     void ShowPlayerMarker(const framework::PlayerData& player, const std::string& sprite, bool own);
     void AddPlayer(const framework::PlayerData& player);
     void AddEnteredPlayer(const framework::PlayerData& player);
@@ -150,7 +160,11 @@ public:
     engine::Vector2 PictureSize() const;
     const Module83Marker* MarkerOf(engine::GameObject* object) const;
 
+    // The picture's download path of a map's picture number.
+    static std::string PicturePath(int32_t number);
+
     engine::Handle<ui::CellGroupView> mapImage, viewportFrame;
+    engine::Handle<ui::IconCell> ownMarker;
     engine::Handle<engine::GameObject> mapRoot, playerRoot;
     engine::Handle<uikit::UIRenderPanel> clipPanel;
     engine::Handle<Module83TravelPrompt> prompt;
@@ -177,15 +191,18 @@ public:
         int32_t mapId;
         float x, y;
     };
-    static constexpr Region kRegions[5] = {
-        {10100, 597, -261}, {10200, 288, -396}, {10300, 168, -312}, {10400, 302, -182}, {10500, 413, -312}};
+    static constexpr Region kRegions[5] = {{names::kModule83RegionMap1, 597, -261},
+                                           {names::kModule83RegionMap2, 288, -396},
+                                           {names::kModule83RegionMap3, 168, -312},
+                                           {names::kModule83RegionMap4, 302, -182},
+                                           {names::kModule83RegionMap5, 413, -312}};
 
     void OnInit() override;
     void OnMapButtonClick(engine::GameObject* clicked);
 
     engine::Handle<Module83TravelPrompt> prompt;
     engine::Handle<ui::CellGroupView> picture;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> buttons;
+    std::vector<engine::Handle<ui::IconCell>> buttons;
     std::map<std::string, int32_t> regionByName;
 };
 

@@ -79,7 +79,9 @@ inline constexpr const char* kModule84PathSeparator = "/";
 // Sprites, bundles and objects of the windows.
 inline constexpr const char* kModule84LeftArrowName = "Module84LeftArrow";
 inline constexpr const char* kModule84RightArrowName = "Module84RightArrow";
-inline constexpr const char* kModule84ArrowSprite = "dev_arrow";
+// The arrows' atlas: each arrow is drawn with the sprite of its own name.
+inline constexpr const char* kModule84ArrowFolder = "ui/atlas";
+inline constexpr const char* kModule84ArrowAtlas = "module84_arrows";
 // The detail panel's background and title pictures, in the window's bundle.
 inline constexpr const char* kModule84PanelFolder = "Module84Window";
 inline constexpr const char* kModule84PanelBackground = "module84_detail_back";
@@ -91,6 +93,10 @@ inline constexpr const char* kModule84PipName = "Module84Pip";
 inline constexpr const char* kModule84MarkerSprite = "dev_badge";
 inline constexpr const char* kModule84BarSprite = "dev_header_strip";
 inline constexpr const char* kModule84PanelSprite = "dev_panel";
+// The stage preview's outer and inner boxes (Module83's map panels stand on
+// the same two).
+inline constexpr const char* kModule84PreviewBackground = "dev_panel";
+inline constexpr const char* kModule84PreviewInner = "dev_bar_bg";
 // The window's side panel, in its bundle.
 inline constexpr const char* kModule84SidePanelSprite = "module84_side_panel";
 // The window's two full-size backgrounds (loose pictures).

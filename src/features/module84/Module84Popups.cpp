@@ -126,9 +126,9 @@ void Module84PreviewWindow::OnBuilt() {
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* c = contentRoot.get();
-    outerBox = UIFactory::CreateButton(c, n::kModule84PanelSprite, kOuterX, kOuterY);
+    outerBox = UIFactory::CreateButton(c, n::kModule84PreviewBackground, kOuterX, kOuterY);
     outerBox->SetDimensions(kOuterW, kOuterH);
-    auto inner = UIFactory::CreateButton(outerBox->gameObject(), n::kModule84PanelSprite, 0, 0);
+    auto inner = UIFactory::CreateButton(outerBox->gameObject(), n::kModule84PreviewInner, 0, 0);
     inner->SetDimensions(kInnerW, kInnerH);
     inner->SetDepth(1);
     UIFactory::CreateButton(outerBox->gameObject(), n::kModule84PreviewBase, 0, kBaseY)->SetDepth(3);

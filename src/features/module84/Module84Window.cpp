@@ -139,9 +139,10 @@ void OpenWindow(const std::string& name, int32_t parameter, int32_t mode) {
 void Module84StageViewer::Build() {
     engine::GameObject* go = gameObject();
     auto arrow = [&](engine::Handle<ui::IconCell>& cell, const char* name, int x) {
-        cell = UIFactory::CreateIconCell(
-            go, name, n::kModule84ArrowSprite, n::kModule84ArrowSprite, "", x, kArrowY,
-            uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnArrowClick), "", false);
+        cell =
+            UIFactory::CreateIconCell(go, name, name, name, "", x, kArrowY,
+                                      uikit::UIObjectEventHandler::Callback(this, &Module84StageViewer::OnArrowClick),
+                                      n::kModule84ArrowAtlas, false);
         cell->SetPosition(float(x), float(kArrowY), kArrowZ);
         cell->SetSize(kArrowW, kArrowH);
         cell->SetDepth(2);
@@ -157,7 +158,10 @@ void Module84StageViewer::Build() {
     stageSprite =
         UIFactory::CreateSprite(go, StagePicture(n::kModule84StageAtlas), kStageSpriteX, kStageSpriteY, 0, 1, 1);
     stageSprite->SetDepth(1);
-    Label(levelLabel, go, "", kStageLabelX, kStageLabelY, nullptr, 1)->SetFontSize(24);
+    bundleSprites.push_back(engine::Handle<uikit::UIAtlasSprite>(stageSprite.get()));
+    levelLabel = UIFactory::CreateLabel(go, "", kStageLabelX, kStageLabelY, 100, 30, 20);
+    levelLabel->SetDepth(1);
+    levelLabel->SetFontSize(24);
     touchArea = stageSprite->gameObject()->AddComponent<engine::BoxCollider>();
     touchArea->SetCenter(Vector3(kTouchX, kTouchY, 0));
     touchArea->SetSize(Vector3(kTouchSize, kTouchSize, 0));
@@ -259,13 +263,9 @@ void Module84StageViewer::OnArrowClick(engine::GameObject* clicked) {
 
 void Module84StageViewer::RefreshTexts() {
     const bool locked = module84::StageLocked(stage, Module84Data::CurrentLevel());
-    if (levelLabel) {
-        // The state text names the stage where it has a place for it, else
-        // the stage's name follows it.
-        const std::string state = TextTable::GetTextById(locked ? kLockedText : kReachedText);
-        const std::string name = TextTable::GetTextById(kStageNameBase + stage);
-        levelLabel->SetText(state.find("{1}") != std::string::npos ? TextFormat(state, {name}) : state + name);
-    }
+    if (levelLabel)
+        levelLabel->SetText(TextTable::GetTextById(locked ? kLockedText : kReachedText) +
+                            TextTable::GetTextById(kStageNameBase + stage));
     if (chooseButton) {
         chooseButton->SetEnabled(!locked);
         chooseButton->SetText(TextTable::GetText(ApplyFlag() ? n::kModule84TextApply : n::kModule84TextApplied));
@@ -293,7 +293,24 @@ void Module84StageViewer::ShowModel() {
     if (model) model->SetActive(true);
 }
 
-void Module84StageViewer::ReleaseSprites() { stageSprite = {}; }
+namespace {
+// The sprites made from bundles let go of their atlases (the objects go
+// with their parent), then the list is emptied.
+void CleanUp(std::vector<engine::Handle<uikit::UIAtlasSprite>>& sprites) {
+    for (const auto& sprite : sprites) {
+        if (!sprite) continue;
+        sprite->SetAtlas(nullptr);
+        sprite->SetSpriteName("");
+        if (auto* s = dynamic_cast<ui::GameSprite*>(sprite.get())) s->pendingAtlas = nullptr;
+    }
+    sprites.clear();
+}
+}  // namespace
+
+void Module84StageViewer::ReleaseSprites() {
+    CleanUp(bundleSprites);
+    stageSprite = {};
+}
 
 // ---------------------------------------------------------------- detail panel
 
@@ -533,29 +550,20 @@ void Module84DetailPanel::OnAdvanceClick(engine::GameObject*) {
     const int32_t cost = ShortfallCost();
     const bool on = checkbox && checkbox->GetState();
     if (cost >= 1 && !on && !ui::KeyedTipPopup::Answered(n::kModule84TableName)) {
-        // The player decides first: the request goes out once, after the
-        // answer (covering the shortfall, or not at all).
-        tipPending = true;
+        // The tip offers covering the shortfall; the request goes out as it stands.
         ui::KeyedTipPopup::SetVisible(true);
         ui::TipCallback confirm;
         confirm += engine::Callback<void()>(this, &Module84DetailPanel::OnTipConfirm);
-        ui::TipCallbackB cancel;
-        cancel += engine::Callback<void()>(this, &Module84DetailPanel::OnTipCancel);
-        ui::KeyedTipPopup::Show(n::kModule84TableName, TextTable::GetTextById(kShortfallText) + Dec(cost), confirm,
-                                cancel, TextTable::GetTextById(kTipConfirmText),
-                                TextTable::GetTextById(kTipCancelText));
-        return;
+        ui::KeyedTipPopup::Show(n::kModule84TableName, TextTable::GetTextById(kShortfallText) + Dec(cost), confirm, {},
+                                TextTable::GetTextById(kTipConfirmText), TextTable::GetTextById(kTipCancelText));
     }
     SendAdvance();
 }
 
 void Module84DetailPanel::OnTipConfirm() {
-    tipPending = false;
     if (checkbox) checkbox->SetState(true);
     SendAdvance();
 }
-
-void Module84DetailPanel::OnTipCancel() { tipPending = false; }
 
 void Module84DetailPanel::SendAdvance() {
     const bool on = checkbox && checkbox->GetState();
@@ -579,7 +587,7 @@ void Module84DetailPanel::HideFlyer() {
     if (flyer) flyer->SetActive(false);
 }
 
-void Module84DetailPanel::ReleaseSprites() { bundleSprites.clear(); }
+void Module84DetailPanel::ReleaseSprites() { CleanUp(bundleSprites); }
 
 // ---------------------------------------------------------------- window
 

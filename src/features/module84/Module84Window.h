@@ -57,6 +57,8 @@ public:
     int32_t stage = 1;
     int32_t appliedStage = 0;
     engine::Handle<ui::GameSprite> stageSprite;
+    // The sprites made from bundles (the stage-name sprite).
+    std::vector<engine::Handle<uikit::UIAtlasSprite>> bundleSprites;
     engine::Handle<uikit::UILabel> levelLabel;
     engine::Handle<engine::GameObject> effect;
     engine::Handle<engine::BoxCollider> touchArea;
@@ -97,9 +99,6 @@ public:
     engine::Handle<engine::GameObject> flyer;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> bundleSprites;
     int32_t lastShownLevel = 0;
-    // Set while the shortfall tip waits for its answer (the request goes
-    // out after the answer; a click meanwhile asks again).
-    bool tipPending = false;
 
     // The stat keys in the panel's display order.
     static const std::vector<std::string>& StatKeys();
@@ -113,7 +112,6 @@ public:
     void RefreshStats();
     void OnAdvanceClick(engine::GameObject*);
     void OnTipConfirm();
-    void OnTipCancel();
     void SendAdvance();
     void OnCheckboxChanged(bool on);
     void OnItemClick(engine::GameObject*);

@@ -550,6 +550,8 @@ public:
     // Two values the HUD stores for other views.
     int32_t PairFirst = 0;
     int32_t PairSecond = 0;
+    // The last value of a successful teleport reply.
+    int32_t ArrivalValue = 0;
     // The two coefficients of the upgrade features' power score: fixed for
     // every character, given with the record (no message carries them).
     static constexpr double kScoreCoefficientA = 1.5;

@@ -208,6 +208,8 @@ public:
     bool lockOverride = false;
     // The own record's blocking flag: set while the character is held.
     bool blocked = false;
+    // Cleared by every teleport reply.
+    bool arrivalFlag = false;
     std::weak_ptr<SceneEntity> selectedEntity;
 
     int32_t GetActionMode() const { return actionMode; }

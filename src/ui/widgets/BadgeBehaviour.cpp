@@ -1,7 +1,9 @@
 #include "ui/widgets/BadgeBehaviour.h"
 
+#include "engine/core/Object.h"
 #include "engine/scene/Transform.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -10,7 +12,7 @@ namespace ui {
 void BadgeBehaviour::SetBadgeCount(int32_t newCount) {
     count = newCount;
     if (!badgeSprite) {
-        badgeSprite = UIFactory::CreateButton(gameObject(), kBadgeSprite, 23, 23);
+        badgeSprite = UIFactory::CreateButton(gameObject(), widgets::kCountBadgeSprite, 23, 23);
         badgeSprite->SetDimensions(25, 25);
         badgeSprite->SetDepth(1);
     }
@@ -35,6 +37,7 @@ void BadgeBehaviour::ClearBadge() {
         engine::Object::Destroy(badgeSprite->gameObject());
         badgeSprite = nullptr;
     }
+    // The label is a child of the cell, not of the sprite: it goes as well.
     if (badgeLabel) engine::Object::Destroy(badgeLabel->gameObject());
     badgeLabel = nullptr;
 }

@@ -177,7 +177,7 @@ void IconCell::SetDepth(int32_t d) {
     depth = d;
     if (icon) icon->SetDepth(d);
     if (badgeSprite) badgeSprite->SetDepth(d + 1);
-    if (numberLabel) numberLabel->SetDepth(d + 2);
+    if (badgeLabel) badgeLabel->SetDepth(d + 2);
     if (textLabel) textLabel->SetDepth(d + 2);
 }
 

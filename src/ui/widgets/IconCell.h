@@ -22,7 +22,7 @@
 #include "engine/render/Animator.h"
 #include "engine/scene/Physics.h"
 #include "framework/resources/ResourceLoader.h"
-#include "ui/widgets/CountBadgeBase.h"
+#include "ui/widgets/BadgeBehaviour.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
@@ -30,7 +30,7 @@
 
 namespace ui {
 
-class IconCell : public CountBadgeBase {
+class IconCell : public BadgeBehaviour {
 public:
     static constexpr const char* kLabelName = "IconText";
     static constexpr const char* kBadgeName = "IconBadge";

@@ -12,7 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "framework/resources/ResourceLoader.h"
-#include "ui/widgets/CountBadgeBase.h"
+#include "ui/widgets/BadgeBehaviour.h"
 #include "ui/widgets/UIBehaviourBase.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UITextureQuad.h"
@@ -85,7 +85,7 @@ protected:
     void OnDestroy() override { Release(); }
 };
 
-class TextureIconButton : public CountBadgeBase {
+class TextureIconButton : public BadgeBehaviour {
 public:
     static const engine::Color kDimColor;
 

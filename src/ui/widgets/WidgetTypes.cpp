@@ -2,7 +2,6 @@
 
 #include "engine/core/Reflection.h"
 #include "ui/grid/ListItemView.h"
-#include "ui/widgets/CountBadgeBase.h"
 #include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemDropDown.h"
@@ -18,9 +17,8 @@ namespace ui {
 void RegisterWidgetTypes() {
     engine::Class<ListItemView>("ListItemView").Base<UIBehaviourBase>();
     engine::Class<ListCell>("ListCell").Base<ListItemView>();
-    engine::Class<CountBadgeBase>("CountBadgeBase").Base<UIBehaviourBase>();
     engine::Class<IconCell>("IconCell")
-        .Base<CountBadgeBase>()
+        .Base<BadgeBehaviour>()
         .Method("OnPress", &IconCell::OnPress)
         .Method(IconCell::kReleaseMethod, &IconCell::ReleaseLoadRecord)
         .Method(IconCell::kCountdownMethod, &IconCell::CountdownTick)
@@ -34,7 +32,7 @@ void RegisterWidgetTypes() {
     engine::Class<ScrollBox>("ScrollBox").Base<engine::MonoBehaviour>();
     engine::Class<CellGroupView>("CellGroupView").Base<UIBehaviourBase>().Method("OnPress", &CellGroupView::OnPress);
     engine::Class<TextureIconButton>("TextureIconButton")
-        .Base<CountBadgeBase>()
+        .Base<BadgeBehaviour>()
         .Method("OnPress", &TextureIconButton::OnPress);
     engine::Class<RebuildWidget>("RebuildWidget").Base<engine::MonoBehaviour>();
     engine::Class<LongPressDetector>("LongPressDetector")
