@@ -233,11 +233,11 @@ inline constexpr int32_t kBackdropMapId = 1002;
 // The map of the introductory story (the "GuideStory" test scene plays it).
 inline constexpr int32_t kStoryMapId = 60100;
 
-// The developer shortcuts: the windows they open (the task board, the bag,
+// The developer shortcuts: the windows they open (the debug window, the bag,
 // the skill window, registry names the feature modules provide), the guided
 // sequence F11 starts (the bag's, a guide of the tip table), the command
 // field's button caption and the key of the entry detail F3 shows.
-inline constexpr const char* kDevFirstWindow = "Module05Window";
+inline constexpr const char* kDevFirstWindow = "DebugWindow";
 inline constexpr const char* kDevSecondWindow = "Module88Window";
 inline constexpr const char* kDevThirdWindow = "Module93Window";
 inline constexpr const char* kDevGuideKey = "Module88Window";

@@ -13,6 +13,7 @@
 #include "features/debug/SceneTreeViewer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/MainScene.h"
@@ -32,11 +33,11 @@ const std::shared_ptr<framework::LocalPlayerData>& Own() { return framework::Dat
 
 class DebugTargets final : public IDebugCommandTargets {
 public:
-    void SpawnTestObject(int64_t id) override {
+    bool SpawnTestObject(int64_t id) override {
         const auto& own = Own();
         if (!own) {
             engine::Debug::LogWarning("debug: no local player to place a test object by");
-            return;
+            return false;
         }
         auto data = std::make_shared<scene::PlacedObjectData>();
         data->EntityId = id;
@@ -46,6 +47,7 @@ public:
         data->MapX = own->MapX;
         data->MapY = own->MapY;
         ui::EntityRegistry::CreatePlacedModel(data);
+        return true;
     }
     void Collect() override { engine::Resources::UnloadUnusedAssets(); }
     void WalkTo(int32_t x, int32_t y) override {
@@ -68,9 +70,18 @@ public:
     void Log(const std::string& line) override { LogCatcher::Log(line); }
 };
 
+// The framework's decoding failures go to the catcher's list.
+class ScreenLog final : public framework::IScreenLog {
+public:
+    void Log(const std::string& line) override { LogCatcher::Log(line); }
+};
+
 }  // namespace
 
 void InstallDebugServices() {
+    static ScreenLog screenLog;
+    if (!engine::Service<framework::IScreenLog>::Installed())
+        engine::Service<framework::IScreenLog>::Install(&screenLog);
     static CatcherLog catcherLog;
     if (!engine::Service<scene::ICatcherLog>::Installed()) engine::Service<scene::ICatcherLog>::Install(&catcherLog);
     static DeveloperCommandTargets developerTargets;

@@ -29,6 +29,15 @@ using ui::UIFactory;
 
 namespace {
 
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
+    const char* end = text.data() + text.size();
+    if (text.empty()) return std::nullopt;
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
 std::optional<int32_t> ParseInt(std::string_view text) {
     int32_t value = 0;
     const char* end = text.data() + text.size();
@@ -80,6 +89,14 @@ std::optional<std::pair<int32_t, int32_t>> DebugCommandPanel::Coordinates(const 
     std::vector<std::string> pieces = SplitAt(text, ',');
     if (pieces.size() < 2) return std::nullopt;
     auto x = ParseInt(pieces[0]), y = ParseInt(pieces[1]);
+    if (!x || !y) return std::nullopt;
+    return std::make_pair(*x, *y);
+}
+
+std::optional<std::pair<float, float>> DebugCommandPanel::Point(const std::string& text) {
+    std::vector<std::string> pieces = SplitAt(text, ',');
+    if (pieces.size() < 2) return std::nullopt;
+    auto x = ParseFloat(pieces[0]), y = ParseFloat(pieces[1]);
     if (!x || !y) return std::nullopt;
     return std::make_pair(*x, *y);
 }
@@ -142,8 +159,8 @@ bool DebugCommandPanel::SendTyped(const std::string& text, std::string* why) {
 void DebugCommandPanel::OnSend(engine::GameObject*) { SendTyped(Text(), nullptr); }
 
 void DebugCommandPanel::OnSpawn(engine::GameObject*) {
-    if (auto* targets = Targets()) targets->SpawnTestObject(int64_t(spawnCounter) * 100);
-    ++spawnCounter;
+    auto* targets = Targets();
+    if (targets && targets->SpawnTestObject(int64_t(spawnCounter) * 100)) ++spawnCounter;
 }
 void DebugCommandPanel::OnCollect(engine::GameObject*) {
     if (auto* targets = Targets()) targets->Collect();
@@ -153,8 +170,8 @@ void DebugCommandPanel::OnWalkTo(engine::GameObject*) {
     if (auto* targets = Targets(); targets && at) targets->WalkTo(at->first, at->second);
 }
 void DebugCommandPanel::OnShowIndicator(engine::GameObject*) {
-    auto at = Coordinates(Text());
-    if (auto* targets = Targets(); targets && at) targets->ShowIndicator(float(at->first), float(at->second));
+    auto at = Point(Text());
+    if (auto* targets = Targets(); targets && at) targets->ShowIndicator(at->first, at->second);
 }
 void DebugCommandPanel::OnFilterMode1(engine::GameObject*) {
     if (auto* filter = engine::Service<IEntityFilterMode>::Find()) filter->SetFilterMode(1);
@@ -186,8 +203,27 @@ void DebugWindow::OnBuilt() {
     tabs->AddPage<PacketLogConsole>();
     tabs->AddPage<DebugCommandPanel>();
     tabs->SetPosition(kTabsX, kTabsY);
+    tabs->SetUnderlineSize(kTabsFrameW, kTabsFrameH);
     tabs->SetSelectedIndex(1);
+}
+
+void DebugWindow::Start() {
+    WindowBase::Start();
+    // The base's start places every window by its size; a window already
+    // shown goes back to its own place.
+    if (isOpen) PlaceShown();
+}
+
+void DebugWindow::Show() {
+    WindowBase::Show();
+    if (!background) return;  // not built yet: Start places it
+    Refresh();
+    PlaceShown();
+}
+
+void DebugWindow::PlaceShown() {
     transform()->SetLocalPosition(Vector3(kShownX, kShownY, 0));
+    if (frameObject) frameObject->SetActive(true);
 }
 
 void RegisterDebugWindow() {

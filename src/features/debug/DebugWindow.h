@@ -31,8 +31,9 @@ class IDebugCommandTargets {
 public:
     static constexpr const char* kServiceName = "features::IDebugCommandTargets";
     virtual ~IDebugCommandTargets() = default;
-    // A test object of the id next to the local player.
-    virtual void SpawnTestObject(int64_t id) = 0;
+    // A test object of the id next to the local player; false when none was
+    // placed (no local player).
+    virtual bool SpawnTestObject(int64_t id) = 0;
     virtual void Collect() = 0;
     virtual void WalkTo(int32_t x, int32_t y) = 0;
     virtual void ShowIndicator(float x, float y) = 0;
@@ -83,6 +84,8 @@ public:
     static bool SendTyped(const std::string& text, std::string* why);
     // Two comma-separated whole numbers; none otherwise.
     static std::optional<std::pair<int32_t, int32_t>> Coordinates(const std::string& text);
+    // Two comma-separated numbers, fractions allowed; none otherwise.
+    static std::optional<std::pair<float, float>> Point(const std::string& text);
 
     void Build();
     void OnSend(engine::GameObject*);
@@ -115,15 +118,30 @@ class DebugWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 420, kHeight = 580;
     static constexpr int32_t kTabsX = 18, kTabsY = -6;
+    static constexpr int32_t kTabsFrameW = 390, kTabsFrameH = 470;
     static constexpr float kShownX = -190, kShownY = 280;
+
+    // Touches pass through to the game behind, and the window keeps its
+    // design size whatever the screen.
+    DebugWindow() {
+        blocksTouches = false;
+        fitToScreen = false;
+    }
 
     // Refused while the developer setting is off.
     void Open(int32_t argument) override;
+    // The base's show, its depth and size refreshed, then the window at its
+    // own place with its frame shown.
+    void Show() override;
 
     engine::Handle<ui::TabBar> tabs;
 
 protected:
+    void Start() override;
     void OnBuilt() override;
+
+private:
+    void PlaceShown();
 };
 
 void RegisterDebugWindow();
