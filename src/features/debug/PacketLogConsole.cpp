@@ -12,9 +12,13 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UIScreenAnchor.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -31,7 +35,10 @@ constexpr int32_t kFilterX = 4, kFilterY = -340, kFilterW = 380, kFilterH = 30;
 constexpr int32_t kClearX = 155, kClearY = -388, kClearW = 104, kClearH = 50, kClearFont = 24;
 constexpr int32_t kToggleX = 36, kToggleY = -388;
 constexpr int32_t kClipDepth = 50;
+constexpr float kClipX = 182, kClipY = -172, kClipW = 380, kClipH = 330;
 constexpr float kLabelX = 7, kLabelY = -335;
+constexpr float kContentsX = 192, kContentsY = -172;
+constexpr int32_t kContentsDepth = 4;
 
 // The message id and result code of what the packet log was handed.
 std::pair<int32_t, int32_t> IdAndCode(const engine::Value& packet) {
@@ -82,7 +89,10 @@ void PacketLogConsole::Build() {
     auto clip = ui::UIFactory::AddChildAt(self, 0, 0, 0);
     clip->SetName(n::kPacketLogClipName);
     clipPanel = clip->AddComponent<uikit::UIRenderPanel>();
+    clipPanel->SetClipping(uikit::PanelClipping::SoftEdge);
+    clipPanel->SetBaseClipRegion(engine::Vector4(kClipX, kClipY, kClipW, kClipH));
     clipPanel->SetDepth(kClipDepth);
+    scrollView = clip->AddComponent<uikit::UILegacyDragPanel>();
 }
 
 void PacketLogConsole::ShowLog(engine::GameObject*) {
@@ -94,6 +104,25 @@ void PacketLogConsole::ShowLog(engine::GameObject*) {
     logLabel->transform()->SetLocalPosition(Vector3(kLabelX, kLabelY, 0));
     logLabel->SetDimensions(kOpenW, kOpenH);
     logLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
+    // Its width follows the console's: both side anchors on the console,
+    // the right one the label's width away.
+    logLabel->leftAnchor.target = transform();
+    logLabel->leftAnchor.Set(0, 0);
+    logLabel->rightAnchor.target = transform();
+    logLabel->rightAnchor.Set(0, 0);
+    logLabel->rightAnchor.SetVertical(clipPanel->transform(), float(kOpenW));
+    logLabel->ResetAnchors();
+    // What a drag on the log moves: the contents of the clipped panel.
+    engine::Handle<engine::GameObject> contents = ui::UIFactory::AddChildAt(clipPanel->gameObject(), 0, 0, 0);
+    contents->transform()->SetLocalPosition(Vector3(kContentsX, kContentsY, 0));
+    auto drag = contents->AddComponent<uikit::UILegacyDragContents>();
+    logInput = contents->AddComponent<uikit::UIInput>();
+    logInput->label = logLabel;
+    contents->AddComponent<uikit::UIAtlasSprite>()->SetDepth(kContentsDepth);
+    contents->AddComponent<uikit::UIScreenAnchor>()->runOnlyOnce = false;
+    contents->SetName(n::kPacketLogContentsName);
+    uikit::UITools::AddBoxCollider(contents.get())->SetSize(Vector3(kOpenW, kOpenH, 1));
+    drag->dragPanel = scrollView;
 }
 
 bool PacketLogConsole::LeftOut(int32_t id) const {
@@ -117,6 +146,7 @@ void PacketLogConsole::OnPacket(const engine::Value& packet, const std::string& 
         logText.erase(0, cut);
     }
     if (logLabel) logLabel->SetText(logText);
+    if (logInput) logInput->SetValue(logText);
 }
 
 void PacketLogConsole::Clear(engine::GameObject*) {
@@ -134,6 +164,7 @@ void PacketLogConsole::OnShow() {
     if (filterInput)
         filterInput->gameObject()->SendMessage("OnSelect", engine::Value(true),
                                                engine::SendMessageOptions::DontRequireReceiver);
+    if (filterInput) filterInput->SetInitialText(n::kPacketLogFilterOption);
     focusDone = true;
 }
 
