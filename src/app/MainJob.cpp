@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -432,7 +433,12 @@ void StartMainJob(const ClientOptions& options) {
     // The client's log file under the persistent data path, for the whole run.
     engine::Handle<engine::GameObject> catcher = engine::GameObject::Create(features::names::kLogCatcherObjectName);
     engine::Object::DontDestroyOnLoad(catcher.get());
-    catcher->AddComponent<features::LogCatcher>()->Init(true);
+    try {
+        catcher->AddComponent<features::LogCatcher>()->Init(true);
+    } catch (const std::runtime_error& e) {
+        // The last run's file stays: this run keeps no log file.
+        engine::Debug::LogError(e.what());
+    }
     InstallSessionValues();
     // Never destroyed: the slot keeps it to the end.
     static auto* box = new HeadlessMessageBox(engine::Service<framework::IMessageBox>::Find());

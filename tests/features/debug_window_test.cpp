@@ -48,22 +48,24 @@ TEST(DebugCommandPanel, TheCommandLineBecomesACommandMessage) {
         ASSERT_TRUE(at) << text;
         EXPECT_EQ(*at, std::make_pair(x, y)) << text;
     }
-    for (const char* text : {"", "120", "a,1", "1,", " 1,2"})
+    for (const char* text : {"", "120", "a,1", "1,", " 1,2", "12.5,30"})
         EXPECT_FALSE(DebugCommandPanel::Coordinates(text)) << text;
-    // The indicator's point takes fractions.
-    auto point = DebugCommandPanel::Point("12.5,30");
-    ASSERT_TRUE(point);
-    EXPECT_EQ(*point, std::make_pair(12.5f, 30.0f));
-    EXPECT_FALSE(DebugCommandPanel::Point("12.5"));
+    // The action indicator takes fractions.
+    for (auto [text, x, y] : {std::tuple{"12.5,30", 12.5f, 30.f}, {"-1,2.25,9", -1.f, 2.25f}}) {
+        auto at = DebugCommandPanel::Point(text);
+        ASSERT_TRUE(at) << text;
+        EXPECT_EQ(*at, std::make_pair(x, y)) << text;
+    }
+    for (const char* text : {"", "1.5", "1.5,x", "1.5,"}) EXPECT_FALSE(DebugCommandPanel::Point(text)) << text;
 }
 
 namespace {
 struct Targets : IDebugCommandTargets {
     std::vector<int64_t> spawned;
-    bool placing = true;
+    bool placed = true;
     bool SpawnTestObject(int64_t id) override {
-        spawned.push_back(id);
-        return placing;
+        if (placed) spawned.push_back(id);
+        return placed;
     }
     void Collect() override {}
     void WalkTo(int32_t, int32_t) override {}
@@ -78,18 +80,18 @@ TEST(DebugCommandPanel, TestObjectsAreNumberedAndTheWindowNeedsTheDeveloperSetti
     auto go = engine::GameObject::Create("DebugPanel");
     auto panel = go->AddComponent<DebugCommandPanel>();
     panel->OnSpawn(nullptr);
+    targets.placed = false;  // no local player: nothing placed, nothing counted
+    panel->OnSpawn(nullptr);
+    targets.placed = true;
     panel->OnSpawn(nullptr);
     EXPECT_EQ(targets.spawned, (std::vector<int64_t>{1000, 1100}));
-    // An object that could not be placed uses no number.
-    targets.placing = false;
-    panel->OnSpawn(nullptr);
-    targets.placing = true;
-    panel->OnSpawn(nullptr);
-    EXPECT_EQ(targets.spawned.back(), 1200);
 
     scene::DeveloperSettings::Enabled = false;
     auto window = engine::GameObject::Create("DebugWindow")->AddComponent<DebugWindow>();
     window->Open(0);
     EXPECT_FALSE(window->IsOpen());
+    // Touches pass through it and it keeps its design size.
+    EXPECT_FALSE(window->blocksTouches);
+    EXPECT_FALSE(window->fitToScreen);
     engine::test::Shutdown();
 }

@@ -10,10 +10,13 @@
 #include "features/module97/Module97Names.h"
 #include "features/module97/Module97Panel.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0192.h"
 #include "net/messages/Msg0195.h"
 #include "net/messages/Msg0297.h"
+#include "scene/entity/BarPairWidget.h"
 #include "ui/widgets/ButtonView.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -201,6 +204,13 @@ TEST_P(Module97OnTheServer, ThePanelListsTheOtherMembersAndFollowsTheirProgress)
     first.percentLabel->SetEnabled(true);
     second.percentLabel->SetEnabled(true);
     Pump(3);
+    // The portrait is the key's own picture; the bars show the progress
+    // given before they were built (a third, and full for state 3).
+    EXPECT_EQ(first.portrait->GetName(),
+              framework::AssetPaths::SimplePath(std::string(n::kModule97PortraitPrefix) + "1"));
+    ASSERT_TRUE(first.bar->firstBar && second.bar->firstBar);
+    EXPECT_EQ(first.bar->firstBar->GetWidth(), 68 / 3);
+    EXPECT_EQ(second.bar->firstBar->GetWidth(), 68);
     support::CompareWithGolden(GoldenDir(), "module97_panel", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // A recycled cell keeps its previous member's percentage until the next

@@ -1,11 +1,13 @@
-// The log catcher: off until started; engine lines to the file as they
-// arrive (a new file with the byte-order mark, one run per file), errors
+// The log catcher: off until started; engine lines queued and appended once
+// a frame (a new file with the byte-order mark, one run per file), errors
 // to the screen list with their context, a screen list of at most 21, the
-// joined text of several values, no file without the write switch, a file
-// bounded by rotation, and credentials never written.
+// joined text of several values, no file without the write switch, failed
+// writes kept for the next flush and passed on, and credentials never
+// written.
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "features/debug/DebugNames.h"
+#include "features/debug/DebugWindow.h"
 #include "features/debug/LogCatcher.h"
+#include "framework/connection/MessageHub.h"
 
 using features::LogCatcher;
 namespace fs = std::filesystem;
@@ -63,17 +67,19 @@ TEST_F(LogCatcherTest, NothingIsKeptBeforeTheStart) {
     LogCatcher::FlushToFile();
 }
 
-TEST_F(LogCatcherTest, LinesGoToTheFileAsTheyArriveAndErrorsToTheScreen) {
+TEST_F(LogCatcherTest, LinesGoToTheFileOnceAFrameAndErrorsToTheScreen) {
     std::ofstream(LogCatcher::LogPath()) << "last run\n";
-    Start(true);
+    LogCatcher& catcher = Start(true);
     EXPECT_FALSE(fs::exists(LogCatcher::LogPath())) << "the old run's file is gone";
     engine::Debug::LogWarning("a warning");
+    EXPECT_FALSE(fs::exists(LogCatcher::LogPath())) << "queued until the frame's flush";
+    catcher.Update();
     EXPECT_EQ(File(),
               "\xEF\xBB\xBF"
-              "a warning\n")
-        << "written without waiting for a frame";
+              "a warning\n");
     EXPECT_TRUE(LogCatcher::ScreenLines().empty());
     engine::Debug::Write(engine::LogType::Error, "an error", "the context");
+    LogCatcher::FlushToFile();
     EXPECT_EQ(File(),
               "\xEF\xBB\xBF"
               "a warning\nan error\n");
@@ -91,13 +97,34 @@ TEST_F(LogCatcherTest, TheScreenListKeepsTwentyOneLinesOfJoinedValues) {
     EXPECT_FALSE(fs::exists(LogCatcher::LogPath())) << "no file without the write switch";
 }
 
-TEST_F(LogCatcherTest, AFullFileIsMovedAsideSoTheLogStaysBounded) {
-    Start(true);
-    const std::string line(1000, 'x');
-    for (size_t i = 0; i < 2 * LogCatcher::kMaxFileBytes / line.size(); ++i) engine::Debug::Log(line);
-    EXPECT_LE(fs::file_size(LogCatcher::LogPath()), LogCatcher::kMaxFileBytes);
-    EXPECT_LE(fs::file_size(LogCatcher::LogPath() + features::names::kLogCatcherOldSuffix), LogCatcher::kMaxFileBytes);
-    EXPECT_EQ(File().substr(0, 3), "\xEF\xBB\xBF") << "the new file starts with the mark";
+TEST_F(LogCatcherTest, AFailedWriteKeepsTheLinesAndIsPassedOn) {
+    LogCatcher& catcher = Start(true);
+    fs::create_directories(LogCatcher::LogPath());  // a folder where the file goes: no open
+    engine::Debug::Log("one");
+    engine::Debug::Log("two");
+    EXPECT_THROW(catcher.Update(), std::runtime_error);
+    EXPECT_THROW(LogCatcher::FlushToFile(), std::runtime_error);
+    EXPECT_EQ(LogCatcher::QueuedLines(), 2u) << "every line waits, none is dropped";
+    fs::remove(LogCatcher::LogPath());
+    catcher.Update();
+    EXPECT_EQ(LogCatcher::QueuedLines(), 0u);
+    EXPECT_EQ(File(),
+              "\xEF\xBB\xBF"
+              "one\ntwo\n");
+    const std::string big(600 * 1024, 'x');
+    engine::Debug::Log(big);
+    catcher.Update();
+    EXPECT_FALSE(fs::exists(LogCatcher::LogPath() + ".1")) << "the run's file is never moved aside";
+    EXPECT_GT(fs::file_size(LogCatcher::LogPath()), big.size());
+}
+
+TEST_F(LogCatcherTest, AnOldFileThatStaysStopsTheStart) {
+    fs::create_directories(fs::path(LogCatcher::LogPath()) / "inside");  // not deletable as a file
+    catcher_ = engine::GameObject::Create("catcher")->AddComponent<LogCatcher>();
+    EXPECT_THROW(catcher_->Init(true), std::runtime_error);
+    engine::Debug::Write(engine::LogType::Error, "an error", "the context");
+    EXPECT_TRUE(LogCatcher::ScreenLines().empty()) << "no log lines are taken";
+    EXPECT_EQ(LogCatcher::QueuedLines(), 0u);
 }
 
 TEST_F(LogCatcherTest, CredentialsAreNeverWritten) {
@@ -109,5 +136,13 @@ TEST_F(LogCatcherTest, CredentialsAreNeverWritten) {
         EXPECT_EQ(LogCatcher::Redacted(line), kept) << line;
     Start(true);
     engine::Debug::Log("sign in with password=hunter2");
+    LogCatcher::FlushToFile();
     EXPECT_EQ(File().find("hunter2"), std::string::npos);
+}
+
+TEST_F(LogCatcherTest, APayloadThatCannotBeDecodedIsShownOnTheScreen) {
+    features::InstallDebugServices();
+    Start(false);
+    framework::MessageHub::LogDecodeFailure("Msg0012", "truncated field 2");
+    EXPECT_EQ(LogCatcher::ScreenLines(), (std::vector<std::string>{"truncated field 2"}));
 }

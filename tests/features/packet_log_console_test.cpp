@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/debug/DebugNames.h"
 #include "features/debug/PacketLogConsole.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
@@ -67,12 +68,15 @@ TEST_F(PacketLogConsoleTest, TheSwitchTheFilterAndTheText) {
     EXPECT_EQ(console_->logLabel->GetText(), "") << "the view opens empty";
     Log(8);
     EXPECT_EQ(console_->logLabel->GetText(), PacketLogConsole::logText) << "the next packet brings all of it";
-    // The log scrolls inside its clipped page: drags on its area move the console's drag panel.
-    ASSERT_TRUE(console_->logInput);
+    // The log sits in a soft-clipped panel and scrolls when its contents are dragged.
+    EXPECT_EQ(console_->clipPanel->GetClipping(), uikit::PanelClipping::SoftEdge);
+    EXPECT_EQ(console_->clipPanel->GetBaseClipRegion(), engine::Vector4(182, -172, 380, 330));
+    ASSERT_TRUE(console_->scrollView && console_->logInput);
+    EXPECT_EQ(console_->logInput->label.get(), console_->logLabel.get());
     EXPECT_EQ(console_->logInput->value, PacketLogConsole::logText);
-    EXPECT_EQ(console_->clipPanel->clipping, uikit::PanelClipping::SoftEdge);
-    auto* contents = console_->logInput->gameObject();
-    EXPECT_EQ(contents->GetComponent<uikit::UILegacyDragContents>()->dragPanel, console_->scrollView);
+    auto drag = console_->logInput->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+    ASSERT_TRUE(drag);
+    EXPECT_EQ(drag->dragPanel.get(), console_->scrollView.get());
     console_->Clear(nullptr);
     EXPECT_EQ(PacketLogConsole::logText, "");
     for (int i = 0; i < 400; ++i) Log(1000 + i);
@@ -81,6 +85,9 @@ TEST_F(PacketLogConsoleTest, TheSwitchTheFilterAndTheText) {
 }
 
 TEST_F(PacketLogConsoleTest, IdsInTheFilterAreLeftOutAndAGonePageLeavesNoHandler) {
+    console_->OnShow();
+    engine::test::Step();
+    EXPECT_EQ(console_->filterInput->GetText(), features::names::kPacketLogFilterOption) << "the first show sets it";
     console_->filterInput->SetText("10,20");
     for (int32_t id : {10, 11, 20}) Log(id);
     EXPECT_EQ(PacketLogConsole::logText, "send id 11 code 0\n0A0B\n");

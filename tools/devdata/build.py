@@ -2912,8 +2912,22 @@ def build_feature_assets(out, bundletool):
             bottom = [int(colour[i] * 0.15 + shade[i] * 0.5) for i in range(3)] + [255]
             files.append((names[prefix] + str(tier) + names["kInstanceTierPictureSuffix"],
                           {"width": 200, "height": 260, "fill": "gradient", "color": top, "color2": bottom}))
+    # Module97's party cells: the portraits of the development players'
+    # portrait keys (1-3), each its own shade.
+    for key, colour in ((1, (170, 120, 80)), (2, (80, 140, 170)), (3, (120, 170, 90))):
+        files.append((names["kModule97PortraitPrefix"] + str(key) + names["kModule97PortraitSuffix"],
+                      {"width": 50, "height": 50, "fill": "gradient", "color": list(colour) + [255],
+                       "color2": [c // 3 for c in colour] + [255]}))
     for name, recipe in files:
         write(os.path.join(out, "res", "file", name), png(recipe))
+    # Module97's create and leave buttons (125 x 31), one atlas bundle named
+    # by its module folder under the folder of its image extension.
+    pack_atlas([sprite(names["kModule97CreateImage"], "button", 125, 31, (70, 150, 80, 255), (40, 96, 50, 255),
+                       (220, 200, 140, 255), radius=8),
+                sprite(names["kModule97LeaveImage"], "button", 125, 31, (170, 70, 60, 255), (110, 40, 34, 255),
+                       (220, 200, 140, 255), radius=8)],
+               names["kModule97ImageExtension"], names["kModule97ButtonFolder"], out, bundletool, 256, 128)
+    count += 1
     return count
 
 

@@ -21,13 +21,12 @@ inline constexpr const char* kPacketLogToggleName = "PacketLogToggle";
 inline constexpr const char* kPacketLogClipName = "PacketLogClip";
 inline constexpr const char* kPacketLogOpenAreaName = "PacketLogOpen";
 inline constexpr const char* kPacketLogContentsName = "PacketLogContents";
-inline constexpr const char* kPacketLogFilterText = "ids to leave out: 1,2";
+// The filter the page starts with: the heartbeat request and its clock reply.
+inline constexpr const char* kPacketLogFilterOption = "10999999,440";
 
 // ---------------------------------------------------------------- log catcher
-// The log file's name, joined to the persistent data path as it is; the old
-// file a rotation keeps has kLogCatcherOldSuffix after it.
+// The log file's name, joined to the persistent data path as it is.
 inline constexpr const char* kLogCatcherFileName = "/client_log.txt";
-inline constexpr const char* kLogCatcherOldSuffix = ".1";
 inline constexpr const char* kLogCatcherSeparator = " ";
 inline constexpr const char* kLogCatcherTitle = "Log";
 inline constexpr const char* kLogCatcherWaiting = "Errors!";

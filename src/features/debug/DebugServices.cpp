@@ -13,6 +13,7 @@
 #include "features/debug/SceneTreeViewer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Services.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/MainScene.h"
@@ -69,9 +70,18 @@ public:
     void Log(const std::string& line) override { LogCatcher::Log(line); }
 };
 
+// The framework's decoding failures go to the catcher's list.
+class ScreenLog final : public framework::IScreenLog {
+public:
+    void Log(const std::string& line) override { LogCatcher::Log(line); }
+};
+
 }  // namespace
 
 void InstallDebugServices() {
+    static ScreenLog screenLog;
+    if (!engine::Service<framework::IScreenLog>::Installed())
+        engine::Service<framework::IScreenLog>::Install(&screenLog);
     static CatcherLog catcherLog;
     if (!engine::Service<scene::ICatcherLog>::Installed()) engine::Service<scene::ICatcherLog>::Install(&catcherLog);
     static DeveloperCommandTargets developerTargets;

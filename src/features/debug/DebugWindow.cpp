@@ -29,8 +29,8 @@ using ui::UIFactory;
 
 namespace {
 
-std::optional<int32_t> ParseInt(std::string_view text) {
-    int32_t value = 0;
+std::optional<float> ParseFloat(std::string_view text) {
+    float value = 0;
     const char* end = text.data() + text.size();
     if (text.empty()) return std::nullopt;
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -38,8 +38,8 @@ std::optional<int32_t> ParseInt(std::string_view text) {
     return value;
 }
 
-std::optional<float> ParseFloat(std::string_view text) {
-    float value = 0;
+std::optional<int32_t> ParseInt(std::string_view text) {
+    int32_t value = 0;
     const char* end = text.data() + text.size();
     if (text.empty()) return std::nullopt;
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -159,7 +159,8 @@ bool DebugCommandPanel::SendTyped(const std::string& text, std::string* why) {
 void DebugCommandPanel::OnSend(engine::GameObject*) { SendTyped(Text(), nullptr); }
 
 void DebugCommandPanel::OnSpawn(engine::GameObject*) {
-    if (auto* targets = Targets(); targets && targets->SpawnTestObject(int64_t(spawnCounter) * 100)) ++spawnCounter;
+    auto* targets = Targets();
+    if (targets && targets->SpawnTestObject(int64_t(spawnCounter) * 100)) ++spawnCounter;
 }
 void DebugCommandPanel::OnCollect(engine::GameObject*) {
     if (auto* targets = Targets()) targets->Collect();
@@ -202,9 +203,27 @@ void DebugWindow::OnBuilt() {
     tabs->AddPage<PacketLogConsole>();
     tabs->AddPage<DebugCommandPanel>();
     tabs->SetPosition(kTabsX, kTabsY);
-    tabs->SetUnderlineSize(kFrameW, kFrameH);
+    tabs->SetUnderlineSize(kTabsFrameW, kTabsFrameH);
     tabs->SetSelectedIndex(1);
+}
+
+void DebugWindow::Start() {
+    WindowBase::Start();
+    // The base's start places every window by its size; a window already
+    // shown goes back to its own place.
+    if (isOpen) PlaceShown();
+}
+
+void DebugWindow::Show() {
+    WindowBase::Show();
+    if (!background) return;  // not built yet: Start places it
+    Refresh();
+    PlaceShown();
+}
+
+void DebugWindow::PlaceShown() {
     transform()->SetLocalPosition(Vector3(kShownX, kShownY, 0));
+    if (frameObject) frameObject->SetActive(true);
 }
 
 void RegisterDebugWindow() {

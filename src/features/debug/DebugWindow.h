@@ -84,7 +84,7 @@ public:
     static bool SendTyped(const std::string& text, std::string* why);
     // Two comma-separated whole numbers; none otherwise.
     static std::optional<std::pair<int32_t, int32_t>> Coordinates(const std::string& text);
-    // Two comma-separated decimal numbers (fractions allowed); none otherwise.
+    // Two comma-separated numbers, fractions allowed; none otherwise.
     static std::optional<std::pair<float, float>> Point(const std::string& text);
 
     void Build();
@@ -118,10 +118,11 @@ class DebugWindow : public ui::WindowBase {
 public:
     static constexpr int32_t kWidth = 420, kHeight = 580;
     static constexpr int32_t kTabsX = 18, kTabsY = -6;
+    static constexpr int32_t kTabsFrameW = 390, kTabsFrameH = 470;
     static constexpr float kShownX = -190, kShownY = 280;
-    static constexpr int32_t kFrameW = 390, kFrameH = 470;
 
-    // Lets touches through to the game behind and keeps its own scale.
+    // Touches pass through to the game behind, and the window keeps its
+    // design size whatever the screen.
     DebugWindow() {
         blocksTouches = false;
         fitToScreen = false;
@@ -129,11 +130,18 @@ public:
 
     // Refused while the developer setting is off.
     void Open(int32_t argument) override;
+    // The base's show, its depth and size refreshed, then the window at its
+    // own place with its frame shown.
+    void Show() override;
 
     engine::Handle<ui::TabBar> tabs;
 
 protected:
+    void Start() override;
     void OnBuilt() override;
+
+private:
+    void PlaceShown();
 };
 
 void RegisterDebugWindow();

@@ -53,13 +53,10 @@ std::string TextOf(const engine::Value& v) {
 }
 
 // Appends one line to the file (with the byte-order mark when the file is
-// new), moving a full file aside first. Called with the state locked.
+// new). Called with the state locked.
 bool AppendLine(const std::string& path, const std::string& text) {
     std::error_code ec;
     const std::string line = LogCatcher::Redacted(text) + "\n";
-    const auto size = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
-    if (size > 0 && size + line.size() > LogCatcher::kMaxFileBytes)
-        std::filesystem::rename(path, path + n::kLogCatcherOldSuffix, ec);
     const bool fresh = !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0;
     std::FILE* f = std::fopen(path.c_str(), "ab");
     if (!f) return false;
@@ -100,9 +97,11 @@ void LogCatcher::Init(bool writeToFile) {
         std::lock_guard<std::mutex> lock(s.mutex);
         s.stopped = false;
         logPath = LogPath();
+        // A missing file is no error; one that cannot be deleted stops the
+        // start before the log lines are taken.
         std::error_code ec;
         std::filesystem::remove(logPath, ec);
-        std::filesystem::remove(logPath + n::kLogCatcherOldSuffix, ec);
+        if (ec) throw std::runtime_error("log catcher: cannot delete " + logPath + ": " + ec.message());
         s.writeToFile = writeToFile;
     }
     if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
@@ -115,13 +114,9 @@ void LogCatcher::HandleLog(std::string_view message, std::string_view stackTrace
     {
         std::lock_guard<std::mutex> lock(s.mutex);
         if (s.stopped) return;
-        if (s.writeToFile) {
-            // Written at once (after anything still waiting), so a crash
-            // loses nothing already logged.
-            s.fileQueue.emplace_back(message);
-            Drain(s, logPath.empty() ? LogPath() : logPath);
-            while (s.fileQueue.size() > kMaxQueuedLines) s.fileQueue.pop_front();
-        }
+        // Written by the next frame's flush; the queue is not filled while
+        // nothing drains it.
+        if (s.writeToFile) s.fileQueue.emplace_back(message);
     }
     if (type == engine::LogType::Error || type == engine::LogType::Exception) {
         Log(std::string(message));
@@ -150,8 +145,9 @@ void LogCatcher::FlushToFile() {
 void LogCatcher::Update() {
     State& s = S();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.stopped || !s.writeToFile) return;
-    Drain(s, logPath);  // a failure keeps the lines for the next frame
+    if (s.stopped || !s.writeToFile || s.fileQueue.empty()) return;
+    // A failure keeps the lines for the next frame and is passed on.
+    if (!Drain(s, logPath)) throw std::runtime_error("log catcher: cannot write " + logPath);
 }
 
 void LogCatcher::OnGUI() {
@@ -181,19 +177,22 @@ void LogCatcher::DrawWindow() {
         std::lock_guard<std::mutex> lock(S().mutex);
         lines = S().screenLines;
     }
+    // Top to bottom: the lines, then the clear button, then the close button
+    // under it. The immediate-mode GUI has no scroll view yet: the newest
+    // lines that fit above the buttons are shown.
     const float row = 18;
+    const float clearY = windowRect.y + windowRect.height - 2 * (row + 4);
+    const size_t fit = size_t(std::max(0.f, (clearY - (windowRect.y + row)) / row));
+    const size_t first = lines.size() > fit ? lines.size() - fit : 0;
     float y = windowRect.y + row;
-    for (const std::string& line : lines) {
-        if (y > windowRect.y + windowRect.height - 2 * row) break;  // the rows that fit
-        engine::GUI::Label(engine::Rect(windowRect.x + 4, y, windowRect.width - 8, row), line);
-        y += row;
-    }
-    const float bottom = windowRect.y + windowRect.height - row - 4;
-    if (engine::GUI::Button(engine::Rect(windowRect.x + 4, bottom, 80, row), n::kLogCatcherClear)) {
+    for (size_t i = first; i < lines.size(); ++i, y += row)
+        engine::GUI::Label(engine::Rect(windowRect.x + 4, y, windowRect.width - 8, row), lines[i]);
+    if (engine::GUI::Button(engine::Rect(windowRect.x + 4, clearY, 80, row), n::kLogCatcherClear)) {
         std::lock_guard<std::mutex> lock(S().mutex);
         S().screenLines.clear();
     }
-    if (engine::GUI::Button(engine::Rect(windowRect.x + 90, bottom, 80, row), n::kLogCatcherClose)) showWindow = false;
+    if (engine::GUI::Button(engine::Rect(windowRect.x + 4, clearY + row + 4, 80, row), n::kLogCatcherClose))
+        showWindow = false;
 }
 
 std::string LogCatcher::Redacted(std::string_view line) {

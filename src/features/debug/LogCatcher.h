@@ -1,11 +1,9 @@
 // The client's log file and its on-screen list of recent error lines.
 //
-// Once started (Init), every engine log line goes to the log file under the
-// persistent data path, written and closed as it arrives so that a crash
-// loses nothing already logged. The file holds one run: it is deleted at
-// the start, and when it passes kMaxFileBytes it is moved aside (one older
-// file, kLogCatcherOldSuffix, is kept) and a new one begun, so it stays
-// bounded. Values after a token, password, secret or key are written as
+// Once started (Init), every engine log line is queued and appended once a
+// frame to the log file under the persistent data path, each line opened,
+// written and closed on its own. The file holds one run: it is deleted at
+// the start. Values after a token, password, secret or key are written as
 // "***": the file never holds a credential. Errors and exceptions, and the
 // lines passed to Log, go to a short list that a button of the immediate-
 // mode GUI opens.
@@ -26,18 +24,15 @@ namespace features {
 
 class LogCatcher : public engine::MonoBehaviour {
 public:
-    // The file is moved aside when a line would take it past this size.
-    static constexpr std::size_t kMaxFileBytes = 512 * 1024;
     // The screen list keeps at most this many lines (the oldest goes).
     static constexpr std::size_t kMaxScreenLines = 21;
-    // Lines that wait for a file that cannot be written are kept up to this many.
-    static constexpr std::size_t kMaxQueuedLines = 1000;
 
     LogCatcher();
     ~LogCatcher() override;
 
     // Starts the catcher: deletes the old file, sets the write switch and
-    // takes the engine's log lines. Calling it again starts over.
+    // takes the engine's log lines. Calling it again starts over. Throws
+    // std::runtime_error, taking no lines, when the old file stays.
     void Init(bool writeToFile);
     // One engine log line (the listener Init installs).
     void HandleLog(std::string_view message, std::string_view stackTrace, engine::LogType type);
@@ -47,6 +42,7 @@ public:
     // Writes the lines still waiting (after a failed write); throws
     // std::runtime_error when the file cannot be written, keeping the rest.
     static void FlushToFile();
+    // The once-a-frame flush; throws as FlushToFile does.
     void Update() override;
     void OnGUI();
     void DrawWindow();

@@ -36,9 +36,9 @@ constexpr int32_t kClearX = 155, kClearY = -388, kClearW = 104, kClearH = 50, kC
 constexpr int32_t kToggleX = 36, kToggleY = -388;
 constexpr int32_t kClipDepth = 50;
 constexpr float kClipX = 182, kClipY = -172, kClipW = 380, kClipH = 330;
-constexpr float kContentsX = 192, kContentsY = -172;
-constexpr int32_t kContentsSpriteDepth = 4;
 constexpr float kLabelX = 7, kLabelY = -335;
+constexpr float kContentsX = 192, kContentsY = -172;
+constexpr int32_t kContentsDepth = 4;
 
 // The message id and result code of what the packet log was handed.
 std::pair<int32_t, int32_t> IdAndCode(const engine::Value& packet) {
@@ -104,16 +104,25 @@ void PacketLogConsole::ShowLog(engine::GameObject*) {
     logLabel->transform()->SetLocalPosition(Vector3(kLabelX, kLabelY, 0));
     logLabel->SetDimensions(kOpenW, kOpenH);
     logLabel->SetOverflowMethod(uikit::UILabel::Overflow::ResizeHeight);
-    // The log's drag area: drags on it scroll the log.
-    auto contents = ui::UIFactory::AddChildAt(clipPanel->gameObject(), kContentsX, kContentsY, 0);
-    auto dragContents = contents->AddComponent<uikit::UILegacyDragContents>();
+    // Its width follows the console's: both side anchors on the console,
+    // the right one the label's width away.
+    logLabel->leftAnchor.target = transform();
+    logLabel->leftAnchor.Set(0, 0);
+    logLabel->rightAnchor.target = transform();
+    logLabel->rightAnchor.Set(0, 0);
+    logLabel->rightAnchor.SetVertical(clipPanel->transform(), float(kOpenW));
+    logLabel->ResetAnchors();
+    // What a drag on the log moves: the contents of the clipped panel.
+    engine::Handle<engine::GameObject> contents = ui::UIFactory::AddChildAt(clipPanel->gameObject(), 0, 0, 0);
+    contents->transform()->SetLocalPosition(Vector3(kContentsX, kContentsY, 0));
+    auto drag = contents->AddComponent<uikit::UILegacyDragContents>();
     logInput = contents->AddComponent<uikit::UIInput>();
     logInput->label = logLabel;
-    contents->AddComponent<uikit::UIAtlasSprite>()->SetDepth(kContentsSpriteDepth);
+    contents->AddComponent<uikit::UIAtlasSprite>()->SetDepth(kContentsDepth);
     contents->AddComponent<uikit::UIScreenAnchor>()->runOnlyOnce = false;
     contents->SetName(n::kPacketLogContentsName);
-    contents->AddComponent<engine::BoxCollider>()->SetSize(Vector3(float(kOpenW), float(kOpenH), 1));
-    dragContents->dragPanel = scrollView;
+    uikit::UITools::AddBoxCollider(contents.get())->SetSize(Vector3(kOpenW, kOpenH, 1));
+    drag->dragPanel = scrollView;
 }
 
 bool PacketLogConsole::LeftOut(int32_t id) const {
@@ -136,10 +145,8 @@ void PacketLogConsole::OnPacket(const engine::Value& packet, const std::string& 
         while (cut < logText.size() && (static_cast<unsigned char>(logText[cut]) & 0xC0) == 0x80) ++cut;
         logText.erase(0, cut);
     }
-    if (logLabel) {
-        logLabel->SetText(logText);
-        if (logInput) logInput->SetValue(logText);
-    }
+    if (logLabel) logLabel->SetText(logText);
+    if (logInput) logInput->SetValue(logText);
 }
 
 void PacketLogConsole::Clear(engine::GameObject*) {
@@ -157,7 +164,7 @@ void PacketLogConsole::OnShow() {
     if (filterInput)
         filterInput->gameObject()->SendMessage("OnSelect", engine::Value(true),
                                                engine::SendMessageOptions::DontRequireReceiver);
-    if (filterInput) filterInput->SetInitialText(n::kPacketLogFilterText);
+    if (filterInput) filterInput->SetInitialText(n::kPacketLogFilterOption);
     focusDone = true;
 }
 

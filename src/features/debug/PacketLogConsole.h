@@ -37,10 +37,12 @@ public:
 
     engine::Handle<uikit::UILabel> logLabel;
     engine::Handle<uikit::UIRenderPanel> clipPanel;
+    // Drags on the log's contents scroll the clipped panel.
     engine::Handle<uikit::UILegacyDragPanel> scrollView;
-    engine::Handle<uikit::UIInput> logInput;
     engine::Handle<ui::InputField> filterInput;
     engine::Handle<engine::GameObject> openArea;
+    // Bound to logLabel, fed with the log text.
+    engine::Handle<uikit::UIInput> logInput;
     engine::Handle<ui::GroupedToggle> toggle;
     bool focusDone = false;
 

@@ -69,7 +69,6 @@ inline constexpr const char* kModule97MediatorName = "Module97Mediator";
 inline constexpr const char* kModule97PanelName = "Module97Panel";
 inline constexpr const char* kModule97CellName = "Module97Cell";
 inline constexpr const char* kModule97BarName = "Module97Bar";
-inline constexpr const char* kModule97BarSprite = "dev_bar_bg";
 // Module82's notification that one of its panels changed (body: true).
 inline constexpr const char* kModule97PanelChangedNote = "Module82PanelChanged";
 inline constexpr const char* kModule97PortraitName = "Module97Portrait";
@@ -79,7 +78,7 @@ inline constexpr const char* kModule97BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule97StateSprite = "dev_badge";
 inline constexpr const char* kModule97LeaderSprite = "dev_icon_gem";
 inline constexpr const char* kModule97SelectionSprite = "dev_option";
-inline constexpr const char* kModule97PortraitPrefix = "dev_job_";
+inline constexpr const char* kModule97PortraitPrefix = "module97_portrait_";
 inline constexpr const char* kModule97PortraitSuffix = "";
 inline constexpr const char* kModule97ButtonFolder = "module97";
 inline constexpr const char* kModule97CreateImage = "create";

@@ -16,6 +16,7 @@
 #include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/BarPairWidget.h"
 #include "scene/services/FeatureEntryList.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
@@ -23,7 +24,7 @@
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/widgets/ButtonView.h"
-#include "ui/widgets/FillBar.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
@@ -67,21 +68,18 @@ Module97MemberCell::Module97MemberCell(engine::GameObject* parent) {
     root = UIFactory::AddChildAt(parent, 0, 0, 0);
     root->SetName(n::kModule97CellName);
     root->transform()->SetLocalScale(Vector3(1, 1, 1));
-    // The bar's sprite is one of the shared atlas.
-    bar = UIFactory::AddChildComponent<ui::FillBar>(root.get(), 0, 0, 0);
-    bar->SetSize(kBarWidth, kBarHeight);
-    bar->SetAtlasSprite(nullptr, n::kModule97BarSprite);
-    if (bar) {
-        bar->gameObject()->SetName(n::kModule97BarName);
-        bar->SetPosition(kBarX, kBarY, kBarZ);
-        bar->transform()->SetLocalScale(Vector3(kBarScale, kBarScale, 1));
-        bar->SetPivot(3);
-    }
+    // The bar pair builds its background and bar when it starts.
+    bar = UIFactory::AddChildComponent<scene::BarPairWidget>(root.get(), 0, 0, 0);
+    bar->gameObject()->SetName(n::kModule97BarName);
+    bar->transform()->SetLocalPosition(Vector3(kBarX, kBarY, kBarZ));
+    bar->transform()->SetLocalScale(Vector3(kBarScale, kBarScale, 1));
+    // The portrait is a picture of its own, loaded by name in SetData.
     portrait =
-        UIFactory::CreateButton(root.get(), std::string(n::kModule97PortraitPrefix) + "1", kPortraitX, kPortraitY,
-                                uikit::UIObjectEventHandler::Callback(this, &Module97MemberCell::OnClick));
-    portrait->SetDimensions(kPortraitSize, kPortraitSize);
-    portrait->SetDepth(2);
+        UIFactory::CreateCellGroupView(root.get(), "", kPortraitBuiltX, kPortraitBuiltY, kPortraitSize, kPortraitSize);
+    portrait->SetPosition(kPortraitX, kPortraitY, 0);
+    portrait->SetDepth(kPortraitDepth);
+    portrait->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module97MemberCell::OnClick);
+    portrait->SetClickable(true);
     portrait->gameObject()->SetName(n::kModule97PortraitName);
     stateMark = UIFactory::CreateButton(root.get(), n::kModule97StateSprite, kStateX, kStateY);
     leaderMark = UIFactory::CreateButton(root.get(), n::kModule97LeaderSprite, kLeaderX, kLeaderY);
@@ -111,9 +109,8 @@ int32_t Module97MemberCell::Percent(int32_t current, int32_t maximum) {
 
 void Module97MemberCell::SetData(const Module97Member& record) {
     member = record;
-    // The portrait is a sprite of the shared atlas, named by its key.
-    portrait->SetSpriteName(std::string(n::kModule97PortraitPrefix) + std::to_string(record.PortraitKey) +
-                            n::kModule97PortraitSuffix);
+    portrait->SetTextureName(framework::AssetPaths::SimplePath(
+        std::string(n::kModule97PortraitPrefix) + std::to_string(record.PortraitKey) + n::kModule97PortraitSuffix));
     // A player's name from the server prints as typed: no markup of its own.
     nameLabel->SetText(uikit::UITextLayout::EscapeSymbols(record.Name));
     levelLabel->SetText(scene::FeatureEntryList::FormatThousands(record.Level));
@@ -121,16 +118,14 @@ void Module97MemberCell::SetData(const Module97Member& record) {
     stateMark->gameObject()->SetActive(record.State == 3);
     if (record.State == 3) {
         percentLabel->SetText(framework::TextTable::GetText(n::kModule97TextState));
-        if (bar) bar->SetFillAmount(1);
+        if (bar) bar->SetFirst(1, 1);
     }
 }
 
 void Module97MemberCell::SetProgress(const Module97Member& record) {
     if (!percentLabel) return;
     percentLabel->SetText(std::to_string(Percent(record.Current, record.Maximum)) + n::kModule97PercentSuffix);
-    if (bar)
-        bar->SetFillAmount(record.Maximum > 0 ? std::clamp(float(record.Current) / float(record.Maximum), 0.0f, 1.0f)
-                                              : (record.Current > 0 ? 1.0f : 0.0f));
+    if (bar) bar->SetFirst(record.Current, record.Maximum);
 }
 
 void Module97MemberCell::SetPosition(int32_t x, int32_t y, int32_t z) {

@@ -26,8 +26,11 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class ButtonView;
-class FillBar;
+class CellGroupView;
 }  // namespace ui
+namespace scene {
+class BarPairWidget;
+}
 
 namespace features {
 
@@ -36,10 +39,10 @@ public:
     // Layout, local to the cell's root.
     static constexpr float kColliderX = 80, kColliderY = -55, kColliderZ = -1;
     static constexpr float kColliderW = 170, kColliderH = 80;
+    static constexpr int32_t kPortraitBuiltX = 5, kPortraitBuiltY = -45;
     static constexpr float kPortraitX = 3, kPortraitY = -45;
-    static constexpr int32_t kPortraitSize = 50;
+    static constexpr int32_t kPortraitSize = 50, kPortraitDepth = 2;
     static constexpr float kBarX = 33, kBarY = -45, kBarZ = 0.2f, kBarScale = 0.8f;
-    static constexpr int32_t kBarWidth = 130, kBarHeight = 16;
     static constexpr float kStateX = 125, kStateY = -30;
     static constexpr float kLeaderX = 116, kLeaderY = -38;
     static constexpr int32_t kLabelWidth = 100, kLabelHeight = 30, kLabelFont = 20;
@@ -63,7 +66,7 @@ public:
     static int32_t Percent(int32_t current, int32_t maximum);
 
     engine::Handle<engine::GameObject> root;
-    engine::Handle<uikit::UIAtlasSprite> portrait;
+    engine::Handle<ui::CellGroupView> portrait;
     engine::Handle<uikit::UILabel> levelLabel;
     engine::Handle<uikit::UILabel> nameLabel;
     engine::Handle<uikit::UILabel> percentLabel;
@@ -72,7 +75,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> leaderMark;
     engine::Handle<uikit::UIAtlasSprite> stateMark;
     Module97Member member;
-    engine::Handle<ui::FillBar> bar;
+    engine::Handle<scene::BarPairWidget> bar;
     engine::Handle<uikit::UIAtlasSprite> highlight;
 };
 

@@ -195,8 +195,7 @@ inline constexpr const char* kTextPopupFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kTextPopupBackdropSprite = "dev_backdrop";
 
 // ---------------------------------------------------------------- log catcher
-// The log file's name, joined to the persistent data path as it is; the old
-// file a rotation keeps has kLogCatcherOldSuffix after it.
+// The game object the client's log catcher lives on.
 inline constexpr const char* kLogCatcherObjectName = "LogCatcher";
 
 // ---------------------------------------------------------------- model preview

@@ -157,6 +157,7 @@ std::size_t MessageHub::KeyCount() { return Listeners().byKey.size(); }
 
 void MessageHub::LogDecodeFailure(std::string_view className, std::string_view what) {
     services::GameLog("message hub: cannot decode " + std::string(className) + ": " + std::string(what));
+    services::ScreenLog(std::string(what));
 }
 
 void MessageHub::LogHandlerFailure(const std::string& key, const engine::Value& argument, std::string_view what) {

@@ -256,6 +256,9 @@ void LoadScene(const std::string& name) { Effects().LoadScene(name); }
 void LoadAtlas(const std::string& address, int32_t priority) { Effects().LoadAtlas(address, priority); }
 void GameLog(const std::string& line) { Effects().GameLog(line); }
 void FireAndForget(const std::string& url) { Effects().FireAndForget(url); }
+void ScreenLog(const std::string& line) {
+    if (auto* log = engine::Service<IScreenLog>::Find()) log->Log(line);
+}
 
 }  // namespace services
 

@@ -478,6 +478,18 @@ public:
     virtual void AfterServerTimeSet(int32_t mapId) = 0;
 };
 
+// ---------------------------------------------------------------- the debug screen's list
+
+// The developer's on-screen list of failure lines (the log catcher's); the
+// framework puts the text of a payload it cannot decode there. Without one
+// installed the line is only in the game log.
+class IScreenLog {
+public:
+    static constexpr const char* kServiceName = "framework::IScreenLog";
+    virtual ~IScreenLog() = default;
+    virtual void Log(const std::string& line) = 0;
+};
+
 // ---------------------------------------------------------------- the framework's own effects
 
 // What the connection and start-up code do to the engine and to the
@@ -568,6 +580,8 @@ void LoadScene(const std::string& name);
 void LoadAtlas(const std::string& address, int32_t priority);
 void GameLog(const std::string& line);
 void FireAndForget(const std::string& url);
+// IScreenLog: the line on the debug screen's list when one is installed.
+void ScreenLog(const std::string& line);
 }  // namespace services
 
 // Fixed names shared with the event channels and the start-up code.

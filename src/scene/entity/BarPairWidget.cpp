@@ -27,6 +27,8 @@ void BarPairWidget::Start() {
             firstBar->transform()->SetLocalPosition(engine::Vector3(-4, 7, 1));
             firstBar->SetDepth(-1);
         }
+        if (pendingFirst_) SetFirst(pendingFirst_->first, pendingFirst_->second);
+        pendingFirst_.reset();
         return;
     }
     if (auto* t = root->transform()->Find(names::kBarPairFirstSprite))
@@ -59,6 +61,7 @@ void BarPairWidget::Apply(uikit::UIAtlasSprite* bar, double current, double maxi
 }
 
 void BarPairWidget::SetFirst(int32_t current, int32_t maximum) {
+    if (!firstBar && build) pendingFirst_ = std::make_pair(current, maximum);
     Apply(firstBar.get(), double(current), double(maximum), firstFullWidth);
 }
 

@@ -10,6 +10,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Component.h"
 
@@ -33,6 +35,7 @@ public:
         firstFullWidth = first;
         secondFullWidth = second;
     }
+    // Before the start has built the bar, the value waits for it.
     void SetFirst(int32_t current, int32_t maximum);
     void SetSecond(int64_t current, int64_t maximum);
     // Both bars at their fixed full widths (70 and 75).
@@ -43,6 +46,7 @@ public:
     static float WidthFor(double current, double maximum, int32_t fullWidth);
 
 private:
+    std::optional<std::pair<int32_t, int32_t>> pendingFirst_;
     void Apply(uikit::UIAtlasSprite* bar, double current, double maximum, int32_t fullWidth);
 };
 
