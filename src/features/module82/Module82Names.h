@@ -35,6 +35,41 @@ inline constexpr const char* kModule82RowEase = "easeOutQuad";
 inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
 inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
 inline constexpr const char* kModule82TargetGaugeName = "TargetFrameGauge";
+// The target frame's labels, its portrait pictures (a player's by its
+// class, any other entity's by its portrait key; loose pictures), the
+// texts around the shown name and the map whose slide leaves the frame
+// alone.
+inline constexpr const char* kModule82TargetLevelLabelName = "TargetLevelLabel";
+inline constexpr const char* kModule82TargetNameLabelName = "TargetNameLabel";
+inline constexpr const char* kModule82TargetPercentLabelName = "TargetPercentLabel";
+inline constexpr const char* kModule82PortraitPrefix = "module82_class_";
+inline constexpr const char* kModule82PortraitSuffix = "_face";
+inline constexpr const char* kModule82PortraitPathPrefix = "module82_portrait_";
+inline constexpr const char* kModule82IconPathSuffix = "_face";
+inline constexpr const char* kModule82NameTextPrefix = "[ffe9a0]";
+inline constexpr const char* kModule82NameTextSuffix = "[-]";
+inline constexpr const char* kModule82TargetFrameExcludedMap = "30102";
+// The player frame's bars (second shared atlas), the digits of its power,
+// the count button, the effect shown over it (a bundle in the effect
+// folder) and the map whose power changes are not shown.
+// The player frame's picture: clear inside, so that the portrait under it shows.
+inline constexpr const char* kModule82PlayerFrameSprite = "dev_select_frame";
+inline constexpr const char* kModule82PlayerBarOneSprite = "bar_pair_first";
+inline constexpr const char* kModule82PlayerBarTwoSprite = "dev_bar_fill";
+inline constexpr const char* kModule82PowerDigitPrefix = "num_yellow_";
+inline constexpr const char* kModule82CountButtonSprite = "dev_badge";
+inline constexpr const char* kModule82FrameEffectBundle = "item_glow";
+inline constexpr const char* kModule82FrameEffectFolder = "effect";
+inline constexpr const char* kModule82FrameEffectName = "Module82FrameEffect";
+inline constexpr const char* kModule82BarHolderName = "PlayerFrameBars";
+inline constexpr const char* kModule82RatingName = "PlayerFrameRating";
+inline constexpr const char* kModule82PowerChangeExcludedMap = "50001";
+// The icon groups' root objects and the second look of their entries.
+inline constexpr const char* kModule82GroupOneRootName = "Module82GroupOne";
+inline constexpr const char* kModule82GroupTwoRootName = "Module82GroupTwo";
+inline constexpr const char* kModule82GroupEntryFrameSprite = "dev_select_frame";
+// The action popup a tap on a player's portrait opens.
+inline constexpr const char* kModule82TargetPopupName = "TargetPlayerPopup";
 inline constexpr const char* kModule82RouteMarkerName = "PkModePanel";
 inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
 inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
@@ -73,16 +108,27 @@ inline constexpr const char* kModule82PanelSprite = "dev_panel";
 inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
 inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
-inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+// The menu toggle's looks while the rows are out and while they are folded,
+// and the menu counter's object.
+inline constexpr const char* kModule82ToggleExpandedSprite = "dev_arrow";
+inline constexpr const char* kModule82ToggleCollapsedSprite = "dev_arrow_in";
+inline constexpr const char* kModule82CounterName = "Module82MenuCounter";
 // The side panel's slide button: out while the panel shows, in while it is
 // slid away.
 inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
 inline constexpr const char* kModule82SlideInSprite = "dev_arrow_in";
-inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
-inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
+inline constexpr const char* kModule82AutoOffSprite = "dev_check_off";
+inline constexpr const char* kModule82AutoOnSprite = "dev_check_on";
 inline constexpr const char* kModule82TabSprite = "dev_tab";
 inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
-inline constexpr const char* kModule82SlotSprite = "dev_check_off";
+// The side panel's main slot and ring slots, the bundle and kind of its
+// value icons (a sprite named by the value) and its atlas.
+inline constexpr const char* kModule82SidePanelMainSprite = "dev_check_off";
+inline constexpr const char* kModule82SidePanelRingSprite = "dev_select_frame";
+inline constexpr const char* kModule82SidePanelValueBundle = "Module93Window";
+inline constexpr const char* kModule82SidePanelValueKind = "ui";
+inline constexpr const char* kModule82SidePanelAtlasName = "module82panel";
+inline constexpr const char* kModule82SidePanelAtlasFolder = "ui";
 inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
 // The tracker's second mark (its mode 2).
 inline constexpr const char* kModule82SecondMarkSprite = "dev_prompt_1";
@@ -96,7 +142,6 @@ inline constexpr const char* kModule82MenuLevelPath = "level";
 inline constexpr const char* kModule82MenuKindPath = "kind";
 inline constexpr const char* kModule82MenuIconPath = "icon";
 // Texts.
-inline constexpr const char* kModule82TextPowerCaption = "module82.power";
 inline constexpr const char* kModule82TextLevelPrefix = "module82.level_prefix";
 inline constexpr const char* kModule82TextPercentSuffix = "module82.percent";
 inline constexpr const char* kModule82TextZeroHealth = "module82.zero";
@@ -104,7 +149,6 @@ inline constexpr const char* kModule82TextTabOne = "module82.tab1";
 inline constexpr const char* kModule82TextTabTwo = "module82.tab2";
 inline constexpr const char* kModule82TextTabThree = "module82.tab3";
 inline constexpr const char* kModule82TextTabFour = "module82.tab4";
-inline constexpr const char* kModule82TextAuto = "module82.auto";
 
 // ---------------------------------------------------------------- Module81 (the mailbox)
 // What Module68's arena switch and the arena's match replies (Module68's and

@@ -59,11 +59,22 @@ void BarPairWidget::Apply(uikit::UIAtlasSprite* bar, double current, double maxi
 }
 
 void BarPairWidget::SetFirst(int32_t current, int32_t maximum) {
-    Apply(firstBar.get(), double(current), double(maximum), firstFullWidth);
+    first_ = double(current);
+    firstMaximum_ = double(maximum);
+    hasFirst_ = true;
+    Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
 }
 
 void BarPairWidget::SetSecond(int64_t current, int64_t maximum) {
-    Apply(secondBar.get(), double(current), double(maximum), secondFullWidth);
+    second_ = double(current);
+    secondMaximum_ = double(maximum);
+    hasSecond_ = true;
+    Apply(secondBar.get(), second_, secondMaximum_, secondFullWidth);
+}
+
+void BarPairWidget::SyncBars(bool) {
+    if (hasFirst_) Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
+    if (hasSecond_) Apply(secondBar.get(), second_, secondMaximum_, secondFullWidth);
 }
 
 void BarPairWidget::SetFull() {
