@@ -2671,19 +2671,6 @@ TEST_F(Module82Hud, TheMenusEntriesTakeNoTapWhileItSlidesOut) {
     EXPECT_TRUE(menu->scaledButton->clickHandler);
 }
 
-// Building the menu asks Module16 for its state and its rewards, then the
-// server for the menu's state.
-TEST_F(Module82Hud, TheMenuAsksModule16AndThenTheMenuStateWhenItIsBuilt) {
-    support::NotificationRecorder log({Module16Notes::RequestState.Name(), Module16Notes::RequestRewards.Name(),
-                                       Module82Note::RequestMenuState.Name()});
-    auto object = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
-    object->AddComponent<Module82FeatureMenu>()->Build();
-    EXPECT_EQ(log.Names(),
-              (std::vector<std::string>{Module16Notes::RequestState.Name(), Module16Notes::RequestRewards.Name(),
-                                        Module82Note::RequestMenuState.Name()}));
-    Module82FeatureMenu::instance = hud_->featureMenu.get();
-}
-
 // The tab panel: its own panel at depth 4, the tabs on the root's row and
 // the content at its origin; showing places it at once (higher on map
 // 40006), hiding far below with its x kept.

@@ -736,8 +736,6 @@ void Module82FeatureMenu::Build() {
     BuildGroups();
     ready = true;
     Refresh(UpdateMapFlag());
-    framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestState);
-    framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
     framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
 }
 
