@@ -39,8 +39,7 @@ public:
     void SetSecond(int64_t current, int64_t maximum);
     // Both bars at their fixed full widths (70 and 75).
     void SetFull();
-    // Lays both bars out again from the values they were last given (values
-    // given before the bars were built show once they are).
+    // Lays both bars out again from the values they were last given.
     void SyncBars(bool flag);
 
     // The width of a bar for a value: the ratio is capped at 1 (a maximum
