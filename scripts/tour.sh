@@ -70,7 +70,10 @@ for run in $(seq 1 "$runs"); do
   stop_dev_servers
   start_dev_servers "$data_root" scripts/run/world "$dir" > "$dir/servers.log"
   rc=0
-  "$bin/client" --frames "$frames" --data "$dir/data" --resources "http://127.0.0.1:$resources_port/res" --update \
+# OpenGL whatever the driver: in the sanitizer-built test tree our software
+# rasteriser is many times slower than the system's llvmpipe, and this run
+# goes at the real clock.
+  "$bin/client" --renderer gl --frames "$frames" --data "$dir/data" --resources "http://127.0.0.1:$resources_port/res" --update \
     --account "http://127.0.0.1:$account_port" --server "$lists" --log-packets --developer --input "$input" \
     > "$dir/client.out" 2> "$dir/client.log" || rc=$?
   [ "$rc" = 0 ] || { echo "tour: the client ended with status $rc (its log: $dir/client.log)"; status=$rc; }

@@ -41,7 +41,9 @@
 //                      gone by then.
 // Ends with "ratio frame_vs_budget X", "ratio anim_vs_matmul X",
 // "ratio players_vs_budget X" and one
-// "ratio main_scene_Nplayers_R[_bag]_vs_budget X" a main scene case.
+// "ratio main_scene_Nplayers_R[_bag]_vs_budget X" a main scene case, and
+// the same again as "main_scene_Nplayers_default[_bag]_vs_budget" for the
+// renderer the client picks by default here.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -691,6 +693,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     Debug::SetEcho(false);
+    // The renderer the client draws with by default on this machine; the
+    // main scene's ratios are printed again for it under "default".
+    const std::string defaultWhy = Display::ChooseDefaultRenderer();
+    const RendererKind defaultKind = Display::renderer();
     if (!S().Build()) {
         std::fprintf(stderr, "bench_scene: cannot load the development character: %s\n", S().error.c_str());
         return 2;
@@ -742,6 +748,12 @@ int main(int argc, char** argv) {
         for (const MainCase& c : MainCases())
             if (const double t = time(c.Name()); t > 0)
                 std::printf("ratio %s %.3f\n", c.RatioName().c_str(), t / kBudgetNs);
+        std::printf("default renderer: %s (%s)\n", Display::RendererName(defaultKind), defaultWhy.c_str());
+        for (const MainCase& c : MainCases())
+            if (c.kind == defaultKind)
+                if (const double t = time(c.Name()); t > 0)
+                    std::printf("ratio main_scene_%dplayers_default%s_vs_budget %.3f\n", c.players, c.bag ? "_bag" : "",
+                                t / kBudgetNs);
     }
     S().bundle->Unload(true);
     Engine::Reset();

@@ -41,7 +41,8 @@
 //   raster_fill/reference    a memset of the same frame buffer.
 // The frames are compared with the 33 ms budget of a 30 frames-a-second
 // game (the GL frames also with the software backend's and with the plain
-// GL draw's), the fill with the memset; the last lines are "ratio WHAT VALUE".
+// GL draw's), the fill with the memset, and the renderer the client picks by
+// default (its ratios again, as "default"); the last lines are "ratio WHAT VALUE".
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -651,6 +652,10 @@ int main(int argc, char** argv) {
     Debug::SetEcho(false);
     uikit::RegisterTypes();
     Ui().Build();
+    // The renderer the client draws with by default on this machine; its
+    // ratios are the chosen renderer's, printed again under "default".
+    const std::string defaultWhy = Display::ChooseDefaultRenderer();
+    const bool defaultGL = Display::renderer() == RendererKind::GL;
     benchmark::RegisterBenchmark("ui_frame/steady", FrameSteady)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame/changed", FrameChanged)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ui_frame_raster/steady", RasterSteady)->Unit(benchmark::kMillisecond);
@@ -713,6 +718,17 @@ int main(int argc, char** argv) {
         std::printf("ratio ui_frame_gl_changed_vs_plain_gl %.3f\n", r);
     if (double r = recorder.Ratio("raster_fill/ours", "raster_fill/reference"); r > 0)
         std::printf("ratio raster_fill %.3f\n", r);
+    std::printf("default renderer: %s (%s)\n", defaultGL ? "gl" : "software", defaultWhy.c_str());
+    const char* drawn = defaultGL ? "ui_frame_gl/" : "ui_frame_raster/";
+    for (const char* kind : {"steady", "changed"})
+        if (double ns = time(std::string(drawn) + kind); ns > 0)
+            std::printf("ratio ui_frame_default_%s_vs_budget %.3f\n", kind, ns / kBudgetNs);
+    if (double ns = time(defaultGL ? "bag_window_gl/frame" : "bag_window_raster/frame"); ns > 0)
+        std::printf("ratio bag_window_default_frame_vs_budget %.3f\n", ns / kBudgetNs);
+    if (double r = recorder.Ratio(std::string(drawn) + "steady", "plain_gl/frame"); r > 0)
+        std::printf("ratio ui_frame_default_vs_plain_gl %.3f\n", r);
+    if (double r = recorder.Ratio(std::string(drawn) + "changed", "plain_gl/frame"); r > 0)
+        std::printf("ratio ui_frame_default_changed_vs_plain_gl %.3f\n", r);
     Engine::Reset();
     benchmark::Shutdown();
     return 0;

@@ -10,8 +10,8 @@ namespace app {
 
 bool StartDisplay(const DisplayOptions& options) {
     engine::RendererKind kind;
-    if (!options.renderer.empty() && engine::Display::ParseRenderer(options.renderer, kind))
-        engine::Display::SetRenderer(kind);
+    const bool chosen = !options.renderer.empty() && engine::Display::ParseRenderer(options.renderer, kind);
+    if (chosen) engine::Display::SetRenderer(kind);
     if (options.window) {
         std::string error;
         if (!engine::Display::OpenWindow("client", &error)) {
@@ -19,9 +19,12 @@ bool StartDisplay(const DisplayOptions& options) {
             return false;
         }
     }
+    // Without --renderer the driver decides (after the window is open, so
+    // that its own context is the one looked at).
+    const std::string why = chosen ? std::string("as --renderer asks") : engine::Display::ChooseDefaultRenderer();
     engine::Debug::Log(std::string("client: frames drawn by the ") +
                        engine::Display::RendererName(engine::Display::renderer()) + " renderer" +
-                       (options.window ? " in a window" : ", headless"));
+                       (options.window ? " in a window" : ", headless") + ": " + why);
     return true;
 }
 

@@ -2,9 +2,11 @@
 //   --screenshot FILE   write the last frame as a PNG when the run ends
 //   --window            show the frames in a window (needs a display);
 //                       closing the window ends the run
-//   --renderer gl|software  the backend that draws the frames: OpenGL (the
-//                       default; the software one when no OpenGL context can
-//                       be had) or the software rasteriser
+//   --renderer gl|software  the backend that draws the frames: OpenGL or
+//                       the software rasteriser. Without it, OpenGL on a
+//                       hardware driver and the software rasteriser where
+//                       the driver is a software one (llvmpipe, softpipe,
+//                       swrast) or no OpenGL context can be had
 // Headless, without a window, is the default.
 #pragma once
 

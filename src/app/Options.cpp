@@ -106,8 +106,8 @@ const std::vector<OptionSpec>& Table() {
              return {};
          }},
         {"--renderer", "gl|software",
-         "the backend that draws the frames (default gl: OpenGL 3.3, headless through EGL; software when no "
-         "OpenGL context can be had)",
+         "the backend that draws the frames (default: gl, OpenGL 3.3 headless through EGL, on a hardware "
+         "driver; software where the OpenGL driver is a software rasteriser or there is none)",
          [](std::string_view v, ClientOptions& out) -> std::string {
              engine::RendererKind kind;
              if (!engine::Display::ParseRenderer(v, kind))

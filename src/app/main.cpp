@@ -41,6 +41,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/ServerWait.h"
 #include "engine/scene/Scene.h"
 #include "features/ModuleScenes.h"
 #include "features/scenes/DevData.h"
@@ -191,6 +192,15 @@ int main(int argc, char** argv) {
         app::UseAccountService(opt.account);
     engine::SceneManager::LoadScene(scene);
     if (!app::StartDisplay(display)) return 1;
+    engine::Engine::AddHook(engine::FrameHook::Render, [] {
+        static bool logged = false;
+        if (logged) return;
+        logged = true;
+        char line[96];
+        std::snprintf(line, sizeof line, "start-up: first frame drawn %.3f s after the program started",
+                      engine::ServerWait::ProgramSeconds());
+        engine::Debug::Log(line);
+    });
     int frames = engine::Engine::Run(opt.frames);
     bool shotOk = app::FinishDisplay(display);
     app::FinishInput();

@@ -298,6 +298,7 @@ bool StartupState::WriteFile(const std::string& path, std::span<const uint8_t> b
 }
 
 void StartupState::Reset() {
+    StartFlag = false;
     FrontEndReady = false;
     DownloadConfirmed = false;
     QuestionSuppressed = false;

@@ -65,6 +65,9 @@ public:
     // or were confirmed (it pauses them); the map ground then advances the
     // update flow once its tiles are in.
     static inline bool EntryFlag = false;
+    // The server's start state is 1 (the main screen's proxy sets and
+    // clears it).
+    static inline bool StartFlag = false;
     // Set by the sound service when the start-up music is asked for while
     // the downloads run (it pauses them, and its clip's arrival advances the
     // flow); cleared when the downloads start again.

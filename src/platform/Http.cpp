@@ -10,6 +10,7 @@
 
 #include <curl/curl.h>
 
+#include "engine/io/ServerWait.h"
 #include "platform/Log.h"
 #include "platform/MainThread.h"
 
@@ -165,6 +166,7 @@ public:
         t->id = id;
         t->request = std::move(request);
         t->done = std::move(done);
+        engine::ServerWait::Begin();  // ended by Complete
         {
             std::lock_guard<std::mutex> lock(mutex_);
             incoming_.push_back(std::move(t));
@@ -189,6 +191,7 @@ public:
 
 private:
     void Complete(std::unique_ptr<Transfer> t, CURLcode code) {
+        engine::ServerWait::End();
         std::string failure = Finish(*t, code);
         curl_multi_remove_handle(multi_, t->easy);
         curl_easy_cleanup(t->easy);
@@ -303,7 +306,11 @@ HttpResponse HttpClient::SendSynchronous(const HttpRequest& request) {
     t.request = request;
     t.easy = curl_easy_init();
     Configure(t);
-    CURLcode code = curl_easy_perform(t.easy);
+    CURLcode code;
+    {
+        engine::ServerWait::Scope waiting;
+        code = curl_easy_perform(t.easy);
+    }
     Finish(t, code);
     curl_easy_cleanup(t.easy);
     curl_slist_free_all(t.headers);

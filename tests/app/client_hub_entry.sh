@@ -18,7 +18,10 @@ start_main_job_servers "$data" "$settings"
 
 cat "$login_input" "$hub_input" > "$work/input.txt"
 mkdir -p "$work/data"
-"$client" --frames 1980 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+# OpenGL whatever the driver: in the sanitizer-built test tree our software
+# rasteriser is many times slower than the system's llvmpipe, and this run
+# goes at the real clock.
+"$client" --renderer gl --frames 1980 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/input.txt" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?

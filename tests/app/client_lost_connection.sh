@@ -31,7 +31,10 @@ printf '%b\n' "$actions" > "$work/world/lost-connection.script"
 start_main_job_servers "$data" "$settings" "$work/world"
 
 mkdir -p "$work/data"
-"$client" --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+# OpenGL whatever the driver: in the sanitizer-built test tree our software
+# rasteriser is many times slower than the system's llvmpipe, and this run
+# goes at the real clock.
+"$client" --renderer gl --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           > "$work/out.log" 2> "$work/err.log"
 rc=$?

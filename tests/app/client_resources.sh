@@ -17,6 +17,9 @@
 #   bomb-table         a table that inflates to 1 GiB: refused with a log
 #                      line, read as failed, peak memory within 256 MB of a run loading nothing
 set -uo pipefail
+# The runs that are not measured draw with OpenGL whatever the driver: in the
+# sanitizer-built test tree our software rasteriser is many times slower
+# than the system's llvmpipe, and they go at the real clock.
 devserver=$1 client=$2 data=$3 case=$4
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -61,7 +64,7 @@ case "$case" in
     start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
           resources --port 0 --root "$data"
     res_port=$port
-    "$client" --frames 150 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
+    "$client" --renderer gl --frames 150 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
@@ -95,7 +98,7 @@ case "$case" in
           resources --port 0 --root "$work/root"
     res_port=$port
     # 900 frames (30 s) at most: the failure must end the run long before.
-    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
+    "$client" --renderer gl --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 1 ] || fail "client exit status $rc, expected 1"
@@ -114,7 +117,7 @@ case "$case" in
           resources --port 0 --root "$data" --verbose
     res_port=$port
     files=$(zcat "$data/res/update/reslist.gz" | tail -n +2 | grep -c ,)
-    "$client" --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
+    "$client" --renderer gl --frames 900 --data "$work" --resources "http://127.0.0.1:$res_port/res" --update \
               > "$work/out.log" 2> "$work/err.log"
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"

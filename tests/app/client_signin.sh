@@ -29,7 +29,10 @@ fail() { echo "$1"; echo "--- account server:"; cat "$work/account.log"; echo "-
 start_main_job_servers "$data" "$settings"
 
 mkdir -p "$work/data"
-"$client" --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+# OpenGL whatever the driver: in the sanitizer-built test tree our software
+# rasteriser is many times slower than the system's llvmpipe, and this run
+# goes at the real clock.
+"$client" --renderer gl --frames 1780 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?
@@ -154,7 +157,7 @@ done || fail "installed files differ"
 # A second start compares the lists and finds nothing to download (with
 # the resources taken from the server no completion marker is written, so
 # the lists are always read).
-"$client" --frames 100 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --renderer gl --frames 100 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           > "$work/out.log" 2> "$work/err.log"
 [ "$(line_of "update: version 1: $files files listed \([0-9]+ bytes\), 0 to download")" != 0 ] ||
   fail "the second start found files to download"

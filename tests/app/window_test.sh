@@ -47,10 +47,10 @@ fail() {
 env -u DISPLAY "$client" --scene Demo --frames 2 --fixed-dt 0.0333 --data "$dir/data" --screenshot "$dir/headless.png" \
   >"$dir/headless.log" 2>&1 || fail "the headless run failed"
 
-# The window at the real clock's 30 frames a second, until the test stops it
+# The window, drawn by OpenGL whatever the driver, at the real clock's 30 frames a second, until the test stops it
 # (its frame count only ends a run that hangs): a loaded machine may take
 # long to start it, capture it and resize it.
-DISPLAY=$display "$client" --scene Demo --window --frames 9000 --data "$dir/data" --screenshot "$dir/window-last.png" \
+DISPLAY=$display "$client" --scene Demo --window --renderer gl --frames 9000 --data "$dir/data" --screenshot "$dir/window-last.png" \
   >"$dir/client.log" 2>&1 &
 client_pid=$!
 # The window's first frames may come long after it is mapped on a loaded

@@ -657,6 +657,46 @@ TEST(RendererNames, ParseAndName) {
     }
 }
 
+// The renderer by default: a driver that rasterises on the CPU gives way to
+// our own rasteriser; a hardware one (or any other name) keeps OpenGL.
+TEST(RendererDefault, SoftwareRasterisersAreKnownByTheirRendererString) {
+    const struct {
+        const char* glRenderer;
+        bool software;
+    } cases[] = {{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+                 {"softpipe", true},
+                 {"Mesa OffScreen swrast", true},
+                 {"LLVMPIPE", true},
+                 {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", false},
+                 {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false},
+                 {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+                 {"", false}};
+    for (const auto& c : cases) EXPECT_EQ(Display::IsSoftwareRasteriser(c.glRenderer), c.software) << c.glRenderer;
+}
+
+TEST_F(GLBackend, TheDefaultChoiceFollowsTheDriverAndSaysWhy) {
+    MakeCamera(Color::black);
+    AddMesh(QuadMesh(-10, -10, 10, 10, Color32(0, 255, 0, 255)), Material::Create(Shader::Find(Shader::kDefaultUI)));
+    const std::string why = Display::ChooseDefaultRenderer();
+    const bool software = why.find("is a software rasteriser") != std::string::npos;
+    EXPECT_TRUE(software || why.find("is a hardware one") != std::string::npos) << why;
+    EXPECT_EQ(Display::renderer(), software ? RendererKind::Software : RendererKind::GL) << why;
+    EXPECT_EQ(Display::requestedRenderer(), Display::renderer());
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255)) << "the chosen backend drew the frame";
+
+    // Without any OpenGL the choice is the software renderer, with the usual warning.
+    test::LogCapture log;
+    detail::SetGLBlockedForTesting(true);
+    EXPECT_EQ(Display::ChooseDefaultRenderer(), "there is no OpenGL renderer");
+    EXPECT_EQ(Display::renderer(), RendererKind::Software);
+    EXPECT_EQ(log.Count(LogType::Warning, "no OpenGL renderer"), 1);
+    test::Step();
+    EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255));
+    detail::SetGLBlockedForTesting(false);
+    Display::SetRenderer(RendererKind::GL);
+}
+
 // The overlay (the GUI and gizmo lines a shown window gets) through each
 // backend's own canvas: rectangles blend over the frame, lines land on the
 // pixels under their ends, and both backends agree.

@@ -17,6 +17,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/UIAssets.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 
@@ -127,8 +128,12 @@ TEST_P(CharacterShowcaseTest, TheStageShowsThePartsAndTheSkipButton) {
     stage->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
     stage->transform()->SetLocalPosition(engine::Vector3(0, -120, -200));
     stage->transform()->SetLocalScale(engine::Vector3(12000, 12000, 12000));
+    ui::UIAssets::SetAtlasB(atlas_.get());  // atlas B holds the development skin too
     CharacterShowcase* s = Begin(1);
     ASSERT_NE(s, nullptr);
+    // The skip button wears the shared close skin from atlas B.
+    EXPECT_EQ(s->skipButton->atlas.get(), ui::UIAssets::GetAtlasB());
+    EXPECT_EQ(s->skipButton->spriteName, n::kModelShowSkipSprite);
     s->skipButton->gameObject()->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
     s->skipButton->SetPosition(468, 220, 0);
     s->LoadParts();

@@ -5,6 +5,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/module20/Module20Data.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module24/Module24Data.h"
 #include "features/module25/CountdownListWindow.h"
 #include "features/module25/Module25Names.h"
@@ -76,6 +78,19 @@ TEST_P(CountdownListTest, TheListPagesThreeARowAndCountsDown) {
     ASSERT_NE(first, nullptr);
     ASSERT_TRUE(first->row);
     EXPECT_EQ(first->row->valueA, 50);
+    // A tap on the cell's text hands its item, one of it, to the count
+    // window with a record that gives the count back.
+    first->OnItemClick(nullptr);
+    Module20View* count = Module20Runner::Existing();
+    ASSERT_NE(count, nullptr);
+    ASSERT_TRUE(count->item);
+    EXPECT_EQ(count->item->count, 1);
+    auto record = std::static_pointer_cast<Module20Record>(count->item->shopRecord);
+    ASSERT_TRUE(record);
+    EXPECT_TRUE(record->handOver);
+    EXPECT_EQ(record->kind, 3);
+    EXPECT_EQ(record->price, 60);
+    count->Close();
     window->Close();
 }
 

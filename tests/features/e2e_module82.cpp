@@ -203,8 +203,8 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
         closed.push_back(r->windowName);
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81SecondWindow",
-                                                "Module81Window"}));
-    EXPECT_EQ(Module82State::Flags, (std::map<int32_t, bool>{{7, false}, {9, true}}));
+                                                "Module81Window", n::kModule82Switch4Window}));
+    EXPECT_EQ(Module82FlagTable::Flags, (std::map<int32_t, bool>{{7, false}, {9, true}}));
     EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), Module82Note::FlagChanged.Name(),
                                               Module82Note::FlagChanged.Name(), Module82Note::FlagChanged.Name(),
                                               Module82Note::Flag1003.Name()}));

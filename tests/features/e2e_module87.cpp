@@ -8,6 +8,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/module87/Module87.h"
 #include "features/module87/Module87Data.h"
@@ -17,14 +19,21 @@
 #include "features/module87/RewardListPopup.h"
 #include "features/module89/Module89.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0294.h"
 #include "net/messages/Msg0611.h"
 #include "net/messages/Msg0613.h"
 #include "net/messages/Msg0641.h"
 #include "net/messages/Msg0646.h"
+#include "ui/UIAssets.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -41,10 +50,30 @@ std::string Prizes(int count) {
     return out + "]";
 }
 
+// The window's own bundle decodes into the development skin's atlas.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module87OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     std::vector<std::string> Tables() const override { return {"item"}; }
+    // Frames with the loader's tick (the window's bundles load from the
+    // development sample).
+    bool RunLoading(const std::function<bool()>& done) {
+        return support::RunUntil(done, [&] {
+            Pump();
+            framework::ResourceLoader::Instance().Tick();
+        });
+    }
     void Register() override {
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        framework::ResourceLoader::Instance().Reset();
         Module87Data::ResetForTests();
         RegisterModule87();
         RegisterModule89();  // serves the record list, as in the client
@@ -60,6 +89,8 @@ protected:
         AppFacade::Instance().RemoveMediator(Module87Mediator::NAME);
         Module87Data::ResetForTests();
         notes_.reset();
+        framework::ResourceLoader::Instance().Reset();
+        engine::Application::SetPersistentDataPath("");
     }
     std::unique_ptr<support::NotificationRecorder> notes_;
     // Steps the running highlight to its end.
@@ -73,8 +104,9 @@ protected:
         return n;
     }
     Module87Window* OpenAndWait(support::ModuleServer& server) {
-        notes_ = std::make_unique<support::NotificationRecorder>(std::vector<std::string>{
-            Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(), Module87Note::BatchResult.Name()});
+        notes_ = std::make_unique<support::NotificationRecorder>(
+            std::vector<std::string>{Module87Note::StateChanged.Name(), Module87Note::DrawResult.Name(),
+                                     Module87Note::BatchResult.Name(), framework::kWindowOpen.Name()});
         Module87Window* window = OpenWindow<Module87Window>(n::kModule87WindowName);
         if (!window) return nullptr;
         auto state = server.WaitForFrame(611, [&] { Pump(); });
@@ -134,6 +166,19 @@ TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
     EXPECT_EQ(window->bigDigits.size(), 3u);
     EXPECT_TRUE(window->Label(2)->gameObject()->activeSelf()) << "the hint shows for a last flag of 0";
     EXPECT_EQ(window->Label(6)->GetText(), "幸运值：无");
+    // The window's own art: the rules button, the title, the board's
+    // background and the badge come from its own atlas bundle.
+    ASSERT_TRUE(RunLoading([&] { return bool(window->ownAtlas); })) << "no own atlas";
+    Pump(2);
+    for (auto* own : {window->titleText.get(), window->boardBack.get(), window->badge.get(), window->badgeText.get()}) {
+        ASSERT_TRUE(own);
+        EXPECT_EQ(own->GetAtlas(), window->ownAtlas.get()) << own->GetSpriteName();
+        EXPECT_TRUE(window->ownAtlas->GetSprite(own->GetSpriteName())) << own->GetSpriteName();
+    }
+    ASSERT_TRUE(window->rulesButton);
+    EXPECT_EQ(window->rulesButton->atlas.get(), window->ownAtlas.get());
+    EXPECT_EQ(window->titleBar->GetAtlas(), ui::UIAssets::GetAtlasA());
+    EXPECT_EQ(window->closeButton->transform()->localPosition(), engine::Vector3(950, -16, -10));
     support::CompareWithGolden(GoldenDir(), "module87_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnSingleClick(nullptr);
@@ -190,7 +235,8 @@ TEST_P(Module87OnTheServer, AFailedDrawOnlyReenablesTheButtons) {
 
 TEST_P(Module87OnTheServer, ABatchDrawRunsOneLapAndListsItsPrizes) {
     support::ModuleServer server(DEVSERVER_PATH,
-                                 StateScript(12, 9) + "on message 646\n  reply Msg0647 0 prizes=" + Prizes(5) + "\n");
+                                 StateScript(12, 9) + "on message 646\n  reply Msg0647 0 prizes=" +
+                                     Prizes(5).insert(Prizes(5).size() - 1, ",{\"1\":5,\"2\":990001,\"3\":6}") + "\n");
     Connect(server);
     Module87Board::ChoiceA = 1;  // the 10-draw remembered for this board
     Module87Window* window = OpenAndWait(server);
@@ -209,12 +255,34 @@ TEST_P(Module87OnTheServer, ABatchDrawRunsOneLapAndListsItsPrizes) {
     ten.boardId = Module87Board::kFirstBoard;
     EXPECT_EQ(batch->payloadHex, features::test::HexOf(ten));
     ASSERT_TRUE(RunUntil([&] { return Count(Module87Note::BatchResult.Name()) > 0; }));
+    notes_->entries.clear();
     RunOut(*window);
+    EXPECT_FALSE(window->rewardPopup) << "the pawn stands a moment first";
+    EXPECT_FALSE(window->ready);
+    ASSERT_TRUE(RunUntil([&] { return bool(window->rewardPopup); }));
     EXPECT_TRUE(window->ready);
+    // The main screen view and the info window are closed first.
+    std::vector<std::string> closed;
+    for (const auto& e : notes_->entries)
+        if (const auto* r = e.body.TryAs<framework::WindowOpenRequest>(); r && r->mode == 2 && r->openArgument == -1)
+            closed.push_back(r->windowName);
+    EXPECT_EQ(closed, (std::vector<std::string>{ItemDetailWindow::kRegistryName, n::kModule87InfoWindowName}));
     Pump(2);
-    ASSERT_TRUE(window->rewardPopup);
-    ASSERT_EQ(window->rewardPopup->cells.size(), 5u);
+    ASSERT_EQ(window->rewardPopup->cells.size(), 6u);
     EXPECT_EQ(window->rewardPopup->cells[4]->transform()->localPosition(), engine::Vector3(-190, -5, 0));
+    // The prize that names no item: the fixed picture with its count and
+    // the mark over it.
+    ui::ItemIconCell* unknown = window->rewardPopup->cells[5].get();
+    EXPECT_FALSE(unknown->GetData());
+    EXPECT_NE(unknown->text.find(n::kRewardListPicture), std::string::npos) << unknown->text;
+    EXPECT_EQ(unknown->GetCount(), 6);
+    engine::Transform* mark = unknown->transform()->Find(n::kRewardListMarkName);
+    ASSERT_TRUE(mark);
+    EXPECT_TRUE(mark->gameObject()->activeSelf());
+    auto markSprite = mark->gameObject()->GetComponent<ui::GameSprite>();
+    ASSERT_TRUE(markSprite);
+    EXPECT_NE(markSprite->GetSpritePath().find(n::kRewardListMarkPicture), std::string::npos);
+    EXPECT_EQ(markSprite->depth, -2);
     // The cooldown stops a single draw with a notice and sends nothing.
     window->OnSingleClick(nullptr);
     EXPECT_TRUE(window->ready);

@@ -2,19 +2,27 @@
 // window asks for the first page of kind 1 when it opens; the reply fills
 // the list and the own row; the first row of rank 1 selects itself and asks
 // for its player's details, byte for byte; a page without rows for another
-// kind empties the list and shows the notice; the window's golden image.
+// kind empties the list and shows the notice; the list springs back once
+// dragged far enough down; the details' model kinds and the player's
+// title; the window's golden image.
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
 #include "features/module89/Module89.h"
 #include "features/module89/Module89Names.h"
 #include "features/module89/Module89Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0294.h"
 #include "net/messages/Msg0306.h"
+#include "net/messages/Msg0307.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
+#include "uikit/UIPanelSpring.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -126,6 +134,67 @@ TEST_P(Module89OnTheServer, AnEmptyPageOfAnotherKindEmptiesTheBoard) {
     EXPECT_EQ(Rows(window), 0u);
     EXPECT_EQ(window->currentKind, 1);
     EXPECT_EQ(notices_.shown, (std::vector<std::string>{"暂无排行数据", "暂无排行数据"}));
+    window->Close();
+}
+
+TEST_P(Module89OnTheServer, TheListSpringsBackAndTheDetailsShowModelsOrTheTitledPlayer) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    Module89Window* window = OpenWindow<Module89Window>(n::kModule89WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(306, [&] { Pump(); }));
+    Pump(10);
+    // Dragged to -249 the list stays; to -250 it springs back.
+    engine::GameObject* panel = window->rankingList->PanelObject();
+    ASSERT_NE(panel, nullptr);
+    for (float y : {-249.0f, -250.0f}) {
+        if (auto spring = panel->GetComponent<uikit::UIPanelSpring>()) spring->SetEnabled(false);
+        panel->transform()->SetLocalPosition(engine::Vector3(1, y, 0));
+        window->OnListDragFinished();
+        auto spring = panel->GetComponent<uikit::UIPanelSpring>();
+        const bool springs = spring && spring->enabled();
+        EXPECT_EQ(springs, y <= -250) << y;
+        if (springs) {
+            EXPECT_EQ(spring->target, engine::Vector3(1, 1, 1));
+            EXPECT_FLOAT_EQ(spring->strength, 15);
+        }
+    }
+
+    // The model kinds load their model by the value of their field: kind 4
+    // field 3, kind 7 field 5.
+    struct ModelCase {
+        int32_t kind, valueA, valueB;
+        const char* model;
+    };
+    for (const ModelCase& c :
+         {ModelCase{4, 890004, 1, n::kModule89Model4}, ModelCase{7, 1, 890002, n::kModule89Model2}}) {
+        net::Msg0307 m;
+        m.listKind = c.kind;
+        m.modelValueA = c.valueA;
+        m.modelValueB = c.valueB;
+        window->OnDetails(m);
+        EXPECT_EQ(window->stage->loadedPath, framework::AssetPaths::BundlePath(c.model, n::kModule89DisplayModel))
+            << c.kind;
+        EXPECT_FALSE(window->viewButton->gameObject()->activeSelf()) << "the buttons are for players";
+    }
+    // A player with title 5 wears it; title 0 none.
+    net::Msg0307 player;
+    player.playerId = 9000000001LL;
+    player.listKind = 1;
+    player.modelId = 2;
+    player.titleValue = 5;
+    window->OnDetails(player);
+    ASSERT_TRUE(window->stage->title);
+    EXPECT_EQ(window->stage->title->GetAssetPath(),
+              framework::AssetPaths::BundlePath(std::string(n::kModule89TitlePrefix) + "5", n::kModule89TitleFolder));
+    EXPECT_EQ(window->stage->title->transform()->localPosition(), engine::Vector3(255, -440, -200));
+    window->stage->SetVisible(false);
+    EXPECT_FALSE(window->stage->title->gameObject()->activeSelf());
+    window->stage->SetVisible(true);
+    EXPECT_TRUE(window->viewButton->gameObject()->activeSelf());
+    player.titleValue = 0;
+    window->OnDetails(player);
+    EXPECT_FALSE(window->stage->title);
     window->Close();
 }
 

@@ -5,21 +5,27 @@
 // result sends nothing, and the result asks for the page's offer again;
 // clicking another page's icon asks for that page. Also the first button's
 // choice between buying, covering a shortfall and the top-up dialog.
+#include <filesystem>
+
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "engine/io/AssetBundle.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module91/Module91.h"
 #include "features/module91/Module91Names.h"
 #include "features/module91/Module91Window.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0553.h"
 #include "net/messages/Msg0555.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextSlot.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -59,7 +65,7 @@ protected:
 
 }  // namespace
 
-TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) {
+TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndEveryPressSendsAPurchase) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     features::test::ServerSendsBalances(7, 100, 0, 0);
@@ -77,12 +83,29 @@ TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) 
     EXPECT_EQ(panel.firstCountLabel->GetText(), "剩余次数：2");
     EXPECT_EQ(panel.secondCountLabel->GetText(), "剩余次数：0");
     EXPECT_EQ(panel.pageLabel->GetText(), "当前：默认");
-    EXPECT_EQ(panel.firstPriceLabel->GetText(), "100/100");
-    EXPECT_EQ(panel.secondPriceLabel->GetText(), "20/7");
+    // The prices with what is owned of their wallet amounts, coloured by the cost check.
+    EXPECT_TRUE(panel.firstPriceView->GetObject().starts_with("100/")) << panel.firstPriceView->GetObject();
+    EXPECT_NE(panel.firstPriceView->GetObject().find("100", 4), std::string::npos);
+    EXPECT_TRUE(panel.secondPriceView->GetObject().starts_with("20/")) << panel.secondPriceView->GetObject();
+    EXPECT_NE(panel.secondPriceView->GetObject().find('7'), std::string::npos);
     EXPECT_EQ(Module91State::rewardItem->count, 5);
     EXPECT_EQ(Module91State::rewardItem->number4, 1);
-    EXPECT_FALSE(panel.secondButton->IsEnabled());
+    EXPECT_TRUE(panel.secondButton->greyed) << "no purchases left at the second price";
     support::CompareWithGolden(GoldenDir(), "module91_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The page selector's effect, once its bundle is in, stands beside its icons.
+    ASSERT_TRUE(window->pageSelector);
+    framework::LoadParam loaded;
+    std::string error;
+    loaded.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / n::kModule91EffectKind /
+                                              (std::string(n::kModule91SelectorEffect) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(loaded.bundle) << error;
+    window->pageSelector->OnEffectLoaded(loaded);
+    ASSERT_TRUE(window->pageSelector->effect);
+    EXPECT_EQ(window->pageSelector->effect->name(), n::kModule91SelectorEffectName);
+    EXPECT_EQ(window->pageSelector->effect->transform()->localPosition(), engine::Vector3(502, -188, 0));
+    EXPECT_EQ(window->pageSelector->effect->transform()->parent(), window->pageSelector->transform());
 
     const size_t offersBefore = server.FramesOf(553).size();
     panel.OnBuyClick(nullptr);
@@ -96,14 +119,18 @@ TEST_P(Module91OnTheServer, TheOfferFillsThePanelAndAPurchaseWaitsForItsResult) 
     ASSERT_TRUE(server.WaitForFrame(
         553, [&] { Pump(); }, offersBefore + 1))
         << "the result asks for the page's offer again";
-    EXPECT_EQ(server.FramesOf(555).size(), 1u) << "the second press waited for the result";
-    EXPECT_EQ(Module91State::pendingPurchaseMode, -1);
+    ASSERT_TRUE(server.WaitForFrame(
+        555, [&] { Pump(); }, 2))
+        << "a second press before the result sends a second purchase";
+    ASSERT_TRUE(RunUntil([&] { return Module91State::pendingPurchaseMode == -1; })) << "the results clear the mode";
 
     // A click on page 3's icon asks for page 3.
+    Pump(10);
+    const size_t offersAfter = server.FramesOf(553).size();
     ASSERT_GE(window->pageSelector->icons.size(), 4u);
     window->pageSelector->OnIconClick(window->pageSelector->icons[3]->gameObject());
     auto page3 = server.WaitForFrame(
-        553, [&] { Pump(); }, offersBefore + 2);
+        553, [&] { Pump(); }, offersAfter + 1);
     ASSERT_TRUE(page3);
     net::Msg0553 asked;
     asked.pageIndex = 3;

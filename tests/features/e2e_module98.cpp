@@ -16,6 +16,7 @@
 #include "net/messages/Msg0184.h"
 #include "net/messages/Msg0450.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "uikit/UIAtlasSprite.h"
@@ -60,10 +61,11 @@ TEST_P(Module98OnTheServer, TheDetailComesFirstAndItsAcknowledgementAsksForTheRe
     EXPECT_TRUE(Module98State::active);
 }
 
-TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndAnItemClaimWaitsForItsReply) {
+TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndEveryItemClaimIsSent) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 184\n  expect Msg0184 levelId=103\n  reply Msg0208 0 claimResult=0\n"
-                                 "on message 450\n  expect Msg0450 ids=[103]\n");
+                                 "on message 450 1\n  expect Msg0450 ids=[103]\n"
+                                 "on message 450 2\n  expect Msg0450 ids=[104]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module98Note::Level.Name(), Module98Note::ItemsClaimed.Name()});
     framework::Send(AppFacade::Instance(), Module98Note::ClaimLevel, 103);
@@ -84,9 +86,11 @@ TEST_P(Module98OnTheServer, AFailedLevelClaimAsksAgainAndAnItemClaimWaitsForItsR
     sent = server.WaitForFrame(450, [&] { Pump(); });
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(items));
-    Pump(10);
-    EXPECT_EQ(server.FramesOf(450).size(), 1u) << "the second claim waits for the first one's reply";
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok"}));
+    ASSERT_TRUE(server.WaitForFrame(
+        450, [&] { Pump(); }, 2))
+        << "a second claim goes out without waiting for the first one's reply";
+    EXPECT_EQ(server.ExpectResults(),
+              (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok", "expect Msg0450 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module98OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
@@ -148,6 +152,12 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     Pump(10);
     EXPECT_EQ(server.FramesOf(n::kModule98DetailCommand).size(), 1u) << "the detail once per opening";
     EXPECT_EQ(server.FramesOf(n::kModule98AllCommand).size(), 1u);
+    // The window's own close button stands in for the frame's.
+    ASSERT_TRUE(window->closeButton);
+    EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
+    ASSERT_TRUE(window->ownCloseButton);
+    EXPECT_TRUE(window->ownCloseButton->gameObject()->activeInHierarchy());
+    EXPECT_EQ(window->ownCloseButton->gameObject()->name(), n::kModule98CloseButtonName);
 
     // The own level 103 is shown as 4; the first level up to it whose
     // rewards wait (101) is selected.
@@ -173,7 +183,7 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     Pump(20);
     EXPECT_EQ(window->selectedCell.get(), cells[1]);
 
-    // The level claim goes out once until its result comes.
+    // Every press of the claim button sends the level claim.
     window->rewardPanel->SetLevel(101);
     window->rewardPanel->OnClaimClick(nullptr);
     window->rewardPanel->OnClaimClick(nullptr);
@@ -201,9 +211,10 @@ TEST_P(Module98WindowOnTheServer, TheOpeningAsksOnceAndTheStatusFillsLevelsRewar
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_TRUE(own->ItemsA.count(ui::ItemUtil::ItemConfig("1300102")));
     Pump(5);
-    EXPECT_EQ(server.FramesOf(184).size(), 1u) << "the second claim waits for the first one's result";
-    EXPECT_EQ(server.FramesOf(450).size(), 1u);
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0450 ok"}));
+    EXPECT_EQ(server.FramesOf(184).size(), 2u) << "the second press sends its claim too";
+    EXPECT_EQ(server.FramesOf(450).size(), 2u);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0184 ok", "expect Msg0184 ok",
+                                                                "expect Msg0450 ok", "expect Msg0450 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module98WindowOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

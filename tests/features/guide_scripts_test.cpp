@@ -200,8 +200,8 @@ TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {
     GuideSession::lastRegion->Callback();
     EXPECT_EQ(GuideSession::lastTarget.get(), host.entry.get());
     EXPECT_EQ(host.found, (std::vector<std::string>{ui::TimedClosePopup::kGuideEntry}));
-    const auto& entries = EntryButtonBar::kEntries;
-    EXPECT_TRUE(std::any_of(std::begin(entries), std::end(entries), [](const EntryButtonBar::EntryRow& row) {
+    const auto& entries = EntryButtonBar::Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const EntryButtonBar::EntryRow& row) {
         return std::string(row.id) == ui::TimedClosePopup::kGuideEntry;
     })) << "the entry bar has the entry the guide goes on to";
 

@@ -173,3 +173,23 @@ TEST(Module43Tracker, EntriesStayInOrderOfSecondsLeft) {
     EXPECT_EQ(Module43TrackerPanel::targetId, 0);
     engine::test::Shutdown();
 }
+
+// A target given while no tracker panel is there waits for the next panel,
+// which takes it when it starts.
+TEST(Module43Tracker, ATargetGivenWithoutAPanelWaitsForTheNextOne) {
+    engine::test::Reset();
+    InstallModule43Tracker();
+    IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Get();
+    ASSERT_FALSE(tracker->Exists());
+    tracker->SetTarget(77);
+    EXPECT_EQ(Module43TrackerPanel::PendingTargetId, 77);
+    auto go = engine::GameObject::Create("Tracker");
+    go->AddComponent<Module43TrackerPanel>();
+    Module43TrackerPanel::targetId = 5;
+    engine::test::Step();
+    EXPECT_TRUE(tracker->Exists());
+    EXPECT_EQ(Module43TrackerPanel::PendingTargetId, 0) << "taken by the panel's start";
+    EXPECT_EQ(Module43TrackerPanel::targetId, 0) << "the id is looked up (no linked record here)";
+    engine::Service<IModule43Tracker>::Uninstall(tracker);
+    engine::test::Shutdown();
+}

@@ -24,6 +24,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "HubTestSupport.h"
+#include "boot/StartupState.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -42,17 +43,22 @@
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
 #include "features/module27/Module27.h"
+#include "features/module29/Module29.h"
 #include "features/module33/Module33.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
+#include "features/module40/Module40Window.h"
+#include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module78/Module78Data.h"
 #include "features/module82/Module82Controller.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
@@ -83,6 +89,8 @@
 #include "features/windows/TextPopup.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
@@ -96,6 +104,9 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
+#include "net/messages/Msg0392.h"
+#include "net/messages/Msg0422.h"
+#include "net/messages/Msg0510.h"
 #include "net/messages/Msg0593.h"
 #include "net/messages/Msg0603.h"
 #include "net/messages/Msg0634.h"
@@ -117,6 +128,7 @@
 #include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
@@ -131,6 +143,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -247,8 +260,8 @@ protected:
             framework::Json::Deserialize(R"({"1": {"name": "Module88Window", "level": 1, "kind": 1},)"
                                          R"( "2": {"name": "Module78Window", "level": 1, "kind": 4},)"
                                          R"( "3": {"name": "GroupOneEntry", "level": 1, "kind": 1},)"
-                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 2},)"
-                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 2}})"));
+                                         R"( "4": {"name": "Module53Window", "level": 5, "kind": 3},)"
+                                         R"( "5": {"name": "Module62Window", "level": 50, "kind": 3}})"));
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 10;
         own->MapId = 1001;
@@ -382,6 +395,40 @@ TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
     Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
     EXPECT_TRUE(Module82Controller::Expanded);
     EXPECT_TRUE(hud_->playerFrame->built);
+}
+
+// The target switch goes with the slide; the target frame comes back with a
+// slide-in only while the alternative frame is not up.
+TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTheTargetFrameAway) {
+    ASSERT_TRUE(hud_->targetSwitch);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    EXPECT_FALSE(hud_->targetSwitch->gameObject()->activeSelf());
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
+
+    auto plain = std::make_shared<scene::ActorData>();
+    plain->EntityId = 77;
+    plain->ExtraText = "狼";
+    // The frame takes only an actor with a portrait.
+    plain->PortraitKey = "4004";
+    plain->maxHp = 1000;
+    plain->hp = 1000;
+    auto wolf = std::make_shared<scene::ActorEntity>();
+    wolf->SetEntityData(plain);
+    ui::EntityRegistry::Add(wolf);
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    ASSERT_TRUE(hud_->targetFrame->gameObject()->activeSelf()) << "the slide-in shows the target frame";
+    auto flagged = std::make_shared<scene::ActorData>();
+    flagged->EntityId = 78;
+    flagged->altFrameKind = 1;
+    hud_->ShowAltTarget(flagged);
+    ASSERT_TRUE(hud_->altTargetFrame->gameObject()->activeSelf());
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf()) << "the alternative frame stands instead";
+    ui::EntityRegistry::RemoveEntity(wolf);
 }
 
 TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarget) {
@@ -635,11 +682,20 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     Notify(hudnote::kFlagListEntry, engine::Value(std::vector<int32_t>{0, 2}));
     EXPECT_EQ(hud_->featureMenu->FindEntry("FlagListEntry"), nullptr);
 
+    // The dynamic entries are named by their table.
+    framework::ConfigTables::Instance().SetTableForTests(
+        names::kModule82DynamicEntryTable,
+        framework::Json::Deserialize(R"({"1": {"name": "EntryOne"}, "3": {"name": "EntryThree"},)"
+                                     R"( "5": {"name": "EntryFive"}})"));
     Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{1, 3}));
+    ASSERT_NE(hud_->featureMenu->FindEntry("EntryThree"), nullptr);
+    hud_->featureMenu->FindEntry("EntryThree")->gameObject()->SetActive(false);
     Notify(hudnote::kDynamicEntries, engine::Value(std::vector<int32_t>{3, 5}));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
-    EXPECT_EQ(hud_->featureMenu->FindEntry("DynamicEntry1"), nullptr);
-    EXPECT_NE(hud_->featureMenu->FindEntry("DynamicEntry5"), nullptr);
+    EXPECT_EQ(hud_->featureMenu->FindEntry("EntryOne"), nullptr);
+    ASSERT_NE(hud_->featureMenu->FindEntry("EntryFive"), nullptr);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryFive")->badgeShown);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryThree")->gameObject()->activeSelf());
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
@@ -651,12 +707,21 @@ TEST_F(Module82Hud, TheGroupAnchorsFollowTheirFeatureAndTheMapFlag) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ui::IconCell* anchor = menu->FindEntry(Module82IconGroupOne::kAnchorEntry);
     ASSERT_NE(anchor, nullptr);
+    // A shown entry of the group opens its feature on every relayout: with
+    // its entries hidden the anchor follows the feature alone.
+    ASSERT_TRUE(menu->groupOne);
+    for (const auto& e : menu->groupOne->entries) e->gameObject()->SetActive(false);
     for (const bool open : {false, true}) {
         SCOPED_TRACE(open ? "open" : "closed");
         ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, open);
         Notify(hudnote::kGroupAnchors, engine::Value());
         EXPECT_EQ(anchor->gameObject()->activeSelf(), open && menu->UpdateMapFlag());
     }
+    ASSERT_FALSE(menu->groupOne->entries.empty());
+    menu->groupOne->entries.front()->gameObject()->SetActive(true);
+    ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, false);
+    Notify(hudnote::kGroupAnchors, engine::Value());
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false));
     const bool expected = menu->UpdateMapFlag();
     auto message = [](engine::Value value) {
         return engine::Value(std::map<std::string, engine::Value>{
@@ -760,6 +825,91 @@ TEST_F(Module82Hud, TheSettingsReplyMarksTheSettingsEntryForATwo) {
     GameSettings::Instance().Data().EntryMarker = false;
 }
 
+namespace {
+// A reply as the connection hands it to the hub: its id, result code and
+// payload bytes.
+void DeliverBytes(int32_t id, int32_t code, std::vector<uint8_t> payload) {
+    framework::NetPacket packet;
+    framework::NetPacket::HeaderBytes header{};
+    for (int i = 0; i < 4; ++i) header[size_t(i)] = uint8_t(uint32_t(id) >> (8 * i));
+    for (int i = 0; i < 4; ++i) header[size_t(4 + i)] = uint8_t(uint32_t(code) >> (8 * i));
+    packet.SetHeader(header);
+    packet.SetPayload(std::move(payload));
+    framework::MessageHub::Broadcast(id, engine::Value(framework::SharePacket(std::move(packet))));
+}
+void Deliver(net::MessageBase& m, int32_t code) {
+    DeliverBytes(framework::MessageIdOf(m), code, framework::MessageEncoder::Serialize(m));
+}
+}  // namespace
+
+// The body-less start-cleared and ready replies do nothing for an error
+// code; with 0 they clear the start flag and tell the ready state.
+TEST_F(Module82Hud, BodylessRepliesWithAnErrorCodeChangeNothing) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({Module82Note::StartState.Name(), Module82Note::Ready.Name()});
+    for (const auto& [code, told] : {std::pair{-3, false}, std::pair{0, true}}) {
+        boot::StartupState::StartFlag = true;
+        log.entries.clear();
+        DeliverBytes(names::kModule82StartClearedReplyId, code, {});
+        DeliverBytes(names::kModule82ReadyReplyId, code, {});
+        EXPECT_EQ(boot::StartupState::StartFlag, !told) << code;
+        EXPECT_EQ(log.entries.size(), told ? 2u : 0u) << code;
+    }
+    framework::MessageHub::Clear();
+    boot::StartupState::StartFlag = false;
+}
+
+// The status list sets the skill lock by its lock status and tells its
+// statuses to the side panel.
+TEST_F(Module82Hud, TheStatusListLiftsTheLockBeforeItIsReadAndTellsItsEntries) {
+    Module82Proxy proxy;
+    support::NotificationRecorder log({Module82Note::StatusList.Name()});
+    net::Msg0510 m;
+    for (int32_t id : {5020, 5020, 12}) {
+        auto e = std::make_unique<net::Msg1088>();
+        e->statusId = id;
+        e->value = id * 2;
+        m.entries.push_back(std::move(e));
+    }
+    Deliver(m, 0);
+    EXPECT_TRUE(Module93Data::Blocked);
+    const auto* told = log.Last<std::vector<StatusEntry>>(Module82Note::StatusList.Name());
+    ASSERT_NE(told, nullptr);
+    ASSERT_EQ(told->size(), 3u);
+    EXPECT_EQ((*told)[2].Value, 24);
+    // A list without the lock status lifts the lock; an error reply changes nothing.
+    net::Msg0510 none;
+    Deliver(none, -2);
+    EXPECT_TRUE(Module93Data::Blocked);
+    Deliver(none, 0);
+    EXPECT_FALSE(Module93Data::Blocked);
+    ASSERT_EQ(log.entries.size(), 2u);
+    EXPECT_TRUE(log.Last<std::vector<StatusEntry>>(Module82Note::StatusList.Name())->empty());
+    framework::MessageHub::Clear();
+    Module82State::ResetForTests();
+}
+
+// The flag table starts with every id of its table off; a set flag adds an
+// id the table lacks. The first guide reply is told once per proxy.
+TEST_F(Module82Hud, TheFlagTableStartsFromItsTableAndTheFirstGuideReplyIsToldOnce) {
+    Module82State::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule82FlagTable,
+                                                         framework::Json::Deserialize(R"({"7": 1, "8": 1})"));
+    Module82Proxy proxy;
+    net::Msg0392 set;
+    set.markedId = 9;
+    proxy.OnFlagSet(set);
+    EXPECT_EQ(Module82FlagTable::Flags, (std::map<int32_t, bool>{{7, false}, {8, false}, {9, true}}));
+    EXPECT_TRUE(Module82FlagTable::Get(9));
+    EXPECT_FALSE(Module82FlagTable::Get(7));
+    support::NotificationRecorder log({Module82Note::FirstGuideReply.Name()});
+    net::Msg0422 guide;
+    proxy.OnGuideFeatures(guide);
+    proxy.OnGuideFeatures(guide);
+    EXPECT_EQ(log.entries.size(), 1u);
+    Module82State::ResetForTests();
+}
+
 TEST_F(Module82Hud, TheEntryBarPacksTheEntriesOfOpenFeaturesIntoConsecutiveSlots) {
     ui::GameGlobals::Module41Enabled = false;
     EntryButtonBar* bar = EntryButtonBar::Instance();
@@ -831,24 +981,44 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_EQ(Module82IconGroupOne::instance, group);
     EXPECT_EQ(hud_->featureMenu->groupTwo.get(), nullptr) << "no anchor entry for group two";
     ASSERT_EQ(group->entries.size(), 1u);
-    EXPECT_NE(group->FindEntry("Module53Window"), nullptr);
+    ui::IconCell* module53 = group->FindEntry("Module53Window");
+    ASSERT_NE(module53, nullptr);
+    EXPECT_FALSE(module53->gameObject()->activeSelf()) << "its feature is closed";
     EXPECT_EQ(group->gameObject()->name(), names::kModule82GroupOneRootName);
     EXPECT_EQ(group->entries[0]->width, Module82IconGroup::kCellWidth);
     EXPECT_EQ(group->entries[0]->height, Module82IconGroup::kCellHeight);
     EXPECT_FALSE(group->gameObject()->activeSelf());
-    // The anchor entry opens and closes it.
+    // The anchor entry opens it, its entries refreshed; a tap outside closes it.
+    ui::GameGlobals::SetFeatureOpen("Module53Window", true);
     hud_->featureMenu->OnEntryClick(hud_->featureMenu->FindEntry("GroupOneEntry")->gameObject());
     EXPECT_TRUE(group->shown);
+    EXPECT_TRUE(module53->gameObject()->activeSelf());
     group->OnClose(nullptr);
     EXPECT_FALSE(group->shown);
     // Reaching level 50 adds the second row at the next slot.
     framework::DataManager::Instance().LocalPlayer->Level = 50;
     group->RebuildEntries();
     ASSERT_EQ(group->entries.size(), 2u);
-    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-39, 40, -10));
-    // Entry positions: the fifth starts the second row.
-    EXPECT_EQ(Module82IconGroup::EntryPosition(0), engine::Vector2(-120, 40));
-    EXPECT_EQ(Module82IconGroup::EntryPosition(4), engine::Vector2(-120, -40));
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-44, 40, -10));
+    // A hidden entry leaves no gap; the fifth shown one starts the second row.
+    for (const char* name : {"Module05Window", "Module39Window", "Module66Window", "Module55Window"})
+        group->AddEntry(name);
+    ui::GameGlobals::SetFeatureOpen("Module53Window", false);
+    group->RefreshEntries();
+    EXPECT_EQ(group->entries[1]->transform()->localPosition(), engine::Vector3(-125, 40, -10));
+    EXPECT_EQ(group->entries[5]->transform()->localPosition(), engine::Vector3(-125, -40, -10));
+    EXPECT_EQ(group->background->GetWidth(), 325);
+    EXPECT_EQ(group->background->GetHeight(), 180);
+    ui::GameGlobals::SetFeatureOpen("Module53Window", true);
+    group->RefreshEntries();
+    EXPECT_EQ(group->entries[4]->transform()->localPosition(), engine::Vector3(-125, -40, -10));
+    // With nothing shown the background keeps its size.
+    for (const auto& e : group->entries) e->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_EQ(group->background->GetHeight(), 180);
+    for (size_t i = 0; i < 4; ++i) group->entries[i]->gameObject()->SetActive(true);
+    group->Refresh();
+    EXPECT_EQ(group->background->GetHeight(), 100) << "four shown fill one row";
     // On map 60100 only level 1 reaches.
     auto own = framework::DataManager::Instance().LocalPlayer;
     own->MapId = 60100;
@@ -858,12 +1028,136 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     EXPECT_FALSE(Module82IconGroup::IsLevelReached(1));
 }
 
+TEST_F(Module82Hud, AnIconGroupsEntriesShowByFeatureAndSwitchAndActByTheirRow) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroup>();
+    group->Build(nullptr, Module82IconGroupOne::kKind);
+    const char* known[] = {"Module42Window", "ExternalLinkWindow",
+                           "Module36Window", "Module20Window",
+                           "Module27Window", names::kModule82GroupOneSpecialEntry,
+                           "Module30Window", "Unknown"};
+    for (const char* name : known) group->AddEntry(name);
+    // Visibility: a feature with its switch, a start-up flag that only hides.
+    ui::GameGlobals::SetFeatureOpen("Module30Window", true);
+    ui::GameGlobals::Switch20 = false;
+    boot::StartupState::ListPassStarted = false;
+    group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->SetActive(false);
+    group->RefreshEntries();
+    EXPECT_FALSE(group->FindEntry("Module30Window")->gameObject()->activeSelf()) << "its switch is off";
+    EXPECT_FALSE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf())
+        << "the refresh never shows it";
+    EXPECT_TRUE(group->FindEntry("Unknown")->gameObject()->activeSelf());
+    ui::GameGlobals::Switch20 = true;
+    group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->SetActive(true);
+    group->RefreshEntries();
+    EXPECT_TRUE(group->FindEntry("Module30Window")->gameObject()->activeSelf());
+    EXPECT_TRUE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf());
+    boot::StartupState::ListPassStarted = true;
+    group->RefreshEntries();
+    EXPECT_FALSE(group->FindEntry(names::kModule82GroupOneSpecialEntry)->gameObject()->activeSelf());
+    boot::StartupState::ListPassStarted = false;
+    ui::GameGlobals::Switch20 = false;
+
+    // Taps: the window opens, the badge clears, the tab (the entry's feature
+    // id) goes before or after; every tap closes the popup.
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1159": {"window": "ExternalLinkWindow"}}})"));
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module82Note::TabSelected.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::TabSelected.Name()});
+    const struct {
+        const char* name;
+        std::vector<std::string> sent;
+        bool badgeCleared;
+    } cases[] = {
+        {"Module42Window", {"Module42Window"}, true},
+        {"ExternalLinkWindow", {"tab1159", "ExternalLinkWindow"}, false},
+        {"Module20Window", {"Module20Window", "tab0"}, false},
+        {"Module27Window", {"Module27Window", "tab0"}, true},
+        {"Module36Window", {}, false},    // its switch is off
+        {"Unknown", {"Unknown"}, false},  // the development menu's further entries
+    };
+    ui::GameGlobals::Switch28 = false;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.entries.clear();
+        ui::IconCell* cell = group->FindEntry(c.name);
+        cell->ShowBadge(true);
+        group->SetShown(true);
+        group->OnEntryClick(cell->gameObject());
+        EXPECT_FALSE(group->shown);
+        std::vector<std::string> sent;
+        for (const auto& e : recorder.entries) {
+            const auto* open = e.body.TryAs<framework::WindowOpenRequest>();
+            const auto* id = e.body.TryAs<int32_t>();
+            sent.push_back(open ? open->windowName : "tab" + std::to_string(id ? *id : -1));
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(!cell->badgeShown, c.badgeCleared);
+    }
+}
+
+TEST_F(Module82Hud, TheFloatingMarkerRisesBesideTheBottomRightAnchorGrowsAndGoesAfterThreeSeconds) {
+    const engine::Vector3 a = ui::HudScreenAnchors::BottomRightAnchor->transform()->localPosition();
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto marker = ui::UIFactory::AddChildComponent<Module82FloatingMarker>(holder.get(), 0, 0, 0);
+    engine::Handle<engine::GameObject> object(marker->gameObject());
+    engine::test::Step(1);
+    ASSERT_TRUE(marker->marker);
+    engine::Transform* icon = marker->marker->transform();
+    EXPECT_LT(icon->localScale().x, 0.5f) << "it starts small";
+    engine::test::StepFor(0.5);
+    EXPECT_EQ(icon->localPosition(), engine::Vector3(a.x - 400, a.y + 200, 0)) << "150 above, then 50 higher";
+    EXPECT_EQ(icon->localScale(), engine::Vector3(1, 1, 1));
+    EXPECT_TRUE(object);
+    engine::test::StepFor(2.4);
+    EXPECT_TRUE(object) << "not before three seconds";
+    engine::test::StepFor(0.2);
+    EXPECT_FALSE(object);
+}
+
+TEST_F(Module82Hud, AnOpeningGroupPointsARunningGuideAtTheLocatedEntryOrEndsIt) {
+    Module82IconGroup* group = hud_->featureMenu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    ui::IconCell* entry = group->AddEntry("Module05Window");
+    GuideSession::ResetForTests();
+    GuideSession::guideName = "guide";
+    hud_->featureMenu->locatedName = "Module05Window";
+    group->Toggle();
+    EXPECT_TRUE(group->shown);
+    EXPECT_EQ(GuideSession::lastTarget.get(), entry->gameObject());
+    EXPECT_EQ(entry->transform()->localPosition().z, -10);
+    group->Toggle();
+    EXPECT_FALSE(group->shown);
+    // An entry this group lacks ends the guide.
+    hud_->featureMenu->locatedName = "Module99Missing";
+    group->Toggle();
+    EXPECT_FALSE(GuideSession::IsActive());
+    GuideSession::ResetForTests();
+    hud_->featureMenu->locatedName.clear();
+}
+
+TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroupTwo>();
+    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    ui::IconCell* entry = group->AddEntry("Module63Window");
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupTwo::kFeature, false));
+    entry->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupTwo::kFeature, false));
+}
+
 TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClosePush) {
     auto group = Module82IconGroupTwo::Create(hud_->featureMenu->gameObject(), nullptr);
     ASSERT_EQ(Module82IconGroupTwo::instance, group.get());
     EXPECT_EQ(group->gameObject()->name(), names::kModule82GroupTwoRootName);
     group->menuTable = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
-        R"({"1": {"name": "Module27Window", "level": 1, "kind": 3}, "2": {"name": "Module90Window", "level": 1, "kind": 3}})"));
+        R"({"1": {"name": "Module27Window", "level": 1, "kind": 2}, "2": {"name": "Module90Window", "level": 1, "kind": 2}})"));
+    Module82IconGroupTwo::instance = group.get();
     group->RebuildEntries();
     EXPECT_EQ(group->FindEntry("Module27Window"), nullptr) << "the ranking is not open yet";
     EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
@@ -874,6 +1168,42 @@ TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClos
     EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
     Module82IconGroupTwo::instance = nullptr;
     Module82IconGroupTwo::module27Open = false;
+}
+
+// Group one's listed entry follows the switch only while the session value
+// is listed; its rows' levels remove entries of any group; its feature opens
+// at the first shown entry and is never closed by the group.
+TEST_F(Module82Hud, GroupOnesListedEntryFollowsTheSwitchOnlyForAListedSession) {
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroupOne>();
+    group->Build(nullptr, Module82IconGroupOne::kKind);
+    group->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "GroupOneListedEntry", "level": 1, "kind": 3},)"
+                                     R"( "2": {"name": "Module90Window", "level": 1, "kind": 3},)"
+                                     R"( "3": {"name": "Module91Window", "level": 1, "kind": 2}})"));
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule82ListedSessionsTable,
+                                                         framework::Json::Deserialize(R"({"listed": [7, 9]})"));
+    ui::GameGlobals::SetFeatureOpen(Module82IconGroupOne::kFeature, false);
+    struct Case {
+        int32_t session;
+        bool switchOn, present;
+    };
+    // In order: listed and on adds, unlisted leaves it, listed and off removes.
+    for (const Case& c : {Case{9, true, true}, Case{3, false, true}, Case{7, false, false}, Case{3, true, false}}) {
+        scene::SessionGlobals::SetInt26(c.session);
+        ui::GameGlobals::ListedEntrySwitch = c.switchOn;
+        group->RebuildEntries();
+        EXPECT_EQ(group->FindEntry(names::kModule82GroupOneListedEntry) != nullptr, c.present) << c.session;
+        EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
+        EXPECT_EQ(group->FindEntry("Module91Window"), nullptr) << "a row of group two";
+    }
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false));
+    for (const auto& e : group->entries) e->gameObject()->SetActive(false);
+    group->Refresh();
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupOne::kFeature, false)) << "never closed here";
+    scene::SessionGlobals::SetInt26(0);
+    ui::GameGlobals::ListedEntrySwitch = false;
+    ui::GameGlobals::ResetOpenFeatures();
 }
 
 TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {
@@ -923,6 +1253,122 @@ TEST_F(Module82Hud, TheToggleFoldsTheRowsToOnePointAndTheNextLayoutUnfoldsThem) 
     EXPECT_EQ(Tweens(), before);
 }
 
+// A removal of an entry that neither list holds destroys nothing and
+// still lays the menu out; the menu's buttons are 75 x 75.
+TEST_F(Module82Hud, RemovingAnEntryOutsideTheListsLeavesItAndStillLaysOut) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ui::IconCell* own = menu->FindEntry("Module88Window");
+    ASSERT_NE(own, nullptr);
+    EXPECT_EQ(own->width, Module82FeatureMenu::kCellSize);
+    EXPECT_EQ(own->height, Module82FeatureMenu::kCellSize);
+    auto stranger = GameGlobals::CreateScaledButton(root_->gameObject(), "Stranger", "dev_slot", "dev_slot", "", 40, 40,
+                                                    0, 0, true);
+    ASSERT_TRUE(stranger);
+    auto tick = [] {
+        for (int i = 0; i < 12; ++i) framework::EventChannels::TickAll();
+    };
+    tick();
+    for (ui::IconCell* cell : {stranger.get(), static_cast<ui::IconCell*>(nullptr)}) {
+        const int32_t before = menu->layouts;
+        menu->RemoveEntry(cell);
+        tick();
+        EXPECT_EQ(menu->layouts, before + 1);
+    }
+    engine::test::Step(2);
+    EXPECT_TRUE(stranger) << "not the menu's to destroy";
+    const size_t count = menu->listOne.size();
+    menu->RemoveEntry(own);
+    engine::test::Step(2);
+    EXPECT_EQ(menu->listOne.size(), count - 1);
+    EXPECT_EQ(menu->FindEntry("Module88Window"), nullptr);
+}
+
+// The auto group and the quick button stand by the map; the quick button
+// is hidden on three maps whatever is asked.
+TEST_F(Module82Hud, TheAutoGroupAndTheQuickButtonStandByTheMap) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_TRUE(menu->autoGroup && menu->scaledButton && menu->autoButton);
+    EXPECT_FALSE(menu->autoGroup->activeSelf()) << "not shown at the start";
+    EXPECT_EQ(menu->scaledButton->transform()->localPosition(), engine::Vector3(120, -210, -10));
+    struct Case {
+        int32_t map;
+        bool show;
+        engine::Vector3 group, quick;
+        bool quickShown;
+    };
+    const Case cases[] = {
+        {30001, true, {50, -210, 0}, {120, -225, -10}, true},
+        {1001, true, {120, -140, 0}, {120, -225, -10}, true},
+        {1001, false, {120, -140, 0}, {120, -210, -10}, true},
+        {50001, true, {120, -140, 0}, {120, -225, -10}, false},
+    };
+    for (const Case& c : cases) {
+        framework::DataManager::Instance().LocalPlayer->MapId = c.map;
+        menu->scaledButton->gameObject()->SetActive(true);
+        menu->autoButton->gameObject()->SetActive(false);
+        menu->PlaceAutoButton(c.show);
+        EXPECT_EQ(menu->autoGroup->activeSelf(), c.show) << c.map;
+        EXPECT_EQ(menu->autoGroup->transform()->localPosition(), c.group) << c.map;
+        EXPECT_EQ(menu->scaledButton->transform()->localPosition(), c.quick) << c.map;
+        EXPECT_EQ(menu->scaledButton->gameObject()->activeSelf(), c.quickShown) << c.map;
+        EXPECT_EQ(menu->autoButton->gameObject()->activeSelf(), c.show) << c.map;
+    }
+    framework::DataManager::Instance().LocalPlayer->MapId = 60100;
+    menu->autoButton->gameObject()->SetActive(false);
+    menu->PlaceAutoButton(true);
+    EXPECT_FALSE(menu->autoButton->gameObject()->activeSelf()) << "no auto play on map 60100";
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+}
+
+// A tap on the target frame shows the player menu for another player, not
+// for other kinds and not on map 40005.
+TEST_F(Module82Hud, TappingTheTargetFrameShowsThePlayerMenuOfAnotherPlayerOnly) {
+    Module82Item* frame = hud_->targetFrame.get();
+    ASSERT_NE(frame, nullptr);
+    auto player = std::make_shared<framework::PlayerData>();
+    player->Kind = Module82Item::kPlayerKind;
+    player->EntityId = 77;
+    player->ExtraText = "云天河";
+    player->Level = 30;
+    auto monster = std::make_shared<framework::PlayerData>();
+    monster->Kind = 261;
+    struct Case {
+        std::shared_ptr<framework::PlayerData> data;
+        int32_t map;
+        bool shown;
+    };
+    for (const Case& c : {Case{monster, 1001, false}, Case{player, 40005, false}, Case{player, 1001, true}}) {
+        framework::DataManager::Instance().LocalPlayer->MapId = c.map;
+        frame->data = c.data;
+        frame->OnClick(nullptr);
+        ui::ObjectPairPopup* popup = ui::ObjectPairPopup::instance.get();
+        EXPECT_EQ(popup && popup->IsOpen(), c.shown) << c.map;
+        if (!c.shown || !popup) continue;
+        ASSERT_NE(popup->target, nullptr);
+        EXPECT_EQ(popup->target->id, 77);
+        EXPECT_EQ(popup->target->name, "云天河");
+        EXPECT_EQ(popup->target->level, 30);
+        EXPECT_EQ(popup->transform()->localPosition(), engine::Vector3(-136, 176, 0));
+        popup->Close();
+    }
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+    frame->data.reset();
+}
+
+// The minimap marks four kinds of entity, each with its own sprite.
+TEST(Module82Rules, TheMinimapMarksFourKindsOfEntity) {
+    const std::pair<int32_t, const char*> kinds[] = {{262, names::kModule82MarkerSelfSprite},
+                                                     {257, names::kModule82MarkerNpcSprite},
+                                                     {261, names::kModule82MarkerMonsterSprite},
+                                                     {259, names::kModule82MarkerPlayerSprite},
+                                                     {263, nullptr},
+                                                     {265, nullptr}};
+    for (const auto& [kind, sprite] : kinds) {
+        const char* got = MiniMapWidget::MarkerSprite(kind);
+        EXPECT_EQ(got ? std::string(got) : "", sprite ? std::string(sprite) : "") << kind;
+    }
+}
+
 TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHiddenOne) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ui::IconCell* own = menu->FindEntry("Module88Window");
@@ -945,6 +1391,13 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
     EXPECT_EQ(menu->LocateButton("Module88Window"), own);
     EXPECT_TRUE(own->gameObject()->activeSelf());
     EXPECT_EQ(own->transform()->localPosition(), slot);
+    // Only the shown entries of list one before it count.
+    EXPECT_EQ(menu->VisibleIndexOf("Module88Window"), 0);
+    own->gameObject()->SetActive(false);
+    EXPECT_EQ(menu->VisibleIndexOf("GroupOneEntry"), 0);
+    own->gameObject()->SetActive(true);
+    EXPECT_EQ(menu->VisibleIndexOf("GroupOneEntry"), 1);
+    EXPECT_EQ(menu->VisibleIndexOf("Module78Window"), -1) << "an entry of list two";
     // The introduction overlay flies into the located entry of the main
     // screen's menu.
     InstallModule82Services();
@@ -1132,15 +1585,18 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
 TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     // Only the requests are looked at here: no window opens.
     framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module42Note::Activate.Name());
     support::NotificationRecorder recorder({framework::kWindowOpen.Name(), "Module83TravelNotification",
-                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name()});
+                                            names::kRequestHubPanelNote, Module16Notes::RequestRewards.Name(),
+                                            Module42Note::Activate.Name()});
     auto tap = [&](const std::string& name) {
-        auto object = engine::GameObject::Create(name);
+        auto object = ui::UIFactory::AddChildAt(root_->gameObject(), 100, 50, 0);
+        object->SetName(name);
         hud_->featureMenu->OnEntryClick(object.get());
     };
     tap("Module83Window");  // opens only, at the tap
     tap("Module62Window");  // toggles
-    tap("100000031");       // a Module42 activity the own character may enter
+    tap("100000031");       // a Module42 activity: Module42's command acts on it
     tap("not a number");
     GameGlobals::Switch28 = false;
     tap("Module19Window");  // needs its switch
@@ -1166,17 +1622,20 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->windowName, "Module83Window");
     EXPECT_EQ(first->mode, 1);
+    EXPECT_NE(first->position, engine::Vector3{}) << "the tap position";
     EXPECT_EQ(second->windowName, "Module62Window");
     EXPECT_EQ(second->mode, 0);
-    const auto* activity = recorder.entries[2].body.TryAs<framework::WindowOpenRequest>();
+    EXPECT_EQ(second->position, engine::Vector3{});
+    EXPECT_FALSE(Module82FeatureMenu::Module62MarkerFlag);
+    Module82FeatureMenu::Module62MarkerFlag = true;
+    EXPECT_EQ(recorder.entries[2].name, Module42Note::Activate.Name());
+    const auto* activity = recorder.entries[2].body.TryAs<int32_t>();
     ASSERT_TRUE(activity);
-    EXPECT_EQ(activity->windowName, names::kModule42WindowName);
-    EXPECT_EQ(activity->mode, 0);
-    EXPECT_EQ(Module42Window::SelectedId, 100000031) << "the window opens on the activity";
-    Module42Window::SelectedId = Module42Window::kNoSelection;
+    EXPECT_EQ(*activity, 100000031);
     const auto* walk = recorder.entries[3].body.TryAs<scene::TravelTarget>();
     ASSERT_TRUE(walk);
     EXPECT_EQ(walk->mapId, 10400);
+    EXPECT_EQ(walk->text, "");
 
     // Module68's board is no registered window: its entry shows the panel.
     tap("Module68Panel");
@@ -1184,6 +1643,60 @@ TEST_F(Module82Hud, TheMenuDispatcherOpensTogglesOrHandsTheNumberOn) {
     EXPECT_TRUE(Module68Panel::Current->IsOpen());
     EXPECT_EQ(recorder.entries.size(), 7u) << "no window-open request for the board";
     Module68Panel::Current->Close();
+}
+
+TEST_F(Module82Hud, TheMenuDispatchersRowsSetTheirFlagsAndTheirCellsBadgeAndMarker) {
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    framework::AppFacade::Instance().RemoveCommand(Module82Note::TabSelected.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::TabSelected.Name()});
+    Module24Config::Root =
+        std::make_shared<framework::JsonValue>(framework::Json::Deserialize(R"({"keys": {"1014": 1}})"));
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kFeatureBadgeTableName,
+                                                         framework::Json::Deserialize(R"({"badges": {}})"));
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    const struct {
+        const char* name;
+        std::vector<std::string> sent;  // windows opened (mode), "tab" for the feature id
+        bool badgeOff;
+        bool markerOff;
+    } cases[] = {
+        {"Module62Window", {"Module62Window 0"}, true, true},
+        {"Module39Window", {"Module39Window 0"}, true, false},
+        {"Module03Window", {"Module03Window 0"}, false, false},
+        {"Module24SecondWindow", {"Module24SecondWindow 0"}, false, true},
+        {"Module71Window", {"Module71Window 1"}, false, false},
+        {"Module77Window", {"Module77Window 0"}, false, true},
+        {names::kModule82Module03TabEntry, {"Module03Window 0", "tab"}, false, false},
+        {names::kModule82Module22SecondEntry, {"Module22Window 0"}, false, false},
+        {"Module42Window", {"Module42Window 0"}, false, false},
+        {"1014", {"Module24FourthWindow 0"}, false, true},  // a Module24 entry
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.entries.clear();
+        auto object = ui::UIFactory::AddChildAt(root_->gameObject(), 100, 50, 0);
+        object->SetName(c.name);
+        auto cell = object->AddComponent<ui::IconCell>();
+        cell->badgeShown = true;
+        cell->effectShown = true;
+        menu->OnEntryClick(object.get());
+        std::vector<std::string> sent;
+        for (const auto& e : recorder.entries) {
+            const auto* open = e.body.TryAs<framework::WindowOpenRequest>();
+            sent.push_back(open ? open->windowName + " " + std::to_string(open->mode) : "tab");
+            if (open) EXPECT_EQ(open->position, engine::Vector3{}) << "no tap position";
+        }
+        EXPECT_EQ(sent, c.sent);
+        EXPECT_EQ(!cell->badgeShown, c.badgeOff);
+        EXPECT_EQ(!cell->effectShown, c.markerOff);
+    }
+    EXPECT_TRUE(menu->row25Tapped);
+    EXPECT_EQ(Module42Window::SelectedId, Module82FeatureMenu::kEscortActivityId);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
+    Module82FeatureMenu::Module62MarkerFlag = true;
+    Module24Config::ResetForTests();
 }
 
 TEST_F(Module82Hud, TheMenuDispatcherOpensModule40sSecondWindowAndTheModule18WindowItsFlagsChoose) {
@@ -1236,8 +1749,14 @@ TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     Module82Ui* tabs = hud_->ui.get();
     tabs->SetTabs(0, {3, 0});
     EXPECT_EQ(tabs->TabButton(3)->transform()->localPosition().x, 42);
-    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().x, 114);
+    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition(), engine::Vector3(114, 0, 0));
     EXPECT_FALSE(tabs->TabButton(2)->activeSelf());
+    EXPECT_EQ(tabs->pageA->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    auto panel = tabs->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->GetDepth(), 4);
+    EXPECT_EQ(tabs->tab[1]->GetWidth(), 75);
+    EXPECT_EQ(tabs->tab[1]->GetHeight(), 34);
     EXPECT_EQ(tabs->TabAlpha(3), 1.0f) << "the first offered tab is selected";
     EXPECT_EQ(tabs->TabAlpha(0), 0.5f);
     EXPECT_TRUE(tabs->recordPage->activeSelf());
@@ -1423,7 +1942,7 @@ TEST(Module82Rules, StatusTextsTakeOneValueAPassAndClocksShowMinutesAndSeconds) 
 TEST_F(Module82Hud, TheStatusRowReusesItsCellsAndCountsDownOnTheCountdownMap) {
     framework::ConfigTables::Instance().SetTableForTests(
         Module82BottomInfo::kStatusTable,
-        framework::Json::Deserialize(R"({"9.countdown": "1", "9.text": "+{0}/{{0}}", "5011.text": "x"})"));
+        framework::Json::Deserialize(R"({"9": {"countdown": "1", "text": "+{0}/{{0}}"}, "5011": {"text": "x"}})"));
     Module82BottomInfo* row = hud_->bottomInfo.get();
     ASSERT_NE(row, nullptr);
     Notify(hudnote::kOwnStatusChanged, engine::Value(std::vector<OwnStatus>{{1, {}, -1}, {2, {}, -1}, {3, {}, -1}}));
@@ -1486,6 +2005,41 @@ TEST_F(Module82Hud, AFeatureBadgeChangeMarksTheMenuEntryItsRecordNames) {
     ui::FeatureBadgeConfig::Cached.reset();
 }
 
+// A record of another kind ends with the second icon group's badge (on
+// while one of 1050-1054 has state 1); Module29's mark goes with kind 2
+// only; the second fixed feature is told on.
+TEST_F(Module82Hud, OtherKindsOfBadgeRecordsMarkTheSecondGroupAndModule29IsToldOnlyForKindTwo) {
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1052": {"name": "Other", "kind": 3},)"
+                                     R"( "60": {"name": "Module29Window", "kind": 1},)"
+                                     R"( "61": {"name": "Module29Window", "kind": 2},)"
+                                     R"( "62": {"name": "BadgeFeatureB", "kind": 0}}})"));
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroupTwo>();
+    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    ui::IconCell* named = group->AddEntry(Module82IconGroupTwo::kBadgeEntry);
+    ASSERT_NE(named, nullptr);
+    Module82IconGroupTwo::instance = group.get();
+    support::NotificationRecorder told({Module29Note::Mark.Name(), Module82Note::BadgeNotifyB.Name()});
+    ui::FeatureBadgeState::SetState(1052, 1);
+    EXPECT_TRUE(named->badgeShown);
+    ui::FeatureBadgeState::SetState(1052, 2);
+    EXPECT_FALSE(named->badgeShown) << "state 1 only";
+    ui::FeatureBadgeState::SetState(60, 1);
+    EXPECT_TRUE(told.entries.empty()) << "a kind-1 record of Module29's window";
+    ui::FeatureBadgeState::SetState(61, 1);
+    ui::FeatureBadgeState::SetState(62, 1);
+    ASSERT_EQ(told.entries.size(), 2u);
+    EXPECT_EQ(told.entries[0].name, Module29Note::Mark.Name());
+    EXPECT_EQ(told.entries[1].name, Module82Note::BadgeNotifyB.Name());
+    Module82IconGroupTwo::instance = nullptr;
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+}
+
 TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillButtons) {
     Notify(hudnote::kShortNotice);
     ASSERT_TRUE(hud_->shortNoticeLabel);
@@ -1497,9 +2051,11 @@ TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillBut
 
     Notify(hudnote::kControlsLocked, engine::Value(true));
     EXPECT_FALSE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_FALSE(hud_->targetSwitch->gameObject()->activeSelf());
     ASSERT_TRUE(hud_->lockedLabel);
     Notify(hudnote::kControlsLocked, engine::Value(false));
     EXPECT_TRUE(hud_->sidePanel->gameObject()->activeSelf());
+    EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
     EXPECT_FALSE(hud_->lockedLabel);
 }
 
@@ -1826,14 +2382,18 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_FALSE(PrepareLink("Module99Window_1"));
     GameGlobals::SetFeatureOpen("Module99Window", true);
     EXPECT_TRUE(PrepareLink("Module99Window"));
-    // Module40's and Module42's windows take the feature check; Module42's
-    // entry is kept for its window either way, and needs a number.
+    // Module40's second window answers whether Module40's window is shown;
+    // Module42's entry answers Module42's check of the entry and is kept
+    // for its window either way, and needs a number.
+    InstallModule82Services();
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule40));
-    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_2"));
-    EXPECT_EQ(PendingLinks::Module42Index, 2);
-    GameGlobals::SetFeatureOpen(names::kLinkKeyModule40, true);
-    GameGlobals::SetFeatureOpen(names::kLinkKeyModule42, true);
+    auto shown = engine::GameObject::Create("Module40Window")->AddComponent<Module40Window>();
+    Module40Window::Current = shown.get();
     EXPECT_TRUE(PrepareLink(names::kLinkKeyModule40));
+    Module40Window::Current = nullptr;
+    GameGlobals::Switch25 = false;  // field 25: entry 100000044's switch
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_100000044"));
+    EXPECT_EQ(PendingLinks::Module42Index, 100000044);
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule42) + "_7"));
     EXPECT_EQ(PendingLinks::Module42Index, 7);
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule42)) << "no entry";
@@ -2162,7 +2722,8 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     window->OnButton(confirm.get());
     window->input->label->SetText("GMx");
     window->OnButton(confirm.get());
-    window->input->label->SetText("Lin");
+    // The shared cleaner takes the colour marks out of the typed text.
+    window->input->label->SetText("[ff0000]Lin[-]");
     window->OnButton(confirm.get());
     ASSERT_EQ(told.entries.back().name, NameInputWindow::kNameSubmit);
     const std::string* sent = told.entries.back().body.TryAs<std::string>();
@@ -2171,6 +2732,17 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     EXPECT_EQ(std::count_if(told.entries.begin(), told.entries.end(),
                             [](const auto& e) { return e.name == NameInputWindow::kNameSubmit; }),
               1);
+    // Shown, the framework's backdrop is darker; closed, it is back to its
+    // usual alpha and the chosen name is the own character's.
+    window->Show();
+    EXPECT_TRUE(window->isOpen);
+    ASSERT_TRUE(window->backdrop) << "the window framework's backdrop is up";
+    EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.8f);
+    window->Close();
+    EXPECT_FALSE(window->isOpen);
+    ASSERT_TRUE(window->backdrop);
+    EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.5f);
+    EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->ExtraText, std::optional<std::string>("Lin"));
 }
 
 TEST(Module82Rules, TheModule03TrackersButtonsFollowTheMap) {
@@ -2400,9 +2972,19 @@ TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderI
     framework::TextTable::ResetForTests();
     framework::TextTable::Load("107540=请输入名字");
     EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("请输入名字")), TextEntryWindow::Check::Ignore);
-    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("  ")), TextEntryWindow::Check::Ignore);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("")), TextEntryWindow::Check::Ignore);
     EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned("小GM")), TextEntryWindow::Check::Refuse);
     EXPECT_EQ(TextEntryWindow::Cleaned("云\u3000天"), "云天");
+    EXPECT_EQ(TextEntryWindow::Cleaned("[ff0000]云[-][b]天[/b]"), "云天") << "the markup goes";
+    // A space is not trimmed away: the word filter refuses it.
+    struct SpaceFilter : ITextFilter {
+        bool Refuses(const std::string& text, bool rejectSpaces, int) override {
+            return rejectSpaces && text.find(' ') != std::string::npos;
+        }
+    } filter;
+    engine::Service<ITextFilter>::Install(&filter);
+    EXPECT_EQ(TextEntryWindow::CheckText(TextEntryWindow::Cleaned(" 云天")), TextEntryWindow::Check::Refuse);
+    engine::Service<ITextFilter>::Uninstall(&filter);
     EXPECT_EQ(TextEntryWindow::CheckText("云天"), TextEntryWindow::Check::Send);
     framework::TextTable::ResetForTests();
 }
@@ -2741,10 +3323,26 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->windowName, names::kModule82SpecialActivityFeature);
     EXPECT_EQ(request->mode, 2) << "close only";
+    // A list of removals alone still gives the holders the map's flag.
+    menu->listTwoHolder->SetActive(false);
+    Notify(hudnote::kActivityStates, table({{.id = 9, .state = 0}}));
+    EXPECT_EQ(menu->FindEntry("9"), nullptr);
+    EXPECT_EQ(menu->listTwoHolder->activeSelf(), menu->UpdateMapFlag());
+    // State 5 of the two timed activities makes one timer, the first with
+    // the one map 10400, and no second.
+    ASSERT_EQ(ActivityTimerView::Instance, nullptr);
+    Notify(hudnote::kActivityStates, table({{.id = 100000040, .state = 1}, {.id = 100000042, .state = 2}}));
+    Notify(hudnote::kActivityStates,
+           table({{.id = 100000040, .state = 5, .seconds = 90},
+                  {.id = 100000042, .state = 5, .seconds = 30, .valueOne = 3, .valueTwo = 4}}));
+    ASSERT_NE(ActivityTimerView::Instance, nullptr);
+    EXPECT_EQ(ActivityTimerView::Instance->seconds, 90);
+    EXPECT_EQ(ActivityTimerView::Instance->ids, (std::vector<int32_t>{10400}));
     // A value that is no table forgets the kept one.
     EXPECT_FALSE(menu->activityTable.IsNull());
     Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
     EXPECT_TRUE(menu->activityTable.IsNull());
+    engine::Object::DestroyImmediate(ActivityTimerView::Instance->gameObject());
 }
 
 TEST_F(Module82Hud, EffectBStandsOnTheRootOnceAndGoesFiveHundredTicksLater) {

@@ -1,18 +1,28 @@
 // Module89's rules: the ranking values as each list kind shows them (the
 // grade names of kind 9 from the config table, the names of kind 5 from
 // their own table), the config table asked for once, and the rows the
-// proxy builds from a list reply (plain rows for the two plain kinds).
+// proxy builds from a list reply (plain rows for the two plain kinds), and
+// the model stage's special models with their effects on their points.
 #include "features/module89/Module89.h"
+
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/scene/Transform.h"
+#include "features/module79/Module79Pages.h"
 #include "features/module89/Module89Names.h"
 #include "features/module89/Module89Window.h"
 #include "features/notes/RankingLists.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0296.h"
 #include "net/messages/Msg1061.h"
@@ -123,4 +133,101 @@ TEST_F(Module89Rules, ListRepliesBecomeRowRecordsOrPlainRows) {
     first.extraValue = 18000000002LL;
     EXPECT_EQ(rows[0].As<CountdownListEntry>(), first);
     framework::AppFacade::Reset();
+}
+
+namespace {
+
+framework::LoadParam DevBundle(const std::string& folder, const std::string& name, const engine::Value& user) {
+    framework::LoadParam asset;
+    asset.path = framework::AssetPaths::BundlePath(name, folder);
+    asset.userData = user;
+    std::string error;
+    asset.bundle = engine::AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / folder / (name + ".iphone.assetbundle"), &error);
+    EXPECT_TRUE(asset.bundle) << error;
+    return asset;
+}
+
+bool LoadAsked(const std::string& path) {
+    auto& loader = framework::ResourceLoader::Instance();
+    bool asked = loader.queued().count(path) > 0 || loader.Loaded(path) != nullptr;
+    for (const auto& pending : loader.loading()) asked = asked || pending->path() == path;
+    return asked;
+}
+
+}  // namespace
+
+// The special models stand where their table puts them and bring their
+// effects: model 4 effects 3 (point 1) and 4 (point 2), each with the effect
+// setting; an effect without its model or of another name is hung nowhere.
+// The model and its effects are on the stage's layer (the UI's camera draws
+// only that one).
+TEST(Module89ModelStage, SpecialModelsStandInPlaceAndCarryTheirEffectsOnTheirPoints) {
+    constexpr int kStageLayer = 5;
+    auto go = engine::GameObject::Create("stage");
+    go->SetLayer(kStageLayer);
+    auto stage = go->AddComponent<Module89ModelStage>();
+    struct Place {
+        const char* model;
+        engine::Vector3 position, angles;
+    };
+    for (const Place& c : {Place{n::kModule89Model1, {272, -454, -200}, {16, -149, 10}},
+                           Place{n::kModule89Model3, {260, -445, -500}, {10, -150, 0}}}) {
+        stage->modelName = c.model;
+        framework::LoadParam model = DevBundle(n::kModule89DisplayModel, c.model, {});
+        stage->OnModelLoaded(model);
+        ASSERT_TRUE(stage->model) << c.model;
+        EXPECT_EQ(stage->model->transform()->localPosition(), c.position) << c.model;
+        EXPECT_EQ(stage->model->layer(), kStageLayer) << c.model;
+        const engine::Vector3 angles = stage->model->transform()->localEulerAngles();
+        EXPECT_NEAR(angles.x, c.angles.x, 0.01f) << c.model;
+        EXPECT_NEAR(angles.z, c.angles.z, 0.01f) << c.model;
+    }
+
+    // An effect before its model: kept, hung nowhere.
+    stage->Clear();
+    framework::LoadParam early =
+        DevBundle(n::kModule89EffectFolder, n::kModule89Effect4, engine::Value(std::string(n::kModule89Effect4)));
+    stage->OnEffectLoaded(early);
+    ASSERT_TRUE(stage->effectB);
+    EXPECT_EQ(stage->effectB->transform()->parent(), nullptr);
+    engine::Object::Destroy(stage->effectB.get());
+
+    stage->modelName = n::kModule89Model4;
+    framework::LoadParam model = DevBundle(n::kModule89DisplayModel, n::kModule89Model4, {});
+    stage->OnModelLoaded(model);
+    ASSERT_TRUE(stage->model);
+    for (const char* effect : {n::kModule89Effect3, n::kModule89Effect4})
+        EXPECT_TRUE(LoadAsked(framework::AssetPaths::BundlePath(effect, n::kModule89EffectFolder))) << effect;
+    EXPECT_FALSE(LoadAsked(framework::AssetPaths::BundlePath(n::kModule89Effect1, n::kModule89EffectFolder)));
+    struct Hung {
+        const char* effect;
+        engine::Handle<engine::GameObject>& field;
+        const char* point;
+    };
+    for (const Hung& c : {Hung{n::kModule89Effect3, stage->effectA, n::kModule89Point1},
+                          Hung{n::kModule89Effect4, stage->effectB, n::kModule89Point2}}) {
+        framework::LoadParam asset =
+            DevBundle(n::kModule89EffectFolder, c.effect, engine::Value(std::string(c.effect)));
+        stage->OnEffectLoaded(asset);
+        ASSERT_TRUE(c.field) << c.effect;
+        ASSERT_NE(stage->model->transform()->Find(c.point), nullptr) << c.point;
+        EXPECT_EQ(c.field->transform()->parent(), stage->model->transform()->Find(c.point)) << c.effect;
+        EXPECT_EQ(c.field->transform()->localPosition(), engine::Vector3(0, 0, 0));
+        auto settings = c.field->GetComponent<AttachmentSettings>();
+        ASSERT_TRUE(settings) << c.effect;
+        EXPECT_FLOAT_EQ(settings->firstSetting, 0.003125f);
+        EXPECT_EQ(c.field->layer(), kStageLayer) << c.effect;
+    }
+    engine::GameObject* kept = stage->effectA.get();
+    framework::LoadParam stray =
+        DevBundle(n::kModule89EffectFolder, n::kModule89Effect1, engine::Value(std::string("another")));
+    stage->OnEffectLoaded(stray);
+    EXPECT_EQ(stage->effectA.get(), kept);
+    stage->Clear();
+    EXPECT_FALSE(stage->model);
+    engine::Object::Destroy(go.get());
+    // The effect loads asked for and the objects go with the test.
+    framework::ResourceLoader::Instance().Reset();
+    engine::test::Shutdown();
 }

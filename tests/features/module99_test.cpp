@@ -20,6 +20,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0256.h"
 #include "net/messages/Msg0258.h"
 #include "net/messages/Msg0259.h"
@@ -305,6 +306,8 @@ protected:
         ui::UIAssets::Clear();
         Module99Data::ResetForTests();
         framework::AppFacade::Reset();
+        // The slot effect's loads go with the test: later tests ask for the same bundle.
+        framework::ResourceLoader::Instance().Reset();
         engine::test::Shutdown();
     }
     static Module99SlotCell& Cell(int32_t slot, int32_t extraA = -1, int32_t extraB = -1, int32_t extraC = -1) {

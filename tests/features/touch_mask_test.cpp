@@ -1,5 +1,6 @@
 // The touch mask: a region shown before the engine starts the mask, the
-// hole's shape and collider, a hole placed on its anchor, a tap in the hole
+// hole's shape and collider, the picture with the hole kept free of the
+// overlay, a hole placed on its anchor, a tap in the hole
 // that reaches the anchor once and never the hole again, the callback, a
 // delayed show, a close that also cancels a show still waiting, and the
 // running guide marking a dialog's button on it.
@@ -9,9 +10,18 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/BackendParam.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Display.h"
+#include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Raster.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
@@ -21,16 +31,20 @@
 #include "framework/channels/EventChannel.h"
 #include "scene/main/MainScene.h"
 #include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupServices.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
 
 using features::TouchMask;
 using features::TouchRegion;
@@ -120,8 +134,25 @@ TEST_F(TouchMaskTest, ARegionShownBeforeTheStartGetsItsHoleAndShape) {
         ASSERT_TRUE(mask->started);
         ASSERT_TRUE(mask->primitive);
         EXPECT_EQ(mask->primitive->name(), shape);
+        EXPECT_EQ(mask->primitive->transform()->parent(), mask->hole->transform());
         EXPECT_EQ(mask->primitive->transform()->localScale(), engine::Vector3(100, 60, 1));
         EXPECT_EQ(mask->holeCollider->size(), engine::Vector3(100, 60, 0));
+        // The unit sphere or cube with the collider of its shape, drawn with
+        // the shipped material on the shader that keeps the overlay off it.
+        auto filter = mask->primitive->GetComponent<engine::MeshFilter>();
+        ASSERT_TRUE(filter);
+        EXPECT_EQ(filter->sharedMesh().get(),
+                  engine::PrimitiveMesh(kind == 0 ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube).get());
+        EXPECT_EQ(bool(mask->primitive->GetComponent<engine::SphereCollider>()), kind == 0);
+        EXPECT_EQ(bool(mask->primitive->GetComponent<engine::BoxCollider>()), kind == 1);
+        auto renderer = mask->primitive->GetComponent<engine::MeshRenderer>();
+        ASSERT_TRUE(renderer && renderer->enabled());
+        auto material = renderer->sharedMaterial();
+        ASSERT_TRUE(material);
+        EXPECT_EQ(material.get(), engine::Resources::Load<engine::Material>(n::kTouchMaskMaterialName).get());
+        ASSERT_TRUE(material->shader());
+        EXPECT_EQ(material->shader()->name(), n::kTouchMaskShaderName);
+        EXPECT_LT(material->renderQueue(), TouchMask::kQueue) << "drawn before the overlay";
         TouchMask::Close();
         EXPECT_FALSE(TouchMask::instance);
         Frames(1);
@@ -272,3 +303,55 @@ TEST_F(TouchMaskTest, TheDialogsMarkTheirButtonForTheRunningGuideOnTheMask) {
     TapHole();
     EXPECT_EQ(log_, (std::vector<std::string>{"down", "up", "click"}));
 }
+
+// Drawn: the dark overlay everywhere but over the hole's shape, where what
+// lies under the mask stays as it was (an ellipse leaves the hole's
+// corners dark, a rectangle does not).
+class TouchMaskPicture : public TouchMaskTest, public ::testing::WithParamInterface<engine::RendererKind> {
+protected:
+    static constexpr int W = 568, H = 320;
+    void SetUp() override {
+        engine::Screen::SetResolution(W, H, false);
+        TouchMaskTest::SetUp();
+        atlas_ = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+        ASSERT_TRUE(atlas_);
+        ui::UIAssets::SetAtlasA(atlas_.get());
+        root_->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+        root_->GetScreenRoot()->manualHeight = 640;
+        engine::Display::SetRasterEnabled(true);
+        backendtest::UseBackend(GetParam());
+    }
+    void TearDown() override {
+        TouchMaskTest::TearDown();
+        ui::UIAssets::Clear();
+        engine::Display::SetRenderer(engine::RendererKind::GL);
+        engine::Screen::SetResolution(1136, 640, true);
+    }
+    // The pixel at a point of the mask's units (the screen is 640 units high).
+    static engine::Color32 At(float x, float y) {
+        const float unit = float(H) / 640;
+        return engine::Display::frame().GetPixel(int(W / 2 + x * unit), int(H / 2 + y * unit));
+    }
+    engine::Handle<uikit::UISpriteAtlas> atlas_;
+};
+
+TEST_P(TouchMaskPicture, TheOverlayDarkensAllButTheHolesShape) {
+    TouchMask::MaskColor.a = 1;
+    for (int32_t kind : {0, 1}) {
+        TouchRegion r = Region(kind, 200, 120);
+        r.X = 100;
+        TouchMask::Instance()->Show(r, nullptr, 0);
+        Frames(3);
+        const engine::Color32 inside = At(100, 0), outside = At(-200, -100), corner = At(100 + 95, 55);
+        EXPECT_GT(inside.r, 100) << "the hole shows what is under the mask, kind " << kind;
+        EXPECT_LT(outside.r, 20) << "the overlay is dark, kind " << kind;
+        if (kind == 0)
+            EXPECT_LT(corner.r, 20) << "outside the ellipse";
+        else
+            EXPECT_GT(corner.r, 100) << "inside the rectangle";
+        TouchMask::Close();
+        Frames(1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, TouchMaskPicture, backendtest::BothBackends(), backendtest::BackendName);

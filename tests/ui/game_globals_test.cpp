@@ -18,6 +18,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/globals/SceneOverlayHost.h"
 #include "ui/widgets/AnchoredWidget.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -279,6 +280,15 @@ TEST_F(Globals, CoveringWindowsDriveTheHud) {
     EXPECT_EQ(log.entries[0].body.As<int32_t>(), 2);
     EXPECT_EQ(log.entries[2].body.As<int32_t>(), 1);
     EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
+    // While the overlay host is busy the last close empties the list and
+    // sends nothing.
+    ui::RegisteredView* b = Open("WindowB");
+    ui::SceneOverlayHost::Busy = true;
+    b->Close();
+    ui::SceneOverlayHost::Busy = false;
+    EXPECT_TRUE(GameGlobals::OpenNameListTwo.empty());
+    ASSERT_EQ(log.entries.size(), 4u) << "only the open of WindowB";
+    EXPECT_EQ(log.entries[3].body.As<int32_t>(), 2);
 }
 
 // A window that renames its object once shown still leaves the lists it

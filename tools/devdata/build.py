@@ -2792,6 +2792,10 @@ def build_feature_assets(out, bundletool):
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module82's name input window: its background picture, 489 x 388.
+        ([sprite(names["kModule82NameWindowBackground"], "frame", 489, 388, (64, 52, 40, 245), (38, 30, 24, 245),
+                 (210, 176, 100, 255), radius=14)],
+         512, 512, names["kModule82UiAssetKind"], names["kModule82NameWindowBundle"]),
         # Module42's decoration beside its list, shown 452 x 386.
         ([sprite(names["kModule42DecorationName"], "frame", 452, 386, (70, 90, 80, 255), (36, 48, 44, 255),
                  (196, 164, 96, 255), radius=16)],
@@ -3099,7 +3103,8 @@ def build_files(src, out, bundletool):
 FEATURE_MODELS = (
     ("kModule91EffectKind", ("kModule91EffectPage0", "kModule91EffectPage1", "kModule91EffectPage2",
                              "kModule91EffectPage3", "kModule91EffectPage4", "kModule91EffectFirst",
-                             "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion"),
+                             "kModule91EffectSecond", "kModule91EffectExtra", "kModule91EffectCompanion",
+                             "kModule91SelectorEffect"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94MarkEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     # The request hub's mark under a marked player's overhead label.
@@ -3109,6 +3114,11 @@ FEATURE_MODELS = (
     ("kModule70EffectFolder", ("kModule70GlowEffect", "kModule70LinkEffect"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
+    # Module82's hint over a skill slot the skill guide points at (the attack
+    # button's hint has a source folder).
+    ("kModule82GuideHintFolder", ("kModule82GuideHintSecondAsset",), {"model": "sparkle"}),
+    # The glow over the own character's frame when the frame is built.
+    ("kModule82EffectFolder", ("kModule82PlayerFrameEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
     # The item detail window's model items: the three placed their own way
     # and one of the usual placement, each a mount in pixels whose animator
     # has the integer the panel sets.
@@ -3502,6 +3512,31 @@ def build_module79_pictures(names, out, bundletool):
     return 11
 
 
+def build_module89_models(names, out, bundletool):
+    """Module89's model stage: the four special models (figures in UI units
+    with the effect points 1 and 2), the four effects hung on them and the
+    player titles 1 to 5 (glowing over the UI). Returns the bundle count."""
+    count = 0
+    glow = {"model": "sparkle", "scale": 40, "queue": 3550}
+    points = {names["kModule89Point1"]: [0, 60, 0], names["kModule89Point2"]: [0, 150, 0]}
+    robes = ((0.8, 0.3, 0.2), (0.2, 0.6, 0.4), (0.3, 0.4, 0.9), (0.7, 0.5, 0.9))
+    for k, robe in enumerate(robes, 1):
+        model = names["kModule89Model" + str(k)]
+        pack_bundle({model + ".glb": glb({"model": "npc", "robe": list(robe), "trim": [0.95, 0.85, 0.4],
+                                          "points": points})},
+                    names["kModule89DisplayModel"], model, out, bundletool)
+        count += 1
+    for k in range(1, 5):
+        effect = names["kModule89Effect" + str(k)]
+        pack_bundle({effect + ".glb": glb(glow)}, names["kModule89EffectFolder"], effect, out, bundletool)
+        count += 1
+    for k in range(1, 6):
+        title = names["kModule89TitlePrefix"] + str(k)
+        pack_bundle({title + ".glb": glb(glow)}, names["kModule89TitleFolder"], title, out, bundletool)
+        count += 1
+    return count
+
+
 def build_module78_view(names, out, bundletool, effect):
     """Module78's equipment view: its sprite bundle (a frame per slot, the
     bottom, corner, tip, model background and set placeholder sprites), its
@@ -3593,6 +3628,7 @@ def build_window_assets(src, out, bundletool):
     pack_atlas(sprites, names["kModule43PictureSuffix"], names["kModule43RewardFolder"], out, bundletool)
     count += 1
     count += build_module79_pictures(names, out, bundletool)
+    count += build_module89_models(names, out, bundletool)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
     # Module82's portraits: the own frame's and the target frame's for the

@@ -24,6 +24,7 @@
 #include "engine/core/Text.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
+#include "engine/io/ServerWait.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -425,6 +426,7 @@ public:
     }
 
     void Submit(std::shared_ptr<Transfer> t) {
+        if (t->scheme != "file") ServerWait::Begin();  // ended by Complete
         {
             std::lock_guard lock(mutex_);
             incoming_.push_back(std::move(t));
@@ -542,6 +544,7 @@ public:
 
 private:
     void Complete(std::shared_ptr<Transfer> t) {
+        if (t->scheme != "file") ServerWait::End();
         std::lock_guard lock(mutex_);
         completed_.push_back(std::move(t));
         if (--inFlight_ == 0) idle_.notify_all();
@@ -758,7 +761,10 @@ Download::PendingFetch::~PendingFetch() {
     if (!transfer_ || transfer_->easy == nullptr) return;
     ThreadFetches& f = Fetches();
     CURL* easy = transfer_->easy;
-    if (attached_) curl_multi_remove_handle(f.multi, easy);
+    if (attached_) {
+        curl_multi_remove_handle(f.multi, easy);
+        ServerWait::End();
+    }
     f.ended.erase(easy);
     f.idle.push_back(easy);
     if (transfer_->headerList != nullptr) curl_slist_free_all(transfer_->headerList);
@@ -816,6 +822,7 @@ void Download::PendingFetch::Send() {
     ThreadFetches& f = Fetches();
     if (curl_multi_add_handle(f.multi, transfer_->easy) != CURLM_OK) return;
     attached_ = true;
+    ServerWait::Begin();  // ended where the transfer is taken off the set
     // Runs the transfer until the request is written (on a kept connection
     // at once; a new one is connected first) or the transfer has ended.
     CURL* easy = transfer_->easy;
@@ -869,6 +876,7 @@ Download::Result Download::PendingFetch::Wait() {
         Worker::Conclude(t, rc);
         curl_multi_remove_handle(f.multi, easy);
         attached_ = false;
+        ServerWait::End();
         f.idle.push_back(easy);
         t.easy = nullptr;
         if (t.headerList != nullptr) curl_slist_free_all(t.headerList);

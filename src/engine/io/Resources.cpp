@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Files.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 
 #ifndef CLIENT_RESOURCES_DIR
@@ -80,6 +84,39 @@ std::optional<fs::path> Locate(std::string_view path, std::optional<AssetType> t
     return std::nullopt;
 }
 
+// A material description: {"shader": name, "renderQueue": n,
+// "color": [r, g, b, a]}, every field optional (the default UI shader, the
+// shader's queue, white).
+std::shared_ptr<Object> MaterialFromJson(const std::string& name, const std::vector<uint8_t>& bytes,
+                                         std::string* error) {
+    const nlohmann::json j = nlohmann::json::parse(bytes.begin(), bytes.end(), nullptr, false);
+    if (!j.is_object()) {
+        *error = "not a material description (a JSON object)";
+        return nullptr;
+    }
+    Handle<Shader> shader;
+    if (auto it = j.find("shader"); it != j.end()) {
+        if (!it->is_string() || !(shader = Shader::Find(it->get<std::string>()))) {
+            *error = "no shader " + it->dump();
+            return nullptr;
+        }
+    }
+    auto material = std::make_shared<Material>(shader);
+    material->SetName(name);
+    if (auto it = j.find("renderQueue"); it != j.end() && it->is_number_integer())
+        material->SetRenderQueue(it->get<int>());
+    if (auto it = j.find("color"); it != j.end()) {
+        if (!it->is_array() || it->size() != 4 ||
+            !std::all_of(it->begin(), it->end(), [](const auto& v) { return v.is_number(); })) {
+            *error = "the colour is not four numbers";
+            return nullptr;
+        }
+        material->SetColor(
+            Color((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>()));
+    }
+    return material;
+}
+
 Handle<Object> LoadFile(const fs::path& file) {
     std::string key = file.string();
     auto& cache = R().cache;
@@ -105,25 +142,28 @@ Handle<Object> LoadFile(const fs::path& file) {
     AssetType type = Resources::TypeOfFile(file.filename().string());
     std::shared_ptr<Object> obj;
     std::string error;
-    switch (type) {
-        case AssetType::Text:
-        case AssetType::Bytes:
-            obj = std::make_shared<TextAsset>(name, std::move(bytes));
-            break;
-        case AssetType::Audio:
-            obj = AudioClip::FromWav(bytes, name, &error);
-            break;
-        case AssetType::Prefab:
-        case AssetType::Scene:
-            obj = std::make_shared<PrefabAsset>(name, std::move(bytes), type);
-            break;
-        case AssetType::Texture:
-            obj = Texture2D::FromImageBytes(bytes, name, &error);
-            break;
-        case AssetType::Model:
-            obj = ModelAsset::FromGlb(bytes, name, &error);
-            break;
-    }
+    if (LowerExtension(file) == ".mat")
+        obj = MaterialFromJson(name, bytes, &error);
+    else
+        switch (type) {
+            case AssetType::Text:
+            case AssetType::Bytes:
+                obj = std::make_shared<TextAsset>(name, std::move(bytes));
+                break;
+            case AssetType::Audio:
+                obj = AudioClip::FromWav(bytes, name, &error);
+                break;
+            case AssetType::Prefab:
+            case AssetType::Scene:
+                obj = std::make_shared<PrefabAsset>(name, std::move(bytes), type);
+                break;
+            case AssetType::Texture:
+                obj = Texture2D::FromImageBytes(bytes, name, &error);
+                break;
+            case AssetType::Model:
+                obj = ModelAsset::FromGlb(bytes, name, &error);
+                break;
+        }
     if (!obj) {
         Debug::LogError("Resources.Load: " + key + ": " + error);
         return {};

@@ -7,8 +7,10 @@
 //
 // The asset type follows the file's extension: .txt .json .xml .csv .html
 // .md are text, .bytes and anything else bytes (both TextAsset), .wav audio
-// (AudioClip), .png .jpg .jpeg textures (Texture2D), .prefab / .scene descriptions
-// (PrefabAsset). An upper area can add a file type of its own
+// (AudioClip), .png .jpg .jpeg textures (Texture2D), .prefab / .scene
+// descriptions (PrefabAsset), .mat materials (Material: the JSON object
+// {"shader": name, "renderQueue": n, "color": [r, g, b, a]}, each field
+// optional). An upper area can add a file type of its own
 // (RegisterFileType): its files become the objects its maker gives. Loading
 // the same path again gives the same object while it lives.
 #pragma once

@@ -1,6 +1,7 @@
 #include "engine/render/Display.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <deque>
@@ -72,6 +73,20 @@ void DropBackend() {
     s.backend.reset();
 }
 
+// The window's OpenGL context, or a headless one; null with `error` set.
+std::unique_ptr<GlContext> GetGlContext(State& s, std::string& error) {
+    std::unique_ptr<GlContext> context;
+    if (s.glBlocked) {
+        error = "OpenGL is blocked for this test";
+    } else if (window::IsOpen()) {
+        context = window::TakeGlContext();
+        if (!context) error = s.windowGlError.empty() ? "the window has no OpenGL context" : s.windowGlError;
+    } else {
+        context = CreateHeadlessGlContext(&error);
+    }
+    return context;
+}
+
 RenderBackend* Backend() {
     State& s = S();
     if (s.backend && s.madeFor == s.requested) return s.backend.get();
@@ -79,15 +94,7 @@ RenderBackend* Backend() {
     s.madeFor = s.requested;
     if (s.requested == RendererKind::GL) {
         std::string error;
-        std::unique_ptr<GlContext> context;
-        if (s.glBlocked) {
-            error = "OpenGL is blocked for this test";
-        } else if (window::IsOpen()) {
-            context = window::TakeGlContext();
-            if (!context) error = s.windowGlError.empty() ? "the window has no OpenGL context" : s.windowGlError;
-        } else {
-            context = CreateHeadlessGlContext(&error);
-        }
+        std::unique_ptr<GlContext> context = GetGlContext(s, error);
         if (context) s.backend = MakeGLBackend(std::move(context), &error);
         if (!s.backend)
             Debug::LogWarning("Display: no OpenGL renderer (" + error + "); drawing with the software renderer");
@@ -225,6 +232,15 @@ bool BuildCommand(const Matrix4x4& viewProj, Renderer& r, const Material& m, Dra
     out.dynamicOwner = g.dynamicOwner;
     out.dynamicVersion = g.dynamicVersion;
     out.localToClip = viewProj * g.localToWorld;
+    if (!d.colorWrite) {
+        // Premultiplied transparent black: every pixel keeps its colour (in
+        // both backends), the depth is written.
+        st.blend = BlendMode::Premultiplied;
+        st.tint = Color(0, 0, 0, 0);
+        st.texture = nullptr;
+        st.clipCount = 0;
+        return true;
+    }
     if (d.greyscale) {
         st.texture = GreyTextureOf(st.texture);
         const float y = st.tint.grayscale();
@@ -516,6 +532,36 @@ void Display::SetRenderer(RendererKind kind) {
 
 RendererKind Display::requestedRenderer() { return S().requested; }
 RendererKind Display::renderer() { return Backend()->kind(); }
+
+bool Display::IsSoftwareRasteriser(std::string_view glRenderer) {
+    std::string lower(glRenderer);
+    for (char& c : lower) c = char(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (lower.find(name) != std::string::npos) return true;
+    return false;
+}
+
+std::string Display::ChooseDefaultRenderer() {
+    State& s = S();
+    if (s.requested != RendererKind::GL) SetRenderer(RendererKind::GL);
+    DropBackend();
+    s.madeFor = RendererKind::GL;
+    std::string error;
+    std::unique_ptr<GlContext> context = GetGlContext(s, error);
+    std::string driver = context ? GlRendererName(*context) : std::string();
+    if (context && IsSoftwareRasteriser(driver)) {
+        // Our own rasteriser draws the same frames several times faster
+        // than a driver that rasterises on the CPU too.
+        context.reset();
+        SetRenderer(RendererKind::Software);
+        return "the OpenGL driver, " + driver + ", is a software rasteriser";
+    }
+    if (context) s.backend = MakeGLBackend(std::move(context), &error);
+    if (s.backend) return "the OpenGL driver, " + driver + ", is a hardware one";
+    Debug::LogWarning("Display: no OpenGL renderer (" + error + "); drawing with the software renderer");
+    s.backend = MakeSoftwareBackend();
+    return "there is no OpenGL renderer";
+}
 
 const char* Display::RendererName(RendererKind kind) { return kind == RendererKind::GL ? "gl" : "software"; }
 

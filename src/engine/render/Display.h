@@ -10,9 +10,10 @@
 // GUI and gizmo overlay is drawn into the frame and the window shows it.
 //
 // The drawing itself is done by one of two backends (RenderBackend.h):
-// OpenGL 3.3 (the default; headless through EGL, in the window through
-// SDL2) or the software rasteriser, the reference for golden images. When
-// no OpenGL context can be had, the first frame says so in one log line and
+// OpenGL 3.3 (headless through EGL, in the window through SDL2) or the
+// software rasteriser, the reference for golden images. GL is asked for
+// unless set otherwise; ChooseDefaultRenderer picks by the driver. When no
+// OpenGL context can be had, the first frame says so in one log line and
 // the software backend draws instead.
 //
 // Headless is the default: no display is needed, and SDL is only started by
@@ -55,6 +56,14 @@ public:
     // The backend drawing the frames (after a fall-back to software), made
     // now when no frame has been drawn yet.
     static RendererKind renderer();
+    // The renderer by default, chosen before the first frame (after the
+    // window is opened, when there is one): OpenGL on a hardware driver, the
+    // software renderer where the OpenGL driver is itself a software
+    // rasteriser (or there is no OpenGL at all). Returns why, for the log.
+    static std::string ChooseDefaultRenderer();
+    // Whether an OpenGL renderer string (GL_RENDERER) names a driver that
+    // rasterises on the CPU: llvmpipe, softpipe or swrast, in any case.
+    static bool IsSoftwareRasteriser(std::string_view glRenderer);
     // "gl" and "software".
     static const char* RendererName(RendererKind kind);
     static bool ParseRenderer(std::string_view name, RendererKind& out);

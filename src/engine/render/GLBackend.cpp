@@ -1271,6 +1271,12 @@ private:
 
 }  // namespace
 
+std::string GlRendererName(GlContext& context) {
+    if (!context.MakeCurrent()) return {};
+    const GLubyte* name = glGetString(GL_RENDERER);
+    return name ? std::string(reinterpret_cast<const char*>(name)) : std::string();
+}
+
 std::unique_ptr<RenderBackend> MakeGLBackend(std::unique_ptr<GlContext> context, std::string* error) {
     if (!context) {
         if (error) *error = "no OpenGL context";

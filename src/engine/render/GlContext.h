@@ -28,4 +28,8 @@ public:
 // is needed. Null with `error` set when none can be had.
 std::unique_ptr<GlContext> CreateHeadlessGlContext(std::string* error);
 
+// The context's GL_RENDERER string (made current first); empty when it
+// cannot be made current.
+std::string GlRendererName(GlContext& context);
+
 }  // namespace engine

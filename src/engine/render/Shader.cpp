@@ -49,6 +49,11 @@ struct Registry {
         greyModel.blend = BlendMode::Alpha;  // cut-outs stay cut out
         greyModel.greyscale = true;
         Add(Shader::kGreyModel, greyModel);
+        ShaderDesc depthMask;
+        depthMask.colorWrite = false;
+        depthMask.depthTest = false;
+        depthMask.depthWrite = true;
+        Add(Shader::kDepthMask, depthMask);
     }
 
     Shader* Add(std::string name, const ShaderDesc& desc) {

@@ -21,6 +21,9 @@
 // written), "Unlit/Transparent" (alpha, queue 3000), "Unlit/Additive"
 // (additive, queue 3000), "Sprites/Default" (the
 // sprite renderer's, alpha).
+// "Hidden/Depth Mask" (kDepthMask) draws no colour at all, only its depth,
+// whatever lies there (no depth test): what is drawn after it with a depth
+// test and lies behind it is kept off its area, which so stays as it was.
 // Greyscale ones (ShaderDesc::greyscale), for things shown as unavailable:
 // "Unlit/Transparent Colored Grey" (the UI shader's look in grey) and
 // "Unlit/Texture Grey" (a model's: queue 2000, back faces culled, depth
@@ -56,6 +59,8 @@ struct ShaderDesc {
     // Draws in shades of grey: the texture, the vertex colours and _Color
     // each count by their luminance (0.299 r + 0.587 g + 0.114 b).
     bool greyscale = false;
+    // false: no colour is written, only depth (a mask).
+    bool colorWrite = true;
 };
 
 class Shader final : public Object {
@@ -69,6 +74,7 @@ public:
     static constexpr const char* kPremultipliedUI = "UI/Premultiplied Colored";
     static constexpr const char* kGreyUI = "Unlit/Transparent Colored Grey";
     static constexpr const char* kGreyModel = "Unlit/Texture Grey";
+    static constexpr const char* kDepthMask = "Hidden/Depth Mask";
     static constexpr const char* kClipPrefix = "Hidden/";
     static constexpr const char* kClipSeparator = " ";
     static constexpr const char* kLegacyClipSuffix = " (SoftClip)";

@@ -234,8 +234,12 @@ void FeatureIntroOverlay::OnFlyComplete() {
     gameObject()->SetActive(false);
     if (instance.get() == this) instance = {};
     engine::Object::Destroy(gameObject());
-    // The guide ends here or points at the entry the icon flew into.
-    if (endGuide)
+    // The guide ends here or points at the entry the icon flew into; the
+    // entry bar's entry through the bar, which may hide again once it ends.
+    IFeatureIntroTargets* targets = inModule82 ? nullptr : engine::Service<IFeatureIntroTargets>::Find();
+    if (targets)
+        targets->GuideToBarEntry(endGuide);
+    else if (endGuide)
         GuideSession::End();
     else
         GuideSession::Start(flightTarget.get(), nullptr, 0, 0.01f);

@@ -46,6 +46,9 @@ public:
     static constexpr const char* kServiceName = "features::IFeatureIntroTargets";
     virtual ~IFeatureIntroTargets() = default;
     virtual engine::GameObject* LocateButton(const std::string& /*featureKey*/) { return nullptr; }
+    // After the flight into the entry bar's entry: true ends the guide and
+    // lets the bar hide again, false points the guide at that entry.
+    virtual void GuideToBarEntry(bool endGuide) = 0;
 };
 
 // A feature key split into the key and its three flags.

@@ -342,7 +342,7 @@ void TravelPromptPopup::Travel(engine::GameObject*) {
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->StopMoving();
     if (destination)
         framework::Send(framework::AppFacade::Instance(), kTravelNote,
-                        scene::TravelTarget{destination->x, destination->y, destination->mapId});
+                        scene::TravelTarget{destination->x, destination->y, destination->mapId, {}});
     Close();
 }
 

@@ -126,15 +126,17 @@ bool PrepareLink(const std::string& link) {
             PendingLinks::Module19Tab = (*number % 100) / 10 - 1;
             return true;
         case 5: {
-            // Module42's entry: the parameter is the entry it opens on; the
-            // window itself takes the feature check.
+            // Module42's entry: the parameter is the entry it opens on, and
+            // whether it may be entered answers.
             if (parameter.empty()) return false;
             if (!number) return NotANumber(link);
+            const bool enter = LinkChecks::Module42CanEnter && LinkChecks::Module42CanEnter(*number);
             PendingLinks::Module42Index = *number;
-            return Open(key);
+            return enter;
         }
         case 6:
-            return Open(key);
+            // Module40's second window is reached from its first.
+            return LinkChecks::Module40Shown && LinkChecks::Module40Shown();
         case 7: {
             const bool open = Open(key);
             if (parameter.empty() || !open) return open;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace features {
@@ -26,6 +27,14 @@ struct PendingLinks {
     static inline int32_t Module75Number = 0;
     static inline int32_t Module04Number = 0;
     static void ResetForTests();
+};
+
+// What two links ask of the features they lead to, installed by those
+// features when they register: whether Module42's entry of an id can be
+// entered, and whether Module40's window is shown.
+struct LinkChecks {
+    static inline std::function<bool(int32_t)> Module42CanEnter;
+    static inline std::function<bool()> Module40Shown;
 };
 
 // Key and parameter: the parameter is what follows the first '_' when that

@@ -15,6 +15,7 @@
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/GameObjectUtil.h"
@@ -117,6 +118,8 @@ void CharacterShowcase::Start() {
     skipButton->gameObject()->SetName(n::kModelShowSkipName);
     skipButton->SetDepth(kSkipDepth);
     skipButton->onPress = uikit::UIObjectEventHandler::Callback(this, &CharacterShowcase::OnSkipClick);
+    skipButton->atlas = ui::UIAssets::GetAtlasB();
+    skipButton->spriteName = n::kModelShowSkipSprite;
     skipButton->SetText("");
     skipButton->SetSize(kSkipSize, kSkipSize);
     SetScale(Named(n::kShowcaseHiddenObjectName), kHidden);

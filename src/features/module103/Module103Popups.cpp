@@ -14,6 +14,7 @@
 #include "features/module103/Module103.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module78/Module78.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/requesthub/EntityTextBubble.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -46,6 +47,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/QueuedPrefabLoader.h"
+#include "ui/UIFactory.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/popup/ConfigDetailPopup.h"
 #include "ui/util/EntityRegistry.h"
@@ -113,6 +115,7 @@ void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
 
 void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
     framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.name}));
+    ui::UIFactory::AddChildComponent<Module82FloatingMarker>(ui::GameObjectUtil::FindCached5(), 0, 0, 0);
     // The tracker panel (shown on map 40004) flies the player's portrait
     // into its list button; elsewhere there is no panel.
     if (Module43TrackerPanel* panel = Module43TrackerPanel::Instance) panel->FlyIcon(m.entityId);

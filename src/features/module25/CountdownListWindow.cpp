@@ -8,11 +8,12 @@
 #include "engine/scene/Transform.h"
 #include "features/items/ItemRecords.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module20/Module20Data.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/module24/Module24Data.h"
 #include "features/module25/Module25Names.h"
 #include "features/text/TextFormat.h"
-#include "features/windows/PageDots.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -26,15 +27,19 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/ChildUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TwoStateToggle.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interaction/UIGridLayout.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -47,7 +52,6 @@ using ui::UIFactory;
 
 constexpr int32_t kWidth = 968, kHeight = 530;
 constexpr int32_t kCellWidth = 306, kCellHeight = 356;
-constexpr int32_t kItemPopupKind = 3;
 const engine::Color kRed(125 / 255.0f, 0, 0, 1);
 
 std::string Key(const char* key) { return TextTable::GetText(key); }
@@ -111,12 +115,17 @@ void CountdownListCell::SetData(const engine::Value& data) {
 }
 
 void CountdownListCell::OnItemClick(engine::GameObject*) {
-    if (!icon || !icon->data) return;
-    Invoke(n::kCountdownListShowMethod, 0.1f);
-}
-
-void CountdownListCell::Show() {
-    if (icon && icon->data) ui::ItemIconCell::Hooks().OpenForItem(kItemPopupKind, icon->data);
+    if (!icon) return;
+    const ui::ItemRef item = icon->data;
+    if (!item) return;
+    item->count = 1;
+    // The count window hands the counted item back to the activities.
+    auto record = std::make_shared<Module20Record>();
+    record->handOver = true;
+    record->kind = 3;
+    if (row) record->price = row->valueC;
+    item->shopRecord = record;
+    Module20Runner::Instance()->InvokeLater(item);
 }
 
 // ---------------------------------------------------------------- mediator
@@ -190,7 +199,7 @@ void CountdownListWindow::Build() {
     grid->SetLayout(181, -193, 0);
     if (auto* drag = grid->DragPanel())
         drag->dragFinished += engine::Callback<void()>(this, &CountdownListWindow::OnDragFinished);
-    grid->SetDepth(GetPanelDepth() + 1);
+    grid->SetDepth(ui::WindowManager::NextDepth());
     framework::Send(framework::AppFacade::Instance(), Module25Note::RequestOverview);
     InvokeRepeating(n::kCountdownListTickMethod, 1.0f, 1.0f);
 }
@@ -246,17 +255,29 @@ void CountdownListWindow::OnDragFinished() {
 void CountdownListWindow::BuildPageDots() {
     auto row = UIFactory::AddChildAt(contentRoot.get(), 483, -386, 0);
     row->SetName(n::kCountdownListDotRowName);
-    auto dots = row->AddComponent<Module21PageDots>();
-    dots->Setup(std::max(pageCount, 0), currentPage);
+    auto layout = row->AddComponent<uikit::UIGridLayout>();
+    layout->cellWidth = 30;
+    layout->cellHeight = 30;
+    layout->pivot = 4;
     pageDots.clear();
-    for (const auto& dot : dots->dots)
-        if (dot) pageDots.push_back(engine::Handle<engine::GameObject>(dot->gameObject()));
+    for (int32_t i = 0; i < pageCount; ++i) {
+        engine::GameObject* dot = ui::ChildUtil::CreateChildObject();
+        dot->AddComponent<ui::TwoStateToggle>();
+        dot->SetLayer(row->layer());
+        dot->transform()->SetParent(row->transform(), false);
+        dot->transform()->SetLocalPosition(engine::Vector3(35.0f * float(i) + 250, -435, 0));
+        dot->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+        dot->SetName(n::kCountdownListPageDotPrefix + std::to_string(i));
+        pageDots.push_back(engine::Handle<engine::GameObject>(dot));
+    }
+    layout->RequestReposition(true);
 }
 
 void CountdownListWindow::UpdatePageDots() {
-    if (pageDots.empty()) return;
-    if (auto* row = pageDots.front()->transform()->parent())
-        if (auto dots = row->gameObject()->GetComponent<Module21PageDots>()) dots->SetCurrent(currentPage);
+    for (int32_t i = 0; i < int32_t(pageDots.size()) && i < pageCount; ++i)
+        if (pageDots[size_t(i)])
+            if (auto toggle = pageDots[size_t(i)]->GetComponent<ui::TwoStateToggle>())
+                toggle->SetState(i == currentPage ? 1 : 0);
 }
 
 void CountdownListWindow::GoToPage(int32_t page, bool updateDots) {
@@ -292,7 +313,6 @@ void RegisterCountdownList() {
     engine::Class<CountdownListWindow>(n::kCountdownListWindowName)
         .Base<ui::WindowBase>()
         .Method(n::kCountdownListTickMethod, &CountdownListWindow::Tick);
-    engine::Class<CountdownListCell>("CountdownListCell").Method(n::kCountdownListShowMethod, &CountdownListCell::Show);
 }
 
 }  // namespace features

@@ -43,9 +43,9 @@ public:
     void Build() override;
     void HookB(const engine::Value& data) override { SetData(data); }
     void SetData(const engine::Value& data);
+    // The item goes to the count window with a shop record that hands the
+    // count back; the window fills itself 0.1 s later.
     void OnItemClick(engine::GameObject*);
-    // Opens the item's detail (scheduled 0.1 s after the click).
-    void Show();
 };
 
 class Feature58Mediator : public WindowMediator<CountdownListWindow> {

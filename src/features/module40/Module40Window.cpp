@@ -328,8 +328,13 @@ void Module40EntryView::Clear() {
 
 // ---------------------------------------------------------------- window
 
+Module40Window::~Module40Window() {
+    if (Current == this) Current = nullptr;
+}
+
 void Module40Window::OnBuilt() {
     WindowBase::OnBuilt();
+    Current = this;
     Build();
     mediator = std::make_shared<Module40Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
@@ -416,6 +421,7 @@ void Module40Window::Close() {
     mediator.reset();
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kModule40TextureBundle, n::kModule40TextureFolder));
+    if (Current == this) Current = nullptr;
     WindowBase::Close();
 }
 

@@ -119,6 +119,9 @@ public:
 
 class Module40Window : public ui::WindowBase {
 public:
+    // The window while it is shown.
+    static inline Module40Window* Current = nullptr;
+    ~Module40Window() override;
     std::shared_ptr<Module40Mediator> mediator;
     engine::Handle<ui::GameSprite> banner;
     engine::Handle<ui::IconCell> closeIcon;

@@ -1,6 +1,7 @@
 #include "features/module43/Module43Tracker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
@@ -53,7 +54,10 @@ struct TrackerHost final : IModule43Tracker {
         if (Module43TrackerPanel::Instance) Module43TrackerPanel::Instance->RefreshList();
     }
     void SetTarget(int64_t id) override {
-        if (Module43TrackerPanel::Instance) Module43TrackerPanel::Instance->SetTarget(id);
+        if (Module43TrackerPanel::Instance)
+            Module43TrackerPanel::Instance->SetTarget(id);
+        else
+            Module43TrackerPanel::PendingTargetId = id;
     }
     int64_t NavigationTargetId() const override {
         const framework::EntityPtr& selected = ui::EntityRegistry::selectedEntity;
@@ -78,6 +82,7 @@ Module43TrackerPanel* Module43TrackerPanel::Show(engine::GameObject* parent) {
 void Module43TrackerPanel::Start() {
     Build();
     Instance = this;
+    if (const int64_t pending = std::exchange(PendingTargetId, 0); pending != 0) SetTarget(pending);
 }
 
 engine::GameObject* Module43TrackerPanel::SharedRoot() const {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <unordered_map>
 #include <utility>
 
+#include "boot/StartupState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "features/messages/MainConnection.h"
@@ -14,6 +16,8 @@
 #include "features/module27/Module27.h"
 #include "features/module40/Module40.h"
 #include "features/module82/Module82Controller.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Windows.h"
@@ -27,11 +31,13 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0392.h"
 #include "net/messages/Msg0393.h"
 #include "net/messages/Msg0394.h"
 #include "net/messages/Msg0400.h"
+#include "net/messages/Msg0422.h"
 #include "net/messages/Msg0471.h"
 #include "net/messages/Msg0510.h"
 #include "net/messages/Msg0525.h"
@@ -86,11 +92,30 @@ constexpr const char* kModule48Feature = "Module48Window";
 
 }  // namespace
 
+void Module82FlagTable::EnsureLoaded() {
+    if (Loaded) return;
+    Loaded = true;
+    auto table = framework::ConfigTables::Instance().Get(names::kModule82FlagTable);
+    if (!table || !table->IsObject()) return;
+    for (const auto& [key, row] : table->AsObject()) {
+        int32_t id = 0;
+        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
+        if (ec == std::errc() && end == key.data() + key.size()) Flags.emplace(id, false);
+    }
+}
+
+bool Module82FlagTable::Get(int32_t id) {
+    EnsureLoaded();
+    auto it = Flags.find(id);
+    return it != Flags.end() && it->second;
+}
+
 void Module82State::ResetForTests() {
-    Flags.clear();
+    Module82FlagTable::Flags.clear();
+    Module82FlagTable::Loaded = false;
     Module93Data::Blocked = false;
     Flag1003 = false;
-    StartFlag = false;
+    boot::StartupState::StartFlag = false;
     Statuses.clear();
 }
 
@@ -107,12 +132,12 @@ Module82Proxy::Module82Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module82Proxy::OnFlagSet);
     framework::OnReply(this, &Module82Proxy::OnFlagCleared);
     framework::OnReply(this, &Module82Proxy::OnStartState);
-    MessageHub::AddListener(KeyOf(names::kModule82StartClearedReplyId),
-                            MessageHandler(this, &Module82Proxy::OnStartCleared));
-    framework::OnReply(this, &Module82Proxy::OnStatusList);
+    framework::OnPacketReply(this, names::kModule82StartClearedReplyId, &Module82Proxy::OnStartCleared);
+    MessageHub::AddListener(KeyOf(framework::MessageIdOf(net::Msg0510())),
+                            MessageHandler(this, &Module82Proxy::OnStatusList));
     MessageHub::AddListener(KeyOf(names::kModule82EmptyReplyId), MessageHandler(this, &Module82Proxy::OnResultOnly));
     framework::OnReply(this, &Module82Proxy::OnSwitchReply);
-    MessageHub::AddListener(KeyOf(names::kModule82ReadyReplyId), MessageHandler(this, &Module82Proxy::OnReadyReply));
+    framework::OnPacketReply(this, names::kModule82ReadyReplyId, &Module82Proxy::OnReadyReply);
     framework::OnReply(this, &Module82Proxy::OnEntrySwitch);
     framework::OnReply(this, &Module82Proxy::OnFlagReply);
     framework::OnReply(this, &Module82Proxy::OnModule06State);
@@ -120,6 +145,7 @@ Module82Proxy::Module82Proxy() : framework::Proxy(std::string(NAME)) {
     framework::OnReply(this, &Module82Proxy::OnTripleReply);
     MessageHub::AddListener(KeyOf(framework::MessageIdOf(net::Msg0539())),
                             MessageHandler(this, &Module82Proxy::OnModule05List));
+    framework::OnReply(this, &Module82Proxy::OnGuideFeatures);
 }
 
 void Module82Proxy::OnModule06State(const net::Msg0525& m) {
@@ -183,58 +209,65 @@ void Module82Proxy::SendFeatureId(int32_t id) {
 void Module82Proxy::OnResultOnly(const engine::Value&) {}
 
 void Module82Proxy::OnFlagSet(const net::Msg0392& m) {
-    Module82State::Flags[m.markedId] = true;
+    Module82FlagTable::EnsureLoaded();
+    Module82FlagTable::Flags[m.markedId] = true;
     framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.markedId);
 }
 
 void Module82Proxy::OnFlagsSet(const net::Msg0393& m) {
+    Module82FlagTable::EnsureLoaded();
     for (int32_t id : m.markedIds) {
-        Module82State::Flags[id] = true;
+        Module82FlagTable::Flags[id] = true;
         framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, id);
     }
 }
 
 void Module82Proxy::OnFlagCleared(const net::Msg0400& m) {
-    Module82State::Flags[m.clearedId] = false;
+    Module82FlagTable::EnsureLoaded();
+    Module82FlagTable::Flags[m.clearedId] = false;
     framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.clearedId);
 }
 
 void Module82Proxy::OnStartState(const net::Msg0471& m) {
     framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.startState);
-    Module82State::StartFlag = m.startState == 1;
+    boot::StartupState::StartFlag = m.startState == 1;
     if (m.startState == 0) framework::Send(AppFacade::Instance(), Module82Note::StartState);
 }
 
-void Module82Proxy::OnStartCleared(const engine::Value&) {
-    Module82State::StartFlag = false;
+void Module82Proxy::OnStartCleared(const framework::NetPacket&) {
+    boot::StartupState::StartFlag = false;
     framework::Send(AppFacade::Instance(), Module82Note::StartState);
 }
 
-void Module82Proxy::OnStatusList(const net::Msg0510& m) {
-    // The reply is decoded before the lock is cleared: an unreadable list
-    // leaves the skill buttons as they were.
+void Module82Proxy::OnStatusList(const engine::Value& packet) {
+    const framework::NetPacket* p = framework::PacketOf(packet);
+    if (!p || p->ResultCode() != 0) return;
     std::vector<StatusEntry> statuses;
-    statuses.reserve(m.entries.size());
-    bool locked = false;
-    for (const auto& e : m.entries) {
+    Module93Data::Blocked = false;
+    auto m = framework::MessageHub::Deserialize<net::Msg0510>(p->Payload());
+    if (!m) {
+        engine::Debug::LogWarning("Module82Proxy: the status list does not read; the skills stay unlocked");
+        return;
+    }
+    statuses.reserve(m->entries.size());
+    for (const auto& e : std::as_const(m->entries)) {
         if (!e) continue;
         StatusEntry& s = statuses.emplace_back();
         s.Id = e->statusId;
         s.Value = e->value;
         s.Params = e->params;
-        if (s.Id == 5020) locked = true;
+        // Status 5020 blocks every skill of the bar.
+        if (s.Id == 5020) Module93Data::Blocked = true;
     }
-    // Status 5020 blocks every skill of the bar.
-    Module93Data::Blocked = locked;
     // The own character's statuses for the status row.
     std::vector<OwnStatus> own;
     own.reserve(statuses.size());
     for (const StatusEntry& s : statuses) own.push_back(OwnStatus{s.Id, s.Params, s.Value, false, 0});
-    Module82State::Statuses = std::move(statuses);
+    Module82State::Statuses = statuses;
     AppFacade::Instance().SendNotification(hudnote::kOwnStatusChanged, engine::Value(std::move(own)));
     if (!Module82Panel::current) return;
     Module82Panel::current->SetReadyAll(!Module93Data::Blocked);
-    framework::Send(AppFacade::Instance(), Module82Note::StatusList);
+    framework::Send(AppFacade::Instance(), Module82Note::StatusList, std::move(statuses));
 }
 
 void Module82Proxy::OnSwitchReply(const net::Msg0549& m) {
@@ -242,18 +275,27 @@ void Module82Proxy::OnSwitchReply(const net::Msg0549& m) {
     if (!GameGlobals::IsFeatureOpen(kModule48Feature, false)) {
         for (const std::string& name : GameGlobals::Module48FeatureWindows) CloseWindow(name);
     }
+    EntryButtonBar::Instance()->RefreshOpenStates();
     for (int field = 2; field <= 35; ++field) {
         if (bool* target = GameGlobals::SwitchOfField(field)) *target = SwitchField(m, field) != 0;
     }
     if (m.switch2 == 0) {
         for (const std::string& name : GameGlobals::WritingWindows) CloseWindow(name);
     }
+    if (m.switch4 == 0) CloseWindow(names::kModule82Switch4Window);
     if (Module82Controller* controller = Module82Controller::Current())
         controller->RefreshMenu(controller->GetPrimary() ? controller->GetPrimary()->UpdateMapFlag() : true);
+    EntryButtonBar::Instance()->RefreshOpenStates();
     framework::Send(AppFacade::Instance(), Module82Note::SwitchesChanged);
 }
 
-void Module82Proxy::OnReadyReply(const engine::Value&) {
+void Module82Proxy::OnGuideFeatures(const net::Msg0422&) {
+    if (!firstGuideReply_) return;
+    firstGuideReply_ = false;
+    framework::Send(AppFacade::Instance(), Module82Note::FirstGuideReply);
+}
+
+void Module82Proxy::OnReadyReply(const framework::NetPacket&) {
     framework::Send(AppFacade::Instance(), Module82Note::Ready, true);
 }
 
@@ -453,8 +495,7 @@ const std::vector<Route>& Routes() {
         {h::kAutoState, Passed(&C::SetAutoState)},
         {h::kClearEntryMark, [](C& c, const engine::Value& b) { c.ClearEntryMark(b.TryAs<std::string>()); }},
         {h::kFeatureBadgeChanged, WithInt<int32_t>(&C::RefreshNotice, h::kFeatureBadgeChanged)},
-        {h::kReleaseMenu,
-         [](C&, const engine::Value&) { framework::Send(AppFacade::Instance(), Module82Note::MenuReleased); }},
+        {h::kReleaseMenu, Plain(&C::ReleaseMenuSuppression)},
         {h::kMenuCounter, Passed(&C::SetMenuCounter)},
         {h::kMainHudToggle, WithBool(&C::OnMainHudToggle, h::kMainHudToggle)},
         {h::kDisplayMode, [](C&, const engine::Value&) { Module82FeatureMenu::ApplyDisplayMode(); }},
@@ -590,6 +631,7 @@ void RegisterModule82() {
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
     RegisterModule82CompactBar();
     RegisterModule82Windows();
+    RegisterModule82FloatingMarker();
     engine::Class<Module82BottomInfo>("Module82BottomInfo")
         .Method(Module82BottomInfo::kTickMethod, &Module82BottomInfo::TickCountdowns);
     engine::Class<MiniMapWidget>(MiniMapWidget::kClassName)

@@ -15,6 +15,7 @@
 
 #include "engine/core/Value.h"
 #include "features/module82/Module82Names.h"
+#include "features/module82/Module82Notes.h"
 #include "framework/mvc/Facade.h"
 
 namespace net {
@@ -22,6 +23,7 @@ class MessageBase;
 class Msg0392;
 class Msg0393;
 class Msg0400;
+class Msg0422;
 class Msg0471;
 class Msg0510;
 class Msg0525;
@@ -34,26 +36,29 @@ class Msg0634;
 
 namespace framework {
 class IConnection;
-}
+class NetPacket;
+}  // namespace framework
 
 namespace features {
 
 class IGuideWorld;
 class Module82Controller;
 
-// One status of the own character from the status list.
-struct StatusEntry {
-    int32_t Id = 0;
-    std::vector<int32_t> Params;
-    int64_t Value = 0;
+// The id flags the server sets and clears: made on first use with every
+// id of the flag table off.
+struct Module82FlagTable {
+    static inline std::map<int32_t, bool> Flags;
+    static inline bool Loaded = false;
+    static void EnsureLoaded();
+    // The flag of an id; false for an id the table does not hold.
+    static bool Get(int32_t id);
 };
 
-// The proxy's shared state: flags by id and the last flag reply (the skill
-// lock is the skill data's block). Kept for the run; ResetForTests clears it.
+// The proxy's shared state: the last flag reply and the statuses (the skill
+// lock is the skill data's block). Kept for the run; ResetForTests clears it
+// and the flag table.
 struct Module82State {
-    static inline std::map<int32_t, bool> Flags;
     static inline bool Flag1003 = false;
-    static inline bool StartFlag = false;
     static inline std::vector<StatusEntry> Statuses;
     static void ResetForTests();
 };
@@ -79,15 +84,20 @@ public:
     void OnFlagsSet(const net::Msg0393& m);
     void OnFlagCleared(const net::Msg0400& m);
     void OnStartState(const net::Msg0471& m);
-    void OnStartCleared(const engine::Value& packet);
-    void OnStatusList(const net::Msg0510& m);
+    void OnStartCleared(const framework::NetPacket& packet);
+    // The skill lock is lifted before the list is read: an unreadable list
+    // leaves the buttons usable.
+    void OnStatusList(const engine::Value& packet);
     // Module06's state into its data, then its two notifications.
     void OnModule06State(const net::Msg0525& m);
     // Module05's task states: the old ones go first (also when the list
     // does not read), the new ones follow in display order.
     void OnModule05List(const engine::Value& packet);
     void OnSwitchReply(const net::Msg0549& m);
-    void OnReadyReply(const engine::Value& packet);
+    void OnReadyReply(const framework::NetPacket& packet);
+    // The guide features open through the guide session; the first reply
+    // is told once.
+    void OnGuideFeatures(const net::Msg0422& m);
     void OnEntrySwitch(const net::Msg0593& m);
     void OnFlagReply(const net::Msg1003& m);
     // The settings reply: 2 marks the settings entry of the main screen.
@@ -100,6 +110,7 @@ private:
     void SendOn(net::MessageBase& message);
     void SendCommand(int32_t id);
     std::shared_ptr<framework::IConnection> connection_;
+    bool firstGuideReply_ = true;
 };
 
 class Module82Command : public framework::Command {

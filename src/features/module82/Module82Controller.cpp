@@ -17,11 +17,14 @@
 #include "features/module29/Module29.h"
 #include "features/module29/Module29Names.h"
 #include "features/module33/Module33State.h"
+#include "features/module43/Module43.h"
 #include "features/module53/Module53.h"
+#include "features/module53/Module53Names.h"
 #include "features/module68/Module68Data.h"
 #include "features/module82/HeartbeatMonitor.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Names.h"
+#include "features/module82/Module82Notes.h"
 #include "features/module84/Module84Data.h"
 #include "features/module84/Module84Names.h"
 #include "features/module94/Module94Data.h"
@@ -48,7 +51,9 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -170,7 +175,7 @@ Module82Controller::Module82Controller() {
     try {
         GameGlobals globals;
     } catch (const std::runtime_error& e) {
-        engine::Debug::LogWarning(std::string("Module82Controller: ") + e.what());
+        engine::Debug::LogError(std::string("Module82Controller: ") + e.what());
     }
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module82Mediator>(this));
     engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
@@ -345,8 +350,10 @@ void Module82Controller::SetExpanded(int32_t mode) {
         Expanded = true;
         if (playerFrame) playerFrame->Slide(true);
         if (featureMenu) featureMenu->Slide(true);
-        if (targetFrame) targetFrame->RefreshChecked(true);
+        if (targetFrame && !(altTargetFrame && altTargetFrame->gameObject()->activeSelf()))
+            targetFrame->RefreshChecked(true);
         if (ui && !scene::SceneState::IsMap40005()) ui->SetShown(true);
+        if (targetSwitch) targetSwitch->gameObject()->SetActive(true);
         if (!EntryButtonBar::IsShown) {
             if (sidePanel) sidePanel->Slide(true);
             SlideBottomLeftControl(true);
@@ -366,6 +373,7 @@ void Module82Controller::SetExpanded(int32_t mode) {
     SetLatencyShown(false);
     if (entryRow) entryRow->Slide(false);
     SlideBottomLeftControl(false);
+    if (targetSwitch) targetSwitch->gameObject()->SetActive(false);
     if (auto* route = scene::PkModePanel::GetShared()) route->Collapse();
 }
 
@@ -445,13 +453,14 @@ void Module82Controller::ShowMatchCountdown() {
     if (state->kind != 3) return;
     RemoveLabel(secondLabel);
     Module33State::SecondCountdownActive = true;
-    if (!scene::SceneState::IsMap40005()) return;
-    if (!secondLabel && state->seconds >= 1) {
-        secondLabel = AnnouncementLabel("Module82SecondLabel", 30, WithSeconds(kSecondPhaseTextId, state->seconds),
-                                        {0, 150, -350});
-        secondSeconds = state->seconds;
+    if (scene::SceneState::IsMap40005()) {
+        if (!secondLabel && state->seconds >= 1) {
+            secondLabel = AnnouncementLabel("Module82SecondLabel", 30, WithSeconds(kSecondPhaseTextId, state->seconds),
+                                            {0, 150, -350});
+            secondSeconds = state->seconds;
+        }
+        everySecond(&Module82Controller::OnSecondTick);
     }
-    everySecond(&Module82Controller::OnSecondTick);
 }
 
 void Module82Controller::ClearMatchLabels() {
@@ -493,6 +502,7 @@ void Module82Controller::OnShortNoticeTick() {
 }
 
 void Module82Controller::SetControlsLocked(bool locked) {
+    if (targetSwitch) targetSwitch->gameObject()->SetActive(!locked);
     if (sidePanel) sidePanel->gameObject()->SetActive(!locked);
     if (bottomLeftControl) bottomLeftControl->SetActive(!locked);
     if (locked && !lockedLabel)
@@ -669,6 +679,7 @@ void Module82Controller::OnEffectBLoaded(framework::LoadParam& request) {
         effectB = {};
         return;
     }
+    ui::GameObjectUtil::RefreshShaders(effectB->transform(), false);
     effectB->SetName(n::kModule82EffectObjectB);
     effectB->transform()->SetParent(root->transform(), false);
     effectB->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -789,25 +800,35 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
     const std::string name = nameNode && nameNode->IsString() ? nameNode->AsString() : std::string();
     const int64_t kind = kindNode && kindNode->IsInt() ? kindNode->AsInt() : 0;
     const bool on = ui::FeatureBadgeState::StateOf(featureId) != 0;
-    // Module29's window shows its own marker for its tip.
-    if (name == names::kModule29WindowName) framework::Send(framework::AppFacade::Instance(), Module29Note::Mark);
     if (kind == 2) {
+        // The window shortcut bar's button of the window (Module53's keeps
+        // its own badges).
+        if (ui::WindowShortcutBar* bar = ui::WindowShortcutBar::current.get();
+            bar && name != names::kModule53WindowName)
+            if (ui::SpriteButton* button = bar->FindChildComponent(name))
+                button->ShowBadge(on && GameGlobals::IsFeatureOpen(name, false));
         const framework::JsonValue* entryNode = record->AsObject().Find(kBadgeEntryKey);
         const std::string entry = entryNode && entryNode->IsString() ? entryNode->AsString() : std::string();
         if (!entry.empty()) EntryButtonBar::Instance()->RefreshEntryBadge(entry);
+        // Module29's window shows its own marker for its tip.
+        if (name == kBadgeFeatureA) framework::Send(framework::AppFacade::Instance(), Module29Note::Mark);
         const framework::JsonValue* extraNode = record->AsObject().Find(kBadgeExtraKey);
-        if (entry == kBarEntryModule53 && extraNode && extraNode->IsString())
+        if (entry == std::string(EntryButtonBar::kEntryPrefix) + names::kModule82BarIdModule53 && extraNode &&
+            extraNode->IsString())
             Module53PageHost::SetBadge(extraNode->AsString(), ui::FeatureBadgeState::StateOf(featureId));
     } else if (kind == 1) {
         if (featureMenu) featureMenu->SetBadge(name, on);
-    } else if (name == kPlayerFrameBadgeFeature) {
-        if (playerFrame) playerFrame->ShowRatingMark(on);
-    } else if (name == kBadgeFeatureC) {
-        Module84Data::HintFlag = on;
-        framework::Send(framework::AppFacade::Instance(), Module84SharedNote::AttentionMarkersChanged);
-        if (featureMenu)
-            featureMenu->SetBadge(names::kModule84TableName,
-                                  on || ui::FeatureBadgeState::StateOf(kModule84SecondBadgeId) != 0);
+    } else {
+        if (name == kPlayerFrameBadgeFeature && playerFrame) playerFrame->ShowRatingMark(on);
+        if (name == kBadgeFeatureB) framework::Send(framework::AppFacade::Instance(), Module82Note::BadgeNotifyB);
+        if (name == kBadgeFeatureC) {
+            Module84Data::HintFlag = on;
+            framework::Send(framework::AppFacade::Instance(), Module84SharedNote::AttentionMarkersChanged);
+            if (featureMenu)
+                featureMenu->SetBadge(names::kModule84TableName,
+                                      on || ui::FeatureBadgeState::StateOf(kModule84SecondBadgeId) != 0);
+        }
+        RefreshGroupTwoNotice();
     }
     if (playerFrame) playerFrame->ShowRootMark(EntryButtonBar::Instance()->HasActiveBadge());
 }
@@ -819,6 +840,21 @@ void Module82Controller::HideTargetFrame() {
 void Module82Controller::ClearTarget() {
     target.reset();
     if (altTargetFrame) altTargetFrame->SetVisible(false);
+    if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find(); tracker && tracker->Exists())
+        tracker->SetTarget(0);
+}
+
+void Module82Controller::RefreshGroupTwoNotice() {
+    bool on = false;
+    for (int32_t id = kGroupTwoFirstBadgeId; id <= kGroupTwoLastBadgeId && !on; ++id)
+        on = ui::FeatureBadgeState::States && ui::FeatureBadgeState::States->count(id) &&
+             ui::FeatureBadgeState::StateOf(id) == 1;
+    if (Module82IconGroupTwo::instance) Module82IconGroupTwo::SetNamedBadge(on);
+}
+
+void Module82Controller::ReleaseMenuSuppression() {
+    if (featureMenu) featureMenu->SetSuppressed(false);
+    framework::Send(framework::AppFacade::Instance(), Module82Note::MenuReleased);
 }
 
 void Module82Controller::ShowAltTargetPopup(const net::Msg0373* record) {
@@ -834,6 +870,10 @@ void Module82Controller::ShowAltTarget(const std::shared_ptr<framework::EntityDa
     if (!altTargetFrame) return;
     altTargetFrame->SetVisible(true);
     altTargetFrame->SetTarget(entity);
+    // Module43's tracker follows the target on its map (a tracker not there
+    // yet takes it when it starts).
+    if (scene::SceneState::IsMap40004() && entity)
+        if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find()) tracker->SetTarget(entity->EntityId);
 }
 
 }  // namespace features

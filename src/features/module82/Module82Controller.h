@@ -13,6 +13,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Value.h"
+#include "features/module29/Module29Names.h"
 #include "features/module82/Module82CompactBar.h"
 #include "features/module82/Module82Hud.h"
 #include "ui/globals/HudScreenAnchors.h"
@@ -152,6 +153,12 @@ public:
     void UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity);
     void HideTargetFrame();
     void ClearTarget();
+    // The second icon group's named entries show a badge while one of the
+    // features 1050-1054 has state 1.
+    static void RefreshGroupTwoNotice();
+    // The feature menu's counter layout and marked cell again, then the
+    // release is told on.
+    void ReleaseMenuSuppression();
     // The alternative frame instead of the target frame (entities flagged
     // for it).
     void ShowAltTarget(const std::shared_ptr<framework::EntityData>& entity);
@@ -167,11 +174,13 @@ public:
     static constexpr const char* kBadgeEntryKey = "entry";
     // The Module53 entry's records name one of Module53's badges under this key.
     static constexpr const char* kBadgeExtraKey = "extra";
-    static constexpr const char* kBarEntryModule53 = "Module53";
+    static constexpr const char* kBadgeFeatureA = names::kModule29WindowName;
+    static constexpr const char* kBadgeFeatureB = "BadgeFeatureB";
     static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
     // Module84's attention marker; its menu entry also shows feature 1062's.
     static constexpr const char* kBadgeFeatureC = "BadgeFeatureC";
     static constexpr int32_t kModule84SecondBadgeId = 1062;
+    static constexpr int32_t kGroupTwoFirstBadgeId = 1050, kGroupTwoLastBadgeId = 1054;
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 #include "boot/StartupState.h"
@@ -26,17 +27,26 @@
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
+#include "features/module01/Module01Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
 #include "features/module27/Module27Names.h"
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
+#include "features/module43/Module43.h"
+#include "features/module53/Module53Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68.h"
+#include "features/module77/Module77State.h"
 #include "features/module78/Module78Data.h"
+#include "features/module78/Module78Names.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module83/Module83Names.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/module94/Module94Data.h"
@@ -64,6 +74,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "scene/combat/PkModePanel.h"
@@ -73,6 +84,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
@@ -81,6 +93,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -88,6 +101,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/popup/PositionedPopup.h"
@@ -332,7 +346,7 @@ void Module82PlayerFrame::Build() {
         if (routeMarker) routeMarker->gameObject()->SetName(n::kModule82RouteMarkerName);
     }
     if (!levelLabel) levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
-    if (!nameLabel) nameLabel = Label(root, kLevelX + 40, kLabelRowY, 160, 30, 20, 3);
+    if (!nameLabel) nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
     if (!barOneLabel) barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
     if (!barTwoLabel) barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
     if (!rating) {
@@ -365,6 +379,13 @@ void Module82PlayerFrame::Build() {
             powerNumber->keepAnchor = true;
             powerNumber->depth = uikit::UITools::NextWidgetDepth(root);
         }
+    }
+    // The anchor of the frame's effect, over the portrait; the effect shows
+    // for a moment once the frame is built.
+    if (!anchor) {
+        anchor = UIFactory::AddChildAt(root, kPortraitX, kPortraitY, 0);
+        anchor->SetName(n::kModule82PlayerFrameEffectAnchor);
+        LoadEffect();
     }
     Refresh();
 }
@@ -516,9 +537,42 @@ void Module82PlayerFrame::ShowExpiryTip() {
 }
 
 void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
+    framework::SoundFacade::PlayFixed2();
     framework::WindowOpenRequest request;
-    request.windowName = "Module98Window";
+    request.windowName = n::kModule82NoticeFeatureWindow;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+void Module82PlayerFrame::LoadEffect() {
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82PlayerFrameEffect, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82PlayerFrame::OnAnchorEffectLoaded));
+}
+
+void Module82PlayerFrame::OnAnchorEffectLoaded(framework::LoadParam& loaded) {
+    if (loaded.bundle && anchor) {
+        if (auto copy = loaded.bundle->InstantiateGameObject(n::kModule82PlayerFrameEffect)) {
+            effectObject = copy;
+            engine::Transform* t = copy->transform();
+            t->SetParent(anchor->transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            t->SetLocalPosition(Vector3(0, 0, 0));
+            copy->SetActive(true);
+            // Two seconds at the main loop's 30 frames a second.
+            framework::EventChannels::Get(framework::kMainChannelName)
+                ->AddListener(60, 1, framework::ChannelListener(this, &Module82PlayerFrame::HideEffect));
+        }
+    }
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule82PlayerFrameEffect, n::kModule82EffectFolder));
+}
+
+void Module82PlayerFrame::HideEffect() {
+    if (effectObject) effectObject->SetActive(false);
+}
+
+void Module82PlayerFrame::SetAnchorHidden(bool hidden) {
+    if (anchor) anchor->SetActive(!hidden);
 }
 
 void Module82PlayerFrame::ShowRootMark(bool shown) {
@@ -565,8 +619,10 @@ void Module82Item::Build(uikit::UIObjectEventHandler::Callback onPortraitClick) 
         portrait->SetClickable(true);
     }
     // The ring under the portrait.
-    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY,
-                           kTargetRingSize, kTargetRingSize, -2);
+    // The ring under the portrait; a tap on it is the frame's own.
+    portraitFrame =
+        Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY, kTargetRingSize,
+               kTargetRingSize, -2, uikit::UIObjectEventHandler::Callback(this, &Module82Item::OnClick));
     if (portraitFrame) portraitFrame->gameObject()->SetName(n::kModule82PortraitFrameSprite);
     levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
     if (levelLabel) levelLabel->gameObject()->SetName(n::kModule82TargetLevelLabelName);
@@ -575,6 +631,25 @@ void Module82Item::Build(uikit::UIObjectEventHandler::Callback onPortraitClick) 
     percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
     if (percentLabel) percentLabel->gameObject()->SetName(n::kModule82TargetPercentLabelName);
     SetEntity(nullptr);
+}
+
+void Module82Item::OnClick(engine::GameObject*) {
+    if (!data || data->Kind != kPlayerKind) return;
+    if (scene::SceneState::IsMap40005() || scene::SceneState::IsMapBand600()) return;
+    auto record = std::make_shared<ui::PlayerRef>();
+    record->name = data->ExtraText.value_or("");
+    record->id = data->EntityId;
+    if (const auto* player = dynamic_cast<const framework::PlayerData*>(data.get())) record->level = player->Level;
+    ui::ObjectPairPopup* popup = ui::ObjectPairPopup::Instance();
+    if (!popup) return;
+    if (scene::SceneState::UseAltPopup) {
+        record->modeFlag = 1;
+        popup->Show(&ui::ObjectPairPopup::OptionsA(), record);
+        popup->transform()->SetLocalPosition(Vector3(-136, 105, 0));
+    } else {
+        popup->Show(&ui::ObjectPairPopup::OptionsB(), record);
+        popup->transform()->SetLocalPosition(Vector3(-136, 176, 0));
+    }
 }
 
 void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -699,11 +774,11 @@ void Module82FeatureMenu::Build() {
     listTwoHolder->SetName(n::kModule82ListTwoHolder);
     // The guide overlay's anchor, at the menu's expand toggle.
     UIFactory::AddChildAt(root, kToggleX, kToggleY, 0)->SetName(n::kGuideOverlayAnchor);
-    // The toggle shows its expanded look while the rows are out, the
-    // collapsed one while they are folded.
+    // The toggle shows its normal look while the rows are out, the folded
+    // one while they are folded.
     toggleCell =
-        UIFactory::CreateIconCell(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleExpandedSprite,
-                                  n::kModule82ToggleCollapsedSprite, "", int32_t(kToggleX), int32_t(kToggleY),
+        UIFactory::CreateIconCell(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
+                                  n::kModule82ToggleFoldedSprite, "", int32_t(kToggleX), int32_t(kToggleY),
                                   uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle),
                                   GameGlobals::kScaledButtonAtlas, true);
     if (toggleCell) toggleCell->SetSize(kToggleSize, kToggleSize);
@@ -718,6 +793,8 @@ void Module82FeatureMenu::Build() {
                                                    n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
     if (scaledButton)
         scaledButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnScaledButton);
+    autoGroup = UIFactory::AddChildAt(root, home.x, home.y, 0);
+    autoGroup->SetName(n::kModule82AutoGroupName);
     autoButton =
         UIFactory::CreateButton(root, n::kModule82AutoOffSprite, kAutoX, kAutoY,
                                 uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnAutoButton));
@@ -729,6 +806,7 @@ void Module82FeatureMenu::Build() {
     suppressed = false;
     SetCounterLayout(counting);
     ShowMarkedCell(markedShown, false);
+    PlaceAutoButton(autoShown);
     auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
     if (table && table->IsObject()) menuTable = table;
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->MapId == 60100) own->Level = 1;
@@ -772,7 +850,7 @@ void Module82FeatureMenu::BuildEntries() {
         if (level < row.level) continue;
         if (row.kind != 1 && row.kind != 4) continue;
         if (FindEntry(row.name)) continue;
-        CreateEntry(row.name, row.kind == 1 ? 1 : 2, row.icon);
+        if (ui::IconCell* cell = CreateEntry(row.name, row.kind == 1 ? 1 : 2)) cell->SetDepth(2);
     }
     RequestLayout();
 }
@@ -798,11 +876,36 @@ ui::IconCell* Module82FeatureMenu::LocateButton(const std::string& name) {
     return locatedButton.get();
 }
 
+int32_t Module82FeatureMenu::VisibleIndexOf(const std::string& name) const {
+    int32_t shown = 0;
+    for (const auto& cell : listOne) {
+        if (!cell) continue;
+        if (cell->gameObject()->name() == name) return shown;
+        if (cell->gameObject()->activeSelf()) ++shown;
+    }
+    return -1;
+}
+
 void Module82FeatureMenu::RevealLocated() {
     if (!locatedButton) return;
+    // The entries after it make room by tween; it stands in its slot at once.
+    const int32_t at = VisibleIndexOf(locatedButton->gameObject()->name());
+    int32_t moved = 0;
+    for (std::size_t k = 0; at >= 0 && k < listOne.size(); ++k) {
+        const auto& cell = listOne[k];
+        if (!cell || int32_t(k) <= at || !cell->gameObject()->activeSelf()) continue;
+        const Vector3 slot = GridPosition(gridAnchor, at + ++moved, 1);
+        tween::TweenEngine::StartMove(
+            engine::Handle<engine::GameObject>(cell->gameObject()),
+            tween::TweenEngine::BuildArgs(
+                {"position", Vector3(slot.x, slot.y, -10), "duration", GameGlobals::BarSlideTime, "local", true}));
+    }
     locatedButton->gameObject()->SetActive(true);
-    // The guide points at the entry in this frame: lay it out now.
-    Layout();
+    RequestLayout();
+    if (at >= 0) {
+        const Vector3 slot = GridPosition(gridAnchor, at, 1);
+        locatedButton->SetPosition(slot.x, slot.y, -10);
+    }
 }
 
 void Module82FeatureMenu::GuideToLocated(bool stop) {
@@ -812,13 +915,13 @@ void Module82FeatureMenu::GuideToLocated(bool stop) {
         GuideSession::Start(locatedButton->gameObject(), {}, 0, 0.01f);
 }
 
-ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list, const std::string& icon) {
+ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t list) {
     const bool first = list == 1;
     auto& cells = first ? listOne : listTwo;
     const Vector3 at = GridPosition(gridAnchor, int32_t(cells.size()), first ? 1 : 2);
-    const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
-    auto cell = GameGlobals::CreateScaledButton(first ? listOneHolder.get() : listTwoHolder.get(), name, sprite, sprite,
-                                                "", kCellSize - 15, kCellSize - 15, int32_t(at.x), int32_t(at.y), true);
+    auto cell = GameGlobals::CreateScaledButton(
+        first ? listOneHolder.get() : listTwoHolder.get(), name, std::string(n::kModule82ButtonSpritePrefix) + name,
+        n::kModule82ButtonSecondSprite, "", kCellSize, kCellSize, int32_t(at.x), int32_t(at.y), true);
     if (!cell) return nullptr;
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
     cells.push_back(cell);
@@ -827,12 +930,52 @@ ui::IconCell* Module82FeatureMenu::CreateEntry(const std::string& name, int32_t 
 }
 
 void Module82FeatureMenu::RemoveEntry(ui::IconCell* entry) {
-    if (!entry) return;
-    for (auto* list : {&listOne, &listTwo})
-        list->erase(std::remove_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; }),
-                    list->end());
-    engine::Object::Destroy(entry->gameObject());
+    bool held = false;
+    for (auto* list : {&listOne, &listTwo}) {
+        const auto at = std::find_if(list->begin(), list->end(), [&](const auto& c) { return c.get() == entry; });
+        if (entry && at != list->end()) {
+            list->erase(at);
+            held = true;
+        }
+    }
+    // The whole object goes: the cell's sprite would stay on screen without it.
+    if (held) {
+        entry->DestroyCell();
+        engine::Object::Destroy(entry->gameObject());
+    }
     RequestLayout();
+}
+
+void Module82FeatureMenu::PlaceAutoButton(bool show) {
+    autoShown = show;
+    int32_t mapId = 0;
+    const bool known = scene::SceneState::TryCurrentMapId(mapId);
+    const bool twin = known && (mapId == 30001 || mapId == 30101);
+    if (show) {
+        if (autoGroup)
+            autoGroup->transform()->SetLocalPosition(twin ? Vector3(home.x - kAutoGroupOffset, home.y, 0)
+                                                          : Vector3(home.x, home.y + kAutoGroupOffset, 0));
+        if (scaledButton) scaledButton->SetPosition(home.x, home.y - 15, -10);
+        if (autoButton && !(known && mapId == 60100)) autoButton->gameObject()->SetActive(true);
+    } else if (scaledButton) {
+        scaledButton->SetPosition(home.x, home.y, -10);
+    }
+    if (autoGroup) autoGroup->SetActive(show);
+    if (scaledButton &&
+        (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102() || scene::SceneState::IsMap60200()))
+        scaledButton->gameObject()->SetActive(false);
+}
+
+void Module82FeatureMenu::ShowAutoButton() {
+    autoPlaced = true;
+    PlaceAutoButton(autoShown);
+}
+
+void Module82FeatureMenu::SetButtonEffects(bool on) {
+    if (!gameObject()->activeInHierarchy()) return;
+    for (const auto* list : {&listOne, &listTwo})
+        for (const auto& cell : *list)
+            if (cell) cell->SetEffectActive(on);
 }
 
 Vector3 Module82FeatureMenu::GridPosition(engine::Vector2 anchor, int32_t index, int32_t list) {
@@ -1077,7 +1220,8 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
         switch (record.state) {
             case 0:
                 RemoveEntry(entry);
-                continue;
+                entry = nullptr;
+                break;
             case 1:
             case 6:
                 if (!special(record.id)) {
@@ -1103,11 +1247,23 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
             case 3:
                 RemoveEntry(entry);
                 trackedEntry = {};
-                continue;
+                entry = nullptr;
+                break;
+            case 5:
+                if ((record.id == 100000040 || record.id == 100000042) && !ActivityTimerView::Instance) {
+                    auto timer =
+                        UIFactory::AddChildComponent<ActivityTimerView>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+                    if (timer)
+                        timer->Setup(record.seconds, record.id == 100000040
+                                                         ? std::vector<int32_t>{10400}
+                                                         : std::vector<int32_t>{record.valueOne, record.valueTwo});
+                }
+                break;
             default:
                 break;
         }
-        entry->ShowBadge(record.mark);
+        // A removed entry has no mark left; the holders follow the map all the same.
+        if (entry) entry->ShowBadge(record.mark);
         const bool shown = UpdateMapFlag();
         if (listOneHolder) listOneHolder->SetActive(shown);
         if (listTwoHolder) listTwoHolder->SetActive(shown);
@@ -1178,7 +1334,7 @@ void Module82FeatureMenu::SetPreviewBadge(bool shown) {
     if (!entry) return;
     entry->ShowBadge(shown);
     // The mark shares the badge's sprite.
-    if (!previewHold) entry->ShowBadge(true);
+    if (!previewHold && Module77State::Blocking == 0) entry->ShowBadge(true);
 }
 
 void Module82FeatureMenu::SetFeatureFEntryShown(bool shown) {
@@ -1242,7 +1398,13 @@ void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
 }
 
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
-    auto nameOf = [](int32_t id) { return "DynamicEntry" + std::to_string(id); };
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82DynamicEntryTable);
+    auto nameOf = [&table](int32_t id) {
+        std::optional<std::string> name =
+            ui::ConfigPath::GetString(table.get(), std::to_string(id) + n::kModule82DynamicEntryPathFormat);
+        if (!name) engine::Debug::LogError("Module82FeatureMenu: no entry name for dynamic id " + std::to_string(id));
+        return name.value_or("");
+    };
     for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
         if (std::find(ids.begin(), ids.end(), *it) == ids.end()) {
             if (ui::IconCell* cell = FindEntry(nameOf(*it))) RemoveEntry(cell);
@@ -1252,9 +1414,11 @@ void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
         }
     }
     for (int32_t id : ids) {
-        if (ui::IconCell* cell = FindEntry(nameOf(id))) {
+        const std::string name = nameOf(id);
+        if (name.empty()) continue;
+        if (ui::IconCell* cell = FindEntry(name)) {
             cell->gameObject()->SetActive(true);
-        } else if ((cell = CreateEntry(nameOf(id), 2))) {
+        } else if ((cell = CreateEntry(name, 2))) {
             cell->ShowBadge(true);
             dynamicIds.push_back(id);
         }
@@ -1272,6 +1436,7 @@ void Module82FeatureMenu::Layout() {
     if (toggleCell && !ui::LoadingOverlay::showing) {
         toggleCell->ShowStateB();
         expanded = true;
+        toggleCell->SetSelected(false);
     }
     int32_t one = 0, two = 0;
     bool any = false;
@@ -1332,7 +1497,8 @@ void Module82FeatureMenu::BuildGroups() {
 namespace {
 
 // The dispatcher's rows: a button name, what it does, and for a window row
-// the window, whether it only opens (mode 1) and takes the tap position.
+// the window, whether it only opens (mode 1), whether the window takes the
+// tap position, and whether the tapped cell's badge and marker go off.
 enum class Tap {
     Window,
     QuickButton,
@@ -1344,66 +1510,92 @@ enum class Tap {
     RequestHubPanel,
     Module19,
     Module18,
-    SettingsPanel
+    SettingsPanel,
+    Module62,
+    Module42Escort,
+    Module03Tab,
+    Module77
 };
 struct TapRow {
     const char* name;
     Tap kind;
     const char* window;
-    bool openOnly;
+    bool openOnly = false;
+    bool atTap = false;
+    bool badgeOff = false;
+    bool markerOff = false;
 };
 constexpr TapRow kTapRows[] = {
-    {"Module83Window", Tap::Window, "Module83Window", true},
-    {"Module26Window", Tap::SettingsPanel, "Module26Window", false},
-    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true},
-    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, "", false},
-    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, "", false},
-    {"Module62Window", Tap::Window, "Module62Window", false},
-    {"Module40SecondWindow", Tap::Window, "Module40SecondWindow", false},
-    {"Module03Window", Tap::Window, "Module03Window", false},
-    {"Module06Window", Tap::Window, "Module06Window", true},
-    {"Module05Window", Tap::Window, "Module05Window", false},
-    {"Module39Window", Tap::Window, "Module39Window", false},
-    {"Module66Window", Tap::Window, "Module66Window", false},
-    {"Module68Panel", Tap::Module68Panel, "", false},
-    {"Module40Window", Tap::Window, "Module40Window", false},
-    {"Module42Window", Tap::Window, "Module42Window", false},
+    {"Module83Window", Tap::Window, "Module83Window", true, true},
+    {"Module26Window", Tap::SettingsPanel, "Module26Window"},
+    {n::kModule82ScaledButton, Tap::QuickButton, "Module26Window", true, true},
+    {Module82IconGroupOne::kAnchorEntry, Tap::GroupOne, ""},
+    {Module82IconGroupTwo::kAnchorEntry, Tap::GroupTwo, ""},
+    {"Module62Window", Tap::Module62, "Module62Window", false, false, true, true},
+    {"Module40SecondWindow", Tap::Window, "Module40SecondWindow", false, false, true},
+    {"Module03Window", Tap::Window, "Module03Window"},
+    {"Module06Window", Tap::Window, "Module06Window", true, true},
+    {"Module05Window", Tap::Window, "Module05Window"},
+    // A window only the registry refers to, under its registry name.
+    {n::kModule82RegistryOnlyEntry, Tap::Window, n::kModule82RegistryOnlyEntry, false, false, true},
+    {"Module39Window", Tap::Window, "Module39Window", false, false, true},
+    {"Module66Window", Tap::Window, "Module66Window"},
+    {"Module68Panel", Tap::Module68Panel, ""},
+    {"Module40Window", Tap::Window, "Module40Window"},
+    {"Module42Window", Tap::Module42Escort, "Module42Window"},
+    {n::kModule82Module03TabEntry, Tap::Module03Tab, "Module03Window"},
     {"Module71Window", Tap::Window, "Module71Window", true},
-    {"TownWalk", Tap::TownWalk, "", false},
-    {"Module77Window", Tap::Window, "Module77Window", false},
-    {"Module36Window", Tap::Window, "Module36Window", false},
-    {"Module37Window", Tap::Window, "Module37Window", false},
-    {"Module16Panel", Tap::Module16Panel, "", false},
-    {"Module19Window", Tap::Module19, "Module19Window", false},
-    {n::kModule82HubEntry, Tap::RequestHubPanel, "", false},
-    {"Module22Window", Tap::Window, "Module22Window", false},
+    {"TownWalk", Tap::TownWalk, ""},
     // The entry windows of Module24's kinds 1 to 5 (kind 3 is Module25's),
     // each under its button's own name.
-    {"Module24Window", Tap::Window, "Module24Window", false},
-    {"Module24SecondWindow", Tap::Window, "Module24SecondWindow", false},
-    {"Module25Window", Tap::Window, "Module25Window", false},
-    {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false},
-    {"Module24FourthWindow", Tap::Window, "Module24FourthWindow", false},
-    {"Module70Window", Tap::Window, "Module70Window", false},
+    {"Module24Window", Tap::Window, "Module24Window", false, false, false, true},
+    {"Module24SecondWindow", Tap::Window, "Module24SecondWindow", false, false, false, true},
+    {"Module25Window", Tap::Window, "Module25Window", false, false, false, true},
+    {"Module24ThirdWindow", Tap::Window, "Module24ThirdWindow", false, false, false, true},
+    {n::kModule82Module24EntryWindow, Tap::Window, n::kModule82Module24EntryWindow, false, false, false, true},
+    {n::kModule82Module91Entry, Tap::Window, n::kModule82Module91Entry, false, false, false, true},
+    {"Module77Window", Tap::Module77, "Module77Window", false, false, false, true},
+    {"Module36Window", Tap::Window, "Module36Window"},
+    {"Module37Window", Tap::Window, "Module37Window"},
+    {"Module16Panel", Tap::Module16Panel, ""},
+    {"Module19Window", Tap::Module19, "Module19Window"},
+    {n::kModule82HubEntry, Tap::RequestHubPanel, ""},
+    {"Module22Window", Tap::Window, "Module22Window"},
+    {n::kModule82Module22SecondEntry, Tap::Window, "Module22Window"},
+    {"Module70Window", Tap::Window, "Module70Window"},
     // Module18's entry opens the one of its two windows that its flags choose.
-    {n::kModule82Module18Entry, Tap::Module18, "", false},
-    {"Module14Window", Tap::Window, "Module14Window", false},
-    {"Module17Window", Tap::Window, "Module17Window", false},
-    {"Module27Window", Tap::Window, "Module27Window", false},
-    {"Module90Window", Tap::Window, "Module90Window", false},
-    {"Module88Window", Tap::Window, "Module88Window", false},
-    {"Module01Window", Tap::Window, "Module01Window", false},
-    {"Module81MailboxWindow", Tap::Window, "Module81SecondWindow", false},
-    {"Module78Window", Tap::Window, "Module78Window", false},
-    {"Module84Window", Tap::Window, "Module84Window", false},
-    {"Module85Window", Tap::Window, "Module85Window", false},
+    {n::kModule82Module18Entry, Tap::Module18, ""},
+    {"Module14Window", Tap::Window, "Module14Window"},
+    {"Module17Window", Tap::Window, "Module17Window"},
+    {"Module27Window", Tap::Window, "Module27Window"},
+    {n::kModule82Module24CategoryEntry, Tap::Window, n::kModule82Module24CategoryEntry, false, false, false, true},
+    {"Module90Window", Tap::Window, "Module90Window"},
+    {n::kModule82OwnNameEntry, Tap::Window, n::kModule82OwnNameEntry},
+    // The mailbox's, Module78's, Module84's and Module85's buttons of the
+    // development menu.
+    {"Module81MailboxWindow", Tap::Window, "Module81SecondWindow"},
+    {"Module78Window", Tap::Window, "Module78Window"},
+    {"Module84Window", Tap::Window, "Module84Window"},
+    {"Module85Window", Tap::Window, "Module85Window"},
 };
+
+const TapRow* FindTapRow(const std::string& name) {
+    // Built on the first tap, kept for the run.
+    static const std::unordered_map<std::string, const TapRow*> rows = [] {
+        std::unordered_map<std::string, const TapRow*> m;
+        m.reserve(std::size(kTapRows));
+        for (const TapRow& row : kTapRows) m.emplace(row.name, &row);
+        return m;
+    }();
+    auto found = rows.find(name);
+    return found == rows.end() ? nullptr : found->second;
+}
 
 void OpenWindow(const std::string& name, bool openOnly, engine::GameObject* at) {
     framework::WindowOpenRequest request;
     request.windowName = name;
     request.mode = openOnly ? 1 : 0;
-    if (openOnly && at) {
+    if (at) {
         const ui::PositionHolder p = GameGlobals::PositionUnderRoot(at);
         request.position = Vector3(p.x, p.y, p.z);
     }
@@ -1428,71 +1620,97 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
     if (!clicked) return;
     const std::string& name = clicked->name();
     ui::IconCell* cell = clicked->GetComponent<ui::IconCell>().get();
-    for (const TapRow& row : kTapRows) {
-        if (name != row.name) continue;
-        switch (row.kind) {
-            case Tap::Window:
-                if (cell) cell->ShowBadge(false);
-                engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
-                OpenWindow(row.window, row.openOnly, clicked);
-                SendBadgeIdOf(row.window);
-                break;
-            case Tap::QuickButton:
-                if (!GuideSession::IsActive()) OpenWindow(row.window, true, clicked);
-                break;
-            case Tap::GroupOne:
-            case Tap::GroupTwo:
-                if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get())
-                    g->SetShown(!g->shown);
-                break;
-            case Tap::TownWalk:
-                framework::AppFacade::Instance().SendNotification("Module83TravelNotification",
-                                                                  engine::Value(RandomTownTarget()));
-                break;
-            case Tap::Module16Panel:
-                // The rewards' reply opens the window.
-                Module16Data::openOnRewards = true;
-                framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
-                break;
-            case Tap::Module68Panel:
-                ShowModule68Panel();
-                break;
-            case Tap::RequestHubPanel:
-                framework::AppFacade::Instance().SendNotification(n::kRequestHubPanelNote);
-                break;
-            case Tap::Module19:
-                if (GameGlobals::Switch28) OpenWindow(row.window, false, clicked);
-                break;
-            case Tap::Module18:
-                OpenWindow(Module18Data::GetOpenWindowName(), false, clicked);
-                break;
-            case Tap::SettingsPanel:
-                // The settings panel opened from its entry starts on its announcement page.
-                if (cell) cell->ShowBadge(false);
-                GameSettings::Instance().Data().EntryMarker = false;
-                GameSettings::Instance().Data().SetPanelRequested(true);
-                OpenWindow(row.window, row.openOnly, clicked);
-                break;
-        }
-        return;
-    }
-    // Any other name is a Module42 entry id; a name that is no number is ignored.
-    try {
-        std::size_t used = 0;
-        const int32_t id = std::stoi(name, &used);
-        if (used == name.size()) {
-            // The entry's marker goes off as it is opened; the window opens on
-            // the activity when the own character may enter it.
+    auto& facade = framework::AppFacade::Instance();
+    const TapRow* found = FindTapRow(name);
+    if (!found) {
+        // A Module24 entry opens Module24's kind-5 window; any other name is
+        // a Module42 activity id, which Module42's command acts on. A name
+        // that is no number is ignored.
+        if (Module24Config::HasKey(name)) {
+            OpenWindow(n::kModule82Module24EntryWindow, false, nullptr);
             if (cell) cell->SetEffect(false);
-            if (Module42Data::CanEnter(id)) {
-                Module42Window::SelectedId = id;
-                framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                                framework::WindowOpenRequest{names::kModule42WindowName, 0, 0, {}});
-            }
             return;
         }
-    } catch (const std::exception&) {}
-    engine::Debug::Log("Module82FeatureMenu: no action for " + name);
+        int32_t id = 0;
+        const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+        if (name.empty() || error != std::errc() || end != name.data() + name.size()) {
+            engine::Debug::Log("Module82FeatureMenu: no action for " + name);
+            return;
+        }
+        if (cell) cell->SetEffect(false);
+        framework::Send(facade, Module42Note::Activate, id);
+        return;
+    }
+    const TapRow& row = *found;
+    if (cell && row.badgeOff) cell->ShowBadge(false);
+    if (cell && row.markerOff) cell->SetEffect(false);
+    engine::GameObject* at = row.atTap ? clicked : nullptr;
+    switch (row.kind) {
+        case Tap::Window:
+            engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
+            OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
+            break;
+        case Tap::QuickButton:
+            if (!GuideSession::IsActive()) OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::GroupOne:
+        case Tap::GroupTwo:
+            if (Module82IconGroup* g = (row.kind == Tap::GroupOne ? groupOne : groupTwo).get()) g->Toggle();
+            break;
+        case Tap::TownWalk:
+            facade.SendNotification("Module83TravelNotification", engine::Value(RandomTownTarget()));
+            break;
+        case Tap::Module16Panel:
+            // The rewards' reply opens the window.
+            Module16Data::openOnRewards = true;
+            framework::Send(facade, Module16Notes::RequestRewards);
+            break;
+        case Tap::Module68Panel:
+            ShowModule68Panel();
+            break;
+        case Tap::RequestHubPanel:
+            facade.SendNotification(n::kRequestHubPanelNote);
+            break;
+        case Tap::Module19:
+            if (GameGlobals::Switch28) OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module18:
+            OpenWindow(Module18Data::GetOpenWindowName(), false, nullptr);
+            break;
+        case Tap::SettingsPanel:
+            // The settings hint goes off with the tap; the panel opened from
+            // its entry starts on its announcement page.
+            if (markedCell) {
+                markedCell->SetEffect(false);
+                GameSettings::Instance().Data().EntryMarker = false;
+            }
+            GameSettings::Instance().Data().SetPanelRequested(true);
+            OpenWindow(row.window, row.openOnly, at);
+            break;
+        case Tap::Module62:
+            Module62MarkerFlag = false;
+            OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
+            break;
+        case Tap::Module42Escort:
+            // The activity list opens on the escort.
+            Module42Window::SelectedId = kEscortActivityId;
+            OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
+            break;
+        case Tap::Module03Tab:
+            // Module03's window, then the tab notification with the entry's
+            // feature id.
+            OpenWindow(row.window, row.openOnly, at);
+            framework::Send(facade, Module82Note::TabSelected, ui::FeatureBadgeState::IdForWindow(row.name));
+            break;
+        case Tap::Module77:
+            row25Tapped = true;
+            OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
+            break;
+    }
 }
 
 void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
@@ -1500,7 +1718,11 @@ void Module82FeatureMenu::OnExpandToggle(engine::GameObject*) {
     StartTween();
 }
 
-void Module82FeatureMenu::OnAutoButton(engine::GameObject*) { SetAutoState(!autoOn); }
+void Module82FeatureMenu::OnAutoButton(engine::GameObject*) {
+    ui::PeriodicActionService::Instance().Toggle();
+    // The button shows whether the service runs now.
+    SetAutoState(framework::SceneContext::PeriodicActionRunning);
+}
 
 // ---------------------------------------------------------------- tab panel
 
@@ -1521,12 +1743,21 @@ void Module82Ui::Build() {
     }
     const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
                                    n::kModule82TextTabFour, n::kModule82TextTabTwo};
+    // The panel draws over the main screen's lower parts.
+    if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(4);
     const float tabX[kTabs] = {38, 38, 113, 190, 113};
     for (int32_t i = 0; i < kTabs; ++i) {
-        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], 0, kTabW, kTabH, 2,
+        // Tab 1 is a little larger and carries an empty label, as the second
+        // tab-2 button does.
+        const bool wide = i == 1;
+        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], 0, wide ? 75 : kTabW, wide ? 34 : kTabH, 2,
                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
         if (!tab[i]) continue;
         tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
+        if (wide) {
+            Label(tab[i]->gameObject(), -18, 0, 100, 30, 20, 3);
+            continue;
+        }
         if (auto caption = Label(tab[i]->gameObject(), 0, 0, kTabW, kTabH, 18, 4)) {
             caption->SetText(Text(captions[i]));
             caption->SetDepth(3);
@@ -1653,7 +1884,7 @@ void Module82Ui::SetTabs(int32_t value, const std::vector<int32_t>& ids) {
 void Module82Ui::ArrangeTabs(const std::vector<int32_t>& ids) {
     for (std::size_t i = 0; i < ids.size(); ++i)
         if (engine::GameObject* t = TabButton(ids[i]))
-            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), float(-kTabH / 2), 0));
+            t->transform()->SetLocalPosition(Vector3(float(kTabFirstX + kTabStep * int32_t(i)), 0, 0));
     if (!ids.empty()) OnTabTap(TabButton(ids[0]));
 }
 
@@ -1690,9 +1921,6 @@ void Module82Ui::OnTabTap(engine::GameObject* sender) {
         second(1);
         pages(false, true, false);
     }
-    for (int32_t i = 0; i < kTabs; ++i)
-        if (tab[i])
-            tab[i]->SetSpriteName(tab[i]->GetAlpha() >= 1.0f ? n::kModule82TabSelectedSprite : n::kModule82TabSprite);
 }
 
 bool Module82Ui::SlidIn() const { return slideButton && slideButton->transform()->localPosition().x == kSlideInX; }
@@ -2007,15 +2235,14 @@ void Module82Panel::ShowGuideHint(int32_t index, std::function<void()> done) {
         return;
     }
     guideDone = std::move(done);
-    CreateHint(index);
+    CreateHint(index, n::kModule82GuideHintAsset);
     if (hint) hint->transform()->SetLocalPosition(kHintAt);
 }
 
-void Module82Panel::CreateHint(int32_t index) {
+void Module82Panel::CreateHint(int32_t index, const char* asset) {
     if (!hint) {
         hint = UIFactory::CreateScaledChild(
-            slots[index]->gameObject(),
-            framework::AssetPaths::BundlePath(n::kModule82GuideHintAsset, n::kModule82GuideHintFolder), 0, 0, 0);
+            slots[index]->gameObject(), framework::AssetPaths::BundlePath(asset, n::kModule82GuideHintFolder), 0, 0, 0);
     } else {
         hint->gameObject()->SetActive(true);
     }
@@ -2039,7 +2266,8 @@ void Module82Panel::StartGuide() {
     }
     const int32_t index = FindSlot(skillId);
     if (index < 0 || !slots[index]) return;
-    CreateHint(index);
+    // The attack button has a hint of its own.
+    CreateHint(index, index == 0 ? n::kModule82GuideHintAsset : n::kModule82GuideHintSecondAsset);
     // The marker's tap may come after the panel went.
     engine::Handle<Module82Panel> self(this);
     GuideSession::Start(
@@ -2086,8 +2314,12 @@ void Module82Panel::HideHintIfShown() {
 }
 
 void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
-    for (int32_t i = 0; i < kSlots; ++i)
-        if (skillIds[i] != skipId && skillIds[i] >= 1) sharedCooldown[i] = on;
+    for (int32_t i = 0; i < kSlots; ++i) {
+        if (skillIds[i] == skipId || skillIds[i] < 1) continue;
+        sharedCooldown[i] = on;
+        // A slot in the shared cooldown shows dimmed.
+        if (slots[i]) slots[i]->SetIconDim(on || disabled[i] || !ready[i]);
+    }
 }
 
 void Module82Panel::ShowValueIcon(int32_t value) {
@@ -2183,7 +2415,14 @@ void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityDa
 }
 
 void Module82AltTargetFrame::SetHp(int32_t value) {
-    if (!gameObject()->activeSelf()) SetVisible(true);
+    if (!gameObject()->activeSelf()) {
+        SetVisible(true);
+        // Module43's tracker follows the target on its map.
+        // (a panel not there yet takes it when it starts).
+        if (scene::SceneState::IsMap40004() && target)
+            if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find())
+                tracker->SetTarget(target->EntityId);
+    }
     hp = value;
     if (healthBar) healthBar->SetHealth(hp);
     if (hp <= 0) SetVisible(false);
@@ -2292,9 +2531,27 @@ float EntryButtonBar::AnchorY() const {
     return anchor ? anchor->transform()->localPosition().y : 0.0f;
 }
 
+const std::vector<EntryButtonBar::EntryRow>& EntryButtonBar::Entries() {
+    static const std::vector<EntryRow> rows = {
+        {n::kModule82BarIdModule78, n::kModule82BarIconModule78, n::kModule78WindowName},
+        {n::kModule82BarIdModule88, n::kModule82BarIconModule88, item_names::Module88Window},
+        {n::kModule82BarIdModule62, n::kModule82BarIconModule62, jump_names::Module62Window},
+        {n::kModule82BarIdModule53, n::kModule82BarIconModule53, n::kModule53WindowName},
+        {n::kModule82BarIdModule65, n::kModule82BarIconModule65, n::kModule65WindowName},
+        {n::kModule82BarIdModule75, n::kModule82BarIconModule75, n::kModule82BarModule75Window},
+        {n::kModule82BarIdModule89, n::kModule82BarIconModule89, jump_names::Module89Window},
+        {n::kModule82BarIdModule48, n::kModule82BarIconModule48, jump_names::Module48Window},
+        {n::kModule82BarIdModule20, n::kModule82BarIconModule20, n::kModule20WindowName}};
+    return rows;
+}
+
 void EntryButtonBar::Init() {
     if (ready) return;
     engine::GameObject* bar = gameObject();
+    if (!child) {
+        child = UIFactory::AddChildAt(bar, 0, 0, 0);
+        if (child) child->SetName(kObjectName);
+    }
     auto collider = bar->AddComponent<engine::BoxCollider>();
     const float w = float(framework::SceneMath::ScreenWidth), h = float(framework::SceneMath::ScreenHeight);
     collider->SetCenter(Vector3(0, h * 0.5f, 0));
@@ -2302,9 +2559,9 @@ void EntryButtonBar::Init() {
     uikit::UIEventRelay::Get(bar)->onClick =
         uikit::UIObjectEventHandler::Callback(this, &EntryButtonBar::OnBackgroundClick);
     if (!bar->GetComponent<uikit::UIRenderPanel>()) bar->AddComponent<uikit::UIRenderPanel>();
-    for (const EntryRow& row : kEntries) {
-        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82AutoOffSprite,
-                                                    n::kModule82AutoOnSprite, "", kCellSize, kCellSize, 0, 0, true);
+    for (const EntryRow& row : Entries()) {
+        auto cell = GameGlobals::CreateScaledButton(bar, std::string(kEntryPrefix) + row.id, n::kModule82BarCellFrameA,
+                                                    n::kModule82BarCellFrameB, "", kCellSize, kCellSize, 0, 0, true);
         if (!cell) continue;
         cell->SetDepth(1);
         auto icon = UIFactory::CreateButton(cell->gameObject(), row.icon, 0, 0);
@@ -2327,10 +2584,15 @@ ui::IconCell* EntryButtonBar::FindCell(const std::string& name) const {
 
 void EntryButtonBar::RefreshOpenStates() {
     if (!ready) return;
-    for (const char* id : {"Module62", "Module53", "Module65", "Module75", "Module48"})
-        if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id))
-            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(std::string(id) + "Window", false));
-    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + "Module89"))
+    for (const EntryRow& row : Entries()) {
+        const std::string id = row.id;
+        if (id != n::kModule82BarIdModule62 && id != n::kModule82BarIdModule53 && id != n::kModule82BarIdModule65 &&
+            id != n::kModule82BarIdModule75 && id != n::kModule82BarIdModule48)
+            continue;
+        if (ui::IconCell* cell = FindCell(kEntryPrefix + id))
+            cell->gameObject()->SetActive(GameGlobals::IsFeatureOpen(row.window, false));
+    }
+    if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + n::kModule82BarIdModule89))
         cell->gameObject()->SetActive(GameGlobals::Module41Enabled);
     LayoutEntries();
 }
@@ -2347,14 +2609,15 @@ void EntryButtonBar::LayoutEntries() {
 }
 
 std::string EntryButtonBar::WindowOf(const std::string& entryName) {
-    for (const EntryRow& row : kEntries) {
+    for (const EntryRow& row : Entries()) {
         if (entryName != std::string(kEntryPrefix) + row.id) continue;
-        if (std::string(row.id) == "Module78" && GuideSession::IsActive() && GuideSession::targetItem &&
+        const std::string id = row.id;
+        if (id == n::kModule82BarIdModule78 && GuideSession::IsActive() && GuideSession::targetItem &&
             !GuideSession::targetItem->empty())
             return *GuideSession::targetItem;
-        if (std::string(row.id) == "Module89" && !GameGlobals::IsFeatureOpen(row.window, false))
-            return "Module41Window";
-        if (std::string(row.id) == "Module65") return "";
+        if (id == n::kModule82BarIdModule89 && !GameGlobals::IsFeatureOpen(row.window, false))
+            return jump_names::Module41Window;
+        if (id == n::kModule82BarIdModule65) return "";
         return row.window;
     }
     return "";
@@ -2365,11 +2628,11 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     hidingAllowed = true;
     if (!clicked) return;
     const ui::PositionHolder at = GameGlobals::PositionUnderRoot(clicked);
-    if (clicked->name() == std::string(kEntryPrefix) + "Module65") {
+    if (clicked->name() == std::string(kEntryPrefix) + n::kModule82BarIdModule65) {
         Module65Data::OpenPosition = Vector3(at.x, at.y, at.z);
         Module65Data::RequestOutsideMap();
         framework::Send(framework::AppFacade::Instance(), Module82Note::SendFeatureId,
-                        ui::FeatureBadgeState::IdForWindow("Module65Window"));
+                        ui::FeatureBadgeState::IdForWindow(n::kModule65WindowName));
         return;
     }
     const std::string window = WindowOf(clicked->name());
@@ -2474,7 +2737,8 @@ bool EntryButtonBar::HasActiveBadge() const {
 void EntryButtonBar::ScheduleHighlightReset() { Invoke(kResetHighlightsMethod, 1.0f); }
 
 void EntryButtonBar::ResetEntryHighlights() {
-    for (const char* id : {"Module53", "Module65", "Module75", "Module78", "Module88"})
+    for (const char* id : {n::kModule82BarIdModule53, n::kModule82BarIdModule65, n::kModule82BarIdModule75,
+                           n::kModule82BarIdModule78, n::kModule82BarIdModule88})
         if (ui::IconCell* cell = FindCell(std::string(kEntryPrefix) + id)) {
             cell->ShowStateB();
             cell->SetIconScale(1, 1, 1);
@@ -2521,7 +2785,7 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
     pendingEntry = engine::Handle<ui::IconCell>(cell);
     hidingAllowed = false;
     if (!cell) {
-        engine::Debug::Log("EntryButtonBar: no entry " + name);
+        engine::Debug::Log(n::kModule82BarEntryMissingText + name);
         return nullptr;
     }
     if (!cell->gameObject()->activeSelf()) {
@@ -2539,8 +2803,11 @@ ui::IconCell* EntryButtonBar::FindEntry(const std::string& id) {
             if (!after)
                 ++k;
             else
-                SlideTo(c->gameObject(), Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
-                        GameGlobals::BarSlideTime);
+                tween::TweenEngine::StartMove(
+                    engine::Handle<engine::GameObject>(c->gameObject()),
+                    tween::TweenEngine::BuildArgs({"position",
+                                                   Vector3(float(SlotX(k + ++j, scale)), float(kCellY), -10),
+                                                   "duration", GameGlobals::BarSlideTime, "local", true}));
         }
         cell->gameObject()->SetActive(true);
         cell->SetPosition(float(SlotX(k, scale)), float(kCellY + 3), -10);
@@ -2555,7 +2822,7 @@ namespace features {
 // ---------------------------------------------------------------- icon groups
 
 engine::Vector2 Module82IconGroup::EntryPosition(int32_t k) {
-    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 120), float((k / kColumns) * -80 + 40));
+    return engine::Vector2(float((k % kColumns) * (kGap + kCellWidth) - 125), float((k / kColumns) * -80 + 40));
 }
 
 bool Module82IconGroup::IsLevelReached(int32_t minLevel) {
@@ -2598,7 +2865,6 @@ ui::IconCell* Module82IconGroup::FindEntry(const std::string& name) const {
 ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::string& icon) {
     const int32_t k = int32_t(entries.size());
     const engine::Vector2 at = EntryPosition(k);
-    if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
     const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
     auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, n::kModule82GroupEntryFrameSprite, "",
                                                  kCellWidth, kCellHeight, int32_t(at.x), int32_t(at.y), true);
@@ -2606,7 +2872,7 @@ ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::st
     entry->SetDepth(5);
     entry->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnEntryClick);
     entries.push_back(entry);
-    Refresh();
+    RefreshEntries();
     return entry.get();
 }
 
@@ -2615,7 +2881,8 @@ void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
     entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto& e) { return e.get() == entry; }),
                   entries.end());
     engine::Object::Destroy(entry->gameObject());
-    Refresh();
+    RefreshEntries();
+    UpdateAnchorBadge();
 }
 
 void Module82IconGroup::RebuildEntries() {
@@ -2646,8 +2913,6 @@ engine::Handle<Module82IconGroupOne> Module82IconGroupOne::Create(engine::GameOb
     return made;
 }
 
-void Module82IconGroupOne::RebuildEntries() { Module82IconGroup::RebuildEntries(); }
-
 engine::Handle<Module82IconGroupTwo> Module82IconGroupTwo::Create(engine::GameObject* parent,
                                                                   ui::IconCell* anchorCell) {
     auto object = UIFactory::AddChildAt(parent, 0, 0, 0);
@@ -2676,11 +2941,118 @@ void Module82IconGroup::Refresh() {
     int32_t k = 0;
     for (const auto& e : entries)
         if (e && e->gameObject()->activeSelf()) {
-            const engine::Vector2 at = EntryPosition(k++);
+            const engine::Vector2 at = EntryPosition(k);
             e->SetPosition(at.x, at.y, -10);
+            if (background) background->SetDimensions(kBackgroundWidth, (k / kColumns) * 80 + 100);
+            ++k;
         }
-    if (background) background->SetDimensions(kBackgroundWidth, (std::max(k - 1, 0) / kColumns) * 80 + 100);
     UpdateAnchorBadge();
+}
+
+namespace {
+
+// The entries a group popup knows, in their order: the entry's name, the
+// feature it shows with (none: the refresh leaves it as it is), the server
+// switch it also needs, the window it opens and what else its tap does.
+enum class GroupTap { Open, ClearBadge, ThenTab, ClearBadgeThenTab, TabFirst, Module01, Switch28 };
+struct GroupRow {
+    const char* name;
+    const char* feature;
+    const bool* switchFlag;
+    const char* window;
+    GroupTap tap;
+    // Hidden while the start-up has started its list pass or found the
+    // update stamp; never shown by the refresh.
+    bool hiddenByStartup = false;
+};
+const GroupRow kGroupRows[] = {
+    {"Module53Window", "Module53Window", nullptr, "Module53Window", GroupTap::Open},
+    {"Module75Window", n::kModule82GroupModule75Feature, nullptr, "Module75Window", GroupTap::Open},
+    {"Module42Window", nullptr, nullptr, "Module42Window", GroupTap::ClearBadge},
+    {"Module46Window", "Module46Window", nullptr, "Module46Window", GroupTap::Open},
+    {"Module35Window", nullptr, nullptr, "Module35Window", GroupTap::Open},
+    {"Module41Window", "Module41Window", nullptr, "Module41Window", GroupTap::Open},
+    {"Module20Window", "Module20Window", nullptr, "Module20Window", GroupTap::ThenTab},
+    {n::kModule82GroupOneSpecialEntry, nullptr, nullptr, n::kModule82GroupLoadingWindow, GroupTap::Open, true},
+    {"Module27Window", "Module27Window", nullptr, "Module27Window", GroupTap::ClearBadgeThenTab},
+    {"Module05Window", nullptr, nullptr, "Module05Window", GroupTap::Open},
+    {"Module39Window", nullptr, nullptr, "Module39Window", GroupTap::Open},
+    {"Module66Window", nullptr, nullptr, "Module66Window", GroupTap::Open},
+    {n::kModule82GroupModule01Entry, nullptr, nullptr, "", GroupTap::Module01},
+    {"Module30Window", "Module30Window", &GameGlobals::Switch20, "Module30Window", GroupTap::Open},
+    {"Module36Window", "Module36Window", &GameGlobals::Switch28, "Module36Window", GroupTap::Switch28},
+    {"ExternalLinkWindow", nullptr, nullptr, "ExternalLinkWindow", GroupTap::TabFirst},
+    {"Module47Window", "Module47Window", &GameGlobals::Switch24, "Module47Window", GroupTap::Open},
+    {"Module19Window", "Module19Window", &GameGlobals::Switch23, "Module19Window", GroupTap::Open},
+    {"Module22Window", nullptr, nullptr, "Module22Window", GroupTap::Open},
+    {"ExternalLinkTextWindow", nullptr, nullptr, "ExternalLinkTextWindow", GroupTap::Open},
+    {"Module31Window", "Module31Window", &GameGlobals::Switch29, "Module31Window", GroupTap::Open},
+    {"Module13Window", "Module13Window", &GameGlobals::Switch33, "Module13Window", GroupTap::Open},
+    {"Module74Window", "Module74Window", &GameGlobals::Switch34, "Module74Window", GroupTap::Open},
+};
+
+const GroupRow* FindGroupRow(const std::string& name) {
+    // Built on the first use, kept for the run.
+    static const std::unordered_map<std::string, const GroupRow*> rows = [] {
+        std::unordered_map<std::string, const GroupRow*> m;
+        m.reserve(std::size(kGroupRows));
+        for (const GroupRow& row : kGroupRows) m.emplace(row.name, &row);
+        return m;
+    }();
+    auto found = rows.find(name);
+    return found == rows.end() ? nullptr : found->second;
+}
+
+// The window, and the server told its feature badge was looked at.
+void OpenGroupWindow(const char* window) {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{window, 0, 0, {}});
+    SendBadgeIdOf(window);
+}
+
+// The tab notification with the entry's feature id.
+void SendEntryTab(const char* name) {
+    framework::Send(framework::AppFacade::Instance(), Module82Note::TabSelected,
+                    ui::FeatureBadgeState::IdForWindow(name));
+}
+
+}  // namespace
+
+void Module82IconGroup::RefreshEntries() {
+    for (const auto& e : entries) {
+        if (!e) continue;
+        const GroupRow* row = FindGroupRow(e->gameObject()->name());
+        if (!row) continue;
+        if (row->hiddenByStartup) {
+            if (boot::StartupState::ListPassStarted || boot::StartupState::UpdateStampExists)
+                e->gameObject()->SetActive(false);
+        } else if (row->feature) {
+            const bool open = GameGlobals::IsFeatureOpen(row->feature, false) && (!row->switchFlag || *row->switchFlag);
+            e->gameObject()->SetActive(open);
+        }
+    }
+    Refresh();
+}
+
+void Module82IconGroup::Toggle() {
+    SetShown(!shown);
+    if (!shown) return;
+    RefreshEntries();
+    PointGuideAtEntry();
+}
+
+void Module82IconGroup::PointGuideAtEntry() {
+    if (!GuideSession::IsActive()) return;
+    const std::string key = Module82FeatureMenu::instance ? Module82FeatureMenu::instance->locatedName : "";
+    ui::IconCell* entry = FindEntry(key);
+    if (!entry) {
+        GuideSession::End();
+        engine::Debug::Log("Module82IconGroup: no guided entry " + key);
+        return;
+    }
+    const Vector3 at = entry->transform()->localPosition();
+    entry->transform()->SetLocalPosition(Vector3(at.x, at.y, -10));
+    GuideSession::Start(entry->gameObject(), nullptr, 0, 0.01f);
 }
 
 void Module82IconGroup::SetShown(bool show) {
@@ -2720,17 +3092,61 @@ std::optional<int32_t> TableInt(const engine::Value& table, const char* key, con
 
 }  // namespace
 
+void Module82IconGroupOne::RebuildEntries() {
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        ui::IconCell* entry = FindEntry(row.name);
+        if (!IsLevelReached(row.level)) {
+            if (entry) RemoveEntry(entry);
+            continue;
+        }
+        if (row.name == n::kModule82GroupOneListedEntry) {
+            ApplyListedEntry(row.name);
+            continue;
+        }
+        if (entry || row.kind != kKind) continue;
+        // The link entry stays out: no link id is known to the client.
+        if (row.name == n::kModule82GroupOneLinkEntry) continue;
+        AddEntry(row.name, row.icon);
+    }
+}
+
+void Module82IconGroupOne::ApplyListedEntry(const std::string& name) {
+    auto table = framework::ConfigTables::Instance().Get(n::kModule82ListedSessionsTable);
+    const framework::JsonValue* list =
+        table ? ui::ConfigPath::GetNode(table.get(), n::kModule82ListedSessionsKey) : nullptr;
+    if (!list || !list->IsArray()) return;
+    const int64_t session = scene::SessionGlobals::GetInt26();
+    bool listed = false;
+    for (const framework::JsonValue& e : list->AsArray())
+        if (e.IsInt() && int64_t(e.AsInt()) == session) listed = true;
+    if (!listed) return;
+    ui::IconCell* entry = FindEntry(name);
+    if (!GameGlobals::ListedEntrySwitch) {
+        if (entry) RemoveEntry(entry);
+    } else if (!entry) {
+        AddEntry(name);
+    }
+}
+
+void Module82IconGroupOne::PrepareLayout() {
+    for (const auto& e : entries)
+        if (e && e->gameObject()->activeSelf()) {
+            GameGlobals::SetFeatureOpen(kFeature, true);
+            return;
+        }
+}
+
 void Module82IconGroupOne::ApplyModule99Entry(const engine::Value& table) {
     Module82IconGroup* group = instance;
     if (!group) return;
-    const std::optional<int32_t> count = TableInt(table, names::kModule99BadgeCountKey, "Module99's entry");
-    if (!count) return;
     ui::IconCell* entry = group->FindEntry(n::kModule82Module99Entry);
     if (!entry) {
         entry = group->AddEntry(n::kModule82Module99Entry);
         GameGlobals::SetFeatureOpen(n::kModule82Module99Entry, true);
         if (!entry) return;
     }
+    const std::optional<int32_t> count = TableInt(table, names::kModule99BadgeCountKey, "Module99's entry");
+    if (!count) return;
     entry->ShowBadge(*count > 0);
     group->UpdateAnchorBadge();
 }
@@ -2779,15 +3195,53 @@ void Module82IconGroupOne::ApplyModule15Entry(int32_t count) {
     if (entry) entry->ShowBadge(count > 0);
 }
 
-void Module82IconGroup::OnClose(engine::GameObject*) { SetShown(false); }
+void Module82IconGroup::OnClose(engine::GameObject*) { Toggle(); }
 
 void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
+    ui::IconCell* cell = clicked ? clicked->GetComponent<ui::IconCell>().get() : nullptr;
+    if (!cell) return;
+    if (const GroupRow* row = FindGroupRow(clicked->name())) {
+        switch (row->tap) {
+            case GroupTap::Open:
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::ClearBadge:
+                cell->ShowBadge(false);
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::ThenTab:
+                OpenGroupWindow(row->window);
+                SendEntryTab(row->name);
+                break;
+            case GroupTap::ClearBadgeThenTab:
+                cell->ShowBadge(false);
+                OpenGroupWindow(row->window);
+                SendEntryTab(row->name);
+                break;
+            case GroupTap::TabFirst:
+                SendEntryTab(row->name);
+                OpenGroupWindow(row->window);
+                break;
+            case GroupTap::Module01:
+                Module01IdList::OpenWindow();
+                break;
+            case GroupTap::Switch28:
+                if (GameGlobals::Switch28) OpenGroupWindow(row->window);
+                break;
+        }
+    } else {
+        // The development menu's further entries open the window of their
+        // name.
+        OpenGroupWindow(clicked->name().c_str());
+    }
     SetShown(false);
-    if (!clicked) return;
-    framework::WindowOpenRequest request;
-    request.windowName = clicked->name();
-    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
-    SendBadgeIdOf(request.windowName);
+    UpdateAnchorBadge();
+}
+
+void Module82IconGroupTwo::PrepareLayout() {
+    const bool any =
+        std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e && e->gameObject()->activeSelf(); });
+    GameGlobals::SetFeatureOpen(kFeature, any);
 }
 
 void Module82IconGroupTwo::ApplyModule27Entry(bool open) {
@@ -2893,8 +3347,9 @@ void MiniMapWidget::Start() {
     clip->SetDepth(2);
     clip->SetClipping(uikit::PanelClipping::SoftEdge);
     clip->SetBaseClipRegion(engine::Vector4(0, 0, kClipWidth, kClipHeight));
-    picture = Sprite(mapHolder.get(), n::kModule82PanelSprite, 0, 0, 1, 1, 0);
-    if (picture) picture->SetColor(0.55f, 0.7f, 0.55f, 1);
+    mapImage = UIFactory::AddChildComponent<ui::CellGroupView>(mapHolder.get(), 0, 0, 0);
+    mapImage->colliderEnabled = false;
+    mapImage->SetHighlight(false);
     InvokeRepeating(kRefreshMethod, 0.1f, 0.1f);
     Refresh();
 }
@@ -2904,14 +3359,20 @@ void MiniMapWidget::OnDestroy() {
 }
 
 void MiniMapWidget::RefreshMap() {
-    if (nameLabel) nameLabel->SetText(framework::SceneMath::MapIdText);
-    pictureSize = Vector2(float(framework::SceneMath::MapWidth) * kPictureScale,
-                          float(framework::SceneMath::MapHeight) * kPictureScale);
-    if (picture && pictureSize.x >= 1 && pictureSize.y >= 1)
-        picture->SetDimensions(int32_t(pictureSize.x), int32_t(pictureSize.y));
-    // A map size of 0 has no scale: the markers stay at the centre.
-    scale = Vector2(framework::SceneMath::MapWidth > 0 ? pictureSize.x / float(framework::SceneMath::MapWidth) : 0,
-                    framework::SceneMath::MapHeight > 0 ? pictureSize.y / float(framework::SceneMath::MapHeight) : 0);
+    if (nameLabel) {
+        auto table = framework::ConfigTables::Instance().Get(n::kModule82MapTable);
+        nameLabel->SetText(
+            ui::ConfigPath::GetString(table.get(), framework::SceneMath::MapIdText + n::kModule82MapNameSuffix)
+                .value_or(""));
+    }
+    if (!mapImage) return;
+    mapImage->SetSize(1, 1);
+    int32_t mapId = 0;
+    const std::string& key = framework::SceneMath::MapIdText;
+    std::from_chars(key.data(), key.data() + key.size(), mapId);
+    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
+    mapImage->SetTextureName(framework::AssetPaths::SimplePath(std::string(n::kModule83MapImagePrefix) + number +
+                                                               n::kModule83MapImageSuffix));
 }
 
 Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
@@ -2919,18 +3380,22 @@ Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
 }
 
 void MiniMapWidget::Refresh() {
-    // The map's size arrives with its data, after its id: both are watched.
-    const Vector2 size{float(framework::SceneMath::MapWidth), float(framework::SceneMath::MapHeight)};
-    if (lastMapKey != framework::SceneMath::MapIdText || size != lastMapSize) {
-        lastMapKey = framework::SceneMath::MapIdText;
-        lastMapSize = size;
-        RefreshMap();
-    }
     auto own = scene::ExistingOwnEntity();
     if (!own || !mapHolder) return;
+    // The picture's size is its widget's once loaded; a map size of 0 has
+    // no scale (the markers stay at the centre).
+    if (mapImage && mapImage->textureWidget) {
+        pictureSize = Vector2(float(mapImage->GetWidth()), float(mapImage->GetHeight()));
+        const float w = float(framework::SceneMath::MapWidth), h = float(framework::SceneMath::MapHeight);
+        scale = Vector2(w > 0 ? pictureSize.x / w : 0, h > 0 ? pictureSize.y / h : 0);
+    }
+    if (lastMapKey != framework::SceneMath::MapIdText) {
+        lastMapKey = framework::SceneMath::MapIdText;
+        RefreshMap();
+    }
     const Vector3 p = MarkerPosition(own->GetPosition());
     const Vector2 offset = ScrollOffset(Vector2(p.x, p.y), pictureSize);
-    if (picture) picture->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
+    if (mapImage) mapImage->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
     UpdateMarkers();
 }
 
@@ -2941,28 +3406,49 @@ void MiniMapWidget::UpdateMarkers() {
     std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> kept;
     for (const auto& [key, entity] : ui::EntityRegistry::All()) {
         auto* placed = dynamic_cast<scene::SceneEntity*>(entity.get());
-        if (!placed) continue;
-        const auto* actor = dynamic_cast<scene::ActorEntity*>(placed);
-        const char* sprite = actor && actor->IsLocalPlayer() ? "dev_status_2"
-                             : entity->IsPlayer()            ? "dev_status_1"
-                             : actor                         ? "dev_status_0"
-                                                             : nullptr;
+        if (!placed || !placed->GetData()) continue;
+        const int32_t kind = placed->GetData()->Kind;
+        const char* sprite = MarkerSprite(kind);
         if (!sprite) continue;
         auto it = markers.find(key);
         engine::Handle<uikit::UIAtlasSprite> marker =
             it != markers.end() ? it->second : engine::Handle<uikit::UIAtlasSprite>();
+        const bool existed = bool(marker);
         if (!marker) {
-            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 3);
-            if (marker) marker->gameObject()->SetName(key);
+            marker = Sprite(mapHolder.get(), sprite, 0, 0, 8, 8, 1);
+            if (marker) {
+                marker->gameObject()->SetName(key);
+                if (kind == kSelfKind) marker->SetPivot(1);
+            }
         }
         if (!marker) continue;
         const Vector3 at = MarkerPosition(placed->GetPosition());
         marker->transform()->SetLocalPosition(Vector3(at.x + offset.x, at.y + offset.y, 0));
+        // The own character's marker points where it faces (a new one from
+        // the next pass on).
+        if (kind == kSelfKind && existed)
+            marker->transform()->SetLocalRotation(
+                engine::Quaternion::Euler(0, 0, 90.0f - float(placed->GetDirection())));
         kept[key] = marker;
     }
     for (auto& [key, marker] : markers)
         if (marker && kept.find(key) == kept.end()) engine::Object::Destroy(marker->gameObject());
     markers = std::move(kept);
+}
+
+const char* MiniMapWidget::MarkerSprite(int32_t kind) {
+    switch (kind) {
+        case kSelfKind:
+            return n::kModule82MarkerSelfSprite;
+        case kNpcKind:
+            return n::kModule82MarkerNpcSprite;
+        case kMonsterKind:
+            return n::kModule82MarkerMonsterSprite;
+        case kPlayerKind:
+            return n::kModule82MarkerPlayerSprite;
+        default:
+            return nullptr;
+    }
 }
 
 void MiniMapWidget::OnButtonClick(engine::GameObject*) {
@@ -3004,7 +3490,7 @@ namespace {
 std::optional<std::string> StatusText(const std::string& key) {
     auto table = framework::ConfigTables::Instance().Get(Module82BottomInfo::kStatusTable);
     if (!table || !table->IsObject()) return std::nullopt;
-    const framework::JsonValue* v = table->AsObject().Find(key);
+    const framework::JsonValue* v = ui::ConfigPath::GetNode(table.get(), key);
     if (!v || !v->IsString()) return std::nullopt;
     return v->AsString();
 }
@@ -3024,18 +3510,20 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
     for (std::size_t i = 0; i < statuses.size(); ++i) {
         OwnStatus& status = statuses[i];
         const std::string key = std::to_string(status.id);
-        const std::string sprite =
-            StatusText(key + kIconKeySuffix).value_or(std::string(n::kModule82EntrySpritePrefix) + "status_0");
+        const std::string path = framework::AssetPaths::SimplePath(std::string(n::kModule82StatusIconPathPrefix) +
+                                                                   StatusText(key + kIconKeySuffix).value_or(""));
         if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
             status.counting = true;
             status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);
         }
-        engine::Handle<ui::IconCell>& cell = cells[status.id];
+        engine::Handle<ui::CellGroupView>& cell = cells[status.id];
         if (!cell) {
-            cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Status" + key, sprite, sprite, "", kCellSize,
-                                                   kCellSize, 0, 0, false);
+            cell = UIFactory::AddChildComponent<ui::CellGroupView>(gameObject(), 0, 0, 0);
             if (!cell) continue;
+            cell->SetSize(kCellSize, kCellSize);
+            cell->SetTextureName(path);
             cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82BottomInfo::OnStatusClick);
+            cell->SetFlag(true);
             if (status.counting) {
                 auto label = UIFactory::CreateLabel(cell->gameObject(), "", 0, 34, 100, 30, 20);
                 if (label) {
@@ -3044,6 +3532,8 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
                     countdownLabels[status.id] = label;
                 }
             }
+        } else {
+            cell->SetTextureName(path);
         }
         cell->SetPosition(float(kSlotStep * int32_t(i)), 0, 0);
         cell->gameObject()->SetActive(true);

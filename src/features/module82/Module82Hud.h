@@ -19,9 +19,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
+#include "features/module82/Module82Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
+#include "scene/SceneNames.h"
 #include "scene/entity/BarPairWidget.h"
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/main/LocalPlayerEntry.h"
@@ -33,6 +35,7 @@ class Msg0828;
 }  // namespace net
 namespace framework {
 class EntityData;
+class LoadParam;
 struct Module75Data;
 }  // namespace framework
 namespace scene {
@@ -116,8 +119,15 @@ public:
     // The moment as local date and time, taken with the time zone's offset
     // at that moment: "2026-03-29 12:00".
     static std::string ExpiryDate(int64_t unixSeconds);
-    // Module98's window, unless the scene blocks it.
+    // Module98's window.
     void OnWindowButton(engine::GameObject* clicked);
+    // The effect over the anchor: its bundle loaded, the copy shown for two
+    // seconds (60 frames of the main channel), the bundle released.
+    void LoadEffect();
+    void OnAnchorEffectLoaded(framework::LoadParam& loaded);
+    void HideEffect();
+    void SetAnchorHidden(bool hidden);
+    engine::Handle<engine::GameObject> anchor, effectObject;
     int64_t expirySeconds = 0;
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
@@ -161,6 +171,10 @@ public:
     void SetGauge(int64_t value, int64_t maximum);
     // A player shown: its action popup beside the portrait.
     void OnPortraitClick(engine::GameObject* clicked);
+    // A tap on the frame: the player menu of another player (not on map
+    // 40005 nor the 600 band).
+    void OnClick(engine::GameObject* clicked);
+    static constexpr int32_t kPlayerKind = 259;
 
     engine::Handle<ui::CellGroupView> portrait;
     engine::Handle<uikit::UIAtlasSprite> portraitFrame;
@@ -191,6 +205,23 @@ struct Module82MenuRow {
 };
 // The rows of the menu table in key order 1..N (missing keys skipped).
 std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table);
+
+// The activity timer of the HUD: one at a time (its instance), with the
+// time and the map ids the activity runs on.
+class ActivityTimerView : public engine::MonoBehaviour {
+public:
+    static inline ActivityTimerView* Instance = nullptr;
+    int32_t seconds = 0;
+    std::vector<int32_t> ids;
+    void Awake() override { Instance = this; }
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
+    }
+    void Setup(int32_t time, std::vector<int32_t> mapIds) {
+        seconds = time;
+        ids = std::move(mapIds);
+    }
+};
 
 class Module82FeatureMenu : public engine::MonoBehaviour {
 public:
@@ -294,8 +325,22 @@ public:
     void RevealLocated();
     // Stops the guide, or points it at the located entry.
     void GuideToLocated(bool stop);
-    ui::IconCell* CreateEntry(const std::string& name, int32_t list, const std::string& icon = "");
+    // A button of list 1 or 2 (75 x 75, its sprite by its name).
+    ui::IconCell* CreateEntry(const std::string& name, int32_t list);
+    // An entry of either list is taken out and destroyed; a relayout
+    // follows in every case.
     void RemoveEntry(ui::IconCell* entry);
+    // The active list-one entries before the named one; -1 when list one
+    // has no entry of that name.
+    int32_t VisibleIndexOf(const std::string& name) const;
+    // The auto group and the quick button by the map (the group shown or
+    // not); ShowAutoButton places them as last asked.
+    void PlaceAutoButton(bool show);
+    void ShowAutoButton();
+    // The effect of every entry of both lists on or off, while the menu's
+    // root is active.
+    void SetButtonEffects(bool on);
+    void EnableButtonEffects() { SetButtonEffects(true); }
     static engine::Vector3 GridPosition(engine::Vector2 anchor, int32_t index, int32_t list);
     static bool UpdateMapFlagFor(int32_t mapId);
     bool UpdateMapFlag();
@@ -306,6 +351,8 @@ public:
     // shows no menu.
     void StartTween();
     static constexpr float kFoldedX = 350, kFoldedY = -120, kFoldedZ = 700;
+    // How far the auto group stands from the quick button's place.
+    static constexpr int32_t kAutoGroupOffset = 70;
     void BuildGroups();
     // The tap dispatcher of every entry: a named row opens its window,
     // toggles a group or sends its notification; another name is a number
@@ -330,6 +377,8 @@ public:
     engine::Handle<ui::IconCell> locatedButton;
     std::string locatedName;
     engine::Handle<uikit::UIAtlasSprite> autoButton;
+    engine::Handle<engine::GameObject> autoGroup;
+    bool autoShown = false, autoPlaced = false;
     std::vector<engine::Handle<ui::IconCell>> listOne, listTwo;
     std::vector<int32_t> dynamicIds;
     engine::Vector3 home{};
@@ -348,12 +397,18 @@ public:
     engine::Handle<ui::IconCell> markedCell;
     bool counting = false;
     bool markedShown = false;
+    bool suppressed = false;
     // Set while the preview entry must not be marked.
     bool previewHold = false;
-    bool suppressed = false;
     // The paired preview has not been looked at yet.
     static inline bool PreviewPending = true;
     static inline bool SecondPending = true;
+    // Module62's button still carries its marker.
+    static inline bool Module62MarkerFlag = true;
+    // The activity Module42's button opens its list on.
+    static constexpr int32_t kEscortActivityId = 100000031;
+    // Module77's button was tapped.
+    bool row25Tapped = false;
 };
 
 // The tabbed side panel under the player frame: tab buttons above three
@@ -608,8 +663,9 @@ protected:
     void OnDestroy() override;
 
 private:
-    // The hint on the slot: made on first use, shown again after.
-    void CreateHint(int32_t index);
+    // The hint on the slot, of the asset: made on first use, shown again
+    // after.
+    void CreateHint(int32_t index, const char* asset);
 };
 
 }  // namespace features
@@ -627,11 +683,11 @@ public:
     static constexpr const char* kModelHolderName = "Module82AltFrameModel";
     static constexpr const char* kContainerName = "Module82AltFrameStatuses";
     static constexpr const char* kCellPrefix = "Module82AltStatus_";
-    static constexpr const char* kStatusTable = "entitystatus";
-    static constexpr const char* kIconKeySuffix = ".icon";
-    static constexpr const char* kTextKeySuffix = ".text";
-    static constexpr const char* kIconPathPrefix = "icon/status/";
-    static constexpr const char* kPortraitPathPrefix = "icon/portrait/";
+    static constexpr const char* kStatusTable = scene::names::kStatusTable;
+    static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
+    static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
+    static constexpr const char* kIconPathPrefix = names::kModule82StatusIconPathPrefix;
+    static constexpr const char* kPortraitPathPrefix = names::kModule82AltPortraitPathPrefix;
     static inline Module82AltTargetFrame* current = nullptr;
 
     static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
@@ -674,14 +730,14 @@ private:
 // seconds hide it again. One per run, made on first use.
 class EntryButtonBar : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kObjectName = "EntryButtonBar";
-    static constexpr const char* kEntryPrefix = "BarEntry";
-    static constexpr const char* kIconName = "BarIcon";
+    static constexpr const char* kObjectName = names::kModule82EntryBarName;
+    static constexpr const char* kEntryPrefix = names::kModule82BarEntryPrefix;
+    static constexpr const char* kIconName = names::kModule82BarIconName;
     static constexpr const char* kHideMethod = "Hide";
     static constexpr const char* kResetHighlightsMethod = "ResetEntryHighlights";
     // The feature-badge table's list of feature ids whose badge marks an
     // entry, at this prefix + the entry's name.
-    static constexpr const char* kBadgeListPrefix = "entrybar.";
+    static constexpr const char* kBadgeListPrefix = names::kModule82BarBadgeListPrefix;
     static constexpr float kAutoHideSeconds = 5.0f;
     // The reach of a tap's ray into the bar and through it.
     static constexpr float kTapRayLength = 100, kPassRayLength = 500;
@@ -692,12 +748,7 @@ public:
         const char* icon;
         const char* window;
     };
-    static constexpr EntryRow kEntries[] = {
-        {"Module78", "dev_job_1", "Module78Window"},      {"Module88", "dev_icon_potion", "Module88Window"},
-        {"Module62", "dev_icon_gem", "Module62Window"},   {"Module53", "dev_job_2", "Module53Window"},
-        {"Module65", "dev_job_3", "Module65Window"},      {"Module75", "dev_job_4", "Module75Window"},
-        {"Module89", "dev_action_e", "Module89Window"},   {"Module48", "dev_icon_gold", "Module48Window"},
-        {"Module20", "dev_action_chat", "Module20Window"}};
+    static const std::vector<EntryRow>& Entries();
     static inline bool IsShown = false;
 
     static EntryButtonBar* Instance();
@@ -733,6 +784,7 @@ public:
     void PassTouchThrough(engine::Vector3 position);
 
     std::vector<engine::Handle<ui::IconCell>> cells;
+    engine::Handle<engine::GameObject> child;
     bool ready = false;
     bool hidingAllowed = true;
     bool hintHidden = false;
@@ -742,7 +794,11 @@ public:
     float AnchorY() const;
 
 protected:
-    void Start() override { Init(); }
+    // The highlight reset follows the first start.
+    void Start() override {
+        Init();
+        ScheduleHighlightReset();
+    }
     void Update() override;
 };
 
@@ -769,8 +825,18 @@ public:
     // Runs first in every relayout.
     virtual void PrepareLayout() {}
     virtual void RemoveEntry(ui::IconCell* entry);
+    // Lays the shown entries out in rows of four.
     void Refresh();
+    // Each known entry shown or hidden by its feature and switch, then the
+    // layout.
+    void RefreshEntries();
+    // While a guide runs: the guide pointed at the entry the menu's guide
+    // locates, or the guide ended when this popup lacks it.
+    void PointGuideAtEntry();
     void SetShown(bool shown);
+    // Shows a hidden popup (its entries refreshed, the guide pointed at its
+    // entry) or hides a shown one.
+    void Toggle();
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void UpdateAnchorBadge();
     void OnClose(engine::GameObject* clicked);
@@ -790,17 +856,26 @@ public:
 };
 
 // The two groups: one instance each and the feature their anchor follows.
-// The menu table's rows of kind 2 belong to group one, of kind 3 to group two.
+// The menu table's rows of kind 3 belong to group one, of kind 2 to group two.
 class Module82IconGroupOne : public Module82IconGroup {
 public:
     static constexpr const char* kFeature = "GroupOneFeature";
     static constexpr const char* kAnchorEntry = "GroupOneEntry";
-    static constexpr int32_t kKind = 2;
+    static constexpr int32_t kKind = names::kModule82GroupOneKind;
     static inline Module82IconGroupOne* instance = nullptr;
     // A new group under the parent, opened from the anchor; it becomes the
     // instance, and the feature badges get their states.
     static engine::Handle<Module82IconGroupOne> Create(engine::GameObject* parent, ui::IconCell* anchor);
+    // Group one's own rebuild: a row whose level is not reached removes its
+    // entry whatever its group; the listed entry follows the session list
+    // and the switch; the rows of its kind are added.
     void RebuildEntries() override;
+    // With the session value listed, the switch's state decides whether the
+    // entry is there; an unlisted value changes nothing.
+    void ApplyListedEntry(const std::string& name);
+    // Before each relayout: the group's feature opens at its first shown
+    // entry (never closed here).
+    void PrepareLayout() override;
     // Module99's entry (added and its feature opened when missing), its
     // badge by the table's count; a table without an int32 count fails.
     static void ApplyModule99Entry(const engine::Value& table);
@@ -817,11 +892,14 @@ public:
     static constexpr const char* kFeature = "GroupTwoFeature";
     static constexpr const char* kAnchorEntry = "GroupTwoEntry";
     static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
-    static constexpr int32_t kKind = 3;
+    static constexpr int32_t kKind = names::kModule82GroupTwoKind;
     static inline Module82IconGroupTwo* instance = nullptr;
     static engine::Handle<Module82IconGroupTwo> Create(engine::GameObject* parent, ui::IconCell* anchor);
     // As the base, Module27's entry only while its feature is announced open.
     void RebuildEntries() override;
+    // Group two's feature, and so its anchor, stays open exactly while one
+    // of its entries shows.
+    void PrepareLayout() override;
     // The badge of every entry named kBadgeEntry.
     static void SetNamedBadge(bool shown);
     // Module27's entry is in the group only while the server has the
@@ -871,8 +949,9 @@ public:
     static constexpr const char* kRefreshMethod = "Refresh";
     static constexpr const char* kMapWindow = "Module83Window";
     static constexpr float kClipWidth = 142, kClipHeight = 106;
-    // The picture's units per map unit.
-    static constexpr float kPictureScale = 0.1f;
+    // The entity kinds that get a marker: the own character, characters of
+    // the world, monsters and other players.
+    static constexpr int32_t kSelfKind = 262, kNpcKind = 257, kMonsterKind = 261, kPlayerKind = 259;
     static inline MiniMapWidget* Instance = nullptr;
 
     // The holder's offset that keeps the point (in picture units from the
@@ -883,17 +962,20 @@ public:
     void RefreshMap();
     void UpdateMarkers();
     void OnButtonClick(engine::GameObject* clicked);
+    // The marker sprite of an entity kind; none for a kind without marker.
+    static const char* MarkerSprite(int32_t kind);
     // The marker position of a map point.
     engine::Vector3 MarkerPosition(engine::Vector2 mapPoint) const;
 
     engine::Handle<engine::GameObject> mapHolder;
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<uikit::UIAtlasSprite> picture, frame;
+    engine::Handle<uikit::UIAtlasSprite> frame;
+    // The map's picture (by its download path; its size from its widget).
+    engine::Handle<ui::CellGroupView> mapImage;
     std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> markers;
     engine::Vector2 pictureSize{};
     engine::Vector2 scale{};
     std::string lastMapKey;
-    engine::Vector2 lastMapSize{-1, -1};
 
 protected:
     void Start() override;
@@ -925,10 +1007,10 @@ std::string ClockText(int32_t seconds);
 // On map 40007 the statuses with a countdown entry count their seconds.
 class Module82BottomInfo : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kStatusTable = "status";
-    static constexpr const char* kIconKeySuffix = ".icon";
-    static constexpr const char* kTextKeySuffix = ".text";
-    static constexpr const char* kCountdownKeySuffix = ".countdown";
+    static constexpr const char* kStatusTable = scene::names::kStatusTable;
+    static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
+    static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
+    static constexpr const char* kCountdownKeySuffix = names::kModule82StatusCountdownKeySuffix;
     static constexpr const char* kTickMethod = "TickCountdowns";
     static constexpr int32_t kCountdownMap = 40007;
     static constexpr int32_t kSlotStep = 45, kCellSize = 40;
@@ -943,7 +1025,7 @@ public:
     std::string Description(const OwnStatus& status) const;
     void TickCountdowns();
 
-    std::map<int32_t, engine::Handle<ui::IconCell>> cells;
+    std::map<int32_t, engine::Handle<ui::CellGroupView>> cells;
     std::map<int32_t, engine::Handle<uikit::UILabel>> countdownLabels;
     std::vector<OwnStatus> statuses;
     bool ticking = false;

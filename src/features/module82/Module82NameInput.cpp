@@ -3,17 +3,24 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
+#include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/text/TextFilter.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/TextUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -21,6 +28,7 @@ namespace features {
 
 using engine::Vector3;
 using ui::UIFactory;
+namespace n = names;
 
 namespace {
 engine::Handle<NameInputWindow>& Slot() {
@@ -54,26 +62,32 @@ void NameInputWindow::Build() {
     engine::GameObject* window = gameObject();
     transform()->SetLocalPosition(Vector3(0, 50, 0));
     transform()->SetLocalScale(Vector3(1, 1, 1));
-    if (auto background = UIFactory::CreateButton(window, "dev_dialog_frame", 0, 0))
-        background->SetDimensions(489, 388);
-    UIFactory::CreateButton(window, "dev_option", 0, -210);
-    auto random = UIFactory::CreateButton(window, "dev_button_normal", 170, -210,
-                                          uikit::UIObjectEventHandler::Callback(this, &NameInputWindow::OnButton));
-    if (random) {
-        random->gameObject()->SetName(kRandomButton);
-        random->SetDepth(ui::GameGlobals::NextPanelDepth());
+    background = UIFactory::CreateSprite(
+        window,
+        framework::AssetPaths::BundlePathMapped(n::kModule82NameWindowBundle, n::kModule82NameWindowBackground,
+                                                n::kModule82UiAssetKind),
+        0, 0, 0, kBackgroundWidth, kBackgroundHeight);
+    inputFrame = UIFactory::CreateButton(window, n::kModule82NameInputFrameSprite, 0, -210);
+    randomButton = UIFactory::CreateButton(window, n::kModule82NameRandomSprite, 170, -210,
+                                           uikit::UIObjectEventHandler::Callback(this, &NameInputWindow::OnButton));
+    if (randomButton) {
+        randomButton->gameObject()->AddComponent<uikit::UIPressScale>();
+        randomButton->gameObject()->SetName(kRandomButton);
+        randomButton->SetDepth(ui::GameGlobals::NextPanelDepth());
     }
     auto confirmRoot = UIFactory::AddChildAt(window, 0, -280, 0);
-    confirmRoot->SetName("NameConfirmRoot");
-    auto confirm = UIFactory::CreateButton(confirmRoot.get(), "dev_button_normal", 0, 0,
+    confirmRoot->SetName(n::kModule82NameConfirmRoot);
+    auto confirm = UIFactory::CreateButton(confirmRoot.get(), n::kModule82NameConfirmButton, 0, 0,
                                            uikit::UIObjectEventHandler::Callback(this, &NameInputWindow::OnButton));
     if (confirm) {
         confirm->gameObject()->SetName(kConfirmButton);
         confirm->SetDepth(1);
+        confirm->gameObject()->AddComponent<uikit::UIPressScale>();
     }
-    if (auto caption = UIFactory::CreateLabel(confirmRoot.get(), framework::TextTable::GetText("name_input.confirm"), 0,
-                                              0, 100, 30, 20)) {
+    if (auto caption = UIFactory::CreateLabel(
+            confirmRoot.get(), framework::TextTable::GetText(n::kModule82NameConfirmCaption), 0, 0, 100, 30, 20)) {
         caption->SetPivot(4);
+        caption->transform()->SetLocalPosition(Vector3(0, 0, 0));
         caption->SetDepth(2);
     }
     input = UIFactory::AddChildComponent<uikit::UIInput>(window, -70, -210, 0);
@@ -82,9 +96,18 @@ void NameInputWindow::Build() {
     auto label = UIFactory::AddChildComponent<uikit::UILabel>(input->gameObject(), 0, 0, 0);
     label->gameObject()->SetName(kInputLabel);
     label->SetMaxLineCount(1);
-    label->SetPivot(3);
-    label->SetDepth(ui::GameGlobals::NextPanelDepth());
     input->label = label;
+    // The field is tapped to type.
+    auto collider = input->gameObject()->AddComponent<engine::BoxCollider>();
+    collider->SetCenter(Vector3(100, 0, 1));
+    collider->SetSize(Vector3(200, 30, 1));
+    UIFactory::SetLabelFont(label.get());
+    label->SetPivot(3);
+    label->SetDimensions(200, 30);
+    label->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    label->transform()->SetLocalScale(Vector3(1, 1, 1));
+    label->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    label->SetDepth(ui::GameGlobals::NextPanelDepth());
     Tell(kRandomNameRequest);
     input->onValidate = &NameInputWindow::FilterChar;
 }
@@ -115,11 +138,11 @@ void NameInputWindow::OnButton(engine::GameObject* clicked) {
         return;
     }
     if (name != kConfirmButton) return;
-    std::string text(engine::TrimSpace(LabelText()));
+    std::string text = ui::TextUtil::CleanText(LabelText());
     for (std::size_t at; (at = text.find(kRemovedText)) != std::string::npos;)
         text.erase(at, std::char_traits<char>::length(kRemovedText));
     chosenName = text;
-    if (!TextRefused(text, true, 0) && text.find(kForbiddenText) == std::string::npos && !text.empty()) {
+    if (!TextRefused(text, true, 0) && text.find(kForbiddenText) == std::string::npos) {
         Tell(kNameSubmit, engine::Value(text));
         return;
     }
@@ -128,15 +151,20 @@ void NameInputWindow::OnButton(engine::GameObject* clicked) {
 
 void NameInputWindow::Show() {
     if (isOpen) return;
-    isOpen = true;
-    gameObject()->SetActive(true);
+    RegisteredView::Show();
+    if (backdrop) return;
+    engine::Handle<engine::GameObject> shade = engine::GameObject::Find(ui::WindowManager::kBackdropName);
+    if (!shade) return;
+    backdrop = shade->GetComponent<uikit::UIElement>();
+    if (backdrop) backdrop->SetColor(engine::Color(0, 0, 0, 0.8f));
 }
 
 void NameInputWindow::Close() {
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && chosenName) own->ExtraText = chosenName;
     Tell(hudnote::kRefreshPlayerInfo);
-    isOpen = false;
-    gameObject()->SetActive(false);
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->SetNameText(LabelText());
+    if (backdrop) backdrop->SetColor(engine::Color(0, 0, 0, 0.5f));
+    RegisteredView::Close();
 }
 
 }  // namespace features

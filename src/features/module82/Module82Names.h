@@ -25,6 +25,11 @@ inline constexpr int32_t kModule82SceneStartARequestId = 11400003;
 inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
 inline constexpr const char* kModule82ProxyName = "Module82Proxy";
 inline constexpr const char* kModule82MediatorName = "Module82Mediator";
+// The window the switch block closes when its field 4 is off (the feature
+// that switch guards), and the table whose row keys are the ids of the flag
+// table (each row's value: what the flag stands for).
+inline constexpr const char* kModule82Switch4Window = "Module47Window";
+inline constexpr const char* kModule82FlagTable = "module82flags";
 // The entry state reply's notification and the keys of its body.
 inline constexpr const char* kModule82TripleNote = "Module82TripleNotification";
 inline constexpr const char* kModule82TripleValueAKey = "TripleValueA";
@@ -102,17 +107,31 @@ inline constexpr const char* kModule82PendingRequestText = "module82.pending_req
 inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
 inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
 inline constexpr const char* kModule82MinimapName = "Module82Minimap";
+// The minimap's markers (the own character, characters of the world,
+// monsters, other players) and where a map's name is read (the map table,
+// the map key and the suffix).
+inline constexpr const char* kModule82MarkerSelfSprite = "dev_arrow";
+inline constexpr const char* kModule82MarkerNpcSprite = "dev_status_0";
+inline constexpr const char* kModule82MarkerMonsterSprite = "dev_status_-1";
+inline constexpr const char* kModule82MarkerPlayerSprite = "dev_status_1";
+inline constexpr const char* kModule82MapTable = "map";
+inline constexpr const char* kModule82MapNameSuffix = ".name";
 // The development skin's sprites the HUD is drawn with.
 inline constexpr const char* kModule82FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule82PanelSprite = "dev_panel";
 inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
 inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
-// The menu toggle's looks while the rows are out and while they are folded,
+// The menu toggle while the rows are out and while they are folded away,
 // and the menu counter's object.
-inline constexpr const char* kModule82ToggleExpandedSprite = "dev_arrow";
-inline constexpr const char* kModule82ToggleCollapsedSprite = "dev_arrow_in";
+inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
+inline constexpr const char* kModule82ToggleFoldedSprite = "dev_arrow_closed";
 inline constexpr const char* kModule82CounterName = "Module82MenuCounter";
+// The menu's buttons: the sprite prefix before a button's name and the
+// second sprite every button carries; the auto group's object.
+inline constexpr const char* kModule82ButtonSpritePrefix = "dev_entry_";
+inline constexpr const char* kModule82ButtonSecondSprite = "dev_button_selected";
+inline constexpr const char* kModule82AutoGroupName = "Module82AutoGroup";
 // The side panel's slide button: out while the panel shows, in while it is
 // slid away.
 inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
@@ -129,6 +148,47 @@ inline constexpr const char* kModule82SidePanelValueBundle = "Module93Window";
 inline constexpr const char* kModule82SidePanelValueKind = "ui";
 inline constexpr const char* kModule82SidePanelAtlasName = "module82panel";
 inline constexpr const char* kModule82SidePanelAtlasFolder = "ui";
+// The status table's keys (status id + suffix: the icon, the text, the
+// countdown entry) and the folders of the status icons and the portraits;
+// the table itself is the game's status table.
+inline constexpr const char* kModule82StatusIconKeySuffix = ".icon";
+inline constexpr const char* kModule82StatusTextKeySuffix = ".text";
+inline constexpr const char* kModule82StatusCountdownKeySuffix = ".countdown";
+inline constexpr const char* kModule82StatusIconPathPrefix = "icon/status/";
+inline constexpr const char* kModule82AltPortraitPathPrefix = "icon/portrait/";
+// The entry button bar: its object (and its child's) name, the prefix of
+// every entry's name (prefix + the id FindEntry is given), the entry ids in
+// slot order with their icons, the cells' frames, the icon's object name,
+// the log line of an unknown entry and the prefix of the badge table's
+// entry lists (prefix + the entry's name). The Module75 entry's window has
+// no name the HUD may read elsewhere.
+inline constexpr const char* kModule82EntryBarName = "EntryButtonBar";
+inline constexpr const char* kModule82BarEntryPrefix = "BarEntry";
+inline constexpr const char* kModule82BarIdModule78 = "Module78";
+inline constexpr const char* kModule82BarIdModule88 = "Module88";
+inline constexpr const char* kModule82BarIdModule62 = "Module62";
+inline constexpr const char* kModule82BarIdModule53 = "Module53";
+inline constexpr const char* kModule82BarIdModule65 = "Module65";
+inline constexpr const char* kModule82BarIdModule75 = "Module75";
+inline constexpr const char* kModule82BarIdModule89 = "Module89";
+inline constexpr const char* kModule82BarIdModule48 = "Module48";
+inline constexpr const char* kModule82BarIdModule20 = "Module20";
+inline constexpr const char* kModule82BarIconModule78 = "dev_job_1";
+inline constexpr const char* kModule82BarIconModule88 = "dev_icon_potion";
+inline constexpr const char* kModule82BarIconModule62 = "dev_icon_gem";
+inline constexpr const char* kModule82BarIconModule53 = "dev_job_2";
+inline constexpr const char* kModule82BarIconModule65 = "dev_job_3";
+inline constexpr const char* kModule82BarIconModule75 = "dev_job_4";
+inline constexpr const char* kModule82BarIconModule89 = "dev_action_e";
+inline constexpr const char* kModule82BarIconModule48 = "dev_icon_gold";
+inline constexpr const char* kModule82BarIconModule20 = "dev_action_chat";
+inline constexpr const char* kModule82BarModule75Window = "Module75Window";
+inline constexpr const char* kModule82BarCellFrameA = "dev_button_normal";
+inline constexpr const char* kModule82BarCellFrameB = "dev_button_selected";
+inline constexpr const char* kModule82BarIconName = "BarIcon";
+inline constexpr const char* kModule82BarEntryMissingText = "EntryButtonBar: no entry ";
+inline constexpr const char* kModule82BarBadgeListPrefix = "entrybar.";
+inline constexpr const char* kModule82SlotSprite = "dev_check_off";
 inline constexpr const char* kModule82MarkSprite = "dev_prompt_mark";
 // The tracker's second mark (its mode 2).
 inline constexpr const char* kModule82SecondMarkSprite = "dev_prompt_1";
@@ -163,6 +223,28 @@ inline constexpr const char* kModule82TargetNoticeName = "target_notice";
 inline constexpr const char* kModule82HubEntry = "RequestHubPanel";
 // The entry of Module18, whose window its flags choose.
 inline constexpr const char* kModule82Module18Entry = "Module18Entry";
+// The function buttons whose names the dispatcher chose: the window only
+// the registry refers to, Module03's second button (which also tells the
+// server its feature was looked at), Module22's second button, Module24's
+// kind-5 window (which a Module24 entry's button opens too) and its kind-6
+// window, the window of modules 89-93 and the window opened under its own
+// name.
+inline constexpr const char* kModule82RegistryOnlyEntry = "Module88Window";
+inline constexpr const char* kModule82Module03TabEntry = "Module03TabEntry";
+inline constexpr const char* kModule82Module22SecondEntry = "Module22SecondEntry";
+inline constexpr const char* kModule82Module24EntryWindow = "Module24FourthWindow";
+inline constexpr const char* kModule82Module24CategoryEntry = "Module24FifthWindow";
+inline constexpr const char* kModule82Module91Entry = "Module91Window";
+inline constexpr const char* kModule82OwnNameEntry = "Module01Window";
+// The icon groups' entries whose names the groups chose: Module75's entry's
+// own feature, the window the start-up's special entry opens and the entry
+// that opens Module01's stage window.
+inline constexpr const char* kModule82GroupModule75Feature = "Module75Feature";
+inline constexpr const char* kModule82GroupLoadingWindow = "LoadingWindow";
+inline constexpr const char* kModule82GroupModule01Entry = "GroupModule01Entry";
+// The icon that rises over the main screen when the tracked player is
+// reported (a sprite of the common atlas).
+inline constexpr const char* kModule82FloatingMarkerSprite = "dev_plus";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module82's battle bar, notice window, name entry window and map panels
@@ -192,6 +274,12 @@ inline constexpr const char* kModule82NoticeStateSpriteB = "dev_check_on";
 inline constexpr const char* kModule82NoticeIconSprite = "dev_slot";
 inline constexpr const char* kModule82NoticePanelSprite = "dev_panel";
 inline constexpr const char* kModule82NoticeBackground = "dev_window_frame";
+// The names of the notice window's five sprites.
+inline constexpr const char* kModule82NoticeFrameName = "NoticeFrame";
+inline constexpr const char* kModule82NoticeStateName = "NoticeState";
+inline constexpr const char* kModule82NoticePanelName = "NoticePanel";
+inline constexpr const char* kModule82NoticeIconName = "NoticeIcon";
+inline constexpr const char* kModule82NoticeState2Name = "NoticeStateTwo";
 inline constexpr const char* kModule82NoticeGradeKey = "grade";
 inline constexpr const char* kModule82NoticeTimeKey = "time";
 // The keys of a menu entry message: the entry's name and its value.
@@ -202,6 +290,27 @@ inline constexpr const char* kModule82NoticeFeatureWindow = "Module98Window";
 inline constexpr const char* kModule82NoticeModule21Window = "Module21Window";
 inline constexpr const char* kModule82NoticeColours[4] = {"[ffffff]", "[3cb4ff]", "[c85aff]", "[ffd200]"};
 inline constexpr const char* kModule82NoticeColourEnd = "[-]";
+// The name input window: its object, the background picture (its bundle
+// and asset in the UI kind's folder), the sprites of the input frame and
+// the two buttons (the confirm button's sprite is also its object's name),
+// the objects it names, the caption's text key, the text removed from a
+// typed name and the one it may not hold, and its two notifications.
+inline constexpr const char* kModule82NameWindowObject = "NameInputWindow";
+inline constexpr const char* kModule82NameWindowBundle = "NameInputWindow";
+inline constexpr const char* kModule82NameWindowBackground = "name_window_back";
+inline constexpr const char* kModule82UiAssetKind = "ui";
+inline constexpr const char* kModule82NameInputFrameSprite = "dev_option";
+inline constexpr const char* kModule82NameRandomSprite = "dev_button_normal";
+inline constexpr const char* kModule82NameRandomButton = "NameRandomButton";
+inline constexpr const char* kModule82NameConfirmRoot = "NameConfirmRoot";
+inline constexpr const char* kModule82NameConfirmButton = "dev_button_selected";
+inline constexpr const char* kModule82NameConfirmCaption = "name_input.confirm";
+inline constexpr const char* kModule82NameInputObject = "NameInput";
+inline constexpr const char* kModule82NameInputLabel = "NameInputLabel";
+inline constexpr const char* kModule82NameRemovedText = "\u3000";
+inline constexpr const char* kModule82NameForbiddenText = "GM";
+inline constexpr const char* kModule82RandomNameRequest = "RandomNameRequest";
+inline constexpr const char* kModule82NameSubmit = "NameSubmit";
 inline constexpr const char* kModule82TextEntryName = "TextEntryWindow";
 inline constexpr const char* kModule82TextEntryRenameKind = "rename";
 inline constexpr const char* kModule82TextEntryRemovedText = "\u3000";
@@ -217,9 +326,11 @@ inline constexpr const char* kModule82MapPanelsMap40005 = "Module82Map40005Panel
 // request.
 inline constexpr const char* kModule82MapPanelsModule69Count = "Module69Notes.RequestRankPage";
 inline constexpr const char* kModule82MapPanelsFeatureB = "MenuFeatureB";
-// Module82's side panel: the guide's hint over a slot (a bundle in the
-// effect folder).
+// Module82's side panel: the guide's hints over a slot (bundles in the
+// effect folder): the attack button's and the other slots' of the skill
+// guide.
 inline constexpr const char* kModule82GuideHintAsset = "ui_button_highlight";
+inline constexpr const char* kModule82GuideHintSecondAsset = "ui_skill_highlight";
 inline constexpr const char* kModule82GuideHintFolder = "effect";
 // The menu's single-switch entries: the limited entry and its state table's
 // keys, the counted entry, the special entry of icon group one, the badge
@@ -243,6 +354,15 @@ inline constexpr const char* kModule82Module86BadgeKey = "count";
 inline constexpr const char* kModule82Module86FrameIdle = "dev_slot";
 inline constexpr const char* kModule82Module86FrameBadge = "dev_badge";
 inline constexpr const char* kModule82Module15Entry = "Module15Window";
+// Icon group one's entry shown only for listed sessions (the list of
+// session values under a key of its table) while the server's switch is
+// on, and its link entry.
+inline constexpr const char* kModule82GroupOneListedEntry = "GroupOneListedEntry";
+inline constexpr const char* kModule82GroupOneLinkEntry = "GroupOneLinkEntry";
+inline constexpr const char* kModule82ListedSessionsTable = "module82sessions";
+inline constexpr const char* kModule82ListedSessionsKey = "listed";
+inline constexpr int32_t kModule82GroupOneKind = 3;
+inline constexpr int32_t kModule82GroupTwoKind = 2;
 // The activity table: the list's key, the special activity's entry and
 // feature, the entry that becomes the tracked one and the caption texts.
 inline constexpr const char* kModule82ActivityListKey = "activities";
@@ -254,10 +374,18 @@ inline constexpr const char* kModule82ActivityKind5Text = "Module82ActivityKind5
 inline constexpr const char* kModule82ActivityKind6Text = "Module82ActivityKind6";
 inline constexpr const char* kModule82Activity44Text = "Module82Activity44";
 inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
+// The dynamic entries' names: the table that holds them and the path of an
+// id's name in it (the id, then the suffix).
+inline constexpr const char* kModule82DynamicEntryTable = "module82dynamic";
+inline constexpr const char* kModule82DynamicEntryPathFormat = ".name";
 // The effect the HUD shows over its root for a while (a bundle in the
 // effect folder, its object and the copy's name).
 inline constexpr const char* kModule82EffectAssetB = "item_glow";
 inline constexpr const char* kModule82EffectFolder = "effect";
 inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";
+// The own character's frame: its effect (a bundle in the effect folder) and
+// the anchor object it shows on.
+inline constexpr const char* kModule82PlayerFrameEffect = "player_frame_glow";
+inline constexpr const char* kModule82PlayerFrameEffectAnchor = "PlayerFrameEffectAnchor";
 
 }  // namespace features::names

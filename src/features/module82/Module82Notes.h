@@ -18,12 +18,22 @@
 
 namespace features {
 
+// One status of the own character from the status list.
+struct StatusEntry {
+    int32_t Id = 0;
+    std::vector<int32_t> Params;
+    int64_t Value = 0;
+    bool operator==(const StatusEntry&) const = default;
+};
+
 struct Module82Note {
     // ---- the command's requests
     static constexpr framework::NotificationDef<> FollowUpRequest{"Module82FollowUpRequest"};
     // The feature id (boxed int32).
     static constexpr framework::NotificationDef<int32_t> SendFeatureId{ui::globals_names::kSendFeatureIdNote};
     static constexpr framework::NotificationDef<> MenuReleased{"Module82MenuReleased"};
+    // A badge change of the second fixed feature the HUD tells on.
+    static constexpr framework::NotificationDef<> BadgeNotifyB{"Module82BadgeNotifyB"};
     static constexpr framework::NotificationDef<> RequestMenuState{"Module82RequestMenuState"};
     // The entry row's invitation answered: its request id as decimal text,
     // then kModule82AnswerYes or kModule82AnswerNo.
@@ -38,12 +48,16 @@ struct Module82Note {
 
     // ---- what the proxy tells
     static constexpr framework::NotificationDef<int32_t> FlagChanged{"Module82FlagChanged"};
-    static constexpr framework::NotificationDef<int32_t> LoadingState{"Module82LoadingState"};
+    // The start state for the loading window (its enter button's enable).
+    static constexpr framework::NotificationDef<int32_t> LoadingState{"LoadingEnterEnabled"};
     static constexpr framework::NotificationDef<> StartState{"Module82StartState"};
     static constexpr framework::NotificationDef<> SwitchesChanged{"Module82SwitchesChanged"};
     static constexpr framework::NotificationDef<bool> Ready{"Module82Ready"};
     static constexpr framework::NotificationDef<bool> Flag1003{"Module82Flag1003"};
-    static constexpr framework::NotificationDef<> StatusList{"Module82StatusList"};
+    // The own character's statuses as the list gave them.
+    static constexpr framework::NotificationDef<std::vector<StatusEntry>> StatusList{"Module82StatusList"};
+    // The first guide-feature reply the proxy took.
+    static constexpr framework::NotificationDef<> FirstGuideReply{"Module82FirstGuideReply"};
     static constexpr framework::NotificationDef<> Module05List{"Module05ListChanged"};
     // Module06's data holds the new state (Module06's own notification).
     static constexpr framework::NotificationDef<> Module06State{names::kModule06ChangedNote};

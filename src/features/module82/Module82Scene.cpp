@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "features/module82/Module82.h"
 #include "features/module82/Module82MapPanels.h"
+#include "features/module82/Module82NameInput.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
@@ -147,9 +148,20 @@ void BuildHubMapScene() {
     engine::GameObject::Create("HubMapSceneLog")->AddComponent<HubMapSceneLog>();
 }
 
+// The name window shown over the darker backdrop with a suggested name.
+void BuildNameInputScene() {
+    scenes::Prepare({});
+    NameInputWindow* window = NameInputWindow::Instance();
+    window->Build();
+    window->SetRandomName("云天行");
+    window->Show();
+}
+
 }  // namespace
 
 void RegisterModule82Scenes() {
+    engine::SceneManager::RegisterScene("Module82NameInput", BuildNameInputScene,
+                                        "the name window over the darker backdrop with a suggested name");
     engine::SceneManager::RegisterScene(
         "HubMap", BuildHubMapScene,
         "a hub map run from its start: the stage card, the start overlay counting down, the ring and the run's state");

@@ -23,9 +23,12 @@
 #include "features/instance/InstanceShows.h"
 #include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module01/Module01Data.h"
 #include "features/module03/Module03.h"
 #include "features/module102/Module102.h"
+#include "features/module40/Module40Window.h"
+#include "features/module42/Module42Data.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65EventPanel.h"
 #include "features/module78/Module78Data.h"
@@ -255,6 +258,7 @@ public:
         ui::IconCell* cell = menu->LocateButton(featureKey);
         return cell ? cell->gameObject() : nullptr;
     }
+    void GuideToBarEntry(bool endGuide) override { EntryButtonBar::Instance()->SetEntryGuide(endGuide); }
 };
 
 // The update flow's end: the main screen's update mark on the controller's
@@ -492,6 +496,9 @@ IOwnGauges& Module82OwnGauges() {
 
 void InstallModule82Services() {
     InstallHeartbeatMonitorServices();
+    // What the feature links ask of Module42 and Module40.
+    LinkChecks::Module42CanEnter = [](int32_t id) { return Module42Data::CanEnter(id); };
+    LinkChecks::Module40Shown = [] { return Module40Window::Current != nullptr; };
     // The native game event 5 reads the HUD's shown flag and whether its
     // feature menu is out.
     struct NativeHud final : boot::INativeHudFlags {

@@ -9,6 +9,7 @@
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Names.h"
 #include "features/text/IndexedFormat.h"
+#include "features/text/TextCleaner.h"
 #include "features/text/TextFilter.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
@@ -142,6 +143,11 @@ void Module82NoticeWindow::SetTable(const std::map<std::string, int32_t>& values
     if (nameLabel) Fill();
 }
 
+void Module82NoticeWindow::SetKind(int32_t value) {
+    kind = value;
+    Build();
+}
+
 void Module82NoticeWindow::SetRecord(const Module82NoticeRecord& r, int32_t recordKind) {
     kind = recordKind == 0 ? 1 : recordKind;
     record = r;
@@ -160,26 +166,37 @@ void Module82NoticeWindow::OnBuilt() {
     closeTap->SetDepth(10);
     uikit::UIEventRelay::Get(closeTap->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnCloseTap);
-    frameSprite = Sprite(content, p::kModule82NoticeFrameSprite, kFrameX, kFrameY);
-    stateSprite = Sprite(content, p::kModule82NoticeStateSpriteA, kStateX, kStateY);
-    panelSprite = Sprite(content, p::kModule82NoticePanelSprite, kPanelX, kPanelY);
+    auto named = [](engine::Handle<uikit::UIAtlasSprite> sprite, const char* name) {
+        if (sprite) sprite->gameObject()->SetName(name);
+        return sprite;
+    };
+    frameSprite = named(Sprite(content, p::kModule82NoticeFrameSprite, kFrameX, kFrameY), p::kModule82NoticeFrameName);
+    stateSprite = named(Sprite(content, p::kModule82NoticeStateSpriteA, kStateX, kStateY), p::kModule82NoticeStateName);
+    panelSprite = named(Sprite(content, p::kModule82NoticePanelSprite, kPanelX, kPanelY), p::kModule82NoticePanelName);
     if (panelSprite) panelSprite->SetDimensions(kPanelW, kPanelH);
-    iconSprite = Sprite(content, p::kModule82NoticeIconSprite, kIconX, kIconY);
+    iconSprite = named(Sprite(content, p::kModule82NoticeIconSprite, kIconX, kIconY), p::kModule82NoticeIconName);
     if (iconSprite) iconSprite->SetDimensions(kIconSize, kIconSize);
-    stateSprite2 = Sprite(content, p::kModule82NoticeStateSpriteB, kState2X, kState2Y);
+    stateSprite2 =
+        named(Sprite(content, p::kModule82NoticeStateSpriteB, kState2X, kState2Y), p::kModule82NoticeState2Name);
     nameCaption = Label(content, Text(kNameCaptionId), kNameCaptionX, kNameCaptionY, kLabelFont);
     nameCaption->SetPivot(kCentre);
     nameLabel = Label(content, "", 0, kNameCaptionY, kLabelFont);
     nameLabel->SetPivot(kCentre);
+    UIFactory::AddEffectStyle(nameLabel.get());
     gradeCaption = Label(content, Text(kGradeCaptionId), kGradeCaptionX, kGradeCaptionY, kLabelFont);
     gradeCaption->SetPivot(kCentre);
+    UIFactory::AddEffectStyle(gradeCaption.get());
     gradeLabel = Label(content, "", 0, kGradeCaptionY, kLabelFont);
     gradeLabel->SetPivot(kCentre);
+    UIFactory::AddEffectStyle(gradeLabel.get());
     timeLabel = Label(content, Text(kTimeCaptionId), kTimeX, kTimeY, kLabelFont);
+    UIFactory::AddEffectStyle(timeLabel.get());
     countLabel = Label(content, Text(kCountTextId), kCountX, kCountY, kLabelFont);
     countLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     countLabel->SetDimensions(kCountW, kCountH);
+    countLabel->SetOverflowMethod(3);
     footLabel = Label(content, Text(kFootTextId), kFootX, kFootY, kFootFont);
+    footLabel->SetOverflowMethod(2);
     actionButton = UIFactory::CreateWidget(content, "", kActionX, kActionY, 125, 60, 24);
     actionButton->gameObject()->SetName(p::kModule82NoticeActionName);
     uikit::UIEventRelay::Get(actionButton->gameObject())->onClick +=
@@ -194,6 +211,12 @@ void Module82NoticeWindow::Fill() {
         FillFromRecord();
 }
 
+void Module82NoticeWindow::PlaceName() {
+    if (!nameCaption || !nameLabel) return;
+    const Vector3 at = nameCaption->transform()->localPosition();
+    nameLabel->transform()->SetLocalPosition(Vector3(float(int32_t(at.x) + nameCaption->GetWidth() / 2), at.y, 0));
+}
+
 void Module82NoticeWindow::PlaceBeside(uikit::UILabel* caption, uikit::UILabel* label) {
     if (!caption || !label) return;
     const Vector3 at = caption->transform()->localPosition();
@@ -205,7 +228,7 @@ void Module82NoticeWindow::FillFromTable() {
     if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteA);
     if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteB);
     if (nameLabel) nameLabel->SetText(OwnName());
-    PlaceBeside(nameCaption.get(), nameLabel.get());
+    PlaceName();
     auto at = [&](const char* key) {
         auto it = table.find(key);
         return it == table.end() ? 0 : it->second;
@@ -227,7 +250,7 @@ void Module82NoticeWindow::FillFromRecord() {
     if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteB);
     if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteA);
     if (nameLabel) nameLabel->SetText(OwnName());
-    PlaceBeside(nameCaption.get(), nameLabel.get());
+    PlaceName();
     std::string itemName;
     if (auto item = ui::ItemUtil::GetItemData(std::to_string(record.itemId))) itemName = item->itemName;
     if (gradeLabel) gradeLabel->SetText(itemName);
@@ -267,7 +290,7 @@ char16_t TextEntryWindow::ValidateChar(const std::u16string& text, int position,
 }
 
 std::string TextEntryWindow::Cleaned(const std::string& typed) {
-    std::string text(engine::TrimSpace(typed));
+    std::string text = TextCleaner::Clean(typed);
     for (std::size_t at; (at = text.find(p::kModule82TextEntryRemovedText)) != std::string::npos;)
         text.erase(at, std::char_traits<char>::length(p::kModule82TextEntryRemovedText));
     return text;
@@ -292,6 +315,7 @@ void TextEntryWindow::ToggleSource() {
 
 void TextEntryWindow::OnBuilt() {
     WindowBase::OnBuilt();
+    zOffset = kZOffset;
     Init(kWidth, kHeight);
     gameObject()->SetName(p::kModule82TextEntryName);
     transform()->SetLocalScale(Vector3(kEntryScale, kEntryScale, 1));
@@ -310,6 +334,9 @@ void TextEntryWindow::OnBuilt() {
     titleLabel = UIFactory::CreateLabel(content, "", kTitleX, kTitleY, 100, 30, 20);
     titleLabel->SetPivot(kCentre);
     titleLabel->SetDepth(2);
+    titleLabel->SetGradient(true);
+    titleLabel->SetGradientBottom(engine::Color(1.0f, 183.0f / 255, 43.0f / 255, 1));
+    titleLabel->SetEffectStyle(1);
     hintLabel = UIFactory::CreateLabel(content, Text(kHintId), kHintX, kHintY, 100, 30, 20);
     hintLabel->gameObject()->SetActive(false);
     auto button = [&](int32_t textId, int32_t x, int32_t y) {

@@ -51,6 +51,8 @@ public:
     // a record.
     void SetTable(const std::map<std::string, int32_t>& table);
     void SetRecord(const Module82NoticeRecord& record, int32_t kind);
+    // The kind of the next fill, then the window's layout again.
+    void SetKind(int32_t kind);
     void FillFromTable();
     void FillFromRecord();
     void OnCloseTap(engine::GameObject*);
@@ -69,6 +71,8 @@ protected:
 
 private:
     void Fill();
+    // The own name at the name caption's right half.
+    void PlaceName();
     // The label beside the caption, centred with a small gap.
     void PlaceBeside(uikit::UILabel* caption, uikit::UILabel* label);
 };
@@ -83,7 +87,7 @@ struct TextEntryRequest {
 
 class TextEntryWindow : public ui::WindowBase {
 public:
-    static constexpr int32_t kWidth = 465, kHeight = 365;
+    static constexpr int32_t kWidth = 465, kHeight = 365, kZOffset = -500;
     static constexpr int32_t kCharacterLimit = 6;
     static constexpr int32_t kPlaceholderId = 107540, kPromptId = 107541, kRenameTitleId = 107542;
     static constexpr int32_t kOtherTitleId = 107543, kHintId = 107544, kExtraId = 107545, kOkId = 107546;
@@ -93,9 +97,11 @@ public:
 
     static TextEntryWindow* Instance();
     static inline TextEntryWindow* current = nullptr;
-    // The typed text as it is sent: the fixed text removed, trimmed.
+    // The typed text as it is sent: the markup cleaned away, the fixed text
+    // removed.
     static std::string Cleaned(const std::string& typed);
-    // The placeholder is never sent; a filtered or forbidden text is refused.
+    // The placeholder (and an empty text) is never sent; a filtered or
+    // forbidden text, one with a space too, is refused.
     static Check CheckText(const std::string& cleaned);
     static char16_t ValidateChar(const std::u16string& text, int position, char16_t c);
 

@@ -104,7 +104,7 @@ inline constexpr const char* kModule84LevelPlateSprite = "module84_level_plate";
 inline constexpr const char* kModule84AdvanceSprite = "module84_advance";
 inline constexpr const char* kModule84HintSprite = "dev_badge";
 inline constexpr const char* kModule84HintName = "Module84Hint";
-inline constexpr const char* kModule84CloseSprite = "dev_close";
+inline constexpr const char* kModule84CloseSprite = "close";
 // The stage-name pictures, one per stage (the table names them), in the
 // bundle named as the table; the first one is shown until the table's.
 inline constexpr const char* kModule84StageAtlas = "module84_stage_name_1";
@@ -131,6 +131,5 @@ inline constexpr const char* kModule84RewardBackgroundName = "Module84RewardBack
 inline constexpr const char* kModule84TitleLabelName = "Module84RewardTitle";
 inline constexpr const char* kModule84BonusLabelName = "Module84Bonus";
 inline constexpr const char* kModule84ProgressLabelName = "Module84RewardProgress";
-inline constexpr const char* kModule84CloseButtonName = "Module84Close";
 
 }  // namespace features::names

@@ -181,6 +181,7 @@ void Module84RewardWindow::Build() {
     backgroundBox->SetDimensions(kRewardW, kRewardH);
     backgroundBox->SetDepth(-1);
     backgroundBox->gameObject()->SetName(n::kModule84RewardBackgroundName);
+    backgroundBox->SetPivot(uikit::UIElementPivot::Top);
     Label(titleLabel, go, TextTable::GetText(n::kModule84TextRewardTitle), kTitleX, kTitleY, n::kModule84TitleLabelName,
           2);
     Label(bonusLabel, go, "", kBonusX, kBonusY, n::kModule84BonusLabelName, 2)->SetAlignment(2);
@@ -201,9 +202,10 @@ void Module84RewardWindow::Build() {
     claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnClaimClick);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     closeButtonB = UIFactory::CreateWidget(go, "", kCloseX, kCloseY, 125, 60, 24);
+    closeButtonB->spriteName = n::kModule84CloseSprite;
     closeButtonB->SetSize(73, 72);
     closeButtonB->SetDepth(2);
-    closeButtonB->gameObject()->SetName(n::kModule84CloseButtonName);
+    closeButtonB->gameObject()->SetName(n::kModule84CloseSprite);
     closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84RewardWindow::OnCloseClick);
     Refresh();
 }

@@ -230,7 +230,8 @@ void RegisterModule87() {
     framework::WindowNames::Provide(n::kModule87WindowName, "Module87");
     engine::Class<Module87Window>(n::kModule87WindowName)
         .Base<ui::WindowBase>()
-        .Method(Module87Window::kStepMethod, &Module87Window::AnimationStep);
+        .Method(Module87Window::kStepMethod, &Module87Window::AnimationStep)
+        .Method(Module87Window::kRewardsMethod, &Module87Window::ShowRewards);
     engine::Class<Module87InfoWindow>(n::kModule87InfoWindowName).Base<ui::WindowBase>();
     framework::WindowNames::Provide(n::kModule87InfoWindowName, "Module87");
     engine::Class<TweenEndHider>("TweenEndHider")

@@ -6,11 +6,14 @@
 #include "features/module65/Module65Data.h"
 #include "features/module87/Module87Data.h"
 #include "features/module87/Module87Names.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -34,6 +37,9 @@ std::string Module87InfoWindow::RulesText(int32_t boardId) {
 
 void Module87InfoWindow::OnBuilt() {
     WindowBase::OnBuilt();
+    framework::ResourceLoader::Instance().LoadAtlas(
+        framework::AssetPaths::BundlePath(n::kModule87AtlasBundle, n::kModule87AtlasFolder),
+        framework::LoadCallback(this, &Module87InfoWindow::OnAtlasLoaded), {}, {}, {}, 2);
     Init(kWidth, kHeight);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* go = gameObject();
@@ -77,5 +83,22 @@ void Module87InfoWindow::OnBuilt() {
 }
 
 void Module87InfoWindow::OnCloseClick(engine::GameObject* clicked) { OnCloseClicked(clicked); }
+
+void Module87InfoWindow::OnAtlasLoaded(framework::LoadParam& asset) {
+    titleAtlas = dynamic_cast<uikit::UISpriteAtlas*>(asset.atlas.get());
+    if (!titleAtlas || IsDestroyed()) return;
+    if (title) engine::Object::Destroy(title->gameObject());
+    title = UIFactory::CreateButton(gameObject(), n::kModule87InfoTitleSprite, 160, -40, nullptr, titleAtlas);
+    title->SetDimensions(84, 24);
+    title->SetDepth(1);
+    title->gameObject()->SetName(n::kModule87InfoTitleName);
+}
+
+void Module87InfoWindow::Close() {
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule87AtlasBundle, n::kModule87AtlasFolder));
+    titleAtlas = nullptr;
+    WindowBase::Close();
+}
 
 }  // namespace features

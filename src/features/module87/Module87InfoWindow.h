@@ -11,9 +11,13 @@
 namespace engine {
 class BoxCollider;
 }
+namespace framework {
+class LoadParam;
+}  // namespace framework
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 namespace ui {
 class SpriteButton;
@@ -29,10 +33,15 @@ public:
     engine::Handle<uikit::UIAtlasSprite> frame;
     engine::Handle<uikit::UILabel> text;
     engine::Handle<engine::BoxCollider> textCollider;
+    uikit::UISpriteAtlas* titleAtlas = nullptr;
+    engine::Handle<uikit::UIAtlasSprite> title;
 
     // The configured rules text of the board.
     static std::string RulesText(int32_t boardId);
     void OnCloseClick(engine::GameObject* clicked);
+    // Module87's atlas is in: the title is built from it.
+    void OnAtlasLoaded(framework::LoadParam& asset);
+    void Close() override;
 
 protected:
     void OnBuilt() override;

@@ -54,13 +54,28 @@ inline constexpr const char* kModule87BigDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule87FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule87InnerSprite = "dev_panel";
 inline constexpr const char* kModule87LineSprite = "dev_bar_bg";
-// The rules button's picture (its caption is in the picture).
+// The window's own atlas bundle (named after the window, in the ui folder)
+// and its pictures: the rules button (its caption is in the picture), the
+// title, the board's background and the badge with its text.
+inline constexpr const char* kModule87AtlasBundle = "Module87Window";
+inline constexpr const char* kModule87AtlasFolder = "ui";
 inline constexpr const char* kModule87RulesSprite = "module87_rules";
+inline constexpr const char* kModule87TitleSprite = "module87_title";
+inline constexpr const char* kModule87BoardBackSprite = "module87_board_back";
+inline constexpr const char* kModule87BadgeSprite = "module87_badge";
+inline constexpr const char* kModule87BadgeTextSprite = "module87_badge_text";
+// The title bar under the title (shared atlas A).
+inline constexpr const char* kModule87TitleBarSprite = "dev_title_bar";
+// The cost label's text until the state arrives.
+inline constexpr const char* kModule87TextCostInitial = "module87.cost_initial";
 inline constexpr const char* kModule87RulesKeyA = "module87.rules_a";
 inline constexpr const char* kModule87RulesKeyB = "module87.rules_b";
 inline constexpr const char* kModule87ShortfallWindow = "Module21PayWindow";
 inline constexpr const char* kModule87StepMethod = "AnimationStep";
+inline constexpr const char* kModule87RewardsMethod = "ShowRewards";
 inline constexpr const char* kModule87ModelFolder = "model";
+// The second board's model is a character.
+inline constexpr const char* kModule87CharacterFolder = "model";
 inline constexpr const char* kModule87BoardModelA = "tree";
 inline constexpr const char* kModule87BoardModelB = "character";
 inline constexpr const char* kModule87SceneModel = "sparkle";
@@ -75,6 +90,9 @@ inline constexpr const char* kModule87RulesButtonName = "Module87RulesButton";
 inline constexpr const char* kModule87InfoCloseName = "Module87InfoClose";
 inline constexpr const char* kModule87InfoBackgroundName = "Module87InfoBackground";
 inline constexpr const char* kModule87InfoTextName = "Module87InfoText";
+// The rules window's title in Module87's own atlas.
+inline constexpr const char* kModule87InfoTitleSprite = "module87_rules_title";
+inline constexpr const char* kModule87InfoTitleName = "Module87InfoTitle";
 inline constexpr const char* kModule87RecordsName = "Module87Records";
 inline constexpr const char* kModule87KindKey = "kind";
 inline constexpr const char* kModule87PageKey = "page";
@@ -84,12 +102,17 @@ inline constexpr const char* kPlainListSelectedSprite = "dev_option";
 inline constexpr const char* kSlotDrawListNote = "SlotDraw.List";
 inline constexpr const char* kSlotDrawResultNote = "SlotDraw.Result";
 inline constexpr const char* kSlotDrawPrizeNote = "SlotDraw.Prize";
-// The character showcase of a scene.
-inline constexpr const char* kModelShowSkipSprite = "dev_close";
 // The reward list popup.
 inline constexpr const char* kRewardListFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kRewardListInnerSprite = "dev_panel";
 inline constexpr const char* kRewardListDimSprite = "dev_backdrop";
 inline constexpr const char* kRewardListLayoutMethod = "Layout";
+// A prize whose id names no item: its picture, and the mark laid over it
+// (both pictures of the window's own atlas bundle).
+inline constexpr const char* kRewardListPictureBundle = "Module87Window";
+inline constexpr const char* kRewardListPictureFolder = "ui";
+inline constexpr const char* kRewardListPicture = "module87_prize";
+inline constexpr const char* kRewardListMarkPicture = "module87_prize_mark";
+inline constexpr const char* kRewardListMarkName = "RewardListMark";
 
 }  // namespace features::names

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Model.h"
 #include "engine/scene/Transform.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/module87/Module87.h"
@@ -26,6 +28,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0647.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -108,6 +111,11 @@ void Module87Window::SetPosition(float, float, float z) {
     if (background) background->transform()->SetLocalPosition(Vector3(x, y, -2));
 }
 
+void Module87Window::Layout() {
+    WindowBase::Layout();
+    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(950, -16, -10));
+}
+
 void Module87Window::OnBuilt() {
     WindowBase::OnBuilt();
     gameObject()->SetName(n::kModule87WindowName);
@@ -124,63 +132,65 @@ void Module87Window::OnBuilt() {
 
 void Module87Window::BuildLayout() {
     engine::GameObject* go = gameObject();
-    auto frame = [&](const char* sprite, float x, float y, int32_t w, int32_t h, int32_t depth) {
-        auto s = UIFactory::CreateButton(go, sprite, x, y);
-        s->SetDimensions(w, h);
-        s->SetDepth(depth);
-        sprites.push_back(s);
+    auto frame = [&](engine::Handle<uikit::UIAtlasSprite>& field, const char* sprite, float x, float y, int32_t w,
+                     int32_t h, int32_t depth) {
+        field = UIFactory::CreateButton(go, sprite, x, y);
+        field->SetDimensions(w, h);
+        field->SetDepth(depth);
+        sprites.push_back(field);
     };
-    frame(n::kModule87FrameSprite, 140, -126, 230, 166, 1);
-    frame(n::kModule87FrameSprite, 140, -315, 230, 200, 1);
-    frame(n::kModule87FrameSprite, 820, -165, 240, 92, 1);
-    frame(n::kModule87FrameSprite, 820, -315, 240, 200, 1);
-    frame(n::kModule87InnerSprite, 140, -126, 220, 158, 2);
-    frame(n::kModule87InnerSprite, 140, -315, 220, 190, 2);
-    frame(n::kModule87InnerSprite, 820, -315, 232, 192, 2);
-    frame(n::kModule87LineSprite, 140, -128, 240, 2, 2);
-    frame(n::kModule87LineSprite, 140, -262, 240, 2, 2);
-    frame(n::kModule87LineSprite, 826, -290, 260, 2, 2);
-    frame(n::kModule87LineSprite, 826, -380, 260, 2, 2);
+    frame(panelA, n::kModule87FrameSprite, 140, -126, 230, 166, 1);
+    frame(panelB, n::kModule87FrameSprite, 140, -315, 230, 200, 1);
+    frame(panelC, n::kModule87FrameSprite, 820, -165, 240, 92, 1);
+    frame(panelD, n::kModule87FrameSprite, 820, -315, 240, 200, 1);
+    frame(innerA, n::kModule87InnerSprite, 140, -126, 220, 158, 2);
+    frame(innerB, n::kModule87InnerSprite, 140, -315, 220, 190, 2);
+    frame(innerD, n::kModule87InnerSprite, 820, -315, 232, 192, 2);
+    for (auto* inner : {innerA.get(), innerB.get(), innerD.get()}) inner->SetSpriteType(1);
 
     labels.assign(kLabelCount, {});
-    auto label = [&](size_t i, const std::string& text, int x, int y, int w, int h, int font, bool dark) {
-        labels[i] = dark ? UIFactory::CreateLabelC(go, text, x, y, w, h, font)
-                         : UIFactory::CreateLabel(go, text, x, y, w, h, font);
-        // Above the inner panels, which share depth 2 in the one shared atlas.
+    enum class Look { Plain, Styled, Dark };
+    auto label = [&](size_t i, const std::string& text, int x, int y, int w, int h, int font, Look look) {
+        labels[i] = look == Look::Dark     ? UIFactory::CreateLabelC(go, text, x, y, w, h, font)
+                    : look == Look::Styled ? UIFactory::CreateLabelStyled(go, text, x, y, w, h, font)
+                                           : UIFactory::CreateLabel(go, text, x, y, w, h, font);
+        // Above the inner panels (depth 2): at one depth the panels' atlas
+        // and the font's would be drawn in no set order, and the texts could
+        // end up under the panels.
         labels[i]->SetDepth(3);
         labels[i]->SetFontSize(font);
     };
-    label(kTitle, T(n::kModule87TextTitle), 94, -62, 100, 30, 20, false);
-    label(kPool, T(n::kModule87TextLabel2), 40, -150, 100, 30, 20, false);
-    label(kHint, T(n::kModule87TextHint), 186, -150, 100, 30, 19, true);
+    // The labels aligned left of their point, without effect.
+    auto plain = [&](size_t i) {
+        labels[i]->SetPivot(0);
+        labels[i]->SetEffectStyle(0);
+        labels[i]->SetAlignment(1);
+    };
+    label(kTitle, T(n::kModule87TextTitle), 94, -62, 100, 30, 20, Look::Styled);
+    label(kPool, T(n::kModule87TextLabel2), 40, -150, 100, 30, 20, Look::Styled);
+    label(kHint, T(n::kModule87TextHint), 186, -150, 100, 30, 19, Look::Dark);
     labels[kHint]->gameObject()->SetActive(false);
-    auto rules = UIFactory::CreateWidget(contentRoot.get(), "", 80, -430, 100, 71, 24);
-    rules->gameObject()->SetName(n::kModule87RulesButtonName);
-    // The picture is the button in every state.
-    for (const char* part : {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
-                             ui::LiteralTable::kSingle, ui::LiteralTable::kDisabled})
-        ui::LiteralTable::Add(n::kModule87RulesSprite, part, n::kModule87RulesSprite);
-    if (uikit::UISpriteAtlas* atlas = UIFactory::SharedAtlasOf(n::kModule87RulesSprite)) rules->atlas = atlas;
-    rules->spriteName = n::kModule87RulesSprite;
-    rules->SetDepth(1);
-    rules->SetLabelEffect(2, 96 / 255.0f, 36 / 255.0f, 0, 1);
-    rules->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);
-    label(kRecords, T(n::kModule87TextLabel4), 80, -240, 100, 30, 20, false);
-    label(kHeader, "", 60, -100, 200, 60, 19, true);
+    label(kRecords, T(n::kModule87TextLabel4), 80, -240, 100, 30, 20, Look::Styled);
+    label(kHeader, "", 60, -100, 200, 60, 19, Look::Dark);
+    labels[kHeader]->SetSpacingY(4);
+    // Clamped to their own box (made empty, they would keep an empty one).
     labels[kHeader]->SetOverflowMethod(1);
-    label(kPrice, "", 720, -234, 210, 60, 20, false);
+    labels[kHeader]->SetDimensions(200, 60);
+    label(kPrice, "", 720, -234, 210, 60, 20, Look::Plain);
     labels[kPrice]->SetOverflowMethod(1);
-    labels[kPrice]->SetPivot(0);
-    label(kInfo7, "", 720, -308, 190, 30, 20, true);
-    label(kInfo8, "", 720, -336, 190, 30, 20, true);
-    label(kInfo9, "", 720, -364, 190, 30, 20, true);
-    label(kInfo10, "", 720, -396, 190, 30, 18, false);
-    labels[kInfo10]->SetPivot(0);
-    label(kCooldown, "", 750, -510, 190, 30, 20, true);
+    labels[kPrice]->SetDimensions(210, 60);
+    plain(kPrice);
+    labels[kPrice]->SetSpacingY(6);
+    label(kInfo7, "", 720, -308, 190, 30, 20, Look::Dark);
+    label(kInfo8, "", 720, -336, 190, 30, 20, Look::Dark);
+    label(kInfo9, "", 720, -364, 190, 30, 20, Look::Dark);
+    label(kInfo10, "", 720, -396, 190, 30, 18, Look::Plain);
+    plain(kInfo10);
+    label(kCooldown, "", 750, -510, 190, 30, 20, Look::Dark);
     labels[kCooldown]->SetPivot(4);
     labels[kCooldown]->transform()->SetLocalPosition(Vector3(750, -510, 0));
-    label(kCost, "", 860, -510, 190, 30, 20, false);
-    labels[kCost]->SetPivot(0);
+    label(kCost, T(n::kModule87TextCostInitial), 860, -510, 190, 30, 20, Look::Plain);
+    plain(kCost);
     for (size_t i : {kInfo7, kInfo8, kInfo9, kInfo10, kCooldown, kCost}) labels[i]->SetOverflowMethod(2);
 
     toggle10 = UIFactory::CreateChildD(go, TextFormat(Id(kBatchText), {"10"}), 710, -430);
@@ -193,10 +203,17 @@ void Module87Window::BuildLayout() {
     drawButton = UIFactory::CreateWidget(go, Id(kNoBatchText), 890, -470, 98, 46, 24);
     drawButton->SetDepth(20);
     drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnDrawClick);
+    auto icon = [&](engine::Handle<uikit::UIAtlasSprite>& field, float x, float y) {
+        field = UIFactory::CreateAtlasSprite(go, 3, 0, x, y, -0.01f);
+        field->SetDepth(1);
+        sprites.push_back(field);
+    };
+    icon(iconA, 740, -190);
+    icon(iconB, 850, -510);
 
     records = std::make_unique<ui::ScrollGrid>(contentRoot.get(), ui::ScrollGrid::VERTICAL, n::kModule87RecordsName, 0,
                                                -58, 220, 140);
-    records->SetupCells<PlainListCell>(PlainListCell::kHeight, PlainListCell::kWidth, 1, 27, 0, 0);
+    records->SetupCells<PlainListCell>(PlainListCell::kHeight, PlainListCell::kWidth, 1, 1, 0, 0);
     records->SetLayout(138, -230, 0);
     records->SetDepth(GetPanelDepth() + 1);
     if (auto* drag = records->DragPanel())
@@ -210,20 +227,85 @@ void Module87Window::BuildLayout() {
 
 // ---------------------------------------------------------------- models
 
+std::string Module87Window::AtlasPath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule87AtlasBundle, "", n::kModule87AtlasFolder),
+        framework::AssetPaths::MappedPattern);
+}
+
+std::string Module87Window::ModelPath(const char* name, const char* folder) {
+    return framework::AssetPaths::BundlePath(name, folder);
+}
+
+namespace {
+// The board model of the board shown: its name and folder.
+std::pair<const char*, const char*> BoardModel() {
+    if (Module87Board::Id == Module87Board::kFirstBoard) return {n::kModule87BoardModelA, n::kModule87ModelFolder};
+    return {n::kModule87BoardModelB, n::kModule87CharacterFolder};
+}
+}  // namespace
+
 void Module87Window::LoadModels() {
     auto& loader = framework::ResourceLoader::Instance();
-    using framework::AssetPaths;
     using framework::LoadCallback;
-    const bool first = Module87Board::Id == Module87Board::kFirstBoard;
-    loader.LoadBundle(
-        AssetPaths::BundlePath(first ? n::kModule87BoardModelA : n::kModule87BoardModelB, n::kModule87ModelFolder),
-        LoadCallback(this, &Module87Window::OnBoardModelLoaded));
-    loader.LoadBundle(AssetPaths::BundlePath(n::kModule87SceneModel, n::kModule87ModelFolder),
-                      LoadCallback(this, &Module87Window::OnSceneModelLoaded));
-    loader.LoadBundle(AssetPaths::BundlePath(n::kModule87HighlightModel, n::kModule87ModelFolder),
-                      LoadCallback(this, &Module87Window::OnHighlightLoaded));
-    loader.LoadBundle(AssetPaths::BundlePath(n::kModule87PawnModel, n::kModule87ModelFolder),
-                      LoadCallback(this, &Module87Window::OnPawnLoaded));
+    auto load = [&](bool atlas, const std::string& path, LoadCallback callback) {
+        held_.emplace_back(path, callback);
+        if (atlas)
+            loader.LoadAtlas(path, std::move(callback), {}, {}, {}, 2);
+        else
+            loader.LoadBundle(path, std::move(callback), {}, {}, {}, 2);
+    };
+    load(true, AtlasPath(), LoadCallback(this, &Module87Window::OnAtlasLoaded));
+    const auto [board, folder] = BoardModel();
+    load(false, ModelPath(board, folder), LoadCallback(this, &Module87Window::OnBoardModelLoaded));
+    load(false, ModelPath(n::kModule87SceneModel, n::kModule87ModelFolder),
+         LoadCallback(this, &Module87Window::OnSceneModelLoaded));
+    load(false, ModelPath(n::kModule87HighlightModel, n::kModule87ModelFolder),
+         LoadCallback(this, &Module87Window::OnHighlightLoaded));
+    load(false, ModelPath(n::kModule87PawnModel, n::kModule87ModelFolder),
+         LoadCallback(this, &Module87Window::OnPawnLoaded));
+}
+
+void Module87Window::ReleaseHeld(const std::string& path) {
+    for (auto it = held_.begin(); it != held_.end(); ++it)
+        if (it->first == path) {
+            held_.erase(it);
+            framework::ResourceLoader::Instance().Release(path);
+            return;
+        }
+}
+
+void Module87Window::OnAtlasLoaded(framework::LoadParam& loaded) {
+    if (IsDestroyed()) return;
+    ownAtlas = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    engine::GameObject* go = gameObject();
+    rulesButton = UIFactory::CreateWidget(contentRoot.get(), "", 80, -430, 100, 71, 24);
+    rulesButton->gameObject()->SetName(n::kModule87RulesButtonName);
+    // The picture is the button in every state.
+    for (const char* part : {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
+                             ui::LiteralTable::kSingle, ui::LiteralTable::kDisabled})
+        ui::LiteralTable::Add(n::kModule87RulesSprite, part, n::kModule87RulesSprite);
+    rulesButton->atlas = ownAtlas;
+    rulesButton->spriteName = n::kModule87RulesSprite;
+    rulesButton->SetDepth(1);
+    rulesButton->SetLabelEffect(2, 96 / 255.0f, 36 / 255.0f, 0, 1);
+    rulesButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnRulesClick);
+    auto sprite = [&](engine::Handle<uikit::UIAtlasSprite>& field, const char* name, uikit::UISpriteAtlas* atlas,
+                      float x, float y, int32_t w, int32_t h, int32_t depth) {
+        field = UIFactory::CreateButton(go, name, x, y, nullptr, atlas);
+        field->SetDimensions(w, h);
+        field->SetDepth(depth);
+        sprites.push_back(field);
+    };
+    sprite(titleBar, n::kModule87TitleBarSprite, ui::UIAssets::GetAtlasA(), 480, -40, 289, 30, 1);
+    sprite(titleText, n::kModule87TitleSprite, ownAtlas.get(), 480, -30, 130, 33, 2);
+    sprite(boardBack, n::kModule87BoardBackSprite, ownAtlas.get(), 480, -282, 237, 303, 1);
+    sprite(badge, n::kModule87BadgeSprite, ownAtlas.get(), 820, -80, 171, 121, 2);
+    sprite(badgeText, n::kModule87BadgeTextSprite, ownAtlas.get(), 820, -154, 127, 24, 2);
+    sprite(line1, n::kModule87LineSprite, nullptr, 140, -128, 240, 2, 2);
+    sprite(line2, n::kModule87LineSprite, nullptr, 140, -262, 240, 2, 2);
+    sprite(line3, n::kModule87LineSprite, nullptr, 826, -290, 260, 2, 2);
+    sprite(line4, n::kModule87LineSprite, nullptr, 826, -380, 260, 2, 2);
 }
 
 void Module87Window::PlaceModel(framework::LoadParam& loaded, const char* asset,
@@ -237,8 +319,9 @@ void Module87Window::PlaceModel(framework::LoadParam& loaded, const char* asset,
         t->SetLocalPosition(position);
         t->SetLocalEulerAngles(Vector3(0, 0, 0));
         if (hidden) field->SetActive(false);
+        scene::GameObjectUtil::RefreshShaders(t, false);
     }
-    framework::ResourceLoader::Instance().Release(loaded.path);
+    ReleaseHeld(loaded.path);
 }
 
 void Module87Window::OnBoardModelLoaded(framework::LoadParam& loaded) {
@@ -275,8 +358,8 @@ void Module87Window::OnPawnLoaded(framework::LoadParam& loaded) {
 void Module87Window::OnStateChanged() {
     const Module87Data& d = Module87Data::Instance();
     const auto& dates = framework::DateTimeText::Instance();
-    SetText(Label(kHeader),
-            TextFormat(T(n::kModule87TextHeader), {dates.FromEpoch(d.value1), dates.FromEpoch(d.value2)}));
+    SetText(Label(kHeader), TextFormat(T(n::kModule87TextHeader), {dates.FormatDateHourMin(Dec(d.value1)),
+                                                                   dates.FormatDateHourMin(Dec(d.value2))}));
     if (auto* hint = Label(kHint)) hint->gameObject()->SetActive(d.lastFlag == 0);
     SetText(Label(kInfo7),
             TextFormat(T(n::kModule87TextInfo7), {d.info7 == 0 ? T(n::kModule87TextInfo7None) : Dec(d.info7)}));
@@ -424,8 +507,9 @@ void Module87Window::OnDrawClick(engine::GameObject*) {
         if (auto* dialog = ui::ConfirmDialog::Instance()) {
             ui::DialogCallback topUp;
             topUp += engine::Callback<void()>(&TopUpConfirmed);
-            dialog->Show(Id(kShortfallText), std::move(topUp), Id(kShortfallCaption), ui::DialogCallback{}, 0, false,
-                         24, 400, 250);
+            // Drawn over the window's popups.
+            dialog->Show(Id(kShortfallText), std::move(topUp), Id(kShortfallCaption), ui::DialogCallback{},
+                         kShortfallQueue, false, 24, 400, 250);
         }
         return;
     }
@@ -560,18 +644,25 @@ void Module87Window::FinishRun() {
         ready = true;
         SendResultShown();
     } else if (finished == Run::Batch) {
-        auto& facade = framework::AppFacade::Instance();
-        framework::Send(facade, framework::kWindowOpen,
-                        framework::WindowOpenRequest{n::kModule87InfoWindowName, -1, 2, {}});
-        engine::Transform* parent = transform()->parent();
-        engine::Transform* grand = parent ? parent->parent() : nullptr;
-        engine::GameObject* host = grand ? grand->gameObject() : gameObject();
-        rewardPopup = UIFactory::AddChildComponent<RewardListPopup>(host, 0, 0, -300);
-        rewardPopup->Show();
-        if (batch) rewardPopup->Fill(batch->prizes);
-        batch.reset();
-        ready = true;
+        // The pawn stands a moment before the prizes are listed.
+        Invoke(kRewardsMethod, kRewardsDelay);
     }
+}
+
+void Module87Window::ShowRewards() {
+    auto& facade = framework::AppFacade::Instance();
+    framework::Send(facade, framework::kWindowOpen,
+                    framework::WindowOpenRequest{ItemDetailWindow::kRegistryName, -1, 2, {}});
+    framework::Send(facade, framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule87InfoWindowName, -1, 2, {}});
+    engine::Transform* parent = transform()->parent();
+    engine::Transform* grand = parent ? parent->parent() : nullptr;
+    engine::GameObject* host = grand ? grand->gameObject() : gameObject();
+    rewardPopup = UIFactory::AddChildComponent<RewardListPopup>(host, 0, 0, -300);
+    rewardPopup->Show();
+    if (batch) rewardPopup->Fill(batch->prizes);
+    batch.reset();
+    ready = true;
 }
 
 void Module87Window::SendResultShown() {
@@ -619,6 +710,11 @@ void Module87Window::Close() {
     WindowBase::Close();
     facade.RemoveMediator(Module87Mediator::NAME);
     mediator.reset();
+    // The bundles this window still holds (the atlas, a model whose load is
+    // under way): a load not finished yet is called off.
+    auto& loader = framework::ResourceLoader::Instance();
+    for (const auto& [path, callback] : held_) loader.ReleasePath(path, callback);
+    held_.clear();
 }
 
 }  // namespace features

@@ -6,18 +6,17 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "features/module87/Module87Names.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/window/WindowBase.h"
 
 namespace engine {
 class GameObject;
-}
-namespace framework {
-class LoadParam;
 }
 namespace net {
 class Msg0647;
@@ -25,6 +24,7 @@ class Msg0647;
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 namespace ui {
 class ScrollGrid;
@@ -46,15 +46,26 @@ public:
     static constexpr int32_t kBatchText = 107553, kNoBatchText = 107554, kCostText = 110454, kShortfallText = 101305,
                              kShortfallCaption = 100614, kClosedText = 102219;
     static constexpr float kStepSeconds = 0.03f;
+    static constexpr const char* kRewardsMethod = names::kModule87RewardsMethod;
+    static constexpr float kRewardsDelay = 0.1f;
+    static constexpr int32_t kShortfallQueue = 3600;
 
     enum class Run { None, Single, Batch };
 
     engine::Handle<ui::GroupedToggle> toggle10, toggle50;
-    engine::Handle<ui::SpriteButton> singleButton, drawButton;
+    engine::Handle<ui::SpriteButton> rulesButton, singleButton, drawButton;
     // Labels in the layout's order: title, pool, hint, records, header,
     // price, info 7-9, info 10, cooldown, cost.
     std::vector<engine::Handle<uikit::UILabel>> labels;
     engine::Handle<engine::GameObject> boardModel, sceneModel, pawn, highlight;
+    // The side panels (and their inner panels), title bar, title text,
+    // board background, badge and badge text, the divider lines and the
+    // two kind icons.
+    engine::Handle<uikit::UIAtlasSprite> panelA, innerA, panelB, innerB, panelC, panelD, innerD;
+    engine::Handle<uikit::UIAtlasSprite> titleBar, titleText, boardBack, badge, badgeText;
+    engine::Handle<uikit::UIAtlasSprite> line1, line2, line3, line4, iconA, iconB;
+    // The window's own atlas, once its bundle is in.
+    engine::Handle<uikit::UISpriteAtlas> ownAtlas;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites, bigDigits, clockDigits;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
     std::vector<engine::Vector3> ringPositions;
@@ -78,6 +89,8 @@ public:
 
     uikit::UILabel* Label(size_t i) const;
     void SetPosition(float x, float y, float z) override;
+    // The base layout, then the close button at the window's top right.
+    void Layout() override;
     void OnStateChanged();
     void OnDrawResult();
     void OnBatchResult(const std::shared_ptr<net::Msg0647>& msg);
@@ -92,6 +105,9 @@ public:
     void OnRecords(const Module87Records& table);
     void OnRecordsScrolledToEnd();
     void AnimationStep();
+    // After a batch: the main screen view and the info window close and
+    // the batch's prizes are listed.
+    void ShowRewards();
     void Close() override;
 
     // The clock's sprites for t seconds, as (digit or -1 for a colon, slot).
@@ -103,6 +119,13 @@ protected:
 private:
     void BuildLayout();
     void LoadModels();
+    // The bundle path of the window's own atlas.
+    static std::string AtlasPath();
+    // The path of a model bundle by its name and folder.
+    static std::string ModelPath(const char* name, const char* folder);
+    void OnAtlasLoaded(framework::LoadParam& loaded);
+    // Gives back a bundle this window loaded (once).
+    void ReleaseHeld(const std::string& path);
     void OnBoardModelLoaded(framework::LoadParam& loaded);
     void OnSceneModelLoaded(framework::LoadParam& loaded);
     void OnHighlightLoaded(framework::LoadParam& loaded);
@@ -117,6 +140,9 @@ private:
     void SendResultShown();
     void RemoveTimers();
     void DestroyAll(std::vector<engine::Handle<uikit::UIAtlasSprite>>& list);
+
+    // The bundles loaded and not given back yet, with their callbacks.
+    std::vector<std::pair<std::string, framework::LoadCallback>> held_;
 };
 
 }  // namespace features

@@ -6,11 +6,13 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module87/Module87Names.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -54,12 +56,17 @@ void RewardListPopup::Build() {
     auto frame = UIFactory::CreateButton(go, n::kRewardListFrameSprite, 0, 0);
     frame->SetDimensions(kFrameW, kFrameH);
     frame->SetDepth(-4);
+    frame->SetSpriteType(1);
+    if (frameObject)
+        frameObject->AddComponent<engine::BoxCollider>()->SetSize(engine::Vector3(float(kFrameW), float(kFrameH), 1));
     auto inner = UIFactory::CreateButton(go, n::kRewardListInnerSprite, 0, 0);
     inner->SetDimensions(kInnerW, kInnerH);
     inner->SetDepth(-3);
     auto title = UIFactory::CreateLabel(go, TextTable::GetTextById(kTitleText), -93, 155, 100, 30, 20);
     title->SetDepth(-2);
     title->SetEffectStyle(2);
+    title->SetAlignment(2);
+    title->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
     title->SetColor(0, 1, 0, 1);
     okButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kOkText), 0, -155, 90, 40, 24);
     okButton->SetDepth(-2);
@@ -87,7 +94,26 @@ void RewardListPopup::Fill(const net::MessageList<net::Msg1014>& prizes) {
             name->SetColor(6 / 255.0f, 250 / 255.0f, 6 / 255.0f, 1);
             name->SetEffectStyle(2);
         } else {
+            // No item of that id: the fixed picture with the count, and the
+            // mark over it.
+            cell->SetText(framework::AssetPaths::BundlePathMapped(n::kRewardListPictureBundle, n::kRewardListPicture,
+                                                                  n::kRewardListPictureFolder));
             cell->SetCount(prize->amount);
+            cell->ShowCountLabel(true);
+            auto markObject = engine::GameObject::Create(n::kRewardListMarkName);
+            markObject->SetLayer(cell->gameObject()->layer());
+            engine::Transform* t = markObject->transform();
+            t->SetParent(cell->transform(), false);
+            t->SetLocalScale(engine::Vector3(1, 1, 1));
+            t->SetLocalPosition(engine::Vector3(0, 0, 0));
+            auto mark = markObject->AddComponent<ui::GameSprite>();
+            mark->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+            mark->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+                n::kRewardListPictureBundle, n::kRewardListMarkPicture, n::kRewardListPictureFolder));
+            mark->SetLocalScale(1, 1, 1);
+            mark->SetLocalPosition(0, 0, 0);
+            mark->SetDepth(-2);
+            markObject->SetActive(true);
         }
         cell->SetShowMode(kCellShowMode);
         const auto [x, y] = CellPosition(int32_t(cells.size()));

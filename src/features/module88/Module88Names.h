@@ -25,7 +25,12 @@ inline constexpr const char* kSlotDrawMediatorName = "SlotDrawMediator";
 inline constexpr const char* kSlotDrawDoneNote = "SlotDraw.Done";
 inline constexpr const char* kSlotDrawSeparator = " x";
 inline constexpr const char* kSlotDrawWindowName = "SlotDrawWindow";
-inline constexpr const char* kSlotDrawBackgroundSprite = "dev_window_frame";
+// The window's own picture: its bundle (in the UI folder), its image and
+// the object that shows it.
+inline constexpr const char* kSlotDrawBackgroundBundle = "SlotDrawWindow";
+inline constexpr const char* kSlotDrawBackgroundImage = "slot_draw_background";
+inline constexpr const char* kSlotDrawBackgroundFolder = "ui";
+inline constexpr const char* kSlotDrawBackgroundName = "SlotDrawBackground";
 inline constexpr const char* kSlotDrawFrameSprite = "dev_panel";
 inline constexpr const char* kSlotDrawSlotPrefix = "SlotDrawSlot";
 inline constexpr const char* kSlotDrawContainerName = "SlotDrawSlots";

@@ -22,6 +22,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -67,7 +68,8 @@ ItemPtr PrizeItem(const SlotDrawPrize& prize) {
     return item;
 }
 
-// The server's slot, counted from 1, on the twelve slots, or none.
+// The server's slot on the twelve slots (0 to 11), or none: a target off
+// the wheel would make a run that never ends or lasts for ages.
 std::optional<int32_t> SlotOf(const BodyTable& body, const char* key) {
     auto it = body.find(key);
     const int32_t* value = it == body.end() ? nullptr : it->second.TryAs<int32_t>();
@@ -133,9 +135,12 @@ void SlotDrawWindow::Build() {
     if (frameObject) frameObject->SetActive(false);
     if (WindowBase::background) WindowBase::background->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
-    backgroundSprite = UIFactory::CreateButton(content, n::kSlotDrawBackgroundSprite, kBackgroundX, kBackgroundY);
-    backgroundSprite->SetDimensions(kWidth, kHeight);
-    backgroundSprite->gameObject()->SetName(n::kSlotDrawBackgroundSprite);
+    backgroundSprite = UIFactory::CreateSprite(
+        content,
+        framework::AssetPaths::BundlePathMapped(n::kSlotDrawBackgroundBundle, n::kSlotDrawBackgroundImage,
+                                                n::kSlotDrawBackgroundFolder),
+        kBackgroundX, kBackgroundY, 0, kWidth, kHeight);
+    backgroundSprite->gameObject()->SetName(n::kSlotDrawBackgroundName);
     SetItemWindowVisible(false);
 
     drawButton = UIFactory::CreateWidget(content, Text(kDrawText), kDrawX, kDrawY, kDrawW, kDrawH, kDrawFont);
@@ -373,8 +378,10 @@ void SlotDrawWindow::StopListener() {
 
 void SlotDrawWindow::Close() {
     WindowBase::Close();
-    if (backgroundSprite) engine::Object::Destroy(backgroundSprite->gameObject());
+    if (backgroundSprite) backgroundSprite->DestroySprite();
     backgroundSprite = {};
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kSlotDrawBackgroundBundle, n::kSlotDrawBackgroundFolder));
     SetItemWindowVisible(true);
     for (auto* field : {&highlight, &landingEffect, &markerEffect, &prizeMarker}) {
         if (*field) engine::Object::Destroy(field->get());

@@ -39,6 +39,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class ItemIconCell;
 class SpriteButton;
@@ -105,7 +106,7 @@ public:
     SlotDrawWindow();
 
     std::shared_ptr<SlotDrawMediator> mediator;
-    engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
+    engine::Handle<ui::GameSprite> backgroundSprite;
     engine::Handle<engine::GameObject> hiddenWindowObject;
     engine::Handle<ui::SpriteButton> drawButton;
     engine::Handle<uikit::UILabel> countLabel;

@@ -75,12 +75,14 @@ inline constexpr const char* kModule89MarkerName = "Module89Marker";
 // Delayed calls.
 inline constexpr const char* kModule89BuildTabsMethod = "BuildTabs";
 inline constexpr const char* kModule89RefreshMethod = "Refresh";
-// The model stage: four special models, four effects and their points,
-// the title bundles, the model key's configuration prefix and suffix.
-inline constexpr const char* kModule89Model1 = "m89_model_1";
-inline constexpr const char* kModule89Model2 = "m89_model_2";
-inline constexpr const char* kModule89Model3 = "m89_model_3";
-inline constexpr const char* kModule89Model4 = "m89_model_4";
+// The model stage: four special models (named as the details' model values
+// in decimal, which is how the board asks for its models), four effects and
+// their points, the title bundles, the model key's configuration prefix and
+// suffix.
+inline constexpr const char* kModule89Model1 = "890001";
+inline constexpr const char* kModule89Model2 = "890002";
+inline constexpr const char* kModule89Model3 = "890003";
+inline constexpr const char* kModule89Model4 = "890004";
 inline constexpr const char* kModule89Effect1 = "m89_effect_1";
 inline constexpr const char* kModule89Effect2 = "m89_effect_2";
 inline constexpr const char* kModule89Effect3 = "m89_effect_3";

@@ -11,6 +11,7 @@
 #include "features/models/ModelPreview.h"
 #include "features/module24/Module24Data.h"
 #include "features/module75/Module75Data.h"
+#include "features/module79/Module79Pages.h"
 #include "features/module89/Module89Names.h"
 #include "features/module95/Module95Notes.h"
 #include "features/names/FeatureNames.h"
@@ -30,13 +31,20 @@
 #include "net/messages/Msg1061.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/text/LabelBlock.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UIPanelSpring.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/interact/UIScrollHelpers.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -67,6 +75,9 @@ constexpr float kValueX = 230, kValueKind6X = 200, kExtraX = 325;
 constexpr float kPreviewX = 256, kPreviewLowY = -452, kPreviewY = -442, kPreviewZ = -250;
 constexpr int32_t kLowBodyValue = 3;
 constexpr float kModelX = 260, kModelY = -445, kModelZ = -500;
+constexpr float kTitleX = 255, kTitleY = -440, kTitleZ = -200;
+constexpr float kEffectSetting = 0.003125f;
+constexpr float kListSpringStrength = 15;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
@@ -191,6 +202,7 @@ void Module89RankCell::Build() {
     viewButton =
         UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kModule89TextViewButton), 330, 0, 85, 41, 24);
     viewButton->transform()->SetLocalPosition(Vector3(330, 0, -10));
+    viewButton->SetDepth(1);
     viewButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module89RankCell::OnViewPlayer);
     viewButton->gameObject()->SetActive(false);
     if (pendingOwnRow) {
@@ -367,6 +379,7 @@ void Module89RankCell::OnViewPlayer(engine::GameObject*) {
     }
     PlayerViewTarget::TargetId = entry->playerId;
     PlayerViewTarget::ViewKind = mode;
+    PlayerViewTarget::DetailKind = 1;
     OpenWindow(n::kModule79WindowName, argument, 0);
     if (Module89ModelStage::Current) Module89ModelStage::Current->SetVisible(false);
 }
@@ -393,6 +406,17 @@ void Module89ModelStage::ShowPlayer(std::shared_ptr<framework::PlayerData> recor
     player->InScene = false;
     preview = std::make_unique<ModelPreview>(gameObject(), "", player, nullptr, nullptr);
     preview->Place(kPreviewX, player->Field5 == kLowBodyValue ? kPreviewLowY : kPreviewY, kPreviewZ);
+    if (title) {
+        title->Release();
+        engine::Object::Destroy(title->gameObject());
+        title = {};
+    }
+    if (player->Field17 < 1) return;
+    const std::string titleName = n::kModule89TitlePrefix + std::to_string(player->Field17);
+    if (transform()->Find(n::kModule89TitleLookupPrefix + titleName)) return;
+    title = UIFactory::CreateScaledChild(
+        gameObject(), framework::AssetPaths::BundlePath(titleName, n::kModule89TitleFolder), kTitleX, kTitleY, kTitleZ,
+        engine::Callback<void()>(this, &Module89ModelStage::OnTitleLoaded));
 }
 
 void Module89ModelStage::ShowModel(const std::string& folderKind, const std::string& key) {
@@ -423,6 +447,9 @@ void Module89ModelStage::OnModelLoaded(framework::LoadParam& loaded) {
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(Vector3(kModelX, kModelY, kModelZ));
     t->SetLocalEulerAngles(Vector3(10, -150, 0));
+    // Drawn by the UI's camera, as the stage is.
+    uikit::UITools::SetLayer(model.get(), gameObject()->layer());
+    ui::GameObjectUtil::RefreshShaders(t, false);
     if (modelName == n::kModule89Model1) {
         t->SetLocalPosition(Vector3(272, -454, -200));
         t->SetLocalEulerAngles(Vector3(16, -149, 10));
@@ -431,12 +458,57 @@ void Module89ModelStage::OnModelLoaded(framework::LoadParam& loaded) {
         t->SetLocalEulerAngles(Vector3(4, -149, 2.5f));
     }
     framework::ResourceLoader::Instance().Release(loaded.path);
+    std::vector<const char*> effects;
+    if (modelName == n::kModule89Model2)
+        effects = {n::kModule89Effect1};
+    else if (modelName == n::kModule89Model3)
+        effects = {n::kModule89Effect2};
+    else if (modelName == n::kModule89Model4)
+        effects = {n::kModule89Effect3, n::kModule89Effect4};
+    for (const char* effect : effects)
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(effect, n::kModule89EffectFolder),
+            framework::LoadCallback(this, &Module89ModelStage::OnEffectLoaded), engine::Value(std::string(effect)), {},
+            {}, 2);
+}
+
+void Module89ModelStage::OnEffectLoaded(framework::LoadParam& loaded) {
+    const std::string* name = loaded.userData.TryAs<std::string>();
+    if (!name) return;
+    engine::Handle<engine::GameObject>* kept = &effectA;
+    const char* point = nullptr;  // none: the model's root
+    if (*name == n::kModule89Effect1) {
+    } else if (*name == n::kModule89Effect2 || *name == n::kModule89Effect3) {
+        point = n::kModule89Point1;
+    } else if (*name == n::kModule89Effect4) {
+        kept = &effectB;
+        point = n::kModule89Point2;
+    } else {
+        return;
+    }
+    *kept = loaded.bundle ? loaded.bundle->InstantiateGameObject(*name) : engine::Handle<engine::GameObject>{};
+    if (!model || !*kept) return;
+    engine::Transform* parent = point ? model->transform()->Find(point) : model->transform();
+    if (!parent) return;
+    engine::GameObject& effect = *kept->get();
+    effect.transform()->SetParent(parent, false);
+    effect.transform()->SetLocalScale(Vector3(1, 1, 1));
+    effect.transform()->SetLocalPosition(Vector3(0, 0, 0));
+    effect.transform()->SetLocalRotation(engine::Quaternion::identity);
+    effect.AddComponent<AttachmentSettings>()->firstSetting = kEffectSetting;
+    uikit::UITools::SetLayer(&effect, gameObject()->layer());
+    ui::GameObjectUtil::RefreshShaders(effect.transform(), false);
+}
+
+void Module89ModelStage::OnTitleLoaded() {
+    if (title && title->modelInstance) uikit::UITools::SetLayer(title->modelInstance.get(), gameObject()->layer());
 }
 
 void Module89ModelStage::SetVisible(bool visible) {
     if (Module89Window::ShortcutBar) Module89Window::ShortcutBar->SetActive(visible);
     if (preview && preview->GetModel()) preview->SetVisible(visible);
     if (model) model->SetActive(visible);
+    if (title) title->gameObject()->SetActive(visible);
 }
 
 void Module89ModelStage::Clear() {
@@ -446,6 +518,11 @@ void Module89ModelStage::Clear() {
     marker = {};
     if (preview) preview->Destroy();
     preview.reset();
+    if (title) {
+        title->Release();
+        engine::Object::Destroy(title->gameObject());
+    }
+    title = {};
 }
 
 // ---------------------------------------------------------------- window
@@ -495,6 +572,7 @@ void Module89Window::BuildLayout() {
             root, framework::AssetPaths::BundlePathMapped(n::kModule89ModuleName, image, n::kModule89ImageFolder), x,
             kButtonY, 0, kButtonSize, kButtonSize);
         sprite->SetDepth(2);
+        sprite->gameObject()->AddComponent<uikit::UIChildCentering>();
         sprite->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kButtonSize, kButtonSize, 0));
         uikit::UIEventRelay::Get(sprite->gameObject())->onClick += uikit::UIObjectEventHandler::Callback(this, handler);
         return sprite;
@@ -505,16 +583,22 @@ void Module89Window::BuildLayout() {
                                                    kListClipY, kListClipW, kListClipH);
     rankingList->SetupCells<Module89RankCell>(kRowHeight, kRowWidth, 1, 1, 0, 170);
     rankingList->SetLayout(558, -218, -1);
+    rankingList->DragPanel()->dragFinished += engine::Callback<void()>(this, &Module89Window::OnListDragFinished);
     rankingList->loadNextEnabled = true;
     rankingList->onLoadNext = framework::GameDelegate(this, &Module89Window::RequestNextPage);
     tabStrip = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule89TabListName, kTabClipX,
                                                 kTabClipY, kTabClipW, kTabClipH);
     tabStrip->SetupCells<Module89TabCell>(kTabHeight, kTabWidth, 1, 1, -4, 0);
     tabStrip->SetLayout(98, -76, -1);
+    tabStrip->SetScrollBarPosition(769, -100, -2);
     root->SetName(n::kModule89StageName);
-    stage = gameObject()->AddComponent<Module89ModelStage>();
+    stage = root->AddComponent<Module89ModelStage>();
     Module89ModelStage::SetCurrent(stage.get());
     built = true;
+    if (showPending) {
+        showPending = false;
+        Show();
+    }
     rankingList->SetDepth(GetPanelDepth() + 1);
     tabStrip->SetDepth(GetPanelDepth() + 1);
     headerLabel->SetDepth(GetPanelDepth() + 1);
@@ -561,8 +645,10 @@ void Module89Window::OnListData(const Module89Body& body) {
     currentKind = bodyKind;
     const int32_t* flag = value(n::kModule89ReplyFlagKey) ? value(n::kModule89ReplyFlagKey)->TryAs<int32_t>() : nullptr;
     if (ownRow) ownRow->SetOwnRow(own, bodyKind);
-    if (headerLabel)
+    if (headerLabel) {
         headerLabel->SetText(ConfigText(Module89State::Config(), std::to_string(bodyKind) + n::kModule89HeaderSuffix));
+        ui::BuildLabelBlock(headerLabel.get(), contentRoot.get());
+    }
     if (flag && *flag == 1) {
         AppendPage(*rows);
     } else if (rankingList) {
@@ -580,6 +666,12 @@ void Module89Window::AppendPage(const std::vector<engine::Value>& rows) {
 void Module89Window::RequestNextPage() {
     framework::Send(framework::AppFacade::Instance(), Module89Note::RequestList,
                     Module89ListRequest(Module89State::currentTabKind, 1));
+}
+
+void Module89Window::OnListDragFinished() {
+    engine::GameObject* panel = rankingList ? rankingList->PanelObject() : nullptr;
+    if (panel && panel->transform()->localPosition().y <= kListSpringY)
+        uikit::UIPanelSpring::Begin(panel, Vector3(1, 1, 1), kListSpringStrength);
 }
 
 void Module89Window::OnDetails(const net::Msg0307& m) {
@@ -642,7 +734,17 @@ void Module89Window::OnFriendButton(engine::GameObject*) {
     Module75Helper::PostListNotification(targetId, Module75Helper::kind1);
 }
 
+void Module89Window::Show() {
+    WindowBase::Show();
+    if (!built) {
+        showPending = true;
+        return;
+    }
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+}
+
 void Module89Window::Close() {
+    ReturnObject = {};
     if (rankingList) rankingList->Destroy();
     rankingList.reset();
     if (tabStrip) tabStrip->Destroy();

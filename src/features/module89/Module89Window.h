@@ -25,6 +25,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class GameSprite;
+class ScalableView;
 class ScrollGrid;
 class SpriteButton;
 }  // namespace ui
@@ -83,7 +84,12 @@ public:
     std::unique_ptr<ModelPreview> preview;
     std::shared_ptr<framework::PlayerData> player;
     engine::Handle<engine::GameObject> model;
+    // The model's effects: A of effects 1-3, B of effect 4.
+    engine::Handle<engine::GameObject> effectA;
+    engine::Handle<engine::GameObject> effectB;
     engine::Handle<engine::GameObject> marker;
+    // The player's title, made by ShowPlayer.
+    engine::Handle<ui::ScalableView> title;
     std::string modelName;
     std::string loadedPath;
 
@@ -95,6 +101,10 @@ public:
     void ShowPlayer(std::shared_ptr<framework::PlayerData> record);
     void ShowModel(const std::string& folderKind, const std::string& key);
     void OnModelLoaded(framework::LoadParam& loaded);
+    // Attaches the effect the load's user data names to the model.
+    void OnEffectLoaded(framework::LoadParam& loaded);
+    // The title's model is drawn with the stage.
+    void OnTitleLoaded();
     void SetVisible(bool visible);
     void Clear();
 };
@@ -107,6 +117,11 @@ public:
     static inline engine::Handle<Module89Window> Instance;
     static inline bool IsOpen = false;
     static inline engine::Handle<engine::GameObject> ShortcutBar;
+    // An object other windows show again when they close; the board only
+    // clears it.
+    static inline engine::Handle<engine::GameObject> ReturnObject;
+    // The ranking list's panel springs back once dragged this far down.
+    static constexpr float kListSpringY = -250;
 
     Module89Window();
     ~Module89Window() override;
@@ -115,6 +130,8 @@ public:
     std::unique_ptr<ui::ScrollGrid> rankingList;
     std::unique_ptr<ui::ScrollGrid> tabStrip;
     bool built = false;
+    // Show was asked for before the widgets existed.
+    bool showPending = false;
     engine::Handle<uikit::UILabel> headerLabel;
     engine::Handle<Module89RankCell> ownRow;
     engine::Handle<Module89ModelStage> stage;
@@ -127,9 +144,11 @@ public:
     void OnListData(const Module89Body& body);
     void AppendPage(const std::vector<engine::Value>& rows);
     void RequestNextPage();
+    void OnListDragFinished();
     void OnDetails(const net::Msg0307& m);
     void OnViewButton(engine::GameObject*);
     void OnFriendButton(engine::GameObject*);
+    void Show() override;
     void Close() override;
 
 protected:

@@ -139,11 +139,7 @@ void Module91Proxy::ApplyOffer(const net::Msg0554& m) {
 }
 
 void Module91Proxy::OnPurchaseResult(const framework::NetPacket& packet) {
-    if (packet.ResultCode() != 0) {
-        // A refused purchase is answered as well: the panel may send again.
-        Module91State::pendingPurchaseMode = -1;
-        return;
-    }
+    if (packet.ResultCode() != 0) return;
     if (auto m = framework::MessageHub::Deserialize<net::Msg0556>(packet.Payload())) ApplyPurchaseResult(*m);
 }
 

@@ -58,6 +58,10 @@ inline constexpr const char* kModule91EffectPage2 = "m91_fx_page2";
 inline constexpr const char* kModule91EffectPage3 = "m91_fx_page3";
 inline constexpr const char* kModule91EffectPage4 = "m91_fx_page4";
 inline constexpr const char* kModule91EffectKind = "effect";
+// The page selector's own effect (a bundle of the effect folder) and the
+// object it is shown as.
+inline constexpr const char* kModule91SelectorEffect = "m91_fx_selector";
+inline constexpr const char* kModule91SelectorEffectName = "Module91SelectorEffect";
 inline constexpr const char* kModule91Bundle = "module91";
 // The selector's images: the folder, per page its plate (also the page's
 // key text), normal and selected icon.
@@ -78,6 +82,14 @@ inline constexpr const char* kModule91RightImage = "m91_right";
 inline constexpr const char* kModule91RulesImage = "m91_rules";
 // The rules button's object, which opens the rules popup.
 inline constexpr const char* kModule91RulesButtonName = "Module91RulesButton";
+// The panel's other named widgets.
+inline constexpr const char* kModule91SecondButtonName = "Module91SecondButton";
+inline constexpr const char* kModule91LeftOrnamentName = "Module91LeftOrnament";
+inline constexpr const char* kModule91RightOrnamentName = "Module91RightOrnament";
+inline constexpr const char* kModule91FirstCountName = "Module91FirstCount";
+inline constexpr const char* kModule91SecondCountName = "Module91SecondCount";
+inline constexpr const char* kModule91PageLabelName = "Module91PageLabel";
+inline constexpr const char* kModule91RewardIconName = "Module91RewardIcon";
 // The rules popup's button, which closes it.
 inline constexpr const char* kModule91RulesCloseName = "Module91RulesClose";
 inline constexpr const char* kModule91RulesContentName = "Module91RulesContent";

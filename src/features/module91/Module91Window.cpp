@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/module91/Module91Names.h"
@@ -19,13 +21,17 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/SkinSprites.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextSlot.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -57,7 +63,9 @@ constexpr float kBackgroundX = 499, kBackgroundY = -279;
 constexpr float kFirstButtonX = -255, kButtonsY = -172, kSecondButtonX = 265;
 constexpr int32_t kButtonW = 125, kButtonH = 60;
 constexpr float kCountY = -132, kFirstCountX = -250, kSecondCountX = 265;
-constexpr float kPriceY = -215, kFirstPriceX = -290, kSecondPriceX = 230;
+constexpr float kPriceY = -215, kFirstPriceX = -290, kSecondPriceX = 230, kPriceZ = -0.01f;
+constexpr int32_t kFirstPriceKind = 2, kSecondPriceKind = 3;
+constexpr float kLeftOrnamentX = -370, kRightOrnamentX = 380;
 constexpr float kRewardY = -180;
 constexpr int32_t kRewardTapMode = 12;
 const engine::Color kCaptionColour(255 / 255.0f, 235 / 255.0f, 4 / 255.0f, 1);
@@ -92,16 +100,15 @@ const framework::OwnBalances* Balances() {
     return own ? &own->OwnBalances : nullptr;
 }
 
-engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, float x, float y) {
+engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, float x, float y,
+                                            const char* name) {
     auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->gameObject()->SetName(name);
     label->SetPivot(kCentre);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
     label->SetDepth(uikit::UITools::NextWidgetDepth(parent) + 1);
     return label;
 }
-
-// What a price costs and what the player owns of its wallet amount.
-std::string PriceText(int32_t price, int64_t owned) { return std::to_string(price) + "/" + std::to_string(owned); }
 
 }  // namespace
 
@@ -140,6 +147,24 @@ void Module91PageSelector::Init() {
     }
     SetIndex(0);
     Invoke(n::kModule91AnnounceMethod, 0.5f);
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule91SelectorEffect, n::kModule91EffectKind),
+        framework::LoadCallback(this, &Module91PageSelector::OnEffectLoaded));
+}
+
+void Module91PageSelector::OnEffectLoaded(framework::LoadParam& loaded) {
+    if (effect) engine::Object::Destroy(effect.get());
+    effect = loaded.bundle ? loaded.bundle->InstantiateGameObject(n::kModule91SelectorEffect)
+                           : engine::Handle<engine::GameObject>();
+    if (!effect) {
+        engine::Debug::LogError(std::string("Module91PageSelector: no effect ") + n::kModule91SelectorEffect);
+        return;
+    }
+    effect->transform()->SetParent(transform(), false);
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effect->transform()->SetLocalPosition(Vector3(502, -188, 0));
+    effect->SetName(n::kModule91SelectorEffectName);
+    ui::GameObjectUtil::RefreshShaders(effect->transform(), false);
 }
 
 void Module91PageSelector::SetIndex(int32_t k) {
@@ -236,6 +261,8 @@ void Module91PageSelector::Teardown() {
         if (plate) plate->DestroySprite();
     icons.clear();
     plates.clear();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule91SelectorEffect, n::kModule91EffectKind));
 }
 
 // ---------------------------------------------------------------- offer panel
@@ -257,17 +284,33 @@ void Module91OfferPanel::Build() {
     caption->SetColor(kCaptionColour);
     caption->SetEffectStyle(2);
     caption->SetDepth(firstButton->GetDepth() + 1);
-    secondButton = UIFactory::CreateWidget(back, Text(kSecondButtonText), int(kSecondButtonX), int(kButtonsY), kButtonW,
-                                           kButtonH, 24);
-    secondButton->SetPosition(int(kSecondButtonX), int(kButtonsY), -10);
-    secondButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::BuyWithSecondPrice);
-    firstCountLabel =
-        CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kFirstCountX, kCountY);
-    secondCountLabel =
-        CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kSecondCountX, kCountY);
-    firstPriceLabel = CentredLabel(back, n::kModule91Placeholder, kFirstPriceX, kPriceY);
-    secondPriceLabel = CentredLabel(back, n::kModule91Placeholder, kSecondPriceX, kPriceY);
-    pageLabel = CentredLabel(back, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130);
+    secondButton = UIFactory::CreateAt(back, Module91PageSelector::ImagePath(n::kModule91SecondButtonImage),
+                                       Text(kSecondButtonText), kButtonW, kButtonH, kSecondButtonX, kButtonsY);
+    secondButton->gameObject()->SetName(n::kModule91SecondButtonName);
+    secondButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::BuyWithSecondPrice);
+    secondButton->SetInt(uikit::UITools::NextWidgetDepth(go));
+    auto ornament = [&](const char* image, const char* name, float x) {
+        auto sprite = UIFactory::CreateSprite(back, Module91PageSelector::ImagePath(image), x, kButtonsY, 0, 1, 1);
+        sprite->gameObject()->SetName(name);
+        sprite->SetDepth(uikit::UITools::NextWidgetDepth(go));
+        return sprite;
+    };
+    leftOrnament = ornament(n::kModule91LeftImage, n::kModule91LeftOrnamentName, kLeftOrnamentX);
+    rightOrnament = ornament(n::kModule91RightImage, n::kModule91RightOrnamentName, kRightOrnamentX);
+    firstCountLabel = CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kFirstCountX, kCountY,
+                                   n::kModule91FirstCountName);
+    secondCountLabel = CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kSecondCountX,
+                                    kCountY, n::kModule91SecondCountName);
+    auto priceView = [&](int32_t kind, float x) {
+        auto view = UIFactory::CreateRebuildWidget(back, kind, x, kPriceY, kPriceZ);
+        view->SetObject(n::kModule91Placeholder);
+        view->SetDepth(uikit::UITools::NextWidgetDepth(go));
+        return view;
+    };
+    firstPriceView = priceView(kFirstPriceKind, kFirstPriceX);
+    secondPriceView = priceView(kSecondPriceKind, kSecondPriceX);
+    pageLabel = CentredLabel(back, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130,
+                             n::kModule91PageLabelName);
     rulesButton =
         UIFactory::CreateSprite(go, Module91PageSelector::ImagePath(n::kModule91RulesImage), 85, -75, 0, 84, 24);
     rulesButton->gameObject()->SetName(n::kModule91RulesButtonName);
@@ -275,16 +318,21 @@ void Module91OfferPanel::Build() {
     rulesButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 24, 0));
     uikit::UIEventRelay::Get(rulesButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::ShowRules);
-    rewardIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(back, 0, kRewardY, 0);
+    rewardIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(back, 0, 0, 0);
+    rewardIcon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
+    rewardIcon->transform()->SetLocalPosition(Vector3(0, kRewardY, 0));
+    rewardIcon->SetDepth(uikit::UITools::NextWidgetDepth(go));
     rewardIcon->SetContextKind(kRewardTapMode);
+    rewardIcon->gameObject()->SetName(n::kModule91RewardIconName);
 }
 
 void Module91OfferPanel::Refresh() {
     const int32_t page = Page();
     if (pageLabel) pageLabel->SetText(TextFormat(Text(kPageText), {Module91State::PageText(page)}));
-    const framework::OwnBalances* w = Balances();
-    if (firstPriceLabel) firstPriceLabel->SetText(PriceText(Module91State::firstPrice, w ? w->value2 : 0));
-    if (secondPriceLabel) secondPriceLabel->SetText(PriceText(Module91State::secondPrice, w ? w->value1 : 0));
+    if (firstPriceView)
+        firstPriceView->SetObject(scene::CostCheck::Check(Module91State::firstPrice, kFirstPriceKind, true));
+    if (secondPriceView)
+        secondPriceView->SetObject(scene::CostCheck::Check(Module91State::secondPrice, kSecondPriceKind, true));
     auto count = [](int32_t c) { return TextFormat(Text(kCountText), {std::to_string(c < 0 ? 0 : c)}); };
     if (firstCountLabel) firstCountLabel->SetText(count(Module91State::firstCount));
     if (secondCountLabel) secondCountLabel->SetText(count(Module91State::secondCount));
@@ -294,7 +342,7 @@ void Module91OfferPanel::Refresh() {
         if (auto* collider = firstButton->gameObject()->GetComponent<engine::BoxCollider>().get())
             collider->SetEnabled(on);
     }
-    if (secondButton) secondButton->SetEnabled(Module91State::secondCount > 0);
+    if (secondButton) secondButton->SetGreyed(Module91State::secondCount <= 0);
     if (rewardIcon) {
         rewardIcon->tapEnabled = Module91State::rewardAmount == 0;
         rewardIcon->SetOrClearData(Module91State::rewardItem);
@@ -329,18 +377,13 @@ void Module91OfferPanel::OnBuyClick(engine::GameObject*) {
 }
 
 void Module91OfferPanel::SendPurchase(int32_t mode) {
-    // One purchase at a time: the next waits for the result of this one.
-    if (Module91State::pendingPurchaseMode != -1) return;
     framework::Send(framework::AppFacade::Instance(), Module91Note::Purchase, Module91PurchaseArgs{Page(), mode});
     Module91State::pendingPurchaseMode = mode;
 }
 
 void Module91OfferPanel::BuyWithFirstPrice() { SendPurchase(0); }
 
-void Module91OfferPanel::BuyWithSecondPrice(engine::GameObject*) {
-    if (Module91State::secondCount <= 0) return;
-    SendPurchase(1);
-}
+void Module91OfferPanel::BuyWithSecondPrice(engine::GameObject*) { SendPurchase(1); }
 
 void Module91OfferPanel::OpenRecharge() {
     if (!Module21PayEntry::Enabled) {
@@ -366,12 +409,18 @@ void Module91OfferPanel::ShowRules(engine::GameObject*) {
 }
 
 void Module91OfferPanel::Clear() {
-    if (background) engine::Object::Destroy(background->gameObject());
+    if (background) background->DestroySprite();
     background = {};
+    if (rightOrnament) rightOrnament->DestroySprite();
+    rightOrnament = {};
+    if (leftOrnament) leftOrnament->DestroySprite();
+    leftOrnament = {};
     firstButton = {};
-    secondButton = {};
-    firstCountLabel = secondCountLabel = pageLabel = firstPriceLabel = secondPriceLabel = {};
+    firstCountLabel = secondCountLabel = pageLabel = {};
     rewardIcon = {};
+    firstPriceView = secondPriceView = {};
+    if (secondButton) secondButton->Clear();
+    secondButton = {};
     if (rulesButton) rulesButton->DestroySprite();
     rulesButton = {};
     framework::ResourceLoader::Instance().Release(
@@ -528,6 +577,7 @@ void Module91Window::PlaceEffect(const std::string& pageName, engine::Handle<eng
     t->SetParent(contentRoot->transform());
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(Vector3(place->x, place->y, 0));
+    ui::GameObjectUtil::RefreshShaders(t, false);
     if (pageName == n::kModule91FirstPriceEffect || pageName == n::kModule91SecondPriceEffect) {
         effectList.push_back(copy);
         Invoke(n::kModule91RemoveEffectMethod, kResultDelay);
@@ -559,9 +609,6 @@ void Module91Window::RequestCurrentOffer() {
 
 void Module91Window::Close() {
     Module91State::pageKey = n::kModule91PageKey0;
-    // A result that arrives after the close plays no effect; the next
-    // window may buy again.
-    Module91State::pendingPurchaseMode = -1;
     CancelInvoke(n::kModule91RemoveEffectMethod);
     if (offerPanel) offerPanel->Clear();
     if (pageSelector) pageSelector->Teardown();

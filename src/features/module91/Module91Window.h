@@ -28,7 +28,9 @@ class UILabel;
 namespace ui {
 class GameSprite;
 class ItemIconCell;
+class RebuildWidget;
 class SpriteButton;
+class TextSlot;
 }  // namespace ui
 
 namespace features {
@@ -42,6 +44,7 @@ public:
     std::vector<engine::Handle<ui::GameSprite>> icons;   // 0-4
     std::vector<engine::Handle<ui::GameSprite>> plates;  // 0-4
     std::vector<engine::Handle<engine::GameObject>> slots;
+    engine::Handle<engine::GameObject> effect;
     int32_t index = -1;
 
     // The image names of page k: its plate (also its key text), its normal
@@ -63,6 +66,8 @@ public:
     void OnIconClick(engine::GameObject* clicked);
     void OnSlotClick(engine::GameObject* clicked);
     void ResetIcon(int32_t i);
+    // The selector's effect, loaded by Init, stands beside the icons.
+    void OnEffectLoaded(framework::LoadParam& loaded);
 };
 
 class Module91OfferPanel : public engine::MonoBehaviour {
@@ -74,8 +79,10 @@ public:
 
     engine::Handle<ui::GameSprite> background;
     engine::Handle<uikit::UIAtlasSprite> firstButton;
-    engine::Handle<ui::SpriteButton> secondButton;
-    engine::Handle<uikit::UILabel> firstCountLabel, secondCountLabel, pageLabel, firstPriceLabel, secondPriceLabel;
+    engine::Handle<ui::TextSlot> secondButton;
+    engine::Handle<ui::GameSprite> leftOrnament, rightOrnament;
+    engine::Handle<uikit::UILabel> firstCountLabel, secondCountLabel, pageLabel;
+    engine::Handle<ui::RebuildWidget> firstPriceView, secondPriceView;
     engine::Handle<ui::GameSprite> rulesButton;
     engine::Handle<ui::ItemIconCell> rewardIcon;
     framework::GameCallbackE pageProvider;

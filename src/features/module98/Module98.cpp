@@ -40,11 +40,9 @@ void Module98Proxy::OnRegister() {
     OnPacketReply(this, n::kModule98DetailAckReplyId, &Module98Proxy::OnDetailAck);
     OnReply(this, &Module98Proxy::OnStatus);
     OnReply(this, &Module98Proxy::OnItemList);
-    // Any answer to an item claim ends its wait; only a success is told.
-    OnPacketReply(this, n::kModule98ItemsClaimedReplyId, &Module98Proxy::OnItemsClaimed, framework::ReplyCodes::Any);
+    OnPacketReply(this, n::kModule98ItemsClaimedReplyId, &Module98Proxy::OnItemsClaimed);
     OnPacketReply(this, n::kModule98RefreshNeededReplyId, &Module98Proxy::OnRefreshNeeded);
-    // Any result of a level claim ends its wait; only a success is shown.
-    OnReply(this, &Module98Proxy::OnClaimResult, framework::ReplyCodes::Any);
+    OnReply(this, &Module98Proxy::OnClaimResult);
     OnPacketReply(this, n::kModule98IgnoredReplyId, &Module98Proxy::OnIgnored);
     OnReply(this, &Module98Proxy::OnClaimRefused);
     OnReply(this, &Module98Proxy::OnLevelUp);
@@ -59,15 +57,11 @@ void Module98Proxy::RequestAll() {
     SendCommand(n::kModule98AllCommand);
 }
 void Module98Proxy::ClaimLevel(int32_t level) {
-    if (Module98State::levelClaimWaiting) return;
-    Module98State::levelClaimWaiting = true;
     net::Msg0184 m;
     m.levelId = level;
     Send(m);
 }
 void Module98Proxy::ClaimItems(int32_t level) {
-    if (Module98State::claimWaiting) return;
-    Module98State::claimWaiting = true;
     net::Msg0450 m;
     m.ids.push_back(level);
     Send(m);
@@ -122,9 +116,7 @@ void Module98Proxy::OnItemList(const net::Msg0449& m) {
     framework::Send(AppFacade::Instance(), Module98Note::ItemList, items);
 }
 
-void Module98Proxy::OnItemsClaimed(const framework::NetPacket& packet) {
-    Module98State::claimWaiting = false;
-    if (packet.ResultCode() != 0) return;
+void Module98Proxy::OnItemsClaimed(const framework::NetPacket&) {
     framework::Send(AppFacade::Instance(), Module98Note::ItemsClaimed);
 }
 
@@ -132,9 +124,8 @@ void Module98Proxy::OnRefreshNeeded(const framework::NetPacket&) {
     framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
 }
 
-void Module98Proxy::OnClaimResult(const net::Msg0208& m, const framework::NetPacket& packet) {
-    Module98State::levelClaimWaiting = false;
-    if (packet.ResultCode() != 0 || m.claimResult > 0) return;
+void Module98Proxy::OnClaimResult(const net::Msg0208& m) {
+    if (m.claimResult > 0) return;
     RequestAll();
     framework::Send(*this, Module98Note::Level, 0);
     ShowNotice(TextTable::GetTextById(107603));
@@ -157,9 +148,6 @@ std::string Module98Proxy::RefusalText(int32_t reason) {
 }
 
 void Module98Proxy::OnClaimRefused(const net::Msg0528& m) {
-    // A refused claim waits no more.
-    Module98State::claimWaiting = false;
-    Module98State::levelClaimWaiting = false;
     ShowNotice(TextTable::GetTextById(107602) + RefusalText(m.reason));
 }
 

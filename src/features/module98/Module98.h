@@ -54,7 +54,7 @@ public:
     void OnItemList(const net::Msg0449& m);
     void OnItemsClaimed(const framework::NetPacket& packet);
     void OnRefreshNeeded(const framework::NetPacket& packet);
-    void OnClaimResult(const net::Msg0208& m, const framework::NetPacket& packet);
+    void OnClaimResult(const net::Msg0208& m);
     void OnIgnored(const framework::NetPacket& packet);
     void OnClaimRefused(const net::Msg0528& m);
     void OnLevelUp(const net::Msg0667& m);

@@ -10,8 +10,6 @@ void Module98State::ResetForTests() {
     active = false;
     pendingLevel = -1;
     pendingItems.reset();
-    claimWaiting = false;
-    levelClaimWaiting = false;
     presetLevel = -1;
 }
 

@@ -67,10 +67,6 @@ public:
     static inline std::optional<std::vector<Module98Item>> pendingItems;
     // Written by the main screen before it opens the window; reset on close.
     static inline int32_t presetLevel = -1;
-    // An item claim was sent and its reply has not come.
-    static inline bool claimWaiting = false;
-    // A level claim was sent and its result has not come.
-    static inline bool levelClaimWaiting = false;
 
     static void ResetForTests();
 };

@@ -45,14 +45,22 @@ inline constexpr const char* kModule98DescriptionSuffix = ".desc";
 inline constexpr const char* kModule98DigitPrefix = "dev_num_";
 inline constexpr const char* kModule98DigitOne = "dev_num_1";
 inline constexpr const char* kModule98DigitZero = "dev_num_0";
-inline constexpr const char* kModule98PanelSprite = "dev_panel";
-inline constexpr const char* kModule98RowSprite = "dev_list_row";
-inline constexpr const char* kModule98HighlightSprite = "dev_option";
-inline constexpr const char* kModule98BarSprite = "dev_bar_bg";
-inline constexpr const char* kModule98IconSprite = "dev_icon_gem";
+// The sprites of the module's own bundle (the module name, folder ui); the
+// level digits come from the shared digit atlas.
+inline constexpr const char* kModule98PanelSprite = "m98_panel";
+inline constexpr const char* kModule98RowSprite = "m98_row";
+inline constexpr const char* kModule98HighlightSprite = "m98_highlight";
+inline constexpr const char* kModule98BarSprite = "m98_bar";
+inline constexpr const char* kModule98IconSprite = "m98_icon";
 inline constexpr const char* kModule98MarkerSprite = "dev_badge";
+inline constexpr const char* kModule98MarkerPressedSprite = "m98_badge_pressed";
+// The window's own close button (shared atlas sprites).
+inline constexpr const char* kModule98CloseButtonName = "Module98Close";
+inline constexpr const char* kModule98CloseSprite = "dev_close";
 inline constexpr const char* kModule98MarkerPrefix = "Module98Marker_";
 inline constexpr const char* kModule98RewardPanelName = "Module98RewardPanel";
+inline constexpr const char* kModule98RewardScrollName = "Module98RewardScroll";
+inline constexpr const char* kModule98DescriptionBackName = "Module98DescriptionBack";
 inline constexpr const char* kModule98ClaimButtonName = "Module98ClaimButton";
 inline constexpr const char* kModule98HintLabelName = "Module98Hint";
 inline constexpr const char* kModule98DescriptionName = "Module98Description";

@@ -31,11 +31,14 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
@@ -67,6 +70,8 @@ constexpr float kBarX = 245, kBarTop = -120;
 constexpr int32_t kBarW = 495, kBarH = 26, kBarDepth = 1, kHintDepth = kBarDepth + 3;
 // The selected level's row lies on the reward panel's background (depth 1).
 constexpr int32_t kSelectedBackDepth = 2, kSelectedTagDepth = 3;
+constexpr float kCloseX = 980, kCloseY = -10;
+constexpr int32_t kCloseDepth = 10, kWindowZOffset = -510;
 constexpr int32_t kCellHeight = 65, kCellWidth = 130;
 constexpr int32_t kButtonW = 155, kButtonH = 58, kButtonFont = 24;
 constexpr float kSpringStrength = 5.0f;
@@ -102,10 +107,21 @@ void Place(engine::Component* c, float x, float y, float z) {
     if (c) c->transform()->SetLocalPosition(Vector3(x, y, z));
 }
 
+std::string ModuleSprite(const char* sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule98Name, sprite, n::kModule98UiFolder);
+}
+
+// A sprite of the module's own bundle.
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
                                             int32_t h) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y, nullptr, ui::UIAssets::GetAtlasA());
-    if (s) s->SetDimensions(w, h);
+    auto s = UIFactory::CreateSprite(parent, ModuleSprite(sprite), x, y, 0, w, h);
+    return engine::Handle<uikit::UIAtlasSprite>(s.get());
+}
+
+// A digit of a level number, from the shared digit atlas.
+engine::Handle<uikit::UIAtlasSprite> Digit(engine::GameObject* parent, const std::string& sprite, float x, float y) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y, nullptr, ui::UIAssets::GetSlot8());
+    if (s) s->SetDimensions(16, 20);
     return s;
 }
 
@@ -114,7 +130,11 @@ void SpriteDepth(uikit::UIAtlasSprite* s, int32_t depth) {
 }
 
 void DestroySprite(engine::Handle<uikit::UIAtlasSprite>& s) {
-    if (s) engine::Object::Destroy(s->gameObject());
+    // The module's sprites give their bundle back as they go.
+    if (auto* own = dynamic_cast<ui::GameSprite*>(s.get()))
+        own->DestroySprite();
+    else if (s)
+        engine::Object::Destroy(s->gameObject());
     s = {};
 }
 
@@ -185,9 +205,8 @@ void Module98LevelCell::Build() {
     frame = Sprite(go, n::kModule98RowSprite, 0, 0, 132, 60);
     frame->SetDepth(uikit::UITools::NextWidgetDepth(go));
     table = Module98Data::GetTable();
-    marker = UIFactory::CreateAt(
-        go, framework::AssetPaths::BundlePathMapped(n::kModule98Name, n::kModule98MarkerSprite, n::kModule98UiFolder),
-        Text(kTextMarker), 125, 60, 0, 0);
+    marker = UIFactory::CreateAt(go, ModuleSprite(n::kModule98MarkerSprite), Text(kTextMarker), 125, 60, 0, 0);
+    marker->SetPressedSprite(ModuleSprite(n::kModule98MarkerPressedSprite));
     marker->gameObject()->SetName(n::kModule98MarkerPrefix + Dec(levelId));
     marker->SetInt(8);
     marker->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module98LevelCell::OnMarkerClick);
@@ -196,8 +215,8 @@ void Module98LevelCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module98LevelCell::OnClick);
     numberIcon = Sprite(go, n::kModule98IconSprite, -10, 0, 34, 18);
     const std::string digit = n::kModule98DigitPrefix + Dec(Module98DisplayNumber(levelId));
-    digit1 = Sprite(go, digit.c_str(), 15, 0, 16, 20);
-    digit2 = Sprite(go, digit.c_str(), 25, 0, 16, 20);
+    digit1 = Digit(go, digit, 15, 0);
+    digit2 = Digit(go, digit, 25, 0);
     for (auto* s : {numberIcon.get(), digit1.get(), digit2.get()}) SpriteDepth(s, 7);
     digit2->gameObject()->SetActive(false);
     built = true;
@@ -240,8 +259,6 @@ void Module98LevelCell::OnMarkerClick(engine::GameObject* tapped) {
     if (!tapped) return;
     const std::optional<int32_t> level = Module98MarkerLevel(tapped->name());
     if (!level) return;
-    // An item claim already on its way keeps the pending list it claimed.
-    if (Module98State::claimWaiting) return;
     framework::Send(AppFacade::Instance(), Module98Note::ClaimItems, *level);
     Module98State::pendingLevel = *level;
     std::vector<Module98Item> pending;
@@ -271,6 +288,7 @@ void Module98RewardPanel::Build() {
                              uikit::UIObjectEventHandler::Callback(this, &Module98RewardPanel::OnClaimClick));
     if (!scrollPanel) {
         scrollPanel = UIFactory::CreateChildI(go);
+        scrollPanel->gameObject()->SetName(n::kModule98RewardScrollName);
         scrollPanel->SetSize(kRewardW, kRewardH);
         scrollPanel->SetDepth(ui::WindowManager::NextDepth());
         scrollPanel->SetPosition(0, -10, 0);
@@ -404,8 +422,16 @@ void Module98Window::OnBuilt() {
     table = Module98Data::GetTable();
     itemList = std::vector<Module98Item>{};
     gameObject()->SetName(n::kModule98Name);
+    // The window's own close button stands in for the base's.
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    ownCloseButton = UIFactory::CreateIconCell(
+        contentRoot ? contentRoot.get() : gameObject(), n::kModule98CloseButtonName, n::kModule98CloseSprite,
+        n::kModule98CloseSprite, n::kModule98CloseSprite, int(kCloseX), int(kCloseY),
+        uikit::UIObjectEventHandler::Callback(this, &Module98Window::RequestClose), ui::widgets::kSharedAtlasKey, true);
+    if (ownCloseButton) ownCloseButton->SetDepth(kCloseDepth);
     Init(kWindowW, kWindowH);
     if (titleBar) titleBar->gameObject()->SetActive(false);
+    zOffset = kWindowZOffset;
     Build();
     mediator = std::make_shared<Module98Mediator>(this);
     AppFacade::Instance().RegisterMediator(mediator);
@@ -426,14 +452,14 @@ void Module98Window::Build() {
     levelFrame = Sprite(go, n::kModule98RowSprite, 155, -156, 92, 84);
     levelIcon = Sprite(go, n::kModule98IconSprite, 145, -155, 34, 18);
     const std::string zero = n::kModule98DigitZero;
-    levelDigit1 = Sprite(go, zero.c_str(), 170, -155, 16, 20);
-    levelDigit2 = Sprite(go, zero.c_str(), 180, -155, 16, 20);
+    levelDigit1 = Digit(go, zero, 170, -155);
+    levelDigit2 = Digit(go, zero, 180, -155);
     progressBack = Sprite(go, n::kModule98BarSprite, 500, -133, 380, 34);
     selectedTag = Sprite(go, n::kModule98RowSprite, 775, -245, 164, 24);
     selectedBack = Sprite(go, n::kModule98BarSprite, 775, -245, 380, 34);
     selectedIcon = Sprite(go, n::kModule98IconSprite, 754, -245, 34, 18);
-    selectedDigit1 = Sprite(go, zero.c_str(), 777, -245, 16, 20);
-    selectedDigit2 = Sprite(go, zero.c_str(), 788, -245, 16, 20);
+    selectedDigit1 = Digit(go, zero, 777, -245);
+    selectedDigit2 = Digit(go, zero, 788, -245);
     for (auto* s : {levelTag.get(), levelFrame.get(), progressBack.get()}) SpriteDepth(s, 1);
     for (auto* s : {levelIcon.get(), levelDigit1.get(), levelDigit2.get()}) SpriteDepth(s, 2);
     SpriteDepth(selectedBack.get(), kSelectedBackDepth);
@@ -484,6 +510,7 @@ void Module98Window::Build() {
     descriptionCollider->SetCenter(Vector3(168, -120, 0));
 
     descriptionBack = Sprite(go, n::kModule98PanelSprite, 500, -145, 936, 108);
+    descriptionBack->gameObject()->SetName(n::kModule98DescriptionBackName);
     Place(descriptionBack.get(), 500, -145, -1);
     SpriteDepth(descriptionBack.get(), 0);
     gridBack = Sprite(go, n::kModule98PanelSprite, 375, -390, 415, 342);
@@ -747,6 +774,8 @@ void Module98Window::Close() {
     for (auto* s : {&descriptionBack, &progressBack, &gridBack, &headerBack, &levelTag, &levelFrame, &levelIcon,
                     &selectedTag, &selectedBack, &selectedIcon, &bodyBack})
         DestroySprite(*s);
+    if (ownCloseButton) ownCloseButton->DestroyCell();
+    ownCloseButton = {};
     if (rewardPanel) rewardPanel->Teardown();
     rewardPanel = {};
     levelDigit1 = levelDigit2 = selectedDigit1 = selectedDigit2 = {};

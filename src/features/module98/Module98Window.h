@@ -30,6 +30,7 @@ class UILabel;
 class UIRenderPanel;
 }  // namespace uikit
 namespace ui {
+class IconCell;
 class ItemIconCell;
 class ScrollBox;
 class ScrollGrid;
@@ -163,6 +164,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> selectedDigit1, selectedDigit2;
     engine::Handle<uikit::UIAtlasSprite> gridBack, descriptionBack;
     engine::Handle<ui::SpriteButton> topUpButton;
+    // The window's own close button (the base's is hidden).
+    engine::Handle<ui::IconCell> ownCloseButton;
     engine::Handle<ui::ValueBar> progressBar;
     std::string hintText;
     engine::Handle<uikit::UILabel> hintLabel;

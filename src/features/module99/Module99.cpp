@@ -39,6 +39,7 @@
 #include "net/messages/Msg1056.h"
 #include "net/messages/Msg1084.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace features {
@@ -69,8 +70,13 @@ std::shared_ptr<const framework::JsonValue> FetchTable(const char* name) {
 void ShowHighlight(engine::Handle<uikit::UIAtlasSprite>& sprite, const char* spriteName, engine::GameObject* parent,
                    bool visible, int32_t z, int32_t w, int32_t h, int32_t x, int32_t y) {
     if (!parent) return;
-    if (!sprite) sprite = ui::UIFactory::CreateButton(parent, spriteName, 0, 0);
-    if (sprite) sprite->SetDimensions(w, h);
+    if (!sprite)
+        sprite = engine::Handle<uikit::UIAtlasSprite>(
+            ui::UIFactory::CreateSprite(
+                parent,
+                framework::AssetPaths::BundlePathMapped(n::kModule99SpriteBundle, spriteName, n::kModule99UiFolder), 0,
+                0, 0, w, h)
+                .get());
     if (!sprite) return;
     engine::GameObject* go = sprite->gameObject();
     go->transform()->SetParent(parent->transform(), false);
@@ -80,7 +86,11 @@ void ShowHighlight(engine::Handle<uikit::UIAtlasSprite>& sprite, const char* spr
 }
 
 void DestroyHighlight(engine::Handle<uikit::UIAtlasSprite>& sprite) {
-    if (sprite) engine::Object::Destroy(sprite->gameObject());
+    // The frame gives its bundle back as it goes.
+    if (auto* frame = dynamic_cast<ui::GameSprite*>(sprite.get()))
+        frame->DestroySprite();
+    else if (sprite)
+        engine::Object::Destroy(sprite->gameObject());
     sprite = {};
 }
 
@@ -165,7 +175,7 @@ void Module99Data::ResetForTests() {
     boardStage = 1;
     boardSlot = boardCounter = boardPieceShown = entryBadgeCount = 0;
     badges.clear();
-    milestoneProgress.reset();
+    milestoneProgress = 0;
     milestoneClaimed.clear();
     entries.clear();
     smallHighlight = {};

@@ -78,9 +78,8 @@ public:
     static inline int32_t entryBadgeCount = 0;
     // Pending count per tab or page name, in the order the names were stored.
     static inline std::vector<std::pair<std::string, int32_t>> badges;
-    // The milestone page's progress value: no reply fills it, so the page
-    // shows no progress text and no milestone is reached until one does.
-    static inline std::optional<int32_t> milestoneProgress;
+    // The milestone page's progress value.
+    static inline int32_t milestoneProgress = 0;
     static inline std::vector<int32_t> milestoneClaimed;
     static inline std::vector<std::shared_ptr<net::Msg1056>> entries;
     static inline engine::Handle<uikit::UIAtlasSprite> smallHighlight;

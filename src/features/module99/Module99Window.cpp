@@ -72,7 +72,7 @@ const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kYellow{1, 0.92156863f, 0.015686275f, 1};
 
 // ---- the window
-constexpr int32_t kWindowW = 974, kWindowH = 535;
+constexpr int32_t kWindowW = 974, kWindowH = 535, kWindowZOffset = -500;
 constexpr int32_t kListDepthStep = 2;
 constexpr float kRefreshDelay = 1.0f;
 // ---- the panels' common title bar and label
@@ -89,10 +89,7 @@ constexpr int32_t kTextThreshold = 101328;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
-// The progress value as text; none before it is known.
-std::string ProgressText() {
-    return Module99Data::milestoneProgress ? Dec(*Module99Data::milestoneProgress) : std::string();
-}
+std::string ProgressText() { return Dec(Module99Data::milestoneProgress); }
 
 void Post(const framework::NotificationDef<>& def) { framework::Send(AppFacade::Instance(), def); }
 template <class T, class B>
@@ -1020,7 +1017,7 @@ void Module99MilestoneMark::SetIndex(int32_t index) {
         selectedSpritePath = paths[5];
         show(claimedSprite.get());
         stateKey = kClaimedKey;
-    } else if (!Module99Data::milestoneProgress || *Module99Data::milestoneProgress < threshold) {
+    } else if (Module99Data::milestoneProgress < threshold) {
         normalSpritePath = paths[0];
         selectedSpritePath = paths[3];
         show(lockedSprite.get());
@@ -1272,7 +1269,7 @@ void Module99MilestonePanel::ShowMilestone(int32_t index) {
     shownThreshold = Threshold(index);
     const auto& claimed = Module99Data::milestoneClaimed;
     const bool claimable = std::find(claimed.begin(), claimed.end(), shownThreshold) == claimed.end() &&
-                           Module99Data::milestoneProgress && shownThreshold <= *Module99Data::milestoneProgress;
+                           shownThreshold <= Module99Data::milestoneProgress;
     if (claimButton) claimButton->SetEnabled(claimable);
     for (auto& icon : rewardIcons)
         if (icon) engine::Object::Destroy(icon->gameObject());
@@ -1321,10 +1318,8 @@ void Module99MilestonePanel::OnClaimed() {
 
 void Module99MilestonePanel::Refresh() {
     if (progressLabel)
-        progressLabel->SetText(Module99Data::milestoneProgress
-                                   ? TextTable::GetText(n::kModule99TextProgressPrefix) + ProgressText() +
-                                         TextTable::GetText(n::kModule99TextProgressSuffix)
-                                   : std::string());
+        progressLabel->SetText(TextTable::GetText(n::kModule99TextProgressPrefix) + ProgressText() +
+                               TextTable::GetText(n::kModule99TextProgressSuffix));
     BuildMarkers();
     ShowMilestone(FirstUnclaimed());
     for (auto* list : {&pageDots, &gridCellObjects}) {
@@ -1340,7 +1335,7 @@ void Module99MilestonePanel::ShowProgress() {
     if (!progressBar) return;
     progressBar->gameObject()->SetActive(true);
     progressBar->SetMax(100);
-    progressBar->SetValue(Module99Data::milestoneProgress.value_or(0));
+    progressBar->SetValue(Module99Data::milestoneProgress);
 }
 
 void Module99MilestonePanel::OnClose() {
@@ -1383,6 +1378,7 @@ void Module99Window::OnBuilt() {
 }
 
 void Module99Window::BuildTabList() {
+    zOffset = kWindowZOffset;
     if (tabGrid) return;
     tabGrid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule99TabGridName, 67.5f,
                                                -215, 135, 430);

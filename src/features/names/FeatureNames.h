@@ -175,6 +175,10 @@ inline constexpr const char* kTouchMaskPointerFolder = "effect";
 inline constexpr const char* kTouchMaskPointerName = "TouchMaskPointer";
 inline constexpr const char* kTouchMaskEllipseName = "TouchMaskEllipse";
 inline constexpr const char* kTouchMaskRectangleName = "TouchMaskRectangle";
+// The hole's material (a shipped resource) and the shader that keeps the
+// overlay off the hole's shape.
+inline constexpr const char* kTouchMaskMaterialName = "UI/TouchMask";
+inline constexpr const char* kTouchMaskShaderName = "Hidden/Depth Mask";
 inline constexpr const char* kTouchMaskShowMethod = "ShowPending";
 inline constexpr const char* kUiClickMessage = "OnClick";
 inline constexpr const char* kUiPressMessage = "OnPress";
@@ -746,6 +750,8 @@ inline constexpr const char* kShowcaseKind1ObjectName = "ShowcaseLightA";
 inline constexpr const char* kShowcaseKind2ObjectName = "ShowcaseLightB";
 inline constexpr const char* kModelShowAnchorName = "ModelShowAnchor";
 inline constexpr const char* kModelShowSkipName = "ModelShowSkip";
+// The skip button's look: the shared close button skin.
+inline constexpr const char* kModelShowSkipSprite = "close";
 inline constexpr const char* kShowcasePartFolder = "model";
 inline constexpr const char* kShowcasePartA1 = "sword";
 inline constexpr const char* kShowcasePartA2 = "sparkle";

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/input/Input.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/names/FeatureNames.h"
@@ -149,12 +153,26 @@ void TouchMask::ApplyRegion() {
     holeSprite->SetDimensions(region->Width, region->Height);
     holeSprite->transform()->SetLocalPosition(Vector3(-region->Width * 0.5f, region->Height * 0.5f, 0));
     // The shape of the hole: an ellipse (kind 0) or a rectangle (kind 1), a
-    // unit shape scaled to the hole's size; another kind keeps the shape the
-    // hole has.
+    // unit sphere or cube scaled to the hole's size, drawn with the mask
+    // shader that keeps the overlay off it; another kind keeps the shape
+    // the hole has.
     if (region->Kind == 0 || region->Kind == 1) {
         if (primitive) engine::Object::Destroy(primitive.get());
-        primitive = ui::UIFactory::AddChildAt(hole.get(), 0, 0, 0);
+        primitive =
+            engine::CreatePrimitive(region->Kind == 0 ? engine::PrimitiveType::Sphere : engine::PrimitiveType::Cube);
         primitive->SetName(region->Kind == 0 ? n::kTouchMaskEllipseName : n::kTouchMaskRectangleName);
+        primitive->SetLayer(hole->layer());  // drawn by the camera that draws the overlay
+        primitive->transform()->SetParent(hole->transform(), false);
+        primitive->transform()->SetLocalPosition(Vector3(0, 0, 0));
+        auto renderer = primitive->GetComponent<engine::Renderer>();
+        if (auto material = engine::Resources::Load<engine::Material>(n::kTouchMaskMaterialName)) {
+            renderer->SetMaterial(material);
+            material->SetShader(engine::Shader::Find(n::kTouchMaskShaderName));
+        } else {
+            // Drawn with its default material it would cover the hole.
+            engine::Debug::LogError(std::string("TouchMask: no material ") + n::kTouchMaskMaterialName);
+            renderer->SetEnabled(false);
+        }
     }
     if (primitive) primitive->transform()->SetLocalScale(Vector3(float(region->Width), float(region->Height), 1));
     holeCollider->SetCenter(Vector3(0, 0, 0));

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/io/ServerWait.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/mvc/AppFacade.h"
@@ -89,6 +90,7 @@ SocketClient::SocketClient(std::optional<std::string> host, int32_t port, std::s
 
 SocketClient::~SocketClient() {
     *alive_ = nullptr;
+    EndWaits();
     if (socket_) socket_->Close();
 }
 
@@ -171,6 +173,7 @@ void SocketClient::ConnectTo(const engine::IPEndPoint& endpoint, const std::stri
         const uint64_t attempt = ++attempt_;
         if (services::IsListedPlatform()) {
             std::weak_ptr<SocketClient*> alive = alive_;
+            WaitForConnect();
             socket_->BeginConnect(endpoint, [alive, attempt](int error) {
                 auto self = alive.lock();
                 if (self && *self) (*self)->OnConnectCompleted(attempt, error);
@@ -180,6 +183,7 @@ void SocketClient::ConnectTo(const engine::IPEndPoint& endpoint, const std::stri
         socket_->BeginConnect(endpoint, nullptr);
         bool completed = false;
         try {
+            engine::ServerWait::Scope waiting;
             completed = socket_->WaitConnect(ConnectWaitMs);
         } catch (const engine::SocketException&) {
             completed = false;
@@ -196,8 +200,24 @@ void SocketClient::ConnectTo(const engine::IPEndPoint& endpoint, const std::stri
     }
 }
 
+void SocketClient::WaitForConnect() {
+    if (connectWaiting_) return;
+    connectWaiting_ = true;
+    engine::ServerWait::Begin();
+}
+
+void SocketClient::EndWaits() {
+    if (connectWaiting_) engine::ServerWait::End();
+    if (replyWaiting_) engine::ServerWait::End();
+    connectWaiting_ = replyWaiting_ = false;
+}
+
 void SocketClient::OnConnectCompleted(uint64_t attempt, int error) {
     if (attempt != attempt_ || !socket_) return;  // an attempt that Close or a newer connect replaced
+    if (connectWaiting_) {
+        connectWaiting_ = false;
+        engine::ServerWait::End();
+    }
     if (error != 0 || !socket_->Connected()) {
         engine::Debug::Log("connect of " + name_ + " failed: " + std::string(std::strerror(error)));
         OnError(ConnectFailedText());
@@ -213,6 +233,7 @@ void SocketClient::ConnectAgain() {
         engine::IPEndPoint endpoint{engine::IPAddress::Parse(host_.value_or("")), port_};
         const uint64_t attempt = ++attempt_;
         std::weak_ptr<SocketClient*> alive = alive_;
+        WaitForConnect();
         socket_->BeginConnect(endpoint, [alive, attempt](int error) {
             auto self = alive.lock();
             if (self && *self) (*self)->OnConnectCompleted(attempt, error);
@@ -257,6 +278,10 @@ void SocketClient::SendFrame(const Bytes& frame, const engine::Value& logObject)
     }
     try {
         socket_->Send(frame.data(), frame.size());
+        if (!replyWaiting_) {
+            replyWaiting_ = true;
+            engine::ServerWait::Begin();  // until the next packet comes in
+        }
     } catch (const engine::SocketException& e) {
         engine::Debug::Log("send on " + name_ + " failed: " + e.what());
         OnError(NetworkErrorText());
@@ -340,6 +365,10 @@ void SocketClient::Receive() {
             engine::Debug::Log("connection " + name_ + " closed by the server");
             OnError(NetworkErrorText());
             return;
+        }
+        if (replyWaiting_) {
+            replyWaiting_ = false;
+            engine::ServerWait::End();
         }
         assembler_.AppendEach(buffer, static_cast<std::size_t>(n), [this](const uint8_t* data, std::size_t size) {
             receivedPackets_.push_back(Cut(data, size));
@@ -453,6 +482,7 @@ void SocketClient::OnError(const std::string& message) {
 }
 
 void SocketClient::Close() {
+    EndWaits();
     assembler_.Reset();
     receivedPackets_.clear();
     ++attempt_;

@@ -205,8 +205,15 @@ private:
     int32_t sequence_ = 0;
     bool hostIsAddress_ = true;
     bool useIPv4_ = true;
-    uint64_t attempt_ = 0;                  // completions of older attempts are ignored
-    bool lossShown_ = false;                // the box of this loss is up: no second one
+    uint64_t attempt_ = 0;    // completions of older attempts are ignored
+    bool lossShown_ = false;  // the box of this loss is up: no second one
+    // The server waits this connection has open (engine/io/ServerWait.h):
+    // a connect under way, and a packet sent that no received one has
+    // followed yet.
+    bool connectWaiting_ = false;
+    bool replyWaiting_ = false;
+    void WaitForConnect();
+    void EndWaits();
     std::shared_ptr<SocketClient*> alive_;  // completions check this is still there
 };
 

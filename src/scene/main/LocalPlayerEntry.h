@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct TravelTarget {
     int32_t x = 0;
     int32_t y = 0;
     int32_t mapId = 0;
+    // The target's text (empty unless the sender names it).
+    std::string text;
 };
 
 // What a move goes to.

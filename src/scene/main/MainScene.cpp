@@ -1,6 +1,7 @@
 #include "scene/main/MainScene.h"
 
 #include <cmath>
+#include <cstdio>
 #include <exception>
 #include <stdexcept>
 
@@ -12,6 +13,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Resources.h"
+#include "engine/io/ServerWait.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/scene/Physics.h"
@@ -359,6 +361,17 @@ void MainScene::EnterMap() {
         enteredMapId = mapId;
         ++mapEntries;
         Log("entered map " + std::to_string(mapId));
+        if (!startupReported) {
+            // How long the way into the game took, and how much of it went on
+            // waiting for the servers' answers.
+            startupReported = true;
+            char line[160];
+            std::snprintf(line, sizeof line,
+                          "start-up: map entered %.3f s after the program started, %.3f s of it waiting on the "
+                          "servers",
+                          engine::ServerWait::ProgramSeconds(), engine::ServerWait::Seconds());
+            engine::Debug::Log(line);
+        }
         MapEntry().OnMapEntered(mapId);
     } catch (const std::exception& e) {
         Log(std::string("map entry: ") + e.what());
@@ -496,7 +509,9 @@ void MainScene::WalkLocalPlayerTo(float x, float y) {
     if (!localPlayer) return;
     if (travelActive)
         Host().UpdateTravelTarget(TravelTarget{engine::CheckedInt<int32_t>(x, "walk target", "x"),
-                                               engine::CheckedInt<int32_t>(y, "walk target", "y"), CurrentMapId()});
+                                               engine::CheckedInt<int32_t>(y, "walk target", "y"),
+                                               CurrentMapId(),
+                                               {}});
     auto entity = localPlayer->Entity();
     entity->ClearPath();
     auto path = localPlayer->FindGridPath(entity->GetPosition(), engine::Vector2(x, y));

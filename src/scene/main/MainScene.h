@@ -79,6 +79,8 @@ public:
     // The map of the last map entry, and how many entries ran.
     static inline int32_t enteredMapId = 0;
     static inline int32_t mapEntries = 0;
+    // The start-up's timing line is written at the program's first entry.
+    static inline bool startupReported = false;
 
     // The one main scene (SceneContext's), made on the first call.
     static MainScene* Create();

@@ -58,6 +58,8 @@ public:
     // Set when the map event of map 40001 has been cleared.
     static inline bool EventCleared = false;
     static inline bool MapBannerWanted = false;
+    // The target frame's tap shows the player menu in its other form.
+    static inline bool UseAltPopup = false;
     static inline bool InstanceFlag = false;
     static inline bool SeventyBandFlag = false;
     static inline bool Map30201Flag = false;

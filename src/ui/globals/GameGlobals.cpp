@@ -15,6 +15,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/globals/SceneOverlayHost.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/IconCell.h"
@@ -348,7 +349,7 @@ void GameGlobals::OnCoveringWindowOpened(const std::string& name) {
 void GameGlobals::OnCoveringWindowClosed(const std::string& name) {
     if (IsOverlayWindow(name)) return;
     RemoveCoveringWindow(name);
-    if (!OpenNameListTwo.empty()) return;
+    if (!OpenNameListTwo.empty() || SceneOverlayHost::Busy) return;
     Send(names::kHudExpanded, engine::Value(int32_t(1)));
 }
 

@@ -65,6 +65,7 @@
 #include "features/module95/Module95Names.h"
 #include "features/module96/Module96Names.h"
 #include "features/module98/Module98Names.h"
+#include "features/module99/Module99Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageMapWindow.h"
@@ -174,7 +175,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "module62,"
         "Module73Window,module89,module89names,module92,module99board,module99tabs,module99milestones,"
         "Module99Entries,module100,module84,module85,hubstagemap,module95levels,module95attributes,"
-        "Module98Window,questmain,questtalk,"
+        "Module98Window,sharedwindows,questmain,questtalk,"
         "questreward,reward,guidedialog,guidename,limit,module03,module03_model,module12,module23,module24,featuretip,"
         "feature,featureentry,"
         "Module65Window,"
@@ -185,7 +186,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task");
+        "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
@@ -765,7 +766,8 @@ TEST_F(DevData, PacksListItemsOfTheItemTable) {
 // (its shortcut entries, the settings and exchange pictures), Module91's
 // panel, plates, icons and slots, QuestHubWindow's two pictures, Module20's
 // decoration, Module95's header, panel and cards, Module66's cards,
-// Module75's cell icons, Module98's item marker, Module100's stage picture
+// Module75's cell icons, Module98's sprites, Module99's highlight frames,
+// Module100's stage picture
 // and its stages' icons (by the stage table's name keys), and Module93's
 // skill icons: one bundle per skill of the kinds' lists in its table, and
 // the slot's frame and overlay, each holding the slot's one sprite.
@@ -781,7 +783,10 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
          n::kModule65ImageFolder,
          {n::kModule65CheckedImage, n::kModule65UncheckedImage, n::kModule65SettingsHeaderImage,
           n::kModule65ExchangeTitleImage, n::kModule65ExchangeIconA, n::kModule65ExchangeIconB}},
-        {n::kModule91ImageFolder, n::kModule91Bundle, {n::kModule91PanelImage, n::kModule91RulesImage}},
+        {n::kModule91ImageFolder,
+         n::kModule91Bundle,
+         {n::kModule91PanelImage, n::kModule91RulesImage, n::kModule91SecondButtonImage, n::kModule91LeftImage,
+          n::kModule91RightImage}},
         {n::kModule94BundleFolder, n::kModule94Bundle, {n::kQuestHubPictureA, n::kQuestHubPictureB}},
         {n::kModule20BundleFolder, n::kModule20Bundle, {n::kModule20DecorationSprite}},
         {n::kModule95BundleFolder, n::kModule95HeaderBundle, {n::kModule95HeaderImage, n::kModule95HeaderTabImage}},
@@ -796,7 +801,13 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
         {n::kModule75ImageFolder,
          n::kModule75ImageBundle,
          {n::kModule75HelpImage, n::kModule75ProfileImage, n::kModule75ActionImage}},
-        {n::kModule98UiFolder, n::kModule98Name, {n::kModule98MarkerSprite}},
+        {n::kModule98UiFolder,
+         n::kModule98Name,
+         {n::kModule98MarkerSprite, n::kModule98MarkerPressedSprite, n::kModule98PanelSprite, n::kModule98RowSprite,
+          n::kModule98HighlightSprite, n::kModule98BarSprite, n::kModule98IconSprite}},
+        {n::kModule99UiFolder,
+         n::kModule99SpriteBundle,
+         {n::kModule99SmallHighlightSprite, n::kModule99LargeHighlightSprite}},
         {n::kModule100PictureFolder,
          n::kModule100PictureBundle,
          {n::kModule100PictureName, n::kModule100SegmentPicture}},
