@@ -162,6 +162,10 @@ TEST_P(MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
     framework::DataManager::Instance().LocalPlayer = own;
     auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
     ASSERT_TRUE(atlas);
+    // The development skin stands in for all three shared atlases, as in the
+    // client's main scene view.
+    ui::UIAssets::SetAtlasB(atlas.get());
+    ui::UIAssets::SetAtlasC(atlas.get());
 
     scene::MainScene* main = scene::MainScene::Create();
     scene::BuildGameScene();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -55,6 +56,7 @@
 #include "features/module68/Module68Data.h"
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
+#include "features/module78/Module78Data.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82FloatingMarker.h"
 #include "features/module82/Module82Hud.h"
@@ -119,6 +121,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "scene/main/LocalPlayerSlot.h"
@@ -128,6 +131,7 @@
 #include "scene/main/SessionGlobals.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ValueChangePopup.h"
+#include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
@@ -137,6 +141,7 @@
 #include "ui/globals/GlobalsNames.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/travel/AutoTravel.h"
@@ -145,6 +150,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -403,6 +409,8 @@ TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTh
     auto plain = std::make_shared<scene::ActorData>();
     plain->EntityId = 77;
     plain->ExtraText = "狼";
+    // The frame takes only an actor with a portrait.
+    plain->PortraitKey = "4004";
     plain->maxHp = 1000;
     plain->hp = 1000;
     auto wolf = std::make_shared<scene::ActorEntity>();
@@ -428,6 +436,7 @@ TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarge
         auto actor = std::make_shared<scene::ActorData>();
         actor->EntityId = 77;
         actor->ExtraText = "狼";
+        actor->PortraitKey = "4004";
         actor->hp = 1;
         actor->maxHp = 1000;
         Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(actor)));
@@ -975,6 +984,9 @@ TEST_F(Module82Hud, TheFirstIconGroupHoldsTheRowsOfItsGroupWhoseLevelIsReached) 
     ui::IconCell* module53 = group->FindEntry("Module53Window");
     ASSERT_NE(module53, nullptr);
     EXPECT_FALSE(module53->gameObject()->activeSelf()) << "its feature is closed";
+    EXPECT_EQ(group->gameObject()->name(), names::kModule82GroupOneRootName);
+    EXPECT_EQ(group->entries[0]->width, Module82IconGroup::kCellWidth);
+    EXPECT_EQ(group->entries[0]->height, Module82IconGroup::kCellHeight);
     EXPECT_FALSE(group->gameObject()->activeSelf());
     // The anchor entry opens it, its entries refreshed; a tap outside closes it.
     ui::GameGlobals::SetFeatureOpen("Module53Window", true);
@@ -1130,7 +1142,7 @@ TEST_F(Module82Hud, AnOpeningGroupPointsARunningGuideAtTheLocatedEntryOrEndsIt) 
 
 TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
     auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
-    auto group = object->AddComponent<Module82IconGroup>();
+    auto group = object->AddComponent<Module82IconGroupTwo>();
     group->Build(nullptr, Module82IconGroupTwo::kKind);
     ui::IconCell* entry = group->AddEntry("Module63Window");
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(Module82IconGroupTwo::kFeature, false));
@@ -1140,9 +1152,9 @@ TEST_F(Module82Hud, GroupTwosFeatureStaysOpenExactlyWhileOneOfItsEntriesShows) {
 }
 
 TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClosePush) {
-    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
-    auto group = object->AddComponent<Module82IconGroup>();
-    group->Build(nullptr, Module82IconGroupTwo::kKind);
+    auto group = Module82IconGroupTwo::Create(hud_->featureMenu->gameObject(), nullptr);
+    ASSERT_EQ(Module82IconGroupTwo::instance, group.get());
+    EXPECT_EQ(group->gameObject()->name(), names::kModule82GroupTwoRootName);
     group->menuTable = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
         R"({"1": {"name": "Module27Window", "level": 1, "kind": 2}, "2": {"name": "Module90Window", "level": 1, "kind": 2}})"));
     Module82IconGroupTwo::instance = group.get();
@@ -1163,7 +1175,7 @@ TEST_F(Module82Hud, Module27sEntryStandsInTheSecondGroupFromItsOpenPushToItsClos
 // at the first shown entry and is never closed by the group.
 TEST_F(Module82Hud, GroupOnesListedEntryFollowsTheSwitchOnlyForAListedSession) {
     auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
-    auto group = object->AddComponent<Module82IconGroup>();
+    auto group = object->AddComponent<Module82IconGroupOne>();
     group->Build(nullptr, Module82IconGroupOne::kKind);
     group->menuTable = std::make_shared<framework::JsonValue>(
         framework::Json::Deserialize(R"({"1": {"name": "GroupOneListedEntry", "level": 1, "kind": 3},)"
@@ -1474,7 +1486,10 @@ TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpt
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(3)));
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
     ASSERT_TRUE(panel->valueIcon);
-    EXPECT_EQ(panel->valueIcon->gameObject()->name(), "Module82Value3");
+    EXPECT_EQ(panel->shownValue, 3);
+    EXPECT_EQ(panel->valueIcon->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(names::kModule82SidePanelValueBundle, "3",
+                                                      names::kModule82SidePanelValueKind));
 }
 
 // The skill data asks the main screen and the own character: slot 0 is the
@@ -2003,7 +2018,7 @@ TEST_F(Module82Hud, OtherKindsOfBadgeRecordsMarkTheSecondGroupAndModule29IsToldO
                                      R"( "61": {"name": "Module29Window", "kind": 2},)"
                                      R"( "62": {"name": "BadgeFeatureB", "kind": 0}}})"));
     auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
-    auto group = object->AddComponent<Module82IconGroup>();
+    auto group = object->AddComponent<Module82IconGroupTwo>();
     group->Build(nullptr, Module82IconGroupTwo::kKind);
     ui::IconCell* named = group->AddEntry(Module82IconGroupTwo::kBadgeEntry);
     ASSERT_NE(named, nullptr);
@@ -2465,6 +2480,7 @@ TEST_F(Module82Hud, TheTargetsHealthShowsInTheFrameItsRecordNames) {
     auto plain = std::make_shared<scene::ActorData>();
     plain->EntityId = 77;
     plain->ExtraText = "狼";
+    plain->PortraitKey = "4004";
     plain->maxHp = 1000;
     plain->hp = 1000;
     // The frame shows an entity of the scene only.
@@ -2478,6 +2494,141 @@ TEST_F(Module82Hud, TheTargetsHealthShowsInTheFrameItsRecordNames) {
     Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
     EXPECT_EQ(hud_->targetFrame->gauge->firstBar->GetWidth(), 35) << "half of the first bar's 70";
     EXPECT_FALSE(frame->gameObject()->activeSelf());
+    ui::EntityRegistry::ResetForTests();
+}
+
+// The target frame fills from the entity it is given: a player by its
+// class portrait and level, any other entity by its portrait key (without
+// one only the data changes), a placed object not at all. The gauge takes
+// a new entity's id once and the frame shows only while that entity is in
+// the registry and the actor does not hide the frame.
+TEST_F(Module82Hud, TheTargetFrameFillsFromItsEntityAndShowsOnlyARegisteredActor) {
+    ui::EntityRegistry::ResetForTests();
+    Module82Item* frame = hud_->targetFrame.get();
+    ASSERT_TRUE(frame->portrait && frame->gauge && frame->levelLabel && frame->nameLabel && frame->percentLabel);
+    EXPECT_EQ(frame->levelLabel->gameObject()->name(), names::kModule82TargetLevelLabelName);
+    EXPECT_EQ(frame->nameLabel->gameObject()->name(), names::kModule82TargetNameLabelName);
+    EXPECT_EQ(frame->percentLabel->gameObject()->name(), names::kModule82TargetPercentLabelName);
+    EXPECT_EQ(frame->portrait->depth, -1);
+    EXPECT_EQ(frame->portraitFrame->GetDepth(), -2);
+    EXPECT_TRUE(frame->portrait->IsClickable());
+    EXPECT_TRUE(frame->portrait->clickHandler);
+    const std::string percent = framework::TextTable::GetText(names::kModule82TextPercentSuffix);
+
+    auto wolf = std::make_shared<scene::ActorData>();
+    wolf->EntityId = 77;
+    wolf->ExtraText = "狼";
+    wolf->PortraitKey = "4004";
+    wolf->level = 1200;
+    struct Health {
+        int32_t hp, maxHp;
+        std::string shown;
+    };
+    for (const Health& h : {Health{1, 1000, "1"}, Health{999, 1000, "99"}, Health{1000, 1000, "100"},
+                            Health{0, 1000, framework::TextTable::GetText(names::kModule82TextZeroHealth)}}) {
+        wolf->hp = h.hp;
+        wolf->maxHp = h.maxHp;
+        frame->SetEntity(wolf);
+        EXPECT_EQ(frame->percentLabel->GetText(), h.shown + percent) << h.hp;
+    }
+    EXPECT_EQ(frame->portrait->GetName(),
+              framework::AssetPaths::SimplePath(std::string(names::kModule82PortraitPathPrefix) + "4004" +
+                                                names::kModule82IconPathSuffix));
+    EXPECT_EQ(frame->levelLabel->GetText(), "1,200");
+    EXPECT_EQ(frame->nameLabel->GetText(),
+              std::string(names::kModule82NameTextPrefix) + "狼" + names::kModule82NameTextSuffix);
+    EXPECT_EQ(frame->gauge->EntityId, 77);
+    EXPECT_EQ(frame->syncs, 1) << "the same entity again takes no new id";
+
+    // Not in the registry: hidden; registered: shown, unless the actor hides the frame.
+    frame->Refresh(true);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    auto entity = std::make_shared<scene::ActorEntity>();
+    entity->SetEntityData(wolf);
+    ui::EntityRegistry::Add(entity);
+    frame->Refresh(true);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    frame->SetCoordinates(10, 20, 0);
+    frame->Refresh(false);
+    frame->SetCoordinates(30, 40, 0);
+    EXPECT_FALSE(frame->gameObject()->activeSelf()) << "placing the frame does not show it";
+    wolf->frameHidden = true;
+    frame->Refresh(true);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    wolf->frameHidden = false;
+
+    // Entities that change nothing, or only the data.
+    auto placed = std::make_shared<scene::PlacedObjectData>();
+    placed->ExtraText = "宝箱";
+    placed->PortraitKey = "4001";
+    frame->SetEntity(placed);
+    EXPECT_EQ(frame->data, wolf);
+    auto keyless = std::make_shared<scene::ActorData>();
+    keyless->EntityId = 78;
+    keyless->ExtraText = "游魂";
+    keyless->hp = 5;
+    keyless->maxHp = 10;
+    frame->SetEntity(keyless);
+    EXPECT_EQ(frame->data, keyless);
+    EXPECT_EQ(frame->nameLabel->GetText(),
+              std::string(names::kModule82NameTextPrefix) + "狼" + names::kModule82NameTextSuffix);
+    EXPECT_EQ(frame->gauge->EntityId, 77);
+
+    // A player: the portrait of its class and its level.
+    auto player = std::make_shared<framework::PlayerData>();
+    player->EntityId = 90;
+    player->ExtraText = "李白";
+    player->Field6 = 3;
+    player->Level = 45;
+    frame->SetEntity(player);
+    EXPECT_EQ(frame->portrait->GetName(),
+              framework::AssetPaths::SimplePath(std::string(names::kModule82PortraitPrefix) + "3" +
+                                                names::kModule82PortraitSuffix));
+    EXPECT_EQ(frame->levelLabel->GetText(), "45");
+    // Its portrait's tap opens the player's action popup.
+    frame->OnPortraitClick(frame->portrait->gameObject());
+    EXPECT_NE(frame->transform()->Find(names::kModule82TargetPopupName), nullptr);
+    ui::EntityRegistry::ResetForTests();
+}
+
+// The slide's refresh leaves the frame alone on its excluded map, and while
+// the scene blocks feature jumps it may hide the frame but not show it.
+TEST_F(Module82Hud, TheCheckedRefreshSkipsTheExcludedMapAndOnlyHidesWhileTheSceneBlocks) {
+    Module82Item* frame = hud_->targetFrame.get();
+    auto wolf = std::make_shared<scene::ActorData>();
+    wolf->EntityId = 77;
+    wolf->ExtraText = "狼";
+    wolf->PortraitKey = "4004";
+    wolf->hp = wolf->maxHp = 10;
+    auto entity = std::make_shared<scene::ActorEntity>();
+    entity->SetEntityData(wolf);
+    ui::EntityRegistry::Add(entity);
+    frame->SetEntity(wolf);
+    const std::string savedMap = framework::SceneMath::MapIdText;
+
+    scene::SceneState::JumpBlocked = true;
+    frame->RefreshChecked(true);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    frame->Refresh(true);
+    frame->RefreshChecked(false);
+    EXPECT_FALSE(frame->gameObject()->activeSelf()) << "hiding still runs";
+    scene::SceneState::JumpBlocked = false;
+    frame->RefreshChecked(true);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+
+    framework::SceneMath::MapIdText = names::kModule82TargetFrameExcludedMap;
+    frame->RefreshChecked(false);
+    EXPECT_TRUE(frame->gameObject()->activeSelf());
+    framework::SceneMath::MapIdText = savedMap;
+
+    // The gauge's percentage truncates and stays within 1..100.
+    const std::tuple<int64_t, int64_t, std::string> gauges[] = {
+        {57, 100, "57"}, {999, 1000, "99"}, {0, 100, "1"}, {150, 100, "100"}};
+    for (const auto& [value, maximum, shown] : gauges) {
+        frame->SetGauge(value, maximum);
+        EXPECT_EQ(frame->percentLabel->GetText(),
+                  shown + framework::TextTable::GetText(names::kModule82TextPercentSuffix));
+    }
     ui::EntityRegistry::ResetForTests();
 }
 
@@ -3063,6 +3214,67 @@ TEST_F(Module82Hud, TheMenuCounterShowsANonZeroValueAndKeepsTheMarkedCellHidden)
     EXPECT_TRUE(menu->markedCell->gameObject()->activeSelf());
 }
 
+// On maps 50001 and 30102 the menu's visibility leaves the root alone and
+// only takes the counter and the marked cell away; elsewhere it shows or
+// hides the root. Suppressing lays both out again.
+TEST_F(Module82Hud, TheMenuOnTheArenaMapsHidesOnlyTheCounterAndTheMarkedCell) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    menu->markedCell = engine::Handle<ui::IconCell>(menu->CreateEntry("MarkedEntry", 2));
+    menu->ShowMarkedCell(true, false);
+    menu->counter->gameObject()->SetActive(true);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->MapId = 50001;
+    menu->SetVisible(false);
+    EXPECT_TRUE(menu->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->counter->gameObject()->activeSelf());
+    EXPECT_FALSE(menu->markedCell->gameObject()->activeSelf());
+    EXPECT_TRUE(menu->markedShown);
+    own->MapId = 1001;
+    menu->SetVisible(false);
+    EXPECT_FALSE(menu->gameObject()->activeSelf());
+    menu->SetVisible(true);
+    menu->SetSuppressed(true);
+    EXPECT_TRUE(menu->suppressed);
+    EXPECT_TRUE(menu->markedCell->gameObject()->activeSelf()) << "not counting: the marked cell shows again";
+}
+
+// The entries take no tap while the menu slides out and take taps again
+// once it slides in; the auto button keeps the size of its sprite.
+TEST_F(Module82Hud, TheMenusEntriesTakeNoTapWhileItSlidesOut) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_FALSE(menu->listOne.empty());
+    menu->Slide(false);
+    for (const auto& cell : menu->listOne) EXPECT_FALSE(cell->enabledFlag) << cell->gameObject()->name();
+    menu->Slide(true);
+    for (const auto& cell : menu->listOne) EXPECT_TRUE(cell->enabledFlag) << cell->gameObject()->name();
+    ASSERT_TRUE(menu->toggleCell);
+    EXPECT_EQ(menu->toggleCell->width, 60);
+    ASSERT_TRUE(menu->scaledButton);
+    EXPECT_TRUE(menu->scaledButton->clickHandler);
+}
+
+// The tab panel: its own panel at depth 4, the tabs on the root's row and
+// the content at its origin; showing places it at once (higher on map
+// 40006), hiding far below with its x kept.
+TEST_F(Module82Hud, TheTabPanelShowsAtItsRowOrFarBelowAtOnce) {
+    Module82Ui* tabs = hud_->ui.get();
+    ASSERT_TRUE(tabs->panel);
+    EXPECT_EQ(tabs->panel->GetDepth(), 4);
+    EXPECT_EQ(tabs->pageA->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(tabs->TabButton(0)->transform()->localPosition().y, 0);
+    tabs->SetPosition(0, 567, 329);
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(567, 329, 0));
+    tabs->SetShown(false);
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(567, -1000, 0));
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->MapId = 40006;
+    tabs->SetShown(true);
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(567, 175, 0));
+    own->MapId = 40005;
+    tabs->SetShown(true);
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(567, 100, 0));
+}
+
 TEST_F(Module82Hud, TheTargetSwitchSelectsTheScenesNextCandidate) {
     struct Targets final : scene::ITargetingHost {
         std::shared_ptr<scene::ActorEntity> next;
@@ -3173,13 +3385,89 @@ TEST_F(Module82Hud, ThePlayerFrameCarriesThePkSelectorThatTheSlideOutFolds) {
     scene::PkModePanel::ClearShared();
 }
 
+// The player frame stands on its own panel with the frame and both bars on
+// a holder the two-bar gauge drives; the power is a row of digit sprites
+// placed by its number of digits, the name framed by its texts.
+TEST_F(Module82Hud, ThePlayerFrameDrawsItsBarsOnAHolderAndPlacesThePowerByItsDigits) {
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    ASSERT_TRUE(frame->panel && frame->barHolder && frame->barGauge && frame->portrait && frame->rating &&
+                frame->powerNumber && frame->powerCaption);
+    EXPECT_EQ(frame->panel->GetDepth(), 12);
+    EXPECT_EQ(frame->barHolder->transform()->localPosition(), engine::Vector3(0, 0, 0.2f));
+    EXPECT_EQ(frame->barOne->transform()->parent(), frame->barHolder->transform());
+    EXPECT_EQ(frame->frame->transform()->parent(), frame->barHolder->transform());
+    EXPECT_EQ(frame->portrait->depth, -1);
+    EXPECT_EQ(frame->portraitFrame->GetDepth(), -2);
+    EXPECT_EQ(frame->powerCaption->GetEffectStyle(), 2);
+
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->ExtraText = "李白";
+    own->Field6 = 2;
+    engine::test::Step();  // the gauge and the number start
+    frame->Refresh();
+    EXPECT_EQ(frame->nameLabel->GetText(),
+              std::string(names::kModule82NameTextPrefix) + "李白" + names::kModule82NameTextSuffix);
+    EXPECT_EQ(frame->portrait->GetName(),
+              framework::AssetPaths::SimplePath(std::string(names::kModule82PortraitPrefix) + "2" +
+                                                names::kModule82PortraitSuffix));
+    // No own entity: power 0, one digit.
+    EXPECT_EQ(frame->powerNumber->transform()->localPosition(), engine::Vector3(155, -100, 0));
+    // The gauge's bars: 125 and 135 wide when full.
+    frame->barGauge->SetFirst(50, 100);
+    frame->RefreshBarTwo(300);
+    EXPECT_EQ(frame->barOne->GetWidth(), 62);
+    EXPECT_TRUE(frame->barOne->gameObject()->activeSelf());
+    EXPECT_EQ(frame->barTwo->GetWidth(), 135) << "no maximum: a value fills the second bar";
+    EXPECT_EQ(frame->barOne->GetSpriteName(), names::kModule82PlayerBarOneSprite);
+
+    // The rating view follows the own rating when the rating applies.
+    framework::DataManager::Instance().LocalPlayer->Modules.Get<Module78State>().Rating = 4;
+    frame->ApplyRating(true);
+    EXPECT_EQ(frame->rating->value, ui::RatingView::Shown(4));
+    frame->ShowRatingVisible(false);
+    EXPECT_FALSE(frame->rating->gameObject()->activeSelf());
+}
+
+// The count button: tinted for no count, white for one or more; -1 keeps a
+// positive count; below level 20 (and on the maps 60000-69999) its sprite goes.
+TEST_F(Module82Hud, TheCountButtonTintsByItsCountAndLosesItsSpriteBelowLevelTwenty) {
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->Level = 30;
+    frame->SetCountState(0);
+    ASSERT_TRUE(frame->countButton);
+    auto sprite = frame->countButton->GetComponent<uikit::UIAtlasSprite>();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(frame->countButton->transform()->localPosition(), engine::Vector3(265, -100, 0));
+    EXPECT_EQ(sprite->GetColor(), engine::Color(0, 1, 1, 1));
+    frame->SetCountState(3);
+    EXPECT_EQ(sprite->GetColor(), engine::Color::white);
+    frame->SetCountState(-1);
+    EXPECT_EQ(frame->countState, 3);
+    own->Level = 10;
+    frame->SetCountState(1);
+    engine::test::Step();
+    EXPECT_TRUE(frame->countButton) << "the button stays";
+    EXPECT_FALSE(frame->countButton->GetComponent<uikit::UIAtlasSprite>());
+}
+
+// An effect asked for while the frame is slid away waits for the slide in.
+TEST_F(Module82Hud, AnEffectAskedForWhileTheFrameIsAwayWaitsForTheSlideIn) {
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    frame->Slide(false);
+    frame->ShowEffect();
+    EXPECT_TRUE(frame->pending);
+    frame->Slide(true);
+    EXPECT_FALSE(frame->pending);
+}
+
 TEST_F(Module82Hud, APowerChangePopsUpUnlessTheLoadingOverlayShows) {
     scene::PanelShowQueue::ResetForTests();
     hud_->playerFrame->lastPower = 100;
-    ui::GameGlobals::FlagC = true;
+    ui::LoadingOverlay::showing = true;
     hud_->playerFrame->Refresh();
     EXPECT_FALSE(scene::ValueChangePopup::current);
-    ui::GameGlobals::FlagC = false;
+    ui::LoadingOverlay::showing = false;
     hud_->playerFrame->lastPower = 100;
     hud_->playerFrame->Refresh();  // no own entity: the power is 0
     EXPECT_EQ(hud_->playerFrame->powerChange, -100);

@@ -3272,6 +3272,9 @@ FEATURE_SKIN_ATLASES = (
     ("kModule55AtlasFolder", "kModule55WindowName",
      ("kModule55CostIconBSprite", "kModule55CostIconASprite", "kModule55DrawIconSprite")),
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
+    # Module82's side panel: the looks of its main slot and ring slots.
+    ("kModule82SidePanelAtlasFolder", "kModule82SidePanelAtlasName",
+     ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),
 )
 
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
@@ -3708,6 +3711,21 @@ def build_window_assets(src, out, bundletool):
     count += build_module83_assets(src, out, bundletool, names)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
+    # Module82's portraits: the own frame's and the target frame's for the
+    # player classes 1-5, the target frame's for the actors whose row names
+    # a portrait, each in its own shade.
+    for job in range(1, 6):
+        write(os.path.join(out, "res", "file", names["kModule82PortraitPrefix"] + str(job) +
+                           names["kModule82PortraitSuffix"]),
+              png({"width": 90, "height": 90, "fill": "gradient", "color": [80 + 30 * job, 150, 200 - 25 * job, 255],
+                   "color2": [30 + 10 * job, 50, 80 - 8 * job, 255]}))
+    actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
+    for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
+        shade = sum(ord(ch) for ch in key) % 5
+        write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
+                           names["kModule82IconPathSuffix"]),
+              png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
+                   "color2": [60, 30 + 8 * shade, 24, 255]}))
     return count
 
 

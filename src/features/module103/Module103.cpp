@@ -376,6 +376,7 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
         const float scale = ConfigPath::GetFloat(row, n::kActorScaleKey);
         d->Scale = engine::Vector3(scale, scale, scale);
     }
+    if (auto portrait = ConfigPath::GetString(row, n::kActorPortraitKey)) d->PortraitKey = *portrait;
     if (has(n::kActorText2Key)) d->ConfigText2 = ConfigPath::GetString(row, n::kActorText2Key);
     if (has(n::kActorText3Key)) d->ConfigText3 = ConfigPath::GetString(row, n::kActorText3Key);
     d->ConfigText4 = has(n::kActorText4Key) ? ConfigPath::GetString(row, n::kActorText4Key)

@@ -97,6 +97,8 @@ inline constexpr const char* kActorNameKey = "name";
 inline constexpr const char* kActorLevelKey = "level";
 inline constexpr const char* kActorModelKey = "model";
 inline constexpr const char* kActorScaleKey = "scale";
+// The actor's portrait picture (the HUD's target frame shows it).
+inline constexpr const char* kActorPortraitKey = "portrait";
 // The other keys of an actor's row: its three further texts, its
 // configured value, the four switches (present or not: not enabled, not
 // knocked back, without a foot marker, without a hit pose) and its death

@@ -41,6 +41,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68.h"
 #include "features/module77/Module77State.h"
+#include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -89,6 +90,7 @@
 #include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "tween/TweenTypes.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -100,6 +102,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
@@ -108,6 +111,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/UIRoots.h"
@@ -116,7 +120,9 @@
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
@@ -141,6 +147,16 @@ constexpr int32_t kLevelX = 105, kNameGap = 107, kLabelRowY = -35;
 constexpr int32_t kBarLabelX = 170, kBarOneLabelY = -59, kBarTwoLabelY = -78;
 constexpr int32_t kPowerCaptionX = 100, kPowerY = -100, kPowerDigit = 12, kPowerBase = 143;
 constexpr float kSlideOutDx = -300, kSlideOutDy = 190;
+constexpr int32_t kFramePanelDepth = 12;
+constexpr int32_t kPowerDigitHeight = 17;
+constexpr float kPowerNumberX = 155;
+constexpr int32_t kPowerCaptionTextId = 105452;
+constexpr float kRatingX = 254, kRatingY = -75;
+constexpr int32_t kRatingW = 44, kRatingH = 60, kRatingColliderW = 45, kRatingColliderH = 60;
+constexpr float kCountX = 265, kCountY = -100;
+constexpr int32_t kCountSize = 50;
+// The effect over the frame shows for a minute (30 ticks a second).
+constexpr int32_t kEffectTicks = 1800;
 // ---- the target frame's layout
 constexpr float kTargetGaugeX = 70, kTargetGaugeY = -58.5f, kTargetGaugeZ = 0.2f;
 constexpr int32_t kTargetGaugeFirstW = 70, kTargetGaugeSecondW = 75;
@@ -156,12 +172,16 @@ constexpr float kAutoX = 23, kAutoY = -340;
 // ---- the tab panel
 constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72, kTabFirstX = 42;
 constexpr int32_t kContentW = 290, kContentH = 160;
-constexpr int32_t kQuestListDepth = 50;  // below the panel's top
+constexpr int32_t kQuestListDepth = 50;  // below the tab row's middle
+constexpr int32_t kTabPanelDepth = 4;
+// Where SetShown puts the panel: up in view (higher on map 40006) or far below.
+constexpr float kShownY = 100, kShownYMap40006 = 175, kHiddenY = -1000;
 // ---- the entry row
 constexpr float kRowUpY = -219, kRowDownY = -410;
 constexpr int32_t kRowCellY = 50;
 // ---- the side panel: the main slot and its ring
 constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
+constexpr float kMainSlotPressSeconds = 0.3f;
 constexpr float kPanelSlideDx = 300, kPanelSlideDy = -250;
 // The menu counter stands this far left of the scaled button.
 constexpr int32_t kCounterDx = 45;
@@ -191,6 +211,26 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 std::shared_ptr<framework::EventChannel> MainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// Tells the server that the window's feature badge was looked at: the
+// feature id the badge table gives the window (none, or no badge table:
+// nothing is sent).
+void SendBadgeIdOf(const std::string& window) {
+    int32_t id = 0;
+    try {
+        id = ui::FeatureBadgeState::IdForWindow(window);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("main screen: no feature badges: ") + e.what());
+    }
+    if (id != 0) framework::Send(framework::AppFacade::Instance(), Module82Note::SendFeatureId, id);
+}
+
+// The own character's rating (none: 0).
+int32_t OwnRatingValue() {
+    framework::PlayerData* own = framework::DataManager::Instance().LocalPlayer.get();
+    const Module78State* state = own ? own->Modules.Find<Module78State>() : nullptr;
+    return state && state->Rating ? *state->Rating : 0;
 }
 
 // A 64-bit value as the 32-bit health the gauge takes.
@@ -229,27 +269,6 @@ void SlideTo(engine::GameObject* object, Vector3 target, float seconds) {
                                                                  "easing", tween::EasingKind::QuadOut}));
 }
 
-// ---------------------------------------------------------------- bar
-
-void Module82Bar::Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth) {
-    width = w;
-    height = h;
-    back = Sprite(parent, n::kModule82BarBackSprite, x, y, w, h, depth);
-    fill = Sprite(parent, n::kModule82BarFillSprite, x, y, w, h, depth + 1);
-    if (back) back->SetPivot(0);
-    if (fill) fill->SetPivot(0);
-}
-
-void Module82Bar::SetValue(int64_t value, int64_t maximum) {
-    if (!fill) return;
-    int32_t w = 0;
-    if (maximum > 0 && value > 0) w = int32_t(std::min<double>(double(value) / double(maximum), 1.0) * width);
-    fill->gameObject()->SetActive(w > 0);
-    if (w > 0) fill->SetDimensions(w, height);
-}
-
-int32_t Module82Bar::FillWidth() const { return fill && fill->gameObject()->activeSelf() ? fill->GetWidth() : 0; }
-
 OwnFrameValues ReadOwnFrameValues() {
     OwnFrameValues v;
     if (auto own = framework::DataManager::Instance().LocalPlayer) {
@@ -271,53 +290,128 @@ OwnFrameValues ReadOwnFrameValues() {
 
 void Module82PlayerFrame::Build() {
     engine::GameObject* root = gameObject();
-    frame = Sprite(root, n::kModule82FrameSprite, kFrameX, kFrameY, kFrameW, kFrameH, 0);
-    if (frame) frame->SetPivot(3);
-    barOne.Build(root, kBarOneX, kBarOneY, kBarOneW, kBarH, 2);
-    barTwo.Build(root, kBarTwoX, kBarTwoY, kBarTwoW, kBarH, 2);
-    portraitFrame = Sprite(root, n::kModule82PortraitFrameSprite, kPortraitX, kPortraitY, kPortraitW, kPortraitH, 4);
-    portrait = Sprite(root, n::kModule82PanelSprite, kPortraitX, kPortraitY, kPortraitW - 10, kPortraitH - 10, 5);
+    if (!panel) {
+        panel = root->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(kFramePanelDepth);
+    }
+    if (!barHolder) {
+        barHolder = engine::GameObject::Create(n::kModule82BarHolderName);
+        barHolder->SetLayer(root->layer());
+        barHolder->transform()->SetParent(root->transform(), false);
+        barHolder->transform()->SetLocalPosition(Vector3(0, 0, 0.2f));
+        barHolder->transform()->SetLocalScale(Vector3(1, 1, 1));
+    }
+    uikit::UISpriteAtlas* shared = ui::UIAssets::GetAtlasB();
+    if (!frame) {
+        frame =
+            UIFactory::CreateButton(barHolder.get(), n::kModule82PlayerFrameSprite, kFrameX, kFrameY, nullptr, shared);
+        if (frame) {
+            frame->transform()->SetLocalPosition(Vector3(kFrameX, kFrameY, 1));
+            frame->SetDimensions(kFrameW, kFrameH);
+            frame->SetPivot(3);
+        }
+    }
+    auto bar = [&](const char* sprite, float bx, float by) {
+        engine::Handle<uikit::UIAtlasSprite> made(
+            UIFactory::CreateSpriteAt(barHolder.get(), shared, sprite, bx, by, 1, 0).get());
+        if (made) {
+            made->SetDimensions(1, kBarH);
+            made->SetPivot(0);
+        }
+        return made;
+    };
+    if (!barOne) barOne = bar(n::kModule82PlayerBarOneSprite, kBarOneX, kBarOneY);
+    if (!barTwo) barTwo = bar(n::kModule82PlayerBarTwoSprite, kBarTwoX, kBarTwoY);
+    if (!barGauge) {
+        barGauge = barHolder->AddComponent<scene::BarPairWidget>();
+        barGauge->build = false;
+        barGauge->firstBar = barOne;
+        barGauge->secondBar = barTwo;
+        barGauge->SetFullWidths(kBarOneW, kBarTwoW);
+    }
+    if (!portrait) {
+        portrait =
+            UIFactory::CreateCellGroupView(root, "", int32_t(kPortraitX), int32_t(kPortraitY), kPortraitW, kPortraitH);
+        if (portrait) {
+            portrait->SetPosition(kPortraitX, kPortraitY, -10);
+            portrait->SetDepth(-1);
+            portrait->SetFlag(true);
+        }
+    }
+    if (!portraitFrame)
+        portraitFrame =
+            Sprite(root, n::kModule82PortraitFrameSprite, kPortraitX, kPortraitY, kPortraitW, kPortraitH, -2);
     if (!routeMarker) {
         routeMarker = UIFactory::AddChildComponent<scene::PkModePanel>(root, 0, 0, 0);
         if (routeMarker) routeMarker->gameObject()->SetName(n::kModule82RouteMarkerName);
     }
-    levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
-    nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
-    barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
-    barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
-    powerCaption = Label(root, kPowerCaptionX, kPowerY, 100, 30, 20, 3);
-    if (powerCaption) powerCaption->SetText(Text(n::kModule82TextPowerCaption));
-    powerNumber = Label(root, kPowerBase, kPowerY, 100, 30, 20, 3);
+    if (!levelLabel) levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
+    if (!nameLabel) nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
+    if (!barOneLabel) barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
+    if (!barTwoLabel) barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
+    if (!rating) {
+        rating = UIFactory::CreateRatingView(root, OwnRatingValue(), kRatingW, kRatingH, kRatingX, kRatingY);
+        if (rating) {
+            rating->gameObject()->SetName(n::kModule82RatingName);
+            rating->SetDepth(3);
+            auto collider = uikit::UITools::AddBoxCollider(rating->gameObject());
+            if (collider) collider->SetSize(Vector3(float(kRatingColliderW), float(kRatingColliderH), 0));
+            uikit::UIEventRelay::Get(rating->gameObject())->onClick = [this](engine::GameObject* clicked) {
+                OnWindowButton(clicked);
+            };
+        }
+    }
+    if (!powerCaption) {
+        powerCaption = UIFactory::CreateLabelStyled(root, framework::TextTable::GetTextById(kPowerCaptionTextId),
+                                                    kPowerCaptionX, kPowerY, 100, 30, 20);
+        if (powerCaption) {
+            powerCaption->SetEffectStyle(2);
+            powerCaption->SetDepth(uikit::UITools::NextWidgetDepth(root));
+        }
+    }
+    if (!powerNumber) {
+        powerNumber = UIFactory::AddChildComponent<ui::SpriteNumber>(root, kPowerNumberX, kPowerY, 0);
+        if (powerNumber) {
+            powerNumber->spacing = kPowerDigit;
+            powerNumber->SetDigitSize(kPowerDigit, kPowerDigitHeight);
+            powerNumber->prefix = n::kModule82PowerDigitPrefix;
+            // The number stands where it is placed (its units digit there).
+            powerNumber->keepAnchor = true;
+            powerNumber->depth = uikit::UITools::NextWidgetDepth(root);
+        }
+    }
     // The anchor of the frame's effect, over the portrait; the effect shows
     // for a moment once the frame is built.
-    anchor = UIFactory::AddChildAt(root, kPortraitX, kPortraitY, 0);
-    anchor->SetName(n::kModule82PlayerFrameEffectAnchor);
-    LoadEffect();
+    if (!anchor) {
+        anchor = UIFactory::AddChildAt(root, kPortraitX, kPortraitY, 0);
+        anchor->SetName(n::kModule82PlayerFrameEffectAnchor);
+        LoadEffect();
+    }
     Refresh();
 }
 
 void Module82PlayerFrame::Refresh() {
     const OwnFrameValues v = ReadOwnFrameValues();
-    if (portrait) {
-        const std::string sprite = std::string(n::kModule82EntrySpritePrefix) + "job_" + std::to_string(v.portrait);
-        if (UIFactory::SharedAtlasOf(sprite)) portrait->SetSpriteName(sprite);
-    }
+    if (portrait)
+        portrait->SetTextureName(framework::AssetPaths::SimplePath(
+            std::string(n::kModule82PortraitPrefix) + std::to_string(v.portrait) + n::kModule82PortraitSuffix));
     if (levelLabel) levelLabel->SetText(FormatThousands(v.level));
     if (nameLabel) {
         const int32_t levelWidth = levelLabel ? levelLabel->GetWidth() : 0;
         nameLabel->transform()->SetLocalPosition(Vector3(float(levelWidth + kNameGap), float(kLabelRowY), 0));
-        nameLabel->SetText(v.name);
+        nameLabel->SetText(
+            framework::TextTable::Concat({n::kModule82NameTextPrefix, v.name, n::kModule82NameTextSuffix}));
     }
     if (powerNumber) {
-        const std::string digits = std::to_string(v.power);
-        powerNumber->SetText(digits);
-        powerNumber->transform()->SetLocalPosition(
-            Vector3(float(kPowerDigit * int32_t(digits.size()) + kPowerBase), float(kPowerY), 0));
+        const int32_t power = ClampToInt32(v.power);
+        powerNumber->SetNumber(power, "");
+        powerNumber->SetPosition(kPowerDigit * int32_t(std::to_string(power).size()) + kPowerBase, kPowerY, 0);
     }
-    if (lastPower >= 1 && !ui::GameGlobals::FlagC) {
+    if (lastPower >= 1 && !ui::LoadingOverlay::showing) {
         powerChange = v.power - lastPower;
         // The change pops up over the main screen, one change at a time.
-        if (powerChange != 0 && !scene::SceneState::IsMap40001())
+        if (powerChange != 0 && !scene::SceneState::JumpBlocked && !scene::SceneState::IsMap40001() &&
+            framework::SceneMath::MapIdText != n::kModule82PowerChangeExcludedMap)
             if (auto* popup = scene::ValueChangePopup::GetOrCreate())
                 popup->RequestShow(int32_t(lastPower), int32_t(powerChange));
     }
@@ -328,27 +422,74 @@ void Module82PlayerFrame::Refresh() {
 
 void Module82PlayerFrame::RefreshBarOne() {
     const OwnFrameValues v = ReadOwnFrameValues();
-    barOne.SetValue(v.valueOne, v.maximumOne);
+    if (barGauge) barGauge->SetFirst(ClampToInt32(v.valueOne), ClampToInt32(v.maximumOne));
     if (barOneLabel) barOneLabel->SetText(std::to_string(v.valueOne) + "/" + std::to_string(v.maximumOne));
 }
 
 void Module82PlayerFrame::RefreshBarTwo(int64_t value) {
     barTwoValue = value;
     const OwnFrameValues v = ReadOwnFrameValues();
-    barTwo.SetValue(value, v.maximumTwo);
+    if (barGauge) barGauge->SetSecond(value, v.maximumTwo);
     if (barTwoLabel) barTwoLabel->SetText(std::to_string(value) + "/" + std::to_string(v.maximumTwo));
 }
 
 void Module82PlayerFrame::ApplyRating(bool flag) {
     ratingFlag = flag;
     if (pending && !built) return;
+    if (rating) rating->SetValue(OwnRatingValue());
+    const auto own = framework::DataManager::Instance().LocalPlayer;
+    GameGlobals::SetFeatureOpen(names::kModule38WindowName, flag && own && own->Level >= GuideSession::levelGate);
 }
 
 void Module82PlayerFrame::ShowEffect() {
     pending = true;
     if (!built) return;
-    effectShown = true;
+    if (!effect) {
+        framework::ResourceLoader::Instance().LoadBundle(
+            framework::AssetPaths::BundlePath(n::kModule82FrameEffectBundle, n::kModule82FrameEffectFolder),
+            framework::LoadCallback(this, &Module82PlayerFrame::OnEffectLoaded), {}, {}, {}, 2);
+    } else {
+        effect->SetActive(true);
+        MainChannel()->AddListener(kEffectTicks, 1,
+                                   framework::ChannelListener(this, &Module82PlayerFrame::OnEffectTimer));
+    }
     pending = false;
+}
+
+void Module82PlayerFrame::OnEffectLoaded(framework::LoadParam& request) {
+    if (effect) return;
+    if (request.bundle) effect = request.bundle->InstantiateGameObject(n::kModule82FrameEffectBundle);
+    if (!effect) {
+        // Nothing to show: the next ShowEffect loads it again.
+        engine::Debug::LogError(std::string("Module82PlayerFrame: no effect ") + n::kModule82FrameEffectBundle);
+        return;
+    }
+    effect->SetName(n::kModule82FrameEffectName);
+    effect->SetLayer(gameObject()->layer());
+    effect->transform()->SetParent(transform(), false);
+    effect->transform()->SetLocalPosition(Vector3(kPortraitX, kPortraitY, -20));
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    MainChannel()->AddListener(kEffectTicks, 1, framework::ChannelListener(this, &Module82PlayerFrame::OnEffectTimer));
+}
+
+void Module82PlayerFrame::OnEffectTimer() {
+    if (effect) effect->SetActive(false);
+}
+
+void Module82PlayerFrame::SetCountState(int32_t count) {
+    if (count == -1 && countState > 0) return;
+    countState = count;
+    if (!countButton) {
+        auto made = UIFactory::CreateButton(gameObject(), n::kModule82CountButtonSprite, kCountX, kCountY);
+        if (!made) return;
+        made->SetDimensions(kCountSize, kCountSize);
+        countButton = engine::Handle<engine::GameObject>(made->gameObject());
+    }
+    auto sprite = countButton->GetComponent<uikit::UIAtlasSprite>();
+    if (!sprite) return;
+    sprite->SetColor(count >= 1 ? engine::Color::white : engine::Color(0, 1, 1, 1));
+    const auto own = framework::DataManager::Instance().LocalPlayer;
+    if ((own && own->Level < 20) || scene::SceneState::IsMapBand600()) engine::Object::Destroy(sprite.get());
 }
 
 void Module82PlayerFrame::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -373,7 +514,9 @@ void Module82PlayerFrame::Slide(bool show) {
     }
 }
 
-void Module82PlayerFrame::ShowRatingVisible(bool) {}
+void Module82PlayerFrame::ShowRatingVisible(bool visible) {
+    if (rating) rating->gameObject()->SetActive(visible);
+}
 
 std::string Module82PlayerFrame::ExpiryDate(int64_t unixSeconds) {
     const std::time_t moment = std::time_t(unixSeconds);
@@ -403,10 +546,10 @@ void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
 void Module82PlayerFrame::LoadEffect() {
     framework::ResourceLoader::Instance().LoadBundle(
         framework::AssetPaths::BundlePath(n::kModule82PlayerFrameEffect, n::kModule82EffectFolder),
-        framework::LoadCallback(this, &Module82PlayerFrame::OnEffectLoaded));
+        framework::LoadCallback(this, &Module82PlayerFrame::OnAnchorEffectLoaded));
 }
 
-void Module82PlayerFrame::OnEffectLoaded(framework::LoadParam& loaded) {
+void Module82PlayerFrame::OnAnchorEffectLoaded(framework::LoadParam& loaded) {
     if (loaded.bundle && anchor) {
         if (auto copy = loaded.bundle->InstantiateGameObject(n::kModule82PlayerFrameEffect)) {
             effectObject = copy;
@@ -444,7 +587,8 @@ void Module82PlayerFrame::ShowRootMark(bool shown) {
 
 void Module82PlayerFrame::ShowRatingMark(bool shown) {
     if (shown && !ratingMark) {
-        ratingMark = Sprite(gameObject(), n::kModule82MarkSprite, 269, -50, 15, 15, 5);
+        ratingMark = Sprite(rating ? rating->gameObject() : gameObject(), n::kModule82MarkSprite, rating ? 15 : 269,
+                            rating ? 25 : -50, 15, 15, 5);
         if (ratingMark) ratingMark->gameObject()->SetName("Module82RatingMark");
     } else if (!shown && ratingMark) {
         engine::Object::Destroy(ratingMark->gameObject());
@@ -456,7 +600,7 @@ engine::GameObject* Module82PlayerFrame::PortraitObject() const { return portrai
 
 // ---------------------------------------------------------------- target frame
 
-void Module82Item::Build() {
+void Module82Item::Build(uikit::UIObjectEventHandler::Callback onPortraitClick) {
     engine::GameObject* root = gameObject();
     gauge = UIFactory::AddChildComponent<scene::BarPairWidget>(root, 0, 0, 0);
     if (gauge) {
@@ -464,14 +608,28 @@ void Module82Item::Build() {
         gauge->transform()->SetLocalPosition(Vector3(kTargetGaugeX, kTargetGaugeY, kTargetGaugeZ));
         gauge->SetFullWidths(kTargetGaugeFirstW, kTargetGaugeSecondW);
     }
+    portrait = UIFactory::CreateCellGroupView(root, "", int32_t(kTargetPortraitX), int32_t(kTargetPortraitY),
+                                              kTargetPortraitSize, kTargetPortraitSize);
+    if (portrait) {
+        portrait->SetPosition(kTargetPortraitX, kTargetPortraitY, 0);
+        portrait->SetDepth(-1);
+        portrait->clickHandler = onPortraitClick ? std::move(onPortraitClick)
+                                                 : [this](engine::GameObject* clicked) { OnPortraitClick(clicked); };
+        portrait->SetFlag(true);
+        portrait->SetClickable(true);
+    }
+    // The ring under the portrait.
+    // The ring under the portrait; a tap on it is the frame's own.
     portraitFrame =
         Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY, kTargetRingSize,
-               kTargetRingSize, 3, uikit::UIObjectEventHandler::Callback(this, &Module82Item::OnClick));
-    portrait = Sprite(root, n::kModule82PanelSprite, kTargetPortraitX, kTargetPortraitY, kTargetPortraitSize - 10,
-                      kTargetPortraitSize - 10, 4);
+               kTargetRingSize, -2, uikit::UIObjectEventHandler::Callback(this, &Module82Item::OnClick));
+    if (portraitFrame) portraitFrame->gameObject()->SetName(n::kModule82PortraitFrameSprite);
     levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
+    if (levelLabel) levelLabel->gameObject()->SetName(n::kModule82TargetLevelLabelName);
     nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3);
+    if (nameLabel) nameLabel->gameObject()->SetName(n::kModule82TargetNameLabelName);
     percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
+    if (percentLabel) percentLabel->gameObject()->SetName(n::kModule82TargetPercentLabelName);
     SetEntity(nullptr);
 }
 
@@ -503,35 +661,51 @@ void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
 
 void Module82Item::Refresh(bool shown) {
     bool visible = false;
-    if (shown && ui::EntityRegistry::Get(gaugeEntityId) && dynamic_cast<scene::ActorData*>(data.get())) visible = true;
+    if (shown && gauge && ui::EntityRegistry::Get(gauge->EntityId))
+        if (const auto* actor = dynamic_cast<const scene::ActorData*>(data.get())) visible = !actor->frameHidden;
     gameObject()->SetActive(visible);
 }
 
-void Module82Item::RefreshChecked(bool shown) { Refresh(shown); }
+void Module82Item::RefreshChecked(bool shown) {
+    if (framework::SceneMath::MapIdText == n::kModule82TargetFrameExcludedMap) return;
+    if (scene::SceneState::JumpBlocked && shown) return;
+    Refresh(shown);
+}
 
 void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entity) {
-    if (!entity || !entity->ExtraText) return;
+    if (!entity || !entity->ExtraText || dynamic_cast<const scene::PlacedObjectData*>(entity.get())) return;
     data = entity;
-    if (nameLabel) nameLabel->SetText(*entity->ExtraText);
     if (const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get())) {
+        if (portrait)
+            portrait->SetTextureName(framework::AssetPaths::SimplePath(
+                std::string(n::kModule82PortraitPrefix) + std::to_string(player->Field6) + n::kModule82PortraitSuffix));
         if (levelLabel) levelLabel->SetText(FormatThousands(player->Level));
+    } else {
+        // An entity without a portrait keeps the frame's other contents.
+        if (!entity->PortraitKey) return;
+        if (portrait)
+            portrait->SetTextureName(framework::AssetPaths::SimplePath(
+                std::string(n::kModule82PortraitPathPrefix) + *entity->PortraitKey + n::kModule82IconPathSuffix));
     }
-    if (const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get())) {
-        if (levelLabel) levelLabel->SetText(FormatThousands(actor->level));
-        if (nameLabel && levelLabel)
-            nameLabel->transform()->SetLocalPosition(
-                Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));
-        const std::string percent =
-            actor->hp != 0 ? std::to_string(GaugePercent(actor->hp, actor->maxHp)) : Text(n::kModule82TextZeroHealth);
-        if (percentLabel) percentLabel->SetText(percent + Text(n::kModule82TextPercentSuffix));
-        if (gauge) {
-            gauge->SetFirst(actor->hp, actor->maxHp);
-            gauge->SetSecond(100, 100);
-        }
-        if (gaugeEntityId != entity->EntityId) {
-            gaugeEntityId = entity->EntityId;
-            ++syncs;
-        }
+    if (nameLabel)
+        nameLabel->SetText(
+            framework::TextTable::Concat({n::kModule82NameTextPrefix, *entity->ExtraText, n::kModule82NameTextSuffix}));
+    const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
+    if (!actor) return;
+    if (levelLabel) levelLabel->SetText(FormatThousands(actor->level));
+    if (nameLabel && levelLabel)
+        nameLabel->transform()->SetLocalPosition(
+            Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));
+    const std::string percent =
+        actor->hp != 0 ? std::to_string(GaugePercent(actor->hp, actor->maxHp)) : Text(n::kModule82TextZeroHealth);
+    if (percentLabel) percentLabel->SetText(percent + Text(n::kModule82TextPercentSuffix));
+    if (!gauge) return;
+    gauge->SetFirst(actor->hp, actor->maxHp);
+    gauge->SetSecond(100, 100);
+    if (gauge->EntityId != entity->EntityId) {
+        gauge->EntityId = entity->EntityId;
+        gauge->SyncBars(false);
+        ++syncs;
     }
 }
 
@@ -540,6 +714,20 @@ void Module82Item::SetGauge(int64_t value, int64_t maximum) {
         percentLabel->SetText(std::to_string(GaugePercent(value, maximum)) + Text(n::kModule82TextPercentSuffix));
     // The values are an actor's health (32-bit).
     if (gauge) gauge->SetFirst(ClampToInt32(value), ClampToInt32(maximum));
+}
+
+void Module82Item::OnPortraitClick(engine::GameObject*) {
+    const auto* player = dynamic_cast<const framework::PlayerData*>(data.get());
+    if (!player) return;
+    engine::Handle<engine::GameObject> popup = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    popup->SetName(n::kModule82TargetPopupName);
+    auto target = std::make_shared<ui::PlayerRef>();
+    target->name = player->ExtraText.value_or("");
+    target->id = player->EntityId;
+    target->level = player->Level;
+    engine::Handle<ui::PlayerActionMenu> menu = popup->AddComponent<ui::PlayerActionMenu>();
+    menu->SetTarget(target, nullptr, 0);
+    menu->SetPosition(kTargetPortraitX, kTargetPortraitY - 60, 0);
 }
 
 // ---------------------------------------------------------------- feature menu
@@ -586,32 +774,38 @@ void Module82FeatureMenu::Build() {
     listTwoHolder->SetName(n::kModule82ListTwoHolder);
     // The guide overlay's anchor, at the menu's expand toggle.
     UIFactory::AddChildAt(root, kToggleX, kToggleY, 0)->SetName(n::kGuideOverlayAnchor);
-    // Its normal look is the unfolded state, its selected look the folded one.
-    toggleCell = GameGlobals::CreateScaledButton(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
-                                                 n::kModule82ToggleFoldedSprite, "", kToggleSize, kToggleSize,
-                                                 int32_t(kToggleX), int32_t(kToggleY), true);
-    if (toggleCell)
-        toggleCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle);
+    // The toggle shows its normal look while the rows are out, the folded
+    // one while they are folded.
+    toggleCell =
+        UIFactory::CreateIconCell(listTwoHolder.get(), n::kModule82ToggleCell, n::kModule82ToggleSprite,
+                                  n::kModule82ToggleFoldedSprite, "", int32_t(kToggleX), int32_t(kToggleY),
+                                  uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnExpandToggle),
+                                  GameGlobals::kScaledButtonAtlas, true);
+    if (toggleCell) toggleCell->SetSize(kToggleSize, kToggleSize);
+    if (!counter) {
+        counter = Label(root, 0, 0, 60, 30, 20, 4);
+        if (counter) {
+            counter->gameObject()->SetName(n::kModule82CounterName);
+            counter->gameObject()->SetActive(false);
+        }
+    }
     scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
                                                    n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
-    if (scaledButton) {
-        scaledButton->SetPosition(home.x, home.y, -10);
-        scaledButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnEntryClick);
-    }
+    if (scaledButton)
+        scaledButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnScaledButton);
     autoGroup = UIFactory::AddChildAt(root, home.x, home.y, 0);
     autoGroup->SetName(n::kModule82AutoGroupName);
-    counter = Label(root, int32_t(home.x) - kCounterDx, int32_t(home.y), 60, 30, 20, 4);
-    if (counter) counter->gameObject()->SetActive(false);
     autoButton =
         UIFactory::CreateButton(root, n::kModule82AutoOffSprite, kAutoX, kAutoY,
                                 uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnAutoButton));
     if (autoButton) {
         autoButton->transform()->SetLocalPosition(Vector3(kAutoX, kAutoY, -10));
         autoButton->SetDepth(2);
-        autoButton->SetDimensions(70, 40);
-        auto caption = Label(autoButton->gameObject(), 0, 0, 70, 30, 18, 4);
-        if (caption) caption->SetText(Text(n::kModule82TextAuto));
     }
+    if (scaledButton) scaledButton->SetPosition(home.x, home.y, -10);
+    suppressed = false;
+    SetCounterLayout(counting);
+    ShowMarkedCell(markedShown, false);
     PlaceAutoButton(autoShown);
     auto table = framework::ConfigTables::Instance().Get(n::kModule82MenuTable);
     if (table && table->IsObject()) menuTable = table;
@@ -621,6 +815,24 @@ void Module82FeatureMenu::Build() {
     ready = true;
     Refresh(UpdateMapFlag());
     framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
+}
+
+void Module82FeatureMenu::OnScaledButton(engine::GameObject* clicked) { OnEntryClick(clicked); }
+
+void Module82FeatureMenu::SetSuppressed(bool flag) {
+    suppressed = flag;
+    SetCounterLayout(counting);
+    ShowMarkedCell(markedShown, false);
+}
+
+void Module82FeatureMenu::SetCellsEnabled(bool enabled) {
+    for (const auto* list : {&listOne, &listTwo})
+        for (const engine::Handle<ui::IconCell>& cell : *list)
+            if (cell) cell->SetEnabled(enabled);
+}
+
+void Module82FeatureMenu::RefreshGroupOne() {
+    if (groupOne) groupOne->RebuildEntries();
 }
 
 void Module82FeatureMenu::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -831,14 +1043,7 @@ void Module82FeatureMenu::Refresh(bool flag) {
 
 void Module82FeatureMenu::RefreshAll() {
     BuildEntries();
-    for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
-        if (group) group->RebuildEntries();
-    {
-        using boot::StartupState;
-        if (!StartupState::FrontEndReady || (StartupState::DownloadConfirmed && StartupState::ListPassStarted) ||
-            StartupState::UpdateStampExists)
-            HideGroupOneSpecialEntry();
-    }
+    SetFeatureDEntryShown(GameGlobals::IsFeatureOpen(kFeatureD, false), true);
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->Level >= 20) GameGlobals::SetFeatureOpen("LevelTwentyFeature", true);
     if (own && own->Level == kLevelQuestsLevel) {
@@ -847,11 +1052,25 @@ void Module82FeatureMenu::RefreshAll() {
         else
             engine::Debug::Log("Module82FeatureMenu: no quest views, no level quests");
     }
+    if (groupOne) groupOne->RebuildEntries();
+    {
+        using boot::StartupState;
+        if (!StartupState::FrontEndReady || (StartupState::DownloadConfirmed && StartupState::ListPassStarted) ||
+            StartupState::UpdateStampExists)
+            HideGroupOneSpecialEntry();
+    }
+    if (groupTwo) groupTwo->RebuildEntries();
+    StartTween();
+    // The entries just rebuilt follow the map again once laid out.
     Refresh(UpdateMapFlag());
 }
 
 void Module82FeatureMenu::SetVisible(bool visible) {
-    if (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102()) return;
+    if (scene::SceneState::IsMap50001() || scene::SceneState::IsMap30102()) {
+        SetCounterLayout(false);
+        ShowMarkedCell(markedShown, true);
+        return;
+    }
     gameObject()->SetActive(visible);
 }
 
@@ -861,7 +1080,9 @@ void Module82FeatureMenu::SetAutoButtonHidden(bool hidden) {
 
 void Module82FeatureMenu::SetAutoState(bool on) {
     autoOn = on;
-    if (autoButton) autoButton->SetSpriteName(on ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    if (!autoButton) return;
+    autoButton->SetSpriteName(on ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    autoButton->MakePixelPerfect();
 }
 
 void Module82FeatureMenu::SetScaledButtonShown(bool shown) {
@@ -894,7 +1115,10 @@ void Module82FeatureMenu::RefreshGroupAnchors() {
 void Module82FeatureMenu::Slide(bool show) {
     if (show) {
         SlideTo(gameObject(), Vector3(float(x), float(y), float(z)), GameGlobals::SlideInTime);
+        SetCellsEnabled(true);
     } else {
+        // The entries take no tap while they slide out.
+        SetCellsEnabled(false);
         SlideTo(gameObject(), Vector3(x + kMenuSlideDx, y + kMenuSlideDy, float(z)), GameGlobals::SlideOutTime);
         for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
             if (group) group->SetShown(false);
@@ -1173,12 +1397,6 @@ void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
     }
 }
 
-void Module82FeatureMenu::SetSuppressed(bool flag) {
-    suppressed = flag;
-    SetCounterLayout(counting);
-    ShowMarkedCell(markedShown, false);
-}
-
 void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule82DynamicEntryTable);
     auto nameOf = [&table](int32_t id) {
@@ -1262,26 +1480,17 @@ void Module82FeatureMenu::StartTween() {
 }
 
 void Module82FeatureMenu::BuildGroups() {
-    const struct {
-        const char* entry;
-        int32_t kind;
-        engine::Handle<Module82IconGroup>* group;
-        Module82IconGroup** instance;
-        const char* name;
-    } groups[] = {{Module82IconGroupOne::kAnchorEntry, Module82IconGroupOne::kKind, &groupOne,
-                   &Module82IconGroupOne::instance, "Module82GroupOne"},
-                  {Module82IconGroupTwo::kAnchorEntry, Module82IconGroupTwo::kKind, &groupTwo,
-                   &Module82IconGroupTwo::instance, "Module82GroupTwo"}};
-    for (const auto& g : groups) {
-        ui::IconCell* anchorCell = FindEntry(g.entry);
-        if (*g.group || !anchorCell) continue;
-        auto object = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
-        object->SetName(g.name);
-        *g.group = object->AddComponent<Module82IconGroup>();
-        *g.instance = g.group->get();
-        (*g.group)->Build(anchorCell, g.kind);
-        (*g.group)->SetCoordinates(-190, -170, 0);
-        (*g.group)->SetShown(false);
+    auto place = [](Module82IconGroup* group) {
+        group->SetCoordinates(-190, -170, 0);
+        group->SetShown(false);
+    };
+    if (ui::IconCell* anchorCell = FindEntry(Module82IconGroupOne::kAnchorEntry); anchorCell && !groupOne) {
+        groupOne = engine::Handle<Module82IconGroup>(Module82IconGroupOne::Create(gameObject(), anchorCell).get());
+        place(groupOne.get());
+    }
+    if (ui::IconCell* anchorCell = FindEntry(Module82IconGroupTwo::kAnchorEntry); anchorCell && !groupTwo) {
+        groupTwo = engine::Handle<Module82IconGroup>(Module82IconGroupTwo::Create(gameObject(), anchorCell).get());
+        place(groupTwo.get());
     }
 }
 
@@ -1440,6 +1649,7 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         case Tap::Window:
             engine::Debug::Log("main screen: opening " + std::string(row.window) + " from its entry button");
             OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
             break;
         case Tap::QuickButton:
             if (!GuideSession::IsActive()) OpenWindow(row.window, row.openOnly, at);
@@ -1481,11 +1691,13 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         case Tap::Module62:
             Module62MarkerFlag = false;
             OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
             break;
         case Tap::Module42Escort:
             // The activity list opens on the escort.
             Module42Window::SelectedId = kEscortActivityId;
             OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
             break;
         case Tap::Module03Tab:
             // Module03's window, then the tab notification with the entry's
@@ -1496,6 +1708,7 @@ void Module82FeatureMenu::OnEntryClick(engine::GameObject* clicked) {
         case Tap::Module77:
             row25Tapped = true;
             OpenWindow(row.window, row.openOnly, at);
+            SendBadgeIdOf(row.window);
             break;
     }
 }
@@ -1516,6 +1729,10 @@ void Module82FeatureMenu::OnAutoButton(engine::GameObject*) {
 void Module82Ui::Build() {
     Instance = this;
     engine::GameObject* root = gameObject();
+    if (!panel) {
+        panel = root->AddComponent<uikit::UIRenderPanel>();
+        panel->SetDepth(kTabPanelDepth);
+    }
     // Page B: Module97's party panel on the root.
     module97Page = engine::Service<IModule97PanelHost>::Find();
     if (module97Page) {
@@ -1555,27 +1772,28 @@ void Module82Ui::Build() {
         tab2b->gameObject()->SetName("Module82Tab2b");
         Label(tab2b->gameObject(), -18, 0, 100, 30, 20, 3);
     }
-    slideButton = Sprite(root, n::kModule82SlideOutSprite, kSlideOutX, float(-kTabH / 2), 28, 28, 2,
+    slideButton = Sprite(root, n::kModule82SlideOutSprite, kSlideOutX, 0, 28, 28, 2,
                          uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
     if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    // The content holder at the root's origin: the map panels and the quest
+    // list below the tab row.
     pageA = UIFactory::AddChildAt(root, 0, 0, 0);
     mapPanels = std::make_shared<Module82MapPanels>(pageA.get());
     mapPanels->SetPosition(105, -50, 0);
     pageA->SetName("Module82MapPage");
-    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kTabH - kContentH / 2), kContentW,
-           kContentH, 0);
-    // The quest list on the first page, 50 below the panel's top.
+    const float backgroundY = float(-kTabH / 2 - kContentH / 2);
+    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
+    // The quest list on the first page, 50 below the tab row's middle.
     if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
         questList = quests->AddQuestList(pageA.get(), Vector3(0, float(-kQuestListDepth), 0));
     else
         engine::Debug::Log("Module82Ui: no quest views, no quest list");
-    pageB = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    pageB = UIFactory::AddChildAt(root, 0, 0, 0);
     pageB->SetName("Module82SecondPage");
-    Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH, 0);
-    recordPage = UIFactory::AddChildAt(root, 0, float(-kTabH), 0);
+    Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
+    recordPage = UIFactory::AddChildAt(root, 0, 0, 0);
     recordPage->SetName("Module82RecordPage");
-    Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), float(-kContentH / 2), kContentW, kContentH,
-           0);
+    Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
     // Page C: the record list on the root, 50 below the tab row.
     recordList = UIFactory::AddChildComponent<TargetListPanel>(root, 0, -50, 0);
     OnTabTap(TabButton(0));
@@ -1624,8 +1842,9 @@ void Module82Ui::SetActive(bool active) { gameObject()->SetActive(active); }
 
 void Module82Ui::SetShown(bool shown) {
     hidden = !shown;
-    SlideTo(gameObject(), shown ? home : home - Vector3(kSlideDistance, 0, 0),
-            shown ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+    const float px = transform()->localPosition().x;
+    const float py = !shown ? kHiddenY : scene::SceneState::IsMap40006() ? kShownYMap40006 : kShownY;
+    transform()->SetLocalPosition(Vector3(px, py, 0));
 }
 
 engine::GameObject* Module82Ui::TabButton(int32_t id) const {
@@ -1646,7 +1865,7 @@ void Module82Ui::SetTabs(int32_t value, const std::vector<int32_t>& ids) {
         const bool shown = tab[0] && tab[0]->gameObject()->activeSelf();
         questList->SetActive(shown);
         if (shown)
-            if (auto panel = questList->GetComponent<QuestListPanel>()) panel->RefreshContainer();
+            if (auto list = questList->GetComponent<QuestListPanel>()) list->RefreshContainer();
     }
     if (mapPanels) {
         const bool mapTab = tab[1] && tab[1]->gameObject()->activeSelf();
@@ -1851,13 +2070,17 @@ void Module82Panel::Build() {
     for (int32_t i = 0; i < kSlots; ++i) {
         const int32_t size = i == 0 ? kMainSlotSize : kRingSlotSize;
         const Vector3 at = SlotPosition(i);
-        auto cell =
-            GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i), n::kModule82SlotSprite,
-                                            n::kModule82SlotSprite, "", size, size, int32_t(at.x), int32_t(at.y), true);
+        const char* sprite = i == 0 ? n::kModule82SidePanelMainSprite : n::kModule82SidePanelRingSprite;
+        auto cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i), sprite, sprite,
+                                                    "", size, size, int32_t(at.x), int32_t(at.y), true);
         if (cell) {
             cell->SetPosition(at.x, at.y, at.z);
             cell->clickHandler = i == 0 ? uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnAttackClick)
                                         : uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSkillClick);
+            // The main slot answers a press more slowly than the ring.
+            if (i == 0)
+                if (auto press = cell->gameObject()->GetComponent<uikit::UIPressScale>())
+                    press->duration = kMainSlotPressSeconds;
         }
         slots.push_back(cell);
         engine::Handle<ui::GameSprite> icon;
@@ -2101,8 +2324,24 @@ void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
 
 void Module82Panel::ShowValueIcon(int32_t value) {
     if (valueIcon) return;
-    valueIcon = Sprite(gameObject(), n::kModule82MarkSprite, -250, -15, 60, 60, 2);
-    if (valueIcon) valueIcon->gameObject()->SetName("Module82Value" + std::to_string(value));
+    ApplyValue(value);
+    valueIcon = UIFactory::CreateSprite(
+        gameObject(),
+        framework::AssetPaths::BundlePathMapped(n::kModule82SidePanelValueBundle, std::to_string(value),
+                                                n::kModule82SidePanelValueKind),
+        -250, -15, 0, 60, 60);
+    if (!valueIcon) return;
+    valueIcon->SetDepth(2);
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82SidePanelAtlasName, n::kModule82SidePanelAtlasFolder),
+        framework::LoadCallback(this, &Module82Panel::OnAtlasLoaded), {}, {}, {}, 2);
+}
+
+void Module82Panel::ApplyValue(int32_t value) { shownValue = value; }
+
+void Module82Panel::OnAtlasLoaded(framework::LoadParam& request) {
+    atlasLoaded = request.bundle != nullptr;
+    if (!atlasLoaded) engine::Debug::LogError(std::string("Module82Panel: no atlas ") + n::kModule82SidePanelAtlasName);
 }
 
 }  // namespace features
@@ -2403,6 +2642,7 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     request.mode = 1;
     request.position = Vector3(at.x, at.y, at.z);
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+    SendBadgeIdOf(window);
 }
 
 void EntryButtonBar::OnBackgroundClick(engine::GameObject*) {
@@ -2626,8 +2866,8 @@ ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::st
     const int32_t k = int32_t(entries.size());
     const engine::Vector2 at = EntryPosition(k);
     const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
-    auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, sprite, "", kCellWidth - 15,
-                                                 kCellHeight - 15, int32_t(at.x), int32_t(at.y), true);
+    auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, n::kModule82GroupEntryFrameSprite, "",
+                                                 kCellWidth, kCellHeight, int32_t(at.x), int32_t(at.y), true);
     if (!entry) return nullptr;
     entry->SetDepth(5);
     entry->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82IconGroup::OnEntryClick);
@@ -2646,14 +2886,48 @@ void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
 }
 
 void Module82IconGroup::RebuildEntries() {
-    if (group == Module82IconGroupOne::kKind) {
-        Module82IconGroupOne::RebuildEntries(*this);
-        return;
-    }
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
         if (row.kind != group) continue;
         ui::IconCell* entry = FindEntry(row.name);
-        const bool announced = row.name != names::kModule27WindowName || Module82IconGroupTwo::module27Open;
+        if (!IsLevelReached(row.level)) {
+            if (entry) RemoveEntry(entry);
+        } else if (!entry) {
+            AddEntry(row.name, row.icon);
+        }
+    }
+}
+
+engine::Handle<Module82IconGroupOne> Module82IconGroupOne::Create(engine::GameObject* parent,
+                                                                  ui::IconCell* anchorCell) {
+    auto object = UIFactory::AddChildAt(parent, 0, 0, 0);
+    auto made = object->AddComponent<Module82IconGroupOne>();
+    instance = made.get();
+    // The group's entries carry feature badges: their states exist from now on.
+    try {
+        ui::FeatureBadgeState::EnsureStates();
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("Module82IconGroupOne: no feature badges: ") + e.what());
+    }
+    made->Build(anchorCell, kKind);
+    object->SetName(n::kModule82GroupOneRootName);
+    return made;
+}
+
+engine::Handle<Module82IconGroupTwo> Module82IconGroupTwo::Create(engine::GameObject* parent,
+                                                                  ui::IconCell* anchorCell) {
+    auto object = UIFactory::AddChildAt(parent, 0, 0, 0);
+    auto made = object->AddComponent<Module82IconGroupTwo>();
+    instance = made.get();
+    made->Build(anchorCell, kKind);
+    object->SetName(n::kModule82GroupTwoRootName);
+    return made;
+}
+
+void Module82IconGroupTwo::RebuildEntries() {
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        if (row.kind != group) continue;
+        ui::IconCell* entry = FindEntry(row.name);
+        const bool announced = row.name != names::kModule27WindowName || module27Open;
         if (!announced || !IsLevelReached(row.level)) {
             if (entry) RemoveEntry(entry);
         } else if (!entry) {
@@ -2663,14 +2937,7 @@ void Module82IconGroup::RebuildEntries() {
 }
 
 void Module82IconGroup::Refresh() {
-    if (group == Module82IconGroupOne::kKind) Module82IconGroupOne::PrepareLayout(*this);
-    // Group two's feature, and so its anchor, stays open exactly while one
-    // of its entries shows.
-    if (group == Module82IconGroupTwo::kKind) {
-        const bool any = std::any_of(entries.begin(), entries.end(),
-                                     [](const auto& e) { return e && e->gameObject()->activeSelf(); });
-        GameGlobals::SetFeatureOpen(Module82IconGroupTwo::kFeature, any);
-    }
+    PrepareLayout();
     int32_t k = 0;
     for (const auto& e : entries)
         if (e && e->gameObject()->activeSelf()) {
@@ -2736,9 +3003,11 @@ const GroupRow* FindGroupRow(const std::string& name) {
     return found == rows.end() ? nullptr : found->second;
 }
 
+// The window, and the server told its feature badge was looked at.
 void OpenGroupWindow(const char* window) {
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                     framework::WindowOpenRequest{window, 0, 0, {}});
+    SendBadgeIdOf(window);
 }
 
 // The tab notification with the entry's feature id.
@@ -2823,25 +3092,25 @@ std::optional<int32_t> TableInt(const engine::Value& table, const char* key, con
 
 }  // namespace
 
-void Module82IconGroupOne::RebuildEntries(Module82IconGroup& group) {
-    for (const Module82MenuRow& row : ReadMenuRows(group.menuTable.get())) {
-        ui::IconCell* entry = group.FindEntry(row.name);
-        if (!Module82IconGroup::IsLevelReached(row.level)) {
-            if (entry) group.RemoveEntry(entry);
+void Module82IconGroupOne::RebuildEntries() {
+    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+        ui::IconCell* entry = FindEntry(row.name);
+        if (!IsLevelReached(row.level)) {
+            if (entry) RemoveEntry(entry);
             continue;
         }
         if (row.name == n::kModule82GroupOneListedEntry) {
-            ApplyListedEntry(group, row.name);
+            ApplyListedEntry(row.name);
             continue;
         }
         if (entry || row.kind != kKind) continue;
         // The link entry stays out: no link id is known to the client.
         if (row.name == n::kModule82GroupOneLinkEntry) continue;
-        group.AddEntry(row.name, row.icon);
+        AddEntry(row.name, row.icon);
     }
 }
 
-void Module82IconGroupOne::ApplyListedEntry(Module82IconGroup& group, const std::string& name) {
+void Module82IconGroupOne::ApplyListedEntry(const std::string& name) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule82ListedSessionsTable);
     const framework::JsonValue* list =
         table ? ui::ConfigPath::GetNode(table.get(), n::kModule82ListedSessionsKey) : nullptr;
@@ -2851,16 +3120,16 @@ void Module82IconGroupOne::ApplyListedEntry(Module82IconGroup& group, const std:
     for (const framework::JsonValue& e : list->AsArray())
         if (e.IsInt() && int64_t(e.AsInt()) == session) listed = true;
     if (!listed) return;
-    ui::IconCell* entry = group.FindEntry(name);
+    ui::IconCell* entry = FindEntry(name);
     if (!GameGlobals::ListedEntrySwitch) {
-        if (entry) group.RemoveEntry(entry);
+        if (entry) RemoveEntry(entry);
     } else if (!entry) {
-        group.AddEntry(name);
+        AddEntry(name);
     }
 }
 
-void Module82IconGroupOne::PrepareLayout(const Module82IconGroup& group) {
-    for (const auto& e : group.entries)
+void Module82IconGroupOne::PrepareLayout() {
+    for (const auto& e : entries)
         if (e && e->gameObject()->activeSelf()) {
             GameGlobals::SetFeatureOpen(kFeature, true);
             return;
@@ -2967,6 +3236,12 @@ void Module82IconGroup::OnEntryClick(engine::GameObject* clicked) {
     }
     SetShown(false);
     UpdateAnchorBadge();
+}
+
+void Module82IconGroupTwo::PrepareLayout() {
+    const bool any =
+        std::any_of(entries.begin(), entries.end(), [](const auto& e) { return e && e->gameObject()->activeSelf(); });
+    GameGlobals::SetFeatureOpen(kFeature, any);
 }
 
 void Module82IconGroupTwo::ApplyModule27Entry(bool open) {

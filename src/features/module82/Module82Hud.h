@@ -27,6 +27,7 @@
 #include "scene/entity/BarPairWidget.h"
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/main/LocalPlayerEntry.h"
+#include "uikit/input/UIEventRelay.h"
 
 namespace net {
 class Msg0373;
@@ -47,10 +48,16 @@ class TextItem;
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UIRenderPanel;
 }  // namespace uikit
+namespace framework {
+class LoadParam;
+}  // namespace framework
 namespace ui {
 class IconCell;
 class CellGroupView;
+class RatingView;
+class SpriteNumber;
 class GameSprite;
 class ScalableView;
 }  // namespace ui
@@ -72,18 +79,6 @@ int32_t GaugePercent(int64_t value, int64_t maximum);
 // row ease) over the seconds.
 void SlideTo(engine::GameObject* object, engine::Vector3 target, float seconds);
 
-// A bar of the development skin: a background and a fill of full width
-// `width`, the fill's width following value / maximum (capped, hidden at 0).
-struct Module82Bar {
-    engine::Handle<uikit::UIAtlasSprite> back;
-    engine::Handle<uikit::UIAtlasSprite> fill;
-    int32_t width = 0;
-    int32_t height = 0;
-    void Build(engine::GameObject* parent, float x, float y, int32_t w, int32_t h, int32_t depth);
-    void SetValue(int64_t value, int64_t maximum);
-    int32_t FillWidth() const;
-};
-
 // The own character's values the player frame shows.
 struct OwnFrameValues {
     int32_t level = 0;
@@ -103,7 +98,13 @@ public:
     void RefreshBarOne();
     void RefreshBarTwo(int64_t value);
     void ApplyRating(bool flag);
+    // Shows the effect over the frame, loading its bundle the first time.
     void ShowEffect();
+    void OnEffectLoaded(framework::LoadParam& request);
+    // A minute after it showed, the effect goes again.
+    void OnEffectTimer();
+    // The count button's tint, made when missing; -1 keeps a positive count.
+    void SetCountState(int32_t count);
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void SetActive(bool active);
     void Slide(bool show);
@@ -123,7 +124,7 @@ public:
     // The effect over the anchor: its bundle loaded, the copy shown for two
     // seconds (60 frames of the main channel), the bundle released.
     void LoadEffect();
-    void OnEffectLoaded(framework::LoadParam& loaded);
+    void OnAnchorEffectLoaded(framework::LoadParam& loaded);
     void HideEffect();
     void SetAnchorHidden(bool hidden);
     engine::Handle<engine::GameObject> anchor, effectObject;
@@ -131,9 +132,20 @@ public:
     // The portrait cell (the frame's first child view).
     engine::GameObject* PortraitObject() const;
 
-    engine::Handle<uikit::UIAtlasSprite> frame, portrait, portraitFrame;
-    engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption, powerNumber;
-    Module82Bar barOne, barTwo;
+    engine::Handle<uikit::UIRenderPanel> panel;
+    // The frame and both bars, driven by the gauge on the holder.
+    engine::Handle<engine::GameObject> barHolder;
+    engine::Handle<scene::BarPairWidget> barGauge;
+    engine::Handle<uikit::UIAtlasSprite> frame, barOne, barTwo, portraitFrame;
+    engine::Handle<ui::CellGroupView> portrait;
+    engine::Handle<uikit::UILabel> levelLabel, nameLabel, barOneLabel, barTwoLabel, powerCaption;
+    engine::Handle<ui::SpriteNumber> powerNumber;
+    engine::Handle<ui::RatingView> rating;
+    // The count button's object (its sprite goes below level 20 and on the
+    // maps 60000-69999).
+    engine::Handle<engine::GameObject> countButton;
+    int32_t countState = 0;
+    engine::Handle<engine::GameObject> effect;
     engine::Handle<uikit::UIAtlasSprite> ratingMark, rootMark;
     // The PK mode selector under the frame.
     engine::Handle<scene::PkModePanel> routeMarker;
@@ -144,27 +156,32 @@ public:
     bool pending = false;
     bool built = true;
     bool ratingFlag = false;
-    bool effectShown = false;
 };
 
 class Module82Item : public engine::MonoBehaviour {
 public:
-    void Build();
+    // The portrait's tap runs the handler given, else OnPortraitClick.
+    void Build(uikit::UIObjectEventHandler::Callback onPortraitClick = nullptr);
     void SetCoordinates(int32_t x, int32_t y, int32_t z);
     void Refresh(bool shown);
+    // Refresh unless the map leaves the frame alone, or a scene that blocks
+    // feature jumps asks to show it.
     void RefreshChecked(bool shown);
     void SetEntity(const std::shared_ptr<framework::EntityData>& entity);
     void SetGauge(int64_t value, int64_t maximum);
+    // A player shown: its action popup beside the portrait.
+    void OnPortraitClick(engine::GameObject* clicked);
     // A tap on the frame: the player menu of another player (not on map
     // 40005 nor the 600 band).
     void OnClick(engine::GameObject* clicked);
     static constexpr int32_t kPlayerKind = 259;
 
-    engine::Handle<uikit::UIAtlasSprite> portrait, portraitFrame;
+    engine::Handle<ui::CellGroupView> portrait;
+    engine::Handle<uikit::UIAtlasSprite> portraitFrame;
     engine::Handle<uikit::UILabel> levelLabel, nameLabel, percentLabel;
-    // The two-bar gauge (its first bar the health; the second stays empty).
+    // The two-bar gauge (its first bar the health, the second full); it
+    // keeps the id of the entity it shows.
     engine::Handle<scene::BarPairWidget> gauge;
-    int64_t gaugeEntityId = 0;
     int32_t syncs = 0;  // how often the gauge took a new entity
     std::shared_ptr<framework::EntityData> data;
     int32_t x = 0, y = 0, z = 0;
@@ -299,9 +316,6 @@ public:
     // The marked cell shows while shown and neither forced off nor counting;
     // with the settings' mark option it carries the menu mark.
     void ShowMarkedCell(bool shown, bool force);
-    // Stores the flag and puts the counter's layout and the marked cell
-    // back as they are.
-    void SetSuppressed(bool flag);
 
     ui::IconCell* FindEntry(const std::string& name) const;
     // The guide's locator: the entry of that name, else the anchor of the
@@ -348,6 +362,14 @@ public:
     static scene::TravelTarget RandomTownTarget();
     void OnExpandToggle(engine::GameObject* clicked);
     void OnAutoButton(engine::GameObject* clicked);
+    // The scaled button's tap, dispatched as an entry's.
+    void OnScaledButton(engine::GameObject* clicked);
+    // Stores the flag and lays the counter and the marked cell out again.
+    void SetSuppressed(bool flag);
+    // The entries of both lists take taps or not.
+    void SetCellsEnabled(bool enabled);
+    // Icon group one's entries again from the menu table.
+    void RefreshGroupOne();
 
     engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
     engine::Handle<ui::IconCell> toggleCell, scaledButton;
@@ -380,6 +402,7 @@ public:
     bool previewHold = false;
     // The paired preview has not been looked at yet.
     static inline bool PreviewPending = true;
+    static inline bool SecondPending = true;
     // Module62's button still carries its marker.
     static inline bool Module62MarkerFlag = true;
     // The activity Module42's button opens its list on.
@@ -442,6 +465,7 @@ public:
     engine::Vector3 RestPosition() const { return home; }
     float TabAlpha(int32_t id) const;
 
+    engine::Handle<uikit::UIRenderPanel> panel;
     engine::Handle<uikit::UIAtlasSprite> tab[kTabs];
     // A second button of tab 2 (no sprite, an empty label); it is not
     // offered by id but dims and lights with tab 2.
@@ -578,7 +602,11 @@ public:
     // none); a skill without a record keeps its slot as it is.
     void RefreshUsable(bool allUsable, int32_t value);
     int32_t FindSlot(int32_t skillId) const;
+    // The extra icon of the value beside the ring, made once; the side
+    // panel's atlas is loaded with it.
     void ShowValueIcon(int32_t value);
+    void ApplyValue(int32_t value);
+    void OnAtlasLoaded(framework::LoadParam& request);
     // Taps: a skill button uses its skill unless the player cannot act, it
     // is cooling, disabled (a notice), in the shared cooldown or tapped
     // faster than the navigator allows; the attack button only needs ready.
@@ -624,7 +652,10 @@ public:
     std::vector<bool> cooling = std::vector<bool>(kSlots, false);
     std::vector<float> cooldownEnd = std::vector<float>(kSlots, 0.0f);
     std::vector<int32_t> shownSeconds = std::vector<int32_t>(kSlots, 0);
-    engine::Handle<uikit::UIAtlasSprite> valueIcon;
+    engine::Handle<ui::GameSprite> valueIcon;
+    // The value the icon shows (0: none yet) and whether the atlas arrived.
+    int32_t shownValue = 0;
+    bool atlasLoaded = false;
     int32_t x = 0, y = 0, z = 0;
 
 protected:
@@ -656,7 +687,7 @@ public:
     static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
     static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
     static constexpr const char* kIconPathPrefix = names::kModule82StatusIconPathPrefix;
-    static constexpr const char* kPortraitPathPrefix = names::kModule82PortraitPathPrefix;
+    static constexpr const char* kPortraitPathPrefix = names::kModule82AltPortraitPathPrefix;
     static inline Module82AltTargetFrame* current = nullptr;
 
     static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
@@ -784,13 +815,17 @@ public:
     static constexpr int32_t kCellWidth = 75, kCellHeight = 75, kGap = 6, kColumns = 4;
     static constexpr int32_t kBackgroundWidth = 325;
 
+    virtual ~Module82IconGroup() = default;
     void Build(ui::IconCell* anchor, int32_t group);
     ui::IconCell* FindEntry(const std::string& name) const;
     ui::IconCell* AddEntry(const std::string& name, const std::string& icon = "");
-    void RemoveEntry(ui::IconCell* entry);
-    void RebuildEntries();
-    // Lays the shown entries out in rows of four (group two's feature
-    // follows whether any shows).
+    // The group's entries from the menu table's rows of its group: a row
+    // whose level is reached is added when missing, another removed.
+    virtual void RebuildEntries();
+    // Runs first in every relayout.
+    virtual void PrepareLayout() {}
+    virtual void RemoveEntry(ui::IconCell* entry);
+    // Lays the shown entries out in rows of four.
     void Refresh();
     // Each known entry shown or hidden by its feature and switch, then the
     // layout.
@@ -822,21 +857,25 @@ public:
 
 // The two groups: one instance each and the feature their anchor follows.
 // The menu table's rows of kind 3 belong to group one, of kind 2 to group two.
-struct Module82IconGroupOne {
+class Module82IconGroupOne : public Module82IconGroup {
+public:
     static constexpr const char* kFeature = "GroupOneFeature";
     static constexpr const char* kAnchorEntry = "GroupOneEntry";
     static constexpr int32_t kKind = names::kModule82GroupOneKind;
-    static inline Module82IconGroup* instance = nullptr;
+    static inline Module82IconGroupOne* instance = nullptr;
+    // A new group under the parent, opened from the anchor; it becomes the
+    // instance, and the feature badges get their states.
+    static engine::Handle<Module82IconGroupOne> Create(engine::GameObject* parent, ui::IconCell* anchor);
     // Group one's own rebuild: a row whose level is not reached removes its
     // entry whatever its group; the listed entry follows the session list
     // and the switch; the rows of its kind are added.
-    static void RebuildEntries(Module82IconGroup& group);
+    void RebuildEntries() override;
     // With the session value listed, the switch's state decides whether the
     // entry is there; an unlisted value changes nothing.
-    static void ApplyListedEntry(Module82IconGroup& group, const std::string& name);
+    void ApplyListedEntry(const std::string& name);
     // Before each relayout: the group's feature opens at its first shown
     // entry (never closed here).
-    static void PrepareLayout(const Module82IconGroup& group);
+    void PrepareLayout() override;
     // Module99's entry (added and its feature opened when missing), its
     // badge by the table's count; a table without an int32 count fails.
     static void ApplyModule99Entry(const engine::Value& table);
@@ -848,12 +887,19 @@ struct Module82IconGroupOne {
     // Module15's entry while its feature is open, badged from a count of 1.
     static void ApplyModule15Entry(int32_t count);
 };
-struct Module82IconGroupTwo {
+class Module82IconGroupTwo : public Module82IconGroup {
+public:
     static constexpr const char* kFeature = "GroupTwoFeature";
     static constexpr const char* kAnchorEntry = "GroupTwoEntry";
     static constexpr const char* kBadgeEntry = "GroupTwoBadgeEntry";
     static constexpr int32_t kKind = names::kModule82GroupTwoKind;
-    static inline Module82IconGroup* instance = nullptr;
+    static inline Module82IconGroupTwo* instance = nullptr;
+    static engine::Handle<Module82IconGroupTwo> Create(engine::GameObject* parent, ui::IconCell* anchor);
+    // As the base, Module27's entry only while its feature is announced open.
+    void RebuildEntries() override;
+    // Group two's feature, and so its anchor, stays open exactly while one
+    // of its entries shows.
+    void PrepareLayout() override;
     // The badge of every entry named kBadgeEntry.
     static void SetNamedBadge(bool shown);
     // Module27's entry is in the group only while the server has the

@@ -40,6 +40,41 @@ inline constexpr const char* kModule82RowEase = "easeOutQuad";
 inline constexpr const char* kModule82PlayerFrameRoot = "PlayerFrameRoot";
 inline constexpr const char* kModule82TargetFrameRoot = "TargetFrameRoot";
 inline constexpr const char* kModule82TargetGaugeName = "TargetFrameGauge";
+// The target frame's labels, its portrait pictures (a player's by its
+// class, any other entity's by its portrait key; loose pictures), the
+// texts around the shown name and the map whose slide leaves the frame
+// alone.
+inline constexpr const char* kModule82TargetLevelLabelName = "TargetLevelLabel";
+inline constexpr const char* kModule82TargetNameLabelName = "TargetNameLabel";
+inline constexpr const char* kModule82TargetPercentLabelName = "TargetPercentLabel";
+inline constexpr const char* kModule82PortraitPrefix = "module82_class_";
+inline constexpr const char* kModule82PortraitSuffix = "_face";
+inline constexpr const char* kModule82PortraitPathPrefix = "module82_portrait_";
+inline constexpr const char* kModule82IconPathSuffix = "_face";
+inline constexpr const char* kModule82NameTextPrefix = "[ffe9a0]";
+inline constexpr const char* kModule82NameTextSuffix = "[-]";
+inline constexpr const char* kModule82TargetFrameExcludedMap = "30102";
+// The player frame's bars (second shared atlas), the digits of its power,
+// the count button, the effect shown over it (a bundle in the effect
+// folder) and the map whose power changes are not shown.
+// The player frame's picture: clear inside, so that the portrait under it shows.
+inline constexpr const char* kModule82PlayerFrameSprite = "dev_select_frame";
+inline constexpr const char* kModule82PlayerBarOneSprite = "bar_pair_first";
+inline constexpr const char* kModule82PlayerBarTwoSprite = "dev_bar_fill";
+inline constexpr const char* kModule82PowerDigitPrefix = "num_yellow_";
+inline constexpr const char* kModule82CountButtonSprite = "dev_badge";
+inline constexpr const char* kModule82FrameEffectBundle = "item_glow";
+inline constexpr const char* kModule82FrameEffectFolder = "effect";
+inline constexpr const char* kModule82FrameEffectName = "Module82FrameEffect";
+inline constexpr const char* kModule82BarHolderName = "PlayerFrameBars";
+inline constexpr const char* kModule82RatingName = "PlayerFrameRating";
+inline constexpr const char* kModule82PowerChangeExcludedMap = "50001";
+// The icon groups' root objects and the second look of their entries.
+inline constexpr const char* kModule82GroupOneRootName = "Module82GroupOne";
+inline constexpr const char* kModule82GroupTwoRootName = "Module82GroupTwo";
+inline constexpr const char* kModule82GroupEntryFrameSprite = "dev_select_frame";
+// The action popup a tap on a player's portrait opens.
+inline constexpr const char* kModule82TargetPopupName = "TargetPlayerPopup";
 inline constexpr const char* kModule82RouteMarkerName = "PkModePanel";
 inline constexpr const char* kModule82ListOneHolder = "Module82ListOne";
 inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
@@ -87,9 +122,11 @@ inline constexpr const char* kModule82PanelSprite = "dev_panel";
 inline constexpr const char* kModule82PortraitFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule82BarBackSprite = "dev_bar_bg";
 inline constexpr const char* kModule82BarFillSprite = "dev_bar_fill";
+// The menu toggle while the rows are out and while they are folded away,
+// and the menu counter's object.
 inline constexpr const char* kModule82ToggleSprite = "dev_arrow";
-// The toggle while the rows are folded away.
 inline constexpr const char* kModule82ToggleFoldedSprite = "dev_arrow_closed";
+inline constexpr const char* kModule82CounterName = "Module82MenuCounter";
 // The menu's buttons: the sprite prefix before a button's name and the
 // second sprite every button carries; the auto group's object.
 inline constexpr const char* kModule82ButtonSpritePrefix = "dev_entry_";
@@ -99,8 +136,18 @@ inline constexpr const char* kModule82AutoGroupName = "Module82AutoGroup";
 // slid away.
 inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
 inline constexpr const char* kModule82SlideInSprite = "dev_arrow_in";
-inline constexpr const char* kModule82AutoOffSprite = "dev_button_normal";
-inline constexpr const char* kModule82AutoOnSprite = "dev_button_selected";
+inline constexpr const char* kModule82AutoOffSprite = "dev_check_off";
+inline constexpr const char* kModule82AutoOnSprite = "dev_check_on";
+inline constexpr const char* kModule82TabSprite = "dev_tab";
+inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
+// The side panel's main slot and ring slots, the bundle and kind of its
+// value icons (a sprite named by the value) and its atlas.
+inline constexpr const char* kModule82SidePanelMainSprite = "dev_check_off";
+inline constexpr const char* kModule82SidePanelRingSprite = "dev_select_frame";
+inline constexpr const char* kModule82SidePanelValueBundle = "Module93Window";
+inline constexpr const char* kModule82SidePanelValueKind = "ui";
+inline constexpr const char* kModule82SidePanelAtlasName = "module82panel";
+inline constexpr const char* kModule82SidePanelAtlasFolder = "ui";
 // The status table's keys (status id + suffix: the icon, the text, the
 // countdown entry) and the folders of the status icons and the portraits;
 // the table itself is the game's status table.
@@ -108,8 +155,7 @@ inline constexpr const char* kModule82StatusIconKeySuffix = ".icon";
 inline constexpr const char* kModule82StatusTextKeySuffix = ".text";
 inline constexpr const char* kModule82StatusCountdownKeySuffix = ".countdown";
 inline constexpr const char* kModule82StatusIconPathPrefix = "icon/status/";
-inline constexpr const char* kModule82PortraitPathPrefix = "icon/portrait/";
-inline constexpr const char* kModule82TabSprite = "dev_tab";
+inline constexpr const char* kModule82AltPortraitPathPrefix = "icon/portrait/";
 // The entry button bar: its object (and its child's) name, the prefix of
 // every entry's name (prefix + the id FindEntry is given), the entry ids in
 // slot order with their icons, the cells' frames, the icon's object name,
@@ -156,7 +202,6 @@ inline constexpr const char* kModule82MenuLevelPath = "level";
 inline constexpr const char* kModule82MenuKindPath = "kind";
 inline constexpr const char* kModule82MenuIconPath = "icon";
 // Texts.
-inline constexpr const char* kModule82TextPowerCaption = "module82.power";
 inline constexpr const char* kModule82TextLevelPrefix = "module82.level_prefix";
 inline constexpr const char* kModule82TextPercentSuffix = "module82.percent";
 inline constexpr const char* kModule82TextZeroHealth = "module82.zero";
@@ -164,7 +209,6 @@ inline constexpr const char* kModule82TextTabOne = "module82.tab1";
 inline constexpr const char* kModule82TextTabTwo = "module82.tab2";
 inline constexpr const char* kModule82TextTabThree = "module82.tab3";
 inline constexpr const char* kModule82TextTabFour = "module82.tab4";
-inline constexpr const char* kModule82TextAuto = "module82.auto";
 
 // ---------------------------------------------------------------- Module81 (the mailbox)
 // What Module68's arena switch and the arena's match replies (Module68's and

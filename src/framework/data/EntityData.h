@@ -141,6 +141,9 @@ public:
     std::optional<std::string> ConfigText1, ConfigText2, ConfigText3, ConfigText4;
     // True at construction; the actor's row may clear it.
     bool enabledFlag = true;
+    // The portrait picture of an entity that is no player (its configuration
+    // row names it); none: the entity has no portrait.
+    std::optional<std::string> PortraitKey;
     // The guild a tagged entity belongs to (its name line compares it with
     // the own guild); players keep theirs with their group record.
     std::optional<std::string> GuildName;

@@ -89,6 +89,8 @@ public:
     int32_t deathStyle = 1;
     // Not 0: the HUD shows the actor in its alternative target frame.
     int32_t altFrameKind = 0;
+    // Set: the HUD's target frame stays hidden while it shows this actor.
+    bool frameHidden = false;
     std::shared_ptr<ActionRecord> currentAction;
     // The cast the actor plays (the server reported it).
     std::shared_ptr<SkillRequest> currentCast;

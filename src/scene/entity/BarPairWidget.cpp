@@ -27,8 +27,8 @@ void BarPairWidget::Start() {
             firstBar->transform()->SetLocalPosition(engine::Vector3(-4, 7, 1));
             firstBar->SetDepth(-1);
         }
-        if (pendingFirst_) SetFirst(pendingFirst_->first, pendingFirst_->second);
-        pendingFirst_.reset();
+        // A value set before the bar was built shows now.
+        if (hasFirst_) Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
         return;
     }
     if (auto* t = root->transform()->Find(names::kBarPairFirstSprite))
@@ -61,12 +61,22 @@ void BarPairWidget::Apply(uikit::UIAtlasSprite* bar, double current, double maxi
 }
 
 void BarPairWidget::SetFirst(int32_t current, int32_t maximum) {
-    if (!firstBar && build) pendingFirst_ = std::make_pair(current, maximum);
-    Apply(firstBar.get(), double(current), double(maximum), firstFullWidth);
+    first_ = double(current);
+    firstMaximum_ = double(maximum);
+    hasFirst_ = true;
+    Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
 }
 
 void BarPairWidget::SetSecond(int64_t current, int64_t maximum) {
-    Apply(secondBar.get(), double(current), double(maximum), secondFullWidth);
+    second_ = double(current);
+    secondMaximum_ = double(maximum);
+    hasSecond_ = true;
+    Apply(secondBar.get(), second_, secondMaximum_, secondFullWidth);
+}
+
+void BarPairWidget::SyncBars(bool) {
+    if (hasFirst_) Apply(firstBar.get(), first_, firstMaximum_, firstFullWidth);
+    if (hasSecond_) Apply(secondBar.get(), second_, secondMaximum_, secondFullWidth);
 }
 
 void BarPairWidget::SetFull() {

@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <utility>
 
 #include "engine/core/Component.h"
@@ -29,6 +28,8 @@ public:
     int32_t firstFullWidth = 68;
     int32_t secondFullWidth = 77;
     float lastWidth = 0;
+    // The entity the bars show, kept for the owner (0: none).
+    int64_t EntityId = 0;
 
     void Start() override;
     void SetFullWidths(int32_t first, int32_t second) {
@@ -40,13 +41,16 @@ public:
     void SetSecond(int64_t current, int64_t maximum);
     // Both bars at their fixed full widths (70 and 75).
     void SetFull();
+    // Lays both bars out again from the values they were last given.
+    void SyncBars(bool flag);
 
     // The width of a bar for a value: the ratio is capped at 1 (a maximum
     // of 0 gives the full bar for a positive value, none otherwise).
     static float WidthFor(double current, double maximum, int32_t fullWidth);
 
 private:
-    std::optional<std::pair<int32_t, int32_t>> pendingFirst_;
+    double first_ = 0, firstMaximum_ = 0, second_ = 0, secondMaximum_ = 0;
+    bool hasFirst_ = false, hasSecond_ = false;
     void Apply(uikit::UIAtlasSprite* bar, double current, double maximum, int32_t fullWidth);
 };
 

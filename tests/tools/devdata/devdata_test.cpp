@@ -186,7 +186,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task");
+        "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
