@@ -3370,9 +3370,11 @@ void MiniMapWidget::RefreshMap() {
     int32_t mapId = 0;
     const std::string& key = framework::SceneMath::MapIdText;
     std::from_chars(key.data(), key.data() + key.size(), mapId);
-    const std::string number = std::to_string(ui::ConfigLookup::IntById(mapId));
-    mapImage->SetTextureName(framework::AssetPaths::SimplePath(std::string(n::kModule83MapImagePrefix) + number +
-                                                               n::kModule83MapImageSuffix));
+    // The map's picture where Module83's map panel finds it: its own
+    // download sub-folder.
+    const std::string picture =
+        std::string(n::kModule83MapImagePrefix) + std::to_string(ui::ConfigLookup::IntById(mapId));
+    mapImage->SetTextureName(framework::AssetPaths::SubFolderPath(picture, picture + n::kModule83MapImageSuffix));
 }
 
 Vector3 MiniMapWidget::MarkerPosition(Vector2 mapPoint) const {
