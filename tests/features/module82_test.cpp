@@ -296,6 +296,24 @@ protected:
     }
     // The tweens started so far (each slide starts one per part).
     static int32_t Tweens() { return int32_t(tween::TweenEngine::Registry.size()); }
+    // A wolf with a portrait, full health, in the scene's registry (the frame
+    // takes only an actor with a portrait, and an entity of the scene).
+    struct Wolf {
+        std::shared_ptr<scene::ActorData> data;
+        std::shared_ptr<scene::ActorEntity> entity;
+    };
+    static Wolf AddWolf() {
+        auto plain = std::make_shared<scene::ActorData>();
+        plain->EntityId = 77;
+        plain->ExtraText = "狼";
+        plain->PortraitKey = "4004";
+        plain->maxHp = 1000;
+        plain->hp = 1000;
+        auto wolf = std::make_shared<scene::ActorEntity>();
+        wolf->SetEntityData(plain);
+        ui::EntityRegistry::Add(wolf);
+        return {plain, wolf};
+    }
 
     engine::Handle<uikit::UIRenderPanel> root_;
     engine::Handle<engine::GameObject> anchors_[6];
@@ -406,16 +424,7 @@ TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTh
     Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
     EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
 
-    auto plain = std::make_shared<scene::ActorData>();
-    plain->EntityId = 77;
-    plain->ExtraText = "狼";
-    // The frame takes only an actor with a portrait.
-    plain->PortraitKey = "4004";
-    plain->maxHp = 1000;
-    plain->hp = 1000;
-    auto wolf = std::make_shared<scene::ActorEntity>();
-    wolf->SetEntityData(plain);
-    ui::EntityRegistry::Add(wolf);
+    const auto [plain, wolf] = AddWolf();
     Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
     Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
     Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
@@ -2477,16 +2486,7 @@ TEST_F(Module82Hud, TheTargetsHealthShowsInTheFrameItsRecordNames) {
     EXPECT_EQ(frame->healthBar->layerSprite->GetSpriteName(), scene::entity_names::kHealthEmptyLayer);
     EXPECT_FALSE(frame->gameObject()->activeSelf()) << "no health left";
 
-    auto plain = std::make_shared<scene::ActorData>();
-    plain->EntityId = 77;
-    plain->ExtraText = "狼";
-    plain->PortraitKey = "4004";
-    plain->maxHp = 1000;
-    plain->hp = 1000;
-    // The frame shows an entity of the scene only.
-    auto wolf = std::make_shared<scene::ActorEntity>();
-    wolf->SetEntityData(plain);
-    ui::EntityRegistry::Add(wolf);
+    const auto plain = AddWolf().data;
     Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
     engine::test::Step();  // the gauge builds its bars when it starts
     ASSERT_TRUE(hud_->targetFrame->gauge && hud_->targetFrame->gauge->firstBar);
