@@ -6,6 +6,7 @@
 // map panel with its markers and the world map with its prompt.
 #include <memory>
 
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -57,26 +58,7 @@ struct ArrivalFake : IModule83Arrival {
     int32_t CurrentMapValue() override { return 1001; }
 };
 
-// The development resources as the client's downloaded ones, while it lives.
-// Pictures and atlases load while the loader ticks.
-struct DevResources {
-    template <class F>
-    static auto Loading(F done) {
-        return [done] {
-            framework::ResourceLoader::Instance().Tick();
-            return done();
-        };
-    }
-    engine::RuntimePlatform platform = engine::Application::platform();
-    DevResources() {
-        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-    }
-    ~DevResources() {
-        engine::Application::SetPlatform(platform);
-        engine::Application::SetPersistentDataPath("");
-    }
-};
+using support::DevResources;
 
 // The module's atlas decoded as the client decodes it.
 struct SkinAtlasDecoder : framework::IAtlasDecoder {

@@ -5,6 +5,7 @@
 // list, selects the active model, and switches it off or activates another.
 #include <map>
 
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -55,26 +56,7 @@ protected:
     }
 };
 
-// The development resources as the client's downloaded ones, while it lives.
-// Bundles load while the loader ticks.
-struct DevResources {
-    template <class F>
-    static auto Loading(F done) {
-        return [done] {
-            framework::ResourceLoader::Instance().Tick();
-            return done();
-        };
-    }
-    engine::RuntimePlatform platform = engine::Application::platform();
-    DevResources() {
-        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
-    }
-    ~DevResources() {
-        engine::Application::SetPlatform(platform);
-        engine::Application::SetPersistentDataPath("");
-    }
-};
+using support::DevResources;
 
 std::string ModelList() {
     std::string models;
