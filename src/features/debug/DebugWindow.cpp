@@ -29,8 +29,10 @@ using ui::UIFactory;
 
 namespace {
 
-std::optional<float> ParseFloat(std::string_view text) {
-    float value = 0;
+// The whole text as a number of type T, or nothing when any of it is not one.
+template <typename T>
+std::optional<T> ParseWhole(std::string_view text) {
+    T value{};
     const char* end = text.data() + text.size();
     if (text.empty()) return std::nullopt;
     auto [ptr, ec] = std::from_chars(text.data(), end, value);
@@ -38,14 +40,8 @@ std::optional<float> ParseFloat(std::string_view text) {
     return value;
 }
 
-std::optional<int32_t> ParseInt(std::string_view text) {
-    int32_t value = 0;
-    const char* end = text.data() + text.size();
-    if (text.empty()) return std::nullopt;
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end) return std::nullopt;
-    return value;
-}
+std::optional<float> ParseFloat(std::string_view text) { return ParseWhole<float>(text); }
+std::optional<int32_t> ParseInt(std::string_view text) { return ParseWhole<int32_t>(text); }
 
 // Every piece between the separators; empty pieces stay.
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
