@@ -4,8 +4,10 @@
 
 #include "boot/UpdateFlow.h"
 #include "boot/start/StartServices.h"
+#include "engine/core/Engine.h"
 #include "engine/core/RegisterTypes.h"
 #include "engine/core/Service.h"
+#include "engine/io/PlayerPrefs.h"
 #include "features/Modules.h"
 #include "features/RegisterTypes.h"
 #include "features/Services.h"
@@ -19,6 +21,7 @@
 #include "tween/RegisterTypes.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/RegisterTypes.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/interact/UIInteractionServices.h"
@@ -58,6 +61,14 @@ std::string UninstalledServicesLine() {
     std::string line;
     for (const std::string& name : engine::UninstalledServices()) line += (line.empty() ? "" : ", ") + name;
     return line.empty() ? line : "services not installed: " + line;
+}
+
+void Quit() {
+    engine::Engine::Reset();
+    ui::EntityRegistry::Clear();
+    ui::EntityRegistry::selectedEntity.reset();
+    ui::EntityRegistry::lastPicked.reset();
+    engine::PlayerPrefs::Save();
 }
 
 }  // namespace app

@@ -40,7 +40,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/io/PlayerPrefs.h"
 #include "engine/io/ServerWait.h"
 #include "engine/scene/Scene.h"
 #include "features/ModuleScenes.h"
@@ -49,7 +48,6 @@
 #include "platform/Microphone.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/state/SceneState.h"
-#include "ui/util/EntityRegistry.h"
 
 namespace {
 
@@ -206,15 +204,7 @@ int main(int argc, char** argv) {
     app::FinishInput();
 
     double gameTime = engine::Time::time();
-    // Quitting destroys the scene, with OnDisable / OnDestroy as usual.
-    engine::Engine::Reset();
-    // The entities go while the channels they listen on are still there:
-    // the registry's table and the entities its statics hold.
-    ui::EntityRegistry::Clear();
-    ui::EntityRegistry::selectedEntity.reset();
-    ui::EntityRegistry::lastPicked.reset();
-    // As the engine does on quit: preferences set during the run are kept.
-    engine::PlayerPrefs::Save();
+    app::Quit();
     std::printf("client: ran %d frames (%.2f s of game time)\n", frames, gameTime);
     int status = app::FinishMainJob();
     if (status == 0 && (!shotOk || app::InputFailed())) status = 1;

@@ -10,8 +10,14 @@
 // "edge values: N ids, D deliveries, F failed"; the status is 0 when none
 // failed, 1 otherwise.
 //
+// With --one-process every id runs in this process, one after the other,
+// as a server would send them all to one client, and the run then quits as
+// the program does (the scene destroyed, then the statics at exit): the
+// status is 0 only when all of that ends normally.
+//
 //   --from A --to B   only the ids from A to B (both included)
 //   --frames N        frames after each delivery (1..100; 3)
+//   --one-process     every id in this process, then the program's quit
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +30,7 @@
 #include <unistd.h>
 
 #include "../support/MainSceneHarness.h"
+#include "app/Startup.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Display.h"
 #include "net/Message.h"
@@ -98,9 +105,15 @@ void Replay(const net::MessageType& type, long frames) {
 
 int main(int argc, char** argv) {
     long from = 0, to = 1L << 30, frames = 3;
+    bool oneProcess = false;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (i + 1 >= argc) Fail("unknown option or one without a value: '" + a + "' (--from A, --to B, --frames N)");
+        if (a == "--one-process") {
+            oneProcess = true;
+            continue;
+        }
+        if (i + 1 >= argc)
+            Fail("unknown option or one without a value: '" + a + "' (--from A, --to B, --frames N, --one-process)");
         if (a == "--from")
             from = Number("--from", argv[++i], 0, 1L << 30);
         else if (a == "--to")
@@ -108,7 +121,7 @@ int main(int argc, char** argv) {
         else if (a == "--frames")
             frames = Number("--frames", argv[++i], 1, 100);
         else
-            Fail("unknown option '" + a + "' (--from A, --to B, --frames N)");
+            Fail("unknown option '" + a + "' (--from A, --to B, --frames N, --one-process)");
     }
     const std::filesystem::path devdata = DEVDATA_DIR;
     if (!std::filesystem::exists(devdata / "res" / "map")) Fail("no development sample in " + devdata.string());
@@ -116,6 +129,18 @@ int main(int argc, char** argv) {
     engine::Display::SetRasterEnabled(false);
 
     int ids = 0, failed = 0;
+    if (oneProcess) {
+        for (const net::MessageType* type : support::HandledTypes()) {
+            if (type->messageId < from || type->messageId > to) continue;
+            ++ids;
+            Replay(*type, frames);
+        }
+        std::printf("edge values: %d tables, %d ids, %d deliveries in one process; quitting\n", tables, ids,
+                    ids * kEdges * 2);
+        std::fflush(stdout);
+        app::Quit();
+        return 0;
+    }
     for (const net::MessageType* type : support::HandledTypes()) {
         if (type->messageId < from || type->messageId > to) continue;
         ++ids;

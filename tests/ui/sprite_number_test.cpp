@@ -1,6 +1,7 @@
 // The digit-sprite number (layout, re-use, symbol, values before start),
 // the countdown banner on the one-second timer, the texture view and the
 // model animator's state encoding.
+#include <limits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -191,6 +192,15 @@ TEST_F(Numbers, CountdownBannerCountsDownAndClosesAfterZero) {
     timer->Fire();
     EXPECT_FALSE(ui::TimedSpriteNumber::Exists());
     EXPECT_EQ(timer->EntryCount(), 0);
+}
+
+TEST_F(Numbers, CountdownBannerGivenTheLowestCountClosesAtTheFirstTick) {
+    ui::UIAssets::SetSlot8(atlas.get());
+    ui::TimedSpriteNumber* banner = ui::TimedSpriteNumber::Instance();
+    banner->Show(std::numeric_limits<int32_t>::min(), "", 150, 44, true);
+    engine::test::Step(2);
+    framework::EventChannels::GetTimer(framework::kSecondTimerName)->Fire();
+    EXPECT_FALSE(ui::TimedSpriteNumber::Exists());
 }
 
 TEST_F(Numbers, ShowingOneWithoutCountdownHidesNumberAndTexture) {

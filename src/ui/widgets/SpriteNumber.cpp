@@ -190,14 +190,14 @@ void TimedSpriteNumber::Show(int32_t newValue, const std::string& newTexture, in
 }
 
 void TimedSpriteNumber::OnTick() {
-    const int32_t before = value;
-    value = before - 1;
-    if (before <= 0) {
+    // A count the server gave below zero ends at once, as zero does.
+    if (value <= 0) {
         value = 0;
         framework::EventChannels::GetTimer(framework::kSecondTimerName)->Remove(TickListener(this));
         Close();
         return;
     }
+    --value;
     if (!number) return;
     number->SetNumber(value, "");
     PlaceTexture(value);
