@@ -16,6 +16,7 @@
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Texture.h"
 
 namespace {
 
@@ -99,6 +100,39 @@ TEST_F(BundleBudget, ManyAssetsNamingOneFileShareOneCopy) {
     // The one copy and the list of handles.
     EXPECT_LT(meter.Peak(), kTotal);
     EXPECT_EQ(log.Count(engine::LogType::Error), 0);
+}
+
+// A picture of one colour: a file of a few KiB whatever its size.
+std::vector<uint8_t> PictureBundle(int side) {
+    const std::vector<engine::Color32> pixels(size_t(side) * size_t(side), engine::Color32(40, 80, 120, 255));
+    BundleWriter w("picture");
+    EXPECT_TRUE(w.Add("p", AssetType::Texture, engine::image::EncodePNG(pixels.data(), side, side, side, 4)));
+    std::string error;
+    std::vector<uint8_t> zip = w.Write(&error);
+    EXPECT_FALSE(zip.empty()) << error;
+    return zip;
+}
+
+TEST_F(BundleBudget, APictureCountsItsDecodedPixelsAndIsRefusedBeforeDecoding) {
+    // 256 x 256: 512 KiB in the texture's two copies, within the 1 MiB.
+    Handle<AssetBundle> small = AssetBundle::LoadFromMemory(PictureBundle(256));
+    ASSERT_TRUE(small);
+    ASSERT_TRUE(small->LoadAsset("p"));
+    EXPECT_GE(AssetBundle::HeldBytes(), uint64_t(256 * 256 * 4 * 2));
+    small->Unload(true);
+
+    // 1024 x 1024 from a file of a few KiB: 8 MiB decoded, refused from the
+    // image's header, with its memory never taken.
+    const std::vector<uint8_t> zip = PictureBundle(1024);
+    ASSERT_LT(zip.size(), kPerAsset);
+    Handle<AssetBundle> big = AssetBundle::LoadFromMemory(zip);
+    ASSERT_TRUE(big);
+    engine::test::LogCapture log;
+    support::PeakMeter meter;
+    EXPECT_FALSE(big->LoadAsset("p"));
+    EXPECT_LT(meter.Peak(), zip.size() + kSlack);
+    EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+    EXPECT_LE(AssetBundle::HeldBytes(), kTotal);
 }
 
 TEST_F(BundleBudget, BundlesPastTheLimitsDoNotLoad) {

@@ -211,6 +211,7 @@ struct BundleEntry {
     uint64_t size = 0;
     Handle<Object> made;
     bool counted = false;  // in the bundle's made list
+    uint64_t held = 0;     // what the made asset holds, as the budget counts it
 };
 
 struct AssetBundle::Impl {
@@ -248,7 +249,7 @@ uint64_t AssetBundle::HeldBytes() {
             if (!e.made) e.counted = false;
             return !e.counted;
         });
-        for (size_t i : impl.madeList) impl.madeBytes += impl.entries[i].size;
+        for (size_t i : impl.madeList) impl.madeBytes += impl.entries[i].held;
         held += impl.bytes.size() + impl.madeBytes;
     }
     return held;
@@ -512,6 +513,18 @@ std::optional<AssetType> AssetBundle::TypeOf(std::string_view name) const {
     return impl_->entries[size_t(i)].type;
 }
 
+// What an asset made from the entry's file `bytes` holds, as the budget
+// counts it: the file's bytes, and for a picture its decoded pixels in the
+// texture's two copies, for a sound the bound of its decoded samples.
+static uint64_t HeldOnceMade(const BundleEntry& e, std::span<const uint8_t> bytes) {
+    if (e.type == AssetType::Texture) {
+        int w = 0, h = 0;
+        if (image::Dimensions(bytes, w, h)) return e.size + uint64_t(w) * uint64_t(h) * 4 * 2;
+    }
+    if (e.type == AssetType::Audio) return e.size + e.size * 4;
+    return e.size;
+}
+
 Handle<Object> AssetBundle::Make(size_t index) {
     BundleEntry& e = impl_->entries[index];
     if (e.made) return e.made;
@@ -533,6 +546,11 @@ Handle<Object> AssetBundle::Make(size_t index) {
         Debug::LogError(prefix + why);
         return {};
     }
+    // What the asset will hold once made, checked before it is made: a
+    // picture's decoded pixels (two copies, see Texture2D), a sound's
+    // samples (at most four bytes of samples for each byte of its file).
+    const uint64_t held = HeldOnceMade(e, bytes);
+    if (held > e.size && !Fits(held, e.name)) return {};
     AssetFile file{e.name, e.file, e.type, bytes, &bytes};
     std::shared_ptr<Object> obj;
     try {
@@ -549,8 +567,11 @@ Handle<Object> AssetBundle::Make(size_t index) {
     impl_->madeFromFile[e.index] = index;
     if (!e.counted) {
         e.counted = true;
+        e.held = held;
+        if (const auto* clip = dynamic_cast<const AudioClip*>(obj.get()))
+            e.held = e.size + clip->data().size() * sizeof(float);
         impl_->madeList.push_back(index);
-        impl_->madeBytes += e.size;
+        impl_->madeBytes += e.held;
     }
     Assets::Adopt(std::move(obj), GetInstanceID());
     return e.made;

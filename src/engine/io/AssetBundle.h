@@ -22,8 +22,9 @@
 // within bounds); a bad bundle loads as null with the reason.
 //
 // What the loaded bundles hold in memory has a budget (MemoryBudget): no
-// asset file above the per-asset limit, and the archives together with the
-// files of the assets made from them no more than the total. Whatever would
+// asset file above the per-asset limit, and the archives together with
+// what the assets made from them hold (a picture's decoded pixels, a
+// sound's samples) no more than the total. Whatever would
 // pass it is refused with a log line before its memory is taken: a bundle
 // whose archive, or one of whose assets, does not fit does not load, and an
 // asset that would pass the total is not made.
@@ -156,15 +157,20 @@ public:
     static constexpr size_t kMaxManifestBytes = size_t(1) << 20;
     static constexpr size_t kMaxAssetBytes = size_t(64) << 20;
     static constexpr size_t kMaxAssets = 10000;
-    // The default total of the budget.
-    static constexpr size_t kMaxHeldBytes = size_t(512) << 20;
+    // The default total of the budget: with the program's own memory (about
+    // 260 MB resident at its peak, its libraries and the renderer's included)
+    // and a picture's decoding at the budget's edge (its pixels twice more
+    // for a moment), the client stays under 512 MB.
+    static constexpr size_t kMaxHeldBytes = size_t(160) << 20;
 
     // The memory budget of all loaded bundles: `perAsset` bytes for one
     // asset's file, `total` bytes for the archives (read into memory to
-    // open them) and the files of the assets made from them, counted while
-    // the asset lives and its bundle is loaded (an asset that outlives an
-    // Unload(false) counts no more). A file named by several assets counts
-    // once for each asset made from it: each has its own copy.
+    // open them) and what the assets made from them hold, counted while the
+    // asset lives and its bundle is loaded (an asset that outlives an
+    // Unload(false) counts no more): an asset's file, and for a picture its
+    // decoded pixels in both of the texture's copies (from the image's
+    // header, before it is decoded), for a sound its decoded samples. Assets
+    // that name one file with one type share one object and count once.
     struct MemoryBudget {
         uint64_t perAsset = kMaxAssetBytes;
         uint64_t total = kMaxHeldBytes;

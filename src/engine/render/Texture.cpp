@@ -125,6 +125,17 @@ std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int
     return out;
 }
 
+bool image::Dimensions(std::span<const uint8_t> bytes, int& width, int& height) {
+    if (bytes.empty() || bytes.size() > size_t(INT_MAX)) return false;
+    // The header reader builds the Huffman tables it meets before the size.
+    if (!JpegHuffmanTablesFit(bytes.data(), bytes.size())) return false;
+    int comp = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), int(bytes.size()), &width, &height,
+                               &comp))
+        return false;
+    return SizeOk(width, height);
+}
+
 bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& error) {
     if (bytes.empty()) {
         error = "no image data";

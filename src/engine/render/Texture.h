@@ -169,6 +169,9 @@ struct Decoded {
 };
 // PNG or JPEG (anything stb_image reads); false with `error` set otherwise.
 bool Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& error);
+// The size an image's header gives, without decoding it; false when the
+// bytes are no image Decode reads or the size is outside 1..kMaxSize.
+bool Dimensions(std::span<const uint8_t> bytes, int& width, int& height);
 }  // namespace image
 
 }  // namespace engine
