@@ -1,5 +1,5 @@
 // The developer commands typed into the chat reach what the client
-// installs: the device overlay, the scene tree viewer and the quest
+// installs: the performance monitor, the scene tree viewer and the quest
 // registry's dump; the update log's word changes nothing.
 #include <string>
 #include <vector>
@@ -12,19 +12,15 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugWindow.h"
-#include "features/debug/DeviceInfoOverlay.h"
 #include "features/debug/SceneTreeViewer.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/QuestViews.h"
-#include "framework/connection/DeviceInfo.h"
 #include "framework/mvc/Services.h"
 #include "scene/dev/DeveloperTools.h"
-#include "scene/main/SessionGlobals.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
-#include "uikit/text/UILabel.h"
 
 using namespace features;
 
@@ -48,7 +44,6 @@ protected:
     void TearDown() override {
         engine::Debug::RemoveListener(logId_);
         scene::DeveloperSettings::Enabled = false;
-        DeviceInfoOverlay::instance = {};
         Module94Registry::ResetForTests();
         ui::GameObjectUtil::ResetCache();
         engine::test::Shutdown();
@@ -71,24 +66,15 @@ protected:
 
 }  // namespace
 
-TEST_F(DeveloperCommandsInTheClient, TheDeviceOverlayShowsTheDevicesValuesAboveTheWindows) {
-    // The device's values live in the session's values.
-    engine::ScopedService<framework::ISessionValues> values(&scene::SessionGlobals::Service());
-    framework::DeviceInfo::SetDeviceModel(std::string("Dev Phone"));
+TEST_F(DeveloperCommandsInTheClient, TheDeviceCommandShowsThePerformanceMonitor) {
+    struct Monitor final : IPerformanceMonitorView {
+        int shown = 0;
+        void ShowMonitor() override { ++shown; }
+    } monitor;
+    engine::ScopedService<IPerformanceMonitorView> slot(&monitor);
     scene::DeveloperCommands::Run("deviceinfo");
-    DeviceInfoOverlay* overlay = DeviceInfoOverlay::instance.get();
-    ASSERT_NE(overlay, nullptr);
-    EXPECT_TRUE(overlay->shown);
-    EXPECT_EQ(overlay->transform()->parent(), uiRoot_->transform());
-    EXPECT_EQ(overlay->transform()->localPosition(), engine::Vector3(-345, 322, 0));
-    EXPECT_EQ(overlay->panel->GetDepth(), DeviceInfoOverlay::kDepth);
-    EXPECT_NE(overlay->label->GetText().find("model: Dev Phone"), std::string::npos) << overlay->label->GetText();
-    // A second command shows the same overlay again.
-    overlay->gameObject()->SetActive(false);
     scene::DeveloperCommands::Run("deviceinfo");
-    EXPECT_EQ(DeviceInfoOverlay::instance.get(), overlay);
-    EXPECT_TRUE(overlay->gameObject()->activeSelf());
-    scene::SessionGlobals::Reset();
+    EXPECT_EQ(monitor.shown, 2);
 }
 
 TEST_F(DeveloperCommandsInTheClient, TheDeveloperPanelIsTheSceneTreeViewerUnderTheSceneRoot) {

@@ -40,9 +40,11 @@
 #include "features/guide/GuideNames.h"
 #include "features/itempanel/EntryDetailPanel.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
+#include "features/module24/Module24.h"
 #include "features/module24/Module24Data.h"
 #include "features/module27/Module27.h"
 #include "features/module29/Module29.h"
@@ -83,6 +85,7 @@
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSignal.h"
+#include "features/requesthub/HubStatsPanel.h"
 #include "features/settings/EntityDisplayFilter.h"
 #include "features/settings/GameSettings.h"
 #include "features/text/TextFilter.h"
@@ -135,6 +138,7 @@
 #include "scene/state/TextItem.h"
 #include "tween/TweenEngine.h"
 #include "ui/RegisterTypes.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -147,9 +151,11 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
@@ -159,6 +165,7 @@
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -2069,7 +2076,11 @@ TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillBut
 }
 
 TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
+    // The layer parent the loading overlay goes under, found by its name.
+    auto layerParent = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    layerParent->SetName(ui::GameObjectUtil::kFixedNames[6]);
     WaitBlocker* first = WaitBlocker::Instance();
+    EXPECT_EQ(first->transform()->parent(), layerParent->transform());
     EXPECT_EQ(WaitBlocker::Instance(), first);
     engine::Object::DestroyImmediate(first->gameObject());
     WaitBlocker* second = WaitBlocker::Instance();
@@ -2080,18 +2091,53 @@ TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
     ASSERT_TRUE(collider);
     EXPECT_EQ(collider->size(), engine::Vector3(1500, 1000, 0));
     EXPECT_EQ(second->square->transform()->localPosition(), engine::Vector3(0, 40, 0));
+    EXPECT_EQ(second->label->GetEffectDistance(), ui::TextStyle::EffectDistance);
+}
+
+// The level bar stands on the bottom-centre anchor at the UI's scale; its
+// fill is a plain sprite of the first shared atlas, as wide as the own
+// character's share of its level's need.
+TEST_F(Module82Hud, TheLevelBarTakesTheUiScaleAndFillsFromTheLevelTable) {
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule82LevelTable,
+                                                         framework::Json::Deserialize(R"({"10": [1000], "max": 100})"));
+    framework::DataManager::Instance().LocalPlayer->Field18 = 500;
+    if (auto* old = engine::FindObjectOfType<Module82PlayerInfo>(true).get())
+        engine::Object::DestroyImmediate(old->gameObject());
+    framework::SceneContext::UiScale = 1.5f;
+    Module82PlayerInfo* bar = Module82PlayerInfo::Instance();
+    framework::SceneContext::UiScale = 1.0f;
+    EXPECT_EQ(bar->transform()->parent(), ui::HudScreenAnchors::BottomCentreAnchor->transform());
+    EXPECT_EQ(bar->transform()->localScale(), engine::Vector3(1.5f, 1.5f, 1.5f));
+    EXPECT_EQ(bar->transform()->localPosition(), engine::Vector3(0, -6, 0));
+    engine::test::Step();
+    ASSERT_TRUE(bar->fill);
+    EXPECT_EQ(bar->fill->GetAtlas(), ui::UIAssets::GetAtlasA());
+    EXPECT_FALSE(bar->fill->gameObject()->GetComponent<engine::BoxCollider>()) << "a sprite, no button";
+    EXPECT_EQ(bar->fill->GetWidth(), 545);
+    EXPECT_EQ(bar->fill->GetHeight(), 7);
 }
 
 TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
     EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");
     EXPECT_EQ(PerformanceMonitor::ExpandedLine(30, 33.333f, 12.54, 16000), "FPS 30.0  33.3ms  12.5MB / 16000MB");
+    // The device's figures: in use is the total less the free memory.
+    EXPECT_EQ(PerformanceMonitor::DeviceLine(30, 33.333f, 3000, 1200), "FPS 30.0  33.3ms  1800MB / 3000MB");
 }
 
 TEST_F(Module82Hud, ThePerformanceMonitorStartsExpandedAndTwoTapsComeBack) {
+    ui::GameObjectUtil::ResetCache();
+    auto second = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    second->SetName(ui::GameObjectUtil::kFixedNames[5]);
     PerformanceMonitor* monitor = PerformanceMonitor::Instance();
+    EXPECT_EQ(monitor->transform()->parent(), second->transform());
+    EXPECT_EQ(monitor->transform()->localPosition(), engine::Vector3(-345, 322, 0));
     monitor->Show();
     engine::test::Step();
     ASSERT_TRUE(monitor->label);
+    EXPECT_EQ(monitor->label->GetEffectDistance(), ui::TextStyle::EffectDistance);
+    ASSERT_TRUE(monitor->toggle);
+    EXPECT_EQ(monitor->toggle->GetWidth(), 75);
+    EXPECT_EQ(monitor->toggle->transform()->localPosition(), engine::Vector3(214, -93, 0));
     // Expanded: the memory in use (this process holds some) and the device's.
     EXPECT_NE(monitor->label->GetText().find("MB / "), std::string::npos) << monitor->label->GetText();
     // Each tap asks for the diagnostic window; no window of that name is
@@ -2103,7 +2149,9 @@ TEST_F(Module82Hud, ThePerformanceMonitorStartsExpandedAndTwoTapsComeBack) {
     monitor->OnToggle(nullptr);
     EXPECT_TRUE(monitor->expanded);
     EXPECT_NE(monitor->label->GetText().find("MB / "), std::string::npos);
-    EXPECT_EQ(monitor->toggle->GetSpriteName(), features::names::kModule82AutoOnSprite);
+    EXPECT_EQ(monitor->toggle->spriteName, features::names::kModule82AutoOnSprite);
+    engine::test::Step();
+    EXPECT_EQ(monitor->toggle->GetBackground()->GetSpriteName(), features::names::kModule82AutoOnSprite);
     ASSERT_EQ(opened.entries.size(), 2u);
     EXPECT_EQ(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
               PerformanceMonitor::kDetailWindow);
@@ -2876,7 +2924,13 @@ std::shared_ptr<Module68Result> SampleBattle() {
     battle->First.BarAMax = 1000;
     battle->Second.Name = "雪见";
     Module68Data::CurrentResult = battle;
+    // The arena's flag, as the map entry raises it on the battle maps.
+    scene::SceneState::Map30101Flag = true;
     return battle;
+}
+void EndBattle() {
+    Module68Data::CurrentResult.reset();
+    scene::SceneState::Map30101Flag = false;
 }
 }  // namespace
 
@@ -2901,7 +2955,7 @@ TEST_F(Module82Hud, TheBattleBarStandsInForTheHiddenHudAndCountsIntoTheSecondPha
     EXPECT_EQ(bar->shownCount, 30);
     hud_->ShowHud();
     EXPECT_FALSE(hud_->compactBar);
-    Module68Data::CurrentResult.reset();
+    EndBattle();
 }
 
 // Module68's arena switch and the match replies reach the HUD by its own
@@ -2932,7 +2986,7 @@ TEST_F(Module82Hud, TheArenaSwitchAndTheMatchRepliesDriveTheBattleBar) {
     EXPECT_FALSE(hud_->hidden);
     EXPECT_TRUE(hud_->bottomExpanded);
     EXPECT_FALSE(hud_->compactBar);
-    Module68Data::CurrentResult.reset();
+    EndBattle();
 }
 
 // Entering the arena again while the battle bar is shown starts its
@@ -2952,7 +3006,62 @@ TEST_F(Module82Hud, TheArenaEntryRestartsTheShownBattleBarsCountdown) {
     EXPECT_EQ(bar->count, 3);
     EXPECT_EQ(bar->shownCount, 3);
     hud_->ShowHud();
-    Module68Data::CurrentResult.reset();
+    EndBattle();
+}
+
+// The battle bar's art is Module68's atlas: sliced background and frame,
+// the right side's own bar sprites, portraits empty until a battle is bound
+// and labels without effect; it binds at its start only with the arena's
+// flag, and on map 50001 only a member of Module46's match counts down.
+TEST_F(Module82Hud, TheBattleBarsPartsComeFromModule68sAtlasAndBindOnTheArena) {
+    auto battle = SampleBattle();
+    battle->First.ValueB = 2;
+    battle->Second.ValueB = 3;
+    scene::SceneState::Map30101Flag = false;
+    hud_->ShowCompactBar(true);
+    engine::test::Step();
+    Module82CompactBar* bar = hud_->compactBar.get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->leftName->GetText(), "") << "no bind without the arena's flag";
+    EXPECT_EQ(bar->leftPortrait->GetSpritePath(), "");
+    ASSERT_NE(ui::GameObjectUtil::GetSlot18(), nullptr);
+    EXPECT_EQ(bar->root->transform()->parent(), ui::GameObjectUtil::GetSlot18()->transform());
+    EXPECT_EQ(bar->background->GetSpritePath(), Module82CompactBar::SpritePath(names::kModule82DuelBackSprite));
+    EXPECT_EQ(bar->frame->GetSpritePath(), Module82CompactBar::SpritePath(names::kModule82DuelFrameSprite));
+    for (ui::GameSprite* sliced : {bar->background.get(), bar->frame.get()})
+        EXPECT_EQ(sliced->GetSpriteType(), uikit::UISpriteType::Sliced);
+    EXPECT_EQ(bar->background->requestedWidth, 1109);
+    EXPECT_EQ(bar->frame->requestedWidth, 1110);
+    EXPECT_EQ(bar->rightMain->spritePath, Module82CompactBar::SpritePath(names::kModule82DuelMainBarSpriteRight));
+    EXPECT_EQ(bar->rightSecond->spritePath, Module82CompactBar::SpritePath(names::kModule82DuelSmallBarSpriteRight));
+    EXPECT_EQ(bar->leftMain->spritePath, Module82CompactBar::SpritePath(names::kModule82DuelMainBarSprite));
+    EXPECT_EQ(bar->leftName->GetEffectStyle(), 0);
+    EXPECT_EQ(bar->leftPercent->GetEffectStyle(), 0);
+    bar->Bind();
+    EXPECT_EQ(bar->leftPortrait->GetSpritePath(),
+              Module82CompactBar::SpritePath(std::string(names::kModule82DuelPortraitFormat) + "2"));
+    EXPECT_EQ(bar->rightPortrait->GetSpritePath(),
+              Module82CompactBar::SpritePath(std::string(names::kModule82DuelPortraitFormatRight) + "3"));
+    EXPECT_EQ(bar->count, 3);
+    // Map 50001: a member of the match counts down, an onlooker does not.
+    framework::DataManager::Instance().LocalPlayer->MapId = 50001;
+    bar->SetVisible(true);
+    bar->count = 0;
+    scene::SceneState::Module46Joined = false;
+    bar->Bind();
+    EXPECT_EQ(bar->count, 0);
+    EXPECT_FALSE(bar->IsInvoking(Module82CompactBar::kTickMethod));
+    scene::SceneState::Module46Joined = true;
+    bar->Bind();
+    EXPECT_EQ(bar->count, 3);
+    EXPECT_TRUE(bar->IsInvoking(Module82CompactBar::kTickMethod));
+    scene::SceneState::Module46Joined = false;
+    // Released, the parts go with their objects.
+    engine::Handle<engine::GameObject> back(bar->background->gameObject());
+    hud_->ShowCompactBar(false);
+    engine::test::Step();
+    EXPECT_FALSE(back);
+    EndBattle();
 }
 
 TEST(Module82TextEntry, OnlyLettersDigitsAndIdeographsAreTypedAndThePlaceholderIsNeverSent) {
@@ -3027,6 +3136,107 @@ TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
         EXPECT_EQ(r.map40005, c.map40005) << c.map << "/" << c.current;
     }
     EXPECT_TRUE(P::RuleFor(30201, 0, false).module69Counter);
+}
+
+// Module03's overlay mode comes and goes as the map panels' Module03 panel:
+// the side panel under the bottom-left anchor, the menu out of its way; when
+// it goes, the menu is back home with its end button as built, and what the
+// side panel took into its frame is back where it was. On maps 40103 and
+// 40113 the side panel stays.
+TEST_F(Module82Hud, Module03sOverlayModeBringsTheSidePanelAndPutsTheMenuBack) {
+    RegisterModule03();
+    InstallModule03Overlay();
+    struct Adopted final : IModule03AdoptedPanels {
+        engine::GameObject* object = nullptr;
+        engine::GameObject* Panel1() override { return nullptr; }
+        engine::GameObject* Panel2() override { return nullptr; }
+        engine::GameObject* Object3() override { return object; }
+    } adopted;
+    auto home = engine::GameObject::Create("AdoptedHome");
+    auto party = ui::UIFactory::AddChildAt(home.get(), 5, 6, 0);
+    adopted.object = party.get();
+    engine::ScopedService<IModule03AdoptedPanels> adoptedSlot(&adopted);
+    IModule03Overlay* overlay = engine::Service<IModule03Overlay>::Find();
+    ASSERT_NE(overlay, nullptr);
+    Module82Ui* tabs = hud_->ui.get();
+    Module82MapPanels* panels = tabs->mapPanels.get();
+    tabs->SetPosition(0, 40, 100);
+    // The end button as a slide leaves it: its other sprite, further right.
+    tabs->slideSpriteOut = false;
+    tabs->slideButton->SetSpriteName(names::kModule82SlideInSprite);
+    tabs->slideButton->transform()->SetLocalPosition(engine::Vector3(Module82Ui::kSlideInX, 0, 0));
+    support::NotificationRecorder sent({names::kModule82MapPanelsMenuVisible});
+
+    overlay->SetOverlayMode(true);
+    engine::test::Step(2);
+    auto* side = dynamic_cast<Module03SidePanel*>(panels->panels[Module82MapPanels::Module03Panel].get());
+    ASSERT_NE(side, nullptr);
+    EXPECT_EQ(side->transform()->parent(), ui::HudScreenAnchors::BottomLeftAnchor->transform());
+    EXPECT_EQ(side->transform()->localPosition(), engine::Vector3(567, 329, 0));
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(-1000, -1000, 0));
+    EXPECT_EQ(party->transform()->parent(), side->root->transform()) << "taken into the frame";
+    overlay->SetOverlayMode(true);
+    EXPECT_EQ(panels->panels[Module82MapPanels::Module03Panel].get(), side) << "one side panel";
+
+    for (const int32_t keep : {40103, 40113}) {
+        framework::DataManager::Instance().LocalPlayer->MapId = keep;
+        overlay->SetOverlayMode(false);
+        EXPECT_TRUE(panels->Shown(Module82MapPanels::Module03Panel)) << keep;
+    }
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+    overlay->SetOverlayMode(false);
+    engine::test::Step(1);
+    EXPECT_FALSE(panels->Shown(Module82MapPanels::Module03Panel));
+    EXPECT_EQ(Module03SidePanel::Current(), nullptr);
+    EXPECT_EQ(party->transform()->parent(), home->transform()) << "given back";
+    EXPECT_EQ(party->transform()->localPosition(), engine::Vector3(5, 6, 0));
+    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(40, 100, 0));
+    EXPECT_EQ(tabs->slideButton->GetSpriteName(), names::kModule82SlideOutSprite);
+    EXPECT_EQ(tabs->slideButton->transform()->localPosition(), engine::Vector3(Module82Ui::kSlideOutX, 0, 0));
+    ASSERT_EQ(sent.entries.size(), 2u);
+    EXPECT_EQ(sent.entries[0].body, engine::Value(false));
+    EXPECT_EQ(sent.entries[1].body, engine::Value(true));
+}
+
+// Map 50201's panel is Module24's countdown panel, at its place.
+TEST_F(Module82Hud, Map50201ShowsModule24sCountdownPanel) {
+    RegisterModule24();
+    Module82MapPanels* panels = hud_->ui->mapPanels.get();
+    framework::DataManager::Instance().LocalPlayer->MapId = 50201;
+    panels->ShowForMap(50201);
+    engine::test::Step(1);
+    auto* panel = dynamic_cast<Module24CountdownPanel*>(panels->panels[Module82MapPanels::Module24Panel].get());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->transform()->localPosition(), engine::Vector3(550, 255, 0));
+    EXPECT_EQ(panel->gameObject()->name(), "MapModule24Panel");
+    EXPECT_TRUE(panel->TimeLabel) << "built";
+    panels->HideAll();
+    engine::test::Step(1);
+    EXPECT_FALSE(panels->Shown(Module82MapPanels::Module24Panel));
+}
+
+// The hub's stats panel takes the quest list's place under the list's
+// parent and gives it back; a second show keeps the one panel.
+TEST_F(Module82Hud, TheHubsStatsPanelTakesTheQuestListsPlace) {
+    auto holder = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto list = ui::UIFactory::AddChildComponent<QuestListPanel>(holder.get(), 0, -50, 0);
+    ASSERT_EQ(QuestListPanel::instance.get(), list.get());
+    Module82MapPanels::SwapHubPanel(true);
+    HubStatsPanel* stats = HubStatsPanel::Instance.get();
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->transform()->parent(), holder->transform());
+    EXPECT_EQ(stats->transform()->localPosition(), engine::Vector3(99, -115, 0));
+    EXPECT_FALSE(list->gameObject()->activeSelf());
+    Module82MapPanels::SwapHubPanel(true);
+    EXPECT_EQ(HubStatsPanel::Instance.get(), stats);
+    Module82MapPanels::SwapHubPanel(false);
+    engine::test::Step(1);
+    EXPECT_FALSE(HubStatsPanel::Instance);
+    EXPECT_TRUE(list->gameObject()->activeSelf());
+    // Without a panel to take away the list is left as it is.
+    list->gameObject()->SetActive(false);
+    Module82MapPanels::SwapHubPanel(false);
+    EXPECT_FALSE(list->gameObject()->activeSelf());
 }
 
 // The quest list is there with the map's first tab only; shown, its clipped

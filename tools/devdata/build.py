@@ -2484,6 +2484,30 @@ def module68_art_sprites(names):
     return rows
 
 
+def module82_duel_sprites(names):
+    """Module82's battle bar in Module68's atlas: the sliced background and
+    frame, the pixel-sized base behind the bars, each side's two bars (the
+    own side's green, the opponent's red) and the portraits of jobs 1 to 4
+    for each side."""
+    gold, dark = (220, 180, 90, 255), (36, 30, 26, 220)
+    rows = [sprite(names["kModule82DuelBackSprite"], "frame", 48, 48, dark, (20, 18, 16, 220), (120, 96, 60, 255),
+                   border=[14, 14, 14, 14], radius=8),
+            sprite(names["kModule82DuelFrameSprite"], "frame", 48, 48, gold, gold, gold,
+                   border=[14, 14, 14, 14], radius=8, thickness=3, hollow=True),
+            sprite(names["kModule82DuelBaseSprite"], "frame", 640, 40, (60, 48, 40, 200), (40, 32, 26, 200),
+                   (120, 96, 60, 255), radius=6)]
+    for key, colour in (("kModule82DuelMainBarSprite", (80, 190, 90, 255)),
+                        ("kModule82DuelSmallBarSprite", (230, 200, 80, 255)),
+                        ("kModule82DuelMainBarSpriteRight", (210, 70, 60, 255)),
+                        ("kModule82DuelSmallBarSpriteRight", (230, 140, 60, 255))):
+        rows.append(sprite(names[key], "solid", 32, 12, colour))
+    for prefix, hue in (("kModule82DuelPortraitFormat", 0), ("kModule82DuelPortraitFormatRight", 1)):
+        for job in range(1, 5):
+            colour = ((90 + 30 * job, 110, 150, 255), (170, 90 + 25 * job, 80, 255))[hue]
+            rows.append(sprite(names[prefix] + str(job), "icon", 64, 64, colour, (250, 240, 220, 255)))
+    return rows
+
+
 def module13_frame_sprites(names):
     """The frames of Module13's second art folder (Module12's panels)."""
     gold = (196, 164, 96, 255)
@@ -2792,6 +2816,8 @@ def build_feature_assets(out, bundletool):
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module82's battle bar: its art in Module68's atlas.
+        (module82_duel_sprites(names), 1024, 256, names["kModule68Folder"], names["kModule68Bundle"]),
         # Module82's name input window: its background picture, 489 x 388.
         ([sprite(names["kModule82NameWindowBackground"], "frame", 489, 388, (64, 52, 40, 245), (38, 30, 24, 245),
                  (210, 176, 100, 255), radius=14)],
@@ -3021,8 +3047,24 @@ def build_config(src, out):
         text = json.dumps(feature_tables[name], ensure_ascii=False, separators=(",", ":"), sort_keys=True)
         write(os.path.join(dst, name + TABLE_SUFFIX), gz(text.encode("utf-8")))
         order.append(name)
+    # Module82's level bar: the progress each level needs, and the highest level.
+    name, table = module82_level_table()
+    if name in order:
+        fail("table %s is both in the table list and Module82's level table" % name)
+    write(os.path.join(dst, name + TABLE_SUFFIX), gz(json.dumps(table, separators=(",", ":")).encode("utf-8")))
+    order.append(name)
     write(os.path.join(dst, "list.gz"), gz(",".join(order).encode("utf-8")))
     return len(order)
+
+
+def module82_level_table():
+    """Module82's level table (the names of Module82Names.h): levels 1 to
+    99, each needing 1000 progress a level ([1000 x level]), and 100 the
+    highest level under the max key."""
+    names = feature_names()
+    table = {str(level): [1000 * level] for level in range(1, 100)}
+    table[names["kModule82LevelTableMaxKey"]] = 100
+    return names["kModule82LevelTable"], table
 
 
 def build_bundle(bdir, target, name, bundletool):

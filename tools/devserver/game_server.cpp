@@ -653,6 +653,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.entityId = 10001;
         record.name = roleOf(s->account).value_or("测试角色");
         record.level = 30;
+        // Two fifths of level 30's need in the level table (tools/devdata).
+        record.experience = 12000;
         // The development map, at a walkable point, with the own character's model.
         record.mapId = scene::names::kDevMapId;
         record.mapX = scene::mainnames::kDevEntryX;

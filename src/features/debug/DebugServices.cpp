@@ -8,7 +8,6 @@
 #include "engine/io/Resources.h"
 #include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
-#include "features/debug/DeviceInfoOverlay.h"
 #include "features/debug/LogCatcher.h"
 #include "features/debug/SceneTreeViewer.h"
 #include "framework/data/DataManager.h"
@@ -56,11 +55,16 @@ public:
     void ShowIndicator(float x, float y) override { scene::ActionIndicator::Instance().ShowAt(true, x, y); }
 };
 
-// The developer commands' overlay of the device's values and the scene
-// tree viewer.
+// The developer commands' frame-rate and memory monitor and the scene tree
+// viewer.
 class DeveloperCommandTargets final : public scene::IDeveloperCommandTargets {
 public:
-    void ShowDeviceInfo() override { DeviceInfoOverlay::Instance()->Show(); }
+    void ShowDeviceInfo() override {
+        if (auto* monitor = engine::Service<IPerformanceMonitorView>::Find())
+            monitor->ShowMonitor();
+        else
+            engine::Debug::LogWarning("debug: no performance monitor to show");
+    }
     void AddDeveloperComponent() override { SceneTreeViewer::Add(ui::GameObjectUtil::FindCached3()); }
 };
 

@@ -8,7 +8,6 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/debug/DebugNames.h"
-#include "features/debug/DeviceInfoOverlay.h"
 #include "features/debug/PacketLogConsole.h"
 #include "features/messages/MainConnection.h"
 #include "framework/mvc/WindowCommands.h"
@@ -225,7 +224,6 @@ void DebugWindow::PlaceShown() {
 void RegisterDebugWindow() {
     framework::WindowNames::Provide(n::kDebugWindowName, "Debug");
     engine::Class<DebugWindow>(n::kDebugWindowName).Base<ui::WindowBase>();
-    DeviceInfoOverlay::RegisterType();
 }
 
 }  // namespace features

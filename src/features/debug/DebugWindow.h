@@ -38,6 +38,14 @@ public:
     virtual void WalkTo(int32_t x, int32_t y) = 0;
     virtual void ShowIndicator(float x, float y) = 0;
 };
+// The frame-rate and memory monitor that the device command shows above
+// the windows (Module82 installs it). Fallback: nothing shows.
+class IPerformanceMonitorView {
+public:
+    static constexpr const char* kServiceName = "features::IPerformanceMonitorView";
+    virtual ~IPerformanceMonitorView() = default;
+    virtual void ShowMonitor() = 0;
+};
 // The entity display filter's mode.
 class IEntityFilterMode {
 public:

@@ -981,7 +981,7 @@ void RegisterModule03() {
     framework::WindowNames::Provide(Module03Start::kWindowName, "Module03");
     engine::Class<Module03Window>(Module03Start::kWindowName).Base<ui::WindowBase>();
     engine::Class<DetailWindow>(n::kModule03DetailWindowName).Base<ui::WindowBase>();
-    engine::Class<Module03SidePanel>("Module03SidePanel").Base<engine::MonoBehaviour>();
+    engine::Class<Module03SidePanel>(n::kModule03SidePanelClass).Base<engine::MonoBehaviour>();
     engine::Class<Module03PanelBase>("Module03PanelBase")
         .Base<engine::MonoBehaviour>()
         .Method("RetryShowKind", &Module03PanelBase::RetryShowKind);
@@ -1149,13 +1149,17 @@ void Module03SidePanel::AdoptObject3(bool adopt) {
     Adopt(2, adopt && panels ? panels->Object3() : nullptr, adopt, Vector3(0, 42, 0));
 }
 
-void Module03SidePanel::GiveBackAndRemove() {
+void Module03SidePanel::GiveBack() {
     engine::Handle<engine::GameObject> panel2 = adopted[1].object;
     AdoptPanel1(false);
     AdoptPanel2(false);
     AdoptObject3(false);
     if (panel2) panel2->SetActive(false);
     Teardown();
+}
+
+void Module03SidePanel::GiveBackAndRemove() {
+    GiveBack();
     engine::Object::Destroy(gameObject());
 }
 
@@ -1301,27 +1305,6 @@ void Module03SidePanel::OnDestroy() {
     Teardown();
     Module03Data::Instance().ClearTrackLists();
     if (current_.get() == this) current_ = {};
-}
-
-namespace {
-
-class SidePanels final : public IModule03SidePanels {
-public:
-    bool Exists() override { return Module03SidePanel::Current() != nullptr; }
-    void Add(engine::GameObject* parent, const engine::Vector3& position) override {
-        if (Exists() || !parent) return;
-        UIFactory::AddChildComponent<Module03SidePanel>(parent, position.x, position.y, position.z);
-    }
-    void Remove() override {
-        if (Module03SidePanel* side = Module03SidePanel::Current()) side->GiveBackAndRemove();
-    }
-};
-
-}  // namespace
-
-void InstallModule03Services() {
-    static SidePanels panels;
-    if (!engine::Service<IModule03SidePanels>::Installed()) engine::Service<IModule03SidePanels>::Install(&panels);
 }
 
 }  // namespace features

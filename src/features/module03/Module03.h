@@ -195,8 +195,10 @@ public:
     void AdoptPanel1(bool adopt);
     void AdoptPanel2(bool adopt);
     void AdoptObject3(bool adopt);
-    // What the main screen does when the overlay goes: the adopted objects
-    // go back, the mode-2 panel hides, the panel tears down and goes.
+    // What the main screen does before the panel goes: the adopted objects
+    // go back, the mode-2 panel hides, the panel tears down.
+    void GiveBack();
+    // The same, and the panel goes.
     void GiveBackAndRemove();
     void WaitIdleThenTravel();
     static void TravelToFixedPlace();
@@ -374,7 +376,5 @@ protected:
 void RegisterModule03();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule03Scenes();
-// Offers the side panel to the main screen.
-void InstallModule03Services();
 
 }  // namespace features

@@ -60,17 +60,6 @@ public:
     virtual void ShowTracker(bool show) = 0;
 };
 
-// Module03's side panel for the main screen: added under a parent, torn
-// down and removed.
-class IModule03SidePanels {
-public:
-    static constexpr const char* kServiceName = "features::IModule03SidePanels";
-    virtual ~IModule03SidePanels() = default;
-    virtual bool Exists() = 0;
-    virtual void Add(engine::GameObject* parent, const engine::Vector3& position) = 0;
-    virtual void Remove() = 0;
-};
-
 // The three objects of other features that Module03's side panel takes into
 // its frame as its mode 1, 2 and 3 content while it lives (each may be
 // missing: none yet, or its feature is not there).

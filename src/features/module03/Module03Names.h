@@ -91,6 +91,9 @@ inline constexpr const char* kModule03SideModeSprite3 = "dev_mode_3";
 inline constexpr const char* kModule03SideBadgeName = "SideBadge";
 inline constexpr const char* kModule03SideGoSprite = "dev_button_normal";
 inline constexpr const char* kModule03DetailTextName = "DetailText";
+// The side panel's registered class (the main screen's map panels add it by
+// this name).
+inline constexpr const char* kModule03SidePanelClass = "Module03SidePanel";
 inline constexpr const char* kModule03TextDetail = "module03.detail";
 
 }  // namespace features::names

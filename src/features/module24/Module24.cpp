@@ -262,6 +262,7 @@ void RegisterModule24() {
         {Module24Note::Start.Name(), Module24Note::Choose.Name(), Module24Note::Query.Name()});
     framework::AppFacade::SetProxyEntry<Module24Proxy>(framework::ProxySlot::Module24Proxy);
     RegisterModule24Windows();
+    engine::Class<Module24CountdownPanel>(n::kModule24CountdownPanelClass).Base<engine::MonoBehaviour>();
 }
 
 }  // namespace features

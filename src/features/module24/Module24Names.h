@@ -97,6 +97,9 @@ inline constexpr const char* kModule24ValueOpen = "";
 inline constexpr const char* kModule24ValueClose = "";
 inline constexpr const char* kModule24CountdownPrefix = "";
 inline constexpr const char* kModule24CountdownEnded = "module24.ended";
+// The countdown panel's registered class (the main screen's map panels add
+// it by this name on its map).
+inline constexpr const char* kModule24CountdownPanelClass = "Module24CountdownPanel";
 inline constexpr const char* kModule24LinkOpen = "[u][00ffff]";
 inline constexpr const char* kModule24LinkClose = "[-][/u]";
 inline constexpr const char* kModule24CooldownOpen = "(";

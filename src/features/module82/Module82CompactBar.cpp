@@ -6,14 +6,18 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/module68/Module68Data.h"
+#include "features/module68/Module68Names.h"
 #include "features/module82/Module82Names.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/data/SceneMath.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/FillBar.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -47,6 +51,7 @@ constexpr int32_t kDigitSpacing = 40;
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float y, int32_t pivot, int32_t depth,
                                      const std::string& text) {
     auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->SetEffectStyle(0);
     label->SetPivot(pivot);
     label->SetDepth(depth);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
@@ -55,7 +60,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, float x, float 
 
 engine::Handle<ui::FillBar> Bar(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w, int32_t h,
                                 bool inverted) {
-    auto bar = UIFactory::CreateFillBar(parent, sprite, int32_t(x), int32_t(y), w, h, 0);
+    auto bar = UIFactory::CreateFillBar(parent, Module82CompactBar::SpritePath(sprite), 88, -251, 316, 17, 0);
     bar->SetSize(w, h);
     bar->SetPosition(x, y, 0);
     bar->SetFillDirection(0);
@@ -67,6 +72,10 @@ engine::Handle<ui::FillBar> Bar(engine::GameObject* parent, const char* sprite, 
 float Ratio(int32_t value, int32_t maximum) { return float(value) / float(std::max(1, maximum)); }
 
 }  // namespace
+
+std::string Module82CompactBar::SpritePath(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(p::kModule68Bundle, sprite, p::kModule68Folder);
+}
 
 std::string Module82CompactBar::FormatLevel(int32_t level) {
     if (level >= -999 && level <= 999) return std::string(p::kModule82DuelLevelPrefix) + std::to_string(level % 1000);
@@ -83,7 +92,8 @@ std::string Module82CompactBar::PercentText(int32_t value, int32_t maximum) {
 }
 
 void Module82CompactBar::Start() {
-    engine::GameObject* parent = ui::UIRoots::UIRoot();
+    engine::GameObject* parent = ui::GameObjectUtil::GetSlot18();
+    if (!parent) parent = ui::UIRoots::UIRoot();
     root = engine::GameObject::Create(p::kModule82DuelRootName);
     if (parent) {
         root->SetLayer(parent->layer());
@@ -95,47 +105,58 @@ void Module82CompactBar::Start() {
     holder = UIFactory::AddChildAt(root.get(), kHolderX, 0, 0);
     holder->SetName(p::kModule82DuelHolderName);
     engine::GameObject* h = holder.get();
-    background = UIFactory::CreateButton(h, p::kModule82DuelBackSprite, kBackX, kBackY);
-    background->transform()->SetLocalPosition(Vector3(kBackX, kBackY, kBackZ));
+    // The background and the frame are sliced to their width.
+    background = UIFactory::CreateSprite(h, SpritePath(p::kModule82DuelBackSprite), 397, -255, 0, 960, 82);
+    background->SetLocalPosition(kBackX, kBackY, kBackZ);
     background->SetDepth(0);
-    background->SetDimensions(kBackW, kBackH);
-    baseSprite = UIFactory::CreateButton(h, p::kModule82DuelBaseSprite, kBackX, kBackY);
+    background->SetSpriteType(uikit::UISpriteType::Sliced);
+    background->SetSize(kBackW, kBackH);
+    baseSprite = UIFactory::CreateSprite(h, SpritePath(p::kModule82DuelBaseSprite), kBackX, kBackY, kBackZ, 1, 1);
+    baseSprite->SetLocalPosition(kBackX, kBackY, kBackZ);
     baseSprite->SetDepth(0);
     leftPercent = Label(h, kLeftPercentX, kPercentY, kRightPivot, 5, p::kModule82DuelPercentInitial);
     leftPercent->gameObject()->SetName(p::kModule82DuelLeftPercent);
     rightPercent = Label(h, kRightPercentX, kPercentY, kRightPivot, 5, p::kModule82DuelPercentInitial);
     rightPercent->gameObject()->SetName(p::kModule82DuelRightPercent);
-    leftPortrait =
-        UIFactory::CreateButton(h, p::kModule82DuelPortraitFormat + std::string("1"), kLeftPortraitX, kPortraitY);
-    leftPortrait->SetDimensions(kPortraitSize, kPortraitSize);
+    // The portraits stay empty until a battle is bound.
+    leftPortrait = UIFactory::CreateSprite(h, "", kLeftPortraitX, kPortraitY, 0, kPortraitSize, kPortraitSize);
+    leftPortrait->gameObject()->SetName(p::kModule82DuelLeftPortrait);
     leftPortrait->SetDepth(1);
     leftName = Label(h, kLeftNameX, kNameY, kLeftPivot, 1, "");
     leftLevel = Label(h, kLeftLevelX, kNameY, kLeftPivot, 1, "");
     leftSecond = Bar(h, p::kModule82DuelSmallBarSprite, kLeftSecondX, kSecondY, kSecondW, kSecondH, false);
     leftMain = Bar(h, p::kModule82DuelMainBarSprite, kLeftMainX, kMainY, kMainW, kMainH, false);
-    countdown = UIFactory::AddChildComponent<ui::SpriteNumber>(h, kCountX, kCountY, 0);
+    countdown = UIFactory::AddChildComponent<ui::SpriteNumber>(h, 471, kCountY, 0);
     countdown->prefix = p::kModule82DuelDigitPrefix;
-    countdown->spacing = kDigitSpacing;
     countdown->SetNumber(0, "");
-    rightPortrait =
-        UIFactory::CreateButton(h, p::kModule82DuelPortraitFormat + std::string("1"), kRightPortraitX, kPortraitY);
-    rightPortrait->SetDimensions(kPortraitSize, kPortraitSize);
+    countdown->spacing = kDigitSpacing;
+    countdown->transform()->SetLocalPosition(Vector3(kCountX, kCountY, 0));
+    rightPortrait = UIFactory::CreateSprite(h, "", kRightPortraitX, kPortraitY, 0, kPortraitSize, kPortraitSize);
+    rightPortrait->gameObject()->SetName(p::kModule82DuelRightPortrait);
     rightPortrait->SetDepth(1);
     rightName = Label(h, kRightNameX, kNameY, kRightPivot, 1, "");
     rightLevel = Label(h, kRightLevelX, kNameY, kRightPivot, 1, "");
-    rightSecond = Bar(h, p::kModule82DuelSmallBarSprite, kRightSecondX, kSecondY, kSecondW, kSecondH, true);
-    rightMain = Bar(h, p::kModule82DuelMainBarSprite, kRightMainX, kMainY, kMainW, kMainH, true);
-    frame = UIFactory::CreateButton(h, p::kModule82DuelFrameSprite, kBackX, kFrameY);
+    rightSecond = Bar(h, p::kModule82DuelSmallBarSpriteRight, kRightSecondX, kSecondY, kSecondW, kSecondH, true);
+    rightMain = Bar(h, p::kModule82DuelMainBarSpriteRight, kRightMainX, kMainY, kMainW, kMainH, true);
+    frame = UIFactory::CreateSprite(h, SpritePath(p::kModule82DuelFrameSprite), kBackX, kFrameY, 0, 960, 91);
+    frame->SetLocalPosition(kBackX, kFrameY, 0);
     frame->SetDepth(2);
-    frame->SetDimensions(kFrameW, kFrameH);
+    frame->SetSpriteType(uikit::UISpriteType::Sliced);
+    frame->SetSize(kFrameW, kFrameH);
     root->SetActive(visible);
-    if (Module68Data::CurrentResult) Bind();
+    // The arena's flag: set on entering the battle maps.
+    if (Module68Data::CurrentResult && scene::SceneState::Map30101Flag) Bind();
 }
 
 void Module82CompactBar::Bind() {
     battle = Module68Data::CurrentResult;
     if (!battle) return;
-    StartCountdown(battle->Head1);
+    // On the arena of map 50001 only a member of Module46's match counts
+    // down; the others see the count as it stands.
+    if (scene::SceneState::IsMap50001() && !scene::SceneState::Module46Joined)
+        ShowCount(count);
+    else
+        StartCountdown(battle->Head1);
     if (leftName) leftName->SetText(battle->First.Name);
     if (rightName) rightName->SetText(battle->Second.Name);
     for (auto* bar : {&leftMain, &leftSecond, &rightMain, &rightSecond})
@@ -143,9 +164,11 @@ void Module82CompactBar::Bind() {
     if (leftLevel) leftLevel->SetText(FormatLevel(battle->First.ValueA));
     if (rightLevel) rightLevel->SetText(FormatLevel(battle->Second.ValueA));
     if (leftPortrait)
-        leftPortrait->SetSpriteName(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB));
+        leftPortrait->SetSpriteNameAndLoad(
+            SpritePath(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB)));
     if (rightPortrait)
-        rightPortrait->SetSpriteName(p::kModule82DuelPortraitFormat + std::to_string(battle->Second.ValueB));
+        rightPortrait->SetSpriteNameAndLoad(
+            SpritePath(p::kModule82DuelPortraitFormatRight + std::to_string(battle->Second.ValueB)));
 }
 
 void Module82CompactBar::RefreshBars() {
@@ -206,10 +229,16 @@ void Module82CompactBar::SetVisible(bool shown) {
 
 void Module82CompactBar::Release() {
     leftPortrait = rightPortrait = {};
-    background = frame = baseSprite = {};
-    leftSecond = leftMain = rightSecond = rightMain = {};
+    for (auto* sprite : {&background, &frame, &baseSprite}) {
+        if (*sprite) (*sprite)->DestroySprite();
+        *sprite = {};
+    }
+    for (auto* bar : {&leftSecond, &leftMain, &rightSecond, &rightMain}) {
+        if (*bar) (*bar)->DestroyBar();
+        *bar = {};
+    }
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(p::kModule82DuelAtlasName, p::kModule82DuelAtlasFolder));
+        framework::AssetPaths::BundlePath(p::kModule68Bundle, p::kModule68Folder));
     if (root) engine::Object::Destroy(root.get());
     root = {};
 }

@@ -2,7 +2,8 @@
 // shown while the HUD is hidden: for each side a portrait, a name, a level,
 // a main bar with its percentage and a thin second bar, and in the middle a
 // countdown of the battle's first phase, followed by its second phase. It
-// reads Module68's current result (Module68Data::CurrentResult).
+// reads Module68's current result (Module68Data::CurrentResult); its art is
+// Module68's atlas.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class FillBar;
+class GameSprite;
 class SpriteNumber;
 }  // namespace ui
 
@@ -33,6 +35,9 @@ public:
     static constexpr int32_t kCountdownPhase = 2, kSecondPhase = 3;
     static constexpr int32_t kLevelTextId = 110300;
     static constexpr int32_t kPauseMap = 50001;
+
+    // The atlas path of a sprite of Module68's atlas.
+    static std::string SpritePath(const std::string& sprite);
 
     // "<prefix>35" for -999..999, else text 110300 with level / 1000 and level % 1000.
     static std::string FormatLevel(int32_t level);
@@ -50,7 +55,7 @@ public:
     void Release();
 
     engine::Handle<engine::GameObject> root, holder;
-    engine::Handle<uikit::UIAtlasSprite> leftPortrait, rightPortrait, background, frame, baseSprite;
+    engine::Handle<ui::GameSprite> leftPortrait, rightPortrait, background, frame, baseSprite;
     engine::Handle<uikit::UILabel> leftName, leftLevel, rightName, rightLevel, leftPercent, rightPercent;
     engine::Handle<ui::FillBar> leftSecond, leftMain, rightSecond, rightMain;
     engine::Handle<ui::SpriteNumber> countdown;

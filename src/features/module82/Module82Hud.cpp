@@ -13,6 +13,7 @@
 
 #include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
@@ -63,6 +64,7 @@
 #include "features/windows/TextPopup.h"
 #include "features/world/EntityStatusRegistry.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/DeviceInfo.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
@@ -105,12 +107,14 @@
 #include "ui/popup/PlayerActionMenu.h"
 #include "ui/popup/PlayerRef.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/widgets/WidgetNames.h"
@@ -1944,6 +1948,13 @@ void Module82Ui::OnSlideTap(engine::GameObject*) {
     if (tween) tween->method = uikit::UITweenEasing(1);
 }
 
+void Module82Ui::ResetEndButton() {
+    if (!slideButton) return;
+    slideSpriteOut = true;
+    slideButton->SetSpriteName(n::kModule82SlideOutSprite);
+    slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+}
+
 void Module82Ui::SetSlidOut(bool out) {
     if (out == SlidIn()) OnSlideTap(slideButton ? slideButton->gameObject() : nullptr);
 }
@@ -3269,9 +3280,12 @@ engine::Handle<Module82PlayerInfo>& InfoSlot() {
 Module82PlayerInfo* Module82PlayerInfo::Instance() {
     if (InfoSlot()) return InfoSlot().get();
     engine::GameObject* anchor = ui::HudScreenAnchors::BottomCentreAnchor.get();
-    auto object = UIFactory::AddChildAt(anchor ? anchor : ui::UIRoots::UIRoot(), 0, -6, 0);
+    auto object = UIFactory::AddChildAt(anchor ? anchor : ui::UIRoots::UIRoot(), 0, 0, 0);
     object->SetName(kObjectName);
     InfoSlot() = object->AddComponent<Module82PlayerInfo>();
+    const float scale = framework::CurrentUiScale();
+    object->transform()->SetLocalScale(Vector3(scale, scale, scale));
+    object->transform()->SetLocalPosition(Vector3(0, -6, 0));
     return InfoSlot().get();
 }
 
@@ -3294,14 +3308,21 @@ void Module82PlayerInfo::Build() {
     engine::GameObject* root = gameObject();
     strip = Sprite(root, n::kModule82BarBackSprite, 0, 11, kStripWidth, 10, 0);
     if (strip) strip->transform()->SetLocalPosition(Vector3(0, 11, -10));
-    fill = Sprite(root, n::kModule82BarFillSprite, float(-kStripWidth / 2 + 40), 11, 1, kFillHeight, 1);
-    if (fill) fill->SetPivot(3);
+    // The fill is a plain sprite of the first shared atlas.
+    fill = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(root);
+    fill->gameObject()->SetName(n::kModule82LevelFillName);
+    fill->SetPivot(3);
+    fill->SetAtlas(ui::UIAssets::GetAtlasA());
+    fill->SetSpriteName(n::kModule82BarFillSprite);
+    fill->transform()->SetLocalPosition(Vector3(float(-kStripWidth / 2 + 40), 11, 0));
+    fill->SetDepth(1);
+    fill->SetDimensions(1, kFillHeight);
     caption = Sprite(root, n::kModule82MarkSprite, float(-kStripWidth / 2), 15, 50, 20, 3);
     if (caption) caption->SetPivot(3);
     auto ticks = UIFactory::AddChildAt(root, -450, 11, 0);
     ticks->SetName("Module82LevelTicks");
     for (int32_t i = 0; i < 10; ++i) {
-        auto tick = Sprite(ticks.get(), n::kModule82PanelSprite, float(100 * i), 0, 3, 10, 3);
+        auto tick = Sprite(ticks.get(), ui::LoadingOverlay::kBlankSprite, float(100 * i), 0, 3, 10, 3);
         if (tick) tick->SetColor(1, 1, 1, 0.5f);
     }
     if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(15);
@@ -3605,14 +3626,16 @@ engine::Handle<PerformanceMonitor>& MonitorSlot() {
     static engine::Handle<PerformanceMonitor> monitor;
     return monitor;
 }
+// A new object of the component under the parent with the parent's layer
+// (the UI root where the scene has no such parent).
 template <class T>
-engine::Handle<T> UnderUiRoot(const char* name, Vector3 at) {
-    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+engine::Handle<T> UnderParent(engine::GameObject* parent, const char* name, Vector3 at) {
+    if (!parent) parent = ui::UIRoots::UIRoot();
     auto object = engine::GameObject::Create(name);
     auto component = object->AddComponent<T>();
-    if (uiRoot) {
-        object->SetLayer(uiRoot->layer());
-        object->transform()->SetParent(uiRoot->transform(), false);
+    if (parent) {
+        object->SetLayer(parent->layer());
+        object->transform()->SetParent(parent->transform(), false);
     }
     object->transform()->SetLocalPosition(at);
     object->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -3621,7 +3644,12 @@ engine::Handle<T> UnderUiRoot(const char* name, Vector3 at) {
 }  // namespace
 
 WaitBlocker* WaitBlocker::Instance() {
-    if (!BlockerSlot()) BlockerSlot() = UnderUiRoot<WaitBlocker>(kObjectName, Vector3(0, 0, 0));
+    if (!BlockerSlot()) {
+        // The layer parent, found by its fixed name as the loading overlay
+        // finds it.
+        engine::Handle<engine::GameObject> parent = engine::GameObject::Find(ui::GameObjectUtil::kFixedNames[6]);
+        BlockerSlot() = UnderParent<WaitBlocker>(parent.get(), kObjectName, Vector3(0, 0, 0));
+    }
     return BlockerSlot().get();
 }
 
@@ -3633,9 +3661,11 @@ void WaitBlocker::Start() {
     if (label) {
         label->SetPivot(4);
         label->SetEffectStyle(2);
+        label->SetEffectDistance(ui::TextStyle::EffectDistance);
         label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
     }
-    square = Sprite(gameObject(), n::kModule82PanelSprite, 480, -320, 50, 50, -1);
+    // The loading overlay's plain backdrop sprite.
+    square = Sprite(gameObject(), ui::LoadingOverlay::kBlankSprite, 480, -320, 50, 50, -1);
     if (square) {
         square->gameObject()->SetName("WaitBlockerSquare");
         square->SetColor(0, 0, 0, 0.4f);
@@ -3650,7 +3680,8 @@ void WaitBlocker::Start() {
 
 PerformanceMonitor* PerformanceMonitor::Instance() {
     if (!MonitorSlot()) {
-        MonitorSlot() = UnderUiRoot<PerformanceMonitor>(kObjectName, Vector3(-345, 322, 0));
+        MonitorSlot() =
+            UnderParent<PerformanceMonitor>(ui::GameObjectUtil::FindCached5(), kObjectName, Vector3(-345, 322, 0));
         MonitorSlot()->gameObject()->SetActive(false);
     }
     return MonitorSlot().get();
@@ -3660,7 +3691,7 @@ void PerformanceMonitor::Show() {
     gameObject()->SetActive(true);
     auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
     if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(200);
+    panel->SetDepth(kPanelDepth);
     shown = true;
 }
 
@@ -3676,7 +3707,14 @@ std::string PerformanceMonitor::ExpandedLine(float rate, float time, double used
     return Line(rate, time) + buffer;
 }
 
+std::string PerformanceMonitor::DeviceLine(float rate, float time, int32_t totalMB, int32_t freeMB) {
+    return Line(rate, time) + "  " + std::to_string(totalMB - freeMB) + "MB / " + std::to_string(totalMB) + "MB";
+}
+
 std::string PerformanceMonitor::Text() const {
+    if (engine::Application::platform() == engine::RuntimePlatform::Android)
+        return DeviceLine(frameRate, frameTime, framework::DeviceInfo::SystemMemoryMB(),
+                          framework::DeviceInfo::FreeMemoryMB());
     if (!expanded) return Line(frameRate, frameTime);
     const double usedMiB = double(engine::Profiler::usedHeapSize()) / (1024.0 * 1024.0);
     return ExpandedLine(frameRate, frameTime, usedMiB, engine::SystemInfo::systemMemorySize());
@@ -3689,12 +3727,31 @@ void PerformanceMonitor::Start() {
     if (label) {
         label->SetPivot(0);
         label->SetEffectStyle(2);
+        label->SetEffectDistance(ui::TextStyle::EffectDistance);
         label->SetEffectColor(engine::Color(21 / 255.0f, 21 / 255.0f, 21 / 255.0f, 1));
         label->SetDimensions(320, 100);
         label->SetText(Text());
     }
-    toggle = Sprite(gameObject(), n::kModule82AutoOffSprite, 214, -93, 75, 40, 1,
-                    uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle));
+    toggle = UIFactory::CreateWidget(gameObject(), "", 0, 0, 125, 60, 24);
+    SetToggleSprite(n::kModule82AutoOffSprite);
+    toggle->transform()->SetLocalScale(Vector3(1, 1, 1));
+    toggle->transform()->SetLocalPosition(Vector3(214, -93, 0));
+    toggle->SetSize(75, 40);
+    toggle->onPress = uikit::UIObjectEventHandler::Callback(this, &PerformanceMonitor::OnToggle);
+    toggle->SetDepth(1);
+}
+
+void PerformanceMonitor::SetToggleSprite(const char* sprite) {
+    if (!toggle) return;
+    for (const char* part : {ui::LiteralTable::kNormal, ui::LiteralTable::kPressed, ui::LiteralTable::kHover,
+                             ui::LiteralTable::kSingle, ui::LiteralTable::kDisabled})
+        ui::LiteralTable::Add(sprite, part, sprite);
+    if (uikit::UISpriteAtlas* atlas = UIFactory::SharedAtlasOf(sprite)) toggle->atlas = atlas;
+    toggle->spriteName = sprite;
+    if (toggle->background) {
+        toggle->background->SetAtlas(toggle->atlas.get());
+        toggle->ApplyStateSprites();
+    }
 }
 
 void PerformanceMonitor::Update() {
@@ -3714,7 +3771,7 @@ void PerformanceMonitor::Update() {
 void PerformanceMonitor::OnToggle(engine::GameObject*) {
     expanded = !expanded;
     if (label) label->SetText(Text());
-    if (toggle) toggle->SetSpriteName(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    SetToggleSprite(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
     framework::WindowOpenRequest request;
     request.windowName = kDetailWindow;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);

@@ -58,6 +58,7 @@ class IconCell;
 class CellGroupView;
 class RatingView;
 class SpriteNumber;
+class SpriteButton;
 class GameSprite;
 class ScalableView;
 }  // namespace ui
@@ -453,6 +454,8 @@ public:
     engine::GameObject* TabButton(int32_t id) const;
     void OnTabTap(engine::GameObject* sender);
     void OnSlideTap(engine::GameObject* sender);
+    // The end button as the panel was built: its sprite, at its place.
+    void ResetEndButton();
     void SetSlidOut(bool out);
     void SetThirdTabShown(bool shown);
     bool SlidIn() const;
@@ -918,8 +921,8 @@ namespace features {
 class Module82PlayerInfo : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "Module82PlayerInfo";
-    static constexpr const char* kLevelTable = "level";
-    static constexpr const char* kLevelTableMaxKey = "max";
+    static constexpr const char* kLevelTable = names::kModule82LevelTable;
+    static constexpr const char* kLevelTableMaxKey = names::kModule82LevelTableMaxKey;
     static constexpr int32_t kStripWidth = 1136, kFullWidth = 1090, kFillHeight = 7;
 
     static Module82PlayerInfo* Instance();
@@ -1059,6 +1062,7 @@ class PerformanceMonitor : public engine::MonoBehaviour {
 public:
     static constexpr const char* kObjectName = "PerformanceMonitor";
     static constexpr const char* kDetailWindow = "PerformanceDetailWindow";
+    static constexpr int32_t kPanelDepth = 200;
     static inline bool shown = false;
     static PerformanceMonitor* Instance();
     void Show();
@@ -1066,12 +1070,18 @@ public:
     // the memory in use and the device's: "FPS 30.0  33.3ms  12.5MB / 16000MB".
     static std::string Line(float frameRate, float frameTime);
     static std::string ExpandedLine(float frameRate, float frameTime, double usedMiB, int32_t deviceMB);
-    // The label's text for the monitor's form.
+    // On Android the device's own figures in whole megabytes: its memory in
+    // use (total less free) and its total.
+    static std::string DeviceLine(float frameRate, float frameTime, int32_t totalMB, int32_t freeMB);
+    // The label's text for the monitor's form (on Android the device's
+    // figures).
     std::string Text() const;
     void OnToggle(engine::GameObject* clicked);
+    // The toggle shows the sprite (every state of the button shows it).
+    void SetToggleSprite(const char* sprite);
 
     engine::Handle<uikit::UILabel> label;
-    engine::Handle<uikit::UIAtlasSprite> toggle;
+    engine::Handle<ui::SpriteButton> toggle;
     float interval = 1.0f;
     float lastTime = 0;
     int32_t frames = 0;

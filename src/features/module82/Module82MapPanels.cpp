@@ -8,12 +8,16 @@
 #include "engine/scene/Transform.h"
 #include "features/instance/InfoPanel.h"
 #include "features/module01/Module01Names.h"
+#include "features/module03/Module03Names.h"
+#include "features/module24/Module24Names.h"
 #include "features/module43/Module43Names.h"
 #include "features/module65/Module65Names.h"
 #include "features/module69/Module69Data.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Names.h"
+#include "features/module94/QuestViews.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/HubStatsPanel.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -36,6 +40,9 @@ using P = Module82MapPanels;
 
 constexpr Vector3 kStandard{0, -70, 0};
 constexpr Vector3 kAway{-1000, -1000, 0};
+// The hub's stats panel in the quest list's place, under the quest list's
+// parent.
+constexpr Vector3 kHubStatsAt{99, -115, 0};
 constexpr int32_t kUiYShown = 175, kUiYHidden = 99;
 constexpr int32_t kKeepModule03MapA = 40103, kKeepModule03MapB = 40113;
 
@@ -80,14 +87,14 @@ const std::array<P::Row, P::kPanelCount> P::kRows = {{
     {"HubZonePanel", {-110, 0, 0}, nullptr},
     {"HubSceneController", kStandard, nullptr},
     {"InfoPanel", {-142, 112, 0}, "MapInfoPanel"},
-    {"Module03Panel", {567, 329, 0}, "MapModule03Panel"},
+    {names::kModule03SidePanelClass, {567, 329, 0}, "MapModule03Panel"},
     {"HubTimerPanel", kStandard, nullptr},
     {p::kModule43TrackerName, {-93, 32, 0}, "MapModule43Panel"},
     {names::kModule01PanelClass, kStandard, nullptr},
     {"HubTargetListPanel", kStandard, nullptr},
     {"HubItemPanel", kStandard, nullptr},
     {"Module32Panel", {-115, 43, 300}, "MapModule32Panel"},
-    {"Module24Panel", {550, 255, 0}, "MapModule24Panel"},
+    {names::kModule24CountdownPanelClass, {550, 255, 0}, "MapModule24Panel"},
 }};
 
 P::Rule P::RuleFor(int32_t m, int32_t c, bool module01Listed) {
@@ -230,10 +237,12 @@ void P::Toggle(Panel panel, bool show) {
         if (panel == Module03Panel) {
             const int32_t own = OwnMapId();
             if (own == kKeepModule03MapA || own == kKeepModule03MapB) return;
-            if (Module82Ui* tabPanel = Module82Ui::Instance)
+            if (Module82Ui* tabPanel = Module82Ui::Instance) {
                 tabPanel->SetPosition(int32_t(std::trunc(savedMenuPosition.z)),
                                       int32_t(std::trunc(savedMenuPosition.x)),
                                       int32_t(std::trunc(savedMenuPosition.y)));
+                tabPanel->ResetEndButton();
+            }
             Hooks().CleanUpModule03Panel(field->gameObject());
         }
         engine::Object::Destroy(field->gameObject());
@@ -247,6 +256,27 @@ void P::Toggle(Panel panel, bool show) {
             const float x = line ? line->transform()->localPosition().x : tabPanel->transform()->localPosition().x;
             tabPanel->SetPosition(0, int32_t(std::trunc(x)), show ? kUiYShown : kUiYHidden);
         }
+}
+
+void P::SwapHubPanel(bool show) {
+    engine::GameObject* side = QuestListPanel::instance ? QuestListPanel::instance->gameObject() : nullptr;
+    if (show) {
+        if (!HubStatsPanel::Instance) {
+            engine::Transform* parent = side ? side->transform()->parent() : nullptr;
+            if (!parent) {
+                engine::Debug::LogWarning("map panels: no quest list for the hub's stats panel to take the place of");
+                return;
+            }
+            HubStatsPanel::Instance = ui::UIFactory::AddChildComponent<HubStatsPanel>(
+                parent->gameObject(), kHubStatsAt.x, kHubStatsAt.y, kHubStatsAt.z);
+        }
+        if (side) side->SetActive(false);
+        return;
+    }
+    if (!HubStatsPanel::Instance) return;
+    engine::Object::Destroy(HubStatsPanel::Instance->gameObject());
+    HubStatsPanel::Instance = {};
+    if (side) side->SetActive(true);
 }
 
 void P::ShowForMap(int32_t mapId) {

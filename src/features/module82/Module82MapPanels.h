@@ -25,7 +25,8 @@ public:
     virtual ~IModule82MapPanelHooks() = default;
     // Module01's id list holds the map.
     virtual bool Module01Listed(int32_t) { return false; }
-    // Module03's panel parts put back before it goes.
+    // Module03's side panel gives back what it took in, hides its list view
+    // and tears down, before it goes.
     virtual void CleanUpModule03Panel(engine::GameObject*) {}
 };
 
@@ -101,6 +102,9 @@ public:
     void HideAll();
     void Toggle(Panel panel, bool show);
     void SetMap40005Panel(bool show);
+    // The request hub's stats panel shown in the quest list's place (the
+    // list's object inactive meanwhile), or taken away and the list back.
+    static void SwapHubPanel(bool show);
     bool Shown(Panel panel) const;
     engine::GameObject* Root() const { return root.get(); }
 

@@ -248,23 +248,35 @@ inline constexpr const char* kModule82FloatingMarkerSprite = "dev_plus";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module82's battle bar, notice window, name entry window and map panels
+// The level bar's table: an entry per level (its decimal text) whose first
+// element is the progress the level needs, and the highest level under the
+// max key; the fill's object name.
+inline constexpr const char* kModule82LevelTable = "level";
+inline constexpr const char* kModule82LevelTableMaxKey = "max";
+inline constexpr const char* kModule82LevelFillName = "Module82LevelFill";
 inline constexpr const char* kModule82DuelRootName = "Module82CompactBar";
 inline constexpr const char* kModule82DuelHolderName = "Module82CompactBarParts";
-inline constexpr const char* kModule82DuelBackSprite = "dev_panel";
-inline constexpr const char* kModule82DuelBaseSprite = "dev_bar_bg";
-inline constexpr const char* kModule82DuelFrameSprite = "dev_window_frame";
-inline constexpr const char* kModule82DuelSmallBarSprite = "dev_bar_fill";
-inline constexpr const char* kModule82DuelMainBarSprite = "dev_bar_fill";
-inline constexpr const char* kModule82DuelPortraitFormat = "dev_job_";
-inline constexpr const char* kModule82DuelDigitPrefix = "dev_digit_";
+// The battle bar's sprites, in Module68's atlas (kModule68Bundle in
+// kModule68Folder); a portrait is its format followed by the side's
+// portrait number.
+inline constexpr const char* kModule82DuelBackSprite = "duel_back";
+inline constexpr const char* kModule82DuelBaseSprite = "duel_base";
+inline constexpr const char* kModule82DuelFrameSprite = "duel_frame";
+inline constexpr const char* kModule82DuelSmallBarSprite = "duel_bar_small";
+inline constexpr const char* kModule82DuelMainBarSprite = "duel_bar_main";
+inline constexpr const char* kModule82DuelSmallBarSpriteRight = "duel_bar_small_right";
+inline constexpr const char* kModule82DuelMainBarSpriteRight = "duel_bar_main_right";
+inline constexpr const char* kModule82DuelPortraitFormat = "duel_portrait_";
+inline constexpr const char* kModule82DuelPortraitFormatRight = "duel_portrait_right_";
+inline constexpr const char* kModule82DuelDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule82DuelPercentInitial = "100%";
 inline constexpr const char* kModule82DuelZeroText = "0";
 inline constexpr const char* kModule82PercentSuffix = "%";
 inline constexpr const char* kModule82DuelLevelPrefix = "Lv.";
-inline constexpr const char* kModule82DuelAtlasFolder = "ui";
-inline constexpr const char* kModule82DuelAtlasName = "module68";
 inline constexpr const char* kModule82DuelLeftPercent = "DuelLeftPercent";
 inline constexpr const char* kModule82DuelRightPercent = "DuelRightPercent";
+inline constexpr const char* kModule82DuelLeftPortrait = "DuelLeftPortrait";
+inline constexpr const char* kModule82DuelRightPortrait = "DuelRightPortrait";
 inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
 inline constexpr const char* kModule82NoticeCloseName = "NoticeClose";
 inline constexpr const char* kModule82NoticeActionName = "NoticeAction";

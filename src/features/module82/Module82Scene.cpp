@@ -10,7 +10,10 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Scene.h"
+#include "features/module68/Module68Data.h"
 #include "features/module82/Module82.h"
+#include "features/module82/Module82CompactBar.h"
+#include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/requesthub/HubCountdown.h"
@@ -157,9 +160,42 @@ void BuildNameInputScene() {
     window->Show();
 }
 
+// The battle bar of a match on the arena across the top, its art from
+// Module68's atlas, both sides' bars part down; the level bar along the
+// bottom two fifths into level 30; the performance monitor at the upper
+// left.
+void BuildBattleBarScene() {
+    UseDevBundles();
+    Prepare({n::kModule82LevelTable});
+    FeatureSceneTicker::tickSeconds = true;
+    auto own = std::make_shared<framework::LocalPlayerData>();
+    own->Level = 30;
+    own->Field18 = 12000;
+    framework::DataManager::Instance().LocalPlayer = own;
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    if (!root) return;
+    auto battle = std::make_shared<features::Module68Result>();
+    battle->Head1 = 45;
+    battle->Head2 = features::Module82CompactBar::kCountdownPhase;
+    battle->Head3 = 30;
+    battle->First = {10001, "云天行", 30, 2, 720, 1000, 40, 100};
+    battle->Second = {20002, "风无痕", 2035, 1, 300, 1000, 90, 100};
+    features::Module68Data::CurrentResult = battle;
+    scene::SceneState::Map30101Flag = true;
+    auto bar = ui::UIFactory::AddChildComponent<features::Module82CompactBar>(root, 0, 0, 0);
+    bar->SetPosition(0, 320, 0);
+    bar->SetVisible(true);
+    ui::HudScreenAnchors::BottomCentreAnchor = ui::UIFactory::AddChildAt(root, 0, -320, 0);
+    features::Module82PlayerInfo::Instance();
+    features::PerformanceMonitor::Instance()->Show();
+}
+
 }  // namespace
 
 void RegisterModule82Scenes() {
+    engine::SceneManager::RegisterScene("Module82BattleBar", BuildBattleBarScene,
+                                        "the battle bar of an arena match, the level bar two fifths into level 30 "
+                                        "and the performance monitor");
     engine::SceneManager::RegisterScene("Module82NameInput", BuildNameInputScene,
                                         "the name window over the darker backdrop with a suggested name");
     engine::SceneManager::RegisterScene(

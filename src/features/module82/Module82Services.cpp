@@ -73,6 +73,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 namespace features {
 
@@ -346,7 +347,7 @@ struct HubMapViews final : IModule82HubViews {
     void HideHubViews() override {
         if (HubActionBar::Instance) engine::Object::Destroy(HubActionBar::Instance->gameObject());
         HubActionBar::Instance = {};
-        SetHubStatsPanelShown(false);
+        Module82MapPanels::SwapHubPanel(false);
         if (MapCountdownLabel::Instance) engine::Object::Destroy(MapCountdownLabel::Instance->gameObject());
         MapCountdownLabel::Instance = {};
     }
@@ -358,16 +359,24 @@ struct MapPanelHooks final : IModule82MapPanelHooks {
     bool Module01Listed(int32_t mapId) override { return Module01IdList::Contains(mapId); }
     void CleanUpModule03Panel(engine::GameObject* panel) override {
         if (!panel) return;
-        // The panel's countdown listens on the main channel: it stops before
-        // the panel goes.
-        if (auto parts = panel->GetComponent<Module03PanelBase>()) parts->StopCountdown();
+        if (auto side = panel->GetComponent<Module03SidePanel>()) side->GiveBack();
+    }
+};
+
+// The device command's monitor: shown, its panel above the windows.
+struct MonitorView final : IPerformanceMonitorView {
+    void ShowMonitor() override {
+        PerformanceMonitor* monitor = PerformanceMonitor::Instance();
+        monitor->Show();
+        if (auto panel = monitor->gameObject()->GetComponent<uikit::UIRenderPanel>())
+            panel->SetDepth(PerformanceMonitor::kPanelDepth);
     }
 };
 
 // The map panels hold the request hub's stats panel.
 struct HubMapPanels final : IHubMapPanels {
     bool Module82TeardownExists() override { return HubMapPanelsExist(); }
-    void Module82SetHubPanelShown(bool shown, int32_t) override { SetHubStatsPanelShown(shown); }
+    void Module82SetHubPanelShown(bool shown, int32_t) override { Module82MapPanels::SwapHubPanel(shown); }
 };
 
 // The carried-item card's slot sits on the current side panel.
@@ -496,6 +505,9 @@ IOwnGauges& Module82OwnGauges() {
 
 void InstallModule82Services() {
     InstallHeartbeatMonitorServices();
+    static MonitorView monitorView;
+    if (!engine::Service<IPerformanceMonitorView>::Installed())
+        engine::Service<IPerformanceMonitorView>::Install(&monitorView);
     // What the feature links ask of Module42 and Module40.
     LinkChecks::Module42CanEnter = [](int32_t id) { return Module42Data::CanEnter(id); };
     LinkChecks::Module40Shown = [] { return Module40Window::Current != nullptr; };

@@ -6,6 +6,7 @@
 #include "features/module03/Module03Data.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -125,24 +126,15 @@ namespace {
 
 class HudModule03Overlay final : public IModule03Overlay {
 public:
-    // On: the side panel at the side of the main screen, once. Off: it goes,
+    // The map panels show Module03's side panel (once) and take it down,
     // except on the two maps where it stays.
     void SetOverlayMode(bool on) override {
-        IModule03SidePanels* side = engine::Service<IModule03SidePanels>::Find();
-        if (!side) {
-            engine::Debug::Log("main screen: no side panel for Module03's overlay mode");
+        Module82MapPanels* panels = Module82MapPanels::instance;
+        if (!panels) {
+            engine::Debug::Log("main screen: no map panels for Module03's overlay mode");
             return;
         }
-        if (on) {
-            if (side->Exists()) return;
-            engine::GameObject* parent = ui::GameObjectUtil::GetSlot18();
-            if (!parent) parent = ui::UIRoots::UIRoot();
-            side->Add(parent, engine::Vector3(567, 329, 0));
-            return;
-        }
-        const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
-        if (mapId == 40103 || mapId == 40113) return;
-        side->Remove();
+        panels->Toggle(Module82MapPanels::Module03Panel, on);
     }
     void ShowTracker(bool show) override {
         if (!show) {

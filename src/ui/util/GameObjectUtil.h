@@ -187,6 +187,9 @@ struct TextStyle {
     // Placeholder 1: the style; 2: the text.
     static constexpr const char* TemplateA = "[{1}]{2}[-]";
     static constexpr const char* TemplateB = "[044d83]{1}[-]";
+    // The offset of the effect that code-built labels with effect style 2
+    // (the outline) take.
+    static inline engine::Vector2 EffectDistance{1, 1};
 };
 
 // Ten fixed rotations (x, y, z, w), stored as written, and nine numbers.

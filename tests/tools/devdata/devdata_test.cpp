@@ -51,6 +51,7 @@
 #include "features/module58b/Module58BNames.h"
 #include "features/module65/Module65Names.h"
 #include "features/module66/Module66Names.h"
+#include "features/module68/Module68Names.h"
 #include "features/module69/Module69Names.h"
 #include "features/module70/Module70Names.h"
 #include "features/module71/Module71Names.h"
@@ -186,7 +187,9 @@ TEST_F(DevData, StartupFilesDecode) {
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task");
+        "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task"
+        // Module82's level table, generated after the feature tables.
+        ",level");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("100001"), "提示");
     EXPECT_EQ(texts.at("100020"),
@@ -357,6 +360,16 @@ TEST_F(DevData, TheLoginFrontEndsArtIsThere) {
 // stats and a price whose item the item table knows; its stage-change show
 // loads the member's model named in the kind table and its effects, each
 // bundle holding a model of its own name.
+// Module82's level bar: every level up to the highest has its need.
+TEST_F(DevData, Module82LevelTableHasANeedForEveryLevelBelowTheHighest) {
+    namespace n = features::names;
+    const nlohmann::json levels = Table(n::kModule82LevelTable);
+    const int highest = levels[n::kModule82LevelTableMaxKey].get<int>();
+    ASSERT_GT(highest, 30) << "the development character's level 30 has a need";
+    for (int level = 1; level < highest; ++level)
+        EXPECT_GT(levels[std::to_string(level)][0].get<int64_t>(), 0) << "level " << level;
+}
+
 TEST_F(DevData, Module53LevelTableAndShowBundles) {
     namespace n = features::names;
     nlohmann::json levels = Table("reward");
@@ -813,6 +826,13 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
          {n::kModule100PictureName, n::kModule100SegmentPicture}},
         // Module70's record rows draw their divider from Module22's bundle.
         {n::kModule70Folder, n::kModule70Module22Bundle, {n::kModule70DividerImage}},
+        // Module82's battle bar takes its art from Module68's atlas.
+        {n::kModule68Folder,
+         n::kModule68Bundle,
+         {n::kModule82DuelBackSprite, n::kModule82DuelFrameSprite, n::kModule82DuelBaseSprite,
+          n::kModule82DuelMainBarSprite, n::kModule82DuelSmallBarSprite, n::kModule82DuelMainBarSpriteRight,
+          n::kModule82DuelSmallBarSpriteRight, std::string(n::kModule82DuelPortraitFormat) + "1",
+          std::string(n::kModule82DuelPortraitFormatRight) + "2"}},
         {n::kModule100PictureFolder, n::kModule100IconsBundle, {}}};
     const nlohmann::json stages = Table(n::kModule100Table);
     for (const auto& [row, stage] : stages.items())
