@@ -99,7 +99,6 @@ void InstallServices() {
     InstallModule70Services();
     InstallModule24Services();
     InstallModule03Services();
-    InstallModule09Services();
     InstallModule10Services();
     InstallModule12Services();
     InstallModule102Services();
