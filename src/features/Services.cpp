@@ -98,7 +98,6 @@ void InstallServices() {
     InstallModule22Services();
     InstallModule70Services();
     InstallModule24Services();
-    InstallModule09Services();
     InstallModule10Services();
     InstallModule12Services();
     InstallModule102Services();

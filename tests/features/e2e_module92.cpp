@@ -3,10 +3,14 @@
 // from the popup goes out byte for byte with the tip choice; the changed
 // reply (no payload) asks for the main shop, whose list makes the main shop
 // current; the list window asks for the wallet-amount-5 shop and shows it.
+#include <map>
+#include <vector>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "features/module19/Module19Window.h"
 #include "features/module92/Module92.h"
@@ -21,6 +25,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -94,10 +99,27 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     EXPECT_FALSE(window->amountLabel->gameObject()->activeSelf()) << "the default shop shows no amount";
     support::CompareWithGolden(GoldenDir(), "module92_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    // A tap acts by the icon's tap mode: the item window with its buy button
+    // (mode 4, not the main shop).
+    struct TapHooks : ui::IItemCellHooks {
+        std::vector<int32_t> kinds;
+        std::map<int32_t, ui::ItemRef> selection;
+        bool SelectionMode() override { return false; }
+        std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+        void PutItem(const ui::ItemRef&) override {}
+        void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
+    } taps;
+    {
+        engine::ScopedService<ui::IItemCellHooks> installed{&taps};
+        cells[0]->OnClick(nullptr);
+    }
+    EXPECT_EQ(taps.kinds, std::vector<int32_t>{4});
     Module92PurchasePopup* popup = Module92PurchasePopup::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(cells[0]->item);
-    popup->Open(cells[0]->item);
+    // The cell's purchase, called by its name.
+    engine::Reflection::Call(engine::Reflection::Bind(cells[0]), "OpenPurchase");
+    EXPECT_EQ(popup->item, cells[0]->item);
     Pump(20);
     ASSERT_TRUE(popup->quantityInput);
     // The player types 2 on the input's keypad.

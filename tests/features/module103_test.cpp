@@ -29,6 +29,7 @@
 #include "features/module43/Module43Tracker.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78Window.h"
+#include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/HubSignal.h"
@@ -416,6 +417,7 @@ TEST_F(Module103Records, EffectsWaitOnAnEntityWithoutItsModel) {
     add(9, 3);
     add(4, 4);
     EXPECT_TRUE(features::EffectToggleFlags::Effect5006Active);
+    EXPECT_TRUE(features::Module93Data::Blocked) << "the slot lock blocks every skill";
     EXPECT_EQ(views.enabled, std::vector<bool>{false});
     ASSERT_EQ(entity->statusList.size(), 4u);
     EXPECT_EQ(entity->statusList[1].stackCount, 2);
@@ -430,7 +432,16 @@ TEST_F(Module103Records, EffectsWaitOnAnEntityWithoutItsModel) {
     remove.effectId = 5006;
     proxy.OnEntityEffectRemove(remove, packet);
     EXPECT_TRUE(features::EffectToggleFlags::Effect5006Active) << "the flag stays while the model is missing";
+    EXPECT_TRUE(features::Module93Data::Blocked);
     EXPECT_EQ(entity->statusList.size(), 1u);
+    // With its model the lock's end frees the slots and the skills.
+    entity->modelObject = engine::GameObject::Create("OwnModel");
+    proxy.OnEntityEffectRemove(remove, packet);
+    EXPECT_FALSE(features::EffectToggleFlags::Effect5006Active);
+    EXPECT_FALSE(features::Module93Data::Blocked);
+    EXPECT_EQ(views.enabled, (std::vector<bool>{false, true}));
+    engine::Object::DestroyImmediate(entity->modelObject.get());
+    entity->modelObject = {};
 
     net::Msg0059 list;
     list.entityId = 7;

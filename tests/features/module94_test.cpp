@@ -3,6 +3,7 @@
 // quest list's rows and touches; the list row's texts; the tracker's digit.
 #include "features/module94/Module94.h"
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -13,9 +14,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module38/Module38State.h"
@@ -42,8 +47,10 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
+#include "scene/SceneNames.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerEntity.h"
@@ -60,6 +67,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
@@ -1060,4 +1068,80 @@ TEST_F(Module94Test, TheTrackerPlacesTargetModelsByNameAndTableAndLendsItsCamera
     EXPECT_EQ(rig->position(), engine::Vector3(1000, 1000, 1000));
     EXPECT_EQ(rig->localScale(), engine::Vector3(1, 1, 1));
     engine::Object::DestroyImmediate(tracker->gameObject());
+}
+
+// The tracker's pictures come from its target icon bundle; its camera rests
+// under the scene's entity container and comes back there; a target's model
+// takes the NPC table's texture and carries its extra model.
+TEST_F(Module94Test, TheTrackerShowsBundledPicturesAndHangsItsModelsAndCameraInTheScene) {
+    auto container = engine::GameObject::Create(scene::names::kEntityParent);
+    auto root = uikit::UITools::CreateUI(false);
+    auto tracker = ui::UIFactory::AddChildComponent<QuestTracker>(root->gameObject(), 0, 0, 0);
+    engine::test::Step();
+    ASSERT_TRUE(tracker->targetIcon);
+    EXPECT_EQ(tracker->targetIcon->GetSpritePath(), QuestTracker::IconPath(n::kQuestTrackerDefaultImage));
+    EXPECT_EQ(
+        QuestTracker::IconPath("target_3"),
+        framework::AssetPaths::BundlePathMapped(n::kQuestTrackerIconBundle, "target_3", n::kQuestTrackerIconFolder));
+    auto q = std::make_shared<QuestRecord>(100100004, 3, std::vector<QuestObjective>{QuestObjective(0, 2, 5)});
+    q->Objectives[0].TargetKind = n::kQuestKindCollect;
+    tracker->SetData(engine::Value(q));
+    engine::test::Step();
+    EXPECT_EQ(tracker->targetIcon->GetSpritePath(),
+              QuestTracker::IconPath(std::string(n::kQuestTargetImagePrefix) + n::kQuestKindCollect));
+
+    ASSERT_TRUE(tracker->camera);
+    engine::Transform* rig = tracker->camera->transform();
+    EXPECT_EQ(rig->parent(), container->transform());
+    EXPECT_EQ(rig->position(), engine::Vector3(1000, 1000, 1000));
+    auto other = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    tracker->ShowModelIn(other.get(), "");
+    EXPECT_EQ(rig->parent(), other->transform());
+    tracker->RestoreModel();
+    EXPECT_EQ(rig->parent(), container->transform()) << "back under the camera parent";
+    EXPECT_EQ(rig->position(), engine::Vector3(1000, 1000, 1000));
+
+    framework::ConfigTables::Instance().SetTableForTests(
+        framework::entity_data_names::kModelTable,
+        framework::Json::Deserialize(R"({"9001": {"model": "npc_smith", "texture": "npc_smith_robe"},
+                                         "npc_smith": {"attach": "herb"}})"));
+    tracker->LoadTargetModel("9001");
+    ASSERT_TRUE(tracker->pendingTarget);
+    EXPECT_EQ(tracker->pendingModel, "npc_smith");
+    EXPECT_EQ(tracker->pendingTexture, "npc_smith_robe");
+    EXPECT_EQ(tracker->pendingTarget->AttachmentBundle.value_or(""), "herb");
+    auto bundleOf = [](const char* name) {
+        framework::LoadParam loaded;
+        std::string error;
+        loaded.bundle = engine::AssetBundle::LoadFromFile(
+            std::filesystem::path(DEVDATA_DIR) / "res" / "model" / (std::string(name) + ".iphone.assetbundle"), &error);
+        EXPECT_TRUE(loaded.bundle) << error;
+        loaded.userData = engine::Value(std::string(name));
+        return loaded;
+    };
+    framework::LoadParam model = bundleOf("npc_smith");
+    tracker->OnTargetModelLoaded(model);
+    ASSERT_TRUE(tracker->targetModel);
+    EXPECT_EQ(tracker->targetModel->transform()->parent(), rig);
+    ASSERT_GT(tracker->targetModel->transform()->childCount(), 0);
+    auto renderer = tracker->targetModel->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(renderer && renderer->material() && renderer->material()->mainTexture());
+    EXPECT_EQ(renderer->material()->mainTexture()->name(), "npc_smith_robe") << "the NPC's own texture";
+    framework::LoadParam extra = bundleOf("herb");
+    tracker->OnSecondModelLoaded(extra);
+    engine::Transform* hung = nullptr;
+    for (int i = 0; i < tracker->targetModel->transform()->childCount(); ++i)
+        if (tracker->targetModel->transform()->GetChild(i)->localScale() == engine::Vector3(0.005f, 0.005f, 0.005f))
+            hung = tracker->targetModel->transform()->GetChild(i);
+    EXPECT_NE(hung, nullptr) << "the extra model hangs under the target model at scale 0.005";
+
+    engine::Handle<engine::GameObject> icon(tracker->targetIcon->gameObject());
+    tracker->ReleaseIcon();
+    EXPECT_FALSE(tracker->targetIcon);
+    engine::test::Step();
+    EXPECT_FALSE(icon) << "the icon's object goes with it";
+    engine::Object::DestroyImmediate(tracker->gameObject());
+    engine::Object::DestroyImmediate(container.get());
+    if (model.bundle) model.bundle->Unload(true);
+    if (extra.bundle) extra.bundle->Unload(true);
 }

@@ -15,6 +15,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "features/items/ItemCatalog.h"
 #include "features/items/ItemRecords.h"
 #include "features/module95/Module95.h"
 #include "features/module95/Module95GiftWindow.h"
@@ -28,12 +29,15 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0706.h"
 #include "net/messages/Msg0707.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -50,19 +54,13 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
     }
 };
 
-struct Windows : IModule95Windows, IModule95GiftView, IQuantityWindow {
+struct Windows : IModule95Windows, IModule95GiftView {
     bool viewExists = false;
     int shown = 0;
     std::vector<std::vector<int32_t>> purchases;
-    std::function<void(int32_t)> quantity;
-    std::string quantityItem;
     bool GiftViewExists() override { return viewExists; }
     void ShowGiftView() override { ++shown; }
     void Purchase(int32_t kind, int32_t count, int32_t itemId) override { purchases.push_back({kind, count, itemId}); }
-    void OpenQuantityWindow(const std::string& itemId, std::function<void(int32_t)> callback) override {
-        quantityItem = itemId;
-        quantity = std::move(callback);
-    }
 };
 
 std::shared_ptr<net::Msg0706> Record(int32_t level, int32_t title = 0) {
@@ -82,7 +80,6 @@ protected:
     Windows hooks_;
     engine::ScopedService<IModule95Windows> hooksSlot_{&hooks_};
     engine::ScopedService<IModule95GiftView> giftViewSlot_{&hooks_};
-    engine::ScopedService<IQuantityWindow> quantitySlot_{&hooks_};
     std::shared_ptr<framework::LocalPlayerData> own_;
 
     std::vector<std::string> Tables() const override {
@@ -94,6 +91,7 @@ protected:
         // The record's date is drawn in the golden image: the same zone on every machine.
         engine::Clock::SetTimeZoneOffsetMinutes(0);
         framework::ResourceLoader::Instance().Reset();
+        ItemCatalog::ResetForTests();
         Module96State::ResetForTests();
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->EntityId = 7;
@@ -261,7 +259,7 @@ TEST_P(Module95Windows, EachGiftIsPostedAtOnceWithNoMoreThanTheHeldCount) {
     EXPECT_LT(window->cells[0]->transform()->localPosition().x, window->cells[1]->transform()->localPosition().x);
     EXPECT_EQ(window->cells[0]->price, 9);
     EXPECT_EQ(window->cells[0]->itemId, "200001004");
-    support::NotificationRecorder recorder({Module96Note::Item.Name()});
+    support::NotificationRecorder recorder({Module96Note::Item.Name(), framework::kWindowOpen.Name()});
     Module95ItemCell* cell = window->cells[0].get();
     // None held: the purchase question; its OK buys, then sends at once.
     cell->OnAction(nullptr);
@@ -280,6 +278,24 @@ TEST_P(Module95Windows, EachGiftIsPostedAtOnceWithNoMoreThanTheHeldCount) {
     EXPECT_EQ(*recorder.Last<std::vector<std::string>>(Module96Note::Item.Name()),
               (std::vector<std::string>{"88", "200001005", "0"}))
         << "no more than the held count";
+    // Five held: the number-entry window asks, and its answer is capped.
+    ItemCatalog::Instance().Init(10, ItemGroupList{});
+    auto held = std::make_shared<framework::ItemData>();
+    held->IdText = "200001005";
+    held->Container = ItemCatalog::kBagContainer;
+    held->Index = 2;
+    held->count = 5;
+    ItemCatalog::Instance().PutItem(held);
+    window->cells[1]->OnAction(nullptr);
+    ASSERT_EQ(recorder.entries.size(), 4u);
+    EXPECT_EQ(*recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()),
+              (framework::WindowOpenRequest{ui::KeypadWindow::kRegistryName, 0, 0, {}}));
+    ASSERT_TRUE(ui::KeypadWindow::callback);
+    ui::KeypadWindow::callback.Invoke(9);
+    EXPECT_EQ(*recorder.Last<std::vector<std::string>>(Module96Note::Item.Name()),
+              (std::vector<std::string>{"88", "200001005", "5"}));
+    ui::KeypadWindow::callback = {};
+    ItemCatalog::ResetForTests();
 }
 
 TEST_P(Module95Windows, ClosingTheGiftWindowShowsTheGiftViewOnlyWhenThereIsOne) {

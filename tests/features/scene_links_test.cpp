@@ -80,7 +80,6 @@ protected:
         test::ServerSendsBalances(321, 0, 0, 0);
         InstallGameSettingsServices();
         InstallModelServices();
-        InstallModule09Services();
         InstallModule67Services();
         InstallModule75Services();
         InstallModule89Services();
@@ -136,27 +135,6 @@ TEST_F(SceneLinks, TheGiftWindowsCallsReachModule20Module75AndTheRankingStage) {
     giftView.ShowGiftView();
     EXPECT_TRUE(stage->model->activeSelf()) << "the stage shows its model again";
     Module89ModelStage::Current = {};
-}
-
-TEST_F(SceneLinks, TheQuantityWindowAnswersTheCellThatAskedOnce) {
-    IQuantityWindow& quantities = Installed<IQuantityWindow>();
-    std::vector<int32_t> chosen;
-    quantities.OpenQuantityWindow("999999", [&](int32_t count) { chosen.push_back(count); });
-    EXPECT_FALSE(Module09QuantityDialog::Instance()->item) << "an unknown item opens nothing";
-
-    quantities.OpenQuantityWindow("100301", [&](int32_t count) { chosen.push_back(count); });
-    Module09QuantityDialog* dialog = Module09QuantityDialog::Instance();
-    ASSERT_TRUE(dialog->item);
-    EXPECT_EQ(dialog->item->IdText, "100301");
-    EXPECT_EQ(dialog->noteName, n::kModule95QuantityChosenNote);
-    auto answer = [](int32_t count) {
-        framework::AppFacade::Instance().SendNotification(
-            n::kModule95QuantityChosenNote,
-            engine::Value(BodyTable{{ItemTableKeys::Id, std::string("100301")}, {ItemTableKeys::Count, count}}));
-    };
-    answer(3);
-    answer(5);  // no cell waits any more
-    EXPECT_EQ(chosen, (std::vector<int32_t>{3}));
 }
 
 TEST_F(SceneLinks, Module98ReadsTheExchangeAmountFromTheWallet) {

@@ -1814,8 +1814,8 @@ def build_module95_scene_bundles(out, bundletool):
 def build_module94_bundles(out, bundletool):
     """Module94's effects (the names of src/features/module94/Module94Names.h):
     the talk window's continue indicator, a small gold arrow pointing down
-    whose first child is the drawn part, and the quest list's hint marker,
-    a sparkle sized for the UI."""
+    whose first child is the drawn part, the quest list's hint marker,
+    a sparkle sized for the UI, and the quest tracker's target pictures."""
     names = feature_names()
     gold, glow = (1.0, 0.85, 0.3, 1), (1.0, 0.95, 0.6, 1)
     arrow = rigid_glb([{"name": "arrow", "parent": None,
@@ -1828,7 +1828,28 @@ def build_module94_bundles(out, bundletool):
                glb({"model": "sparkle", "scale": 30}))]
     for folder, bundle, data in assets:
         pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
-    return len(assets)
+    pack_atlas(quest_target_sprites(names), names["kQuestTrackerIconFolder"], names["kQuestTrackerIconBundle"], out,
+               bundletool)
+    return len(assets) + 1
+
+
+def quest_target_sprites(names):
+    """The quest tracker's target pictures (96 x 96): the no-quest picture,
+    the two fixed pictures, the prefix with each target kind and with the
+    automatic values 201-203, 205 and 207, each round icon in its own shade."""
+    prefix, suffix = names["kQuestTargetImagePrefix"], names["kQuestTargetImageSuffix"]
+    pictures = [names["kQuestTrackerDefaultImage"], names["kQuestTrackerImageA"], names["kQuestTrackerImageB"]]
+    pictures += [prefix + names[key] for key in ("kQuestKindTalk", "kQuestKindById", "kQuestKindCollect",
+                                                 "kQuestKindImage", "kQuestKindModel", "kQuestKindStoryA",
+                                                 "kQuestKindStoryB", "kQuestKindStoryC")]
+    pictures += [prefix + str(r) + suffix for r in (201, 202, 203, 205, 207)]
+    sprites = []
+    for k, name in enumerate(pictures):
+        shade = (k * 47) % 160
+        sprites.append({"name": name, "kind": "icon", "width": 96, "height": 96, "thickness": 3,
+                        "color": [70 + shade // 2, 110 + shade // 3, 190 - shade // 2, 255],
+                        "color2": [240, 230, 180, 255], "edge": [60, 40, 20, 255]})
+    return sprites
 
 
 def show_sprites():

@@ -70,7 +70,5 @@ public:
 void RegisterModule09();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule09Scenes();
-// The quantity dialog for Module95's gift cells.
-void InstallModule09Services();
 
 }  // namespace features

@@ -24,6 +24,7 @@
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module84/Module84Data.h"
+#include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
@@ -579,6 +580,9 @@ void Module103Proxy::OnEntityEffectAdd(const net::Msg0150& m, const NetPacket&) 
     const scene::StatusRecord request = StatusOf(m.entityId, m.effectId, m.detail->value);
     if (m.effectId == n::kSlotLockEffect && m.entityId == OwnId()) {
         EffectToggleFlags::Effect5006Active = true;
+        // The slot lock also keeps every skill from being used (the
+        // automatic play's choice included).
+        Module93Data::Blocked = true;
         SetSlotsEnabled(!EffectToggleFlags::Effect5006Active);
     }
     auto entity = SceneEntityOf(m.entityId);
@@ -605,6 +609,7 @@ void Module103Proxy::OnEntityEffectRemove(const net::Msg0060& m, const NetPacket
     if (entity->GetGameObject()) {
         if (m.effectId == n::kSlotLockEffect && m.entityId == OwnId()) {
             EffectToggleFlags::Effect5006Active = false;
+            Module93Data::Blocked = false;
             SetSlotsEnabled(true);
         }
         scene::SceneEffectRegistry::Instance().StopStatus(m.entityId, std::to_string(m.effectId));

@@ -326,7 +326,10 @@ void RegisterModule92() {
     engine::Class<Module92PurchasePopup>(n::kModule92PurchasePopupName)
         .Base<ui::WindowBase>()
         .Method(n::kModule92PopupRefreshMethod, &Module92PurchasePopup::Refresh);
-    engine::Class<Module92GoodsCell>("Module92GoodsCell").Base<ui::ListCell>();
+    engine::Class<Module92GoodsCell>("Module92GoodsCell")
+        .Base<ui::ListCell>()
+        .Method("OpenPurchase", &Module92GoodsCell::OpenPurchase)
+        .Method("RequestDetail", &Module92GoodsCell::RequestDetail);
 }
 
 }  // namespace features

@@ -220,7 +220,11 @@ void Module92GoodsCell::SetData(const engine::Value& data) {
     costLabel->SetText(cost);
 }
 
-void Module92GoodsCell::OnClick(engine::GameObject*) { OpenPurchase(); }
+// The tap acts by the icon's tap mode: the item window with the goods'
+// detail button (the main shop) or its buy button (the other shops).
+void Module92GoodsCell::OnClick(engine::GameObject*) {
+    if (itemIcon) itemIcon->HandleTap();
+}
 
 void Module92GoodsCell::OpenPurchase() {
     if (!item) return;

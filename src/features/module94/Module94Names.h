@@ -335,20 +335,30 @@ inline constexpr const char* kQuestKindStoryB = "7";
 inline constexpr const char* kQuestKindStoryC = "8";
 inline constexpr const char* kQuestKindIconPrefix = "dev_kind_";
 inline constexpr const char* kQuestStoryKindIcon = "dev_kind_1";
-inline constexpr const char* kQuestTargetImagePrefix = "dev_kind_";
+// The tracker's target pictures: sprites of one atlas bundle in the icon
+// folder (the default, two fixed pictures, the prefix with a target kind or
+// an automatic value and the suffix, and a target id in decimal).
+inline constexpr const char* kQuestTrackerIconBundle = "questtarget";
+inline constexpr const char* kQuestTrackerIconFolder = "icon";
+inline constexpr const char* kQuestTargetImagePrefix = "target_";
 inline constexpr const char* kQuestTargetImageSuffix = "";
 inline constexpr const char* kQuestTrackerFrameSprite = "dev_panel";
 inline constexpr const char* kQuestTrackerSecondSprite = "dev_header_strip";
 inline constexpr const char* kQuestTrackerKindSprite = "dev_kind_1";
-inline constexpr const char* kQuestTrackerDefaultImage = "dev_prompt_mark";
-inline constexpr const char* kQuestTrackerImageA = "dev_prompt_0";
-inline constexpr const char* kQuestTrackerImageB = "dev_prompt_1";
+inline constexpr const char* kQuestTrackerDefaultImage = "target_none";
+inline constexpr const char* kQuestTrackerImageA = "target_place";
+inline constexpr const char* kQuestTrackerImageB = "target_talk";
 inline constexpr const char* kQuestDigitPrefixA = "num_yellow_";
 inline constexpr const char* kQuestDigitPrefixB = "num_yellow_";
 inline constexpr const char* kQuestTrackerInitialText = "";
 inline constexpr const char* kQuestTrackerModelViewName = "QuestTargetView";
 inline constexpr const char* kQuestTrackerCameraName = "QuestTargetCamera";
 inline constexpr const char* kQuestTrackerTextureName = "QuestTargetTexture";
+// The model view's material in the shipped resources.
+inline constexpr const char* kQuestTrackerViewMaterial = "UI/QuestTargetView";
+// The bundle folder of a target's extra model (the NPC table's attachment
+// of its model).
+inline constexpr const char* kQuestTrackerSecondModelFolder = "model";
 inline constexpr const char* kQuestTrackerNoQuestText = "quest.tracker.none";
 inline constexpr const char* kQuestTrackerFollowUpText = "quest.tracker.follow";
 inline constexpr const char* kQuestFollowUpValueKey = "level";

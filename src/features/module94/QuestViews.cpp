@@ -9,9 +9,11 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -27,6 +29,7 @@
 #include "features/windows/TouchMask.h"
 #include "framework/data/ClientSettings.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
@@ -42,8 +45,10 @@
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/entity/SceneLookups.h"
 #include "scene/services/ActionIndicator.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -484,7 +489,8 @@ void QuestTracker::OnBuild() {
     secondFrame = ui::UIFactory::CreateButton(gameObject(), n::kQuestTrackerSecondSprite, 0, -53);
     secondFrame->SetDimensions(180, 40);
     secondFrame->SetDepth(1);
-    targetIcon = ui::UIFactory::CreateButton(gameObject(), n::kQuestTrackerDefaultImage, 0, -12);
+    targetIcon = ui::UIFactory::CreateSprite(gameObject(), "", 0, -42, 0, 1, 1);
+    targetIcon->SetPivot(7);
     targetIcon->SetDepth(1);
     kindIcon = ui::UIFactory::CreateButton(gameObject(), n::kQuestTrackerKindSprite, -65, -15);
     kindIcon->SetDepth(2);
@@ -507,6 +513,8 @@ void QuestTracker::BuildCameraRig() {
     auto rig = engine::GameObject::Create(n::kQuestTrackerCameraName);
     camera = rig->AddComponent<engine::Camera>();
     rig->AddComponent<uikit::UIRenderPanel>();
+    cameraParent = scene::SceneLookups::FindEntityParent();
+    if (cameraParent) rig->transform()->SetParent(cameraParent->transform(), false);
     rig->transform()->SetPosition(Vector3(1000, 1000, 1000));
     rig->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
     rig->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -525,10 +533,13 @@ void QuestTracker::BuildCameraRig() {
     quad->SetPivot(7);
     quad->SetDimensions(kTextureSize, kTextureSize);
     quad->SetDepth(1);
+    if (auto material = engine::Resources::Load<engine::Material>(n::kQuestTrackerViewMaterial))
+        quad->SetMaterial(material.get());
     modelView = engine::Handle<engine::GameObject>(quad->gameObject());
 }
 
 void QuestTracker::OnDestroy() {
+    ReleaseIcon();
     if (camera) engine::Object::Destroy(camera->gameObject());
     if (instance_.get() == this) instance_ = {};
     ui::ListItemView::OnDestroy();
@@ -552,7 +563,7 @@ void QuestTracker::Reset() {
     modelView->SetActive(false);
     showsModel = false;
     targetIcon->gameObject()->SetActive(true);
-    targetIcon->SetSpriteName(n::kQuestTrackerDefaultImage);
+    targetIcon->SetSpriteNameAndLoad(IconPath(n::kQuestTrackerDefaultImage));
     targetImage = n::kQuestTrackerDefaultImage;
     if (targetModel) engine::Object::Destroy(targetModel.get());
     targetModel = {};
@@ -656,7 +667,7 @@ void QuestTracker::ShowTarget(const std::string& kind) {
         showsModel = false;
         modelView->SetActive(false);
         targetIcon->gameObject()->SetActive(true);
-        targetIcon->SetSpriteName(*image);
+        targetIcon->SetSpriteNameAndLoad(IconPath(*image));
         targetImage = *image;
     } else {
         showsModel = true;
@@ -685,18 +696,32 @@ QuestTracker::ModelPlacement QuestTracker::PlacementOf(const std::string& modelN
     return placement;
 }
 
+std::shared_ptr<framework::EntityData> QuestTracker::TargetData(const std::string& id) {
+    auto data = std::make_shared<framework::EntityData>();
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(id.data(), id.data() + id.size(), number);
+    if (error == std::errc() && end == id.data() + id.size()) data->EntityId = number;
+    data->ConfigKey = id;
+    return data;
+}
+
 void QuestTracker::LoadTargetModel(std::optional<std::string> id) {
     const std::string target = id ? *id : std::to_string(GetTargetId());
-    pendingTarget = target;
-    auto table = framework::ConfigTables::Instance().Get(framework::entity_data_names::kModelTable);
-    pendingModel =
-        ui::ConfigPath::GetString(table.get(), target + framework::entity_data_names::kModelNameSuffix).value_or("");
+    pendingTarget = TargetData(target);
+    auto npcs = framework::ConfigTables::Instance().Get(framework::entity_data_names::kModelTable);
+    pendingTexture = ui::ConfigPath::GetString(npcs.get(), target + n::kQuestNpcTextureKey).value_or("");
+    // The NPC table's model, else the target's own model name (its id when
+    // the table has no row).
+    pendingModel = ui::ConfigPath::GetString(npcs.get(), target + framework::entity_data_names::kModelNameSuffix)
+                       .value_or(pendingTarget->GetModelName());
     if (pendingModel.empty()) {
         engine::Debug::Log("quest tracker: no model for target " + target);
         return;
     }
+    pendingTarget->AttachmentBundle =
+        ui::ConfigPath::GetString(npcs.get(), pendingTarget->GetModelName() + scene::names::kActorAttachSuffix);
     framework::ResourceLoader::Instance().LoadBundle(
-        framework::AssetPaths::BundlePath(pendingModel, scene::names::kEntityModelFolder),
+        framework::AssetPaths::BundlePath(pendingTarget->GetModelName(), pendingTarget->GetModelFolder()),
         framework::LoadCallback(this, &QuestTracker::OnTargetModelLoaded), engine::Value(pendingModel), {}, {}, 2);
 }
 
@@ -709,6 +734,10 @@ void QuestTracker::OnTargetModelLoaded(framework::LoadParam& loaded) {
         return;
     }
     auto model = scene::InstantiateAsset(loaded.bundle, *name);
+    if (model && !pendingTexture.empty() && loaded.bundle && model->transform()->childCount() > 0)
+        if (auto picture = loaded.bundle->LoadAsset<engine::Texture>(pendingTexture))
+            if (auto renderer = model->transform()->GetChild(0)->gameObject()->GetComponent<engine::Renderer>())
+                if (renderer->material()) renderer->material()->SetMainTexture(picture);
     loader.Release(loaded.path);
     if (!model) return;
     model->SetName(n::kQuestTrackerModelName);
@@ -724,6 +753,28 @@ void QuestTracker::OnTargetModelLoaded(framework::LoadParam& loaded) {
         targetModel = model;
     else
         secondModel = model;
+    if (pendingTarget->AttachmentBundle && !pendingTarget->AttachmentBundle->empty())
+        loader.LoadBundle(
+            framework::AssetPaths::BundlePath(*pendingTarget->AttachmentBundle, n::kQuestTrackerSecondModelFolder),
+            framework::LoadCallback(this, &QuestTracker::OnSecondModelLoaded),
+            engine::Value(*pendingTarget->AttachmentBundle), {}, {}, 2);
+}
+
+void QuestTracker::OnSecondModelLoaded(framework::LoadParam& loaded) {
+    auto& loader = framework::ResourceLoader::Instance();
+    const auto* name = loaded.userData.TryAs<std::string>();
+    engine::GameObject* owner = GetModel();
+    engine::Handle<engine::GameObject> extra;
+    if (name && owner) extra = scene::InstantiateAsset(loaded.bundle, *name);
+    if (extra) {
+        engine::Transform* t = extra->transform();
+        t->SetParent(owner->transform(), false);
+        t->SetLocalScale(Vector3(0.005f, 0.005f, 0.005f));
+        t->SetLocalEulerAngles(Vector3(0, 0, 0));
+        t->SetLocalPosition(Vector3(0, 0, 0));
+        scene::GameObjectUtil::RefreshShaders(t, false);
+    }
+    loader.Release(loaded.path);
 }
 
 void QuestTracker::ApplyModelTurn(engine::Transform* model, const std::string& name) {
@@ -742,7 +793,7 @@ void QuestTracker::ShowModelIn(engine::GameObject* parent, std::string id) {
         LoadTargetModel(id);
         if (targetModel && modelView && modelView->activeSelf()) targetModel->SetActive(false);
     } else {
-        pendingTarget = id;
+        pendingTarget = TargetData(id);
         targetModel->SetActive(true);
         if (auto animation = targetModel->GetComponent<engine::Animation>()) animation->Play(n::kQuestTrackerModelClip);
     }
@@ -775,7 +826,7 @@ void QuestTracker::RestoreModel() {
     }
     if (!camera) return;
     engine::Transform* rig = camera->transform();
-    rig->SetParent(nullptr);
+    rig->SetParent(cameraParent ? cameraParent->transform() : nullptr, false);
     rig->SetPosition(Vector3(1000, 1000, 1000));
     rig->SetLocalScale(Vector3(1, 1, 1));
     rig->SetLocalEulerAngles(Vector3(0, 0, 0));
@@ -785,6 +836,17 @@ void QuestTracker::SetCountVisible(bool flag) {
     if (flag == countVisible || !countDigit) return;
     countVisible = flag;
     countDigit->gameObject()->SetActive(flag);
+    if (flag) countDigit->SetDepth(ui::GameGlobals::NextPanelDepth());
+}
+
+std::string QuestTracker::IconPath(const std::string& image) {
+    return framework::AssetPaths::BundlePathMapped(n::kQuestTrackerIconBundle, image, n::kQuestTrackerIconFolder);
+}
+
+void QuestTracker::ReleaseIcon() {
+    if (!targetIcon) return;
+    targetIcon->DestroySprite();
+    targetIcon = {};
 }
 
 void QuestTracker::OnFrameClick(engine::GameObject*) {

@@ -40,8 +40,9 @@ namespace net {
 class Msg1014;
 }
 namespace framework {
+class EntityData;
 class LoadParam;
-}
+}  // namespace framework
 namespace ui {
 class GameSprite;
 class IconCell;
@@ -132,13 +133,17 @@ public:
     engine::Handle<uikit::UIAtlasSprite> frame;
     engine::Handle<uikit::UIAtlasSprite> secondFrame;
     engine::Handle<uikit::UIAtlasSprite> kindIcon;
-    engine::Handle<uikit::UIAtlasSprite> targetIcon;
+    // The target as a picture of the module's target icon bundle.
+    engine::Handle<ui::GameSprite> targetIcon;
     engine::Handle<uikit::UIAtlasSprite> countDigit;
     engine::Handle<uikit::UILabel> descriptionLabel;
     engine::Handle<engine::GameObject> modelView;
     // The target's camera far from the scene, drawing into the render
     // texture that the model view shows.
     engine::Handle<engine::RenderTexture> renderTexture;
+    // Where the camera rests while it is not lent to another view: the
+    // scene's entity container (none: the scene root).
+    engine::Handle<engine::GameObject> cameraParent;
     engine::Handle<engine::Camera> camera;
     std::string digitPrefix;
     bool countVisible = true;
@@ -161,16 +166,28 @@ public:
     bool OpenFirstWindow();
     void OpenSecondWindow();
     void OpenThirdWindow();
+    // Releases the target icon's picture and forgets the icon.
+    void ReleaseIcon();
+    // The path of a target picture in the target icon bundle.
+    static std::string IconPath(const std::string& image);
     // The target's model under the camera, a model loaded while it exists
-    // (shown instead), and the target whose model is loading or shown.
+    // (shown instead), and the target whose model is loading or shown: its
+    // record (its id, model folder and extra model) with the model and
+    // texture entries of the NPC table.
     engine::Handle<engine::GameObject> targetModel;
     engine::Handle<engine::GameObject> secondModel;
-    std::optional<std::string> pendingTarget;
+    std::shared_ptr<framework::EntityData> pendingTarget;
     std::string pendingModel;
+    std::string pendingTexture;
 
+    // A target's record: its id (the number of a decimal id) and its
+    // configuration key.
+    static std::shared_ptr<framework::EntityData> TargetData(const std::string& id);
     // Loads the target's model (the tracked target without an id).
     void LoadTargetModel(std::optional<std::string> id = std::nullopt);
     void OnTargetModelLoaded(framework::LoadParam& loaded);
+    // The target's extra model, hung under the model that asked for it.
+    void OnSecondModelLoaded(framework::LoadParam& loaded);
     // The one model that faces the camera side-on.
     static void ApplyModelTurn(engine::Transform* model, const std::string& name);
     // The second model while it lives, else the target model.

@@ -19,6 +19,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -135,11 +136,12 @@ void Module95ItemCell::OnAction(engine::GameObject*) {
     } else if (held == 1) {
         if (SendGift(1)) Invoke(n::kModule95RefreshMethod, kSendRefreshDelay);
     } else {
-        engine::Handle<Module95ItemCell> self(this);
-        if (auto* quantities = engine::Service<IQuantityWindow>::Find())
-            quantities->OpenQuantityWindow(itemId, [self](int32_t quantity) {
-                if (self) self->OnQuantity(quantity);
-            });
+        // The number-entry window asks for the quantity and answers through
+        // its class-wide callback.
+        framework::WindowOpenRequest request;
+        request.windowName = ui::KeypadWindow::kRegistryName;
+        framework::Send(framework::kWindowOpen, request);
+        ui::KeypadWindow::callback = ui::KeypadWindow::GameCallbackA(this, &Module95ItemCell::OnQuantity);
     }
 }
 

@@ -114,11 +114,6 @@ inline constexpr const char* kModule95GiftWindowName = "Module95GiftWindow";
 inline constexpr const char* kModule95GiftTitleSprite = "dev_title_bar";
 inline constexpr const char* kModule95GiftBackgroundSprite = "dev_dialog_frame";
 inline constexpr const char* kModule95CellFrameName = "Module95CellFrame";
-inline constexpr const char* kModule95QuantityWindowName = "Module95QuantityWindow";
-// The quantity window's count as the gift cell hears it, and the relay
-// that hears it.
-inline constexpr const char* kModule95QuantityChosenNote = "Module95QuantityChosen";
-inline constexpr const char* kModule95QuantityRelayName = "Module95QuantityRelay";
 inline constexpr const char* kModule95RefreshMethod = "RefreshCount";
 inline constexpr const char* kModule95StageBundle = "m95_stage";
 inline constexpr const char* kModule95PropBundle = "m95_prop";

@@ -62,13 +62,4 @@ public:
     virtual void ShowGiftView() = 0;
 };
 
-// Opens the quantity window for the item (its id text); its choice goes to
-// the callback. None installed: the window never answers.
-class IQuantityWindow {
-public:
-    static constexpr const char* kServiceName = "features::IQuantityWindow";
-    virtual ~IQuantityWindow() = default;
-    virtual void OpenQuantityWindow(const std::string& itemId, std::function<void(int32_t)> callback) = 0;
-};
-
 }  // namespace features
