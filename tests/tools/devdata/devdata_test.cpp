@@ -83,6 +83,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/WidgetNames.h"
 
@@ -185,6 +186,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "trail,"
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
+        "modelcollider,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task");
     auto texts = KeyValues(Config("texts.gz"));
@@ -221,6 +223,35 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     for (auto [id, jump] : {std::pair{"209001", 1600}, {"209002", 1401}, {"209003", 1004}, {"209004", 2802}})
         EXPECT_EQ(items[id].value("jump", 0), jump) << id;
     EXPECT_FALSE(items["200001"].contains("jump"));
+}
+
+// The collider table gives models of the world both kinds of centre: three
+// coordinates, or half a height; every row has the three sizes, all numbers.
+TEST_F(DevData, ColliderRowsHoldACentreOrAHeightAndASize) {
+    using ui::EntityRegistry;
+    const nlohmann::json table = Table(EntityRegistry::kColliderTable);
+    const nlohmann::json npc = Table("npc"), entity = Table("entity");
+    std::set<std::string> models;
+    for (const auto& [id, row] : npc.items()) models.insert(row.value("model", ""));
+    for (const auto& [map, rows] : entity.items())
+        for (const auto& row : rows) models.insert(row.value("model", ""));
+    auto number = [](const nlohmann::json& row, const char* key) {
+        return row.contains(key) && row[key].is_string() && std::isfinite(std::stof(row[key].get<std::string>()));
+    };
+    int centres = 0, heights = 0;
+    for (const auto& [model, row] : table.items()) {
+        EXPECT_TRUE(models.count(model)) << model << " is no model of the world";
+        for (const char* key : EntityRegistry::kSizeKeys) EXPECT_TRUE(number(row, key)) << model << " " << key;
+        if (row.contains(EntityRegistry::kCenterKey)) {
+            ++centres;
+            for (const char* key : EntityRegistry::kCenterKeys) EXPECT_TRUE(number(row, key)) << model << " " << key;
+        } else {
+            ++heights;
+            EXPECT_TRUE(number(row, EntityRegistry::kHeightKey)) << model;
+        }
+    }
+    EXPECT_GT(centres, 0);
+    EXPECT_GT(heights, 0);
 }
 
 TEST_F(DevData, SoundTableNamesLoadableClips) {
