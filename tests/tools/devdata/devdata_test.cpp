@@ -22,6 +22,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
 #include "features/items/BagGrid.h"
 #include "features/items/DetailPanels.h"
@@ -550,15 +551,23 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
-// The named screen effects are bundles at their loose-file path (no
-// extension), each holding a model of the path's last name.
-TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
+// The named popups are loose pictures at their path: the fixed names the
+// client shows and the numbers the world sends.
+TEST_F(DevData, NamedPopupsArePictures) {
     namespace n = features::names;
+    using ui::NamedPopupEntry;
     const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
-    for (const char* name : {n::kHubStageFirstEffect, n::kHubStageSecondEffect}) {
-        const std::string path =
-            std::string(ui::NamedPopupEntry::kPathPrefix) + name + ui::NamedPopupEntry::kPathSuffix;
-        EXPECT_TRUE(HoldsModel(kRes / folder / path, fs::path(path).filename().string()));
+    std::vector<std::string> names = {n::kHubStageFirstEffect,        n::kHubStageSecondEffect,
+                                      n::kHubResultBonusPopup,        n::kModule82TargetNoticeName,
+                                      n::kGuideShowcasePopup,         NamedPopupEntry::kReplacingName,
+                                      NamedPopupEntry::kReplacedName, features::module103_names::kFixedPopupName};
+    for (int number = 1; number <= 4; ++number) names.push_back(std::to_string(number));
+    for (const std::string& name : names) {
+        const std::vector<uint8_t> bytes =
+            ReadFile(kRes / folder / (NamedPopupEntry::kPathPrefix + name + NamedPopupEntry::kPathSuffix));
+        ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
+        engine::Texture2D texture(2, 2);
+        EXPECT_TRUE(texture.LoadImage(bytes)) << name << " does not decode";
     }
 }
 
