@@ -942,6 +942,7 @@ TEST_F(ItemWindows, ThePairOpenerHandsTheTipTheHeldItemAndTheDetailThePendingOne
     opener->secondName = ItemDetailWindow::kRegistryName;
     opener->item = engine::Value(std::shared_ptr<framework::ItemData>(held));
     opener->context = ui::OpenPairContext{engine::Value(pending), 5};
+    opener->hasContext = true;
     opener->ArrangePair();
     auto* tip =
         dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, false));

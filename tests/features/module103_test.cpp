@@ -280,9 +280,39 @@ TEST_F(Module103Records, TheOwnPathsWaitForTheRegistrysSwitch) {
     EXPECT_TRUE(own->paths.empty());
     ASSERT_EQ(other->paths.size(), 1u);
     EXPECT_EQ(other->paths[0], std::vector<engine::Vector2>{engine::Vector2(3, 4)});
-    EntityRegistry::FollowOwnPaths = true;
+    EntityRegistry::actionBlock = true;
     path(7);
     EXPECT_EQ(own->paths.size(), 1u);
+}
+
+// While the server walks the own character, the own character and its
+// companion hide and the player may not act; another actor stays as it is.
+TEST_F(Module103Records, TheOwnPathSwitchHidesTheOwnCharacterAndItsCompanion) {
+    Module103Proxy proxy;
+    auto ownRecord = framework::DataManager::Instance().LocalPlayer;
+    ownRecord->Kind = framework::EntityKind::Kind262;
+    auto* own = dynamic_cast<scene::SceneEntity*>(EntityRegistry::CreatePlayer(ownRecord).get());
+    net::Msg0151 called;
+    called.entityId = 71;
+    called.ownerId = 7;
+    proxy.OnLinkedActorAppear(called, packet);
+    auto* companion = dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(71).get());
+    net::Msg0142 appear;
+    appear.entityId = 8;
+    proxy.OnActorAppear(appear, packet);
+    auto* other = dynamic_cast<scene::SceneEntity*>(EntityRegistry::Get(8).get());
+    ASSERT_TRUE(own && companion && other);
+    for (scene::SceneEntity* e : {own, companion, other}) e->EnsureRoot();
+    for (int32_t mode : {1, 0}) {
+        net::Msg0563 m;
+        m.mode = mode;
+        proxy.OnMsg0563(m);
+        const bool shown = mode == 0;
+        EXPECT_EQ(EntityRegistry::actionBlock, !shown);
+        EXPECT_EQ(own->rootObject->activeSelf(), shown) << mode;
+        EXPECT_EQ(companion->rootObject->activeSelf(), shown) << mode;
+        EXPECT_TRUE(other->rootObject->activeSelf()) << mode;
+    }
 }
 
 TEST_F(Module103Records, AHostilePathIsCutToItsFirstCellsWithOneLine) {
@@ -502,8 +532,8 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
         EXPECT_EQ(log.entries[3 * i + 1].body.As<bool>(), switches[i]);
         EXPECT_EQ(log.entries[3 * i + 2].body.As<int32_t>(), values[i]);
     }
-    EXPECT_TRUE(EntityRegistry::FollowOwnPaths);
-    EntityRegistry::FollowOwnPaths = false;
+    EXPECT_TRUE(EntityRegistry::actionBlock);
+    EntityRegistry::actionBlock = false;
 
     net::Msg0419 pair;
     pair.valueA = 3;

@@ -20,7 +20,7 @@ const JsonValue& Table() {
     static const JsonValue t = Json::Deserialize(R"({
         "10100": {"level": 5, "name": "村口", "none": null, "three": 3.0, "thirty": 30.0, "half": 2.5, "quarter": 0.25,
                   "padded": " 12 ", "bad": "12a", "empty": "", "flag": true, "big": 3000000000,
-                  "neg": -7, "sep": "1,234.5", "exp": "1e3", "huge": "1e300",
+                  "neg": -7, "sep": "1,234.5", "exp": "1e3", "huge": "1e300", "infinite": "-1e400",
                   "steps": [10, {"x": 4}, [7, 8]], "": {"deep": 9}},
         "7": {"kind": 262}
     })");
@@ -85,6 +85,7 @@ TEST(ConfigPath, FloatsStringsAndNodes) {
     EXPECT_FLOAT_EQ(ConfigPath::GetFloat(&Table(), "10100.exp"), 1000.0f);
     EXPECT_FLOAT_EQ(ConfigPath::GetFloat(&Table(), "10100.missing"), 0.0f);
     EXPECT_THROW(ConfigPath::GetFloat(&Table(), "10100.huge"), ConfigRangeError);
+    EXPECT_EQ(ConfigPath::GetFloat(&Table(), "10100.infinite"), -std::numeric_limits<float>::infinity());
     EXPECT_THROW(ConfigPath::GetFloat(&Table(), "10100.bad"), ConfigFormatError);
     EXPECT_THROW(ConfigPath::GetFloat(&Table(), "10100.empty"), ConfigFormatError);
 

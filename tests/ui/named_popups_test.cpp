@@ -10,15 +10,19 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/resources/AssetPaths.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/notice/NamedPopup.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinAtlas.h"
-#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UIElement.h"
 
 namespace {
 
@@ -68,12 +72,35 @@ TEST_F(NamedPopups, NamedPopupShowsOnceFadesAndIsReplaced) {
     EXPECT_FALSE(ui::NamedPopupEntry::Popups().count("gold"));
 }
 
+// The popup is the picture of its name; each step colours the picture
+// (the view's first child) with the alpha before lowering it.
+TEST_F(NamedPopups, APopupIsItsNamesPictureFadingStepByStep) {
+    ui::NamedPopupEntry::Show("gold", 120);
+    auto gold = ui::NamedPopupEntry::Popups().at("gold");
+    engine::test::Step(1);  // the view builds its picture
+    ASSERT_TRUE(gold->view);
+    EXPECT_EQ(gold->view->GetName(), framework::AssetPaths::SimplePath(std::string(ui::NamedPopupEntry::kPathPrefix) +
+                                                                       "gold" + ui::NamedPopupEntry::kPathSuffix));
+    ASSERT_GT(gold->view->transform()->childCount(), 0);
+    auto picture = gold->view->transform()->GetChild(0)->gameObject()->GetComponent<uikit::UIElement>();
+    ASSERT_TRUE(picture);
+    Ticks(7);
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 1.0f);
+    Ticks(6);
+    EXPECT_FLOAT_EQ(picture->GetColor().a, 0.95f);
+    engine::Handle<engine::GameObject> object(gold->view->gameObject());
+    gold->Close();
+    engine::test::Step(1);
+    EXPECT_FALSE(object) << "the closed popup's view is gone";
+}
+
 TEST_F(NamedPopups, TimedPopupShowsItsCloseButtonAfterThreeSeconds) {
     ui::TimedClosePopup* popup = ui::TimedClosePopup::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(ui::TimedClosePopup::Instance(), popup);
     engine::test::Step(2);
     ASSERT_TRUE(popup->closeButton);
+    EXPECT_EQ(popup->closeButton->spriteName, ui::LiteralTable::kCloseSkin);
     EXPECT_EQ(popup->GetPanelDepth(), 3410);
     engine::test::StepFor(2.9);
     EXPECT_FALSE(popup->closeButton->gameObject()->activeSelf());

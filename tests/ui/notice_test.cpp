@@ -4,10 +4,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -24,10 +27,12 @@ protected:
         ui::UIRoots::Reset();
         framework::EventChannels::ClearAll();
         NoticeManager::Clear();
-        NoticeManager::SetAnchorY(0);
+        anchor = engine::GameObject::Create("TopLeft");
+        ui::HudScreenAnchors::TopLeftAnchor = anchor;
     }
     void TearDown() override {
         NoticeManager::Clear();
+        ui::HudScreenAnchors::Reset();
         framework::EventChannels::ClearAll();
         ui::UIRoots::Reset();
         engine::test::Shutdown();
@@ -38,7 +43,25 @@ protected:
     static std::shared_ptr<framework::EventChannel> Main() {
         return framework::EventChannels::Get(framework::kMainChannelName);
     }
+    engine::Handle<engine::GameObject> anchor;
 };
+
+// The notices start 555 and rest 505 below the HUD's top-left anchor, in
+// layout units whatever the screen's pixel height; without the anchor the
+// screen's half height stands in.
+TEST_F(Notices, TheRowsAreMeasuredFromTheTopLeftAnchor) {
+    const int width = engine::Screen::width(), height = engine::Screen::height();
+    engine::Screen::SetResolution(1920, 1080, false);
+    anchor->transform()->SetLocalPosition(engine::Vector3(-568, 320.7f, 0));
+    NoticeManager::Clear();
+    EXPECT_EQ(NoticeManager::Instance().startY, -235);
+    EXPECT_EQ(NoticeManager::Instance().baseY, -185);
+    ui::HudScreenAnchors::Reset();
+    NoticeManager::Clear();
+    EXPECT_EQ(NoticeManager::Instance().startY, 540 - 555);
+    EXPECT_EQ(NoticeManager::Instance().baseY, 540 - 505);
+    engine::Screen::SetResolution(width, height, false);
+}
 
 TEST_F(Notices, FiveInOneFrameComeTenTicksApart) {
     NoticeManager& m = NoticeManager::Instance();

@@ -42,6 +42,16 @@ protected:
     void Awake() override { Init(500, 200); }
 };
 
+// A window that counts the pair's hand-overs.
+class Taker : public ui::WindowBase, public ui::IItemPairWindow {
+public:
+    void ShowPairItem(const engine::Value&, const ui::OpenPairContext&) override { ++handed; }
+    int handed = 0;
+
+protected:
+    void Awake() override { Init(300, 200); }
+};
+
 class Pair : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -49,6 +59,7 @@ protected:
         ui::RegisterTypes();
         engine::Class<Narrow>("PairNarrow").Base<ui::WindowBase>();
         engine::Class<Wide>("PairWide").Base<ui::WindowBase>();
+        engine::Class<Taker>("PairTaker").Base<ui::WindowBase>();
         engine::Screen::SetResolution(1136, 640, false);
         ui::UIRoots::Reset();
         WindowManager::ResetForTests();
@@ -121,6 +132,37 @@ TEST_F(Pair, TheItemWindowSecondKeepsEveryBlocker) {
     ASSERT_TRUE(DelayedWindowOpener::Instance()->first);
     for (auto* w : {a, b})
         EXPECT_TRUE(w->GetParentTransform()->gameObject()->GetComponent<engine::BoxCollider>()->enabled());
+}
+
+// The item window first takes the item, with a context and an item only;
+// the context window second takes the context; in other places neither.
+TEST_F(Pair, OnlyTheItemAndContextWindowsInTheirPlacesTakeThePairsData) {
+    using Opener = DelayedWindowOpener;
+    ComponentRegistry::Instance().ReplaceEntry(Opener::kItemWindowName, "PairTaker");
+    ComponentRegistry::Instance().ReplaceEntry(Opener::kContextWindowName, "PairTaker");
+    const struct {
+        const char *first, *second;
+        bool context, item;
+        int firstHanded, secondHanded;
+    } cases[] = {
+        {Opener::kItemWindowName, Opener::kContextWindowName, true, true, 1, 1},
+        {Opener::kItemWindowName, Opener::kContextWindowName, false, true, 0, 0},
+        {Opener::kItemWindowName, Opener::kContextWindowName, true, false, 0, 1},
+        {Opener::kContextWindowName, Opener::kItemWindowName, true, true, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.first) + (c.context ? " context" : "") + (c.item ? " item" : ""));
+        auto* first = dynamic_cast<Taker*>(OpenView(c.first));
+        auto* second = dynamic_cast<Taker*>(OpenView(c.second));
+        ASSERT_TRUE(first && second);
+        first->handed = second->handed = 0;
+        const ui::OpenPairContext context{engine::Value(int32_t{3}), 2};
+        Opener::Instance()->OpenLater(c.first, c.second, c.item ? engine::Value(int32_t{7}) : engine::Value(),
+                                      c.context ? &context : nullptr);
+        engine::test::StepFor(0.2f);
+        EXPECT_EQ(first->handed, c.firstHanded);
+        EXPECT_EQ(second->handed, c.secondHanded);
+    }
 }
 
 TEST(ChildUtil, AttachLabelPairHoldsTheChildsFrameAndLabelOnce) {

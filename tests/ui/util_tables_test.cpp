@@ -248,6 +248,22 @@ TEST_F(CostLabel, TheTouchBoxCoversTheTextRightOfTheLabelsAnchor) {
     EXPECT_EQ(label->gameObject()->name(), "100301");
 }
 
+// Windows build the cost text first and set it on the label afterwards; the
+// box then follows the label's new, longer text.
+TEST_F(CostLabel, TheTouchBoxFollowsTheTextSetAfterTheBuild) {
+    FakeCatalog catalog;
+    engine::ScopedService<ui::IItemCatalog> installed(&catalog);
+    auto label = ui::UIFactory::CreateLabel(root->gameObject(), "", 0, 0, 300, 30, 20);
+    const std::string text = ItemUtil::BuildDescription("100301", 5, label.get(), 2, true);
+    label->SetText("消耗：" + text);
+    const float width = label->GetPrintedSize().x;
+    ASSERT_GT(width, 40);
+    auto box = label->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_FLOAT_EQ(box->size().x, width);
+    EXPECT_FLOAT_EQ(box->center().x, width / 2);
+}
+
 TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     framework::ConfigTables::Instance().SetTableForTests(ItemUtil::kItemTable, framework::Json::Deserialize(R"({
             "100301": {"name": "药水", "quality": 3, "valueA": 7, "valueC": 2, "textA": "a", "type": 11,

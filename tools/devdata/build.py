@@ -3712,6 +3712,31 @@ def build_module83_assets(src, out, bundletool, names):
     return 1
 
 
+# The numbered named popups the development world sends (Module44's
+# pictures, Module65's value popup and Module103's numbered popup).
+NAMED_POPUP_NUMBERS = range(1, 5)
+
+
+def build_named_popups(names, out):
+    """The named popups' pictures (ui/notice/NamedPopup.h): the loose picture
+    file/PREFIX + NAME + SUFFIX of every name the client shows, the fixed
+    names of the names files and the numbered ones, each in its own shade.
+    Returns 0 (no bundle)."""
+    popup = header_names(os.path.join(SRC, "ui", "notice", "NamedPopup.h"),
+                         ("kPathPrefix", "kPathSuffix", "kReplacingName", "kReplacedName"), members=True)
+    module103 = header_names(os.path.join(SRC, "features", "module103", "Module103.h"), ("kFixedPopupName",))
+    shown = [popup["kReplacingName"], popup["kReplacedName"], module103["kFixedPopupName"]]
+    shown += [names[key] for key in ("kHubStageFirstEffect", "kHubStageSecondEffect", "kHubResultBonusPopup",
+                                     "kModule82TargetNoticeName", "kGuideShowcasePopup")]
+    shown += [str(number) for number in NAMED_POPUP_NUMBERS]
+    for i, name in enumerate(shown):
+        shade = (i * 37) % 120
+        write(os.path.join(out, "res", "file", popup["kPathPrefix"] + name + popup["kPathSuffix"]),
+              png({"width": 320, "height": 72, "fill": "frame", "border": 4,
+                   "color": [200 - shade // 2, 120 + shade, 60 + shade // 3, 235], "color2": [255, 226, 140, 255]}))
+    return 0
+
+
 def build_window_assets(src, out, bundletool):
     """The effects, models, atlases and loose pictures the feature windows
     ask for by the names of their names files. Returns the bundle count."""
@@ -3774,6 +3799,7 @@ def build_window_assets(src, out, bundletool):
     count += build_module83_assets(src, out, bundletool, names)
     for key, recipe in FEATURE_PICTURES:
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
+    count += build_named_popups(names, out)
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5, the target frame's for the actors whose row names
     # a portrait, each in its own shade.

@@ -172,7 +172,7 @@ public:
 
 class ItemDetailWindow : public DetailPanelHost, public ui::IItemPairWindow {
 public:
-    static constexpr const char* kRegistryName = "MainScreenView";
+    static constexpr const char* kRegistryName = ui::DelayedWindowOpener::kContextWindowName;
     // The frame behind the panels: a light one, under the packs' dark text.
     static constexpr const char* kFrameSprite = "dev_panel";
     static constexpr const char* kRefreshMethod = "Refresh";

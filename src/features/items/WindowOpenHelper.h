@@ -37,7 +37,7 @@ struct PendingItemOpen {
 
 class WindowOpenHelper {
 public:
-    static constexpr const char* kDetailWindowName = "MainScreenView";
+    static constexpr const char* kDetailWindowName = ui::DelayedWindowOpener::kContextWindowName;
     static constexpr const char* kTipWindowName = ui::DelayedWindowOpener::kItemWindowName;
     static constexpr int32_t kListedNotice = 110456;
     static constexpr int32_t kBlockTicks = 15;

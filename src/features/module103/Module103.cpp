@@ -395,8 +395,9 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     if (own && own->ExtraText && !m.ownerName.empty() && m.ownerName == *own->ExtraText)
         TargetMemory::OwnSideIdB = d->EntityId;
 
-    framework::EntityPtr entity = d->ModelName && *d->ModelName == n::kAltActorModel ? EntityRegistry::CreateActorAlt(d)
-                                                                                     : EntityRegistry::CreateActor(d);
+    framework::EntityPtr entity = d->ModelName && *d->ModelName == EntityRegistry::kAltActorKindText
+                                      ? EntityRegistry::CreateActorAlt(d)
+                                      : EntityRegistry::CreateActor(d);
     BringIntoScene(entity);
 }
 
@@ -426,7 +427,7 @@ void Module103Proxy::OnLinkedActorAppear(const net::Msg0151& m, const NetPacket&
 }
 
 void Module103Proxy::OnEntityPath(const net::Msg0009& m, const NetPacket&) {
-    if (m.entityId == OwnId() && !EntityRegistry::FollowOwnPaths) return;
+    if (m.entityId == OwnId() && !EntityRegistry::actionBlock) return;
     // A walk's path is a few cells (the walker's own reports carry at most
     // three); a longer list is cut to its first cells, so that a hostile one
     // costs no frame.
@@ -475,8 +476,7 @@ void Module103Proxy::OnActorMoveTo(const net::Msg0348& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnActorValuePair(const net::Msg0351& m, const NetPacket&) {
-    if (auto* actor = dynamic_cast<scene::ActorEntity*>(EntityRegistry::Get(m.entityId).get()))
-        actor->OnActionFinished(m.actionId, m.mode);
+    EntityRegistry::ApplyActorPair(m.entityId, m.actionId, m.mode);
 }
 
 void Module103Proxy::OnEntityGuideAnimation(const net::Msg0378& m, const NetPacket&) {
@@ -642,7 +642,7 @@ void Module103Proxy::OnPointEffectB(const net::Msg0397& m, const NetPacket&) {
 
 void Module103Proxy::OnMsg0563(const net::Msg0563& m) {
     const bool on = m.mode != 0;
-    EntityRegistry::FollowOwnPaths = on;
+    EntityRegistry::actionBlock = on;
     TextItem item;
     item.Mode = 1;
     item.Kind = on ? 4 : 5;
@@ -650,14 +650,7 @@ void Module103Proxy::OnMsg0563(const net::Msg0563& m) {
     SendNotification(n::kOwnPathText, item);
     SendNotification(n::kOwnPathSwitch, on);
     SendNotification(n::kOwnPathValue, static_cast<int32_t>(on ? 0 : 4));
-    // The own character and the linked actors take their records again.
-    for (const auto& [key, entry] : EntityRegistry::All()) {
-        auto* entity = dynamic_cast<scene::SceneEntity*>(entry.get());
-        if (!entity || !entity->data) continue;
-        auto* actor = dynamic_cast<ui::IActorEntity*>(entity);
-        const bool linked = actor && actor->IsLinkedActorEntity();
-        if (linked || entity->data->EntityId == OwnId()) entity->SetEntityData(entity->data);
-    }
+    EntityRegistry::RefreshActionBlock();
 }
 
 void Module103Proxy::OnMsg0650(const net::Msg0650& m, const NetPacket&) {

@@ -181,8 +181,6 @@ inline constexpr int32_t kGainTexts[7] = {110000, 110001, 110002, 110003, 110004
 // The feature that opens with the level, and the kind of a listed player.
 inline constexpr const char* kLevelFeature = "module103.level_feature";
 inline constexpr int32_t kPlayerEntryKind = 6;
-// The model name of the actors made as the alternative class.
-inline constexpr const char* kAltActorModel = "npc_alt";
 // The type ids of the special actors (kind 100).
 inline constexpr int32_t kSpecialActorFirst = 503040101;
 inline constexpr int32_t kSpecialActorLast = 503040106;

@@ -538,8 +538,10 @@ public:
     void SetMoving() { moving = true; }
     engine::Vector2 GetDestination() const { return destination; }
     void SetDestination(float x, float y) { destination = engine::Vector2(x, y); }
-    void ApplyStatePair(int32_t, int32_t) override {}
-    void OnActionBlockChanged() override {}
+    // The server's end of an action: (action id, mode).
+    void ApplyStatePair(int32_t actionId, int32_t mode) override { OnActionFinished(actionId, mode); }
+    // The registry's block flag changed: show or hide again by it.
+    void OnActionBlockChanged() override { RefreshVisibility(); }
     bool IsAtWaypoint() const;
     bool HasPath() const { return !lookAhead.empty() || !remainingPath.empty(); }
     engine::Vector2 GetFinalPoint() const { return remainingPath.empty() ? position : remainingPath.back(); }

@@ -8,11 +8,14 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/PopupServices.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/widgets/GameSprite.h"
-#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -63,8 +66,8 @@ void NamedPopupEntry::Open(const std::string& popupName, int32_t atY) {
     active = true;
     name = popupName;
     y = atY;
-    view = UIFactory::AddChildComponent<ScalableView>(UIRoots::PopupRoot(), 0, float(y), 0);
-    view->SetAssetPath(framework::AssetPaths::SimplePath(kPathPrefix + name + kPathSuffix));
+    view = UIFactory::AddChildComponent<CellGroupView>(UIRoots::PopupRoot(), 0, float(y), 0);
+    view->SetTextureName(framework::AssetPaths::SimplePath(kPathPrefix + name + kPathSuffix));
     view->gameObject()->AddComponent<uikit::UIRenderPanel>()->SetDepth(kPanelDepth);
     alpha = 1;
     MainChannel()->AddListener(kFadeInterval, 0, framework::ChannelListener(this, &NamedPopupEntry::FadeStep));
@@ -86,6 +89,8 @@ void NamedPopupEntry::Close() {
     active = false;
     MainChannel()->RemoveListener(framework::ChannelListener(this, &NamedPopupEntry::FadeStep));
     if (view) {
+        // Each load makes its own texture: it goes with the view.
+        if (engine::Texture* texture = view->GetWidgetValue()) engine::Object::Destroy(texture);
         view->Release();
         engine::Object::Destroy(view->gameObject());
     }
@@ -122,10 +127,11 @@ void TimedClosePopup::Build() {
     auto title =
         UIFactory::CreateLabelB(gameObject(), framework::TextTable::GetTextById(kTitleTextId), 8, 135, 180, 30, 20);
     title->SetFontSize(24);
-    closeButton =
-        UIFactory::CreateButton(gameObject(), kCloseSprite, 316, 144,
-                                uikit::UIObjectEventHandler::Callback(this, &TimedClosePopup::OnCloseClicked));
-    closeButton->SetDimensions(73, 73);
+    closeButton = UIFactory::CreateWidget(gameObject(), "", 316, 144, 73, 73, 24);
+    closeButton->gameObject()->SetName(kCloseButtonName);
+    closeButton->spriteName = LiteralTable::kCloseSkin;
+    uikit::UIEventRelay::Get(closeButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &TimedClosePopup::OnCloseClicked);
     closeButton->gameObject()->SetActive(false);
     Invoke(kShowMethod, kCloseDelay);
 }

@@ -1,5 +1,6 @@
-// Two small popups of the game. NamedPopupEntry plays the effect view of a
-// name at a height and fades it out over 20 steps of 6 main-channel ticks;
+// Two small popups of the game. NamedPopupEntry shows the picture of a name
+// (the loose file kPathPrefix + name + kPathSuffix) at a height and fades it
+// out over 20 steps of 6 main-channel ticks;
 // a name is shown at most once at a time, and showing the replacing name
 // ends the replaced one. TimedClosePopup is a framed picture with a text
 // whose close button appears after three seconds; closing it lets the
@@ -15,13 +16,10 @@
 #include "engine/core/Service.h"
 #include "ui/window/RegisteredView.h"
 
-namespace uikit {
-class UIAtlasSprite;
-}
-
 namespace ui {
 
-class ScalableView;
+class CellGroupView;
+class SpriteButton;
 
 class NamedPopupEntry : public std::enable_shared_from_this<NamedPopupEntry> {
 public:
@@ -33,7 +31,7 @@ public:
     static constexpr int32_t kPanelDepth = 20;
 
     std::string name;
-    engine::Handle<ScalableView> view;
+    engine::Handle<CellGroupView> view;
     float alpha = 1;
     bool active = false;
     int32_t y = 0;
@@ -53,7 +51,8 @@ public:
     static constexpr const char* kOuterFrame = "dev_window_frame";
     static constexpr const char* kInnerFrame = "dev_list_row";
     static constexpr const char* kTitleBar = "dev_title_bar";
-    static constexpr const char* kCloseSprite = "dev_close";
+    // The close button's object (taps find it by this name).
+    static constexpr const char* kCloseButtonName = "dev_close";
     static constexpr const char* kPictureFolder = "guide";
     static constexpr const char* kPictureName = "guide_picture";
     static constexpr const char* kShowMethod = "ShowCloseButton";
@@ -65,7 +64,7 @@ public:
     static constexpr const char* kGuideItem = "100301";
     static constexpr const char* kGuideEntry = "Module88";
 
-    engine::Handle<uikit::UIAtlasSprite> closeButton;
+    engine::Handle<SpriteButton> closeButton;
     std::string picturePath;
 
     // Made, opened and built on first use.

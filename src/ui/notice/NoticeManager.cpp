@@ -1,13 +1,13 @@
 #include "ui/notice/NoticeManager.h"
 
 #include <memory>
-#include <optional>
 
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -24,11 +24,6 @@ NoticeManager*& Live() {
     return live;
 }
 
-std::optional<int32_t>& Anchor() {
-    static std::optional<int32_t> anchor;
-    return anchor;
-}
-
 std::shared_ptr<framework::EventChannel> MainChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
 }
@@ -40,10 +35,12 @@ NoticeManager& NoticeManager::Instance() {
     return *Live();
 }
 
-void NoticeManager::SetAnchorY(int32_t anchorY) { Anchor() = anchorY; }
-
 NoticeManager::NoticeManager() {
-    int32_t anchorY = Anchor() ? *Anchor() : engine::Screen::height() / 2;
+    // Measured from the HUD's top-left anchor (the top edge of the layout
+    // screen); without it from half the screen's pixel height.
+    engine::GameObject* anchor = HudScreenAnchors::TopLeftAnchor.get();
+    const int32_t anchorY =
+        anchor != nullptr ? int32_t(anchor->transform()->localPosition().y) : engine::Screen::height() / 2;
     startY = anchorY - 555;
     baseY = anchorY - 505;
 }

@@ -31,10 +31,6 @@ public:
     static constexpr const char* kNoticeBackgroundName = "NoticeBackground";
 
     static NoticeManager& Instance();
-    // The anchor the positions are measured from: the screen centre row
-    // (the screen height in pixels divided by 2), unless start-up sets it.
-    static void SetAnchorY(int32_t anchorY);
-
     void Show(const std::string& text);
     void Display(const std::string& text);
     static engine::Handle<uikit::UILabel> BuildNotice(engine::GameObject* parent, const std::string& text, bool framed);

@@ -132,7 +132,9 @@ float ConfigPath::ParseFloat(std::string_view text) {
     if (!digits || i != cleaned.size()) throw ConfigFormatError("not a number: '" + std::string(text) + "'");
     errno = 0;
     double d = std::strtod(begin, nullptr);
-    if (std::isinf(d) || std::fabs(d) > double(std::numeric_limits<float>::max()))
+    // A text that reads as an infinity at double precision narrows to the
+    // float infinity; only a finite value beyond the float range fails.
+    if (std::isfinite(d) && std::fabs(d) > double(std::numeric_limits<float>::max()))
         throw ConfigRangeError("number out of range: '" + std::string(text) + "'");
     return static_cast<float>(d);
 }

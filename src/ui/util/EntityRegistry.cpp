@@ -282,7 +282,6 @@ void EntityRegistry::ResetForTests() {
     pendingPath.clear();
     lastHitObject = nullptr;
     lastPicked.reset();
-    FollowOwnPaths = false;
 }
 
 }  // namespace ui

@@ -4,7 +4,7 @@
 // add it) and kept under its entity id's decimal text, the name of its game
 // object too. The registry also runs the entities' placement update in 13
 // slices (one per call of TickSlice, which the main scene lists on the main
-// channel every third tick; the own character is placed on every call),
+// channel every third tick; an entity is placed once every 13 calls),
 // applies the server's paths, turns a touch into the entity under it and
 // forwards the messages that address one entity. Main thread only.
 //
@@ -117,7 +117,8 @@ public:
     static constexpr int32_t kSlices = 13;
     // The model folder whose entities keep moving under an update filter.
     static constexpr const char* kAlwaysUpdatedFolder = "effect";
-    // The configured kind text of actors made as the alternative class.
+    // The configured kind text of actors made as the alternative class: the
+    // actor-appear handler compares the record's model name with it.
     static constexpr const char* kAltActorKindText = "npc_alt";
     // The collider table: per model name a centre (by kCenterKey) or a
     // height, and a size.
@@ -128,8 +129,11 @@ public:
     static constexpr const char* kHeightKey = "height";
 
     static inline framework::EntityPtr selectedEntity;
-    // Set from a server message: the player may not act and every entity's
-    // root is hidden (the hide-all flag).
+    // The server's own-path mode (Module103's switch message): while set the
+    // server walks the own character (its paths are applied), the player may
+    // not act and the entities that refresh their visibility hide their
+    // roots (RefreshActionBlock does it for the own character and the
+    // linked actors).
     static inline bool actionBlock = false;
     // Set whenever an actor steps.
     static inline bool moved = false;
@@ -140,8 +144,6 @@ public:
     static inline engine::RaycastHit lastHit{};
     static inline engine::Handle<engine::GameObject> lastHitObject;
     static inline framework::EntityPtr lastPicked;
-    // While false the server's paths of the own character are not applied.
-    static inline bool FollowOwnPaths = false;
 
     using RecordPtr = std::shared_ptr<framework::EntityData>;
     static framework::EntityPtr CreatePlayer(const RecordPtr& record);

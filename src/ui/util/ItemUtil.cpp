@@ -8,6 +8,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -230,12 +231,13 @@ const std::string& CodeOf(int32_t quality) {
 }
 
 // Sizes the label's touch box to its text, names its object with the id
-// and lets a tap open the item's window.
+// and lets a tap open the item's window. The box comes from the kit, so it
+// refits whenever the caller sets the label's final text afterwards.
 void MakeTappable(uikit::UILabel* label, const std::optional<CatalogItem>& item) {
     if (label == nullptr) return;
     engine::GameObject* go = label->gameObject();
-    engine::Handle<engine::BoxCollider> box = go->GetComponent<engine::BoxCollider>();
-    if (!box) box = go->AddComponent<engine::BoxCollider>();
+    engine::Handle<engine::BoxCollider> box = uikit::UITools::AddBoxCollider(go);
+    if (!box) return;
     // Centred on the text of a label anchored at its left edge.
     const engine::Vector2 size = label->GetPrintedSize();
     box->SetSize(engine::Vector3(size.x, size.y, 0));

@@ -89,9 +89,12 @@ void DelayedWindowOpener::ArrangePair() {
         }
     }
     WindowManager::SetBackdropDepth(std::min(first->GetPanelDepth(), second->GetPanelDepth()) - 1);
-    // The windows that take the pair's item get it with the context.
-    if (auto* w = dynamic_cast<IItemPairWindow*>(first.get())) w->ShowPairItem(item, context);
-    if (auto* w = dynamic_cast<IItemPairWindow*>(second.get())) w->ShowPairItem(item, context);
+    // The item window first takes the item with the context, the context
+    // window second the context; a pair opened without one hands nothing.
+    if (firstName == kItemWindowName && hasContext && item)
+        if (auto* w = dynamic_cast<IItemPairWindow*>(first.get())) w->ShowPairItem(item, context);
+    if (secondName == kContextWindowName && hasContext)
+        if (auto* w = dynamic_cast<IItemPairWindow*>(second.get())) w->ShowPairItem(item, context);
     first->ToggleBackground();
     second->ToggleBackground();
 }

@@ -39,6 +39,9 @@ public:
     // The item window that takes its own touches and gets the pair's item
     // (the item tip window registers under this name).
     static constexpr const char* kItemWindowName = "ItemTipWindow";
+    // The window second in a pair that takes the pair's context (the item
+    // detail window registers under this name).
+    static constexpr const char* kContextWindowName = "MainScreenView";
     static constexpr int kSlideSteps = 10;
 
     // The opener on the UI root, made on first use.

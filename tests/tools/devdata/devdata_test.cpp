@@ -22,6 +22,7 @@
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
 #include "features/items/BagGrid.h"
 #include "features/items/DetailPanels.h"
@@ -84,6 +85,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/WidgetNames.h"
 
@@ -186,6 +188,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "trail,"
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
+        "modelcollider,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task"
         // Module82's level table, generated after the feature tables.
@@ -224,6 +227,35 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     for (auto [id, jump] : {std::pair{"209001", 1600}, {"209002", 1401}, {"209003", 1004}, {"209004", 2802}})
         EXPECT_EQ(items[id].value("jump", 0), jump) << id;
     EXPECT_FALSE(items["200001"].contains("jump"));
+}
+
+// The collider table gives models of the world both kinds of centre: three
+// coordinates, or half a height; every row has the three sizes, all numbers.
+TEST_F(DevData, ColliderRowsHoldACentreOrAHeightAndASize) {
+    using ui::EntityRegistry;
+    const nlohmann::json table = Table(EntityRegistry::kColliderTable);
+    const nlohmann::json npc = Table("npc"), entity = Table("entity");
+    std::set<std::string> models;
+    for (const auto& [id, row] : npc.items()) models.insert(row.value("model", ""));
+    for (const auto& [map, rows] : entity.items())
+        for (const auto& row : rows) models.insert(row.value("model", ""));
+    auto number = [](const nlohmann::json& row, const char* key) {
+        return row.contains(key) && row[key].is_string() && std::isfinite(std::stof(row[key].get<std::string>()));
+    };
+    int centres = 0, heights = 0;
+    for (const auto& [model, row] : table.items()) {
+        EXPECT_TRUE(models.count(model)) << model << " is no model of the world";
+        for (const char* key : EntityRegistry::kSizeKeys) EXPECT_TRUE(number(row, key)) << model << " " << key;
+        if (row.contains(EntityRegistry::kCenterKey)) {
+            ++centres;
+            for (const char* key : EntityRegistry::kCenterKeys) EXPECT_TRUE(number(row, key)) << model << " " << key;
+        } else {
+            ++heights;
+            EXPECT_TRUE(number(row, EntityRegistry::kHeightKey)) << model;
+        }
+    }
+    EXPECT_GT(centres, 0);
+    EXPECT_GT(heights, 0);
 }
 
 TEST_F(DevData, SoundTableNamesLoadableClips) {
@@ -532,15 +564,23 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
-// The named screen effects are bundles at their loose-file path (no
-// extension), each holding a model of the path's last name.
-TEST_F(DevData, NamedScreenEffectsAreBundlesOfTheirModel) {
+// The named popups are loose pictures at their path: the fixed names the
+// client shows and the numbers the world sends.
+TEST_F(DevData, NamedPopupsArePictures) {
     namespace n = features::names;
+    using ui::NamedPopupEntry;
     const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
-    for (const char* name : {n::kHubStageFirstEffect, n::kHubStageSecondEffect}) {
-        const std::string path =
-            std::string(ui::NamedPopupEntry::kPathPrefix) + name + ui::NamedPopupEntry::kPathSuffix;
-        EXPECT_TRUE(HoldsModel(kRes / folder / path, fs::path(path).filename().string()));
+    std::vector<std::string> names = {n::kHubStageFirstEffect,        n::kHubStageSecondEffect,
+                                      n::kHubResultBonusPopup,        n::kModule82TargetNoticeName,
+                                      n::kGuideShowcasePopup,         NamedPopupEntry::kReplacingName,
+                                      NamedPopupEntry::kReplacedName, features::module103_names::kFixedPopupName};
+    for (int number = 1; number <= 4; ++number) names.push_back(std::to_string(number));
+    for (const std::string& name : names) {
+        const std::vector<uint8_t> bytes =
+            ReadFile(kRes / folder / (NamedPopupEntry::kPathPrefix + name + NamedPopupEntry::kPathSuffix));
+        ASSERT_FALSE(bytes.empty()) << name << " is not in the sample";
+        engine::Texture2D texture(2, 2);
+        EXPECT_TRUE(texture.LoadImage(bytes)) << name << " does not decode";
     }
 }
 
