@@ -171,7 +171,7 @@ TEST_F(SmallWidgets, ValueBarFill) {
 
 TEST_F(SmallWidgets, TextSlotLooks) {
     const std::string normal = std::string("ui/skin?") + ui::skin::kButtonNormal;
-    auto slot = ui::UIFactory::CreateAt(root->gameObject(), normal, "确定", 120, 40, 5, 6);
+    auto slot = ui::UIFactory::CreateAt(root->gameObject(), "确定", normal, 120, 40, 5, 6);
     EXPECT_EQ(slot->transform()->localPosition(), Vector3(5, 6, -1));
     slot->SetPressedSprite("");
     EXPECT_EQ(slot->GetPressedSprite(), normal);
