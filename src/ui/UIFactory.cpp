@@ -239,8 +239,8 @@ engine::Handle<uikit::UILegacySlicedSprite> UIFactory::CreateSpriteScaled(engine
     return sprite;
 }
 
-engine::Handle<GroupedToggle> UIFactory::CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
-                                                      int y) {
+engine::Handle<GroupedToggle> UIFactory::CreateGroupedToggle(engine::GameObject* parent, const std::string& caption,
+                                                             int x, int y) {
     engine::Handle<engine::GameObject> go = AddChildAt(parent, float(x), float(y), 0);
     go->SetName(popup::kGroupedToggleName);
     engine::Handle<GroupedToggle> toggle = go->AddComponent<GroupedToggle>();
@@ -369,7 +369,7 @@ engine::Handle<GameSprite> UIFactory::CreateSprite(engine::GameObject* parent, c
     engine::Handle<GameSprite> sprite = AddChildComponent<GameSprite>(parent, x, y, z);
     sprite->gameObject()->SetName(kDefaultChildName);
     sprite->SetSize(width, height);
-    sprite->SetSpriteNameAndLoad(spriteName);
+    sprite->SetSpriteName(spriteName);
     sprite->SetLocalPosition(x, y, 0);
     if (width == 1 && height == 1) sprite->MakePixelPerfect();
     return sprite;

@@ -56,6 +56,7 @@ class RebuildWidget;
 class TargetHolderWidget;
 class TweenParams;
 class NamedValueView;
+class NumberLabelView;
 class NamedChildView;
 class SharedInstanceView;
 class IntTripleView;
@@ -137,8 +138,8 @@ public:
 
     // A grouped toggle with the caption (label font size 20) on a new child
     // at (x, y, 0).
-    static engine::Handle<GroupedToggle> CreateChildD(engine::GameObject* parent, const std::string& caption, int x,
-                                                      int y);
+    static engine::Handle<GroupedToggle> CreateGroupedToggle(engine::GameObject* parent, const std::string& caption,
+                                                             int x, int y);
     // A horizontal slider at (x, y, 0): its track (a sliced sprite of the
     // first shared atlas, width x height, with a collider), a fill element
     // 10 narrower and a thumb sprite with a collider; set to value (0..1).
@@ -313,9 +314,10 @@ public:
     // An item drop-down list of plain list items, named kDropDownListName.
     static engine::Handle<ItemDropDown> CreateDropDownList(engine::GameObject* parent);
     static constexpr const char* kDropDownListName = "DropDownList";
-    // A text slot at (x, y, -1) with the text, size and normal sprite.
-    static engine::Handle<TextSlot> CreateAt(engine::GameObject* parent, const std::string& spriteName,
-                                             const std::string& text, int32_t width, int32_t height, float x, float y);
+    // A text slot at (x, y, -1) with the normal sprite, size and text.
+    static engine::Handle<TextSlot> CreateAt(engine::GameObject* parent, const std::string& text,
+                                             const std::string& spriteName, int32_t width, int32_t height, float x,
+                                             float y);
     // A texture icon button named objectName at (x, y, 0).
     static engine::Handle<TextureIconButton> CreateTextureIconButton(engine::GameObject* parent,
                                                                      const std::string& objectName,
@@ -324,12 +326,17 @@ public:
                                                                      const std::string& disabledPath, int32_t x,
                                                                      int32_t y, int32_t width, int32_t height);
     // A scroll box, named kScrollBoxName; it places and scales itself.
-    static engine::Handle<ScrollBox> CreateChildI(engine::GameObject* parent);
+    static engine::Handle<ScrollBox> CreatePartPlacer(engine::GameObject* parent);
     static constexpr const char* kScrollBoxName = "ScrollBox";
     // The kind icon of that number (the kind-icon prefix and the number)
     // from the first shared atlas, pixel-perfect, at (x, y, z).
-    static engine::Handle<uikit::UIAtlasSprite> CreateAtlasSprite(engine::GameObject* parent, int32_t kind,
-                                                                  int32_t depth, float x, float y, float z);
+    static engine::Handle<uikit::UIAtlasSprite> CreateAtlasSprite(engine::GameObject* parent, float x, float y, float z,
+                                                                  int32_t kind, int32_t depth);
+    // A number field named `name` of the size (width, height) at (x, y); a
+    // confirmed number goes to onChange when it is given.
+    static engine::Handle<NumberLabelView> CreateNumberLabelView(engine::GameObject* parent, const std::string& name,
+                                                                 int32_t width, int32_t height, int32_t x, int32_t y,
+                                                                 engine::Callback<void()> onChange = nullptr);
 
     // The first shared atlas (A, B, C) that holds the sprite, or none.
     static uikit::UISpriteAtlas* SharedAtlasOf(const std::string& spriteName);

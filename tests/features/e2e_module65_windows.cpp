@@ -37,6 +37,7 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/NumberEntry.h"
+#include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -297,7 +298,10 @@ TEST_P(Module65WindowsOnTheServer, TheSettingsWindowSendsOnlyAChangeAndAtLeastTh
     window = OpenWindow<Module65SettingsWindow>(n::kModule65OptionWindowName);
     ASSERT_NE(window, nullptr);
     Pump(4);
-    SetInputText(window->valueInput.get(), "500");
+    // Typed into the input: the window's change handler keeps the digits.
+    ASSERT_TRUE(window->valueInput->input);
+    window->valueInput->input->SetValue("5a0x0");
+    EXPECT_EQ(window->valueInput->GetText(), "500");
     window->Close();
     EXPECT_EQ(Module65Data::OptionValue, 1000);
     net::Msg0453 settings;

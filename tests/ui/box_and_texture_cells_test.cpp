@@ -30,7 +30,7 @@ namespace {
 using BoxAndTextures = ui::test::SkinTest;
 
 TEST_F(BoxAndTextures, ScrollBoxBuildsItsPartsOnStart) {
-    auto box = ui::UIFactory::CreateChildI(root->gameObject());
+    auto box = ui::UIFactory::CreatePartPlacer(root->gameObject());
     int built = 0;
     box->onBuilt.Add(uikit::UIObjectEventHandler::Callback([&](engine::GameObject* go) {
         ++built;
@@ -46,7 +46,7 @@ TEST_F(BoxAndTextures, ScrollBoxBuildsItsPartsOnStart) {
     EXPECT_FALSE(box->scrollBar->gameObject()->activeSelf());
     EXPECT_EQ(box->scrollBar->transform()->localPosition(), Vector3(190, -10, 0));
 
-    auto tall = ui::UIFactory::CreateChildI(root->gameObject());
+    auto tall = ui::UIFactory::CreatePartPlacer(root->gameObject());
     tall->SetSize(393, 460);
     tall->colliderEnabled = true;
     tall->SetScrollBarVisible(true);
@@ -57,7 +57,7 @@ TEST_F(BoxAndTextures, ScrollBoxBuildsItsPartsOnStart) {
 }
 
 TEST_F(BoxAndTextures, ScrollBoxFitsItsColliderToWideContent) {
-    auto box = ui::UIFactory::CreateChildI(root->gameObject());
+    auto box = ui::UIFactory::CreatePartPlacer(root->gameObject());
     box->colliderEnabled = true;
     engine::test::Step(1);
     engine::GameObject* clip = box->clipPanel->gameObject();
@@ -73,7 +73,7 @@ TEST_F(BoxAndTextures, ScrollBoxFitsItsColliderToWideContent) {
 }
 
 TEST_F(BoxAndTextures, ScrollBoxFoldsOverscrollIntoTheClipOffset) {
-    auto box = ui::UIFactory::CreateChildI(root->gameObject());
+    auto box = ui::UIFactory::CreatePartPlacer(root->gameObject());
     engine::test::Step(3);  // the spring starts at its target and switches itself off
     ASSERT_FALSE(box->spring->enabled());
     uikit::UIRenderPanel& clip = *box->clipPanel;

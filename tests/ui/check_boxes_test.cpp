@@ -23,8 +23,8 @@ protected:
 TEST_F(CheckBoxes, GroupedTogglesOfOneNameInTwoWindowsAreOneRadioGroup) {
     auto windowA = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
     auto windowB = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
-    engine::Handle<GroupedToggle> a = ui::UIFactory::CreateChildD(windowA.get(), "甲", 0, 0);
-    engine::Handle<GroupedToggle> b = ui::UIFactory::CreateChildD(windowB.get(), "乙", 0, 40);
+    engine::Handle<GroupedToggle> a = ui::UIFactory::CreateGroupedToggle(windowA.get(), "甲", 0, 0);
+    engine::Handle<GroupedToggle> b = ui::UIFactory::CreateGroupedToggle(windowB.get(), "乙", 0, 40);
     std::vector<bool> reported;
     a->toggleCallback += engine::Callback<void(GroupedToggle*, bool)>(
         [&reported](GroupedToggle*, bool state) { reported.push_back(state); });
@@ -49,7 +49,7 @@ TEST_F(CheckBoxes, GroupedTogglesOfOneNameInTwoWindowsAreOneRadioGroup) {
 }
 
 TEST_F(CheckBoxes, LabelChangesWaitForTheNextFrameAndTheGreyedLookTurnsTheColliderOff) {
-    engine::Handle<GroupedToggle> t = ui::UIFactory::CreateChildD(root->gameObject(), "自动", 10, 20);
+    engine::Handle<GroupedToggle> t = ui::UIFactory::CreateGroupedToggle(root->gameObject(), "自动", 10, 20);
     t->leftLabel = true;
     Frame(2);
     ASSERT_TRUE(t->label);

@@ -187,8 +187,8 @@ TEST_F(NumberEntry, ConfirmWritesTheFieldClampedOrHandsItToTheChangeCallback) {
     };
     for (const Case& c : cases) {
         int changes = 0;
-        auto field = NumberLabelView::Create(
-            root->gameObject(), 10, 20, 200, 40,
+        auto field = ui::UIFactory::CreateNumberLabelView(
+            root->gameObject(), ui::NumberLabelView::kObjectName, 200, 40, 10, 20,
             c.withCallback ? NumberLabelView::GameDelegate([&] { ++changes; }) : NumberLabelView::GameDelegate());
         field->SetInt(c.max);
         Frame();
@@ -210,9 +210,13 @@ TEST_F(NumberEntry, ConfirmWritesTheFieldClampedOrHandsItToTheChangeCallback) {
 }
 
 TEST_F(NumberEntry, TheFieldOpenedLastGetsTheNumber) {
-    auto first = NumberLabelView::Create(root->gameObject(), 0, 0, 100, 40);
-    auto second = NumberLabelView::Create(root->gameObject(), 0, -50, 100, 40);
+    // The creator's order: name, size, then position.
+    auto first = ui::UIFactory::CreateNumberLabelView(root->gameObject(), "Amount", 100, 40, 0, 0);
+    auto second = ui::UIFactory::CreateNumberLabelView(root->gameObject(), "Price", 100, 40, 0, -50);
     Frame();
+    EXPECT_EQ(first->gameObject()->name(), "Amount");
+    EXPECT_EQ(second->gameObject()->name(), "Price");
+    EXPECT_EQ(second->transform()->localPosition(), engine::Vector3(0, -50, 0));
     EXPECT_EQ(first->transform()->localPosition(), engine::Vector3(0, 0, 0));
     EXPECT_EQ(second->label->transform()->localPosition(), engine::Vector3(50, -2, 0));
     first->OnClick(nullptr);

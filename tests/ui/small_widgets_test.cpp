@@ -169,9 +169,18 @@ TEST_F(SmallWidgets, ValueBarFill) {
     EXPECT_FLOAT_EQ(bar->meter->GetValue(), 1.0f);
 }
 
+// The kind icon: position first, then the kind and the depth.
+TEST_F(SmallWidgets, KindIconTakesItsPositionBeforeItsKindAndDepth) {
+    auto icon = ui::UIFactory::CreateAtlasSprite(root->gameObject(), 66, 2, -0.01f, 3, 2);
+    // Pixel-perfect sizing snaps the position to whole units.
+    EXPECT_EQ(icon->transform()->localPosition(), Vector3(66, 2, 0));
+    EXPECT_EQ(icon->GetSpriteName(), std::string(ui::widgets::kKindIconPrefix) + "3");
+    EXPECT_EQ(icon->GetDepth(), 2);
+}
+
 TEST_F(SmallWidgets, TextSlotLooks) {
     const std::string normal = std::string("ui/skin?") + ui::skin::kButtonNormal;
-    auto slot = ui::UIFactory::CreateAt(root->gameObject(), normal, "确定", 120, 40, 5, 6);
+    auto slot = ui::UIFactory::CreateAt(root->gameObject(), "确定", normal, 120, 40, 5, 6);
     EXPECT_EQ(slot->transform()->localPosition(), Vector3(5, 6, -1));
     slot->SetPressedSprite("");
     EXPECT_EQ(slot->GetPressedSprite(), normal);

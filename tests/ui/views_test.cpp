@@ -367,6 +367,29 @@ TEST_F(Views, InputFieldLaysOutItsBackgroundLabelAndCollider) {
     EXPECT_EQ(odd->collider->center().x, 100);
 }
 
+// What the input takes in reaches the field's handler with the field's
+// object, next to a change callback handed over before the build; the
+// same value again is no change.
+TEST_F(Views, InputFieldHandsEveryChangeOfItsInputToItsHandler) {
+    auto field = ui::UIFactory::CreateInputField(root->gameObject(), 0, 0, 200, 30);
+    std::vector<std::string> heard;
+    engine::GameObject* from = nullptr;
+    field->changeHandler = uikit::UIObjectEventHandler::Callback([&](engine::GameObject* go) {
+        from = go;
+        heard.push_back(field->GetText());
+    });
+    int callbacks = 0;
+    field->changeCallback = uikit::EventCallback(engine::Callback<void()>([&] { ++callbacks; }), "Counted");
+    engine::test::Step(2);
+    ASSERT_TRUE(field->input);
+    field->input->SetValue("a");
+    field->input->SetValue("ab");
+    field->input->SetValue("ab");
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "ab"}));
+    EXPECT_EQ(from, field->gameObject());
+    EXPECT_EQ(callbacks, 2);
+}
+
 TEST_F(Views, InputFieldCountsWideCharactersDouble) {
     ui::InputField field;
     field.maxLength = 4;

@@ -89,9 +89,9 @@ TEST_F(Widgets, ASpriteOfARemoteAtlasBundleLoadsItsAtlas) {
 
 TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {
     auto s = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin?dev_tab", 0, 0, 0, 10, 10);
-    EXPECT_THROW(s->SetSpriteNameAndLoad("ui/../secret?x"), std::invalid_argument);
+    EXPECT_THROW(s->SetSpriteName("ui/../secret?x"), std::invalid_argument);
     EXPECT_EQ(s->GetSpritePath(), "ui/skin?dev_tab");
-    EXPECT_THROW(s->SetSpriteNameAndLoad("no separator"), std::invalid_argument);
+    EXPECT_THROW(s->SetSpriteName("no separator"), std::invalid_argument);
 }
 
 TEST_F(Widgets, FillBarAppliesWhatWasSetBeforeItsAtlas) {
@@ -221,6 +221,7 @@ TEST_F(Widgets, RatingViewCountsLevelsAboveNinetyNineFromOneAndHidesTheDigitsAtZ
                   c.shown == 0 ? ui::RatingView::kRatingEmptySprite : ui::RatingView::kRatingSprite);
         EXPECT_EQ(view->digits->depth, view->depth + 2);
         EXPECT_EQ(view->sprite->GetWidth(), 40);
+        EXPECT_EQ(view->gameObject()->name(), ui::RatingView::kSpriteName);
         engine::Object::Destroy(view->gameObject());
     }
 }

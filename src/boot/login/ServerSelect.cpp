@@ -451,10 +451,10 @@ void ServerSelectWindow::Build() {
     // The zone column's scroll area (dragged through its tabs) and the
     // server grid's, whose drags start switched on; its ready callback makes
     // the scrolling list, and the list request follows.
-    zoneScroll_ = ui::UIFactory::CreateChildI(serverPopup_.get());
+    zoneScroll_ = ui::UIFactory::CreatePartPlacer(serverPopup_.get());
     zoneScroll_->SetSize(kZoneScrollWidth, kZoneScrollHeight);
     zoneScroll_->SetPosition(kZoneScrollX, kZoneScrollY, 0);
-    serverScroll_ = ui::UIFactory::CreateChildI(serverPopup_.get());
+    serverScroll_ = ui::UIFactory::CreatePartPlacer(serverPopup_.get());
     serverScroll_->SetSize(kServerScrollWidth, kServerScrollHeight);
     serverScroll_->SetPosition(kServerScrollX, kServerScrollY, 0);
     serverScroll_->colliderEnabled = true;
@@ -834,7 +834,7 @@ void NoticeBoard::Start() {
     close->SetDepth(3);
     // The scroll area: its clipped panel's drag collider starts on, its bar
     // shows, the panel draws at depth 5; once built it asks for the notice.
-    scrollArea_ = ui::UIFactory::CreateChildI(gameObject());
+    scrollArea_ = ui::UIFactory::CreatePartPlacer(gameObject());
     scrollArea_->SetPosition(kAreaX, kAreaY, 0);
     scrollArea_->SetSize(kAreaWidth, kAreaHeight);
     scrollArea_->onBuilt = uikit::UIObjectEventHandler::Callback(this, &NoticeBoard::RequestNotice);

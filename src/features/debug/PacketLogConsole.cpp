@@ -83,7 +83,7 @@ void PacketLogConsole::Build() {
     engine::Handle<ui::SpriteButton> clear =
         ui::UIFactory::CreateWidget(self, n::kPacketLogClearCaption, kClearX, kClearY, kClearW, kClearH, kClearFont);
     clear->onPress = uikit::UIObjectEventHandler::Callback(this, &PacketLogConsole::Clear);
-    toggle = ui::UIFactory::CreateChildD(self, n::kPacketLogToggleName, kToggleX, kToggleY);
+    toggle = ui::UIFactory::CreateGroupedToggle(self, n::kPacketLogToggleName, kToggleX, kToggleY);
     toggle->stateHandler = engine::Callback<void(bool)>(this, &PacketLogConsole::OnToggle);
     toggle->SetState(loggingOn);
     auto clip = ui::UIFactory::AddChildAt(self, 0, 0, 0);

@@ -375,7 +375,7 @@ void ExternalLinkTextWindow::Build() {
     tint->hoverColor = kHintHover;
     tint->pressedColor = kHintGrey;
     tint->disabledColor = kHintGrey;
-    textArea = UIFactory::CreateChildI(content);
+    textArea = UIFactory::CreatePartPlacer(content);
     textArea->colliderEnabled = true;  // the text is dragged to scroll
     textArea->SetPosition(kAreaX, kAreaY, 0);
     textArea->SetSize(kAreaW, kAreaH);
@@ -469,8 +469,8 @@ void ExternalLinkBanner::Show(int32_t mode) {
                                                 n::kExternalLinkBanner2};
     // Another mode shows no picture; the banner keeps its timing.
     if (mode >= 0 && mode <= 2)
-        picture->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
-            n::kExternalLinkBannerBundle, kPictures[mode], n::kExternalLinkBannerFolder));
+        picture->SetSpriteName(framework::AssetPaths::BundlePathMapped(n::kExternalLinkBannerBundle, kPictures[mode],
+                                                                       n::kExternalLinkBannerFolder));
     if (!ticking) {
         SharedChannel()->AddListener(kBannerStep, 0, framework::ChannelListener(this, &ExternalLinkBanner::Tick),
                                      nullptr, -1);

@@ -538,9 +538,9 @@ void AttemptPurchaseWindow::OnBuilt() {
     maxButton->SetText(Text(n::kInstanceTextMax), true);
     plusButton->SetText(n::kInstanceBuyPlusCaption, true);
     minusButton->SetText(n::kInstanceBuyMinusCaption, true);
-    countInput =
-        ui::NumberLabelView::Create(root, int(cx - 103), int(cy + 10), 95, 30,
-                                    ui::NumberLabelView::GameDelegate(this, &AttemptPurchaseWindow::OnCountInput));
+    countInput = ui::UIFactory::CreateNumberLabelView(
+        root, ui::NumberLabelView::kObjectName, 95, 30, int(cx - 103), int(cy + 10),
+        ui::NumberLabelView::GameDelegate(this, &AttemptPurchaseWindow::OnCountInput));
     countInput->gameObject()->SetName(n::kInstanceBuyCountName);
     countInput->SetInt(kInputMax);
     countInput->SetValue(1);
@@ -1186,7 +1186,7 @@ void Module77Popup::OnBuilt() {
 void Module77Popup::ShowIndex(int32_t i) {
     Show();
     index = i;
-    if (picture2) picture2->SetSpriteNameAndLoad(PopupPicturePath(pictureNames[size_t(std::clamp(i, 0, 1))]));
+    if (picture2) picture2->SetSpriteName(PopupPicturePath(pictureNames[size_t(std::clamp(i, 0, 1))]));
 }
 
 void Module77Popup::OnGo(engine::GameObject*) { OpenByName(n::kModule77OtherWindow); }
@@ -1364,8 +1364,8 @@ void MilestoneRewardWindow::ShowSlot(int32_t slot, const char* sprite) {
     ui::GameSprite* s = slotSprites[size_t(slot)].get();
     // The sprite's path follows its name, so that a bundle still on its way
     // shows the last name asked for when it arrives.
-    s->SetSpriteNameAndLoad(PicturePath(sprite));
-    s->SetSpriteName(sprite);
+    s->SetSpriteName(PicturePath(sprite));
+    s->uikit::UIAtlasSprite::SetSpriteName(sprite);
     s->MakePixelPerfect();
 }
 

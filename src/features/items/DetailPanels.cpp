@@ -258,7 +258,7 @@ void StatItemDetailPanel::Build() {
     priceLabel = ui::UIFactory::CreateLabel(go, Text(105501) + in::kItemPanelPriceSuffix, 0, 0, 100, 30, 20);
     priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Name(priceLabel.get(), in::kItemPanelPriceName);
-    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 0, 0, -0.01f, 1, 0);
     currencyIcon->SetDepth(0);
     Name(currencyIcon.get(), in::kItemPanelCurrencyName);
     currencyIcon->gameObject()->SetActive(false);
@@ -613,7 +613,7 @@ void EquipDetailPanel::Build() {
     priceLabel = Label(30, 0, 2);
     priceLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     priceLabel->gameObject()->SetName("EquipPrice");
-    currencySprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
+    currencySprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 0, 0, -0.01f, 1, 0);
     currencySprite->gameObject()->SetName("EquipCurrency");
     currencySprite->SetDepth(0);
     currencySprite->gameObject()->SetActive(false);
@@ -874,7 +874,7 @@ void PackDetailPanel::Build() {
     priceLabel->SetPivot(uikit::UIElementPivot::TopRight);
     Name(priceLabel.get(), in::kItemPanelPriceName);
     iconCell->ShowCountLabel(false);
-    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 0, 0, -0.01f, 1, 0);
     currencyIcon->SetDepth(0);
     Name(currencyIcon.get(), in::kItemPanelCurrencyName);
     currencyIcon->gameObject()->SetActive(false);

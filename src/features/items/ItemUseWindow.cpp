@@ -76,8 +76,9 @@ void ItemUseWindow::OnBuilt() {
     };
     plusButton = step(kPlusName, 195, 35);
     // The player may type a quantity: the field's keypad brings it back here.
-    quantityField = ui::NumberLabelView::Create(root, 77, -200, 95, 25,
-                                                ui::NumberLabelView::GameDelegate(this, &ItemUseWindow::ClampQuantity));
+    quantityField =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 95, 25, 77, -200,
+                                             ui::NumberLabelView::GameDelegate(this, &ItemUseWindow::ClampQuantity));
     quantityField->SetInt(kMaxEntry);
     quantityField->SetValue(quantity);
     minusButton = step(kMinusName, 55, 35);

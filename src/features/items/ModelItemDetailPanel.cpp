@@ -102,7 +102,7 @@ void ModelItemDetailPanel::Build() {
     priceLabel->SetPivot(UIElementPivot::TopRight);
     priceLabel->gameObject()->SetName(n::kItemPanelPriceName);
 
-    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 0, 0, -0.01f, 1, 0);
     currencyIcon->gameObject()->SetName(n::kItemPanelCurrencyName);
     currencyIcon->gameObject()->SetActive(false);
 

@@ -108,7 +108,7 @@ void PreviewItemDetailPanel::Build() {
     priceLabel->gameObject()->SetName(n::kItemPanelPriceName);
     iconCell->ShowCountLabel(false);
 
-    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 1, 0, 0, 0, -0.01f);
+    currencyIcon = ui::UIFactory::CreateAtlasSprite(go, 0, 0, -0.01f, 1, 0);
     currencyIcon->gameObject()->SetName(n::kItemPanelCurrencyName);
     currencyIcon->gameObject()->SetActive(false);
 

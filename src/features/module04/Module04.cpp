@@ -366,7 +366,7 @@ void Module04Window::Build() {
     offerGrid->SetLayout(737, -108, 0);
     offerGrid->SetScrollBarVisible(false);
     offerGrid->SetDepth(GetPanelDepth() + 1);
-    filterToggle = UIFactory::CreateChildD(content, TextTable::GetTextById(kFilterText), 695, -480);
+    filterToggle = UIFactory::CreateGroupedToggle(content, TextTable::GetTextById(kFilterText), 695, -480);
     filterToggle->stateHandler = engine::Callback<void(bool)>(this, &Module04Window::OnFilter);
     UpdateTabBadges();
 }

@@ -191,9 +191,9 @@ void Module06InfoPanel::Build() {
     progressLabel->transform()->SetLocalPosition(Vector3(kProgressX + kProgressW / 2.0f, kProgressY, 0));
     progressLabel->SetDepth(Next(go) + 2);
     button = UIFactory::CreateAt(
-        go,
+        go, TextTable::GetTextById(kButtonText),
         framework::AssetPaths::BundlePathMapped(n::kModule06AssetFolder, n::kModule06ButtonImage, n::kModule06UiFolder),
-        TextTable::GetTextById(kButtonText), kButtonW, kButtonH, kButtonX, kButtonY);
+        kButtonW, kButtonH, kButtonX, kButtonY);
     button->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module06InfoPanel::OnButton);
     button->SetPressedSprite(framework::AssetPaths::BundlePathMapped(n::kModule06SharedFolder, n::kModule06ButtonImage2,
                                                                      n::kModule06UiFolder));
@@ -250,7 +250,7 @@ void Module06DaySlot::SetDay(int32_t value) {
     if (value == dayValue) return;
     dayValue = value;
     if (label) label->SetText(std::to_string(value) + TextTable::GetTextById(kDayText));
-    if (icon) icon->SetSpriteNameAndLoad(Module06Data::DayIconPath(value));
+    if (icon) icon->SetSpriteName(Module06Data::DayIconPath(value));
 }
 
 void Module06DaySlot::SetSelected(bool value) {

@@ -335,7 +335,7 @@ void Module08ScoreHud::ShowAnnouncement(const std::string& key) {
         announcement->SetDepth(10);
     } else {
         tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(announcement->gameObject()));
-        announcement->SetSpriteNameAndLoad(BundlePicture(picture));
+        announcement->SetSpriteName(BundlePicture(picture));
     }
     announcement->gameObject()->SetActive(true);
     AnnouncementTimer()->Add(kAnnouncementSeconds, 1,

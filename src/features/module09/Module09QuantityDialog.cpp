@@ -134,7 +134,8 @@ void Module09QuantityDialog::Build() {
         return cell;
     };
     minusButton = step(kMinusName, 52, 35);
-    countField = ui::NumberLabelView::Create(root, 77, y, 92, 25,
+    countField =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 92, 25, 77, y,
                                              ui::NumberLabelView::GameDelegate(this, &Module09QuantityDialog::Clamp));
     countField->SetInt(kCountLimit);
     plusButton = step(kPlusName, 192, 35);

@@ -288,7 +288,7 @@ void Module08LogPage::Show() {
 
 void Module08LogPage::Build() {
     built = true;
-    scrollArea = UIFactory::CreateChildI(gameObject());
+    scrollArea = UIFactory::CreatePartPlacer(gameObject());
     scrollArea->colliderEnabled = true;  // the log is dragged to scroll
     scrollArea->SetPosition(6, -34, 0);
     scrollArea->SetSize(698, 360);

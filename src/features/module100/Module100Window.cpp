@@ -374,7 +374,7 @@ void Module100TabPage::SetUp() {
     }
     Show(purchaseCostDisplay.get(), false);
     if (!autoBuy) {
-        autoBuy = UIFactory::CreateChildD(b, Text(kTextAutoBuy), 513, -365);
+        autoBuy = UIFactory::CreateGroupedToggle(b, Text(kTextAutoBuy), 513, -365);
         autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module100TabPage::OnSkipTipToggled);
     }
     if (!advanceButton) {
@@ -455,7 +455,7 @@ void Module100TabPage::Refresh(const Module100EntryPtr& shown) {
     const std::string secondStat =
         StatKeys::NameOf(StringOf(row, std::string(n::kModule100StatsKey) + "." + n::kModule100SecondStatKey));
     costTable = ArrayAt(row, n::kModule100CostsKey);
-    icon->SetSpriteNameAndLoad(
+    icon->SetSpriteName(
         framework::AssetPaths::BundlePathMapped(n::kModule100IconsBundle, nameKey, n::kModule100PictureFolder));
     if (level == 0) {
         requirementLabel->SetText(FormatIndexedSafe(Text(kTextRequirement), {title, title}));

@@ -199,14 +199,14 @@ void Module12DetailPanel::Build() {
     upgradeButton->gameObject()->SetName(n::kModule12UpgradeButtonName);
     upgradeButton->SetDepth(2);
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OnUpgradeClicked);
-    autoBuy = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule12TextAutoBuy), -100, -441);
+    autoBuy = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule12TextAutoBuy), -100, -441);
     autoBuy->gameObject()->SetName(n::kModule12AutoBuyName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module12DetailPanel::OnAutoBuyChanged);
     static constexpr const char* kLabels[3] = {n::kModule12TextOption1, n::kModule12TextOption2,
                                                n::kModule12TextOption3};
     static constexpr int32_t kOptionX[3] = {-145, -45, 65};
     for (int32_t i = 0; i < 3; ++i) {
-        auto toggle = UIFactory::CreateChildD(go, TextTable::GetText(kLabels[i]), kOptionX[i], -289);
+        auto toggle = UIFactory::CreateGroupedToggle(go, TextTable::GetText(kLabels[i]), kOptionX[i], -289);
         toggle->gameObject()->SetName(n::kModule12OptionPrefix + std::to_string(i));
         toggle->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OnOptionClicked);
         options.push_back(toggle);
@@ -437,9 +437,9 @@ void Module12ValuePopup::Build(int32_t value) {
 void Module12ValuePopup::Show(int32_t value) {
     root->SetActive(true);
     const std::vector<std::string> digits = DigitNames(value);
-    firstDigit->SetSpriteNameAndLoad(ArtPath(digits[0]));
+    firstDigit->SetSpriteName(ArtPath(digits[0]));
     if (digits.size() > 1) {
-        secondDigit->SetSpriteNameAndLoad(ArtPath(digits[1]));
+        secondDigit->SetSpriteName(ArtPath(digits[1]));
         secondDigit->gameObject()->SetActive(true);
     }
     uikit::UIScaleTween::Begin(root.get(), 0.25f, Vector3(1.5f, 1.5f, 1.5f));
@@ -535,7 +535,7 @@ int32_t Module12Window::StarDigit(int32_t id) { return std::clamp(id % 10, 1, 10
 
 void Module12Window::SetStarDigit() {
     if (starDigit)
-        starDigit->SetSpriteNameAndLoad(ArtPath(n::kModule12StarDigitPrefix + std::to_string(StarDigit(currentId))));
+        starDigit->SetSpriteName(ArtPath(n::kModule12StarDigitPrefix + std::to_string(StarDigit(currentId))));
 }
 
 void Module12Window::ShowEntry(int32_t id) {

@@ -186,7 +186,7 @@ engine::IEnumerator Module13StagePath::AnimateRoutine(Module13State state, int32
         marker->transform()->SetLocalPosition(Vector3(x, y, 0));
         marker->gameObject()->SetActive(false);
         if (i == 9) {
-            endMarker->SetSpriteNameAndLoad(Module13Sprite(EndMarkerName(s, chapter)));
+            endMarker->SetSpriteName(Module13Sprite(EndMarkerName(s, chapter)));
             glow->gameObject()->SetActive(state9 == Marker::Current);
             endMarker->transform()->SetLocalPosition(Vector3(x, y, 0));
             endMarker->gameObject()->SetActive(false);
@@ -327,7 +327,7 @@ void Module13InfoPanel::Build() {
     upgradeButton->gameObject()->SetName(n::kModule13UpgradeButtonName);
     upgradeButton->SetDepth(2);
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module13InfoPanel::OnUpgrade);
-    autoBuy = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule13TextAutoBuy), -100, -441);
+    autoBuy = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule13TextAutoBuy), -100, -441);
     autoBuy->gameObject()->SetName(n::kModule13ToggleName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module13InfoPanel::SetCostMode);
     for (int32_t i = 0; i < 10; ++i) {
@@ -551,8 +551,8 @@ void Module13NodeWindow::Show(const net::Msg0923& m) {
     const int32_t level = m.nodeLevel;
     const bool maxed = m.nodeMaxed != 0;
     const std::string picture = Module13Sprite(n::kModule13NumberPrefix + Dec(i + 1) + n::kModule13RewardPictureSuffix);
-    leftIcon->SetSpriteNameAndLoad(picture);
-    rightIcon->SetSpriteNameAndLoad(picture);
+    leftIcon->SetSpriteName(picture);
+    rightIcon->SetSpriteName(picture);
     const std::string prefix = TextTable::GetText(n::kModule13TextLevelPrefix);
     currentLevelLabel->SetText(prefix + Dec(level));
     nextLevelLabel->SetText(prefix + Dec(maxed ? level : level + 1));
@@ -575,7 +575,7 @@ void Module13NodeWindow::Show(const net::Msg0923& m) {
         // A later show replaces the locked picture instead of adding another.
         const std::string lockedPath = Module13Sprite(n::kModule13LockedPrefix + Dec(i + 1));
         if (lockedPicture)
-            lockedPicture->SetSpriteNameAndLoad(lockedPath);
+            lockedPicture->SetSpriteName(lockedPath);
         else
             lockedPicture = AddSprite(sprites, contentRoot.get(), lockedPath, 307, -250, 1, 1, 2);
     }
@@ -649,7 +649,7 @@ void Module13Node::OnClick(engine::GameObject*) { Module13NodeWindow::Instance()
 
 void Module13Node::SetClaimed(bool flag) {
     claimed = flag;
-    number->SetSpriteNameAndLoad(
+    number->SetSpriteName(
         Module13Sprite(n::kModule13NumberPrefix + Dec(index + 1) + (flag ? "" : n::kModule13UnreachedSuffix)));
     locked->gameObject()->SetActive(!flag);
     reward->gameObject()->SetActive(flag);
@@ -773,12 +773,12 @@ void Module13Window::OnInfo(Module13State state) {
 void Module13Window::RefreshLevelDigits() {
     if (!currentState) return;
     const auto [c, d] = LevelDigits(*currentState);
-    chapterDigit->SetSpriteNameAndLoad(Module13Sprite(c));
-    stepDigit->SetSpriteNameAndLoad(Module13Sprite(d));
+    chapterDigit->SetSpriteName(Module13Sprite(c));
+    stepDigit->SetSpriteName(Module13Sprite(d));
 }
 
 void Module13Window::RefreshHeader() {
-    chapterTitle->SetSpriteNameAndLoad(Module13Sprite(n::kModule13ChapterTitlePrefix + Dec(chapter)));
+    chapterTitle->SetSpriteName(Module13Sprite(n::kModule13ChapterTitlePrefix + Dec(chapter)));
     rightArrow->SetSelected(chapter < kLastChapter);
     leftArrow->SetSelected(chapter >= 2);
 }

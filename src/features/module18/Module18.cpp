@@ -197,7 +197,7 @@ int32_t Module18MainPanel::PointedCell(float z) {
 
 void Module18MainPanel::Build() {
     engine::GameObject* go = gameObject();
-    skipToggle = UIFactory::CreateChildD(go, "", 549, -488);
+    skipToggle = UIFactory::CreateGroupedToggle(go, "", 549, -488);
     skipToggle->gameObject()->SetName("Module18Skip");
     skipToggle->stateHandler = engine::Callback<void(bool)>(this, &Module18MainPanel::OnSkipToggled);
     infoLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);

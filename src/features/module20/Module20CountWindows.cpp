@@ -146,7 +146,7 @@ void Module20View::OnBuilt() {
     infoLabel->SetDimensions(275, 20);
     Box(root, n::kModule20PanelSprite, 170, -265, 290, 185, 1);
     Label(root, "", 35, -195, 2);
-    unitCurrencyIcon = UIFactory::CreateAtlasSprite(root, 3, 2, 290, -190, -0.01f);
+    unitCurrencyIcon = UIFactory::CreateAtlasSprite(root, 290, -190, -0.01f, 3, 2);
     unitPriceLabel = Label(root, "", 270, -195, 2);
     unitPriceLabel->SetPivot(Pivot::Right);
     Box(root, n::kModule20DividerSprite, 170, -215, 270, 3, 2);
@@ -156,7 +156,8 @@ void Module20View::OnBuilt() {
                                            n::kModule20ButtonSprite, 195, -268, onCount, "", true);
     plusButton->SetSize(35, 35);
     plusButton->SetDepth(2);
-    countField = ui::NumberLabelView::Create(root, 77, -270, 95, 25,
+    countField =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 95, 25, 77, -270,
                                              ui::NumberLabelView::GameDelegate(this, &Module20View::OnCountChanged));
     countField->SetInt(kMaxCount);
     minusButton = UIFactory::CreateIconCell(root, kMinusName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
@@ -172,7 +173,7 @@ void Module20View::OnBuilt() {
     totalLabel = Label(root, "", 265, -325, 3);
     totalLabel->SetPivot(Pivot::Right);
     Label(root, Text(n::kModule20TextTotalCaption), 35, -325, 3);
-    totalCurrencyIcon = UIFactory::CreateAtlasSprite(root, 3, 3, 285, -325, -0.01f);
+    totalCurrencyIcon = UIFactory::CreateAtlasSprite(root, 285, -325, -0.01f, 3, 3);
     confirmButton = UIFactory::CreateWidget(root, Text(n::kModule20TextConfirm), 170, -410, 125, 60, 24);
     confirmButton->transform()->SetLocalPosition(Vector3(170, -410, -10));
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20View::Buy);
@@ -338,7 +339,7 @@ void Module20GiftWindow::OnBuilt() {
     nameLabel->SetPivot(Pivot::Left);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -52, 0);
     iconCell->ShowCountLabel(false);
-    currencyIcon = UIFactory::CreateAtlasSprite(root, 0, 1, 95, -235, -0.01f);
+    currencyIcon = UIFactory::CreateAtlasSprite(root, 95, -235, -0.01f, 0, 1);
     recipientField = UIFactory::CreateInputField(root, 85, -115, 130, 25);
     recipientField->changeHandler =
         uikit::UIObjectEventHandler::Callback([this](engine::GameObject*) { OnRecipientChanged(); });
@@ -350,7 +351,8 @@ void Module20GiftWindow::OnBuilt() {
     pickerButton->gameObject()->SetName(n::kModule20PickerButtonName);
     pickerButton->onPress = uikit::UIObjectEventHandler::Callback(
         [](engine::GameObject* button) { Module20Neighbours().OpenModule75Picker(button ? button->name() : ""); });
-    countField = ui::NumberLabelView::Create(root, 85, -198, 130, 25,
+    countField =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 130, 25, 85, -198,
                                              ui::NumberLabelView::GameDelegate(this, &Module20GiftWindow::Refresh));
     countField->SetInt(Module20View::kMaxCount);
     totalLabel = Label(root, "", 110, -240, 1);

@@ -100,11 +100,11 @@ void Module20ShopCell::Build() {
     }
     oldPriceLabel = LeftLabel(go, -155, kPriceY);
     oldPriceLabel->SetDimensions(100, 18);
-    auto icon0 = UIFactory::CreateAtlasSprite(oldPriceLabel->gameObject(), 3, 2, 66, 2, 0.01f);
+    auto icon0 = UIFactory::CreateAtlasSprite(oldPriceLabel->gameObject(), 66, 2, 0.01f, 3, 2);
     icon0->gameObject()->SetActive(false);
     priceLabel = LeftLabel(go, -5, kPriceY);
     priceLabel->SetDimensions(100, 18);
-    auto icon1 = UIFactory::CreateAtlasSprite(priceLabel->gameObject(), 3, 2, 65, 2, 0.01f);
+    auto icon1 = UIFactory::CreateAtlasSprite(priceLabel->gameObject(), 65, 2, 0.01f, 3, 2);
     icon1->gameObject()->SetActive(false);
     currencyIcons = {icon0, icon1};
     rankLabel = LeftLabel(go, kRankX, kRankY);
@@ -174,7 +174,7 @@ void Module20ShopCell::Refresh() {
         const int32_t v = record->values[i];
         if (v >= 1001 && v <= 1003 && i < 3) {
             tagIcons[i]->gameObject()->SetActive(true);
-            tagIcons[i]->SetSpriteNameAndLoad(
+            tagIcons[i]->SetSpriteName(
                 framework::AssetPaths::BundlePathMapped(n::kModule20Bundle, kTags[v - 1001], n::kModule20BundleFolder));
         }
         if (v >= 1008 && v <= 1017) {
@@ -226,10 +226,10 @@ void Module20Window::OnBuilt() {
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule20WindowName);
     engine::GameObject* root = contentRoot.get();
-    amountIcon3 = UIFactory::CreateAtlasSprite(root, 3, 2, 55, -495, -0.01f);
+    amountIcon3 = UIFactory::CreateAtlasSprite(root, 55, -495, -0.01f, 3, 2);
     amountLabel3 = Label(root, "", 75, -495, 2);
     amountLabel3->SetPivot(Pivot::Left);
-    amountIcon2 = UIFactory::CreateAtlasSprite(root, 2, 2, 240, -495, -0.01f);
+    amountIcon2 = UIFactory::CreateAtlasSprite(root, 240, -495, -0.01f, 2, 2);
     amountLabel2 = Label(root, "", 260, -495, 2);
     amountLabel2->SetPivot(Pivot::Left);
     module21Button = UIFactory::CreateWidget(root, Text(n::kModule20TextModule21), 897, -495, 104, 50, 20);

@@ -2200,7 +2200,7 @@ void Module22WindowB::Create() {
     grid->onLoadNext = framework::GameDelegate(this, &Module22WindowB::LoadMore);
     grid->SetLoadingLabelPosition(323, -435);
     grid->SetDepth(ui::WindowManager::depth + 1);
-    filterToggle = UIFactory::CreateChildD(content, T(n::kModule22FilterText), 27, -363);
+    filterToggle = UIFactory::CreateGroupedToggle(content, T(n::kModule22FilterText), 27, -363);
     filterToggle->SetColor(27 / 255.0f, 36 / 255.0f, 37 / 255.0f, 1);
     filterToggle->SetOption(0);
     filterToggle->toggleCallback.Add(ui::ToggleCallback::CallbackType(this, &Module22WindowB::OnFilterChanged));

@@ -187,7 +187,7 @@ void Module23ChoiceRow::Build() {
     amountLabel->SetPivot(4);
     amountLabel->transform()->SetLocalPosition(engine::Vector3(0, -105, 0));
     amountLabel->SetDepth(6);
-    toggle = UIFactory::CreateChildD(go, "", -80, -138);
+    toggle = UIFactory::CreateGroupedToggle(go, "", -80, -138);
     toggle->stateHandler = engine::Callback<void(bool)>(this, &Module23ChoiceRow::OnToggled);
     toggle->SetDepth(6);
     OnToggled(true);

@@ -185,8 +185,8 @@ void CountdownListWindow::Build() {
     counterLabel->SetColor(kRed);
     UIFactory::CreateButton(content, n::kCountdownListCounterSprite, 913, 2);
     UIFactory::CreateLabelC(content, Key(n::kCountdownListTextFooter), 42, -415, 200, 50, 20)->SetColor(kRed);
-    openButton = UIFactory::CreateAt(content, ImagePath(n::kCountdownListButtonImage),
-                                     TextTable::GetTextById(kOpenText), 155, 59, 853, -413);
+    openButton = UIFactory::CreateAt(content, TextTable::GetTextById(kOpenText),
+                                     ImagePath(n::kCountdownListButtonImage), 155, 59, 853, -413);
     openButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &CountdownListWindow::OnOpenButton);
     openButton->gameObject()->SetName(n::kCountdownListOpenName);
     // A plain white caption, above the window's other widgets.

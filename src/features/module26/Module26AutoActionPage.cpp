@@ -94,7 +94,7 @@ int32_t Module26AutoActionPage::ValueAt(float position) {
 
 engine::Handle<ui::GroupedToggle> Module26AutoActionPage::MakeSwitch(engine::GameObject* parent, int32_t textId,
                                                                      int32_t x, int32_t y, const std::string& name) {
-    auto t = UIFactory::CreateChildD(parent, textId > 0 ? Text(textId) : std::string(), x, y);
+    auto t = UIFactory::CreateGroupedToggle(parent, textId > 0 ? Text(textId) : std::string(), x, y);
     t->gameObject()->SetName(name);
     return t;
 }

@@ -144,7 +144,7 @@ void Module26EntryCell::SetData(const engine::Value& data) {
     entry = *e;
     if (nameLabel) nameLabel->SetText(entry->name);
     for (size_t i = 0; i < stars.size(); ++i) {
-        if (stars[i]) stars[i]->SetSpriteNameAndLoad(int32_t(i) < entry->stars ? FilledStar() : EmptyStar());
+        if (stars[i]) stars[i]->SetSpriteName(int32_t(i) < entry->stars ? FilledStar() : EmptyStar());
     }
 }
 

@@ -194,7 +194,7 @@ void Module26SettingsPage::OnInit() {
 engine::Handle<ui::GroupedToggle> Module26SettingsPage::MakeSwitch(engine::GameObject* parent, int32_t textId,
                                                                    int32_t x, int32_t y, const std::string& name,
                                                                    bool mode) {
-    auto t = UIFactory::CreateChildD(parent, Text(textId), x, y);
+    auto t = UIFactory::CreateGroupedToggle(parent, Text(textId), x, y);
     t->gameObject()->SetName(name);
     if (mode)
         t->toggleCallback.Add(ui::ToggleCallback::CallbackType(this, &Module26SettingsPage::OnModeToggle));

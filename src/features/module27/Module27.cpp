@@ -337,10 +337,10 @@ void Module27RankWindow::Build() {
                     {n::kModule27NextButtonName, 628, 26, 28},
                     {n::kModule27LastButtonName, 695, 38, 30}};
     for (size_t i = 0; i < 4; ++i) {
-        auto b = UIFactory::CreateAt(root,
+        auto b = UIFactory::CreateAt(root, "",
                                      framework::AssetPaths::BundlePathMapped(
                                          n::kModule27ButtonBundle, n::kModule27ButtonSprite, n::kModule27UiFolder),
-                                     "", buttons[i].w, buttons[i].h, buttons[i].x, -544);
+                                     buttons[i].w, buttons[i].h, buttons[i].x, -544);
         b->gameObject()->SetName(buttons[i].name);
         b->clickHandler += uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnButtonClick);
         pageButtons[i] = b;

@@ -198,7 +198,7 @@ void Module28UpgradePanel::Build() {
     // Held, the button goes on upgrading.
     upgradeButton->repeatPress = true;
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module28UpgradePanel::OnUpgradeClick);
-    toggle = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule28TextToggle), -100, -441);
+    toggle = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule28TextToggle), -100, -441);
     toggle->stateHandler = engine::Callback<void(bool)>(this, &Module28UpgradePanel::OnToggleChanged);
     effect = UIFactory::CreateScaledChild(
         go, framework::AssetPaths::BundlePath(n::kModule28LevelUpEffect, n::kModule28EffectFolder), 0, 0, 0);
@@ -427,7 +427,7 @@ void Module28ModelPanel::OnModelLoaded(framework::LoadParam& loaded) {
         scene::GameObjectUtil::RefreshShaders(model->transform(), false);
     }
     const std::string sprite = Module28Text(n::kModule28SecondPrefix + Dec(shownEntry) + n::kModule28SpriteSuffix);
-    if (picture && !sprite.empty()) picture->SetSpriteNameAndLoad(Module28Picture(sprite));
+    if (picture && !sprite.empty()) picture->SetSpriteName(Module28Picture(sprite));
     UpdateArrows();
     CancelInvoke(n::kModule28ReplayMethod);
     InvokeRepeating(n::kModule28ReplayMethod, kModule28ReplaySeconds, kModule28ReplaySeconds);

@@ -622,8 +622,8 @@ void Module29InfoPage::AskMemberConfirm(size_t k) {
     cell->SetDepth(5);
     cell->SetContextKind(12);
     cell->SetOrClearData(ui::ItemUtil::GetItemDataFor(n::kModule29CostItem));
-    confirmToggle =
-        UIFactory::CreateChildD(dialog->gameObject(), TextTable::GetText(n::kModule29ConfirmToggleKey), 33, -201);
+    confirmToggle = UIFactory::CreateGroupedToggle(dialog->gameObject(),
+                                                   TextTable::GetText(n::kModule29ConfirmToggleKey), 33, -201);
 }
 
 void Module29InfoPage::ConfirmMember0() {

@@ -395,7 +395,7 @@ void Module29UpgradePanel::OnInit() {
     maxLabel->SetFontSize(22);
     maxLabel->SetColor(engine::Color(1, 0, 0, 1));
     maxLabel->gameObject()->SetActive(false);
-    autoBuy = UIFactory::CreateChildD(c, TextTable::GetText(n::kModule29TextAutoBuy), -100, -472);
+    autoBuy = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kModule29TextAutoBuy), -100, -472);
     autoBuy->gameObject()->SetName(n::kModule29AutoBuyName);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module29UpgradePanel::OnCheckboxChanged);
     autoBuyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, -65, -498, -0.01f);

@@ -859,7 +859,7 @@ void Module33RankCell::Build() {
 
 void Module33RankCell::ShowMedal(int32_t rank) {
     static const char* const kMedals[] = {n::kModule33MedalAsset1, n::kModule33MedalAsset2, n::kModule33MedalAsset3};
-    if (medal && rank >= 1 && rank <= 3) medal->SetSpriteNameAndLoad(ArtPath(kMedals[rank - 1]));
+    if (medal && rank >= 1 && rank <= 3) medal->SetSpriteName(ArtPath(kMedals[rank - 1]));
 }
 
 void Module33RankCell::ShowTexts(const Module33RankEntry& e) {

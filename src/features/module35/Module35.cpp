@@ -441,7 +441,7 @@ void Module35Window::BuildLayout() {
     // The shared numbered sprites beside the costs: 0 before the first, 3
     // before the second.
     auto frame = [&](engine::GameObject* parent, int32_t kind, float x, float y) {
-        UIFactory::CreateAtlasSprite(parent, kind, 0, x, y, -0.01f);
+        UIFactory::CreateAtlasSprite(parent, x, y, -0.01f, kind, 0);
     };
     frame(panelA.get(), 0, 327, -481);
     frame(panelA.get(), 3, 614, -481);
@@ -742,8 +742,9 @@ void Module35ExchangeDialog::OnBuilt() {
     const int32_t start = counterA < kUnit ? 0 : 1;
     costLabel = label(TextTable::Format({Text(kTextCounterA), Dec(kUnit * start)}), 81, -138, "DialogCost");
     caption3 = label(Text(kTextCaption3), 80, -169, "DialogCaption3");
-    stepper = ui::NumberLabelView::Create(
-        c, 127, -169, 120, 25, ui::NumberLabelView::GameDelegate(this, &Module35ExchangeDialog::OnCountChanged));
+    stepper = ui::UIFactory::CreateNumberLabelView(
+        c, ui::NumberLabelView::kObjectName, 120, 25, 127, -169,
+        ui::NumberLabelView::GameDelegate(this, &Module35ExchangeDialog::OnCountChanged));
     stepper->gameObject()->SetName(n::kModule35StepperName);
     stepper->SetValue(start);
     stepper->SetInt(kMaxUnits);

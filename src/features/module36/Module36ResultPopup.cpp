@@ -238,7 +238,7 @@ void Module36ResultPopup::Build() {
         l->SetEffectStyle(0);
         l->SetDepth(4);
     }
-    UIFactory::CreateAtlasSprite(costGroup.get(), 3, 2, 293, -196, -0.01f);
+    UIFactory::CreateAtlasSprite(costGroup.get(), 293, -196, -0.01f, 3, 2);
     for (float y : {-196.0f, -226.0f})
         sprites.push_back(ArtSprite(costGroup.get(), n::kModule36ArtCostBar, 348, y, 146, 26, 1));
     sprites.push_back(ArtSprite(costGroup.get(), n::kModule36ArtCostIcon, 289, -226, 1, 1, 1));
@@ -279,7 +279,7 @@ void Module36ResultPopup::Build() {
         price->SetOverflowMethod(0);
         price->SetDimensions(135, 20);
         price->SetDepth(3);
-        auto icon = UIFactory::CreateAtlasSprite(bo, 3, 3, 53, 14, -0.01f);
+        auto icon = UIFactory::CreateAtlasSprite(bo, 53, 14, -0.01f, 3, 3);
         icon->SetDimensions(28, 22);
         b->gameObject()->SetActive(false);
         repeatButtons[i] = b;

@@ -150,7 +150,7 @@ void Module36Window::BuildLayout() {
         price->SetEffectStyle(0);
         price->SetDimensions(135, 20);
         price->SetDepth(3);
-        UIFactory::CreateAtlasSprite(bo, 3, 3, 53, 14, -0.01f)
+        UIFactory::CreateAtlasSprite(bo, 53, 14, -0.01f, 3, 3)
             ->gameObject()
             ->SetName(n::kModule36RunIconPrefix + std::to_string(i + 1));
         amount->gameObject()->SetName(n::kModule36AmountLabelPrefix + std::to_string(i + 1));
@@ -168,7 +168,7 @@ void Module36Window::BuildLayout() {
         l->gameObject()->SetName(n::kModule36OwnedLabelPrefix + std::to_string(i + 1));
         ownedLabels[size_t(i)] = l;
     }
-    UIFactory::CreateAtlasSprite(c, 3, 3, 795, -508, -0.01f)->gameObject()->SetName(n::kModule36OwnedIconName);
+    UIFactory::CreateAtlasSprite(c, 795, -508, -0.01f, 3, 3)->gameObject()->SetName(n::kModule36OwnedIconName);
     // The two picture buttons (group window, store window with its badge).
     groupButton = ArtSprite(c, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
     groupButton->gameObject()->SetName(n::kModule36GroupButtonName);

@@ -305,7 +305,7 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
             firstButtonPicture = buttonPictures.back();
             Label(bo, TextTable::GetTextById(kFirstTexts[0]), 0, 8.5f, 100, 30, 4, 2);
             Label(bo, TextTable::GetTextById(kFirstTexts[1]), -6, -12, 100, 30, 3, 2);
-            UIFactory::CreateAtlasSprite(bo, 3, 3, -30, -12, -0.01f);
+            UIFactory::CreateAtlasSprite(bo, -30, -12, -0.01f, 3, 3);
         } else if (i == 1) {
             Label(bo, TextTable::GetTextById(kSecondText), 0, 0, 100, 30, 4, 2);
         }
@@ -320,7 +320,7 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     uikit::UIEventRelay::Get(help->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module37Window::OnHelpClick);
     auto amountFrame = Box(c, n::kModule37AmountSprite, 862, -529, 155, 30, 1, a);
-    UIFactory::CreateAtlasSprite(amountFrame->gameObject(), 3, 2, -60, 0, -0.01f);
+    UIFactory::CreateAtlasSprite(amountFrame->gameObject(), -60, 0, -0.01f, 3, 2);
     amountLabel = Label(amountFrame->gameObject(), WalletText(), 72, -1, 100, 30, 5, 2);
     if (lastRecords) ShowRecords(lastRecords);
     if (lastState) Invoke(kRefreshMethod, 0.2f);
@@ -713,7 +713,7 @@ void Module37ConfirmPopup::Build() {
     messageLabel->SetColor(0, 0, 0, 1);
     messageLabel->SetDepth(2);
     if (withCheckBox) {
-        checkBox = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule37TextCheckBox), 0, 0);
+        checkBox = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule37TextCheckBox), 0, 0);
         checkBox->gameObject()->SetName(n::kModule37PopupCheckBoxName);
         checkBox->SetPosition(-150, -35, 0);
         checkBox->SetText(TextTable::GetText(n::kModule37CheckBoxTarget));

@@ -166,15 +166,15 @@ void Module40SecondWindow::Build() {
     valueBar->SetSize(420, 25);
     valueBar->SetDepth(next++);
     actionButton = UIFactory::CreateAt(
-        root,
+        root, TextTable::GetText(n::kModule40SecondTextAction),
         framework::AssetPaths::BundlePathMapped(n::kModule40SecondButtonBundle, n::kModule40SecondButtonImage,
                                                 n::kModule40SecondFolder),
-        TextTable::GetText(n::kModule40SecondTextAction), 141, 46, 700, -135);
+        141, 46, 700, -135);
     actionButton->SetInt(next++);
     actionButton->SetPressedSprite(framework::AssetPaths::BundlePathMapped(
         n::kModule40SecondButtonBundleB, n::kModule40SecondButtonImageB, n::kModule40SecondFolder));
     actionButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module40SecondWindow::OnAction);
-    rowArea = UIFactory::CreateChildI(root);
+    rowArea = UIFactory::CreatePartPlacer(root);
     // The box is placed by its top-left corner: over the panel.
     rowArea->SetPosition(kAreaX, kAreaY, 0);
     rowArea->SetSize(kAreaW, kAreaH);

@@ -125,7 +125,7 @@ void Module40TabCell::SetData(const engine::Value& data) {
 
 void Module40TabCell::UpdateBackground() {
     if (background)
-        background->SetSpriteNameAndLoad(TexturePath(selected ? n::kModule40TabSelectedSprite : n::kModule40TabSprite));
+        background->SetSpriteName(TexturePath(selected ? n::kModule40TabSelectedSprite : n::kModule40TabSprite));
 }
 
 void Module40TabCell::OnSelectionChanged(engine::GameObject* sender) {

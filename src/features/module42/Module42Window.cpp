@@ -320,7 +320,7 @@ void Module42Window::OnBuilt() {
                                     n::kModule42WindowName, n::kModule42DecorationName, n::kModule42DecorationKind),
                                 724, -255, 0, 452, 386);
     decoration->SetDepth(1);
-    scrollView = UIFactory::CreateChildI(root);
+    scrollView = UIFactory::CreatePartPlacer(root);
     scrollView->colliderEnabled = true;
     scrollView->SetPosition(kBoxX, kBoxY, 0);
     scrollView->SetSize(kBoxW, kBoxH);

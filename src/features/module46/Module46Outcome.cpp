@@ -301,7 +301,7 @@ void Module46ResultItemRow::Show(int32_t value4, bool outcomeFlag, int32_t value
         secondNumber->gameObject()->SetActive(true);
         button->gameObject()->SetActive(false);
         icon->gameObject()->SetActive(true);
-        icon->SetSpriteNameAndLoad(ModulePicture(n::kModule46ItemIcon));
+        icon->SetSpriteName(ModulePicture(n::kModule46ItemIcon));
         icon->transform()->SetLocalPosition(Vector3(-109, 0, 0));
         firstNumber->SetNumber(value3, "");
         secondNumber->SetNumber(value5, "");
@@ -313,13 +313,13 @@ void Module46ResultItemRow::Show(int32_t value4, bool outcomeFlag, int32_t value
     if (outcomeFlag) {
         button->gameObject()->SetActive(false);
         icon->gameObject()->SetActive(true);
-        icon->SetSpriteNameAndLoad(ModulePicture(n::kModule46ItemFlaggedIcon));
+        icon->SetSpriteName(ModulePicture(n::kModule46ItemFlaggedIcon));
         icon->transform()->SetLocalPosition(Vector3(0, 0, 0));
         return;
     }
     button->gameObject()->SetActive(true);
     // A new picture shows its sprite; the icon is hidden after it.
-    icon->SetSpriteNameAndLoad(ModulePicture(n::kModule46ItemPlainIcon));
+    icon->SetSpriteName(ModulePicture(n::kModule46ItemPlainIcon));
     icon->gameObject()->SetActive(false);
     icon->transform()->SetLocalPosition(Vector3(7, 0, 0));
     firstNumber->gameObject()->SetActive(true);
@@ -409,7 +409,7 @@ void Module46ResultPanel::Build() {
 
 void Module46ResultPanel::Refresh() {
     if (!background || !itemRow || !valueRow || !mapLabel) return;
-    background->SetSpriteNameAndLoad(ModulePicture(outcomeFlag ? n::kModule46PanelFlagged : n::kModule46PanelPlain));
+    background->SetSpriteName(ModulePicture(outcomeFlag ? n::kModule46PanelFlagged : n::kModule46PanelPlain));
     valueRow->SetValues(value2, value1);
     const bool onMap = mapId == 30102;
     if (onMap)

@@ -206,7 +206,7 @@ void Module47DetailPanel::Build() {
     auto strip = Sprite(go, n::kModule47StripSprite, -1, -85, 1);
     strip->SetDimensions(176, 34);
     Sprite(go, n::kModule47StripOverlaySprite, 2, -84, 2);
-    optionToggle = UIFactory::CreateChildD(go, TextTable::GetTextById(kOptionText), -90, -336);
+    optionToggle = UIFactory::CreateGroupedToggle(go, TextTable::GetTextById(kOptionText), -90, -336);
     optionToggle->SetDepth(2);
     optionToggle->stateHandler = engine::Callback<void(bool)>(this, &Module47DetailPanel::OnOptionToggled);
     SetShown(optionToggle.get(), false);

@@ -576,8 +576,8 @@ void Module48SearchCell::Build() {
     priceLabel->SetFontSize(22);
     priceLabel->SetSpacingY(5);
     priceLabel->SetMultiLine(true);
-    kindA = UIFactory::CreateAtlasSprite(go, 1, 3, 420, 15, -0.01f);
-    kindB = UIFactory::CreateAtlasSprite(go, 1, 3, 420, -15, -0.01f);
+    kindA = UIFactory::CreateAtlasSprite(go, 420, 15, -0.01f, 1, 3);
+    kindB = UIFactory::CreateAtlasSprite(go, 420, -15, -0.01f, 1, 3);
     buyButton = Button(go, T(n::kModule48TextBuyRow), 585, 0, 95, 40,
                        uikit::UIObjectEventHandler::Callback(this, &Module48SearchCell::OnBuyClick));
     buyButton->SetDepth(3);
@@ -695,8 +695,8 @@ void Module48PostedPanel::Release() {
 void Module48PostedCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    kindA = UIFactory::CreateAtlasSprite(go, 1, 3, 395, 13, -0.01f);
-    kindB = UIFactory::CreateAtlasSprite(go, 1, 3, 395, -16, -0.01f);
+    kindA = UIFactory::CreateAtlasSprite(go, 395, 13, -0.01f, 1, 3);
+    kindB = UIFactory::CreateAtlasSprite(go, 395, -16, -0.01f, 1, 3);
     priceLabel = Label(go, "", 335, -8);
     priceLabel->SetPivot(Pivot::Left);
     priceLabel->SetSpacingY(10);
@@ -778,10 +778,11 @@ void Module48BuyWindow::OnBuilt() {
     icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 125, -53);
     countCaption = Label(content, T(n::kModule48TextCount), 50, -140);
-    stepper = ui::NumberLabelView::Create(content, 110, -138, 155, 25,
-                                          ui::NumberLabelView::GameDelegate(this, &Module48BuyWindow::OnCountChanged));
-    kindA = UIFactory::CreateAtlasSprite(content, 1, 3, 115, -228 + 50, -0.01f);
-    kindB = UIFactory::CreateAtlasSprite(content, 1, 3, 115, -258 + 50, -0.01f);
+    stepper = ui::UIFactory::CreateNumberLabelView(
+        content, ui::NumberLabelView::kObjectName, 155, 25, 110, -138,
+        ui::NumberLabelView::GameDelegate(this, &Module48BuyWindow::OnCountChanged));
+    kindA = UIFactory::CreateAtlasSprite(content, 115, -228 + 50, -0.01f, 1, 3);
+    kindB = UIFactory::CreateAtlasSprite(content, 115, -258 + 50, -0.01f, 1, 3);
     priceCaption = Label(content, T(n::kModule48TextPrice), 50, -180);
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -210);
     buyButton = Button(content, T(n::kModule48TextBuyButton), 175, -250, 100, 50,
@@ -864,16 +865,17 @@ void Module48RepostWindow::OnBuilt() {
     icon->SetBuildBackground(true);
     icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 117, -45);
-    kind1 = UIFactory::CreateChildD(content, KindName(1), 100, -110);
+    kind1 = UIFactory::CreateGroupedToggle(content, KindName(1), 100, -110);
     kind1->SetGroupName(n::kModule48RepostWindowName);
-    kind3 = UIFactory::CreateChildD(content, KindName(3), 185, -110);
+    kind3 = UIFactory::CreateGroupedToggle(content, KindName(3), 185, -110);
     kind3->SetGroupName(n::kModule48RepostWindowName);
     countCaption = Label(content, T(n::kModule48TextCount), 40, -145);
     priceCaption = Label(content, T(n::kModule48TextPrice), 40, -185);
-    priceInput = ui::NumberLabelView::Create(
-        content, 95, -185, 130, 30, ui::NumberLabelView::GameDelegate(this, &Module48RepostWindow::OnPriceChanged));
+    priceInput = ui::UIFactory::CreateNumberLabelView(
+        content, ui::NumberLabelView::kObjectName, 130, 30, 95, -185,
+        ui::NumberLabelView::GameDelegate(this, &Module48RepostWindow::OnPriceChanged));
     totalCaption = Label(content, T(n::kModule48TextTotal), 40, -220);
-    option = UIFactory::CreateChildD(content, "", 55, -317);
+    option = UIFactory::CreateGroupedToggle(content, "", 55, -317);
     Button(content, T(n::kModule48TextConfirm), 90, -265, 85, 40,
            uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnConfirm));
     Button(content, T(n::kModule48TextCancel), 255, -265, 85, 40,
@@ -946,20 +948,22 @@ void Module48SecondWindow::OnBuilt() {
     icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 125, -50);
     Sprite(content, n::kModule48DividerSprite, 173, -100, 300, 2, 1);
-    kind1 = UIFactory::CreateChildD(content, KindName(1), 90, -125);
+    kind1 = UIFactory::CreateGroupedToggle(content, KindName(1), 90, -125);
     kind1->SetGroupName(n::kModule48SecondWindowName);
     kind1->stateHandler = engine::Callback<void(bool)>(this, &Module48SecondWindow::OnKind1);
-    kind3 = UIFactory::CreateChildD(content, KindName(3), 200, -125);
+    kind3 = UIFactory::CreateGroupedToggle(content, KindName(3), 200, -125);
     kind3->SetGroupName(n::kModule48SecondWindowName);
     kind3->stateHandler = engine::Callback<void(bool)>(this, &Module48SecondWindow::OnKind3);
     countCaption = Label(content, T(n::kModule48TextCount), 50, -165);
-    stepper = ui::NumberLabelView::Create(
-        content, 100, -165, 160, 30, ui::NumberLabelView::GameDelegate(this, &Module48SecondWindow::OnValuesChanged));
+    stepper = ui::UIFactory::CreateNumberLabelView(
+        content, ui::NumberLabelView::kObjectName, 160, 30, 100, -165,
+        ui::NumberLabelView::GameDelegate(this, &Module48SecondWindow::OnValuesChanged));
     priceCaption = Label(content, T(n::kModule48TextPrice), 50, -200);
-    priceInput = ui::NumberLabelView::Create(
-        content, 100, -200, 160, 30, ui::NumberLabelView::GameDelegate(this, &Module48SecondWindow::OnValuesChanged));
+    priceInput = ui::UIFactory::CreateNumberLabelView(
+        content, ui::NumberLabelView::kObjectName, 160, 30, 100, -200,
+        ui::NumberLabelView::GameDelegate(this, &Module48SecondWindow::OnValuesChanged));
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -230);
-    option = UIFactory::CreateChildD(content, "", 60, -265);
+    option = UIFactory::CreateGroupedToggle(content, "", 60, -265);
     Button(content, T(n::kModule48TextConfirm), 87, -315, 104, 52,
            uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnConfirm));
     Button(content, T(n::kModule48TextCancel), 255, -315, 104, 52,

@@ -74,8 +74,9 @@ void Module49CountWindow::OnBuilt() {
     plusButton = button(n::kModule49CountPlusName, 195, true);
     plusButton->SetSize(35, 35);
     plusButton->SetDepth(2);
-    countField = ui::NumberLabelView::Create(
-        root, 77, -200, 95, 25, ui::NumberLabelView::GameDelegate(this, &Module49CountWindow::OnValueChanged));
+    countField = ui::UIFactory::CreateNumberLabelView(
+        root, ui::NumberLabelView::kObjectName, 95, 25, 77, -200,
+        ui::NumberLabelView::GameDelegate(this, &Module49CountWindow::OnValueChanged));
     countField->gameObject()->SetName("CountField");
     countField->SetValue(1);
     countField->SetInt(999);

@@ -256,7 +256,7 @@ void Module49Window::ShowState(const net::Msg0658& s) {
     iconSprite->gameObject()->SetActive(hasId);
     iconFrame->gameObject()->SetActive(hasId);
     iconCaption->SetText(Text(hasId ? kIconCaptionText : kNoIconCaptionText));
-    if (hasId) iconSprite->SetSpriteNameAndLoad(IconPath(Num(info.id)));
+    if (hasId) iconSprite->SetSpriteName(IconPath(Num(info.id)));
 }
 
 void Module49Window::ShowActionResult(const net::Msg0659& result) {
@@ -508,7 +508,7 @@ void Module49InfoWindow::Refresh() {
     infoCount->SetText(Format(kInfoCountText, {d.count}));
     infoValue->SetText(Format(kInfoValueText, {d.value}));
     infoDescription->SetText(d.description);
-    icon->SetSpriteNameAndLoad(IconPath(Num(d.id)));
+    icon->SetSpriteName(IconPath(Num(d.id)));
 }
 
 void Module49InfoWindow::OnBackgroundClick(engine::GameObject*) {

@@ -437,7 +437,7 @@ void Module51FallingItem::SetData(const Module51ItemPtr& value) {
     const Module51ItemLook look = Module51Data::LookOf(data->kind);
     SetSize(look.width, look.height);
     spritePath = ModuleSprite(look.sprite);
-    if (sprite) sprite->SetSpriteNameAndLoad(spritePath);
+    if (sprite) sprite->SetSpriteName(spritePath);
     fallStep = data->fallSpeed;
     falling = true;
 }

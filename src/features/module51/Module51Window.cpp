@@ -127,7 +127,7 @@ void Module51OptionCell::Build() {
         detailLabel->transform()->SetLocalPosition(Vector3(8, -153, 0));
     }
     if (!toggle) {
-        toggle = UIFactory::CreateChildD(go, " ", 0, 0);
+        toggle = UIFactory::CreateGroupedToggle(go, " ", 0, 0);
         toggle->SetPosition(19, -190, 0);
         toggle->SetText("");
         toggle->gameObject()->SetActive(true);
@@ -164,7 +164,7 @@ void Module51OptionCell::SetOption(int32_t value) {
                         ? Text(kOptionCaption1)
                         : std::to_string(ValueAt(Module51Data::optionValuesA, index)) + Text(kOptionCaptionSuffix));
     pictureButton->SetText(picturePath);
-    highlight->SetSpriteNameAndLoad(highlightPath);
+    highlight->SetSpriteName(highlightPath);
     if (option == 1) Select();
 }
 
@@ -310,8 +310,8 @@ void Module51Window::Build() {
     iconBar->SetName(n::kModule51IconBarName);
     const float iconXs[] = {71, 218, 376};
     for (int32_t i = 0; i < 3; ++i)
-        UIFactory::CreateAtlasSprite(iconBar.get(), n::kModule51FirstIconKind + i,
-                                     uikit::UITools::NextWidgetDepth(iconBar.get()), iconXs[i], -621, 0);
+        UIFactory::CreateAtlasSprite(iconBar.get(), iconXs[i], -621, 0, n::kModule51FirstIconKind + i,
+                                     uikit::UITools::NextWidgetDepth(iconBar.get()));
     const float counterXs[] = {100, 244, 403, 592};
     const char* prefixes[] = {n::kModule51NumberPrefix1, n::kModule51NumberPrefix1, n::kModule51NumberPrefix2,
                               n::kModule51NumberPrefix3};
@@ -469,7 +469,7 @@ void Module51ResultWindow::OnBuilt() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     const float iconYs[] = {-45, -75, -107};
     for (int32_t i = 0; i < 3; ++i)
-        UIFactory::CreateAtlasSprite(root, n::kModule51FirstIconKind + i, 1, 84, iconYs[i], -0.01f);
+        UIFactory::CreateAtlasSprite(root, 84, iconYs[i], -0.01f, n::kModule51FirstIconKind + i, 1);
     picture = UIFactory::CreateSprite(gameObject(), Picture(n::kModule51ResultPicture), 397, -255, 0, 401, 251);
     picture->transform()->SetLocalPosition(Vector3(200, -125, 0.2f));
     picture->SetDepth(0);
@@ -700,7 +700,7 @@ void Module51ScoreBar::SetScores(int32_t scoreA, int32_t scoreB) {
 engine::Handle<ui::GameSprite> Module51ScoreBar::SetSidePicture(int32_t side) {
     const char* pictures[] = {n::kModule51BarSidePicture0, n::kModule51BarSidePicture1, n::kModule51BarSidePicture2};
     auto sprite = UIFactory::CreateSprite(gameObject(), "", 0, 0, 0, 1, 1);
-    if (side >= 0 && side <= 2) sprite->SetSpriteNameAndLoad(BarPicture(pictures[side]));
+    if (side >= 0 && side <= 2) sprite->SetSpriteName(BarPicture(pictures[side]));
     return sprite;
 }
 
@@ -717,7 +717,7 @@ void Module51ScoreBar::ShowBadge(const std::string& key) {
         badge->SetDepth(10);
     } else {
         tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(badge->gameObject()));
-        badge->SetSpriteNameAndLoad(BarPicture(badgeName));
+        badge->SetSpriteName(BarPicture(badgeName));
     }
     badge->gameObject()->SetActive(true);
     timer->Add(2, 1, framework::ChannelListener(this, &Module51ScoreBar::HideBadge));

@@ -107,7 +107,7 @@ void Module52FormPage::Build() {
     }
     if (toggles.empty()) {
         for (int32_t i = 0; i < 4; ++i) {
-            auto t = UIFactory::CreateChildD(go, T(106653 + i), 135 + 150 * i, -35);
+            auto t = UIFactory::CreateGroupedToggle(go, T(106653 + i), 135 + 150 * i, -35);
             t->gameObject()->SetName(n::kModule52CategoryName + std::to_string(i + 1));
             t->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module52FormPage::OnCategoryClick);
             toggles.push_back(t);
@@ -366,7 +366,7 @@ void Module52EntryPage::ShowEntry(const Module52Entry& e) {
         const int32_t xs[] = {462, 336, 574, 462, 336};
         const int32_t ys[] = {-390, -390, -355, -355, -355};
         for (int32_t i = 0; i < 5; ++i) {
-            auto c = UIFactory::CreateChildD(gameObject(), T(texts[i]), xs[i], ys[i]);
+            auto c = UIFactory::CreateGroupedToggle(gameObject(), T(texts[i]), xs[i], ys[i]);
             c->gameObject()->SetName(n::kModule52ChoiceName + std::to_string(i + 1));
             c->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module52EntryPage::OnChoiceClick);
             choices.push_back(c);

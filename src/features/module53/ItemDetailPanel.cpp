@@ -176,7 +176,7 @@ void DetailSectionsPanel::BuildTail() {
     gradeLabel->SetPivot(kTopLeft);
     gradeLabel->SetDepth(1);
     gradeLabel->gameObject()->SetName(n::kDetailGradeName);
-    gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
+    gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 0, 0, -0.01f, 1, 0);
     gradeSprite->gameObject()->SetActive(false);
 }
 

@@ -120,7 +120,7 @@ void ItemPanelBase::BuildIcon(float x, float y, float z, bool showMode) {
 }
 
 void ItemPanelBase::BuildGradeSprite() {
-    gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 1, 0, 0, 0, -0.01f);
+    gradeSprite = ui::UIFactory::CreateAtlasSprite(gameObject(), 0, 0, -0.01f, 1, 0);
 }
 
 void ItemPanelBase::FillGrade(const framework::ItemData& item, const std::string& gradeCaption,

@@ -197,7 +197,7 @@ void Module53ChoiceWindow::OnBuilt() {
     effectPending = false;
     engine::GameObject* c = content.get();
     modeLabel = Label(c, Text(n::kModule53TextChoiceMode), 50, -245);
-    autoToggle = UIFactory::CreateChildD(c, Text(n::kModule53TextAuto), -239, -246);
+    autoToggle = UIFactory::CreateGroupedToggle(c, Text(n::kModule53TextAuto), -239, -246);
     autoToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53ChoiceWindow::SetMode);
     autoToggle->SetOption(0);
     ticketLabelA = Label(c, "", 96, -217);

@@ -48,7 +48,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const char* nam
 void SetSprite(const engine::Handle<ui::GameSprite>& sprite, const std::string& name) {
     if (!sprite) return;
     try {
-        sprite->SetSpriteNameAndLoad(name);
+        sprite->SetSpriteName(name);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module53: member cell: ") + e.what());
     }
@@ -146,7 +146,7 @@ void Module53MemberCell::ShowPlaceholder(int32_t kind, int64_t value) {
         break;
     }
     // The lock is a sprite of the shared atlas.
-    icon->SetSpriteName(n::kModule53LockSprite);
+    icon->uikit::UIAtlasSprite::SetSpriteName(n::kModule53LockSprite);
     iconPath = n::kModule53LockSprite;
     icon->SetDimensions(50, 51);
 }

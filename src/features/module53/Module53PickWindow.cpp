@@ -145,7 +145,7 @@ void Module53PickPanel::Build() {
     button->gameObject()->SetName(n::kModule53PickButtonObject);
     button->SetText(TextTable::GetText(n::kModule53PickTextButton));
     selectAll =
-        UIFactory::CreateChildD(go, TextTable::GetText(n::kModule53PickTextSelectAll), kSelectAllX, kSelectAllY);
+        UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule53PickTextSelectAll), kSelectAllX, kSelectAllY);
     selectAll->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53PickPanel::OnSelectAllToggle);
 }
 
@@ -192,7 +192,7 @@ void Module53PickListCell::Build() {
     if (!statLabel) statLabel = UIFactory::CreateLabelC(go, "", kCellStatX, kCellStatY, 100, 30, 20);
     if (!remainLabel) remainLabel = UIFactory::CreateLabel(go, "", kCellStatX, kCellRemainY, 100, 30, 20);
     if (!toggle) {
-        toggle = UIFactory::CreateChildD(go, "", kToggleX, kToggleY);
+        toggle = UIFactory::CreateGroupedToggle(go, "", kToggleX, kToggleY);
         toggle->gameObject()->SetActive(false);
     }
     if (!inUseMark) {

@@ -161,7 +161,7 @@ void Module53SlotPanel::Build() {
     costNoteLabel = UIFactory::CreateLabel(
         contentRoot.get(), Text(n::kModule53TextSlotDescription) + n::kModule53SlotSeparator, 240, -352, 100, 30, 20);
     costNoteLabel->gameObject()->SetActive(false);
-    autoToggle = UIFactory::CreateChildD(contentRoot.get(), Text(n::kModule53TextAutoToggle), 268, -319);
+    autoToggle = UIFactory::CreateGroupedToggle(contentRoot.get(), Text(n::kModule53TextAutoToggle), 268, -319);
     autoToggle->gameObject()->SetName(n::kModule53SlotToggleName);
     autoToggle->SetPosition(268, -319, 0);
     autoToggle->gameObject()->SetActive(false);

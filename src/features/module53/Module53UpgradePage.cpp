@@ -182,7 +182,7 @@ void Module53SlotView::SetIcon(const std::string& path) {
     iconPath = path;
     if (!icon) return;
     try {
-        icon->SetSpriteNameAndLoad(path);
+        icon->SetSpriteName(path);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module53: member icon: ") + e.what());
     }
@@ -293,7 +293,7 @@ void Module53StageCell::Fill(const Module53ReplyA& value) {
     const std::string picture =
         std::string(n::kModule53StagePicturePrefix) + std::to_string(stageIndex + 1) + n::kModule53StagePictureSuffix;
     try {
-        stagePicture->SetSpriteNameAndLoad(
+        stagePicture->SetSpriteName(
             framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping));
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("Module53: stage picture: ") + e.what());
@@ -397,7 +397,7 @@ void Module53View::Build() {
     ShowPart(extraLabel, false);
     ShowPart(extraCostWidget, false);
     noExtraLabel = Label(front, Text(n::kModule53TextNoExtra), 364, -295, 2);
-    autoToggle = UIFactory::CreateChildD(
+    autoToggle = UIFactory::CreateGroupedToggle(
         front, std::string(n::kModule53CaptionColour) + Text(n::kModule53TextAuto) + n::kModule53ColourEnd, 60, -295);
     autoToggle->gameObject()->SetName(n::kModule53UpgradeToggleName);
     autoToggle->SetOption(0);

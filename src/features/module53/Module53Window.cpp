@@ -528,7 +528,7 @@ void Module53Tab2Page::Build() {
     ownedLabel->SetDepth(2);
     ownedLabel->gameObject()->SetActive(false);
     ownedView->gameObject()->SetActive(false);
-    optionToggle = UIFactory::CreateChildD(
+    optionToggle = UIFactory::CreateGroupedToggle(
         content.get(), std::string(n::kModule53CaptionColour) + Text(n::kModule53TextToggle) + n::kModule53ColourEnd,
         25, -420);
     optionToggle->gameObject()->SetName(n::kModule53ToggleName);

@@ -665,7 +665,7 @@ void Module55ConfirmWindow::OnBuilt() {
         messageLabel->SetPivot(3);
     }
     if (!optOutBox) {
-        optOutBox = UIFactory::CreateChildD(root, Text(kOptOutText), 70, -80);
+        optOutBox = UIFactory::CreateGroupedToggle(root, Text(kOptOutText), 70, -80);
         optOutBox->stateHandler = engine::Callback<void(bool)>(this, &Module55ConfirmWindow::OnOptOut);
     }
 }

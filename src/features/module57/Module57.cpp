@@ -202,7 +202,7 @@ void Module57Window::Build() {
     const std::string toggleNames[3] = {std::to_string(kFlags[0]), std::to_string(kFlags[1]),
                                         n::kModule57PropertyFlag3Name};
     for (int32_t k = 0; k < 3; ++k) {
-        auto toggle = UIFactory::CreateChildD(front, "", 0, 0);
+        auto toggle = UIFactory::CreateGroupedToggle(front, "", 0, 0);
         toggle->SetPosition(kToggleX, kToggleY - kToggleStep * k, 0);
         toggle->gameObject()->SetName(toggleNames[k]);
         toggle->SetText(TextId(kToggleText + k));
@@ -222,7 +222,7 @@ void Module57Window::Build() {
     actionButton->SetText(TextTable::GetText(n::kModule57TextButton));
     actionButton->gameObject()->SetName("Module57Button");
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnActionClick);
-    coverToggle = UIFactory::CreateChildD(front, "", kCoverX, kCoverY);
+    coverToggle = UIFactory::CreateGroupedToggle(front, "", kCoverX, kCoverY);
     coverToggle->gameObject()->SetName("CoverShortfallToggle");
     coverToggle->SetText(TextId(kCoverText));
     coverToggle->stateHandler = engine::Callback<void(bool)>(this, &Module57Window::OnCurrencyToggle);

@@ -217,7 +217,7 @@ void UpgradeWindow::Build() {
     switchButton->gameObject()->SetName(n::kUpgradeSwitchName);
     switchButton->SetText(sixty ? n::kModule60SwitchButton : n::kModule61SwitchButton);
     switchButton->onPress = uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnSwitchClick);
-    coverToggle = UIFactory::CreateChildD(c, TextTable::GetText(n::kCoverShortfallText), 85, -490);
+    coverToggle = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kCoverShortfallText), 85, -490);
     coverToggle->stateHandler = engine::Callback<void(bool)>(this, &UpgradeWindow::OnCoverToggle);
     exchangeCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 380, -490, -0.01f);
     exchangeCost->SetKind(3);

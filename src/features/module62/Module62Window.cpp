@@ -180,10 +180,10 @@ void Module62Window::Build() {
     costLabel = Label(c, T(kTextCost), 355, -330, -1);
     costLabel->SetPivot(uikit::UIElementPivot::Center);
     costLabel->gameObject()->SetName("CostLabel");
-    extraToggle = UIFactory::CreateChildD(c, "", 315, -360);
+    extraToggle = UIFactory::CreateGroupedToggle(c, "", 315, -360);
     extraToggle->gameObject()->SetName("ExtraToggle");
     extraToggle->stateHandler = engine::Callback<void(bool)>(this, &Module62Window::UpdateActionButtons);
-    currencyToggle = UIFactory::CreateChildD(c, TextTable::GetText(n::kModule62TextAutoToggle), 85, -490);
+    currencyToggle = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kModule62TextAutoToggle), 85, -490);
     currencyToggle->gameObject()->SetName("CurrencyToggle");
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module62Window::OnUseCurrencyToggle);
     costWidgetA = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 360, -490, -0.01f);

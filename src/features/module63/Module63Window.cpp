@@ -283,7 +283,7 @@ void Module63Window::Build() {
     upgradeButton->gameObject()->SetName("UpgradeButton");
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module63Window::OnUpgradeClick);
     upgradeButton->gameObject()->SetActive(false);
-    coverToggle = UIFactory::CreateChildD(c, TextTable::GetText(n::kModule63TextCover), 85, -490);
+    coverToggle = UIFactory::CreateGroupedToggle(c, TextTable::GetText(n::kModule63TextCover), 85, -490);
     coverToggle->gameObject()->SetName("CoverToggle");
     coverToggle->stateHandler = engine::Callback<void(bool)>(this, &Module63Window::OnCoverToggle);
     exchangeCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 380, -490, -0.01f);

@@ -161,7 +161,7 @@ void Module64SecondWindow::BuildWidgets() {
         columnTitles.push_back(title);
     }
     for (int32_t r = 0; r < kLines; ++r) {
-        auto toggle = UIFactory::CreateChildD(content, "", kToggleX, int(kLineY - kLineStep * float(r)));
+        auto toggle = UIFactory::CreateGroupedToggle(content, "", kToggleX, int(kLineY - kLineStep * float(r)));
         toggle->gameObject()->SetName(Numbered(n::kModule64LineToggleName, r + 1));
         toggle->toggleCallback +=
             engine::Callback<void(ui::GroupedToggle*, bool)>([this](ui::GroupedToggle*, bool on) { OnLineToggle(on); });
@@ -193,7 +193,7 @@ void Module64SecondWindow::BuildWidgets() {
     costLabel->SetPivot(4);
     costLabel->SetFontSize(22);
     costLabel->gameObject()->SetName("objCostLabel");
-    autoBuy = UIFactory::CreateChildD(content, Key(n::kModule64TextAutoBuy), kAutoBuyX, kAutoBuyY);
+    autoBuy = UIFactory::CreateGroupedToggle(content, Key(n::kModule64TextAutoBuy), kAutoBuyX, kAutoBuyY);
     autoBuy->gameObject()->SetName("objCoverShortfallToggle");
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module64SecondWindow::OnAutoBuyChanged);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(content, kCostWidgetX, kCostWidgetY, kCostWidgetZ);

@@ -196,7 +196,7 @@ void Module64Window::Build() {
     costLabel = UIFactory::CreateLabel(content, "", kCostX, kCostY, 100, 30, 20);
     costLabel->SetFontSize(22);
     costLabel->SetPivot(kCentre);
-    autoBuy = UIFactory::CreateChildD(content, Text(kAutoBuyText), kAutoBuyX, kAutoBuyY);
+    autoBuy = UIFactory::CreateGroupedToggle(content, Text(kAutoBuyText), kAutoBuyX, kAutoBuyY);
     autoBuy->stateHandler = engine::Callback<void(bool)>(this, &Module64Window::OnAutoBuyChanged);
     costWidget = UIFactory::AddChildComponent<ui::RebuildWidget>(content, kCostWidgetX, kCostWidgetY, kCostWidgetZ);
     costWidget->SetKind(3);

@@ -264,8 +264,9 @@ void Module65ExchangeWindow::BuildLayout() {
         ui::ConfigPath::GetString(Module65Data::GetTable(), n::kModule65ExchangeTextPath).value_or(""));
     hiddenLabel = Label(root, "", 210, -150, 20, n::kModule65HiddenName);
     hiddenLabel->gameObject()->SetActive(false);
-    amountView1 = ui::NumberLabelView::Create(root, 120, -191, 120, 30,
-                                              engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeFirst));
+    amountView1 =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 120, 30, 120, -191,
+                                             engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeFirst));
     amountView1->SetInt(kMaxFirst);
     amountView1->value = kFirstStart;
     amountView1->onBuilt = engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel1);
@@ -279,8 +280,9 @@ void Module65ExchangeWindow::BuildLayout() {
     usageLabel2->SetOverflowMethod(0);
     usageLabel2->SetPivot(4);
     usageLabel2->SetDepth(10);
-    amountView2 = ui::NumberLabelView::Create(root, 120, -240, 120, 30,
-                                              engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeSecond));
+    amountView2 =
+        ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 120, 30, 120, -240,
+                                             engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeSecond));
     amountView2->SetInt(kMaxSecond);
     amountView2->value = kSecondStart;
     amountView2->onBuilt = engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel2);
@@ -291,7 +293,7 @@ void Module65ExchangeWindow::BuildLayout() {
                            uikit::UIObjectEventHandler::Callback(this, &Module65ExchangeWindow::OpenKeypad2));
     ownAmountLabel0 = Label(root, "", 73, -315, 20, n::kModule65OwnAmountAName);
     ownAmountLabel3 = Label(root, "", 232, -315, 20, n::kModule65OwnAmountBName);
-    optionToggle = UIFactory::CreateChildD(root, Text(n::kModule65TextExchangeOption), 50, -279);
+    optionToggle = UIFactory::CreateGroupedToggle(root, Text(n::kModule65TextExchangeOption), 50, -279);
     // The limits come with the reply to the state request: shown before
     // it, stale ones would lower the starting amounts for good.
     ShowOwnAmounts();
@@ -405,7 +407,7 @@ void Module65SettingsWindow::OnBuilt() {
 
 void Module65SettingsWindow::BuildLayout() {
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
-    flagToggle = UIFactory::CreateChildD(root, "", 54, -11);
+    flagToggle = UIFactory::CreateGroupedToggle(root, "", 54, -11);
     flagToggle->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module65SettingsWindow::OnToggleClicked);
     headerImage = Image(root, n::kModule65SettingsHeaderImage, 150, 22);
     headerImage->SetDepth(1);
@@ -437,7 +439,7 @@ void Module65SettingsWindow::BuildLayout() {
 
 void Module65SettingsWindow::ShowCheck(bool on) {
     if (checkImage)
-        checkImage->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+        checkImage->SetSpriteName(framework::AssetPaths::BundlePathMapped(
             n::kModule65ImageFolder, on ? n::kModule65CheckedImage : n::kModule65UncheckedImage,
             n::kModule65ImageExtension));
 }

@@ -244,7 +244,7 @@ void Module65FilteredListWindow::OnBuilt() {
             Button(go, Text(n::kModule65TextActionB), n::kModule65ActionBName, kActionBX, kActionY, -10, kActionW,
                    kActionH, uikit::UIObjectEventHandler::Callback(this, &Module65FilteredListWindow::SendSelected));
     if (!filterToggle) {
-        filterToggle = UIFactory::CreateChildD(go, Text(n::kModule65TextFilter), kFilterX, kFilterY);
+        filterToggle = UIFactory::CreateGroupedToggle(go, Text(n::kModule65TextFilter), kFilterX, kFilterY);
         filterToggle->stateHandler = engine::Callback<void(bool)>(this, &Module65FilteredListWindow::OnFilterChanged);
     }
     if (!headerLabel) {

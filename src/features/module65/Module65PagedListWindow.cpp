@@ -70,7 +70,7 @@ void Module65StateCell::Build() {
     if (!numberLabel) numberLabel = CellLabel(go, 116, "Number");
     if (!pointsLabel) pointsLabel = CellLabel(go, 194, "Points");
     if (selectable && !selectToggle) {
-        selectToggle = ui::UIFactory::CreateChildD(go, Text(n::kModule65TextEntryPending), 280, 0);
+        selectToggle = ui::UIFactory::CreateGroupedToggle(go, Text(n::kModule65TextEntryPending), 280, 0);
     }
 }
 

@@ -337,7 +337,7 @@ void Module65ChoiceWindow::BuildParts() {
         picture->SetDepth(1);
     }
     if (!rulesPanel) {
-        rulesPanel = UIFactory::CreateChildI(root);
+        rulesPanel = UIFactory::CreatePartPlacer(root);
         rulesPanel->gameObject()->SetName(n::kModule65ChoiceRulesPanelName);
         rulesPanel->colliderEnabled = true;
         rulesPanel->SetPosition(551, -52, 0);

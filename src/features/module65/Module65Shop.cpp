@@ -207,8 +207,9 @@ void Module65BuyDialog::Build() {
         unitPriceLabel->SetPivot(3);
     }
     if (!quantityInput) {
-        quantityInput = ui::NumberLabelView::Create(
-            root, 95, -35, 130, 25, ui::NumberLabelView::GameDelegate(this, &Module65BuyDialog::OnQuantityChanged));
+        quantityInput = ui::UIFactory::CreateNumberLabelView(
+            root, ui::NumberLabelView::kObjectName, 130, 25, 95, -35,
+            ui::NumberLabelView::GameDelegate(this, &Module65BuyDialog::OnQuantityChanged));
         quantityInput->gameObject()->SetName(n::kModule65BuyQuantityName);
         quantityInput->SetInt(kMaxQuantity);
     }

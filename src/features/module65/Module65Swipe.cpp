@@ -110,7 +110,7 @@ void Module65SwipeSlotCell::SetLook(bool left, int32_t lookStyle) {
     const char* sprite = "";
     if (lookStyle == 1) sprite = left ? n::kModule65SwipeLeftSprite1 : n::kModule65SwipeRightSprite1;
     if (lookStyle == 2) sprite = left ? n::kModule65SwipeLeftSprite2 : n::kModule65SwipeRightSprite2;
-    frame->SetSpriteNameAndLoad(*sprite ? SpritePath(sprite) : "");
+    frame->SetSpriteName(*sprite ? SpritePath(sprite) : "");
     const float x = left ? 85 : 30;
     if (nameLabel) nameLabel->transform()->SetLocalPosition(Vector3(x, 30, 0));
     if (scoreLabel) scoreLabel->transform()->SetLocalPosition(Vector3(x, 10, 0));

@@ -181,7 +181,7 @@ void Module65UpgradeCell::SetData(const engine::Value& data) {
 
 void Module65UpgradeCell::Show() {
     if (!entry) return;
-    if (icon) icon->SetSpriteNameAndLoad(IconPath(entry->Id));
+    if (icon) icon->SetSpriteName(IconPath(entry->Id));
     if (nameLine)
         nameLine->SetText(entry->Name + n::kModule65UpgradeNameSeparator + std::to_string(entry->Level - 1) +
                           Text(100660));
@@ -406,7 +406,7 @@ void Module65UpgradeWindow::RequestState() {
 void Module65UpgradeWindow::ShowEntry(const Module65UpgradeEntry* entry) {
     if (!entry) return;
     const int32_t top = 2 * Module65UpgradeMaxLevel();
-    if (icon) icon->SetSpriteNameAndLoad(IconPath(entry->Id));
+    if (icon) icon->SetSpriteName(IconPath(entry->Id));
     if (nameLabel) nameLabel->SetText(entry->Name + Text(9));
     const std::string met = n::kModule65UpgradeMetMark, unmet = n::kModule65UpgradeUnmetMark,
                       close = n::kModule65UpgradeCloseMark, br = n::kModule65UpgradeLineSeparator;

@@ -102,7 +102,7 @@ void Module65ContentView::OnInit() {
     if (!PointsLabel) PointsLabel = LineLabel(go, "PointsLabel", -150, 30);
     if (!NumberLabel) NumberLabel = LineLabel(go, "NumberLabel", -175, 60);
     if (!MottoLabel && !MottoHolder) {
-        MottoHolder = UIFactory::CreateChildI(go);
+        MottoHolder = UIFactory::CreatePartPlacer(go);
         MottoHolder->SetScrollBarVisible(true);
         MottoHolder->SetPosition(50, -380, 0);
         MottoHolder->SetSize(184, 60);

@@ -69,13 +69,13 @@ void Module66Card::Build() {
     Image->SetDepth(uikit::UITools::NextWidgetDepth(go));
     CentredLabel(Title, go, "title", "title", 0, kCardTitleY);
     CentredLabel(Text, go, "text", "text", 0, kCardTextY);
-    Toggle = UIFactory::CreateChildD(go, "caption", kToggleX, kToggleY);
+    Toggle = UIFactory::CreateGroupedToggle(go, "caption", kToggleX, kToggleY);
     Toggle->gameObject()->SetName("CardToggle");
     Toggle->stateHandler = engine::Callback<void(bool)>(this, &Module66Card::OnToggle);
 }
 
 void Module66Card::Refresh() {
-    if (Image) Image->SetSpriteNameAndLoad(Module66Data::CardImagePath(Kind));
+    if (Image) Image->SetSpriteName(Module66Data::CardImagePath(Kind));
     if (Title) Title->SetText(Module66Data::CardTitle(Kind));
     if (Text) Text->SetText(Module66Data::CardText(Kind));
     if (!Toggle) return;

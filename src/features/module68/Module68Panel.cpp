@@ -181,7 +181,7 @@ void Module68Panel::BuildContent() {
 }
 
 void Module68Panel::SetIcon(size_t index, const char* sprite) {
-    if (index < Icons.size() && Icons[index]) Icons[index]->SetSpriteNameAndLoad(ImagePath(sprite));
+    if (index < Icons.size() && Icons[index]) Icons[index]->SetSpriteName(ImagePath(sprite));
 }
 
 void Module68Panel::Show(const Module68BoardState& state) {
@@ -207,7 +207,7 @@ void Module68Panel::Show(const Module68BoardState& state) {
             member.Id != 0 && std::find(state.Ids.begin(), state.Ids.end(), member.Id) != state.Ids.end();
         if (listed) {
             if (g != 0) SetIcon(i, GroupIcon(g));
-            if (member.Id == state.MarkedId && MarkedIcon) MarkedIcon->SetSpriteNameAndLoad(ImagePath(GroupIcon(g)));
+            if (member.Id == state.MarkedId && MarkedIcon) MarkedIcon->SetSpriteName(ImagePath(GroupIcon(g)));
             continue;
         }
         MarkOut(int32_t(i));

@@ -152,8 +152,8 @@ void Module70Hud::Tick() {
     if (countdown >= 1) {
         for (auto* d : {tensDigit.get(), onesDigit.get()})
             if (d) d->gameObject()->SetActive(countdown > 0);
-        if (tensDigit) tensDigit->SetSpriteNameAndLoad(DigitPath(countdown / 10));
-        if (onesDigit) onesDigit->SetSpriteNameAndLoad(DigitPath(countdown % 10));
+        if (tensDigit) tensDigit->SetSpriteName(DigitPath(countdown / 10));
+        if (onesDigit) onesDigit->SetSpriteName(DigitPath(countdown % 10));
         --countdown;
     } else if (tensDigit) {
         engine::Object::Destroy(tensDigit->gameObject());

@@ -68,7 +68,7 @@ Module70Entrant EmptyPlace() { return std::make_shared<net::Msg1144>(); }
 std::string Id(int64_t id) { return std::to_string(id); }
 
 void SetImage(ui::GameSprite* sprite, const char* image) {
-    if (sprite) sprite->SetSpriteNameAndLoad(ImagePath(image));
+    if (sprite) sprite->SetSpriteName(ImagePath(image));
 }
 
 bool HasImage(const ui::GameSprite* sprite, const char* marker) {
@@ -133,7 +133,7 @@ void Module70EntrantCell::Start() {
             t->SetLocalPosition(Vector3(earlierX > 0 ? 160.0f : -160.0f, sy < 1 ? -22.0f : 21.0f, 0));
             connector->SetSize(150, 48);
             if (index == 4 || index == 13) {
-                connector->SetSpriteNameAndLoad(ImagePath(n::kModule70ThinLineImage));
+                connector->SetSpriteName(ImagePath(n::kModule70ThinLineImage));
                 connector->SetSize(56, 5);
                 t->SetLocalPosition(Vector3(earlierX > 4 ? 112.0f : -112.0f, -0.5f, 0));
             }
@@ -176,7 +176,7 @@ void Module70EntrantCell::SetEntrant(Module70Entrant e) {
     if (path.find(n::kModule70StageImage) != std::string::npos) connector->SetDepth(1);
     if (index >= 18 && path.find(n::kModule70EliminatedImage) != std::string::npos) connector->SetDepth(1);
     if (connector->GetHeight() == 5 && path.find(n::kModule70LineSuffix) == std::string::npos)
-        connector->SetSpriteNameAndLoad(path + n::kModule70LineSuffix);
+        connector->SetSpriteName(path + n::kModule70LineSuffix);
 }
 
 void Module70EntrantCell::OnNameClick(engine::GameObject* go) { Module70RequestEntrySummary(go); }
@@ -373,7 +373,7 @@ void Module70Window::ShowState(std::shared_ptr<net::Msg0926> record) {
 
     if (stageSprite) {
         stageSprite->gameObject()->SetActive(true);
-        stageSprite->SetSpriteNameAndLoad(ImagePath(n::kModule70StagePrefix + std::to_string(s.stage)));
+        stageSprite->SetSpriteName(ImagePath(n::kModule70StagePrefix + std::to_string(s.stage)));
         stageSprite->gameObject()->SetActive(s.championId == 0);
     }
     SetActive(championLabel.get(), s.championId != 0);

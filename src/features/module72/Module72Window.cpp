@@ -85,7 +85,7 @@ void Module72EntryView::Build() {
     priceLabel->SetPivot(0);
     priceLabel->transform()->SetLocalPosition(Vector3(70, -149, 0));
     priceLabel->SetDimensions(100, 18);
-    priceIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 143, -155, 0.01f);
+    priceIcon = UIFactory::CreateAtlasSprite(go, 143, -155, 0.01f, 3, 2);
     priceIcon->gameObject()->SetActive(false);
     limitLabel = EntryLabel(go, n::kModule72LimitLabelName, 74, -170);
     limitLabel->SetPivot(0);
@@ -204,10 +204,10 @@ void Module72Window::BuildLayout() {
     gameObject()->SetName(n::kModule72WindowName);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     if (!amountIcon1) {
-        amountIcon1 = UIFactory::CreateAtlasSprite(root, 3, 0, kAmountIcon1X, kAmountIconY, kAmountIconZ);
+        amountIcon1 = UIFactory::CreateAtlasSprite(root, kAmountIcon1X, kAmountIconY, kAmountIconZ, 3, 0);
         amountIcon1->SetDepth(2);
     }
-    if (!amountIcon2) amountIcon2 = UIFactory::CreateAtlasSprite(root, 2, 2, kAmountIcon2X, kAmountIconY, kAmountIconZ);
+    if (!amountIcon2) amountIcon2 = UIFactory::CreateAtlasSprite(root, kAmountIcon2X, kAmountIconY, kAmountIconZ, 2, 2);
     if (!amountLabel1) {
         amountLabel1 = UIFactory::CreateLabel(root, "", kAmountLabel1X, kAmountLabelY, 100, 30, kFont);
         amountLabel1->gameObject()->SetName(n::kModule72AmountLabel1Name);

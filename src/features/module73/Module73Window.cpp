@@ -463,7 +463,7 @@ void Module73DataCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module73DataCell::OnClick);
     engine::GameObject* go = gameObject();
     if (!toggle) {
-        toggle = UIFactory::CreateChildD(go, "", 0, 0);
+        toggle = UIFactory::CreateGroupedToggle(go, "", 0, 0);
         toggle->SetText("");
         toggle->gameObject()->SetActive(true);
         toggle->SetPosition(225, -38, -2);

@@ -223,7 +223,7 @@ void Module75ListCell::Refresh(const engine::Value& value) {
     if (page != Module75Helper::page0Index && actionButton) actionButton->gameObject()->SetActive(false);
     if (page == Module75Helper::page5Index) {
         if (!checkBox) {
-            checkBox = ui::UIFactory::CreateChildD(gameObject(), "", 0, 0);
+            checkBox = ui::UIFactory::CreateGroupedToggle(gameObject(), "", 0, 0);
             checkBox->gameObject()->SetName(n::kModule75CheckBoxName);
             checkBox->SetPosition(int32_t(kCheckBoxX), 0, 0);
             checkBox->SetText("");
@@ -321,7 +321,7 @@ void Module75ListCell::SetBackgroundGrey(bool grey) {
 }
 
 void Module75ListCell::SetHelpSprite(const std::string& name) {
-    if (helpIcon) helpIcon->SetSpriteName(name);
+    if (helpIcon) helpIcon->uikit::UIAtlasSprite::SetSpriteName(name);
 }
 
 void Module75ListCell::OnProfileButton() {

@@ -169,7 +169,7 @@ void Module77Cell::Build() {
 
 void Module77Cell::SetEntry(const Module77Entry& e) {
     entry = e;
-    if (icon) icon->SetSpriteNameAndLoad(AtlasPath(Module77Data::IconName(index)));
+    if (icon) icon->SetSpriteName(AtlasPath(Module77Data::IconName(index)));
     if (totalLabel) {
         totalLabel->SetText(F(kTotalText, {D(e.total)}));
         totalLabel->SetEffectStyle(uikit::UILabel::Effect::None);

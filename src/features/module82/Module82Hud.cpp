@@ -2133,7 +2133,7 @@ void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
         const engine::Handle<ui::GameSprite> icon = i < int32_t(skillIcons.size()) ? skillIcons[i] : nullptr;
         if (!icon) continue;
         if (skillIds[i] >= 1) {
-            icon->SetSpriteNameAndLoad(Module93SlotView::SkillIconPath(skillIds[i]));
+            icon->SetSpriteName(Module93SlotView::SkillIconPath(skillIds[i]));
             icon->SetSize(kSkillIconSize, kSkillIconSize);
         }
         icon->gameObject()->SetActive(skillIds[i] >= 1);

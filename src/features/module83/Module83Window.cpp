@@ -322,7 +322,7 @@ void Module83ListPanel::OnInit() {
     const char* categories[3] = {n::kModule83PointTab, n::kModule83LabelledTab, n::kModule83ExitTab};
     const char* captions[3] = {n::kModule83TextPointTab, n::kModule83TextLabelledTab, n::kModule83TextExitTab};
     for (int i = 0; i < 3; ++i) {
-        tabs[i] = UIFactory::CreateChildD(go, TextTable::GetText(captions[i]), kCategoryX, kCategoryY[i]);
+        tabs[i] = UIFactory::CreateGroupedToggle(go, TextTable::GetText(captions[i]), kCategoryX, kCategoryY[i]);
         tabs[i]->gameObject()->SetName(categories[i]);
         tabs[i]->SetGroupName(n::kModule83TabGroupB);
         tabs[i]->labelFontSize = kCategoryFont;

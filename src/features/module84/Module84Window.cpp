@@ -219,7 +219,7 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
         framework::LoadCallback(this, &Module84StageViewer::OnEffectLoaded), engine::Value(effectName), {}, {}, 2);
     if (stageSprite) {
         const std::string sprite = ConfigText(Dec(stage) + n::kModule84NameSuffix);
-        if (!sprite.empty()) stageSprite->SetSpriteNameAndLoad(StagePicture(sprite));
+        if (!sprite.empty()) stageSprite->SetSpriteName(StagePicture(sprite));
     }
     RefreshArrows();
 }
@@ -432,7 +432,7 @@ void Module84DetailPanel::Build() {
                                             kButtonW, kButtonH, kButtonFont);
     advanceButton->gameObject()->SetName(n::kModule84AdvanceButtonName);
     advanceButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module84DetailPanel::OnAdvanceClick);
-    checkbox = UIFactory::CreateChildD(go, TextTable::GetText(n::kModule84TextCheckbox), kCheckboxX, kCheckboxY);
+    checkbox = UIFactory::CreateGroupedToggle(go, TextTable::GetText(n::kModule84TextCheckbox), kCheckboxX, kCheckboxY);
     checkbox->gameObject()->SetName(n::kModule84CheckboxName);
     checkbox->stateHandler = engine::Callback<void(bool)>(this, &Module84DetailPanel::OnCheckboxChanged);
     pips.clear();

@@ -205,8 +205,7 @@ void Module85ModelCell::SetData(const std::shared_ptr<net::Msg1133>& entry) {
     if (activeMarker) {
         activeMarker->gameObject()->SetActive(MarkerShown());
         if (statusLabel) statusLabel->SetText(statusText);
-        if (modelImage)
-            modelImage->SetSpriteNameAndLoad(Module85ImagePath(Module85ModelImage(entry->modelId, entry->owned)));
+        if (modelImage) modelImage->SetSpriteName(Module85ImagePath(Module85ModelImage(entry->modelId, entry->owned)));
     }
     if (!firstRefresh) return;
     if (entry->modelId == Module85ModelWindow::ActiveId ||

@@ -171,7 +171,7 @@ void Module85Panel::Setup() {
     Label(stageLabel, c, "", 500, -500)->SetPivot(uikit::UIElementPivot::Center);
     Label(unlockLabel, c, "", 355, -325)->SetPivot(uikit::UIElementPivot::Top);
     unlockLabel->SetDepth(4);
-    currencyToggle = UIFactory::CreateChildD(c, T(n::kModule85TextCurrency), 60, -535);
+    currencyToggle = UIFactory::CreateGroupedToggle(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
     currencyToggle->gameObject()->SetActive(false);
     Label(currencyLabel, c, T(n::kModule85TextCurrency), 340, -535)->gameObject()->SetActive(false);

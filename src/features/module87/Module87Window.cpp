@@ -193,9 +193,9 @@ void Module87Window::BuildLayout() {
     plain(kCost);
     for (size_t i : {kInfo7, kInfo8, kInfo9, kInfo10, kCooldown, kCost}) labels[i]->SetOverflowMethod(2);
 
-    toggle10 = UIFactory::CreateChildD(go, TextFormat(Id(kBatchText), {"10"}), 710, -430);
+    toggle10 = UIFactory::CreateGroupedToggle(go, TextFormat(Id(kBatchText), {"10"}), 710, -430);
     toggle10->stateHandler = engine::Callback<void(bool)>(this, &Module87Window::OnToggle10);
-    toggle50 = UIFactory::CreateChildD(go, TextFormat(Id(kBatchText), {"50"}), 835, -430);
+    toggle50 = UIFactory::CreateGroupedToggle(go, TextFormat(Id(kBatchText), {"50"}), 835, -430);
     toggle50->stateHandler = engine::Callback<void(bool)>(this, &Module87Window::OnToggle50);
     singleButton = UIFactory::CreateWidget(go, T(n::kModule87TextSingle), 750, -470, 98, 46, 24);
     singleButton->SetDepth(20);
@@ -204,7 +204,7 @@ void Module87Window::BuildLayout() {
     drawButton->SetDepth(20);
     drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnDrawClick);
     auto icon = [&](engine::Handle<uikit::UIAtlasSprite>& field, float x, float y) {
-        field = UIFactory::CreateAtlasSprite(go, 3, 0, x, y, -0.01f);
+        field = UIFactory::CreateAtlasSprite(go, x, y, -0.01f, 3, 0);
         field->SetDepth(1);
         sprites.push_back(field);
     };

@@ -108,7 +108,7 @@ void RewardListPopup::Fill(const net::MessageList<net::Msg1014>& prizes) {
             t->SetLocalPosition(engine::Vector3(0, 0, 0));
             auto mark = markObject->AddComponent<ui::GameSprite>();
             mark->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-            mark->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+            mark->SetSpriteName(framework::AssetPaths::BundlePathMapped(
                 n::kRewardListPictureBundle, n::kRewardListMarkPicture, n::kRewardListPictureFolder));
             mark->SetLocalScale(1, 1, 1);
             mark->SetLocalPosition(0, 0, 0);

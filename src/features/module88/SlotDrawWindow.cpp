@@ -151,7 +151,7 @@ void SlotDrawWindow::Build() {
     countLabel->SetPivot(4);
     secondLabel = UIFactory::CreateLabel(content, Text(kCostText), kSecondX, kSecondY, kLabelW, kLabelH, kLabelFont);
     secondLabel->SetDepth(1);
-    fastToggle = UIFactory::CreateChildD(content, Text(kFastText), kToggleX, kToggleY);
+    fastToggle = UIFactory::CreateGroupedToggle(content, Text(kFastText), kToggleX, kToggleY);
 
     slotContainer = UIFactory::AddChildAt(content, kContainerX, kContainerY, kContainerZ);
     slotContainer->SetName(n::kSlotDrawContainerName);

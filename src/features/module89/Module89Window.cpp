@@ -144,7 +144,7 @@ void Module89TabCell::SetData(const engine::Value& item) {
         if (const int32_t* v = k->second.TryAs<int32_t>()) kind = *v;
     auto image = table->find(n::kModule89TabImageKey);
     const std::string* name = image != table->end() ? image->second.TryAs<std::string>() : nullptr;
-    icon->SetSpriteNameAndLoad(
+    icon->SetSpriteName(
         framework::AssetPaths::BundlePathMapped(n::kModule89ModuleName, name ? *name : "", n::kModule89ImageFolder));
     if (kind == 1) {
         Module89State::currentTabKind = 1;

@@ -185,8 +185,7 @@ void Module91PageSelector::OnIconClick(engine::GameObject* clicked) {
     for (int32_t i = 0; i < kPages && k < 0; ++i)
         if (name.find(PlateImage(i)) != std::string::npos) k = i;
     if (k < 0 || k == old) return;
-    if (size_t(k) < icons.size() && icons[size_t(k)])
-        icons[size_t(k)]->SetSpriteNameAndLoad(ImagePath(IconImage(k, true)));
+    if (size_t(k) < icons.size() && icons[size_t(k)]) icons[size_t(k)]->SetSpriteName(ImagePath(IconImage(k, true)));
     SetIndex(k);
     ResetIcon(old);
     AnnouncePage();
@@ -194,7 +193,7 @@ void Module91PageSelector::OnIconClick(engine::GameObject* clicked) {
 
 void Module91PageSelector::ResetIcon(int32_t i) {
     if (i < 0 || i >= kPages || size_t(i) >= icons.size() || !icons[size_t(i)]) return;
-    icons[size_t(i)]->SetSpriteNameAndLoad(ImagePath(IconImage(i, false)));
+    icons[size_t(i)]->SetSpriteName(ImagePath(IconImage(i, false)));
 }
 
 void Module91PageSelector::Previous() {
@@ -284,8 +283,9 @@ void Module91OfferPanel::Build() {
     caption->SetColor(kCaptionColour);
     caption->SetEffectStyle(2);
     caption->SetDepth(firstButton->GetDepth() + 1);
-    secondButton = UIFactory::CreateAt(back, Module91PageSelector::ImagePath(n::kModule91SecondButtonImage),
-                                       Text(kSecondButtonText), kButtonW, kButtonH, kSecondButtonX, kButtonsY);
+    secondButton = UIFactory::CreateAt(back, Text(kSecondButtonText),
+                                       Module91PageSelector::ImagePath(n::kModule91SecondButtonImage), kButtonW,
+                                       kButtonH, kSecondButtonX, kButtonsY);
     secondButton->gameObject()->SetName(n::kModule91SecondButtonName);
     secondButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module91OfferPanel::BuyWithSecondPrice);
     secondButton->SetInt(uikit::UITools::NextWidgetDepth(go));

@@ -148,7 +148,7 @@ void Module92GoodsCell::Build() {
     background = UIFactory::CreateButton(go, n::kModule92CellSprite, 85, -75);
     background->SetDimensions(220, 145);
     background->SetDepth(0);
-    priceIcon = UIFactory::CreateAtlasSprite(go, 3, 0, 97, -67, -0.01f);
+    priceIcon = UIFactory::CreateAtlasSprite(go, 97, -67, -0.01f, 3, 0);
     priceIcon->SetDimensions(24, 24);
     priceIcon->SetDepth(2);
     itemIcon = UIFactory::AddChildComponent<ui::ItemIconCell>(go, 40, -85, -1);
@@ -332,7 +332,7 @@ void Module92Window::BuildContents() {
     currentShopKey = first;
     tabBar->SetTarget(kShortcutGroup, first);
     SelectShop(first);
-    currencyIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 50, -420, -0.01f);
+    currencyIcon = UIFactory::CreateAtlasSprite(go, 50, -420, -0.01f, 3, 2);
     currencyIcon->SetDimensions(24, 24);
     currencyIcon->gameObject()->SetActive(false);
     amountLabel = Label(go, "", 480, -550, kPivotRight, 2);
@@ -526,7 +526,7 @@ void Module92ListWindow::BuildContents() {
     goodsGrid->SetScrollBarPosition(410, -200, -1);
     goodsGrid->SetDepth(GetPanelDepth() + 1);
     goodsGrid->ResetList();
-    currencyIcon = UIFactory::CreateAtlasSprite(go, 3, 2, 50, -420, -0.01f);
+    currencyIcon = UIFactory::CreateAtlasSprite(go, 50, -420, -0.01f, 3, 2);
     currencyIcon->SetSpriteName(n::kModule92CurrencySprite);
     amountLabel = Label(go, "", 76, -420, kPivotLeft, 2);
     amountLabel->gameObject()->SetName(n::kModule92AmountLabelName);
@@ -653,8 +653,9 @@ void Module92PurchasePopup::BuildContents() {
     nameLabel = named(Label(root, "", 110, -35, kPivotLeft, 1), n::kModule92PopupNameName);
     captionLabel = named(Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1),
                          n::kModule92PopupCaptionName);
-    quantityInput = ui::NumberLabelView::Create(
-        root, 93, -155, 130, 25, ui::NumberLabelView::GameDelegate(this, &Module92PurchasePopup::OnQuantityChanged));
+    quantityInput = ui::UIFactory::CreateNumberLabelView(
+        root, ui::NumberLabelView::kObjectName, 130, 25, 93, -155,
+        ui::NumberLabelView::GameDelegate(this, &Module92PurchasePopup::OnQuantityChanged));
     quantityInput->gameObject()->SetName(n::kModule92PopupQuantityName);
     unitPriceLabel = named(Label(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115, kPivotLeft, 1),
                            n::kModule92PopupUnitPriceName);

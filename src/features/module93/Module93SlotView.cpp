@@ -61,10 +61,10 @@ void Module93SlotView::Build() {
     if (FrameSpriteName) {
         Frame = ui::UIFactory::CreateSprite(self, "", 0, kFrameY, 0, 1, 1);
         Frame->gameObject()->SetName(n::kModule93FrameName);
-        Frame->SetSpriteNameAndLoad(IconPath(*FrameSpriteName));
+        Frame->SetSpriteName(IconPath(*FrameSpriteName));
         Overlay = ui::UIFactory::CreateSprite(self, "", 0, SlotIndex == 0 ? kOverlayListY : kOverlayBarY, 0, 1, 1);
         Overlay->gameObject()->SetName(n::kModule93OverlayName);
-        Overlay->SetSpriteNameAndLoad(IconPath(n::kModule93OverlaySprite));
+        Overlay->SetSpriteName(IconPath(n::kModule93OverlaySprite));
     }
     Icon = ui::UIFactory::CreateSprite(self, "", 0, 0, 0, 1, 1);
     if (IconSize != 0) Icon->SetSize(IconSize, IconSize);
@@ -86,7 +86,7 @@ void Module93SlotView::SetData(int32_t id) {
     gameObject()->SetName(std::to_string(id));
     if (id >= 1) {
         Ready = true;
-        Icon->SetSpriteNameAndLoad(IconPath(std::to_string(id)));
+        Icon->SetSpriteName(IconPath(std::to_string(id)));
         Icon->gameObject()->SetName(std::to_string(id));
     } else {
         if (!Ready && CooldownMask) {

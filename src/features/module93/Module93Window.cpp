@@ -92,7 +92,7 @@ std::string IconFolderSprite(const char* name) { return Module93SlotView::IconFo
 
 void Module93SkillCell::Init() {
     Frame = ui::UIFactory::CreateSprite(gameObject(), "", 0, 0, 0, 1, 1);
-    Frame->SetSpriteNameAndLoad(IconFolderSprite(n::kModule93FrameSprite));
+    Frame->SetSpriteName(IconFolderSprite(n::kModule93FrameSprite));
     IconSlot = ui::UIFactory::AddChildComponent<Module93SlotView>(gameObject(), 0, 0, 0);
     IconSlot->FrameSpriteName.reset();
     IconSlot->BuiltCallback = engine::Callback<void()>(this, &Module93SkillCell::OnSlotBuilt);
@@ -146,15 +146,13 @@ void Module93SkillCell::SetSkill(int32_t id, bool) {
     if (id >= 1) {
         Kind2 = scene::MapIdRules::IsIn20MillionBand(id);
         KindMark->gameObject()->SetActive(true);
-        KindMark->SetSpriteNameAndLoad(IconFolderSprite(Kind2 ? n::kModule93KindMarkKind2
-                                                        : scene::MapIdRules::IsBand100InGroup(id)
-                                                            ? n::kModule93KindMarkA
-                                                            : n::kModule93KindMarkB));
+        KindMark->SetSpriteName(IconFolderSprite(Kind2                                     ? n::kModule93KindMarkKind2
+                                                 : scene::MapIdRules::IsBand100InGroup(id) ? n::kModule93KindMarkA
+                                                                                           : n::kModule93KindMarkB));
         if (GetSlotIndex() != 0) {
             relay->onDrag = uikit::UIVectorEventHandler::Callback(this, &Module93SkillCell::OnIconDrag);
         } else {
-            Frame->SetSpriteNameAndLoad(
-                IconFolderSprite(Kind2 ? n::kModule93Kind2FrameSprite : n::kModule93FrameSprite));
+            Frame->SetSpriteName(IconFolderSprite(Kind2 ? n::kModule93Kind2FrameSprite : n::kModule93FrameSprite));
             NameLabel->SetText(RowString(id, n::kModule93NameSuffix));
         }
         relay->onPress = uikit::UIBoolEventHandler::Callback(this, &Module93SkillCell::OnIconPress);
@@ -503,7 +501,7 @@ void Module93Window::OnBuilt() {
     grid->cellWidth = static_cast<float>(PageWidth);
     grid->cellHeight = 300;
     SelectionMarker = ui::UIFactory::CreateSprite(ListRoot.get(), "", 0, 0, 0, 1, 1);
-    SelectionMarker->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+    SelectionMarker->SetSpriteName(framework::AssetPaths::BundlePathMapped(
         n::kModule93ModuleKey, n::kModule93MarkerPicture, n::kModule93MarkerFolder));
     FillSkillList();
     BuildBarRow();

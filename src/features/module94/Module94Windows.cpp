@@ -186,7 +186,7 @@ void Module94TaskCell::Refresh(const net::Msg1117& entry) {
     }
     const std::string sprite = Module94Sprite(n::kModule94GradeSpritePrefix + gradeName);
     if (picture && picture->GetSpritePath() != sprite) {
-        picture->SetSpriteNameAndLoad(sprite);
+        picture->SetSpriteName(sprite);
         textureView->SetTextureName(texture);
     }
     std::string text = row ? ui::ConfigPath::GetString(row, n::kModule94TaskTextKey).value_or("") : "";

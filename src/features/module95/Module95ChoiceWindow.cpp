@@ -177,7 +177,7 @@ void Module95OptionItem::SetData(const Module95OptionText& value) {
     }
     if (titleLabel) titleLabel->SetText(Text(kItemLinePrefix) + (item ? item->itemName : std::string()));
     if (textLabel) textLabel->SetText(Text(kTextLinePrefix) + value.description);
-    if (picture) picture->SetSpriteNameAndLoad(CardPath(value.pictureName));
+    if (picture) picture->SetSpriteName(CardPath(value.pictureName));
 }
 
 void Module95OptionItem::OnClick(engine::GameObject*) {

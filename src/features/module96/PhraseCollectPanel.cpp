@@ -105,10 +105,10 @@ void PhraseCollectPanel::Start() {
     bar->SetDimensions(366, 33);
     bar->SetDepth(1);
     auto title = ui::UIFactory::CreateSprite(self, "", -40, 106, 0, 1, 1);
-    title->SetSpriteNameAndLoad(BundleSprite(n::kPhraseTitleImage));
+    title->SetSpriteName(BundleSprite(n::kPhraseTitleImage));
     title->SetDepth(2);
     auto strip = ui::UIFactory::CreateSprite(self, "", -48, -3, 0, 517, 44);
-    strip->SetSpriteNameAndLoad(BundleSprite(n::kPhraseStripImage));
+    strip->SetSpriteName(BundleSprite(n::kPhraseStripImage));
     strip->SetDepth(1);
     auto caption =
         ui::UIFactory::CreateLabelB(self, framework::TextTable::GetTextById(kTitleText), -274, 74, 500, 50, 20);

@@ -205,7 +205,7 @@ void Module98LevelCell::Build() {
     frame = Sprite(go, n::kModule98RowSprite, 0, 0, 132, 60);
     frame->SetDepth(uikit::UITools::NextWidgetDepth(go));
     table = Module98Data::GetTable();
-    marker = UIFactory::CreateAt(go, ModuleSprite(n::kModule98MarkerSprite), Text(kTextMarker), 125, 60, 0, 0);
+    marker = UIFactory::CreateAt(go, Text(kTextMarker), ModuleSprite(n::kModule98MarkerSprite), 125, 60, 0, 0);
     marker->SetPressedSprite(ModuleSprite(n::kModule98MarkerPressedSprite));
     marker->gameObject()->SetName(n::kModule98MarkerPrefix + Dec(levelId));
     marker->SetInt(8);
@@ -287,7 +287,7 @@ void Module98RewardPanel::Build() {
         claimButton = Button(go, 96, -200, n::kModule98ClaimButtonName,
                              uikit::UIObjectEventHandler::Callback(this, &Module98RewardPanel::OnClaimClick));
     if (!scrollPanel) {
-        scrollPanel = UIFactory::CreateChildI(go);
+        scrollPanel = UIFactory::CreatePartPlacer(go);
         scrollPanel->gameObject()->SetName(n::kModule98RewardScrollName);
         scrollPanel->SetSize(kRewardW, kRewardH);
         scrollPanel->SetDepth(ui::WindowManager::NextDepth());

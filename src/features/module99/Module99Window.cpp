@@ -292,18 +292,18 @@ void Module99SlotCell::Refresh() {
         passedMark->gameObject()->SetActive(false);
     }
     const int32_t number = reward.slot + 1;
-    numberSprite->SetSpriteNameAndLoad(PicturePath(n::kModule99NumberPrefix + Dec(number)));
+    numberSprite->SetSpriteName(PicturePath(n::kModule99NumberPrefix + Dec(number)));
     // A two-digit number is sized first; pixel-perfect comes last for both.
     if (number >= 10) numberSprite->SetSize(20, 18);
     numberSprite->MakePixelPerfect();
     if (reward.extraA != -1) {
         for (auto* s : {extraSpriteA.get(), extraSpriteB.get(), extraBack.get()}) s->gameObject()->SetActive(true);
-        extraSpriteB->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraBPrefix + Dec(reward.extraB)));
-        extraSpriteA->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraAPrefix + Dec(reward.extraA)));
+        extraSpriteB->SetSpriteName(PicturePath(n::kModule99ExtraBPrefix + Dec(reward.extraB)));
+        extraSpriteA->SetSpriteName(PicturePath(n::kModule99ExtraAPrefix + Dec(reward.extraA)));
         extraSpriteB->MakePixelPerfect();
         extraSpriteA->MakePixelPerfect();
         Place(extraSpriteB.get(), -20, 56, 0);
-        extraBack->SetSpriteNameAndLoad(PicturePath(n::kModule99ExtraBackPicture));
+        extraBack->SetSpriteName(PicturePath(n::kModule99ExtraBackPicture));
         extraBack->MakePixelPerfect();
     }
     itemIcon->SetOrClearData(reward.item);
@@ -1036,7 +1036,7 @@ void Module99MilestoneMark::SetSelected(bool selected) {
     if (stateKey == kClaimedKey || stateKey == kLockedKey) {
         ui::GameSprite* s = stateKey == kClaimedKey ? claimedSprite.get() : lockedSprite.get();
         if (s) {
-            s->SetSpriteNameAndLoad(path);
+            s->SetSpriteName(path);
             if (selected)
                 s->SetSize(74, 70);
             else
@@ -1046,7 +1046,7 @@ void Module99MilestoneMark::SetSelected(bool selected) {
             if (e) e->SetActive(false);
         return;
     }
-    if (reachedSprite) reachedSprite->SetSpriteNameAndLoad(path);
+    if (reachedSprite) reachedSprite->SetSpriteName(path);
     auto& loader = framework::ResourceLoader::Instance();
     loader.LoadBundle(framework::AssetPaths::BundlePath(n::kModule99MarkEffectA, n::kModule99EffectFolder),
                       framework::LoadCallback(this, &Module99MilestoneMark::OnEffectALoaded), engine::Value(!selected),

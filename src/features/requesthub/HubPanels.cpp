@@ -913,7 +913,7 @@ void HubZonePanel::Refresh(const net::Msg0228& r) {
         if (kindIcon) {
             // Named with its bundle, so that the icon's own reload on its
             // first showing keeps it.
-            kindIcon->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+            kindIcon->SetSpriteName(framework::AssetPaths::BundlePathMapped(
                 n::kHubZoneIconBundle, n::kHubZoneIconPrefix + std::to_string(r.zoneKind), n::kHubZoneIconFolder));
             kindIcon->gameObject()->SetActive(true);
         }

@@ -79,7 +79,7 @@ void HubStatsPanel::Build() {
     background->SetDimensions(kBackgroundW, kBackgroundH);
     background->gameObject()->SetName(n::kHubStatsBackgroundName);
     background->transform()->SetLocalPosition(engine::Vector3(0, kBackgroundY, 0));
-    placer = UIFactory::CreateChildI(go);
+    placer = UIFactory::CreatePartPlacer(go);
     placer->SetPosition(0, 0, 0);
     placer->colliderEnabled = true;
     placer->onBuilt = uikit::UIObjectEventHandler::Callback(this, &HubStatsPanel::BuildLabels);

@@ -306,7 +306,7 @@ void HubTargetRewardPopup::Setup(const std::string& title, const std::string& na
             cell->ShowCountLabel(true);
             auto markObject = ui::UIFactory::AddChildAt(cellObject.get(), 0, 0, 0);
             auto mark = markObject->AddComponent<ui::GameSprite>();
-            mark->SetSpriteNameAndLoad(framework::AssetPaths::BundlePathMapped(
+            mark->SetSpriteName(framework::AssetPaths::BundlePathMapped(
                 n::kHubTargetRewardIconBundle, n::kHubTargetRewardMarkSprite, n::kHubTargetRewardBundleFolder));
             mark->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
             mark->SetDepth(2);

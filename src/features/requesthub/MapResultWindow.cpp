@@ -126,7 +126,7 @@ engine::Vector3 MapResultWindow::ItemPosition(int32_t index) {
 void MapResultWindow::OnBuilt() {
     WindowBase::OnBuilt();
     Init(kWidth, kHeight);
-    scrollArea = UIFactory::CreateChildI(contentRoot.get());
+    scrollArea = UIFactory::CreatePartPlacer(contentRoot.get());
     scrollArea->colliderEnabled = true;
     scrollArea->SetSize(kScrollW, kScrollH);
     scrollArea->SetPosition(kGridX, kGridY, 0);

@@ -300,7 +300,7 @@ void RequestHubController::BuildFrame(uikit::UISpriteAtlas* loadedAtlas) {
     panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
     panel->startingRenderQueue = kRootRenderQueue;
     panel->SetDepth(GetPanelDepth() + 1);
-    scrollArea = ui::UIFactory::CreateChildI(root.get());
+    scrollArea = ui::UIFactory::CreatePartPlacer(root.get());
     scrollArea->SetSize(kScrollWidth, kScrollHeight);
     scrollArea->SetPosition(kScrollX, kScrollY, 0);
     scrollArea->colliderEnabled = true;

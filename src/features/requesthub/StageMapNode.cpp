@@ -75,7 +75,7 @@ void StageMapNode::Setup(int32_t nodeKind, int32_t nodeState, bool marked, float
             lockedIcon = MakeSprite(gameObject(), IconName(kind) + n::kHubStageNodeLockedSuffix, 0, 0, 1);
             lockedIcon->gameObject()->SetName(n::kHubStageNodeLockedName);
         } else {
-            lockedIcon->SetSpriteNameAndLoad(StageSprite(IconName(kind) + n::kHubStageNodeLockedSuffix));
+            lockedIcon->SetSpriteName(StageSprite(IconName(kind) + n::kHubStageNodeLockedSuffix));
             Show(lockedIcon, true);
         }
     } else {
@@ -83,7 +83,7 @@ void StageMapNode::Setup(int32_t nodeKind, int32_t nodeState, bool marked, float
         if (!icon) {
             icon = MakeSprite(gameObject(), IconName(kind), 0, 0, 3);
         } else {
-            icon->SetSpriteNameAndLoad(StageSprite(IconName(kind)));
+            icon->SetSpriteName(StageSprite(IconName(kind)));
             Show(icon, true);
         }
         const engine::Vector3 at = kind == 3   ? engine::Vector3(-3, 6, 0)

@@ -90,7 +90,7 @@ void TextPopup::Layout() {
 
 void TextPopup::BuildLayout() {
     engine::GameObject* content = contentRoot.get();
-    scrollView = ui::UIFactory::CreateChildI(gameObject());
+    scrollView = ui::UIFactory::CreatePartPlacer(gameObject());
     scrollView->SetPosition(kScrollX, kScrollY, 0);
     scrollView->SetSize(kScrollW, kScrollH);
     scrollView->SetDepth(GetPanelDepth() + kScrollDepthAbove);

@@ -175,8 +175,8 @@ void PkModePanel::Ask() {
     ui::DialogCallback confirm;
     confirm += engine::Callback<void()>(this, &PkModePanel::SendModeChange);
     dialog->Show(message, confirm, "", ui::DialogCallback(), 0, true, 21, 500, 250);
-    engine::Handle<ui::GroupedToggle> box =
-        ui::UIFactory::CreateChildD(dialog->gameObject(), framework::TextTable::GetTextById(kAskAgainTextId), 45, -155);
+    engine::Handle<ui::GroupedToggle> box = ui::UIFactory::CreateGroupedToggle(
+        dialog->gameObject(), framework::TextTable::GetTextById(kAskAgainTextId), 45, -155);
     if (!box) return;
     box->SetState(!askBeforeChange);
     box->clickHandler = uikit::UIObjectEventHandler::Callback(this, &PkModePanel::OnAskAgainToggle);

@@ -88,7 +88,7 @@ void FloatingNumberWidget::Setup(int32_t v, int32_t s, const std::optional<std::
     } else if (!sprite_) {
         sprite_ = ui::UIFactory::CreateSprite(gameObject(), path, 0, kSpriteRise, 0, 1, 1);
     } else {
-        sprite_->SetSpriteNameAndLoad(path);
+        sprite_->SetSpriteName(path);
     }
 }
 

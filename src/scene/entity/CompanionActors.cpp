@@ -272,7 +272,7 @@ void CompanionActorEntity::ShowTitleIcon(const std::string& icon) {
     if (!titleIcon) return;
     titleIcon->gameObject()->SetName(en::kCompanionTitleIcon);
     try {
-        titleIcon->SetSpriteNameAndLoad(
+        titleIcon->SetSpriteName(
             framework::AssetPaths::BundlePathMapped(en::kCompanionTitleIconAtlas, icon, en::kCompanionTitleIconFolder));
     } catch (const std::invalid_argument& e) {
         engine::Debug::LogError(std::string("companion: no title icon: ") + e.what());

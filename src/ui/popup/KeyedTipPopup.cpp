@@ -85,7 +85,7 @@ void KeyedTipPopup::OnBuilt() {
     messageLabel->SetDimensions(310, 100);
     messageLabel->transform()->SetLocalPosition(Vector3(175, -40, 0));
 
-    dontShowToggle = UIFactory::CreateChildD(content, popup::kToggleInitialText, 0, 0);
+    dontShowToggle = UIFactory::CreateGroupedToggle(content, popup::kToggleInitialText, 0, 0);
     dontShowToggle->SetPosition(52, -85, 0);
     dontShowToggle->transform()->SetLocalScale(Vector3(120, 22, 0));
     dontShowToggle->SetText(ToggleCaption());

@@ -29,7 +29,7 @@ void GameSprite::Reload() {
     if (pendingAtlas) ApplyAtlas(pendingAtlas.get(), pendingName);
 }
 
-void GameSprite::SetSpriteNameAndLoad(const std::string& name) {
+void GameSprite::SetSpriteName(const std::string& name) {
     if (name == spritePath) return;
     if (name.find(kForbiddenMarkerA) != std::string::npos || name.find(kForbiddenMarkerB) != std::string::npos)
         throw std::invalid_argument(std::string(kInvalidSpriteNameMessage) + ": '" + name + "'");
@@ -39,7 +39,7 @@ void GameSprite::SetSpriteNameAndLoad(const std::string& name) {
 
 void GameSprite::SetAtlasAndSprite(uikit::UISpriteAtlas* atlas, const std::string& name) {
     SetAtlas(atlas != nullptr ? atlas : UIAssets::GetAtlasA());
-    SetSpriteName(name);
+    uikit::UIAtlasSprite::SetSpriteName(name);
 }
 
 void GameSprite::SetSize(int32_t width, int32_t height) {
@@ -98,7 +98,7 @@ void GameSprite::ApplyAtlas(uikit::UISpriteAtlas* atlas, const std::string& spri
     pendingAtlas = atlas;
     pendingName = spriteName;
     SetAtlas(atlas);
-    SetSpriteName(spriteName);
+    uikit::UIAtlasSprite::SetSpriteName(spriteName);
     if (gameObject()->name() == UIFactory::kDefaultChildName) gameObject()->SetName(spriteName);
     if (uikit::SpriteRecordRef r = GetSpriteRecord(); r && r->HasBorder()) SetSpriteType(uikit::UISpriteType::Sliced);
     if (pixelPerfect) {
@@ -114,7 +114,7 @@ void GameSprite::Hide() {
 
 void GameSprite::DestroySprite() {
     SetAtlas(nullptr);
-    SetSpriteName("");
+    uikit::UIAtlasSprite::SetSpriteName("");
     pendingAtlas = nullptr;
     engine::Object::Destroy(gameObject());
 }

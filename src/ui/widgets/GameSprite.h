@@ -35,8 +35,9 @@ public:
     const std::string& GetSpritePath() const { return spritePath; }
     // Loads the named sprite; the same name again does nothing. A name with a
     // forbidden marker throws std::invalid_argument and is not kept, so that a
-    // reload never tries it.
-    void SetSpriteNameAndLoad(const std::string& name);
+    // reload never tries it. It hides the kit's plain setter, which stays
+    // reachable as uikit::UIAtlasSprite::SetSpriteName.
+    void SetSpriteName(const std::string& name);
     void SetAtlasAndSprite(uikit::UISpriteAtlas* atlas, const std::string& name);
     void SetSize(int32_t width, int32_t height);
     void SetLocalPosition(float x, float y, float z);

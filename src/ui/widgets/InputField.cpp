@@ -57,6 +57,9 @@ void InputField::Build() {
     input->keyboardType = inputMode;
     input->characterLimit = maxLength;
     if (changeCallback) uikit::EventDelegate::Add(&input->onChange, *changeCallback);
+    // Every change of the input's value reaches the field's own handler.
+    uikit::EventDelegate::Add(&input->onChange,
+                              uikit::EventCallback(engine::Callback<void()>(this, &InputField::OnChange), "OnChange"));
 
     collider = uikit::UITools::AddBoxCollider(gameObject());
     collider->SetCenter(engine::Vector3(float(width / 2), float(-(height / 2)), 1));

@@ -172,10 +172,10 @@ void ItemIconCell::RefreshStateMark() {
     const int32_t state = data->State;
     stateMark->gameObject()->SetActive(state == 2 || state == 4);
     if (state == 2) {
-        stateMark->SetSpriteNameAndLoad(PicturePath(kStateMarkSprite));
+        stateMark->SetSpriteName(PicturePath(kStateMarkSprite));
         stateMark->SetSize(16, 20);
     } else if (state == 4) {
-        stateMark->SetSpriteNameAndLoad(PicturePath(kState4MarkSprite));
+        stateMark->SetSpriteName(PicturePath(kState4MarkSprite));
         stateMark->SetSize(27, 26);
     }
 }
@@ -183,7 +183,7 @@ void ItemIconCell::RefreshStateMark() {
 void ItemIconCell::RefreshFrame() {
     if (!data || !frame) return;
     const int32_t grade = data->quality == 0 ? 5 : data->quality;
-    frame->SetSpriteNameAndLoad(PicturePath((kGradeFramePrefix + std::to_string(grade)).c_str()));
+    frame->SetSpriteName(PicturePath((kGradeFramePrefix + std::to_string(grade)).c_str()));
     frame->gameObject()->SetActive(true);
 }
 
@@ -246,7 +246,7 @@ void ItemIconCell::SetSelectedLook(bool on) {
     selectedLook = on;
     if (on) {
         if (!frame) MakeFrame();
-        frame->SetSpriteNameAndLoad(PicturePath(kSelectedFrameSprite));
+        frame->SetSpriteName(PicturePath(kSelectedFrameSprite));
         frame->gameObject()->SetActive(true);
         if (sprite) {
             engine::Color c = sprite->GetColor();
@@ -305,10 +305,10 @@ void ItemIconCell::OnCheckBoxTap(engine::GameObject*) {
 void ItemIconCell::SetLargeBackground(bool large) {
     if (!background) return;
     if (large) {
-        background->SetSpriteNameAndLoad(PicturePath(kLargeBackgroundSprite, kSecondAtlas));
+        background->SetSpriteName(PicturePath(kLargeBackgroundSprite, kSecondAtlas));
         background->SetDimensions(kLargeBackgroundSize, kLargeBackgroundSize);
     } else {
-        background->SetSpriteNameAndLoad(PicturePath(kBackgroundSprite));
+        background->SetSpriteName(PicturePath(kBackgroundSprite));
         background->SetDimensions(kBackgroundSize, kBackgroundSize);
     }
 }

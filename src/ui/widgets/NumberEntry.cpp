@@ -47,15 +47,6 @@ std::string WithoutSeparators(const std::string& text) {
 
 // ---------------------------------------------------------------- NumberLabelView
 
-engine::Handle<NumberLabelView> NumberLabelView::Create(engine::GameObject* parent, int32_t px, int32_t py, int32_t w,
-                                                        int32_t h, GameDelegate change) {
-    engine::Handle<NumberLabelView> view = UIFactory::AddChildComponent<NumberLabelView>(parent, 0, 0, 0);
-    view->SetSize(w, h);
-    view->SetPosition(px, py);
-    view->onChange = std::move(change);
-    return view;
-}
-
 void NumberLabelView::SetPosition(int32_t px, int32_t py) {
     x = px;
     y = py;

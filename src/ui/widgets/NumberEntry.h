@@ -29,9 +29,9 @@ public:
     static constexpr const char* kBackgroundName = "NumberBackground";
     static constexpr const char* kLabelName = "NumberLabel";
 
-    // The field under the parent: its size, position and change callback.
-    static engine::Handle<NumberLabelView> Create(engine::GameObject* parent, int32_t x, int32_t y, int32_t w,
-                                                  int32_t h, GameDelegate onChange = nullptr);
+    // The object name the windows give their number fields
+    // (UIFactory::CreateNumberLabelView).
+    static constexpr const char* kObjectName = "NumberField";
 
     void Build();
     void SetSize(int32_t w, int32_t h) {

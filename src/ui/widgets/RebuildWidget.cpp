@@ -15,7 +15,7 @@ void RebuildWidget::Build() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     Vector3 p = transform()->localPosition();
     transform()->SetLocalPosition(Vector3(p.x, p.y, 0));
-    icon = UIFactory::CreateAtlasSprite(gameObject(), 3, 0, 0, 0, -0.01f);
+    icon = UIFactory::CreateAtlasSprite(gameObject(), 0, 0, -0.01f, 3, 0);
     icon->SetDepth(depth);
     SetIconVisible(iconVisible);
     if (uikit::UIFont* font = UIAssets::GetFontAlt()) {

@@ -111,6 +111,7 @@ int32_t RatingView::Shown(int32_t v) { return v > 99 ? v % 100 + 1 : v % 100; }
 
 void RatingView::Start() {
     sprite = gameObject()->AddComponent<uikit::UIAtlasSprite>();
+    gameObject()->SetName(kSpriteName);
     sprite->SetAtlas(UIAssets::GetAtlasB());
     sprite->SetDepth(depth);
     sprite->SetDimensions(width, height);

@@ -56,7 +56,7 @@ void StepGauge::SetActiveLook(bool active) {
         label->SetColor(active ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
         label->SetEffectStyle(active ? uikit::UILabel::Effect::Shadow : uikit::UILabel::Effect::None);
     }
-    icon->SetSpriteNameAndLoad(PathOf(active ? kIconActive : kIconInactive));
+    icon->SetSpriteName(PathOf(active ? kIconActive : kIconInactive));
 }
 
 void StepGauge::Clear() {

@@ -61,7 +61,7 @@ void TextSlot::Build() {
 void TextSlot::OnClick(engine::GameObject*) { framework::SoundFacade::PlayClick(); }
 
 void TextSlot::OnPress(bool pressed) {
-    if (sprite) sprite->SetSpriteNameAndLoad(pressed ? pressedSprite : normalSprite);
+    if (sprite) sprite->SetSpriteName(pressed ? pressedSprite : normalSprite);
 }
 
 void TextSlot::SetSize(int32_t w, int32_t h) {
@@ -96,9 +96,9 @@ void TextSlot::SetGreyed(bool value) {
         if (disabledSprite.empty())
             sprite->SetColor(0, 1, 1, 1);
         else
-            sprite->SetSpriteNameAndLoad(disabledSprite);
+            sprite->SetSpriteName(disabledSprite);
     } else {
-        sprite->SetSpriteNameAndLoad(normalSprite);
+        sprite->SetSpriteName(normalSprite);
         sprite->SetColor(1, 1, 1, 1);
     }
     if (collider) collider->SetEnabled(!value);

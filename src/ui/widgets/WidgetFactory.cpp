@@ -5,6 +5,7 @@
 #include "ui/widgets/DropDownSelector.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemDropDown.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/TextureCells.h"
@@ -17,8 +18,8 @@ namespace ui {
 using engine::Handle;
 using engine::Vector3;
 
-Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, int32_t kind, int32_t depth,
-                                                          float x, float y, float z) {
+Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, float x, float y, float z,
+                                                          int32_t kind, int32_t depth) {
     Handle<engine::GameObject> go = AddChildAt(parent, x, y, z);
     Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UIAtlasSprite>();
     sprite->SetAtlas(UIAssets::GetAtlasA());
@@ -49,13 +50,24 @@ Handle<ItemDropDown> UIFactory::CreateDropDownList(engine::GameObject* parent) {
     return dropDown;
 }
 
-Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::string& spriteName, const std::string& text,
+Handle<TextSlot> UIFactory::CreateAt(engine::GameObject* parent, const std::string& text, const std::string& spriteName,
                                      int32_t width, int32_t height, float x, float y) {
     Handle<TextSlot> slot = AddChildComponent<TextSlot>(parent, x, y, -1);
     slot->SetLabelText(text);
     slot->SetSize(width, height);
     slot->SetNormalSprite(spriteName);
     return slot;
+}
+
+Handle<NumberLabelView> UIFactory::CreateNumberLabelView(engine::GameObject* parent, const std::string& name,
+                                                         int32_t width, int32_t height, int32_t x, int32_t y,
+                                                         engine::Callback<void()> onChange) {
+    Handle<NumberLabelView> view = AddChildComponent<NumberLabelView>(parent, 0, 0, 0);
+    view->SetSize(width, height);
+    view->SetPosition(x, y);
+    view->onChange = std::move(onChange);
+    view->gameObject()->SetName(name);
+    return view;
 }
 
 Handle<TextureIconButton> UIFactory::CreateTextureIconButton(engine::GameObject* parent, const std::string& objectName,
@@ -75,7 +87,7 @@ Handle<TextureIconButton> UIFactory::CreateTextureIconButton(engine::GameObject*
     return button;
 }
 
-Handle<ScrollBox> UIFactory::CreateChildI(engine::GameObject* parent) {
+Handle<ScrollBox> UIFactory::CreatePartPlacer(engine::GameObject* parent) {
     Handle<engine::GameObject> go = engine::GameObject::Create(kScrollBoxName);
     if (parent != nullptr) {
         go->SetLayer(parent->layer());
