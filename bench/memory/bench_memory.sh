@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The client's memory in the main scene, by renderer: runs the main job
 # (scripts/run.sh's sign-in, role, loading, main scene, talk and bag)
-# headless against the three development servers on loopback, once with
+# headless against the three development servers on loopback (its input
+# script and frame count as scripts/run.sh plays them), once with
 # the software renderer and once with OpenGL, and reads the client's peak
 # resident size, its largest anonymous share (what the program itself
 # holds: heap, stacks, the driver's buffers; not the code of the program and
@@ -41,7 +42,7 @@ field() { sed -n "s/^$2:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$1/status" 2>/dev
 for r in $renderers; do
   mkdir -p "$work/data-$r"
   "$bin/client" --renderer "$r" --data "$work/data-$r" --resources "http://127.0.0.1:$resources_port/res" --update \
-    --account "http://127.0.0.1:$account_port" --server "$lists" --frames 1400 \
+    --account "http://127.0.0.1:$account_port" --server "$lists" --frames 1780 \
     --input scripts/input/guest_login.input > "$work/client-$r.log" 2>&1 &
   pid=$!
   hwm=0 peak=0 anon=0

@@ -164,10 +164,10 @@ void Module82CompactBar::Bind() {
     if (leftLevel) leftLevel->SetText(FormatLevel(battle->First.ValueA));
     if (rightLevel) rightLevel->SetText(FormatLevel(battle->Second.ValueA));
     if (leftPortrait)
-        leftPortrait->SetSpriteNameAndLoad(
+        leftPortrait->SetSpriteName(
             SpritePath(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB)));
     if (rightPortrait)
-        rightPortrait->SetSpriteNameAndLoad(
+        rightPortrait->SetSpriteName(
             SpritePath(p::kModule82DuelPortraitFormatRight + std::to_string(battle->Second.ValueB)));
 }
 

@@ -563,7 +563,7 @@ void QuestTracker::Reset() {
     modelView->SetActive(false);
     showsModel = false;
     targetIcon->gameObject()->SetActive(true);
-    targetIcon->SetSpriteNameAndLoad(IconPath(n::kQuestTrackerDefaultImage));
+    targetIcon->SetSpriteName(IconPath(n::kQuestTrackerDefaultImage));
     targetImage = n::kQuestTrackerDefaultImage;
     if (targetModel) engine::Object::Destroy(targetModel.get());
     targetModel = {};
@@ -667,7 +667,7 @@ void QuestTracker::ShowTarget(const std::string& kind) {
         showsModel = false;
         modelView->SetActive(false);
         targetIcon->gameObject()->SetActive(true);
-        targetIcon->SetSpriteNameAndLoad(IconPath(*image));
+        targetIcon->SetSpriteName(IconPath(*image));
         targetImage = *image;
     } else {
         showsModel = true;
