@@ -6,14 +6,19 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Reflection.h"
+#include "features/module20/Module20Data.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowBase.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -43,6 +48,11 @@ TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpen
     ASSERT_NE(window, nullptr);
     window->SetTable({{p::kModule82NoticeGradeKey, 101}, {p::kModule82NoticeTimeKey, 0}});
     Pump(4);
+    // Its pictures are asked for from its own bundle.
+    ASSERT_TRUE(window->panelSprite);
+    EXPECT_EQ(window->panelSprite->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(p::kModule82NoticeBundle, p::kModule82NoticePanelSprite,
+                                                      p::kModule82UiAssetKind));
     ASSERT_TRUE(window->nameLabel);
     EXPECT_EQ(window->nameLabel->GetText(), "云天行");
     EXPECT_EQ(window->gradeLabel->GetText(), framework::TextTable::GetTextById(105717));
@@ -52,7 +62,7 @@ TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpen
     Module82NoticeRecord record;
     record.count = 3;
     record.seconds = 0;
-    window->SetRecord(record, 1);
+    window->SetFillRecord(record, 1);
     EXPECT_EQ(window->timeLabel->GetText(), framework::TextTable::GetTextById(105725));
     EXPECT_EQ(window->countLabel->GetText(), "数量:3");
     engine::Class<StandInModule20Window>("StandInModule20Window").Base<ui::WindowBase>();
@@ -63,6 +73,31 @@ TEST_P(Module82NoticeOnScreen, TheTableAndTheRecordFillTheWindowAndTheActionOpen
     ASSERT_NE(request, nullptr);
     EXPECT_EQ(request->windowName, p::kModule82NoticeModule20Window);
     EXPECT_EQ(request->mode, 1) << "open only";
+}
+
+// The show step raises the panel the window stands on over the windows open
+// so far; a shop record reaches the count window only through a receiver.
+TEST_P(Module82NoticeOnScreen, TheShowStepRaisesItsPanelAndARecordNeedsAReceiver) {
+    auto* window = OpenWindow<Module82NoticeWindow>(p::kModule82NoticeWindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(2);
+    ASSERT_NE(window->transform()->parent(), nullptr);
+    auto panel = window->transform()->parent()->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(panel);
+    const int32_t before = panel->GetDepth();
+    window->SetKind(1);
+    EXPECT_GT(panel->GetDepth(), before);
+    EXPECT_EQ(window->kind, 1);
+
+    auto record = std::make_shared<Module20Record>();
+    record->itemId = 300001;
+    window->SetRecord(record);
+    EXPECT_EQ(Module20Runner::Existing(), nullptr) << "no receiver: nothing";
+    window->receiver = std::make_shared<framework::ItemData>();
+    window->SetRecord(record);
+    EXPECT_EQ(window->receiver->shopRecord, record);
+    ASSERT_NE(Module20Runner::Existing(), nullptr);
+    EXPECT_EQ(Module20Runner::Existing()->item, window->receiver);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module82NoticeOnScreen, backendtest::BothBackends(), backendtest::BackendName);

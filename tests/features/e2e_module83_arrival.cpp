@@ -9,10 +9,12 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module83/Module83.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0011.h"
+#include "ui/UIFactory.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -33,8 +35,8 @@ protected:
         InstallModule82Services();
         panelObject_ = engine::GameObject::Create("Panel");
         panel_ = panelObject_->AddComponent<Module82Panel>();
-        panel_->slots.resize(Module82Panel::kSlots);
-        panel_->ready.assign(Module82Panel::kSlots, false);
+        for (int32_t i = 0; i < Module82Panel::kSlots; ++i)
+            panel_->slots.push_back(ui::UIFactory::AddChildComponent<Module93SlotView>(panelObject_.get(), 0, 0, 0));
         Module82Panel::current = panel_.get();
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module83Proxy>()); }
@@ -69,7 +71,9 @@ TEST_P(Module83ArrivalOnTheServer, TheTeleportGoesOutAndItsArrivalReadiesTheSkil
     ASSERT_TRUE(RunUntil([&] { return log.entries.size() >= 3; })) << "no arrival";
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{N::ArrivalDone.Name(), N::MapChanged.Name(), N::ArrivalDone.Name()}));
-    EXPECT_EQ(panel_->ready, (std::vector<bool>{false, true, true, true, true}));
+    std::vector<bool> ready;
+    for (const auto& slot : panel_->slots) ready.push_back(slot->IsReady());
+    EXPECT_EQ(ready, (std::vector<bool>{false, true, true, true, true})) << "slot 0 stays";
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     EXPECT_EQ(own->MapId, 1002);
     EXPECT_EQ(own->MapX, 40);

@@ -169,6 +169,9 @@ protected:
 
 TEST_F(GuideWorld, ASlotHighlightPutsTheHintOnTheSlotAndTheTapRunsTheCallbackOnce) {
     ASSERT_EQ(&world_, &GameGuideWorld());
+    // The attack button, built, holds the class's basic attack: it is ready.
+    engine::test::Step();
+    Panel().slots[0]->SetData(31);
     int runs = 0;
     world_.HighlightSlot(0, [&] { ++runs; });
     ASSERT_TRUE(Panel().hint);

@@ -31,6 +31,7 @@
 #include "features/module82/Module82Windows.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -38,6 +39,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "ui/RegisterTypes.h"
+#include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
@@ -96,7 +98,14 @@ std::shared_ptr<framework::ItemData> JumpItem(int32_t jumpId, const std::string&
 TEST_F(HudLinks, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPointsOpenTheirOverlays) {
     auto holder = engine::GameObject::Create("Panel");
     engine::Handle<Module82Panel> panel = holder->AddComponent<Module82Panel>();
-    panel->slots.resize(Module82Panel::kSlots);
+    for (int32_t i = 0; i < Module82Panel::kSlots; ++i)
+        panel->slots.push_back(ui::UIFactory::AddChildComponent<Module93SlotView>(holder.get(), 0, 0, 0));
+    engine::test::Step();
+    auto ready = [&] {
+        std::vector<bool> flags;
+        for (const auto& slot : panel->slots) flags.push_back(slot->IsReady());
+        return flags;
+    };
     Module82Panel::current = panel.get();
     InstallModule83Services();
     InstallModule82Services();
@@ -106,9 +115,9 @@ TEST_F(HudLinks, TheArrivalMakesTheSkillSlotsReadyAndItsOverlayPointsOpenTheirOv
     // An arrival on a hub map (attachments cleared) and on another map
     // (periodic action stopped) both make slots 1-4 ready; slot 0 stays.
     for (int32_t map : {28100, 28740, 1001}) {
-        panel->ready.assign(Module82Panel::kSlots, false);
+        for (const auto& slot : panel->slots) slot->SetReadyFlag(false);
         arrival.BeforePlacement(map);
-        EXPECT_EQ(panel->ready, (std::vector<bool>{false, true, true, true, true})) << map;
+        EXPECT_EQ(ready(), (std::vector<bool>{false, true, true, true, true})) << map;
     }
 
     arrival.OnNearbyPoint(n::kModule83OverlayPointA, false);
@@ -129,16 +138,16 @@ TEST_F(HudLinks, TheServersSlotListFillsThePanelAndTheSlotsGoOffAndOnAgain) {
     auto holder = engine::GameObject::Create("Panel");
     engine::Handle<Module82Panel> panel = holder->AddComponent<Module82Panel>();
     for (int32_t i = 0; i < Module82Panel::kSlots; ++i)
-        panel->slots.push_back(engine::GameObject::Create("Slot")->AddComponent<ui::IconCell>());
+        panel->slots.push_back(ui::UIFactory::AddChildComponent<Module93SlotView>(holder.get(), 0, 0, 0));
     InstallModule82Services();
     // Without a current panel the list is only kept.
     EffectToggleFlags::UpdateSlots({0, 5, 6, 7, 8});
-    EXPECT_EQ(panel->skillIds[1], 0);
+    EXPECT_EQ(panel->SkillAt(1), -1) << "never filled";
     Module82Panel::current = panel.get();
     EffectToggleFlags::UpdateSlots({0, 11, 12, 13});
     EXPECT_EQ(EffectToggleFlags::Slots.size(), 4u);
     for (int32_t i = 1; i < Module82Panel::kSlots; ++i)
-        EXPECT_EQ(panel->skillIds[i], i < 4 ? 10 + i : 0) << "slot " << i << "; a short list empties the rest";
+        EXPECT_EQ(panel->SkillAt(i), i < 4 ? 10 + i : 0) << "slot " << i << "; a short list empties the rest";
     auto* views = engine::Service<IEffectSlotViews>::Get();
     ASSERT_NE(views, nullptr);
     for (const bool on : {false, true}) {
@@ -220,6 +229,7 @@ TEST_F(HudLinks, TheNameEntryJumpOpensTheWindowForItsItemAndTogglesTheBagAway) {
     // window's check.
     ASSERT_TRUE(window->input && window->input->input);
     EXPECT_EQ(window->input->input->characterLimit, TextEntryWindow::kCharacterLimit);
+    EXPECT_EQ(window->input->overflow, 1) << "the field's one int option";
     ASSERT_TRUE(window->input->input->onValidate);
     EXPECT_EQ(window->input->input->onValidate(u"", 0, u'!'), 0);
     EXPECT_EQ(window->input->input->onValidate(u"", 0, u'a'), u'a');

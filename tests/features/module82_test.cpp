@@ -25,6 +25,7 @@
 #include "../support/FacadeRecorders.h"
 #include "HubTestSupport.h"
 #include "boot/StartupState.h"
+#include "boot/start/VirtualJoystick.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
@@ -132,6 +133,7 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
@@ -148,6 +150,7 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -164,6 +167,7 @@
 #include "uikit/input/UICamera.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/input/UIInputServices.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIInput.h"
@@ -390,17 +394,34 @@ TEST_F(Module82Hud, ThePartsUnderTheAnchorsGoWithTheirController) {
     ASSERT_TRUE(hud_->bottomLeftControl);
     ASSERT_TRUE(hud_->targetSwitch);
     engine::Handle<engine::GameObject> bottomLeft = hud_->bottomLeftControl;
-    engine::Handle<engine::GameObject> pad = hud_->movementPad;
-    ASSERT_TRUE(pad);
     engine::Handle<engine::GameObject> targetSwitch(hud_->targetSwitch->gameObject());
     hud_ = &Module82Controller::Create();
     engine::test::Step();
     EXPECT_FALSE(bottomLeft);
-    EXPECT_FALSE(pad);
     EXPECT_FALSE(targetSwitch);
     ASSERT_TRUE(hud_->bottomLeftControl);
-    // The new controller's control and movement pad.
-    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 2);
+    // The new controller's movement pad is the anchor's only child.
+    EXPECT_EQ(hud_->bottomLeftControl->transform()->parent()->childCount(), 1);
+}
+
+// The bottom-left control is the movement pad: a press on its touch area
+// ends a running action bar, and the pad still takes the press itself.
+TEST_F(Module82Hud, APressOnTheMovementPadEndsARunningAction) {
+    ASSERT_TRUE(hud_->bottomLeftControl);
+    engine::test::Step();
+    auto pad = hud_->bottomLeftControl->GetComponent<boot::VirtualJoystick>();
+    ASSERT_TRUE(pad);
+    // The pad's touch area is its child with a collider.
+    const auto colliders = hud_->bottomLeftControl->GetComponentsInChildren<engine::BoxCollider>();
+    ASSERT_EQ(colliders.size(), 1u);
+    engine::Transform* area = colliders.front()->transform();
+    auto& bar = scene::ActionProgressBar::Instance();
+    bar.running = true;
+    uikit::UIEventRelay::Get(area->gameObject())->onPress(area->gameObject(), true);
+    EXPECT_FALSE(bar.IsRunning());
+    EXPECT_TRUE(pad->pressed);
+    uikit::UIEventRelay::Get(area->gameObject())->onPress(area->gameObject(), false);
+    EXPECT_FALSE(pad->pressed);
 }
 
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
@@ -1491,13 +1512,37 @@ TEST_F(Module82Hud, TheSkillButtonsStandOnTheirArcAndAShortListLeavesTheRestEmpt
         EXPECT_NEAR(p.x, ring[i - 1].x, 0.1) << i;
         EXPECT_NEAR(p.y, ring[i - 1].y, 0.1) << i;
     }
+    // The slot views: the attack button's frame and the ring's, the ring's
+    // icons 65 wide.
+    engine::test::Step();
+    for (int32_t i = 0; i < Module82Panel::kSlots; ++i) {
+        Module93SlotView* slot = panel->slots[i].get();
+        ASSERT_NE(slot, nullptr);
+        EXPECT_EQ(slot->SlotIndex, i);
+        EXPECT_EQ(*slot->FrameSpriteName,
+                  i == 0 ? names::kModule82SidePanelMainSprite : names::kModule82SidePanelRingSprite);
+        EXPECT_EQ(slot->IconSize, i == 0 ? 0 : 65);
+        EXPECT_EQ(slot->transform()->localPosition().z, -10);
+    }
+    EXPECT_EQ(panel->slots[0]->gameObject()->GetComponent<uikit::UIPressScale>()->duration, 0.3f);
+    auto skills = [&] {
+        std::vector<int32_t> ids;
+        for (const auto& slot : panel->slots) ids.push_back(slot->SkillId);
+        return ids;
+    };
+    auto flags = [&](bool (Module93SlotView::*flag)() const) {
+        std::vector<bool> on;
+        for (const auto& slot : panel->slots) on.push_back(((*slot).*flag)());
+        return on;
+    };
+    const int32_t attack = panel->SkillAt(0);
     panel->FillSlots({900, 11, 12});
-    EXPECT_EQ(panel->skillIds, (std::vector<int32_t>{0, 11, 12, 0, 0}));
+    EXPECT_EQ(skills(), (std::vector<int32_t>{attack, 11, 12, 0, 0}));
     panel->OnSkillUsed(11);
-    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, false, true, false, false}));
-    EXPECT_TRUE(panel->cooling[1]);
+    EXPECT_EQ(flags(&Module93SlotView::IsDimmed), (std::vector<bool>{attack >= 1, false, true, false, false}));
+    EXPECT_FALSE(panel->slots[1]->IsReady()) << "cooling";
     panel->SetReadyAll(false);
-    EXPECT_EQ(panel->ready, (std::vector<bool>{true, false, false, false, false}));
+    EXPECT_EQ(flags(&Module93SlotView::IsReady), (std::vector<bool>{attack >= 1, false, false, false, false}));
     // The value icon is made once.
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(3)));
     Notify(hudnote::kSidePanelValue, engine::Value(int32_t(4)));
@@ -1566,15 +1611,14 @@ TEST_F(Module82Hud, TheSkillDataReadsTheOwnCharacterAndDrivesTheSkillButtons) {
     // object is the flight target of the new-skill popup.
     Module82Panel* panel = hud_->sidePanel.get();
     ASSERT_EQ(Module82Panel::current, panel);
-    EXPECT_EQ(panel->skillIds[0], 31) << "the attack button";
+    EXPECT_EQ(panel->SkillAt(0), 31) << "the attack button";
+    engine::test::Step();
     hooks->FillMainBar(*Module93Data::Slots);
-    EXPECT_EQ(panel->skillIds, (std::vector<int32_t>{31, 1002, 1001, 0, 0}));
-    ASSERT_EQ(panel->skillIcons.size(), 5u);
-    EXPECT_FALSE(panel->skillIcons[0]) << "the attack button keeps its own look";
-    EXPECT_TRUE(panel->skillIcons[1]->gameObject()->activeSelf());
-    EXPECT_EQ(panel->skillIcons[1]->GetSpritePath(), Module93SlotView::SkillIconPath(1002));
-    EXPECT_TRUE(panel->skillIcons[2]->gameObject()->activeSelf());
-    EXPECT_FALSE(panel->skillIcons[3]->gameObject()->activeSelf());
+    for (int32_t i = 0; i < Module82Panel::kSlots; ++i)
+        EXPECT_EQ(panel->SkillAt(i), (std::vector<int32_t>{31, 1002, 1001, 0, 0})[size_t(i)]) << i;
+    ASSERT_TRUE(panel->slots[1]->Icon);
+    EXPECT_EQ(panel->slots[1]->Icon->GetSpritePath(), Module93SlotView::SkillIconPath(1002));
+    EXPECT_EQ(panel->slots[0]->Icon->GetSpritePath(), Module93SlotView::SkillIconPath(31));
     EXPECT_EQ(hooks->MainBarSlot(2), panel->slots[2]->gameObject());
     EXPECT_EQ(hooks->MainBarSlot(5), nullptr);
 
@@ -2287,39 +2331,49 @@ TEST_F(Module82Hud, ASkillsCooldownCountsDownOnItsButtonAndTheOthersShareIt) {
                                                          framework::Json::Deserialize(R"({"501": {"cooldown": 2.5}})"));
     Module82Panel* panel = hud_->sidePanel.get();
     ASSERT_EQ(Module82Panel::current, panel);
+    engine::test::Step();
     panel->FillSlots({0, 501, 502, 0, 0});
     auto text = [&](int i) {
-        return panel->slots[i]->textLabel ? panel->slots[i]->textLabel->GetText() : std::string();
+        return panel->slots[i]->CooldownLabel ? panel->slots[i]->CooldownLabel->GetText() : std::string();
     };
+    auto dimmed = [&] {
+        std::vector<bool> on;
+        for (const auto& slot : panel->slots) on.push_back(slot->IsDimmed());
+        return on;
+    };
+    const bool attack = panel->SkillAt(0) >= 1;
 
     panel->OnSkillUsed(501);
-    EXPECT_FALSE(panel->ready[1]);
-    EXPECT_EQ(text(1), "3");
-    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, false, true, false, false}));
+    EXPECT_FALSE(panel->slots[1]->IsReady());
+    EXPECT_EQ(text(1), "2") << "2.5 s shown whole";
+    EXPECT_EQ(dimmed(), (std::vector<bool>{attack, false, true, false, false}));
+    // The slot counts on the main channel's ticks.
     engine::test::StepFor(1.0);
+    framework::EventChannels::TickAll();
     EXPECT_EQ(text(1), "2");
     engine::test::StepFor(1.6);
-    EXPECT_TRUE(panel->ready[1]);
-    EXPECT_FALSE(panel->cooling[1]);
-    EXPECT_EQ(text(1), "");
+    framework::EventChannels::TickAll();
+    EXPECT_TRUE(panel->slots[1]->IsReady());
     // The attack skill's id starts no cooldown of its own; the skill
     // buttons still share it.
     panel->SetSharedCooldown(0, false);
     panel->OnSkillUsed(0);
-    EXPECT_FALSE(panel->cooling[1] || panel->cooling[2]);
-    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{false, true, true, false, false}));
+    EXPECT_TRUE(panel->slots[1]->IsReady() && panel->slots[2]->IsReady());
+    EXPECT_EQ(dimmed(), (std::vector<bool>{attack, true, true, false, false}));
+    panel->SetSharedCooldown(0, false);
 
     // What the skills cost greys them; a skill without a record stays.
     Module93Skill dear;
     dear.Cost = 50;
     Module93Data::PutSkill(501, dear);
     panel->RefreshUsable(false, 20);
-    EXPECT_EQ(panel->disabled, (std::vector<bool>{false, true, false, false, false}));
+    EXPECT_TRUE(panel->slots[1]->IsGreyed());
+    EXPECT_FALSE(panel->slots[2]->IsGreyed());
     panel->RefreshUsable(false, 50);
-    EXPECT_FALSE(panel->disabled[1]);
+    EXPECT_FALSE(panel->slots[1]->IsGreyed());
     panel->RefreshUsable(false, 0);
     panel->RefreshUsable(true, 0);
-    EXPECT_FALSE(panel->disabled[1]);
+    EXPECT_FALSE(panel->slots[1]->IsGreyed());
     // A tap without the own character does nothing.
     panel->OnSkillClick(panel->slots[1]->gameObject());
     Module93Data::ResetForTests();
@@ -2334,16 +2388,23 @@ TEST_F(Module82Hud, TheScenesEndOfTheSharedCooldownReachesTheCurrentPanel) {
     auto* screen = engine::Service<scene::IMainScreenPanel>::Get();
     ASSERT_NE(screen, nullptr);
     Module82Panel* panel = hud_->sidePanel.get();
+    engine::test::Step();
     panel->FillSlots({0, 501, 502, 0, 503});
-    panel->sharedCooldown = {true, true, true, true, true};
+    auto dimmed = [&] {
+        std::vector<bool> on;
+        for (const auto& slot : panel->slots) on.push_back(slot->IsDimmed());
+        return on;
+    };
+    for (const auto& slot : panel->slots) slot->Dimmed = true;
     screen->SetSharedCooldown(0, false);
-    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{true, false, false, true, false}));
+    const bool attack = panel->SkillAt(0) < 1;  // an empty attack slot keeps its flag
+    EXPECT_EQ(dimmed(), (std::vector<bool>{attack, false, false, true, false}));
     screen->SetSharedCooldown(502, true);
-    EXPECT_EQ(panel->sharedCooldown, (std::vector<bool>{true, true, false, true, true}));
+    EXPECT_EQ(dimmed(), (std::vector<bool>{true, true, false, true, true}));
     // Without a panel nothing is reached.
     Module82Panel::current = nullptr;
     screen->SetSharedCooldown(0, false);
-    EXPECT_TRUE(panel->sharedCooldown[1]);
+    EXPECT_TRUE(panel->slots[1]->IsDimmed());
     Module82Panel::current = panel;
 }
 
@@ -3403,6 +3464,24 @@ TEST_F(Module82Hud, TheDisplayModeFollowsTheFirstDisplayOptionSet) {
     filter.Reset();
 }
 
+// The menu's build asks for Module16's state and rewards, then for its own
+// state; each built entry keeps its table row.
+TEST_F(Module82Hud, TheMenuAsksModule16ThenItsOwnStateAndItsEntriesKeepTheirRows) {
+    support::NotificationRecorder sent({Module16Notes::RequestState.Name(), Module16Notes::RequestRewards.Name(),
+                                        Module82Note::RequestMenuState.Name()});
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
+    EXPECT_EQ(sent.Names(),
+              (std::vector<std::string>{Module16Notes::RequestState.Name(), Module16Notes::RequestRewards.Name(),
+                                        Module82Note::RequestMenuState.Name()}));
+    ui::IconCell* entry = hud_->featureMenu->FindEntry("Module78Window");
+    ASSERT_NE(entry, nullptr);
+    const auto* row = uikit::UIEventRelay::Get(entry->gameObject())->userData.TryAs<Module82MenuRow>();
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->name, "Module78Window");
+    EXPECT_EQ(row->kind, 4);
+}
+
 TEST_F(Module82Hud, TheMenuCounterShowsANonZeroValueAndKeepsTheMarkedCellHidden) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     ASSERT_NE(menu->counter.get(), nullptr);
@@ -3414,7 +3493,10 @@ TEST_F(Module82Hud, TheMenuCounterShowsANonZeroValueAndKeepsTheMarkedCellHidden)
     record.value = 7;
     Notify(hudnote::kMenuCounter, engine::Value(record));
     EXPECT_TRUE(menu->counter->gameObject()->activeSelf());
-    EXPECT_EQ(menu->counter->GetText(), "7");
+    EXPECT_EQ(menu->counter->gameObject()->name(), std::string(names::kModule82CounterName));
+    ASSERT_NE(menu->counter->label(), nullptr);
+    EXPECT_TRUE(menu->counter->label()->gameObject()->activeSelf());
+    EXPECT_EQ(menu->counter->label()->GetText(), "7");
     EXPECT_FALSE(menu->markedCell->gameObject()->activeSelf()) << "the counter keeps the marked cell hidden";
     Notify(hudnote::kMarkedCell, engine::Value(true));
     EXPECT_FALSE(menu->markedCell->gameObject()->activeSelf());
@@ -3483,6 +3565,51 @@ TEST_F(Module82Hud, TheTabPanelShowsAtItsRowOrFarBelowAtOnce) {
     own->MapId = 40005;
     tabs->SetShown(true);
     EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(567, 100, 0));
+}
+
+// The tab buttons carry their own sprites (their words are on them); only
+// tab four and tab five have a caption label, tab five no sprite to see,
+// and the sixth waits hidden.
+TEST_F(Module82Hud, TheTabsCarryTheirOwnSpritesAndOnlyTwoHaveCaptions) {
+    // The development skin holds the tab sprites.
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas);
+    ui::UIAssets::SetAtlasA(atlas.get());
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
+    Module82Ui* tabs = hud_->ui.get();
+    struct Case {
+        uikit::UIAtlasSprite* button;
+        const char* sprite;
+        float x;
+        int captions;
+        bool active;
+    };
+    const Case cases[] = {{tabs->tab[0].get(), names::kModule82TabSpriteA, 38, 0, true},
+                          {tabs->tab[2].get(), names::kModule82TabSpriteB, 113, 0, true},
+                          {tabs->tab[3].get(), names::kModule82TabSpriteC, 190, 0, true},
+                          {tabs->tab[1].get(), names::kModule82TabSpriteD, 38, 1, true},
+                          {tabs->tab2b.get(), names::kModule82TabSpriteB, 113, 1, true},
+                          {tabs->tab[4].get(), names::kModule82TabSpriteB, 113, 0, false},
+                          {tabs->slideButton.get(), names::kModule82EndSprite, 252, 0, true}};
+    for (const Case& c : cases) {
+        ASSERT_NE(c.button, nullptr) << c.sprite;
+        EXPECT_EQ(c.button->GetSpriteName(), c.sprite);
+        EXPECT_EQ(c.button->gameObject()->activeSelf(), c.active) << c.sprite;
+        EXPECT_EQ(int(c.button->GetComponentsInChildren<uikit::UILabel>().size()), c.captions) << c.sprite;
+    }
+    EXPECT_EQ(tabs->tab[1]->GetWidth(), 75);
+    EXPECT_EQ(tabs->tab[1]->GetHeight(), 34);
+    EXPECT_EQ(tabs->tab2b->GetWidth(), 0);
+    auto caption = tabs->tab[1]->GetComponentsInChildren<uikit::UILabel>().front();
+    EXPECT_EQ(caption->GetText(), "");
+    EXPECT_EQ(caption->transform()->localPosition().x, -18);
+    // The sprites' own sizes.
+    EXPECT_EQ(tabs->tab[0]->GetWidth(), 70);
+    EXPECT_EQ(tabs->slideButton->GetWidth(), 28);
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
+    ui::UIAssets::SetAtlasA(nullptr);
 }
 
 TEST_F(Module82Hud, TheTargetSwitchSelectsTheScenesNextCandidate) {

@@ -331,7 +331,7 @@ TEST_F(Windows, ASwitchableWindowClosesTheOneShownBeforeIt) {
     EXPECT_EQ(request->windowName, "SwitchA");
     EXPECT_EQ(request->openArgument, -1);
     EXPECT_EQ(request->mode, 2) << "close only";
-    EXPECT_EQ(ui::GameGlobals::LastSwitchedName, "SwitchA");
+    EXPECT_EQ(ui::GameGlobals::ViewNameThree, "SwitchA");
     ui::GameGlobals::FeatureWindows = saved;
 }
 

@@ -2843,6 +2843,17 @@ def build_feature_assets(out, bundletool):
         ([sprite(names["kModule82NameWindowBackground"], "frame", 489, 388, (64, 52, 40, 245), (38, 30, 24, 245),
                  (210, 176, 100, 255), radius=14)],
          512, 512, names["kModule82UiAssetKind"], names["kModule82NameWindowBundle"]),
+        # Module82's notice window: its frame and state marks, the panel
+        # under its texts and the item picture.
+        ([sprite(names["kModule82NoticePanelSprite"], "frame", 532, 265, (50, 56, 74, 235), (30, 34, 48, 235),
+                 (150, 130, 90, 255), radius=12),
+          sprite(names["kModule82NoticeIconSprite"], "icon", 223, 223, (200, 150, 60, 255), (255, 240, 200, 255)),
+          sprite(names["kModule82NoticeFrameSprite"], "frame", 300, 44, (150, 92, 40, 255), (104, 58, 24, 255),
+                 (232, 200, 120, 255), radius=10),
+          sprite(names["kModule82NoticeStateSpriteA"], "star", 48, 48, (240, 200, 60, 255), (255, 250, 200, 255)),
+          sprite(names["kModule82NoticeStateSpriteB"], "check", 48, 48, (90, 150, 80, 255), (255, 255, 255, 255),
+                 (40, 80, 36, 255), ticked=True)],
+         1024, 512, names["kModule82UiAssetKind"], names["kModule82NoticeBundle"]),
         # Module42's decoration beside its list, shown 452 x 386.
         ([sprite(names["kModule42DecorationName"], "frame", 452, 386, (70, 90, 80, 255), (36, 48, 44, 255),
                  (196, 164, 96, 255), radius=16)],
@@ -3275,6 +3286,15 @@ def build_feature_bundles(src, out, bundletool):
     pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10,
                  "thickness": 3, "edge": [150, 110, 220, 255]}], folder, names["kModule93Kind2FrameSprite"], out,
                bundletool, 96, 96)
+    # Module82's side panel: the frames of its attack button and of its four
+    # skill buttons, slot views of this folder.
+    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 110, "height": 110, "radius": 55,
+                 "thickness": 4, "edge": [232, 200, 120, 255]}], folder, names["kModule82SidePanelMainSprite"], out,
+               bundletool, 128, 128)
+    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 80, "height": 80, "radius": 40,
+                 "thickness": 3, "edge": [196, 164, 96, 255]}], folder, names["kModule82SidePanelRingSprite"], out,
+               bundletool, 96, 96)
+    count += 2
     # The marks of a skill's kind: gold for the band-100 skills, silver for
     # the rest, violet for kind 2.
     for key, colour in (("kModule93KindMarkA", [220, 170, 60, 255]), ("kModule93KindMarkB", [170, 180, 190, 255]),

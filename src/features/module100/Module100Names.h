@@ -124,8 +124,5 @@ inline constexpr const char* kModule78ShortcutName = "Module78Shortcuts";
 inline constexpr const char* kModule98LevelIdKey = "levelId";
 inline constexpr const char* kModule98LevelValueKey = "value";
 inline constexpr const char* kModule98CellName = "Module98LevelCell";
-// ---- Module82's battle bar, notice window, name entry window and map panels
-inline constexpr const char* kModule82NoticeCloseSprite = "dev_close";
-inline constexpr const char* kModule82NoticeActionSprite = "dev_button";
 
 }  // namespace features::names

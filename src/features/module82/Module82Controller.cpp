@@ -199,7 +199,6 @@ Module82Controller::~Module82Controller() {
     if (topRightWidget) engine::Object::Destroy(topRightWidget->gameObject());
     if (targetSwitch) engine::Object::Destroy(targetSwitch->gameObject());
     if (bottomLeftControl) engine::Object::Destroy(bottomLeftControl.get());
-    if (movementPad) engine::Object::Destroy(movementPad.get());
     RemoveLabel(shortNoticeLabel);
     RemoveLabel(lockedLabel);
 }
@@ -268,12 +267,11 @@ void Module82Controller::BuildParts() {
     bottomInfo->SetCoordinates(int32_t(bc.x) - 100, int32_t(bc.y) + 110, 0);
 
     if (BottomLeftAnchor) {
-        bottomLeftControl = UIFactory::AddChildAt(BottomLeftAnchor.get(), 0, 0, 0);
-        uikit::UIEventRelay::Get(bottomLeftControl.get())->onPress =
-            uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
-        // The movement pad, measured from the screen's bottom-left corner.
-        movementPad =
-            UIFactory::AddChildComponent<boot::VirtualJoystick>(BottomLeftAnchor.get(), 0, 0, 0)->gameObject();
+        // The movement pad: a press on its touch area also ends a running
+        // action, so walking off breaks a gathering or a cast.
+        auto pad = UIFactory::AddChildComponent<boot::VirtualJoystick>(BottomLeftAnchor.get(), 0, 0, 0);
+        pad->extraPressHandler = uikit::UIBoolEventHandler::Callback(&Module82Controller::OnBottomLeftPress);
+        bottomLeftControl = pad->gameObject();
     }
 
     entryRow = Part<Module82EntryRow>(r, n::kModule82EntryRowName, 0, 0, 0);

@@ -202,9 +202,9 @@ public:
     // tab panel below its pages.
     engine::Handle<engine::GameObject> questTracker;
     static constexpr engine::Vector3 kQuestTrackerAt{95, -265, 0};
+    // The movement pad's object (boot::VirtualJoystick) under the bottom-left
+    // anchor; its press also ends a running action.
     engine::Handle<engine::GameObject> bottomLeftControl;
-    // The movement pad (boot::VirtualJoystick) under the bottom-left anchor.
-    engine::Handle<engine::GameObject> movementPad;
     // Module33's member panel (none without the module), left of the top
     // centre.
     engine::Handle<engine::GameObject> module33Hud;

@@ -174,7 +174,7 @@ constexpr float kToggleX = -13, kToggleY = -42;
 constexpr int32_t kToggleSize = 60;
 constexpr float kAutoX = 23, kAutoY = -340;
 // ---- the tab panel
-constexpr int32_t kTabW = 70, kTabH = 32, kTabStep = 72, kTabFirstX = 42;
+constexpr int32_t kTabH = 32, kTabStep = 72, kTabFirstX = 42;
 constexpr int32_t kContentW = 290, kContentH = 160;
 constexpr int32_t kQuestListDepth = 50;  // below the tab row's middle
 constexpr int32_t kTabPanelDepth = 4;
@@ -184,7 +184,7 @@ constexpr float kShownY = 100, kShownYMap40006 = 175, kHiddenY = -1000;
 constexpr float kRowUpY = -219, kRowDownY = -410;
 constexpr int32_t kRowCellY = 50;
 // ---- the side panel: the main slot and its ring
-constexpr int32_t kMainSlotSize = 80, kRingSlotSize = 56;
+constexpr int32_t kRingSlotSize = 65;
 constexpr float kMainSlotPressSeconds = 0.3f;
 constexpr float kPanelSlideDx = 300, kPanelSlideDy = -250;
 // The menu counter stands this far left of the scaled button.
@@ -787,11 +787,8 @@ void Module82FeatureMenu::Build() {
                                   GameGlobals::kScaledButtonAtlas, true);
     if (toggleCell) toggleCell->SetSize(kToggleSize, kToggleSize);
     if (!counter) {
-        counter = Label(root, 0, 0, 60, 30, 20, 4);
-        if (counter) {
-            counter->gameObject()->SetName(n::kModule82CounterName);
-            counter->gameObject()->SetActive(false);
-        }
+        counter = UIFactory::AddChildComponent<MenuCounterWidget>(root, 0, 0, 0);
+        counter->gameObject()->SetName(n::kModule82CounterName);
     }
     scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
                                                    n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
@@ -818,6 +815,9 @@ void Module82FeatureMenu::Build() {
     BuildGroups();
     ready = true;
     Refresh(UpdateMapFlag());
+    // Module16's state and rewards, then the menu's own state.
+    framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestState);
+    framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
     framework::Send(framework::AppFacade::Instance(), Module82Note::RequestMenuState);
 }
 
@@ -854,7 +854,11 @@ void Module82FeatureMenu::BuildEntries() {
         if (level < row.level) continue;
         if (row.kind != 1 && row.kind != 4) continue;
         if (FindEntry(row.name)) continue;
-        if (ui::IconCell* cell = CreateEntry(row.name, row.kind == 1 ? 1 : 2)) cell->SetDepth(2);
+        if (ui::IconCell* cell = CreateEntry(row.name, row.kind == 1 ? 1 : 2)) {
+            cell->SetDepth(2);
+            // The built entry keeps its table row.
+            uikit::UIEventRelay::Get(cell->gameObject())->userData = engine::Value(row);
+        }
     }
     RequestLayout();
 }
@@ -1379,7 +1383,7 @@ void Module82FeatureMenu::ApplyDisplayMode() {
 void Module82FeatureMenu::SetCounterValue(const scene::TextItem* record) {
     const int32_t v = record ? record->value : 0;
     counting = v != 0;
-    if (counting && counter) counter->SetText(std::to_string(v));
+    if (counting && counter) counter->SetValue(v, true);
     SetCounterLayout(counting);
     ShowMarkedCell(markedShown, false);
 }
@@ -1745,40 +1749,35 @@ void Module82Ui::Build() {
     } else {
         engine::Debug::Log("Module82Ui: no Module97, no party page");
     }
-    const char* captions[kTabs] = {n::kModule82TextTabOne, n::kModule82TextTabTwo, n::kModule82TextTabThree,
-                                   n::kModule82TextTabFour, n::kModule82TextTabTwo};
     // The panel draws over the main screen's lower parts.
     if (!root->GetComponent<uikit::UIRenderPanel>()) root->AddComponent<uikit::UIRenderPanel>()->SetDepth(4);
-    const float tabX[kTabs] = {38, 38, 113, 190, 113};
-    for (int32_t i = 0; i < kTabs; ++i) {
-        // Tab 1 is a little larger and carries an empty label, as the second
-        // tab-2 button does.
-        const bool wide = i == 1;
-        tab[i] = Sprite(root, n::kModule82TabSprite, tabX[i], 0, wide ? 75 : kTabW, wide ? 34 : kTabH, 2,
-                        uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
-        if (!tab[i]) continue;
-        tab[i]->gameObject()->SetName("Module82Tab" + std::to_string(i));
-        if (wide) {
-            Label(tab[i]->gameObject(), -18, 0, 100, 30, 20, 3);
-            continue;
-        }
-        if (auto caption = Label(tab[i]->gameObject(), 0, 0, kTabW, kTabH, 18, 4)) {
-            caption->SetText(Text(captions[i]));
-            caption->SetDepth(3);
-        }
-    }
+    const auto tap = uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap);
+    auto button = [&](const char* look, float atX, const char* objectName) {
+        auto b = UIFactory::CreateButton(root, look, atX, 0, tap);
+        if (b) b->gameObject()->SetName(objectName);
+        return b;
+    };
+    // Tab ids 0-3 are the tabs one, four, two and three: the tab sets of
+    // the maps name them so. Their sprites carry their words.
+    tab[0] = button(n::kModule82TabSpriteA, 38, "Module82Tab0");
+    tab[2] = button(n::kModule82TabSpriteB, 113, "Module82Tab2");
+    tab[3] = button(n::kModule82TabSpriteC, 190, "Module82Tab3");
+    tab[1] = button(n::kModule82TabSpriteD, 38, "Module82Tab1");
+    tab2b = button(n::kModule82TabSpriteB, 113, "Module82Tab2b");
+    for (int32_t i : {0, 2, 3, 1})
+        if (tab[i]) tab[i]->SetDepth(2);
+    if (tab2b) tab2b->SetDepth(2);
+    // Tab four and tab five are 75 x 34; tab five then has no sprite to
+    // see, only its caption label.
+    for (auto* wide : {&tab[1], &tab2b})
+        if (*wide) (*wide)->SetDimensions(75, 34);
+    if (tab2b) tab2b->SetDimensions(0, 0);
+    tab[4] = button(n::kModule82TabSpriteB, 113, "Module82Tab4");
     if (tab[4]) tab[4]->gameObject()->SetActive(false);
-    // The second tab-2 button: no sprite to see, an empty label.
-    tab2b = Sprite(root, n::kModule82TabSprite, 113, 0, 75, 34, 2,
-                   uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnTabTap));
-    if (tab2b) {
-        tab2b->SetDimensions(0, 0);
-        tab2b->gameObject()->SetName("Module82Tab2b");
-        Label(tab2b->gameObject(), -18, 0, 100, 30, 20, 3);
-    }
-    slideButton = Sprite(root, n::kModule82SlideOutSprite, kSlideOutX, 0, 28, 28, 2,
-                         uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
-    if (slideButton) slideButton->transform()->SetLocalPosition(Vector3(kSlideOutX, 0, 0));
+    for (auto* captioned : {&tab[1], &tab2b})
+        if (*captioned) UIFactory::CreateLabel((*captioned)->gameObject(), "", -18, 0, 100, 30, 20);
+    slideButton = UIFactory::CreateButton(root, n::kModule82EndSprite, kSlideOutX, 0,
+                                          uikit::UIObjectEventHandler::Callback(this, &Module82Ui::OnSlideTap));
     // The content holder at the root's origin: the map panels and the quest
     // list below the tab row.
     pageA = UIFactory::AddChildAt(root, 0, 0, 0);
@@ -2079,31 +2078,23 @@ Vector3 Module82Panel::SlotPosition(int32_t index) {
 void Module82Panel::Build() {
     current = this;
     for (int32_t i = 0; i < kSlots; ++i) {
-        const int32_t size = i == 0 ? kMainSlotSize : kRingSlotSize;
-        const Vector3 at = SlotPosition(i);
-        const char* sprite = i == 0 ? n::kModule82SidePanelMainSprite : n::kModule82SidePanelRingSprite;
-        auto cell = GameGlobals::CreateScaledButton(gameObject(), "Module82Slot" + std::to_string(i), sprite, sprite,
-                                                    "", size, size, int32_t(at.x), int32_t(at.y), true);
-        if (cell) {
-            cell->SetPosition(at.x, at.y, at.z);
-            cell->clickHandler = i == 0 ? uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnAttackClick)
-                                        : uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSkillClick);
+        auto slot = UIFactory::AddChildComponent<Module93SlotView>(gameObject(), 0, 0, -10);
+        slot->transform()->SetLocalPosition(SlotPosition(i));
+        slot->SlotIndex = i;
+        if (i == 0) {
+            // The attack button: the basic attack of the own character's class.
+            slot->SkillId = framework::DataManager::Instance().GetClassEntry();
+            slot->FrameSpriteName = n::kModule82SidePanelMainSprite;
+            slot->PressCallback = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnAttackClick);
             // The main slot answers a press more slowly than the ring.
-            if (i == 0)
-                if (auto press = cell->gameObject()->GetComponent<uikit::UIPressScale>())
-                    press->duration = kMainSlotPressSeconds;
+            slot->gameObject()->AddComponent<uikit::UIPressScale>()->duration = kMainSlotPressSeconds;
+        } else {
+            slot->FrameSpriteName = n::kModule82SidePanelRingSprite;
+            slot->IconSize = kRingSlotSize;
+            slot->PressCallback = uikit::UIObjectEventHandler::Callback(this, &Module82Panel::OnSkillClick);
         }
-        slots.push_back(cell);
-        engine::Handle<ui::GameSprite> icon;
-        if (cell && i > 0) {
-            icon = UIFactory::CreateSprite(cell->gameObject(), "", 0, 0, -1, kSkillIconSize, kSkillIconSize);
-            icon->SetDepth(cell->depth + 2);
-            icon->gameObject()->SetActive(false);
-        }
-        skillIcons.push_back(icon);
+        slots.push_back(slot);
     }
-    // The attack button: the basic attack of the own character's class.
-    skillIds[0] = framework::DataManager::Instance().GetClassEntry();
 }
 
 void Module82Panel::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
@@ -2121,23 +2112,17 @@ void Module82Panel::Slide(bool shown) {
 }
 
 void Module82Panel::SetReadyAll(bool value) {
-    for (int32_t i = 1; i < kSlots; ++i) {
-        ready[i] = value;
-        if (slots[i]) slots[i]->SetIconDim(!value);
-    }
+    for (int32_t i = 1; i < kSlots; ++i)
+        if (slots[i]) slots[i]->SetReady(value);
 }
 
 void Module82Panel::FillSlots(const std::vector<int32_t>& ids) {
-    for (int32_t i = 1; i < kSlots; ++i) {
-        skillIds[i] = i < int32_t(ids.size()) ? ids[i] : 0;
-        const engine::Handle<ui::GameSprite> icon = i < int32_t(skillIcons.size()) ? skillIcons[i] : nullptr;
-        if (!icon) continue;
-        if (skillIds[i] >= 1) {
-            icon->SetSpriteName(Module93SlotView::SkillIconPath(skillIds[i]));
-            icon->SetSize(kSkillIconSize, kSkillIconSize);
-        }
-        icon->gameObject()->SetActive(skillIds[i] >= 1);
-    }
+    for (int32_t i = 1; i < kSlots; ++i)
+        if (slots[i]) slots[i]->SetData(i < int32_t(ids.size()) ? ids[i] : 0);
+}
+
+int32_t Module82Panel::SkillAt(int32_t index) const {
+    return index >= 0 && index < int32_t(slots.size()) && slots[index] ? slots[index]->SkillId : 0;
 }
 
 void Module82Panel::SetSlotsEnabled(bool enabled) {
@@ -2147,64 +2132,36 @@ void Module82Panel::SetSlotsEnabled(bool enabled) {
 
 int32_t Module82Panel::FindSlot(int32_t skillId) const {
     for (int32_t i = 0; i < kSlots; ++i)
-        if (skillIds[i] == skillId) return i;
+        if (slots[i] && slots[i]->SkillId == skillId) return i;
     return -1;
 }
 
 void Module82Panel::OnSkillUsed(int32_t skillId) {
     for (int32_t i = 1; i < kSlots; ++i)
-        if (skillIds[i] == skillId) {
+        if (slots[i] && slots[i]->SkillId == skillId) {
             float seconds = 0;
             if (const framework::JsonValue* table = Module93Table::Get())
                 seconds = ui::ConfigPath::GetFloat(table, std::to_string(skillId) + kCooldownSuffix);
-            cooling[i] = true;
-            ready[i] = false;
-            cooldownEnd[i] = engine::Time::realtimeSinceStartup() + seconds;
-            shownSeconds[i] = int32_t(std::ceil(seconds));
-            if (slots[i] && shownSeconds[i] > 0) slots[i]->SetText(std::to_string(shownSeconds[i]), false);
+            slots[i]->StartCooldown(seconds);
             break;
         }
     SetSharedCooldown(skillId, true);
 }
 
-void Module82Panel::Update() { TickCooldowns(engine::Time::realtimeSinceStartup()); }
-
-void Module82Panel::TickCooldowns(float now) {
-    for (int32_t i = 1; i < kSlots; ++i) {
-        if (!cooling[i]) continue;
-        const float remaining = cooldownEnd[i] - now;
-        if (remaining > 0) {
-            const int32_t seconds = int32_t(std::ceil(remaining));
-            if (seconds != shownSeconds[i] && slots[i]) slots[i]->SetText(std::to_string(seconds), false);
-            shownSeconds[i] = seconds;
+void Module82Panel::RefreshUsable(bool allUsable, int32_t value) {
+    for (const auto& slot : slots) {
+        if (!slot || slot->SkillId < 1) continue;
+        if (allUsable) {
+            slot->SetGreyed(false);
             continue;
         }
-        cooling[i] = false;
-        ready[i] = true;
-        shownSeconds[i] = 0;
-        if (slots[i]) slots[i]->SetText("", false);
-        Module93Data::SetCoolingDown(skillIds[i], false);
+        auto skill = Module93Data::Skills.find(slot->SkillId);
+        if (skill != Module93Data::Skills.end()) slot->SetGreyed(skill->second.Cost > value);
     }
 }
 
-void Module82Panel::RefreshUsable(bool allUsable, int32_t value) {
-    for (int32_t i = 0; i < kSlots; ++i) {
-        if (skillIds[i] < 1) continue;
-        if (allUsable) {
-            disabled[i] = false;
-        } else {
-            auto skill = Module93Data::Skills.find(skillIds[i]);
-            if (skill == Module93Data::Skills.end()) continue;
-            disabled[i] = skill->second.Cost > value;
-        }
-        if (slots[i]) slots[i]->SetIconDim(disabled[i] || !ready[i]);
-    }
-}
-
-int32_t Module82Panel::SlotOf(engine::GameObject* clicked) const {
-    for (int32_t i = 0; i < kSlots; ++i)
-        if (clicked && slots[i] && slots[i]->gameObject() == clicked) return i;
-    return -1;
+Module93SlotView* Module82Panel::SlotViewOf(engine::GameObject* clicked) {
+    return clicked ? clicked->GetComponent<Module93SlotView>().get() : nullptr;
 }
 
 namespace {
@@ -2218,25 +2175,25 @@ ui::IAutoPlayScene* Navigator() {
 void Module82Panel::OnSkillClick(engine::GameObject* clicked) {
     auto* host = engine::Service<scene::IMainSceneHost>::Find();
     if (!scene::ExistingOwnEntity() || (host && host->ActionBlocked())) return;
-    const int32_t i = SlotOf(clicked);
-    if (i < 1 || !ready[i] || cooling[i]) return;
-    if (disabled[i]) {
+    Module93SlotView* slot = SlotViewOf(clicked);
+    if (!slot || !slot->IsReady()) return;
+    if (slot->IsGreyed()) {
         ui::NoticeManager::Instance().Show(framework::TextTable::GetTextById(kCannotUseTextId));
         return;
     }
-    if (sharedCooldown[i]) return;
+    if (slot->IsDimmed()) return;
     HideHintIfShown();
     ui::IAutoPlayScene* navigator = Navigator();
     if (!navigator) return;
     if (engine::Time::realtimeSinceStartup() - navigator->LastActionRequestTime() < navigator->MinActionInterval())
         return;
-    navigator->NavigateToEntity(skillIds[i]);
+    navigator->NavigateToEntity(slot->SkillId);
 }
 
 void Module82Panel::OnAttackClick(engine::GameObject* clicked) {
-    const int32_t i = SlotOf(clicked);
-    if (i != 0 || !ready[0]) return;
-    if (ui::IAutoPlayScene* navigator = Navigator()) navigator->NavigateToEntity(skillIds[0]);
+    Module93SlotView* slot = SlotViewOf(clicked);
+    if (!slot || !slot->IsReady()) return;
+    if (ui::IAutoPlayScene* navigator = Navigator()) navigator->NavigateToEntity(SkillAt(0));
     HideHintIfShown();
 }
 
@@ -2308,7 +2265,7 @@ void Module82Panel::EndGuideHint() {
     if (GuideSession::targetItem) {
         if (hint) hint->gameObject()->SetActive(false);
         // The attack button's guide starts again.
-        if (*GuideSession::targetItem == std::to_string(skillIds[0]))
+        if (*GuideSession::targetItem == std::to_string(SkillAt(0)))
             framework::EventChannels::GetTimer(framework::kMainChannelName)
                 ->Add(2, 1, framework::ChannelListener(this, &Module82Panel::StartGuide));
         return;
@@ -2325,12 +2282,8 @@ void Module82Panel::HideHintIfShown() {
 }
 
 void Module82Panel::SetSharedCooldown(int32_t skipId, bool on) {
-    for (int32_t i = 0; i < kSlots; ++i) {
-        if (skillIds[i] == skipId || skillIds[i] < 1) continue;
-        sharedCooldown[i] = on;
-        // A slot in the shared cooldown shows dimmed.
-        if (slots[i]) slots[i]->SetIconDim(on || disabled[i] || !ready[i]);
-    }
+    for (const auto& slot : slots)
+        if (slot && slot->SkillId != skipId && slot->SkillId >= 1) slot->SetDimmed(on);
 }
 
 void Module82Panel::ShowValueIcon(int32_t value) {

@@ -20,7 +20,9 @@
 #include "engine/core/Math.h"
 #include "engine/core/Value.h"
 #include "features/module82/Module82Names.h"
+#include "features/module93/Module93SlotView.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/MenuCounterWidget.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
 #include "scene/SceneNames.h"
@@ -394,7 +396,7 @@ public:
     bool featureFAllowed = false;
     engine::Value activityTable;
     engine::Handle<ui::IconCell> trackedEntry;
-    engine::Handle<uikit::UILabel> counter;
+    engine::Handle<MenuCounterWidget> counter;
     engine::Handle<ui::IconCell> markedCell;
     bool counting = false;
     bool markedShown = false;
@@ -611,13 +613,14 @@ public:
     void ApplyValue(int32_t value);
     void OnAtlasLoaded(framework::LoadParam& request);
     // Taps: a skill button uses its skill unless the player cannot act, it
-    // is cooling, disabled (a notice), in the shared cooldown or tapped
-    // faster than the navigator allows; the attack button only needs ready.
+    // is not ready (cooling), greyed (a notice), dimmed by the shared
+    // cooldown or tapped faster than the navigator allows; the attack button
+    // only needs ready.
     void OnSkillClick(engine::GameObject* clicked);
     void OnAttackClick(engine::GameObject* clicked);
-    // Counts the running cooldowns down (whole seconds on the slot).
-    void TickCooldowns(float now);
-    int32_t SlotOf(engine::GameObject* clicked) const;
+    // The skill of slot `index` (0 for none).
+    int32_t SkillAt(int32_t index) const;
+    static Module93SlotView* SlotViewOf(engine::GameObject* clicked);
 
     // ---- the guide's hint on a slot
     // Points the guide at slot `index`: keeps `done` (none for no callback)
@@ -644,17 +647,10 @@ public:
     static constexpr const char* kCooldownSuffix = ".cooldown";
     static constexpr int32_t kCannotUseTextId = 110339;
 
-    std::vector<engine::Handle<ui::IconCell>> slots;
-    // The skill icon over each skill button (slots 1-4; none on slot 0).
-    std::vector<engine::Handle<ui::GameSprite>> skillIcons;
-    static constexpr int32_t kSkillIconSize = 48;
-    std::vector<int32_t> skillIds = std::vector<int32_t>(kSlots, 0);
-    std::vector<bool> ready = std::vector<bool>(kSlots, true);
-    std::vector<bool> disabled = std::vector<bool>(kSlots, false);
-    std::vector<bool> sharedCooldown = std::vector<bool>(kSlots, false);
-    std::vector<bool> cooling = std::vector<bool>(kSlots, false);
-    std::vector<float> cooldownEnd = std::vector<float>(kSlots, 0.0f);
-    std::vector<int32_t> shownSeconds = std::vector<int32_t>(kSlots, 0);
+    // Slot 0 the attack button, 1-4 the skill buttons: each shows its skill,
+    // its cooldown and whether it can be paid for (greyed) or waits for the
+    // shared cooldown (dimmed).
+    std::vector<engine::Handle<Module93SlotView>> slots;
     engine::Handle<ui::GameSprite> valueIcon;
     // The value the icon shows (0: none yet) and whether the atlas arrived.
     int32_t shownValue = 0;
@@ -662,7 +658,6 @@ public:
     int32_t x = 0, y = 0, z = 0;
 
 protected:
-    void Update() override;
     void OnDestroy() override;
 
 private:

@@ -132,14 +132,18 @@ inline constexpr const char* kModule82CounterName = "Module82MenuCounter";
 inline constexpr const char* kModule82ButtonSpritePrefix = "dev_entry_";
 inline constexpr const char* kModule82ButtonSecondSprite = "dev_button_selected";
 inline constexpr const char* kModule82AutoGroupName = "Module82AutoGroup";
-// The side panel's slide button: out while the panel shows, in while it is
-// slid away.
-inline constexpr const char* kModule82SlideOutSprite = "dev_arrow";
-inline constexpr const char* kModule82SlideInSprite = "dev_arrow_in";
+// The tab panel's end button (it slides the panel): out while the panel
+// shows, in while it is slid away.
+inline constexpr const char* kModule82EndSprite = "module82_end";
+inline constexpr const char* kModule82SlideOutSprite = kModule82EndSprite;
+inline constexpr const char* kModule82SlideInSprite = "module82_end_in";
 inline constexpr const char* kModule82AutoOffSprite = "dev_check_off";
 inline constexpr const char* kModule82AutoOnSprite = "dev_check_on";
-inline constexpr const char* kModule82TabSprite = "dev_tab";
-inline constexpr const char* kModule82TabSelectedSprite = "dev_tab_selected";
+// The tab panel's tab sprites, each with its caption drawn on it.
+inline constexpr const char* kModule82TabSpriteA = "module82_tab_a";
+inline constexpr const char* kModule82TabSpriteB = "module82_tab_b";
+inline constexpr const char* kModule82TabSpriteC = "module82_tab_c";
+inline constexpr const char* kModule82TabSpriteD = "module82_tab_d";
 // The side panel's main slot and ring slots, the bundle and kind of its
 // value icons (a sprite named by the value) and its atlas.
 inline constexpr const char* kModule82SidePanelMainSprite = "dev_check_off";
@@ -205,10 +209,6 @@ inline constexpr const char* kModule82MenuIconPath = "icon";
 inline constexpr const char* kModule82TextLevelPrefix = "module82.level_prefix";
 inline constexpr const char* kModule82TextPercentSuffix = "module82.percent";
 inline constexpr const char* kModule82TextZeroHealth = "module82.zero";
-inline constexpr const char* kModule82TextTabOne = "module82.tab1";
-inline constexpr const char* kModule82TextTabTwo = "module82.tab2";
-inline constexpr const char* kModule82TextTabThree = "module82.tab3";
-inline constexpr const char* kModule82TextTabFour = "module82.tab4";
 
 // ---------------------------------------------------------------- Module81 (the mailbox)
 // What Module68's arena switch and the arena's match replies (Module68's and
@@ -280,12 +280,19 @@ inline constexpr const char* kModule82DuelRightPortrait = "DuelRightPortrait";
 inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
 inline constexpr const char* kModule82NoticeCloseName = "NoticeClose";
 inline constexpr const char* kModule82NoticeActionName = "NoticeAction";
-inline constexpr const char* kModule82NoticeFrameSprite = "dev_title_bar";
-inline constexpr const char* kModule82NoticeStateSpriteA = "dev_badge";
-inline constexpr const char* kModule82NoticeStateSpriteB = "dev_check_on";
-inline constexpr const char* kModule82NoticeIconSprite = "dev_slot";
-inline constexpr const char* kModule82NoticePanelSprite = "dev_panel";
+// The notice window's own bundle (in the UI kind's folder) and the five
+// sprites of its atlas; its close and action buttons' looks of the shared
+// atlases.
+inline constexpr const char* kModule82NoticeBundle = "Module82NoticeWindow";
+inline constexpr const char* kModule82NoticeFrameSprite = "module82_notice_frame";
+inline constexpr const char* kModule82NoticeStateSpriteA = "module82_notice_state_a";
+inline constexpr const char* kModule82NoticeStateSpriteB = "module82_notice_state_b";
+inline constexpr const char* kModule82NoticeIconSprite = "module82_notice_icon";
+inline constexpr const char* kModule82NoticePanelSprite = "module82_notice_panel";
 inline constexpr const char* kModule82NoticeBackground = "dev_window_frame";
+inline constexpr const char* kModule82NoticeCloseSprite = "dev_close";
+inline constexpr const char* kModule82NoticeCloseSpriteB = "dev_close";
+inline constexpr const char* kModule82NoticeActionSprite = "dev_button_normal";
 // The names of the notice window's five sprites.
 inline constexpr const char* kModule82NoticeFrameName = "NoticeFrame";
 inline constexpr const char* kModule82NoticeStateName = "NoticeState";

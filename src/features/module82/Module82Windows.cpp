@@ -6,6 +6,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Names.h"
 #include "features/text/IndexedFormat.h"
@@ -17,17 +18,22 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -49,10 +55,10 @@ constexpr float kPanelX = 280, kPanelY = -140;
 constexpr float kNameCaptionX = 72, kNameCaptionY = -28, kGradeCaptionX = 304, kGradeCaptionY = -60;
 constexpr float kTimeX = 247, kTimeY = -96, kCountX = 247, kCountY = -114, kFootX = 18, kFootY = -277;
 constexpr int32_t kCountW = 296, kCountH = 92, kLabelFont = 23, kFootFont = 15, kGap = 4;
-constexpr int32_t kActionX = 385, kActionY = -238;
+constexpr int32_t kActionX = 385, kActionY = -238, kActionW = 125, kActionH = 60;
 // ---- the name entry window
 constexpr float kEntryScale = 1.25f;
-constexpr int32_t kInputX = 140, kInputY = -133, kInputW = 156, kInputH = 25;
+constexpr int32_t kInputX = 140, kInputY = -133, kInputW = 156, kInputH = 25, kInputOverflow = 1;
 constexpr float kBarX = 236, kBarY = -29;
 constexpr int32_t kBarW = 438, kBarH = 38;
 constexpr int32_t kPromptX = 112, kPromptY = -183, kTitleX = 235, kTitleY = -28, kHintX = 154, kHintY = -115;
@@ -78,10 +84,6 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     label->SetFontSize(font);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
     return label;
-}
-
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y) {
-    return UIFactory::CreateButton(parent, sprite, x, y);
 }
 
 std::string OwnName() {
@@ -145,14 +147,35 @@ void Module82NoticeWindow::SetTable(const std::map<std::string, int32_t>& values
 
 void Module82NoticeWindow::SetKind(int32_t value) {
     kind = value;
-    Build();
+    Layout();
 }
 
-void Module82NoticeWindow::SetRecord(const Module82NoticeRecord& r, int32_t recordKind) {
+void Module82NoticeWindow::SetFillRecord(const Module82NoticeRecord& r, int32_t recordKind) {
     kind = recordKind == 0 ? 1 : recordKind;
     record = r;
     if (nameLabel) Fill();
 }
+
+void Module82NoticeWindow::SetRecord(const Module20RecordPtr& shopRecord) {
+    if (!receiver) return;
+    receiver->shopRecord = shopRecord;
+    if (Module20View* view = Module20Runner::Instance()) view->InvokeLater(receiver);
+}
+
+void Module82NoticeWindow::Layout() {
+    WindowBase::Layout();
+    engine::Transform* holder = transform()->parent();
+    if (!holder) return;
+    if (auto panel = holder->gameObject()->GetComponent<uikit::UIRenderPanel>())
+        panel->SetDepth(ui::WindowManager::NextDepth());
+}
+
+namespace {
+// A sprite of the notice window's own atlas.
+std::string NoticeArt(const char* sprite) {
+    return framework::AssetPaths::BundlePathMapped(p::kModule82NoticeBundle, sprite, p::kModule82UiAssetKind);
+}
+}  // namespace
 
 void Module82NoticeWindow::OnBuilt() {
     WindowBase::OnBuilt();
@@ -161,23 +184,20 @@ void Module82NoticeWindow::OnBuilt() {
     SetBackgroundSprite(p::kModule82NoticeBackground);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot.get();
-    closeTap = UIFactory::CreateWidget(content, "", kCloseX, kCloseY, 48, 48, 20);
-    closeTap->gameObject()->SetName(p::kModule82NoticeCloseName);
+    closeTap = UIFactory::CreateIconCell(
+        content, p::kModule82NoticeCloseName, p::kModule82NoticeCloseSprite, p::kModule82NoticeCloseSpriteB, "",
+        kCloseX, kCloseY, uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnCloseTap), "", true);
     closeTap->SetDepth(10);
-    uikit::UIEventRelay::Get(closeTap->gameObject())->onClick +=
-        uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnCloseTap);
-    auto named = [](engine::Handle<uikit::UIAtlasSprite> sprite, const char* name) {
-        if (sprite) sprite->gameObject()->SetName(name);
-        return sprite;
+    auto art = [&](const char* sprite, const char* name, float x, float y, int32_t w, int32_t h) {
+        auto made = UIFactory::CreateSprite(content, NoticeArt(sprite), x, y, 0, w, h);
+        if (made) made->gameObject()->SetName(name);
+        return made;
     };
-    frameSprite = named(Sprite(content, p::kModule82NoticeFrameSprite, kFrameX, kFrameY), p::kModule82NoticeFrameName);
-    stateSprite = named(Sprite(content, p::kModule82NoticeStateSpriteA, kStateX, kStateY), p::kModule82NoticeStateName);
-    panelSprite = named(Sprite(content, p::kModule82NoticePanelSprite, kPanelX, kPanelY), p::kModule82NoticePanelName);
-    if (panelSprite) panelSprite->SetDimensions(kPanelW, kPanelH);
-    iconSprite = named(Sprite(content, p::kModule82NoticeIconSprite, kIconX, kIconY), p::kModule82NoticeIconName);
-    if (iconSprite) iconSprite->SetDimensions(kIconSize, kIconSize);
-    stateSprite2 =
-        named(Sprite(content, p::kModule82NoticeStateSpriteB, kState2X, kState2Y), p::kModule82NoticeState2Name);
+    frameSprite = art(p::kModule82NoticeFrameSprite, p::kModule82NoticeFrameName, kFrameX, kFrameY, 1, 1);
+    stateSprite = art(p::kModule82NoticeStateSpriteA, p::kModule82NoticeStateName, kStateX, kStateY, 1, 1);
+    panelSprite = art(p::kModule82NoticePanelSprite, p::kModule82NoticePanelName, kPanelX, kPanelY, kPanelW, kPanelH);
+    iconSprite = art(p::kModule82NoticeIconSprite, p::kModule82NoticeIconName, kIconX, kIconY, kIconSize, kIconSize);
+    stateSprite2 = art(p::kModule82NoticeStateSpriteB, p::kModule82NoticeState2Name, kState2X, kState2Y, 1, 1);
     nameCaption = Label(content, Text(kNameCaptionId), kNameCaptionX, kNameCaptionY, kLabelFont);
     nameCaption->SetPivot(kCentre);
     nameLabel = Label(content, "", 0, kNameCaptionY, kLabelFont);
@@ -197,10 +217,11 @@ void Module82NoticeWindow::OnBuilt() {
     countLabel->SetOverflowMethod(3);
     footLabel = Label(content, Text(kFootTextId), kFootX, kFootY, kFootFont);
     footLabel->SetOverflowMethod(2);
-    actionButton = UIFactory::CreateWidget(content, "", kActionX, kActionY, 125, 60, 24);
-    actionButton->gameObject()->SetName(p::kModule82NoticeActionName);
-    uikit::UIEventRelay::Get(actionButton->gameObject())->onClick +=
-        uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnActionTap);
+    actionButton = UIFactory::CreateIconCell(
+        content, p::kModule82NoticeActionName, p::kModule82NoticeActionSprite, p::kModule82NoticeActionSprite, "",
+        kActionX, kActionY, uikit::UIObjectEventHandler::Callback(this, &Module82NoticeWindow::OnActionTap), "", false);
+    // The button's text, readable on the stretched look.
+    actionButton->SetSize(kActionW, kActionH);
     Fill();
 }
 
@@ -225,8 +246,8 @@ void Module82NoticeWindow::PlaceBeside(uikit::UILabel* caption, uikit::UILabel* 
 }
 
 void Module82NoticeWindow::FillFromTable() {
-    if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteA);
-    if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteB);
+    if (stateSprite) stateSprite->SetSpriteName(NoticeArt(p::kModule82NoticeStateSpriteA));
+    if (stateSprite2) stateSprite2->SetSpriteName(NoticeArt(p::kModule82NoticeStateSpriteB));
     if (nameLabel) nameLabel->SetText(OwnName());
     PlaceName();
     auto at = [&](const char* key) {
@@ -242,13 +263,13 @@ void Module82NoticeWindow::FillFromTable() {
                                   : Text(kTableNoTimeId));
     if (countLabel) countLabel->SetText(Text(kCountTextId));
     actionData = Text(kTableActionId);
-    if (actionButton) actionButton->SetText(actionData);
+    if (actionButton) actionButton->SetText(actionData, false);
     if (footLabel) footLabel->SetText(Text(kFootTextId));
 }
 
 void Module82NoticeWindow::FillFromRecord() {
-    if (stateSprite) stateSprite->SetSpriteName(p::kModule82NoticeStateSpriteB);
-    if (stateSprite2) stateSprite2->SetSpriteName(p::kModule82NoticeStateSpriteA);
+    if (stateSprite) stateSprite->SetSpriteName(NoticeArt(p::kModule82NoticeStateSpriteB));
+    if (stateSprite2) stateSprite2->SetSpriteName(NoticeArt(p::kModule82NoticeStateSpriteA));
     if (nameLabel) nameLabel->SetText(OwnName());
     PlaceName();
     std::string itemName;
@@ -262,7 +283,7 @@ void Module82NoticeWindow::FillFromRecord() {
                                                                        record.seconds, true)})
                                                : Text(kRecordNoTimeId));
     actionData = Text(kRecordActionId);
-    if (actionButton) actionButton->SetText(actionData);
+    if (actionButton) actionButton->SetText(actionData, false);
     if (footLabel) footLabel->SetText(Text(kFootTextId));
 }
 
@@ -325,6 +346,7 @@ void TextEntryWindow::OnBuilt() {
     input = UIFactory::CreateInputField(content, kInputX, kInputY, kInputW, kInputH);
     input->SetSize(kInputW, kInputH);
     input->SetPosition(kInputX, kInputY, 0);
+    input->SetOverflow(kInputOverflow);
     // The field builds its input on its own start: the limit and the first
     // text go in now, the validator once the input exists (Update).
     input->maxLength = kCharacterLimit;

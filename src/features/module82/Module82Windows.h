@@ -7,17 +7,24 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "features/module20/Module20Data.h"
 #include "ui/window/WindowBase.h"
 
+namespace framework {
+class ItemData;
+}
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class InputField;
 class SpriteButton;
 }  // namespace ui
@@ -50,9 +57,15 @@ public:
     // The fill of the next show: kind 0 a table (grade and time), any other
     // a record.
     void SetTable(const std::map<std::string, int32_t>& table);
-    void SetRecord(const Module82NoticeRecord& record, int32_t kind);
-    // The kind of the next fill, then the window's layout again.
+    void SetFillRecord(const Module82NoticeRecord& record, int32_t kind);
+    // The kind of the next fill, then the window's show step again.
     void SetKind(int32_t kind);
+    // Hands the shop record to the receiving item and has the count window
+    // show it; nothing without a receiver.
+    void SetRecord(const Module20RecordPtr& shopRecord);
+    // The show step: the window's layout, then the panel it stands on
+    // raised above the windows open so far.
+    void Layout() override;
     void FillFromTable();
     void FillFromRecord();
     void OnCloseTap(engine::GameObject*);
@@ -61,8 +74,10 @@ public:
     int32_t kind = 0;
     std::map<std::string, int32_t> table;
     Module82NoticeRecord record;
-    engine::Handle<ui::SpriteButton> closeTap, actionButton;
-    engine::Handle<uikit::UIAtlasSprite> frameSprite, stateSprite, iconSprite, panelSprite, stateSprite2;
+    // The item that receives a shop record (none: SetRecord does nothing).
+    std::shared_ptr<framework::ItemData> receiver;
+    engine::Handle<ui::IconCell> closeTap, actionButton;
+    engine::Handle<ui::GameSprite> frameSprite, stateSprite, iconSprite, panelSprite, stateSprite2;
     engine::Handle<uikit::UILabel> nameCaption, nameLabel, gradeCaption, gradeLabel, timeLabel, countLabel, footLabel;
     std::string actionData;
 

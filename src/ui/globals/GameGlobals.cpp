@@ -50,7 +50,6 @@ std::string GameGlobals::ViewNameTwo;
 std::string GameGlobals::ViewNameThree;
 std::string GameGlobals::LastFeatureWindow;
 std::string GameGlobals::PreviousExclusiveWindow;
-std::string GameGlobals::LastSwitchedName;
 std::string GameGlobals::LastClosedExclusiveWindow;
 std::vector<std::string> GameGlobals::OpenNameListOne;
 std::vector<std::string> GameGlobals::OpenNameListTwo;
@@ -148,7 +147,6 @@ void GameGlobals::StaticInit() {
     ViewNameThree.clear();
     LastFeatureWindow.clear();
     PreviousExclusiveWindow.clear();
-    LastSwitchedName.clear();
     LastClosedExclusiveWindow.clear();
     OpenNameListOne.clear();
     OpenNameListTwo.clear();

@@ -125,12 +125,11 @@ public:
     // ---- windows open now
     static std::string ViewNameOne;
     static std::string ViewNameTwo;
-    static std::string ViewNameThree;  // the last open request a view sent
+    // The window of the last open request a view sent: the switchable
+    // window a newly shown one closed last (it closes without flying back).
+    static std::string ViewNameThree;
     static std::string LastFeatureWindow;
     static std::string PreviousExclusiveWindow;
-    // The switchable window a newly shown one closed last (it closes
-    // without flying back).
-    static std::string LastSwitchedName;
     static std::string LastClosedExclusiveWindow;
     static std::vector<std::string> OpenNameListOne;  // open windows of FeatureWindows
     static std::vector<std::string> OpenNameListTwo;  // open windows that cover the main screen

@@ -137,7 +137,7 @@ void RegisteredView::Show() {
 }
 
 void RegisteredView::ClosePrevious() {
-    GameGlobals::LastSwitchedName = previousWindow_;
+    GameGlobals::ViewNameThree = previousWindow_;
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{previousWindow_, -1, 2, {}});
 }
 
@@ -146,7 +146,7 @@ void RegisteredView::Open(int32_t) { Show(); }
 void RegisteredView::Close() {
     isOpen = false;
     ClearRenderQueue();
-    if (!IsZero(openPosition) && WindowName() != GameGlobals::LastSwitchedName) {
+    if (!IsZero(openPosition) && WindowName() != GameGlobals::ViewNameThree) {
         PlayCloseTween();
         return;
     }
