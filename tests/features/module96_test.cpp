@@ -40,6 +40,9 @@
 #include "net/messages/Msg0970.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entry/MapEntryHooks.h"
+#include "ui/UIFactory.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
@@ -201,6 +204,39 @@ TEST(Module96PhrasePanel, LettersSlotsAndColours) {
               e("春") + start + e("眠") + end + e("不") + n::kPhraseSeparator + e("觉") + e("晓") + e("处"));
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(3, 7).x, 2 * 21.875f + 10) << "first half";
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(4, 7).x, 3 * 21.9f + 30) << "second half";
+    engine::test::Shutdown();
+}
+
+// A letter a known object collects flies from it to its slot and is drawn
+// in colour once it lands; collected again, it only redraws.
+TEST(Module96PhrasePanel, ALetterFliesFromItsCollectorAndLandsInColour) {
+    engine::test::Reset();
+    struct OnTheMap : IPhraseScene {
+        int32_t CurrentMapId() override { return PhraseCollectPanel::kPhraseMap; }
+        bool EntityUiPoint(int64_t id, engine::Vector3& out) override {
+            out = engine::Vector3(0.2f, -0.3f, 0);
+            return id == 7;
+        }
+    } scene;
+    engine::ScopedService<IPhraseScene> slot(&scene);
+    PhraseCollectPanel::RegisterType();
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<PhraseCollectPanel>(root->gameObject(), 0, 0, 0);
+    panel->SetPhrase({1}, "春眠|不觉");
+    engine::test::Step(2);
+    ASSERT_TRUE(panel->phraseLabel);
+    panel->Collect(2, 7);
+    ASSERT_EQ(panel->flyingLabels.size(), 1u);
+    EXPECT_EQ(panel->collected[2], 2);
+    const std::string before = panel->phraseLabel->GetText();
+    engine::test::StepFor(PhraseCollectPanel::kFlightSeconds + 0.5);
+    EXPECT_TRUE(panel->flyingLabels.empty()) << "the landed letter's copy goes";
+    EXPECT_NE(panel->phraseLabel->GetText(), before);
+    EXPECT_EQ(panel->phraseLabel->GetText(), panel->DisplayText());
+    panel->Collect(2, 7);
+    EXPECT_TRUE(panel->flyingLabels.empty()) << "a second collect of the letter does not fly";
+    engine::Object::Destroy(root->gameObject());
+    PhraseCollectPanel::Instance = {};
     engine::test::Shutdown();
 }
 
