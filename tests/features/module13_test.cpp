@@ -14,6 +14,7 @@
 #include "features/module13/Module13Names.h"
 #include "features/module13/Module13Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/TouchBlocker.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -257,6 +258,17 @@ TEST_F(Module13NodeWindowTest, AnUnclaimedNodeAsksForItselfAndKeepsOneLockedPict
     EXPECT_EQ(locked, 1u) << "repeated shows replace the locked picture";
     EXPECT_FALSE(w->costLabel->gameObject()->activeSelf());
     EXPECT_FALSE(w->claimButton->gameObject()->activeSelf());
+}
+
+TEST_F(Module13NodeWindowTest, OpeningTheNodeWindowTakesAwayARaisedTouchBlocker) {
+    features::TouchBlocker::Instance()->Show();
+    engine::test::Step();
+    ASSERT_TRUE(features::TouchBlocker::instance);
+    Open(0, false);
+    EXPECT_FALSE(features::TouchBlocker::instance);
+    EXPECT_FALSE(features::TouchBlocker::shown);
+    Open(1, false);  // with no blocker up, none is made
+    EXPECT_FALSE(features::TouchBlocker::instance);
 }
 
 TEST_F(Module13NodeWindowTest, AClaimedNodeShowsBothLevelsAndAMaxedOneOnlyItsOwn) {

@@ -15,9 +15,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "features/module67/Module67.h"
 #include "features/module96/Module96Names.h"
 #include "features/module96/Module96State.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/requesthub/RequestHub.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/windows/EntryBar.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -33,7 +36,13 @@
 #include "net/messages/Msg0771.h"
 #include "net/messages/Msg0775.h"
 #include "net/messages/Msg0776.h"
+#include "net/messages/Msg0964.h"
+#include "net/messages/Msg0970.h"
 #include "scene/entity/PlacedEntities.h"
+#include "scene/entry/MapEntryHooks.h"
+#include "ui/UIFactory.h"
+#include "uikit/UITools.h"
+#include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
 using namespace features;
@@ -60,6 +69,7 @@ struct Notices : framework::INoticeService {
 };
 
 using features::test::Deliver;
+using features::test::DeliverEmpty;
 
 class Module96Test : public ::testing::Test {
 protected:
@@ -194,6 +204,71 @@ TEST(Module96PhrasePanel, LettersSlotsAndColours) {
               e("春") + start + e("眠") + end + e("不") + n::kPhraseSeparator + e("觉") + e("晓") + e("处"));
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(3, 7).x, 2 * 21.875f + 10) << "first half";
     EXPECT_EQ(PhraseCollectPanel::SlotOffset(4, 7).x, 3 * 21.9f + 30) << "second half";
+    engine::test::Shutdown();
+}
+
+// A letter a known object collects flies from it to its slot and is drawn
+// in colour once it lands; collected again, it only redraws.
+TEST(Module96PhrasePanel, ALetterFliesFromItsCollectorAndLandsInColour) {
+    engine::test::Reset();
+    struct OnTheMap : IPhraseScene {
+        int32_t CurrentMapId() override { return PhraseCollectPanel::kPhraseMap; }
+        bool EntityUiPoint(int64_t id, engine::Vector3& out) override {
+            out = engine::Vector3(0.2f, -0.3f, 0);
+            return id == 7;
+        }
+    } scene;
+    engine::ScopedService<IPhraseScene> slot(&scene);
+    PhraseCollectPanel::RegisterType();
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<PhraseCollectPanel>(root->gameObject(), 0, 0, 0);
+    panel->SetPhrase({1}, "春眠|不觉");
+    engine::test::Step(2);
+    ASSERT_TRUE(panel->phraseLabel);
+    panel->Collect(2, 7);
+    ASSERT_EQ(panel->flyingLabels.size(), 1u);
+    EXPECT_EQ(panel->collected[2], 2);
+    const std::string before = panel->phraseLabel->GetText();
+    engine::test::StepFor(PhraseCollectPanel::kFlightSeconds + 0.5);
+    EXPECT_TRUE(panel->flyingLabels.empty()) << "the landed letter's copy goes";
+    EXPECT_NE(panel->phraseLabel->GetText(), before);
+    EXPECT_EQ(panel->phraseLabel->GetText(), panel->DisplayText());
+    panel->Collect(2, 7);
+    EXPECT_TRUE(panel->flyingLabels.empty()) << "a second collect of the letter does not fly";
+    engine::Object::Destroy(root->gameObject());
+    PhraseCollectPanel::Instance = {};
+    engine::test::Shutdown();
+}
+
+// Entering map 21201 makes the panel; the request hub's phrase reply gives
+// it the phrase and its letters, the letter reply a collected letter.
+TEST(Module96PhrasePanel, TheMapEntryMakesThePanelAndTheHubsRepliesFillIt) {
+    engine::test::Reset();
+    framework::MessageHub::Clear();
+    framework::AppFacade::Reset();
+    PhraseCollectPanel::Instance = {};
+    InstallModule67Services();
+    auto* overlays = engine::Service<scene::IMapEntryOverlays>::Find();
+    ASSERT_NE(overlays, nullptr);
+    overlays->CreateMap21201Overlay();
+    ASSERT_TRUE(PhraseCollectPanel::Instance);
+    engine::Handle<PhraseCollectPanel> panel = PhraseCollectPanel::Instance;
+    framework::AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>());
+    net::Msg0964 phrase;
+    phrase.texts = {"春眠|不觉晓"};
+    phrase.indices = {1, 3};
+    DeliverEmpty(n::kHubPhraseReplyId, 0, framework::MessageEncoder::Serialize(phrase));
+    EXPECT_EQ(panel->phrase, std::string("春眠") + n::kPhraseSeparator + "不觉晓");
+    EXPECT_EQ(panel->pendingIndices, (std::vector<int32_t>{1, 3}));
+    net::Msg0970 letter;
+    letter.letter = 4;
+    DeliverEmpty(n::kHubLetterReplyId, 0, framework::MessageEncoder::Serialize(letter));
+    EXPECT_EQ(panel->lastIndex, 4);
+    DeliverEmpty(n::kHubLetterReplyId, -1, framework::MessageEncoder::Serialize(letter));
+    framework::AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
+    framework::MessageHub::Clear();
+    engine::Object::Destroy(panel->gameObject());
+    PhraseCollectPanel::Instance = {};
     engine::test::Shutdown();
 }
 

@@ -26,6 +26,7 @@
 #include "net/messages/Msg0259.h"
 #include "net/messages/Msg0272.h"
 #include "net/messages/Msg0445.h"
+#include "net/messages/Msg0494.h"
 #include "net/messages/Msg1056.h"
 #include "ui/UIAssets.h"
 #include "ui/skin/SkinAtlas.h"
@@ -237,6 +238,23 @@ TEST_F(Module99Rules, TheEntryListIsSortedByTheEntryTableAndReplacesTheOldOne) {
     EXPECT_EQ(ids, (std::vector<int32_t>{2, 3, 1}));
     EXPECT_EQ(Module99Data::entries[2]->cost, 10);
     EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
+TEST_F(Module99Rules, TheMilestoneStateFillsTheProgressAndTheClaimedThresholds) {
+    support::NotificationRecorder recorder({Module99Note::MilestonesChanged.Name()});
+    net::Msg0494 m;
+    m.progress = 25;
+    m.claimed = {10, 20};
+    framework::NetPacket packet = Packet(n::kModule99MilestonesReplyId, 0);
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    proxy_.OnMilestones(packet);
+    EXPECT_EQ(Module99Data::milestoneProgress, 25);
+    EXPECT_EQ(Module99Data::milestoneClaimed, (std::vector<int32_t>{10, 20}));
+    m.claimed.clear();
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    proxy_.OnMilestones(packet);
+    EXPECT_TRUE(Module99Data::milestoneClaimed.empty()) << "each state replaces the last";
+    EXPECT_EQ(recorder.entries.size(), 2u);
 }
 
 TEST_F(Module99Rules, ABoardSlotOutsideTheBoardIsNotTakenAndAnyAnswerEndsAClaim) {

@@ -1102,7 +1102,9 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
                 ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
                 ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
                 ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
-                ("kHubTargetMapId", 4, 3))
+                ("kHubTargetMapId", 4, 3),
+                # Module96's phrase map (its phrase panel)
+                ("kPhraseMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId",)

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -199,6 +200,22 @@ socklen_t LoopbackAddress(int family, int port, sockaddr_storage& ss) {
 
 bool FamilyOn(const GameOptions& o, int family) { return family == AF_INET ? o.ipv4 : o.ipv6; }
 
+// A reply's class, written CLASS or CLASS@ID: a frame of the class's fields
+// sent under an id of its own (a reply whose id the feature names table
+// gives, with a body laid out as that class); id -1 when none is written.
+bool ReplyClassAndId(const std::string& word, std::string& className, int32_t& id) {
+    const size_t at = word.find('@');
+    className = word.substr(0, at);
+    id = -1;
+    if (at == std::string::npos) return true;
+    const std::string name = word.substr(at + 1);
+    int64_t value = 0;
+    if (!ParseInt(name, value) && !(name.size() > 1 && name[0] == 'k' && FeatureNumber(name, value))) return false;
+    if (value < 0 || value > INT32_MAX) return false;
+    id = static_cast<int32_t>(value);
+    return true;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- script
@@ -294,7 +311,11 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
                 section.rfind("message ", 0) == 0 && ParseInt(section.substr(8, section.find(' ', 8) - 8), id))
                 if (const net::MessageType* type = net::MessageRegistry::Instance().FindById(static_cast<int32_t>(id)))
                     requestClass = type->name;
-            if (!CheckModuleAction(a.args[0], std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
+            std::string className = a.args[0];
+            int32_t ownId = -1;
+            if (reply && !ReplyClassAndId(a.args[0], className, ownId))
+                return fail("bad reply id in '" + a.args[0] + "' (CLASS@ID: a number or a feature constant)");
+            if (!CheckModuleAction(className, std::vector<std::string>(a.args.begin() + (reply ? 2 : 1), a.args.end()),
                                    reply, requestClass, &why))
                 return fail(why);
         } else if (a.verb == "entities") {
@@ -837,8 +858,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::vector<std::string> values(a.args.begin() + 2, a.args.end());
                 const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
                 const Bytes request(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
-                if (TakeFromRequest(values, frameId, request, &why) && BuildReply(a.args[0], values, id, payload, &why))
-                    write(Frame(id, static_cast<int32_t>(v[1]), payload));
+                std::string className;
+                int32_t ownId = -1;
+                ReplyClassAndId(a.args[0], className, ownId);
+                if (TakeFromRequest(values, frameId, request, &why) && BuildReply(className, values, id, payload, &why))
+                    write(Frame(ownId >= 0 ? ownId : id, static_cast<int32_t>(v[1]), payload));
                 else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
             } else if (a.verb == "expect") {

@@ -72,7 +72,8 @@
 //   dump                     log the client's frame that started the section, as hex
 //                            (length, header and payload): "frame 0c000000..."
 //   reply CLASS CODE [NAME=VALUE ...]  a frame of the class with the named field
-//                            values (module_script.h)
+//                            values (module_script.h); CLASS@ID (a number or a
+//                            feature constant) sends it under that id
 //   expect CLASS [NAME=VALUE ...]  checks the client's frame that started the
 //                            section against the class and the named values;
 //                            the result goes to the record ("expect CLASS ok" or

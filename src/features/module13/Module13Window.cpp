@@ -14,6 +14,7 @@
 #include "features/module13/Module13Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/TouchBlocker.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -476,6 +477,8 @@ Module13NodeWindow::Module13NodeWindow() {
 }
 
 void Module13NodeWindow::Open(int32_t index, bool isClaimed) {
+    // No touch blocker may stay over the module's windows.
+    TouchBlocker::Close();
     nodeIndex = index;
     claimed = isClaimed;
     RefreshDepth();
@@ -709,6 +712,8 @@ std::pair<std::string, std::string> Module13Window::LevelDigits(const net::Msg09
 }
 
 void Module13Window::Start() {
+    // No touch blocker may stay over the module's windows.
+    TouchBlocker::Close();
     // The window base's start builds (OnBuilt) and places the window by its size.
     WindowBase::Start();
     framework::Send(framework::AppFacade::Instance(), Module13Note::RequestInfo);
@@ -872,6 +877,7 @@ Module13RewardListWindow::Module13RewardListWindow() = default;
 Module13RewardListWindow::~Module13RewardListWindow() = default;
 
 void Module13RewardListWindow::Start() {
+    TouchBlocker::Close();
     Init(kRewardWidth, kRewardHeight);
     WindowBase::Start();
     SetBackgroundSprite(n::kModule13RewardFrameSprite);

@@ -13,6 +13,7 @@
 #include "features/module66/Module66Data.h"
 #include "features/module67/Module67Names.h"
 #include "features/module67/Module67OverlayService.h"
+#include "features/module96/PhraseCollectPanel.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/TextFormat.h"
 #include "features/world/MapOverlay.h"
@@ -96,6 +97,8 @@ public:
         if (Module67Overlay* overlay = Module67Overlay::Open()) overlay->Close();
     }
     bool MapOverlayOpen() const override { return MapOverlay::IsOpen; }
+    // Map 21201's overlay is the phrase collection panel.
+    void CreateMap21201Overlay() override { PhraseCollectPanel::CreateOnMapEntry(); }
     void CloseMapOverlay() override {
         if (MapOverlay* overlay = MapOverlay::Open()) overlay->Close();
     }

@@ -40,6 +40,7 @@ inline constexpr const char* kModule96ItemEffect4 = "fx_gift_small";
 inline constexpr const char* kModule96ItemEffect5 = "fx_gift_middle";
 inline constexpr const char* kModule96ItemEffect6 = "fx_gift_large";
 // The phrase panel of map 21201: separator token and text, colours, sprites.
+inline constexpr int32_t kPhraseMapId = 21201;
 inline constexpr const char* kPhraseToken = "|";
 inline constexpr const char* kPhraseSeparator = "，";
 inline constexpr const char* kPhraseColourStart = "[ffd200]";

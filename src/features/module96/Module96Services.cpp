@@ -68,7 +68,12 @@ public:
         entity->PlaceAt(int32_t(x), int32_t(y));
         return true;
     }
-    void PlayEffect(const std::string& name) override { scene::QueuedPrefabLoader::Enqueue(name); }
+    // A one-shot loader at offset 0: the effect shows at once, not behind the queued prefabs.
+    void PlayEffect(const std::string& name) override {
+        auto loader = std::make_shared<scene::QueuedPrefabLoader>();
+        loader->offset = 0;
+        loader->LoadEffect(name);
+    }
     std::string ItemName(int32_t itemId) override {
         auto item = ui::ItemUtil::GetItemDataFor(std::to_string(itemId));
         return item ? item->itemName : std::string();

@@ -9,6 +9,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/EventDelegate.h"
@@ -49,6 +50,10 @@ std::string BundleSprite(const char* sprite) {
 }
 
 }  // namespace
+
+engine::Handle<PhraseCollectPanel> PhraseCollectPanel::CreateOnMapEntry() {
+    return ui::UIFactory::AddChildComponent<PhraseCollectPanel>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+}
 
 void PhraseCollectPanel::RegisterType() {
     static bool done = false;

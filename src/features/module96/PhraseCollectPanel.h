@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "features/module96/Module96Names.h"
 
 namespace uikit {
 class UILabel;
@@ -45,7 +46,7 @@ public:
 
 class PhraseCollectPanel : public engine::MonoBehaviour {
 public:
-    static constexpr int32_t kPhraseMap = 21201;
+    static constexpr int32_t kPhraseMap = names::kPhraseMapId;
     static constexpr int32_t kMaxLetters = 19;  // letters are numbered 1-19
     static constexpr float kFlightSeconds = 3;
 
@@ -59,6 +60,10 @@ public:
     std::vector<int32_t> pendingIndices;
     std::array<int32_t, kMaxLetters + 1> collected{};
     std::vector<engine::Handle<uikit::UILabel>> flyingLabels;
+
+    // The map entry's panel: a new one under the first cached scene object
+    // at (0, 0, 0).
+    static engine::Handle<PhraseCollectPanel> CreateOnMapEntry();
 
     void SetPhrase(const std::vector<int32_t>& indices, const std::string& text);
     void Collect(int32_t index, int64_t entityId);

@@ -15,6 +15,7 @@
 #include "features/module99/Module99Names.h"
 #include "features/module99/Module99Window.h"
 #include "features/windows/FeatureNotice.h"
+#include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -35,6 +36,7 @@
 #include "net/messages/Msg0457.h"
 #include "net/messages/Msg0458.h"
 #include "net/messages/Msg0465.h"
+#include "net/messages/Msg0494.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1056.h"
 #include "net/messages/Msg1084.h"
@@ -212,6 +214,7 @@ void Module99Proxy::OnRegister() {
         framework::OnPacketReply(this, id, &Module99Proxy::OnAck);
     OnReply(this, &Module99Proxy::OnActivities);
     OnReply(this, &Module99Proxy::OnTextResult);
+    framework::OnPacketReply(this, n::kModule99MilestonesReplyId, &Module99Proxy::OnMilestones);
 }
 
 void Module99Proxy::DecrementBadge(const std::string& name) {
@@ -326,6 +329,14 @@ void Module99Proxy::OnSummary(const net::Msg0259& m) {
                         framework::WindowOpenRequest{n::kModule99WindowName, 0, 0, {}});
 }
 
+void Module99Proxy::OnMilestones(const framework::NetPacket& packet) {
+    auto m = framework::MessageHub::Deserialize<net::Msg0494>(packet.Payload());
+    if (!m) return;
+    Module99Data::milestoneProgress = m->progress;
+    Module99Data::milestoneClaimed = m->claimed;
+    framework::Send(AppFacade::Instance(), Module99Note::MilestonesChanged);
+}
+
 void Module99Proxy::OnEntryList(const net::Msg0272& m) {
     // Each entry's order is read from the table once, not at every
     // comparison of the sort.
@@ -413,9 +424,10 @@ Module99Mediator::Module99Mediator(Module99Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module99Mediator::ListNotificationInterests() {
     using N = Module99Note;
-    return {N::ShowTab.Name(),          N::BoardState.Name(),       N::SlotResult.Name(),   N::BoardCounter.Name(),
-            N::EntryListChanged.Name(), N::TabBadgesChanged.Name(), N::BoardValue.Name(),   N::TabListChanged.Name(),
-            N::ActivityList.Name(),     N::ShowActivity.Name(),     N::MilestoneMark.Name()};
+    return {N::ShowTab.Name(),      N::BoardState.Name(),       N::SlotResult.Name(),
+            N::BoardCounter.Name(), N::EntryListChanged.Name(), N::TabBadgesChanged.Name(),
+            N::BoardValue.Name(),   N::TabListChanged.Name(),   N::ActivityList.Name(),
+            N::ShowActivity.Name(), N::MilestoneMark.Name(),    N::MilestonesChanged.Name()};
 }
 
 void Module99Mediator::HandleNotification(framework::INotification& notification) {
@@ -442,6 +454,8 @@ void Module99Mediator::HandleNotification(framework::INotification& notification
     } else if (N::ShowActivity.Matches(notification)) {
         if (const auto* entry = framework::BodyOf(N::ShowActivity, notification); entry && *entry)
             w->ShowActivityRewards(**entry);
+    } else if (N::MilestonesChanged.Matches(notification)) {
+        w->OnMilestonesChanged();
     }
     // The board value and the milestone marks change nothing.
 }

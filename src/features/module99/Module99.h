@@ -153,6 +153,7 @@ struct Module99Note {
     static constexpr framework::NotificationDef<Module99ActivityList> ActivityList{names::kModule99ActivityListNote};
     static constexpr framework::NotificationDef<Module99ActivityPtr> ShowActivity{names::kModule99ShowActivityNote};
     static constexpr framework::NotificationDef<int32_t> MilestoneMark{names::kModule99MilestoneMarkNote};
+    static constexpr framework::NotificationDef<> MilestonesChanged{names::kModule99MilestonesChangedNote};
     // The main screen's entry badge and window-shown notifications.
     static constexpr framework::NotificationDef<BodyTable> EntryBadge{names::kModule99EntryBadgeNote};
     static constexpr framework::NotificationDef<std::string> WindowShown{names::kModule99WindowShownNote};
@@ -183,6 +184,8 @@ public:
     void OnSummary(const net::Msg0259& m);
     void OnEntryList(const net::Msg0272& m);
     void OnAck(const framework::NetPacket& packet);
+    // The milestone page's progress and claimed thresholds.
+    void OnMilestones(const framework::NetPacket& packet);
     void OnActivities(const net::Msg0465& m);
     void OnTextResult(const net::Msg0458& m);
     void PostEntryBadge();

@@ -36,6 +36,10 @@ inline constexpr const char* kModule99ExtraTab = "Module99Extra";
 // summary again.
 inline constexpr int32_t kModule99BoardCommand = 11401401;
 inline constexpr int32_t kModule99MilestonesCommand = 11401403;
+// The milestone page's state, the answer to the milestones request: a body
+// laid out as Msg0494 (progress: the progress value; claimed: the
+// thresholds already claimed).
+inline constexpr int32_t kModule99MilestonesReplyId = 11401404;
 inline constexpr int32_t kModule99SummaryCommand = 11401411;
 inline constexpr int32_t kModule99TabsCommand = 11401421;
 inline constexpr int32_t kModule99ActivitiesCommand = 11401432;
@@ -65,6 +69,7 @@ inline constexpr const char* kModule99TabListChangedNote = "Module99TabListChang
 inline constexpr const char* kModule99ActivityListNote = "Module99ActivityList";
 inline constexpr const char* kModule99ShowActivityNote = "Module99ShowActivity";
 inline constexpr const char* kModule99MilestoneMarkNote = "Module99MilestoneMark";
+inline constexpr const char* kModule99MilestonesChangedNote = "Module99MilestonesChanged";
 // The main screen's entry badge (a table of the count and a 1) and its
 // window-shown notification (the window's name), as the HUD names them.
 inline constexpr const char* kModule99EntryBadgeNote = "HudModule99Entry";
@@ -91,6 +96,14 @@ inline constexpr const char* kModule99EffectFolder = "effect";
 inline constexpr const char* kModule99SlotEffectBundle = "item_glow";
 inline constexpr const char* kModule99MarkEffectA = "1002";
 inline constexpr const char* kModule99MarkEffectB = "1003";
+// The milestone markers' six pictures in the milestone bundle (named like
+// the milestone table): locked, reached, claimed; then the same selected.
+inline constexpr const char* kModule99MarkLockedSprite = "m99ms_locked";
+inline constexpr const char* kModule99MarkReachedSprite = "m99ms_reached";
+inline constexpr const char* kModule99MarkClaimedSprite = "m99ms_claimed";
+inline constexpr const char* kModule99MarkLockedSelectedSprite = "m99ms_locked_selected";
+inline constexpr const char* kModule99MarkReachedSelectedSprite = "m99ms_reached_selected";
+inline constexpr const char* kModule99MarkClaimedSelectedSprite = "m99ms_claimed_selected";
 // Object names.
 inline constexpr const char* kModule99TabGridName = "Module99Tabs";
 inline constexpr const char* kModule99BoardPanelName = "Module99BoardPanel";

@@ -973,8 +973,9 @@ void Module99ActivityPanel::OnClose() {
 const std::array<std::string, 6>& Module99MilestoneMark::StatePaths() {
     static const std::array<std::string, 6> paths = [] {
         std::array<std::string, 6> p;
-        const char* sprites[6] = {"dev_check_off", "dev_prompt_1", "dev_check_on",
-                                  "dev_check_off", "dev_prompt_2", "dev_check_on"};
+        const char* sprites[6] = {n::kModule99MarkLockedSprite,          n::kModule99MarkReachedSprite,
+                                  n::kModule99MarkClaimedSprite,         n::kModule99MarkLockedSelectedSprite,
+                                  n::kModule99MarkReachedSelectedSprite, n::kModule99MarkClaimedSelectedSprite};
         for (size_t i = 0; i < 6; ++i)
             p[i] =
                 framework::AssetPaths::BundlePathMapped(n::kModule99MilestoneTable, sprites[i], n::kModule99UiFolder);
@@ -1471,6 +1472,9 @@ void Module99Window::OnBoardCounter(int32_t count) {
 }
 void Module99Window::OnEntryListChanged() {
     if (listPanel) listPanel->Refresh();
+}
+void Module99Window::OnMilestonesChanged() {
+    if (milestonePanel) milestonePanel->Refresh();
 }
 void Module99Window::OnActivityList(const std::vector<Module99ActivityPtr>& list) {
     if (activityPanel) activityPanel->ShowActivities(list);

@@ -367,6 +367,7 @@ public:
     void OnBoardSlotResult(int32_t result);
     void OnBoardCounter(int32_t count);
     void OnEntryListChanged();
+    void OnMilestonesChanged();
     void OnActivityList(const std::vector<Module99ActivityPtr>& list);
     void Close() override;
 };

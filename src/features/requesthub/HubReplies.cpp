@@ -12,6 +12,7 @@
 #include "features/module01/Module01Data.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module19/Module19Command.h"
+#include "features/module96/PhraseCollectPanel.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
@@ -80,6 +81,8 @@
 #include "net/messages/Msg0892.h"
 #include "net/messages/Msg0893.h"
 #include "net/messages/Msg0958.h"
+#include "net/messages/Msg0964.h"
+#include "net/messages/Msg0970.h"
 #include "net/messages/Msg0984.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
@@ -721,6 +724,17 @@ void RequestHubProxy::HandleRetryPrompt(const framework::NetPacket&) {
         framework::TextTable::GetText(n::kHubRetryText) + framework::TextTable::GetText(n::kHubRetrySuffix);
     if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
         dialog->Show(text, Call([this] { OnRetryConfirmed(); }), "", ui::DialogCallback(), 0, false, 24, 400, 250);
+}
+
+void RequestHubProxy::OnPhrase(const framework::NetPacket& packet) {
+    auto m = framework::MessageHub::Deserialize<net::Msg0964>(packet.Payload());
+    if (!m || !PhraseCollectPanel::Instance) return;
+    PhraseCollectPanel::Instance->SetPhrase(m->indices, m->texts.empty() ? std::string() : m->texts.front());
+}
+
+void RequestHubProxy::OnLetterCollected(const framework::NetPacket& packet) {
+    auto m = framework::MessageHub::Deserialize<net::Msg0970>(packet.Payload());
+    if (m && PhraseCollectPanel::Instance) PhraseCollectPanel::Instance->Collect(m->letter, m->entityId);
 }
 
 void RequestHubProxy::OnRetryConfirmed() {

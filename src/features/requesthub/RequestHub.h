@@ -242,6 +242,9 @@ public:
     void HandleMsg0856(const framework::NetPacket& packet);
     void HandleMsg0886(const net::Msg0886& m);
     void HandleRetryPrompt(const framework::NetPacket& packet);
+    // Map 21201's phrase and each letter collected, to the phrase panel.
+    void OnPhrase(const framework::NetPacket& packet);
+    void OnLetterCollected(const framework::NetPacket& packet);
     void OnRetryConfirmed();
 
     // The map id of the last Msg0500 (0 before any).

@@ -319,6 +319,12 @@ inline constexpr int64_t kHubGateEntityId = 50;
 inline constexpr const char* kHubGateObjectName = "HubGateScenery";
 // The request map id the retry dialog re-enters.
 inline constexpr int32_t kHubRetryMapId = 21201;
+// The phrase panel of map 21201: the phrase with the letters collected so
+// far (a body laid out as Msg0964: the phrase is the first of its texts,
+// the letters its indices) and a letter collected (laid out as Msg0970:
+// the collecting object's entityId and the letter's number).
+inline constexpr int32_t kHubPhraseReplyId = 10400950;
+inline constexpr int32_t kHubLetterReplyId = 10400951;
 // The stage map window: its mediator, the stage table (rows by chapter page,
 // the chests' rewards under "reward.<page>.<stars>"), the row keys the
 // window writes and the stage detail popup reads, the object names, the

@@ -67,6 +67,13 @@ void QueuedPrefabLoader::Load(const std::string& prefabName) {
         path_, framework::LoadCallback(shared_from_this(), &QueuedPrefabLoader::OnLoaded), {}, {}, {}, 2);
 }
 
+void QueuedPrefabLoader::LoadEffect(const std::string& prefabName) {
+    oneShot_ = true;
+    ++g_made;
+    Live().push_back(shared_from_this());
+    Load(prefabName);
+}
+
 void QueuedPrefabLoader::OnLoaded(framework::LoadParam& result) {
     engine::Handle<engine::Object> prefab = result.bundle ? result.bundle->LoadAsset(name) : nullptr;
     if (auto* model = dynamic_cast<engine::ModelAsset*>(prefab.get()))
@@ -74,15 +81,21 @@ void QueuedPrefabLoader::OnLoaded(framework::LoadParam& result) {
     else if (auto* go = dynamic_cast<engine::GameObject*>(prefab.get()))
         instance = engine::Object::Instantiate(engine::Handle<engine::GameObject>(go));
     if (!instance) {
-        // The queue stays on this name: nothing later is shown.
         engine::Debug::LogWarning("queued prefab " + name + ": the bundle holds no prefab of that name");
+        // A one-shot lets its bundle go; the queue stays on this name: nothing later is shown.
+        if (oneShot_) Finish();
         return;
     }
     if (engine::GameObject* parent = ui::GameObjectUtil::FindCached1())
         instance->transform()->SetParent(parent->transform(), false);
     instance->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    instance->transform()->SetLocalPosition(engine::Vector3(0, float(height), 0));
+    instance->transform()->SetLocalPosition(oneShot_ ? engine::Vector3(float(offset), 0, 0)
+                                                     : engine::Vector3(0, float(height), 0));
     auto timer = framework::EventChannels::GetTimer(kTimerName);
+    if (oneShot_) {
+        timer->Add(kEffectSeconds, 1, framework::ChannelListener(shared_from_this(), &QueuedPrefabLoader::Finish));
+        return;
+    }
     timer->Add(kNextSeconds, 1, framework::ChannelListener(shared_from_this(), &QueuedPrefabLoader::NextFromTimer));
     timer->Add(kFinishSeconds, 1, framework::ChannelListener(shared_from_this(), &QueuedPrefabLoader::Finish));
 }

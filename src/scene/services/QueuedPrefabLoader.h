@@ -2,6 +2,13 @@
 // name is queued, the first is loaded from its asset bundle, shown a
 // while and removed; the next name follows. Each shown prefab has its own
 // loader object.
+//
+// A one-shot effect bypasses the queue: it loads at once and is shown at
+// local x = offset until its own timer removes it.
+//
+//   auto loader = std::make_shared<scene::QueuedPrefabLoader>();
+//   loader->offset = 0;
+//   loader->LoadEffect("fx_gift_small");
 #pragma once
 
 #include <cstdint>
@@ -24,6 +31,8 @@ public:
     // Seconds until the next name loads, and until the shown copy goes.
     static constexpr int32_t kNextSeconds = 10;
     static constexpr int32_t kFinishSeconds = 1;
+    // Seconds a one-shot effect is shown.
+    static constexpr int32_t kEffectSeconds = 10;
 
     static void Enqueue(const std::string& name);
     static void LoadFirst();
@@ -34,6 +43,8 @@ public:
     static void ResetForTests();
 
     void Load(const std::string& prefabName);
+    // Loads the prefab at once, outside the queue, and shows it once.
+    void LoadEffect(const std::string& prefabName);
     void OnLoaded(framework::LoadParam& result);
     void Finish();
     void NextFromTimer() { Next(); }
@@ -41,9 +52,12 @@ public:
     engine::Handle<engine::GameObject> instance;
     std::string name;
     int32_t height = 120;
+    // The one-shot effect's local x.
+    int32_t offset = 0;
 
 private:
     std::string path_;
+    bool oneShot_ = false;
 };
 
 }  // namespace scene

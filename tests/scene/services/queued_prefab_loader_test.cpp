@@ -1,5 +1,7 @@
 // The queued prefabs: only the head of the queue loads; the next name
 // loads when the show moves on.
+#include <memory>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Testing.h"
@@ -36,6 +38,18 @@ TEST_F(QueuedPrefabs, OnlyTheFirstOfThreeLoadsAndTheNextFollowsInTurn) {
     EXPECT_EQ(QueuedPrefabLoader::LoadersMade(), 3);
     QueuedPrefabLoader::Enqueue("d");
     EXPECT_EQ(QueuedPrefabLoader::LoadersMade(), 4) << "an empty queue loads at once";
+}
+
+TEST_F(QueuedPrefabs, AOneShotEffectLoadsAtOnceBesideTheQueue) {
+    QueuedPrefabLoader::Enqueue("a");
+    QueuedPrefabLoader::Enqueue("b");
+    auto effect = std::make_shared<QueuedPrefabLoader>();
+    effect->offset = 0;
+    effect->LoadEffect("fx");
+    EXPECT_EQ(QueuedPrefabLoader::LoadersMade(), 2) << "the effect does not wait behind a and b";
+    EXPECT_EQ(effect->name, "fx");
+    ASSERT_EQ(QueuedPrefabLoader::Queue().size(), 2u);
+    EXPECT_EQ(QueuedPrefabLoader::Queue().front(), "a") << "the queue is left as it was";
 }
 
 }  // namespace

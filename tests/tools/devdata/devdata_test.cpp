@@ -686,7 +686,8 @@ TEST_F(DevData, SceneServicesFindTheirAssets) {
         boot::uiassets::kSlot8Bundle, digits));
     namespace m103 = features::module103_names;
     for (const std::string prefab : {m103::kAttackWarningPrefab, m103::kLevelUpPrefab, n::kModule71PrefabName,
-                                     n::kModule96EffectA, n::kModule96EffectB, n::kModule96EffectC})
+                                     n::kModule96EffectA, n::kModule96EffectB, n::kModule96EffectC,
+                                     n::kModule96ItemEffect4, n::kModule96ItemEffect5, n::kModule96ItemEffect6})
         EXPECT_TRUE(HoldsModel(kRes / scene::QueuedPrefabLoader::kBundleFolder / (prefab + kBundleExtension), prefab));
     EXPECT_TRUE(
         HoldsModel(kRes / n::kModule100PreviewFolder / (std::string(n::kModule100PreviewAsset) + kBundleExtension),
@@ -938,6 +939,11 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
                      n::kHubMapResultBundle,
                      {n::kHubMapResultIconA, n::kHubMapResultIconB, n::kHubMapResultHeading}});
     cases.push_back({n::kPhraseBundleFolder, n::kPhraseBundle, {n::kPhraseTitleImage, n::kPhraseStripImage}});
+    cases.push_back({n::kModule99UiFolder,
+                     n::kModule99MilestoneTable,
+                     {n::kModule99MarkLockedSprite, n::kModule99MarkReachedSprite, n::kModule99MarkClaimedSprite,
+                      n::kModule99MarkLockedSelectedSprite, n::kModule99MarkReachedSelectedSprite,
+                      n::kModule99MarkClaimedSelectedSprite}});
     cases.push_back({n::kModelViewerUiFolder, n::kModelViewerPictureFolder, {n::kModelViewerPicture}});
     cases.push_back(
         {n::kModule89ImageFolder,
