@@ -379,11 +379,14 @@ Handle<UIRenderPanel> UITools::CreateUI(Transform* trans, bool advanced3D, int l
             c->SetCullingMask(c->cullingMask() & ~mask);
         }
         Handle<engine::Camera> cam = AddChildComponent<engine::Camera>(root->gameObject());
-        if (auto* events = engine::Service<IUIEventCameras>::Get()) events->AddEventCamera(*cam->gameObject());
         cam->SetClearFlags(cleared ? engine::CameraClearFlags::Depth : engine::CameraClearFlags::SolidColor);
         cam->SetBackgroundColor(engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
         cam->SetCullingMask(mask);
         cam->SetDepth(depth + 1.0f);
+        // The event camera joins the camera list sorted by depth as it is
+        // enabled, so it comes after the depth is set: a later root's camera
+        // is then asked first.
+        if (auto* events = engine::Service<IUIEventCameras>::Get()) events->AddEventCamera(*cam->gameObject());
         if (advanced3D) {
             cam->SetNearClipPlane(0.1f);
             cam->SetFarClipPlane(4.0f);

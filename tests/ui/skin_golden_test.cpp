@@ -5,6 +5,7 @@
 // CLIENT_UPDATE_GOLDEN=1 writes the image anew instead of comparing.
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -16,6 +17,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Display.h"
 #include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
@@ -164,6 +166,54 @@ TEST_F(Skin, MissingSpritesShowAsTheMissingSprite) {
     EXPECT_FALSE(ui::UIFactory::spriteMissing);
     EXPECT_EQ(u->GetSpriteType(), uikit::UISpriteType::Sliced);
     EXPECT_EQ(u->gameObject()->name(), ui::skin::kTab);
+}
+
+TEST_F(Skin, AtlasDescriptionsCarryPaddingsPixelSizeAndOlderRecords) {
+    // The built skin's stars are packed trimmed: drawn at their whole size,
+    // with the clear margins kept as padding.
+    auto atlas = ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR);
+    ASSERT_TRUE(atlas);
+    uikit::SpriteRecordRef star = atlas->GetSprite("star_3");
+    ASSERT_TRUE(star);
+    EXPECT_TRUE(star->HasPadding());
+    EXPECT_EQ(star->width + star->paddingLeft + star->paddingRight, 30);
+    EXPECT_EQ(star->height + star->paddingTop + star->paddingBottom, 30);
+    EXPECT_LT(star->width, 30);
+    auto root = uikit::UITools::CreateUI(false);
+    auto s = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(root->gameObject());
+    s->SetAtlas(atlas.get());
+    s->SetSpriteName("star_3");
+    s->MakePixelPerfect();
+    EXPECT_EQ(s->GetWidth(), 30);
+    EXPECT_EQ(s->GetHeight(), 30);
+    const engine::Vector4 d = s->GetDrawingDimensions();
+    EXPECT_FLOAT_EQ(d.x, -15.0f + float(star->paddingLeft));
+    EXPECT_FLOAT_EQ(d.y, -15.0f + float(star->paddingBottom));
+    EXPECT_FLOAT_EQ(d.w, 15.0f - float(star->paddingTop));
+
+    // A description of the older form: pixel size and legacy records in
+    // texture coordinates, converted on the first lookup.
+    engine::Texture2D tex(64, 64);
+    engine::BundleWriter w("old");
+    ASSERT_TRUE(w.Add("old", engine::AssetType::Texture, tex.EncodeToPNG(), "old.png"));
+    const char* desc = R"({"name": "old_atlas", "texture": "old", "sprites": [], "pixelSize": 9,
+        "legacyCoordinates": 1, "legacySprites": [{"name": "panel", "outer": [0, 0.5, 0.5, 0.5],
+        "inner": [0.125, 0.625, 0.25, 0.25], "padding": [0.25, 0, 0.125, 0.5]}]})";
+    ASSERT_TRUE(w.Add("old_atlas", engine::AssetType::Prefab, std::vector<uint8_t>(desc, desc + std::strlen(desc))));
+    engine::Handle<engine::AssetBundle> bundle = engine::AssetBundle::LoadFromMemory(w.Write());
+    ASSERT_TRUE(bundle);
+    auto old = ui::SkinAtlas::FromBundle(*bundle, "old_atlas");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->GetPixelSize(), 4.0f) << "kept within the setter's range";
+    ASSERT_EQ(old->legacySprites.size(), 1u);
+    uikit::SpriteRecordRef panel = old->GetSprite("panel");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(old->legacySprites.empty());
+    EXPECT_EQ(std::vector<int>({panel->x, panel->y, panel->width, panel->height}), std::vector<int>({0, 0, 32, 32}));
+    EXPECT_EQ(std::vector<int>({panel->borderLeft, panel->borderRight, panel->borderTop, panel->borderBottom}),
+              std::vector<int>({8, 8, 8, 8}));
+    EXPECT_EQ(std::vector<int>({panel->paddingLeft, panel->paddingRight, panel->paddingTop, panel->paddingBottom}),
+              std::vector<int>({8, 4, 16, 0}));
 }
 
 class SkinGolden : public Skin, public ::testing::WithParamInterface<engine::RendererKind> {};

@@ -224,6 +224,18 @@ TEST_F(DrawCalls, ThePoolHandsBackReleasedDrawCalls) {
     EXPECT_EQ(again, dc);
     EXPECT_TRUE(dc->gameObject()->activeSelf());
     EXPECT_EQ(dc->manager.get(), root.get());
+
+    // Releasing everything leaves no draw-call object behind, neither the
+    // pooled ones nor those still in use.
+    UIDrawCall* pooled = UIDrawCall::Create(other.get(), material.get(), nullptr, nullptr);
+    UIDrawCall::Destroy(pooled);
+    engine::Handle<engine::GameObject> inUse(again->gameObject()), inPool(pooled->gameObject());
+    UIDrawCall::ReleaseAll();
+    engine::test::Step(1);
+    EXPECT_EQ(UIDrawCall::activeList().size, 0);
+    EXPECT_EQ(UIDrawCall::GetInactiveList().size, 0);
+    EXPECT_FALSE(inUse);
+    EXPECT_FALSE(inPool);
 }
 
 TEST_F(DrawCalls, ShaderNamesAreNormalisedBeforeTheVariantLookup) {

@@ -440,6 +440,20 @@ TEST_F(EventTest, CameraListOrderAndTheMainEventCamera) {
     EXPECT_EQ(UICamera::GetMainCamera(), c->GetCachedCamera());
 }
 
+TEST_F(EventTest, AUIRootBuiltAboveAnotherEventCameraIsAskedFirst) {
+    Handle<GameObject> other = GameObject::Create("other ui");
+    other->AddComponent<engine::Camera>()->SetDepth(5);
+    auto older = other->AddComponent<UICamera>();
+    auto root = Root();
+    UICamera* newer = root->gameObject()->GetComponentInChildren<UICamera>().get();
+    ASSERT_NE(newer, nullptr);
+    EXPECT_EQ(newer->GetCachedCamera()->depth(), 6.0f);
+    ASSERT_EQ(UICamera::cameraList.size, 2);
+    EXPECT_EQ(UICamera::cameraList.buffer[0].get(), newer) << "highest camera depth first";
+    EXPECT_EQ(UICamera::cameraList.buffer[1], older);
+    EXPECT_EQ(UICamera::GetMainEventCamera(), newer);
+}
+
 // --- keys and the controller --------------------------------------------------------------------
 
 TEST_F(EventTest, SubmitAndCancelKeysOnTheSelection) {

@@ -361,10 +361,10 @@ TEST_F(Panels, RegistryPlacesEachPanelWithoutSortingTheList) {
     EXPECT_EQ(uikit::PanelRegistryFullSorts(), sorts + 1);
 }
 
-// A panel at no alpha of its own tests and fills none of its elements,
-// frame after frame, until its alpha comes back; what changed meanwhile
-// shows then.
-TEST_F(Panels, APanelAtNoAlphaLeavesItsElementsAloneUntilItShows) {
+// A panel at no alpha of its own draws none of its elements but still
+// follows them frame after frame; when its alpha comes back they show
+// where they are.
+TEST_F(Panels, APanelAtNoAlphaFollowsItsElementsAndShowsThemWhereTheyAre) {
     auto root = MakeRoot();
     auto panel = SubPanel(root.get(), 1);
     auto q = Quad(panel.get(), m1.get(), 0);
@@ -380,12 +380,11 @@ TEST_F(Panels, APanelAtNoAlphaLeavesItsElementsAloneUntilItShows) {
         q->SetDimensions(10 + 2 * i, 10);
         engine::test::Step(1);
     }
-    EXPECT_EQ(moves, 0) << "no element is tested for movement while nothing shows";
+    EXPECT_EQ(moves, 3) << "every element is tested for movement each frame";
     EXPECT_EQ(panel->drawCalls.size, 0);
 
     panel->SetAlpha(1);
     engine::test::Step(1);
-    EXPECT_EQ(moves, 1);
     ASSERT_EQ(panel->drawCalls.size, 1);
     float low = 1e9f, high = -1e9f;
     for (const Vector3& v : q->geometry.panelVerts) {

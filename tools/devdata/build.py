@@ -27,7 +27,8 @@ skin file is the one table of the skin's sprite names; an icon's, a
 frame's or a button's "label", rows of alpha digits 0-f, is a caption
 drawn on it in its "ink" (white by default), a digit's its glyph or
 glyphs; a sprite's "parts" are drawings of their own laid over it at their
-top-left x, y),
+top-left x, y; a "trim"med sprite is packed without its clear margins,
+which its description keeps as its "padding"),
 "X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
@@ -381,10 +382,6 @@ def skin(recipe):
 
     for spec in recipe["sprites"]:
         w, h = int(spec["width"]), int(spec["height"])
-        if x + w + pad > tw:
-            x, y, row = pad, y + row + pad, 0
-        if y + h + pad > th or w + 2 * pad > tw:
-            fail("skin: the sprites do not fit into %dx%d" % (tw, th))
         img = draw(spec["kind"], w, h, spec)
         # Parts drawn over it (each a sprite drawing of its own at its
         # top-left x, y), blended by their alpha.
@@ -401,6 +398,23 @@ def skin(recipe):
                     if k:
                         img[ty][tx] = tuple(int(round(under[i] + (top[i] - under[i]) * k)) for i in range(3)) + \
                             (max(under[3], top[3]),)
+        # A trimmed sprite is packed without its clear margins, which the
+        # description keeps as its padding (left, bottom, right, top).
+        padding = None
+        if spec.get("trim"):
+            if any(spec.get("border", [0, 0, 0, 0])):
+                fail("skin: %s is trimmed and has a border" % spec["name"])
+            rows_used = [py for py in range(h) if any(img[py][px][3] for px in range(w))]
+            cols_used = [px for px in range(w) if any(img[py][px][3] for py in range(h))]
+            if rows_used:
+                left, top, right, bottom = cols_used[0], rows_used[0], cols_used[-1], rows_used[-1]
+                padding = [left, h - 1 - bottom, w - 1 - right, top]
+                img = [line[left:right + 1] for line in img[top:bottom + 1]]
+                w, h = right - left + 1, bottom - top + 1
+        if x + w + pad > tw:
+            x, y, row = pad, y + row + pad, 0
+        if y + h + pad > th or w + 2 * pad > tw:
+            fail("skin: the sprites do not fit into %dx%d" % (tw, th))
         for py in range(h):
             for px in range(w):
                 pix[y + py][x + px] = img[py][px]
@@ -408,6 +422,8 @@ def skin(recipe):
         # Texture rows run bottom-up in the atlas description (y from the top
         # of the image as drawn here).
         sprites.append({"name": spec["name"], "x": x, "y": y, "width": w, "height": h, "border": border})
+        if padding and any(padding):
+            sprites[-1]["padding"] = padding
         x += w + pad
         row = max(row, h)
     rows = bytearray()

@@ -1,7 +1,12 @@
 // The UI skin as a sprite atlas: a texture and its sprite list (an atlas
 // description in a bundle: {"name", "texture", "sprites": [{"name", "x",
-// "y", "width", "height", "border": [left, bottom, right, top]}]}, rows
-// counted from the top of the image). The development skin is drawn by
+// "y", "width", "height", "border": [left, bottom, right, top], "padding":
+// [left, bottom, right, top]}], rows counted from the top of the image;
+// optional "pixelSize", and the older form's "legacySprites": [{"name",
+// "outer": [x, y, width, height], "inner": [...], "rotated", "padding":
+// [left, bottom, right, top] as fractions of the outer size}] with their
+// "legacyCoordinates", 0 pixels or 1 texture coordinates). The
+// development skin is drawn by
 // tools/devdata from data/dev/src/res/ui/devskin/devskin.skin.json, the one
 // table of its sprite names; the names the code uses are in SkinSprites.h.
 #pragma once

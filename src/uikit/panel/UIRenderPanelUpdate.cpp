@@ -95,11 +95,6 @@ void UIRenderPanel::UpdateElements() {
         visibilityDirty = false;
         return;
     }
-    // At no alpha of its own the panel shows none of its elements, whatever
-    // its parents' alpha. The frame its alpha reached nothing (SetAlpha marks
-    // the visibility) emptied them; until SetAlpha marks it again there is
-    // nothing to test or fill. What changed meanwhile is still marked then.
-    if (alpha < 0.001f && !visibilityDirty && !forced) return;
     bool changedAny = false;
     for (int i = 0; i < n && i < elements.size; ++i) {
         UIElement* w = elements.buffer[size_t(i)].get();
