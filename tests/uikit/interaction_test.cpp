@@ -4,11 +4,13 @@
 
 #include "UikitTestSupport.h"
 #include "engine/core/Reflection.h"
+#include "engine/text/Font.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/interaction/UIKeyFocusNav.h"
 #include "uikit/interaction/UILanguagePopup.h"
 #include "uikit/interaction/UISavedSetting.h"
+#include "uikit/text/UIFont.h"
 #include "uikit/tween/UIPropertyTweens.h"
 #include "uikit/tween/UITriggers.h"
 
@@ -152,6 +154,40 @@ TEST_F(ToggleTest, LegacyCheckboxesAnnounceBothWaysAndKeepTheirRadioGroup) {
 // --- popup list ---
 
 class PopupTest : public InteractionTest {};
+
+TEST_F(PopupTest, ValidatingSettlesOnOneOfTheTwoFonts) {
+    Handle<uikit::UIRenderPanel> root = Root();
+    Handle<UIPopupList> popup = Popup(root->gameObject(), {"alpha"}, 0, 100);
+    Handle<engine::Font> ttf(engine::Font::GetDefault().get());
+    Handle<uikit::UIFont> plain = popup->bitmapFont;
+    Handle<uikit::UIFont> dynamic = engine::GameObject::Create("dynamic")->AddComponent<uikit::UIFont>();
+    dynamic->SetDynamicFont(engine::Font::GetDefault().get());
+    dynamic->SetDynamicFontStyle(1);
+    struct Case {
+        const char* what;
+        Handle<uikit::UIFont> bitmap;
+        bool withTrueType, useDynamic;
+        bool keepsBitmap, keepsTrueType, dynamicAfter;
+    };
+    const Case cases[] = {
+        {"a dynamic font alone", {}, true, false, false, true, true},
+        {"both, the dynamic one in use", plain, true, true, false, true, true},
+        {"both, the bitmap one in use", plain, true, false, true, false, false},
+        {"a plain bitmap font alone", plain, false, true, true, false, false},
+        {"a bitmap font that is dynamic", dynamic, false, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        popup->bitmapFont = c.bitmap;
+        popup->trueTypeFont = c.withTrueType ? ttf : Handle<engine::Font>();
+        popup->useDynamicFont = c.useDynamic;
+        popup->OnValidate();
+        EXPECT_EQ(bool(popup->bitmapFont), c.keepsBitmap) << c.what;
+        EXPECT_EQ(bool(popup->trueTypeFont), c.keepsTrueType) << c.what;
+        EXPECT_EQ(popup->useDynamicFont, c.dynamicAfter) << c.what;
+    }
+    EXPECT_EQ(popup->fontStyle, 1) << "the dynamic bitmap font's style";
+    EXPECT_EQ(popup->fontSize, dynamic->GetDefaultSize());
+}
 
 TEST_F(PopupTest, OpensBelowWithItsItemsAndSizesTheBackground) {
     Handle<uikit::UIRenderPanel> root = Root();

@@ -44,6 +44,7 @@ void RegisterLayoutTypes() {
     engine::Class<UIPopupList>("UIPopupList")
         .Base<engine::MonoBehaviour>()
         .Method("OnClick", &UIPopupList::OnClick)
+        .Method("OnValidate", &UIPopupList::OnValidate)
         .Method("OnSelect", &UIPopupList::OnSelect)
         .Method("OnKey", &UIPopupList::OnKey)
         .Method("OnLocalize", &UIPopupList::OnLocalize)

@@ -84,6 +84,31 @@ void UIPopupList::TriggerCallbacks() {
     CurrentPopup() = nullptr;
 }
 
+// Keeps the two font fields consistent: both are cleared and set again
+// from what they held. The dynamic font wins when there was no bitmap font
+// or it was the one in use; a bitmap font that is itself dynamic gives way
+// to its dynamic font, style and size.
+void UIPopupList::OnValidate() {
+    const Handle<engine::Font> ttf = trueTypeFont;
+    const Handle<UIFont> fnt = bitmapFont;
+    bitmapFont = {};
+    trueTypeFont = {};
+    if (ttf && (!fnt || useDynamicFont)) {
+        trueTypeFont = ttf;
+        useDynamicFont = true;
+    } else if (fnt) {
+        if (fnt->IsDynamic()) {
+            trueTypeFont = Handle<engine::Font>(fnt->GetDynamicFont());
+            fontStyle = fnt->GetDynamicFontStyle();
+            fontSize = fnt->GetDefaultSize();
+            useDynamicFont = true;
+        } else {
+            bitmapFont = fnt;
+            useDynamicFont = false;
+        }
+    }
+}
+
 void UIPopupList::OnEnable() {
     if (EventDelegate::IsValid(&onChange)) {
         eventReceiver = {};

@@ -98,6 +98,7 @@ public:
     void Select(UILabel* label, bool instant);
 
     void OnEnable() override;
+    void OnValidate();
     void Start() override;
     void OnClick() { Show(); }
     void OnSelect(bool selected);
