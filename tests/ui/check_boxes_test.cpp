@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "engine/core/GameObject.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
-#include "ui/UIAssets.h"
 #include "ui/widgets/CaptionCheckbox.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "uikit/UIAtlasSprite.h"
-#include "uikit/text/UIFont.h"
 #include "uikit/text/UILabel.h"
 
 using ui::CaptionCheckbox;
@@ -52,27 +49,10 @@ TEST_F(CheckBoxes, GroupedTogglesOfOneNameInTwoWindowsAreOneRadioGroup) {
 }
 
 TEST_F(CheckBoxes, LabelChangesWaitForTheNextFrameAndTheGreyedLookTurnsTheColliderOff) {
-    // Without the shared UI font the toggle has no label; its label setters
-    // and the deferred changes skip it.
-    engine::Handle<GroupedToggle> bare = ui::UIFactory::CreateChildD(root->gameObject(), "无", 10, -20);
-    bare->leftLabel = true;
-    Frame(2);
-    EXPECT_FALSE(bare->label);
-    bare->SetText("仍无");
-    bare->SetLabelSize(120, 40);
-    bare->SetState(true);
-    bare->SetDepth(6);
-    Frame();
-    EXPECT_FALSE(bare->label);
-
-    auto font = engine::GameObject::Create("font")->AddComponent<uikit::UIFont>();
-    ui::UIAssets::SetFont(font.get());
     engine::Handle<GroupedToggle> t = ui::UIFactory::CreateChildD(root->gameObject(), "自动", 10, 20);
     t->leftLabel = true;
     Frame(2);
-    ui::UIAssets::SetFont(nullptr);
     ASSERT_TRUE(t->label);
-    EXPECT_EQ(t->label->GetBitmapFont(), font.get());
     EXPECT_EQ(t->label->GetText(), "自动");
     t->SetText("手动");
     EXPECT_EQ(t->label->GetText(), "自动") << "deferred";

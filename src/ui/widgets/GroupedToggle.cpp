@@ -46,11 +46,11 @@ void GroupedToggle::Build() {
     checkSprite->SetSpriteName(LiteralTable::Get(styleKey, LiteralTable::kOn));
     checkSprite->MakePixelPerfect();
 
-    // The label is drawn in the shared UI font: without it the toggle has
-    // no label.
-    if (UIAssets::GetFontAlt() != nullptr) {
+    // The label takes the shared UI font when it is loaded, else the
+    // factory's default font (the development data has no bitmap font).
+    {
         label = UIFactory::CreateLabel(gameObject(), popup::kToggleInitialText, 0, 0, 100, 30, 20);
-        label->SetBitmapFont(UIAssets::GetFontAlt());
+        if (UIAssets::GetFontAlt() != nullptr) label->SetBitmapFont(UIAssets::GetFontAlt());
         label->SetText("");
         if (leftLabel) {
             label->SetPivot(uikit::UIElementPivot::Right);
