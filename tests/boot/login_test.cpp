@@ -352,7 +352,9 @@ TEST_F(LoginFrontEnd, FromTheServerListThroughRoleCreationIntoTheGame) {
     EXPECT_EQ(LoginSession::serverName, "开发三服");
     EXPECT_EQ(engine::PlayerPrefs::GetString(names::prefs::kLastServer), "3");
     EXPECT_EQ(fakes_.texts[session::kUserId], "dev-user");
-    EXPECT_EQ(lookups, 0);  // empty host fields: addresses as they are
+    // The world names one server by its host: one look-up (which fails here,
+    // so that entry keeps its address); the other entries are taken as they are.
+    EXPECT_EQ(lookups, 1);
     EXPECT_GE(fakes_.blockerShows, 1);
     EXPECT_FALSE(fakes_.blocked);
 
@@ -539,8 +541,7 @@ TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
 TEST_F(LoginFrontEnd, AHostNameIsLookedUpOffTheFrameAndFallsBackToTheAddress) {
     int lookups = 0;
     engine::Dns::SetResolverForTesting([&](const std::string& host) -> std::vector<engine::IPAddress> {
-        ++lookups;
-        EXPECT_EQ(host, "game.invalid");
+        if (host == "game.invalid") ++lookups;  // the world's own named entry is looked up as well
         throw engine::SocketException(11001, "no such name");
     });
     StartServer("on message 0\n  redirect 0 127.0.0.1 0 game.invalid\n");

@@ -336,12 +336,6 @@ TEST_F(StartupTest, TheHeartbeatIsListenedForAgainWhenTheLoginHandsANewSessionOv
     EXPECT_EQ(effects.scenes, std::vector<std::string>{StartNames::kReloginScene});
 }
 
-TEST_F(StartupTest, TheHeartbeatGoesOutOnTheFactorysConnection) {
-    Start(true);
-    behaviour->SendHeartbeat();
-    EXPECT_EQ(factory->connection->commands, std::vector<int32_t>{StartNames::kHeartbeatCommand});
-}
-
 TEST_F(StartupTest, AFailingResetStepLeavesNoConnectionOpenAndSkipsNoOtherStep) {
     ReadySession();
     Start(true);

@@ -362,28 +362,6 @@ TEST_F(ChatProxyTest, ThePlayerFlagsGoToModule65sStateAndThePartysFlag) {
     }
 }
 
-TEST(ChatConnection, DeliversOnlyTheMessagesItAccepts) {
-    framework::MessageHub::Clear();
-    struct Count {
-        void On(const engine::Value&) { ++n; }
-        int n = 0;
-    } game, chat;
-    framework::MessageHub::AddListener("55", framework::MessageHandler(&game, &Count::On));
-    framework::MessageHub::AddListener("20", framework::MessageHandler(&chat, &Count::On));
-    framework::SocketClient connection(std::nullopt, 0, cn::kConnectionName);
-    connection.SetAcceptedMessages(std::set<int32_t>(cn::kChatReplyIds.begin(), cn::kChatReplyIds.end()));
-    auto frame = [](int32_t id) {
-        framework::Bytes b(8, 0);
-        for (int i = 0; i < 4; ++i) b[i] = static_cast<uint8_t>(id >> (8 * i));
-        return b;
-    };
-    connection.Dispatch(frame(55));
-    connection.Dispatch(frame(20));
-    EXPECT_EQ(game.n, 0);
-    EXPECT_EQ(chat.n, 1);
-    framework::MessageHub::Clear();
-}
-
 namespace {
 std::unique_ptr<net::Msg1069> Param(int32_t kind) {
     auto p = std::make_unique<net::Msg1069>();

@@ -226,9 +226,9 @@ protected:
 
 }  // namespace
 
-TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveDropsGameRepliesAndComesBack) {
-    // The chat server greets the login with a game reply (55) it has no
-    // business sending on the chat connection, then a channel line.
+TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyToTheHubAndComesBack) {
+    // The chat server greets the login with a game reply (55), then a
+    // channel line: the hub's handlers take a message from either connection.
     net::Msg0020 greeting;
     auto line = std::make_unique<net::Msg1016>();
     line->channel = 1;
@@ -268,7 +268,7 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveDropsGameRepliesA
     EXPECT_EQ(TextOf(notes.entries[1].body), cn::kTextConnected);
     EXPECT_EQ(TextOf(notes.entries[2].body), "欢迎");
     for (int i = 0; i < 20; ++i) Frame();
-    EXPECT_EQ(injected.count, 0) << "a game reply came through the chat connection";
+    EXPECT_EQ(injected.count, 1) << "the game reply the chat connection brought";
 
     // The timer's first heartbeat (an entry added before the channel ever
     // fired waits one firing more), answered by nobody.

@@ -153,12 +153,17 @@ TEST_F(EndToEndTest, LoginSessionDataAndClockOverIPv4AndIPv6) {
         session->Connect(v6 ? "::1" : "127.0.0.1", server.port());
         ASSERT_TRUE(session->GetConnection()->IsConnected());
         auto& c = *session->GetConnection();
-        ASSERT_TRUE(RunUntil(c, [&] { return session->HasSessionData() && !watch->clockMs.empty(); }));
+        // The list is ready once the entry named by its host has been looked up.
+        ASSERT_TRUE(RunUntil(
+            c, [&] { return session->HasSessionData() && !watch->clockMs.empty() && !watch->signals.empty(); }));
         EXPECT_TRUE(session->IsLoginAccepted());
         EXPECT_EQ(watch->signals.size(), 1u) << "server list ready";
-        ASSERT_EQ(session->Connection()->Servers().size(), 2u);
+        ASSERT_EQ(session->Connection()->Servers().size(), 3u);
         EXPECT_EQ(session->Connection()->GetServer(1)->address, "127.0.0.1");
         EXPECT_EQ(session->Connection()->GetServer(2)->address, "::1");
+        const std::string looked = session->Connection()->GetServer(3)->address;
+        EXPECT_TRUE(looked == "127.0.0.1" || looked == "::1") << looked;
+        EXPECT_TRUE(session->Connection()->GetServer(3)->hostName.empty()) << "the host name is not kept";
         EXPECT_EQ(session->Connection()->GetServer(1)->port, server.port());
         auto record = MessageHub::Deserialize<net::Msg0005>(*session->GetSessionData());
         ASSERT_TRUE(record);

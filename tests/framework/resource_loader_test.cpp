@@ -384,10 +384,14 @@ TEST_F(Loader, ACompletionThatLoadsMoreKeepsTheLimit) {
     EXPECT_EQ(loader().queued().size(), 1u);
 }
 
-TEST_F(Loader, UnloadAllExceptSharedKeepsTheUserInterfaceFolder) {
+TEST_F(Loader, UnloadAllExceptSharedKeepsTheUserInterfaceAtlases) {
     Caller c{"c", &log};
-    const std::vector<std::string> paths = {"http://h/res/ui/main.assetbundle", "http://h/res/sound/a",
-                                            "file:///x/ui/icons", "file:///x/uix/icons", "http://h/config/t"};
+    const std::vector<std::string> paths = {"http://h/res/atlas/main.assetbundle",
+                                            "http://h/res/sound/a",
+                                            "file:///x/ui/atlas/icons",
+                                            "file:///x/ui/picture",
+                                            "file:///x/atlases/preview",
+                                            "http://h/config/t"};
     for (const auto& p : paths) {
         loader().LoadData(p, c.Done());
         dl(p).Finish("x");
@@ -397,7 +401,7 @@ TEST_F(Loader, UnloadAllExceptSharedKeepsTheUserInterfaceFolder) {
     std::vector<std::string> kept;
     for (const auto& p : paths)
         if (loader().Loaded(p)) kept.push_back(p);
-    EXPECT_EQ(kept, (std::vector<std::string>{"http://h/res/ui/main.assetbundle", "file:///x/ui/icons"}));
+    EXPECT_EQ(kept, (std::vector<std::string>{"http://h/res/atlas/main.assetbundle", "file:///x/ui/atlas/icons"}));
 }
 
 struct FakeSession final : framework::ISessionValues {

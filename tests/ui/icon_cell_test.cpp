@@ -74,6 +74,12 @@ TEST_F(Icon, Looks) {
              c.SetIcon(ui::skin::kIconGem, ui::skin::kIconPotion, "", ui::widgets::kSharedAtlasKey);
          },
          ui::skin::kIconGem, Color::white, true, ui::widgets::kLookNormal},
+        {"selected, then a new icon", ui::skin::kIconPotion, "",
+         [](ui::IconCell& c) {
+             c.SetSelected(true);
+             c.SetIcon(ui::skin::kIconGem, ui::skin::kIconPotion, "", ui::widgets::kSharedAtlasKey);
+         },
+         ui::skin::kIconGem, Color::white, true, ui::widgets::kLookNormal},
         {"toggled by a click", ui::skin::kIconPotion, "",
          [](ui::IconCell& c) {
              c.toggleMode = true;
@@ -164,6 +170,24 @@ TEST_F(Icon, NoAtlasNameMeansTheSharedAtlases) {
     EXPECT_EQ(loader.queued().count(nameless), 0u);
     for (const auto& request : loader.loading()) EXPECT_NE(request->path(), nameless);
     EXPECT_FALSE(loader.Loaded(nameless));
+}
+
+TEST_F(Icon, AnIconFromABundleLayersTheLabelsAndTheBadgeAboveIt) {
+    auto cell = ui::UIFactory::AddChildComponent<ui::IconCell>(root->gameObject(), 0, 0, 0);
+    cell->SetIcon(ui::skin::kIconGem, "", "", "bundle_atlas");
+    cell->SetDepth(5);
+    cell->text = "caption";
+    engine::test::Step(1);  // the label is made at start, the atlas still loading
+    ASSERT_TRUE(cell->textLabel);
+    ASSERT_FALSE(cell->GetIcon());
+    framework::LoadParam loaded;
+    loaded.path = "bundle_atlas";
+    loaded.userData = engine::Value(std::string(ui::skin::kIconGem));
+    loaded.atlas = engine::Handle<engine::Component>(ui::UIAssets::GetAtlasA());
+    cell->OnAtlasLoaded(loaded);
+    ASSERT_TRUE(cell->GetIcon());
+    EXPECT_EQ(cell->GetIcon()->GetDepth(), 5);
+    EXPECT_EQ(cell->textLabel->GetDepth(), 7);
 }
 
 TEST_F(Icon, LabelColourAndDecoration) {

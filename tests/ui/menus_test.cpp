@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ObjectPairPopup.h"
@@ -328,12 +330,20 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
     EXPECT_TRUE(actions.calls.empty());
 
     actions.sceneFlag = false;
+    // The tap catcher covers the screen the scene measured, wider than the
+    // window blocker on a wide screen.
+    const int32_t screenWidth = framework::SceneMath::ScreenWidth;
+    framework::SceneMath::ScreenWidth = 1386;
     engine::Handle<ui::PlayerActionMenu> menu =
         ui::UIFactory::AddChildComponent<ui::PlayerActionMenu>(root->gameObject(), 0, 0, 0);
     auto player = Player(5);
     player->status = 2;
     menu->SetTarget(player, nullptr, -1);
     Frame();
+    framework::SceneMath::ScreenWidth = screenWidth;
+    ASSERT_TRUE(menu->GetComponent<engine::BoxCollider>());
+    EXPECT_EQ(menu->GetComponent<engine::BoxCollider>()->size(),
+              engine::Vector3(1386, float(framework::SceneMath::ScreenHeight), 0));
     EXPECT_FLOAT_EQ(menu->background->transform()->localScale().y, -1) << "a negative direction flips it";
     auto log = ui::test::NotificationLog::Watch({framework::kWindowOpen.Name()});
     menu->OnButtonClick(menu->transform()->Find(menu->texts[0])->gameObject());

@@ -666,6 +666,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             e->port = port_;
             reply.servers.push_back(std::move(e));
         }
+        // An entry named by its host: the client looks the name up and keeps
+        // the address only when the look-up gives none.
+        auto named = std::make_unique<net::Msg1010>();
+        named->serverId = id++;
+        named->address = "127.0.0.1";
+        named->port = port_;
+        named->hostName = "localhost";
+        reply.servers.push_back(std::move(named));
         write(Frame(kLoginReplyId, code, registry.Serialize(reply)));
     };
     auto sessionData = [&]() {

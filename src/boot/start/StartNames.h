@@ -18,7 +18,6 @@ struct StartNames {
     // server time in whole seconds, or -3001 when the server ended the
     // session). The login's hand-over of the session removes every
     // listener of that id, so the behaviour listens again then.
-    static constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
     static constexpr int32_t kHeartbeatReplyId = framework::NetworkSession::kClockId;
     static constexpr int32_t kSessionEndedCode = -3001;
     // The map on which every heartbeat reply runs one Module65 operation.

@@ -169,10 +169,7 @@ void StartupBehaviour::Update() {
             if (auto connection = factory->GetConnection()) connection->CheckLost();
         return;
     }
-    if (factory_) {
-        auto connection = factory_->GetConnection();
-        if (connection && connection->IsConnected()) connection->Update();
-    }
+    framework::StartupDriver::PumpConnection(factory_.get());
     framework::EventChannels::TickFrame();
 }
 
@@ -257,26 +254,12 @@ void StartupBehaviour::OnHeartbeatReply(const engine::Value& argument) {
         return;
     }
     if (code == StartNames::kSessionEndedCode) {
-        ShowOneButtonBox(StartNames::kSessionEndedText, framework::GameDelegate(this, &StartupBehaviour::EndSession));
+        ShowOneButtonBox(StartNames::kSessionEndedText,
+                         framework::GameDelegate(&framework::StartupClock::ReturnToLogin));
         framework::services::ClearEventChannel(framework::kMainChannelName);
         framework::services::ClearTimerChannel(framework::kMainChannelName);
         framework::services::ClearAllChannels();
     }
-}
-
-void StartupBehaviour::EndSession() {
-    framework::services::ClearTimerChannel(framework::kSecondTimerName);
-    framework::services::ResetSecondTicker();
-    MessageHub::Clear();
-    if (framework::SceneContext::MainScene) framework::SceneContext::MainScene->ClearLocalPlayer();
-    framework::services::LoadScene(StartNames::kReloginScene);
-}
-
-void StartupBehaviour::SendHeartbeat() {
-    if (!factory_) throw std::logic_error("heartbeat without a connection factory");
-    auto connection = factory_->GetConnection();
-    if (!connection) throw std::logic_error("heartbeat without a connection");
-    connection->Send(framework::CommandRequest(StartNames::kHeartbeatCommand));
 }
 
 void StartupBehaviour::ResetSession() {

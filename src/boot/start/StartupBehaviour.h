@@ -67,9 +67,7 @@ public:
     void ResetTimestamps();
     void AppendStatus(const engine::Value& value);
     void ResetChannels();
-    void SendHeartbeat();
     void ResetSession();
-    void EndSession();
     void ReloadStartScene();
 
     void OnSessionFailed(const engine::Value& body);

@@ -171,10 +171,6 @@ inline constexpr int32_t kTemplateTextId = 354;
 inline constexpr int32_t kSystemNoticeId = 421;
 // The game server's announcement of the chat endpoint.
 inline constexpr int32_t kEndpointAnnounceId = 879;
-// The replies the chat connection delivers; anything else it drops.
-inline constexpr std::array<int32_t, 10> kChatReplyIds{kLineListId,     kPrivateLinesId,  kVoiceDataId,   kItemDataId,
-                                                       kChannelLineId,  kBroadcastLineId, kPrivateLineId, kPlayerFlagId,
-                                                       kTemplateTextId, kSystemNoticeId};
 
 }  // namespace features::chat_names
 

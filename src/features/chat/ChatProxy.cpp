@@ -1,7 +1,6 @@
 #include "features/chat/ChatProxy.h"
 
 #include <map>
-#include <set>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -220,7 +219,6 @@ bool ChatProxy::EnsureChatConnection() {
     if (!own) return false;
     chatConnection = std::make_unique<framework::SocketClient>(std::nullopt, 0, cn::kConnectionName);
     chatConnection->SetDispatchLimit(cn::kDispatchLimit);
-    chatConnection->SetAcceptedMessages(std::set<int32_t>(cn::kChatReplyIds.begin(), cn::kChatReplyIds.end()));
     if (!ChatState::ChatHost.empty()) {
         // The endpoint was announced while the record was still missing.
         ConnectChat(ChatState::ChatHost, ChatState::ChatPort);

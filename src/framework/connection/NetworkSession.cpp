@@ -286,8 +286,12 @@ void StartupDriver::Update() {
     for (auto* step : {firstStep.get(), secondStep.get()}) {
         if (step && step->IsActive()) step->Step();
     }
-    if (!factory) return;
-    auto connection = factory->GetConnection();
+    PumpConnection(factory.get());
+}
+
+void StartupDriver::PumpConnection(IConnectionFactory* source) {
+    if (!source) return;
+    auto connection = source->GetConnection();
     if (connection && connection->IsConnected()) connection->Update();
 }
 

@@ -163,6 +163,10 @@ public:
     std::shared_ptr<IConnectionFactory> factory;
 
     void Update() override;
+    // The factory's connection takes its update while it is connected; no
+    // factory or no connection does nothing, and nothing is reported. The
+    // start-up behaviour pumps the main connection so as well.
+    static void PumpConnection(IConnectionFactory* source);
 };
 
 }  // namespace framework

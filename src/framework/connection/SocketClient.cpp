@@ -411,11 +411,6 @@ void SocketClient::DispatchReceived(Received&& received) {
         return;
     }
     const int32_t id = received.packet.MessageId();
-    if (accepted_ && !accepted_->contains(id)) {
-        engine::Debug::Log("connection " + name_ + ": dropped a packet of message " + std::to_string(id) +
-                           ", not one this connection delivers");
-        return;
-    }
     const engine::Value argument{SharePacket(std::move(received.packet))};
     const NetPacket& packet = *PacketOf(argument);
     if (PacketLog::Enabled && PacketLog::Handler) {

@@ -22,7 +22,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/core/Value.h"
@@ -130,12 +129,6 @@ public:
     const std::string& Name() const { return name_; }
     int32_t DispatchLimit() const { return dispatchLimit_; }
     void SetDispatchLimit(int32_t limit) { dispatchLimit_ = limit; }
-    // The message ids this connection hands to the hub (none: every id). A
-    // packet of another id is logged and dropped before the hub and the
-    // result-code handling see it: a second server connection delivers
-    // only the replies that belong to it.
-    void SetAcceptedMessages(std::optional<std::set<int32_t>> ids) { accepted_ = std::move(ids); }
-    const std::optional<std::set<int32_t>>& AcceptedMessages() const { return accepted_; }
     const std::optional<std::string>& Host() const { return host_; }
     int32_t Port() const { return port_; }
     bool HostIsAddress() const { return hostIsAddress_; }
@@ -196,7 +189,6 @@ private:
 
     std::string name_;
     int32_t dispatchLimit_ = kDefaultDispatchLimit;
-    std::optional<std::set<int32_t>> accepted_;
     std::optional<std::string> host_;
     int32_t port_ = 0;
     PacketAssembler assembler_;

@@ -55,12 +55,19 @@ void FrameworkEffects::LoadAtlas(const std::string& address, int32_t priority) {
 
 void FrameworkEffects::GameLog(const std::string& line) { engine::Debug::Log(line); }
 
+namespace {
+constexpr int kFireAndForgetPriority = 2;
+}  // namespace
+
 void FrameworkEffects::FireAndForget(const std::string& url) {
     // The request ends when its last reference goes: keep it until it is done.
     static std::vector<std::shared_ptr<engine::Download>> running;
     running.erase(std::remove_if(running.begin(), running.end(), [](const auto& d) { return d->isDone(); }),
                   running.end());
-    running.push_back(engine::Download::Get(url));
+    // Nothing waits for the answer: the request runs at the low priority.
+    auto download = engine::Download::Get(url);
+    download->SetThreadPriority(kFireAndForgetPriority);
+    running.push_back(std::move(download));
 }
 
 namespace services {

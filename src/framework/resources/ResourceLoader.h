@@ -193,8 +193,10 @@ public:
 class ResourceLoader {
 public:
     // Kept results whose address contains this folder survive
-    // UnloadAllExceptShared: the user interface's atlas bundles.
-    static constexpr std::string_view kSharedFolder = "/ui/";
+    // UnloadAllExceptShared: the user interface's atlas bundles, which the
+    // windows load from the atlas folder and the icon cells from the one
+    // under the UI folder.
+    static constexpr std::string_view kSharedFolder = "/atlas/";
     // Devices that reported more free memory than this (MB) skip UnloadUnused.
     static constexpr int32_t kFreeMemoryLimitMB = 199;
 

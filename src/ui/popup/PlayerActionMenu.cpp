@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
@@ -67,7 +68,8 @@ void PlayerActionMenu::Build() {
     panel->elementsAreStatic = true;
     panel->SetDepth(WindowManager::NextDepth());
     engine::Handle<engine::BoxCollider> blocker = gameObject()->AddComponent<engine::BoxCollider>();
-    blocker->SetSize(Vector3(WindowManager::kBlockerWidth, WindowManager::kBlockerHeight, 0));
+    // Taps anywhere on the screen the scene measured close the menu.
+    blocker->SetSize(Vector3(float(framework::SceneMath::ScreenWidth), float(framework::SceneMath::ScreenHeight), 0));
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &PlayerActionMenu::OnButtonClick);
 

@@ -126,9 +126,9 @@ void IconCell::ApplyIcon(const std::string& spriteName, uikit::UISpriteAtlas* sp
     icon->SetAtlas(spriteAtlas);
     icon->SetSpriteName(spriteName);
     icon->SetSpriteType(uikit::UISpriteType::Sliced);
-    // The icon takes the cell's depth; its labels and badge keep theirs (a
-    // caller may have raised a caption over a highlight).
-    icon->SetDepth(depth);
+    // The icon, its badge and its labels are layered from the cell's depth:
+    // a label made before a bundle's icon arrived stays above it.
+    SetDepth(depth);
     collider = uikit::UITools::AddBoxCollider(gameObject());
     icon->MakePixelPerfect();
     int32_t w = width, h = height;
@@ -217,13 +217,13 @@ void IconCell::SetSelected(bool value) {
         ShowStateB();
 }
 
-// Each look is also the look the next icon application shows, so that a
-// cell enabled again after being disabled comes back normal.
+// The disabled and the normal look are also the look the next icon
+// application shows, so that a cell enabled again after being disabled comes
+// back normal; the selected look (a press shows it too) is not kept.
 void IconCell::ShowStateA() {
     SetIconDim(greyMarker);
     ApplySelectedLook();
     currentLook = widgets::kLookSelected;
-    requestedLook = widgets::kLookSelected;
 }
 
 void IconCell::ShowStateB() {
