@@ -164,8 +164,7 @@ void Module82CompactBar::Bind() {
     if (leftLevel) leftLevel->SetText(FormatLevel(battle->First.ValueA));
     if (rightLevel) rightLevel->SetText(FormatLevel(battle->Second.ValueA));
     if (leftPortrait)
-        leftPortrait->SetSpriteName(
-            SpritePath(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB)));
+        leftPortrait->SetSpriteName(SpritePath(p::kModule82DuelPortraitFormat + std::to_string(battle->First.ValueB)));
     if (rightPortrait)
         rightPortrait->SetSpriteName(
             SpritePath(p::kModule82DuelPortraitFormatRight + std::to_string(battle->Second.ValueB)));
