@@ -32,6 +32,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
@@ -1373,7 +1374,21 @@ TEST(Module103Revive, ThePopupReadsTheFeaturesAroundTheOwnCharacter) {
     EXPECT_EQ(state->FreeReviveCount(), 0);
     state->SetFreeReviveCount(2);
     EXPECT_EQ(state->FreeReviveCount(), 2);
+    // The count is the status reply's eleventh field, and counting down
+    // writes it back there.
+    auto filled = std::make_shared<features::Module98Record>();
+    filled->value11 = 3;
+    features::Module98State::current = filled;
+    EXPECT_EQ(state->FreeReviveCount(), 3);
+    state->SetFreeReviveCount(1);
+    EXPECT_EQ(features::Module98State::current->value11, 1);
+    EXPECT_EQ(features::Module98State::current->spare, 0);
     features::Module98State::current.reset();
+    // The popup's link opens the shop window on its special shop.
+    features::Module92Start::SpecialOpen = false;
+    state->SetLinkedWindowMode();
+    EXPECT_TRUE(features::Module92Start::SpecialOpen);
+    features::Module92Start::SpecialOpen = false;
 
     for (auto [text, listed] : {std::pair<const char*, bool>{"29110", true},
                                 {"28700", true},

@@ -150,6 +150,8 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PopupNames.h"
+#include "ui/popup/RequestReplyPopup.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
@@ -652,7 +654,9 @@ TEST_F(Module82EntryTaps, ThePartyEntryShowsTheNewestRequestAndAnswersItsInvitat
     // An older party request and a newer invitation.
     Module97Request older{{names::kModule97RequestKindKey, engine::Value(int32_t(0))},
                           {names::kModule97RequestIdKey, engine::Value(int64_t(5))},
-                          {names::kModule97RequestNameKey, engine::Value(std::string("丙"))}};
+                          {names::kModule97RequestNameKey, engine::Value(std::string("丙"))},
+                          {names::kModule97RequestFirstKey, engine::Value(int32_t(35))},
+                          {names::kModule97RequestSecondKey, engine::Value(int32_t(1))}};
     auto invitation = std::make_shared<net::Msg0828>();
     invitation->requestId = 9000000001;
     invitation->requesterName = "丁";
@@ -674,11 +678,30 @@ TEST_F(Module82EntryTaps, ThePartyEntryShowsTheNewestRequestAndAnswersItsInvitat
     EXPECT_TRUE(Module97Helper::PendingRequests.empty());
     engine::test::Step();
     EXPECT_TRUE(hud_->entryRow->cells.empty());
-    ASSERT_TRUE(ui::ConfirmDialog::instance);
-    ui::ConfirmDialog::firstCallback();
+    // The request reply popup shows it under the requester's name; the
+    // right button (1) of a mode-0 request answers through Msg0195.
+    engine::Handle<ui::RequestReplyPopup> popup(ui::RequestReplyPopup::instance);
+    ASSERT_TRUE(popup);
+    engine::test::Step(3);
+    EXPECT_EQ(popup->title, "丙");
+    EXPECT_EQ(popup->requestId, 5);
+    engine::Transform* right = popup->contentRoot->transform()->Find("1");
+    ASSERT_NE(right, nullptr);
+    popup->OnAnswer(right->gameObject());
     const auto* accepted = log.Last<Module97Request>(Module97Note::SendMsg0195.Name());
     ASSERT_NE(accepted, nullptr);
+    EXPECT_EQ(accepted->at(names::kModule97RequestKindKey).As<std::string>(), "1");
     EXPECT_EQ(accepted->at(names::kModule97RequestIdKey).As<int64_t>(), 5);
+    EXPECT_FALSE(ui::RequestReplyPopup::instance);
+    // The popup reads and answers under Module97's own keys and names.
+    for (auto [popupName, module97Name] : {std::pair{ui::popup::kRequestModeKey, names::kModule97RequestKindKey},
+                                           std::pair{ui::popup::kRequestIdKey, names::kModule97RequestIdKey},
+                                           std::pair{ui::popup::kRequestTitleKey, names::kModule97RequestNameKey},
+                                           std::pair{ui::popup::kRequestAmountKey, names::kModule97RequestFirstKey},
+                                           std::pair{ui::popup::kRequestArgumentKey, names::kModule97RequestSecondKey},
+                                           std::pair{ui::popup::kReplyNotificationA, names::kModule97SendMsg0195Note},
+                                           std::pair{ui::popup::kReplyNotificationB, names::kModule97SendMsg0196Note}})
+        EXPECT_STREQ(popupName, module97Name);
 }
 
 TEST_F(Module82EntryTaps, TheInformationEntryShowsItsNotice) {

@@ -85,6 +85,8 @@ struct FakeGameServices : IItemRows, IReviveState, IGuideSession, IEntityNavigat
     bool TakeReviveFlag() override { return std::exchange(flag, false); }
     bool LocalPlayerRevived() const override { return revived; }
     std::string ColoredItemName(int64_t id) const override { return "[item " + std::to_string(id) + "]"; }
+    int linkedWindowModeSets = 0;
+    void SetLinkedWindowMode() override { ++linkedWindowModeSets; }
     // IGuideSession
     std::string guideKey;
     std::vector<std::string> guideCalls;

@@ -160,13 +160,17 @@ TEST_F(NoticePopups, TheNumberInputHandsOverTheTypedNumber) {
     for (const Case& c : cases) {
         NumberInputPopup::Show(Collecting(got));
         EXPECT_EQ(NumberInputPopup::Instance(), p) << "one popup, reused";
+        p->inputField->SetInitialText("old");
         p->inputField->label->SetText(c.text);
         got.clear();
         p->OnConfirm(nullptr);
         EXPECT_EQ(got, c.accepted ? std::vector<int32_t>{c.value} : std::vector<int32_t>{}) << c.text;
         EXPECT_EQ(p->gameObject()->activeSelf(), !c.accepted) << c.text;
         EXPECT_EQ(p->frameObject->activeSelf(), !c.accepted) << "the frame goes with the popup";
-        if (c.accepted) EXPECT_EQ(p->inputField->GetText(), "") << "shown again empty";
+        if (c.accepted) {
+            EXPECT_EQ(p->inputField->GetText(), "") << "shown again empty";
+            EXPECT_EQ(p->inputField->text, "") << "a rebuild writes back no old text";
+        }
     }
     NumberInputPopup::callback.Clear();
     p->gameObject()->SetActive(true);

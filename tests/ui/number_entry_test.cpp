@@ -222,6 +222,13 @@ TEST_F(NumberEntry, TheFieldOpenedLastGetsTheNumber) {
     first->OnClick(nullptr);
     second->OnClick(nullptr);
     KeypadWindow* k = OpenKeypad();
+    // The built callback may hold several targets, called in the order added.
+    std::vector<int> built;
+    auto third = ui::UIFactory::CreateNumberLabelView(root->gameObject(), "Count", 100, 40, 0, -100);
+    third->onBuilt += [&] { built.push_back(1); };
+    third->onBuilt += [&] { built.push_back(2); };
+    Frame();
+    EXPECT_EQ(built, (std::vector<int>{1, 2}));
     Type(k, "42");
     Press(k, KeypadWindow::kConfirmName);
     EXPECT_EQ(second->GetValue(), 42);

@@ -27,6 +27,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
@@ -1054,16 +1055,16 @@ namespace {
 // the own character left, the local player's state and an item's name.
 class ReviveState final : public ui::IReviveState {
 public:
-    // The status reply fills every member of the record but its spare one;
-    // the free revives are that one, which only the popup counts down.
+    // The free revives are the status reply's eleventh field; the popup
+    // counts them down locally until the next status reply.
     std::optional<int32_t> FreeReviveCount() const override {
         if (!Module98State::current) return std::nullopt;
-        return Module98State::current->spare;
+        return Module98State::current->value11;
     }
     void SetFreeReviveCount(int32_t count) override {
         if (!Module98State::current) return;
         auto record = std::make_shared<Module98Record>(*Module98State::current);
-        record->spare = count;
+        record->value11 = count;
         Module98State::current = std::move(record);
     }
     bool SharedIdListed() const override {
@@ -1080,6 +1081,8 @@ public:
     std::string ColoredItemName(int64_t itemId) const override {
         return ui::ItemUtil::ColoredNameById(std::to_string(itemId));
     }
+    // The popup's link opens Module92's shop window on its special shop.
+    void SetLinkedWindowMode() override { Module92Start::SpecialOpen = true; }
 };
 
 // What the players and the own character ask of the features.

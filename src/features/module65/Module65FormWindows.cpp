@@ -269,7 +269,7 @@ void Module65ExchangeWindow::BuildLayout() {
                                              engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeFirst));
     amountView1->SetInt(kMaxFirst);
     amountView1->value = kFirstStart;
-    amountView1->onBuilt = engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel1);
+    amountView1->onBuilt += engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel1);
     usageLabel1 = Label(root, "", 180, -191, 20, n::kModule65UsageAName);
     usageLabel1->SetDimensions(111, 20);
     usageLabel1->SetOverflowMethod(0);
@@ -285,7 +285,7 @@ void Module65ExchangeWindow::BuildLayout() {
                                              engine::Callback<void()>(this, &Module65ExchangeWindow::ExchangeSecond));
     amountView2->SetInt(kMaxSecond);
     amountView2->value = kSecondStart;
-    amountView2->onBuilt = engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel2);
+    amountView2->onBuilt += engine::Callback<void()>(this, &Module65ExchangeWindow::HideLabel2);
     const std::string caption = Text(n::kModule65TextExchangeButton);
     keypadButton1 = Button(root, caption, n::kModule65KeypadAName, 294, -190, 80, 47,
                            uikit::UIObjectEventHandler::Callback(this, &Module65ExchangeWindow::OpenKeypad1));

@@ -20,6 +20,7 @@
 #include "net/messages/Msg1118.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/RequestReplyPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/IconCell.h"
@@ -53,29 +54,6 @@ int32_t KindOf(const Module97Request& request) {
 }
 
 }  // namespace
-
-PendingItemPopup& PendingItemPopup::Instance() {
-    static PendingItemPopup popup;
-    return popup;
-}
-
-void PendingItemPopup::Show(const Module97Request& request) {
-    shown = request;
-    std::string name;
-    if (auto it = request.find(n::kModule97RequestNameKey); it != request.end())
-        if (const std::string* text = it->second.TryAs<std::string>()) name = *text;
-    ui::ConfirmDialog::showSecondButton = true;
-    ui::DialogCallback accept, refuse;
-    accept += engine::Callback<void()>(this, &PendingItemPopup::Accept);
-    refuse += engine::Callback<void()>(this, &PendingItemPopup::Refuse);
-    if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
-        dialog->Show(TextTable::Format({TextTable::GetText(n::kModule82PendingRequestText), name}), std::move(accept),
-                     "", std::move(refuse), 0, true, 24, 400, 250);
-}
-
-void PendingItemPopup::Accept() { framework::Send(framework::AppFacade::Instance(), Module97Note::SendMsg0195, shown); }
-
-void PendingItemPopup::Refuse() { framework::Send(framework::AppFacade::Instance(), Module97Note::SendMsg0196, shown); }
 
 void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
     const Cell* tapped = nullptr;
@@ -142,7 +120,7 @@ void Module82EntryRow::TakeQueuedRequest() {
         if (record && *record) ShowInvitation(*record);
         return;
     }
-    PendingItemPopup::Instance().Show(request);
+    if (ui::RequestReplyPopup* popup = ui::RequestReplyPopup::Instance()) popup->Show(request);
 }
 
 void Module82EntryRow::ShowInvitation(std::shared_ptr<net::Msg0828> request) {

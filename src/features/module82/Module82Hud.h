@@ -502,19 +502,6 @@ protected:
 };
 using Module82SidePanel = Module82Ui;
 
-// The popup of a queued party request of any kind but an invitation: its
-// requester's name with an accept and a refuse button, which answer the
-// request through Module97's two answer requests.
-class PendingItemPopup {
-public:
-    static PendingItemPopup& Instance();
-    void Show(const std::map<std::string, engine::Value>& request);
-    void Accept();
-    void Refuse();
-    // The request shown last (the one the buttons answer).
-    std::map<std::string, engine::Value> shown;
-};
-
 class Module82EntryRow : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kCellWidth = 55, kCellHeight = 51, kGap = 10;

@@ -103,7 +103,6 @@ inline constexpr const char* kModule82RefuseLabel = "module82.refuse";
 inline constexpr const char* kModule82InvitationAnswer = "Module82InvitationAnswer";
 inline constexpr const char* kModule82AnswerYes = "yes";
 inline constexpr const char* kModule82AnswerNo = "no";
-inline constexpr const char* kModule82PendingRequestText = "module82.pending_request";
 inline constexpr const char* kModule82TabPanelName = "Module82TabPanel";
 inline constexpr const char* kModule82SidePanelName = "Module82SidePanel";
 inline constexpr const char* kModule82MinimapName = "Module82Minimap";

@@ -331,6 +331,7 @@ void ConfigDetailPopup::ReviveInPlace() {
 void ConfigDetailPopup::ConfirmPaidRevive() { Notify(popup::kHubMsg0444Notification, engine::Value(int32_t(2))); }
 
 void ConfigDetailPopup::OpenLinkedWindow(engine::GameObject*) {
+    if (IReviveState* state = popup::ReviveState()) state->SetLinkedWindowMode();
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{popup::kReviveLinkedWindow, 0, 0, {}});
 }
 

@@ -82,8 +82,10 @@ inline constexpr const char* kHubMsg0444Notification = "HubMsg0444Notification";
 inline constexpr const char* kHubMsg0442Notification = "HubMsg0442Notification";
 inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
-inline constexpr const char* kReplyNotificationA = "RequestReplyA";
-inline constexpr const char* kReplyNotificationB = "RequestReplyB";
+// The request reply popup's answers: Module97's two answer requests
+// (Msg0195 for a request of mode 0, Msg0196 for any other).
+inline constexpr const char* kReplyNotificationA = "Module97Note.SendMsg0195";
+inline constexpr const char* kReplyNotificationB = "Module97Note.SendMsg0196";
 // The player option popup's team and group actions: options 7 and 8 go to
 // Module97 (its two member requests), their confirmations to Module22 (its
 // two member requests), option 11 is Module34's exchange invite. Each is
@@ -115,12 +117,14 @@ inline constexpr const char* kOption7ConfirmKey = "option7_confirm";
 inline constexpr const char* kOption8ConfirmKey = "option8_confirm";
 inline constexpr const char* kActionMenuName = "PlayerActionMenu";
 
-// --- the request table of the request reply popup
-inline constexpr const char* kRequestModeKey = "mode";
+// --- the request table of the request reply popup: a queued party request
+// of Module97, under Module97's keys (kind, id, name, first and second
+// value); the reply carries the pressed button under the kind key.
+inline constexpr const char* kRequestModeKey = "kind";
 inline constexpr const char* kRequestIdKey = "id";
-inline constexpr const char* kRequestTitleKey = "title";
-inline constexpr const char* kRequestAmountKey = "amount";
-inline constexpr const char* kRequestArgumentKey = "argument";
+inline constexpr const char* kRequestTitleKey = "name";
+inline constexpr const char* kRequestAmountKey = "first";
+inline constexpr const char* kRequestArgumentKey = "second";
 
 // --- text keys and the guide key
 inline constexpr const char* kGuideKey = "ConfirmDialog";

@@ -84,6 +84,9 @@ public:
     virtual bool LocalPlayerRevived() const = 0;
     // ItemUtil.ColoredName of the equipment built for the id.
     virtual std::string ColoredItemName(int64_t itemId) const = 0;
+    // Sets the open mode of the window the popup's link opens to 1, so that
+    // it opens on the page the link leads to.
+    virtual void SetLinkedWindowMode() = 0;
 };
 
 // The party action on another player that the player menus offer:

@@ -23,7 +23,7 @@ namespace ui {
 
 class NumberLabelView : public WindowBase {
 public:
-    using NumberLabelCallback = engine::Callback<void()>;
+    using NumberLabelCallback = engine::Multicast<void()>;
     using GameDelegate = engine::Callback<void()>;
 
     static constexpr const char* kBackgroundName = "NumberBackground";

@@ -75,7 +75,11 @@ void NumberInputPopup::OnConfirm(engine::GameObject*) {
 
 void NumberInputPopup::Dismiss() {
     if (PopupInstance()) PopupInstance()->ShowFrame(false);
-    if (inputField) inputField->SetText("");
+    if (!inputField) return;
+    // The stored text is what every rebuild of the field writes back; a
+    // field already built is cleared at once as well.
+    inputField->SetInitialText("");
+    if (inputField->label && inputField->input) inputField->SetText("");
 }
 
 }  // namespace ui

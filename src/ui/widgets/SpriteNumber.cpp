@@ -84,7 +84,7 @@ void SpriteNumber::SetNumber(int32_t value, const std::string& newSymbol) {
         for (int32_t i = own->childCount() - 1; i >= count; --i)
             if (engine::Transform* child = own->GetChild(i)) engine::Object::Destroy(child->gameObject());
     } catch (const std::exception& e) {
-        framework::services::GameLog(std::string(kFailureMessage) + e.what());
+        framework::services::ScreenLog(std::string(kFailureMessage) + e.what());
     }
 }
 
