@@ -3013,6 +3013,18 @@ FEATURES_DIR = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".
 FEATURE_NAMES = os.path.join(FEATURES_DIR, "*", "*Names.h")
 
 
+SCENE_CONSTANTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui", "widgets",
+                               "SceneConstants.h")
+
+
+def basic_attacks():
+    """The basic attack of each character type (src/ui/widgets/SceneConstants.h)."""
+    found = re.search(r"kDefaultIds = \{([0-9, ]+)\}", read_text(SCENE_CONSTANTS))
+    if not found:
+        fail("no kDefaultIds in " + SCENE_CONSTANTS)
+    return [int(v) for v in found.group(1).split(",")]
+
+
 def feature_names():
     """The constants of every feature names file (src/features/*/*Names.h: the
     shared table and each module's own), read inside their features::names
@@ -3286,8 +3298,10 @@ def build_feature_bundles(src, out, bundletool):
         count += 1
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", combat_names()["kSkillTable"] + ".json")))
     suffix = names["kModule93KindListSuffix"].lstrip(".")
-    skills = sorted({str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
-                     and isinstance(row, dict) for s in row.get(suffix, [])})
+    skills = {str(s) for key, row in table.items() if key.startswith(names["kModule93KindListPrefix"])
+              and isinstance(row, dict) for s in row.get(suffix, [])}
+    # The side panel's attack button shows the class's basic attack.
+    skills = sorted(skills | {str(s) for s in basic_attacks()})
     part, folder = names["kModule93IconPart"], names["kModule93IconFolder"]
     for i, skill in enumerate(skills):
         colour = list(SKILL_ICON_COLOURS[i % len(SKILL_ICON_COLOURS)]) + [255]
