@@ -3019,7 +3019,8 @@ SCENE_CONSTANTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
 
 def basic_attacks():
     """The basic attack of each character type (src/ui/widgets/SceneConstants.h)."""
-    found = re.search(r"kDefaultIds = \{([0-9, ]+)\}", read_text(SCENE_CONSTANTS))
+    with open(SCENE_CONSTANTS, encoding="utf-8") as f:
+        found = re.search(r"kDefaultIds = \{([0-9, ]+)\}", f.read())
     if not found:
         fail("no kDefaultIds in " + SCENE_CONSTANTS)
     return [int(v) for v in found.group(1).split(",")]
