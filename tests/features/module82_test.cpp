@@ -32,6 +32,7 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Gzip.h"
+#include "engine/io/PlayerPrefs.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -3223,13 +3224,17 @@ TEST(Module82MapPanelRules, TheFirstMatchingRuleWins) {
 }
 
 // Module03's overlay mode comes and goes as the map panels' Module03 panel:
-// the side panel under the bottom-left anchor, the menu out of its way; when
-// it goes, the menu is back home with its end button as built, and what the
-// side panel took into its frame is back where it was. On maps 40103 and
-// 40113 the side panel stays.
+// the side panel under the bottom-left anchor. With a remembered kind that
+// has a list (3 or 4) the panel builds its frame: the menu goes out of its
+// way and what the frame takes in leaves its place; when the panel goes,
+// the menu is back home with its end button as built, and what the frame
+// took is back where it was. With any other kind the panel builds no frame:
+// it takes nothing in, and the menu with its quest list stays. On maps
+// 40103 and 40113 the side panel stays.
 TEST_F(Module82Hud, Module03sOverlayModeBringsTheSidePanelAndPutsTheMenuBack) {
     RegisterModule03();
     InstallModule03Overlay();
+    InstallModule82Services();  // the map panels' hooks into Module03
     struct Adopted final : IModule03AdoptedPanels {
         engine::GameObject* object = nullptr;
         engine::GameObject* Panel1() override { return nullptr; }
@@ -3244,42 +3249,55 @@ TEST_F(Module82Hud, Module03sOverlayModeBringsTheSidePanelAndPutsTheMenuBack) {
     ASSERT_NE(overlay, nullptr);
     Module82Ui* tabs = hud_->ui.get();
     Module82MapPanels* panels = tabs->mapPanels.get();
-    tabs->SetPosition(0, 40, 100);
-    // The end button as a slide leaves it: its other sprite, further right.
-    tabs->slideSpriteOut = false;
-    tabs->slideButton->SetSpriteName(names::kModule82SlideInSprite);
-    tabs->slideButton->transform()->SetLocalPosition(engine::Vector3(Module82Ui::kSlideInX, 0, 0));
-    support::NotificationRecorder sent({names::kModule82MapPanelsMenuVisible});
+    for (const int32_t kind : {3, 0}) {
+        SCOPED_TRACE(kind);
+        const bool frame = kind == 3;
+        engine::PlayerPrefs::SetInt(names::kModule03PrefSelectedKind, kind);
+        framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+        tabs->SetPosition(0, 40, 100);
+        // The end button as a slide leaves it: its other sprite, further right.
+        tabs->slideSpriteOut = false;
+        tabs->slideButton->SetSpriteName(names::kModule82SlideInSprite);
+        tabs->slideButton->transform()->SetLocalPosition(engine::Vector3(Module82Ui::kSlideInX, 0, 0));
+        support::NotificationRecorder sent({names::kModule82MapPanelsMenuVisible});
 
-    overlay->SetOverlayMode(true);
-    engine::test::Step(2);
-    auto* side = dynamic_cast<Module03SidePanel*>(panels->panels[Module82MapPanels::Module03Panel].get());
-    ASSERT_NE(side, nullptr);
-    EXPECT_EQ(side->transform()->parent(), ui::HudScreenAnchors::BottomLeftAnchor->transform());
-    EXPECT_EQ(side->transform()->localPosition(), engine::Vector3(567, 329, 0));
-    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(-1000, -1000, 0));
-    EXPECT_EQ(party->transform()->parent(), side->root->transform()) << "taken into the frame";
-    overlay->SetOverlayMode(true);
-    EXPECT_EQ(panels->panels[Module82MapPanels::Module03Panel].get(), side) << "one side panel";
+        overlay->SetOverlayMode(true);
+        engine::test::Step(2);
+        auto* side = dynamic_cast<Module03SidePanel*>(panels->panels[Module82MapPanels::Module03Panel].get());
+        ASSERT_NE(side, nullptr);
+        EXPECT_EQ(side->transform()->parent(), ui::HudScreenAnchors::BottomLeftAnchor->transform());
+        EXPECT_EQ(side->transform()->localPosition(), engine::Vector3(567, 329, 0));
+        EXPECT_EQ(tabs->transform()->localPosition(),
+                  frame ? engine::Vector3(-1000, -1000, 0) : engine::Vector3(40, 100, 0));
+        EXPECT_EQ(party->transform()->parent() == side->root->transform(), frame) << "taken into the frame";
+        overlay->SetOverlayMode(true);
+        EXPECT_EQ(panels->panels[Module82MapPanels::Module03Panel].get(), side) << "one side panel";
 
-    for (const int32_t keep : {40103, 40113}) {
-        framework::DataManager::Instance().LocalPlayer->MapId = keep;
+        for (const int32_t keep : {40103, 40113}) {
+            framework::DataManager::Instance().LocalPlayer->MapId = keep;
+            overlay->SetOverlayMode(false);
+            EXPECT_TRUE(panels->Shown(Module82MapPanels::Module03Panel)) << keep;
+        }
+        framework::DataManager::Instance().LocalPlayer->MapId = 1001;
         overlay->SetOverlayMode(false);
-        EXPECT_TRUE(panels->Shown(Module82MapPanels::Module03Panel)) << keep;
+        engine::test::Step(1);
+        EXPECT_FALSE(panels->Shown(Module82MapPanels::Module03Panel));
+        EXPECT_EQ(Module03SidePanel::Current(), nullptr);
+        EXPECT_EQ(party->transform()->parent(), home->transform()) << "given back";
+        EXPECT_EQ(party->transform()->localPosition(), engine::Vector3(5, 6, 0));
+        EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(40, 100, 0));
+        if (frame) {
+            EXPECT_EQ(tabs->slideButton->GetSpriteName(), names::kModule82SlideOutSprite);
+            EXPECT_EQ(tabs->slideButton->transform()->localPosition(), engine::Vector3(Module82Ui::kSlideOutX, 0, 0));
+            ASSERT_EQ(sent.entries.size(), 2u);
+            EXPECT_EQ(sent.entries[0].body, engine::Value(false));
+            EXPECT_EQ(sent.entries[1].body, engine::Value(true));
+        } else {
+            EXPECT_EQ(tabs->slideButton->GetSpriteName(), names::kModule82SlideInSprite) << "untouched";
+            EXPECT_TRUE(sent.entries.empty());
+        }
     }
-    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
-    overlay->SetOverlayMode(false);
-    engine::test::Step(1);
-    EXPECT_FALSE(panels->Shown(Module82MapPanels::Module03Panel));
-    EXPECT_EQ(Module03SidePanel::Current(), nullptr);
-    EXPECT_EQ(party->transform()->parent(), home->transform()) << "given back";
-    EXPECT_EQ(party->transform()->localPosition(), engine::Vector3(5, 6, 0));
-    EXPECT_EQ(tabs->transform()->localPosition(), engine::Vector3(40, 100, 0));
-    EXPECT_EQ(tabs->slideButton->GetSpriteName(), names::kModule82SlideOutSprite);
-    EXPECT_EQ(tabs->slideButton->transform()->localPosition(), engine::Vector3(Module82Ui::kSlideOutX, 0, 0));
-    ASSERT_EQ(sent.entries.size(), 2u);
-    EXPECT_EQ(sent.entries[0].body, engine::Value(false));
-    EXPECT_EQ(sent.entries[1].body, engine::Value(true));
+    engine::PlayerPrefs::DeleteKey(names::kModule03PrefSelectedKind);
 }
 
 // Map 50201's panel is Module24's countdown panel, at its place.

@@ -76,6 +76,12 @@ inline void CompareWithGolden(const std::filesystem::path& folder, const std::st
         ASSERT_TRUE(fb.SavePNG(path.string()));
         GTEST_SKIP() << "golden image written to " << path;
     }
+    // CLIENT_GOLDEN_ACTUAL=dir keeps the frame of an image that does not
+    // match, to be looked at beside its golden.
+    if (const char* keep = std::getenv("CLIENT_GOLDEN_ACTUAL"); keep && *keep && (!sameSize || double(bad) > allowed)) {
+        std::filesystem::create_directories(keep);
+        fb.SavePNG((std::filesystem::path(keep) / path.filename()).string());
+    }
     ASSERT_TRUE(std::filesystem::exists(path)) << "missing " << path << " (run with CLIENT_UPDATE_GOLDEN=1 to make it)";
     ASSERT_TRUE(read) << error;
     ASSERT_EQ(golden.width, fb.width());

@@ -1025,6 +1025,11 @@ int32_t Module03SidePanel::KindForMap(int32_t mapId, int32_t remembered) {
     return remembered;
 }
 
+bool Module03SidePanel::HasFrameOn(int32_t mapId) {
+    const int32_t kind = KindForMap(mapId, engine::PlayerPrefs::GetInt(n::kModule03PrefSelectedKind, 0));
+    return kind == 3 || kind == 4;
+}
+
 // Current from the moment it is added, so that a second overlay switch
 // before the first frame adds no second panel.
 void Module03SidePanel::Awake() { current_ = engine::Handle<engine::Object>(this); }
@@ -1058,14 +1063,14 @@ void Module03SidePanel::Build() {
     root->SetLayer(gameObject()->layer());
     root->transform()->SetParent(gameObject()->transform(), false);
     root->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    // Without a list (a kind other than 3 or 4) the panel has no frame to
+    // hold the other features' panels: it takes nothing in, so they stay
+    // where they are shown (the menu stays too, see the map panels).
+    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) return;
     // The other features' panels this frame takes in are theirs to build.
     AdoptPanel1(true);
     AdoptPanel2(true);
     AdoptObject3(true);
-    if (Module03Data::SelectedKind != 3 && Module03Data::SelectedKind != 4) {
-        ShowAdopted(0, false);
-        return;
-    }
     background = UIFactory::CreateButton(root.get(), n::kModule03SideBackSprite, -5, 0);
     background->gameObject()->transform()->SetLocalPosition(Vector3(39, -25, 0));
     background->SetDepth(-10);

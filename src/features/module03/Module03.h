@@ -206,6 +206,9 @@ public:
     bool HasChangedEntries() const;
     // The kind the panel shows on a map (the remembered kind elsewhere).
     static int32_t KindForMap(int32_t mapId, int32_t remembered);
+    // The panel builds its frame (and takes the other panels in) only for
+    // the two kinds with a list: on a map, with the remembered kind.
+    static bool HasFrameOn(int32_t mapId);
 
 protected:
     void Awake() override;

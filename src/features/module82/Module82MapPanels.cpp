@@ -206,11 +206,14 @@ void P::Toggle(Panel panel, bool show) {
             return;
         }
         if (row.objectName) holder->SetName(row.objectName);
-        if (panel == Module03Panel) {
-            // The menu makes room for the panel and comes back to its home.
+        // The menu makes room for the panel's frame and comes back to its
+        // home. Without a frame (a kind with no list) the panel holds
+        // nothing, and the menu, with the quest list, stays.
+        if (panel == Module03Panel && Hooks().Module03PanelHasFrame(OwnMapId())) {
             if (Module82Ui* tabPanel = Module82Ui::Instance) {
                 savedMenuPosition = tabPanel->home;
                 tabPanel->SetPosition(0, int32_t(kAway.x), int32_t(kAway.y));
+                menuMoved = true;
             }
             Tell(p::kModule82MapPanelsMenuVisible, engine::Value(false));
         }
@@ -237,17 +240,22 @@ void P::Toggle(Panel panel, bool show) {
         if (panel == Module03Panel) {
             const int32_t own = OwnMapId();
             if (own == kKeepModule03MapA || own == kKeepModule03MapB) return;
-            if (Module82Ui* tabPanel = Module82Ui::Instance) {
+            const bool moved = menuMoved;
+            menuMoved = false;
+            if (Module82Ui* tabPanel = Module82Ui::Instance; tabPanel && moved) {
                 tabPanel->SetPosition(int32_t(std::trunc(savedMenuPosition.z)),
                                       int32_t(std::trunc(savedMenuPosition.x)),
                                       int32_t(std::trunc(savedMenuPosition.y)));
                 tabPanel->ResetEndButton();
             }
             Hooks().CleanUpModule03Panel(field->gameObject());
+            engine::Object::Destroy(field->gameObject());
+            field = {};
+            if (moved) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
+            return;
         }
         engine::Object::Destroy(field->gameObject());
         field = {};
-        if (panel == Module03Panel) Tell(p::kModule82MapPanelsMenuVisible, engine::Value(true));
     }
     // The menu keeps the x of the fixed object it lines up with.
     if (panel == Module32Panel)

@@ -28,6 +28,9 @@ public:
     // Module03's side panel gives back what it took in, hides its list view
     // and tears down, before it goes.
     virtual void CleanUpModule03Panel(engine::GameObject*) {}
+    // Module03's side panel builds its own frame on this map (its kind is
+    // one of the two with a list), so it takes the menu's place.
+    virtual bool Module03PanelHasFrame(int32_t) { return true; }
 };
 
 // The request hub's views that come and go with its map panels: the
@@ -111,6 +114,8 @@ public:
     engine::Handle<engine::GameObject> root;
     std::array<engine::Handle<engine::Component>, kPanelCount> panels{};
     engine::Vector3 savedMenuPosition{0, 0, 0};
+    // The menu was moved away for Module03's panel and is to come back.
+    bool menuMoved = false;
 };
 
 }  // namespace features

@@ -361,6 +361,7 @@ struct MapPanelHooks final : IModule82MapPanelHooks {
         if (!panel) return;
         if (auto side = panel->GetComponent<Module03SidePanel>()) side->GiveBack();
     }
+    bool Module03PanelHasFrame(int32_t mapId) override { return Module03SidePanel::HasFrameOn(mapId); }
 };
 
 // The device command's monitor: shown, its panel above the windows.
