@@ -7,6 +7,7 @@
 #include "Module04Fixture.h"
 #include "ModuleWindowFixture.h"
 #include "features/notes/SharedNotes.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
 #include "ui/grid/ItemListView.h"
@@ -78,6 +79,9 @@ TEST_P(Module04OnTheServer, TheOffersAreShownAndAnExchangeRefreshesTheirCounts) 
     ASSERT_TRUE(window->selectedEntry) << "the first offer selects itself";
     EXPECT_EQ(window->selectedEntry->itemId, 200010);
     EXPECT_EQ(window->ShownCostIcons().size(), 3u) << "a cost of 3 over three icons";
+    const std::string lead = framework::TextTable::GetTextById(107407);
+    EXPECT_EQ(window->costLabel->GetText().rfind(lead, 0), 0u) << "the lead text, then the costs";
+    EXPECT_GT(window->costLabel->GetText().size(), lead.size());
     support::CompareWithGolden(GoldenDir(), "module04_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     held_[200001] = 1;  // what the server takes, known before its reply
@@ -93,6 +97,7 @@ TEST_P(Module04OnTheServer, TheOffersAreShownAndAnExchangeRefreshesTheirCounts) 
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 2; })) << "no exchange reply";
     EXPECT_FALSE(cells[0]->badge->gameObject()->activeSelf()) << "no longer affordable";
     EXPECT_EQ(cells[0]->badgeLabel->GetText(), "0");
+    EXPECT_EQ(window->selectedEntry->times, 0) << "the shown offer follows the list: an exchange of all asks for 1";
     EXPECT_TRUE(window->badgeKinds.empty());
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0365 ok", "expect Msg0367 ok"}));
 }

@@ -63,7 +63,7 @@ constexpr int32_t kShortcutGroup = 6;
 constexpr int32_t kTabX = 105, kTabTop = -80, kTabStep = 70, kTabW = 155, kTabH = 60, kTabFont = 24;
 constexpr int32_t kHiddenKind = 117;
 constexpr int32_t kHintText = 107409, kCaptionText = 100504, kOneText = 107400, kMaxText = 107408;
-constexpr int32_t kCostSuffixText = 107407, kFilterText = 107405;
+constexpr int32_t kCostLeadText = 107407, kFilterText = 107405;
 constexpr int32_t kIconSize = 70, kItemMode = 12;
 constexpr float kDetailX = 440, kDetailY = -245;
 // Cost icon places around the detail icon, by row.
@@ -429,7 +429,27 @@ const std::vector<Module04Entry>& Module04Window::Filtered() {
         e.times = MaxTimes(e.costs);
         if (e.times >= 1) filteredEntries.push_back(e);
     }
+    RefreshSelected();
     return filteredEntries;
+}
+
+// The shown offer is the list's: its count follows the list's counts, so
+// that an exchange of all after an exchange asks for what is left.
+void Module04Window::RefreshSelected() {
+    if (!selectedEntry) return;
+    for (const Module04Entry& e : entries)
+        if (SameOffer(e, *selectedEntry)) {
+            selectedEntry->times = e.times;
+            return;
+        }
+}
+
+bool Module04Window::SameOffer(const Module04Entry& a, const Module04Entry& b) {
+    if (a.kind != b.kind || a.itemId != b.itemId || a.value4 != b.value4 || a.costs.size() != b.costs.size())
+        return false;
+    for (size_t i = 0; i < a.costs.size(); ++i)
+        if (a.costs[i].itemId != b.costs[i].itemId || a.costs[i].needed != b.costs[i].needed) return false;
+    return true;
 }
 
 void Module04Window::ReloadGrid(const std::vector<Module04Entry>& list) {
@@ -474,7 +494,8 @@ void Module04Window::PlaceCostIcon(size_t icon, const float (*layout)[2], size_t
     ui::ItemIconCell* cell = costIcons[icon].get();
     if (!cell) return;
     cell->SetPosition(layout[row][0], layout[row][1], 0);
-    cell->SetOrClearData(OfferedItem(itemId, 0));
+    // The cost as the player holds it (the catalog's item with its amount).
+    cell->SetOrClearData(ItemCatalog::Instance().CreateItem(std::to_string(itemId)));
     cell->ShowRequirement(amount, needed);
     cell->gameObject()->SetActive(true);
 }
@@ -493,7 +514,8 @@ void Module04Window::ShowEntry(const Module04Entry* entry) {
     selectedEntry = *entry;
     if (detailIcon) detailIcon->SetOrClearData(OfferedItem(entry->itemId, entry->value4));
     if (nameLabel) nameLabel->SetText(ColoredName(entry->itemId));
-    std::string costText;
+    // The lead text, then each cost.
+    std::string costText = TextTable::GetTextById(kCostLeadText);
     const size_t count = entry->costs.size();
     for (size_t i = 0; i < count; ++i) {
         const Module04Cost& c = entry->costs[i];
@@ -531,7 +553,7 @@ void Module04Window::ShowEntry(const Module04Entry* entry) {
                                        std::to_string(c.needed), TextTable::GetText(n::kModule04TextCostB)});
         if (i == 1) costText += TextTable::GetText(n::kModule04TextCostC);
     }
-    if (costLabel) costLabel->SetText(costText + TextTable::GetTextById(kCostSuffixText));
+    if (costLabel) costLabel->SetText(costText);
 }
 
 void Module04Window::OnExchangeButton(engine::GameObject* button) {
@@ -549,11 +571,16 @@ void Module04Window::OnExchanged(const Module04Exchange& result) {
             if (filteredEntries.empty()) ShowEntry(nullptr);
         } else if (offerGrid && offerGrid->GetList()) {
             for (Module04Entry& e : entries) e.times = MaxTimes(e.costs);
-            // Each shown cell takes its offer again.
+            RefreshSelected();
+            // Each shown cell takes its offer again (the grid reuses its
+            // cells, so a cell finds its offer by what it offers).
             for (const auto& cell : offerGrid->GetList()->GetComponentsInChildren<Module04Cell>())
                 if (cell->entry)
                     for (const Module04Entry& e : entries)
-                        if (e.itemId == cell->entry->itemId) cell->SetData(engine::Value(e));
+                        if (SameOffer(e, *cell->entry)) {
+                            cell->SetData(engine::Value(e));
+                            break;
+                        }
         }
     }
     UpdateTabBadges();

@@ -161,6 +161,8 @@ public:
     std::vector<engine::Handle<ui::ItemIconCell>> costIcons;
     int32_t currentKind = 0;
     std::optional<Module04Entry> selectedEntry;
+    void RefreshSelected();
+    static bool SameOffer(const Module04Entry& a, const Module04Entry& b);
     engine::Handle<ui::ScalableView> effectA, effectB;
     std::vector<int32_t> kinds;
     std::vector<std::string> badgeKinds;
