@@ -449,8 +449,8 @@ void Module08ListWindow::NextPage() {
 }
 
 void Module08ListWindow::Close() {
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePathMapped(
-        n::kModule08BundleFolder, n::kModule08BundleName, n::kModule08UiFolder));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule08BundleFolder, n::kModule08UiFolder));
     framework::ResourceLoader::Instance().UnloadUnused();
     if (list) list->Destroy();
     list.reset();

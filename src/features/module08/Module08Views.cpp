@@ -365,7 +365,9 @@ void Module08ScoreHud::Close() {
         tween::TweenEngine::StopAll(engine::Handle<engine::GameObject>(announcement->gameObject()));
         announcement->DestroySprite();
     }
-    framework::ResourceLoader::Instance().Release(BundlePicture(n::kModule08BarPicture));
+    // The loader keeps the module's bundle under its path, not a picture's.
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule08BundleFolder, n::kModule08UiFolder));
     framework::ResourceLoader::Instance().UnloadUnused();
     if (HudSlot().get() == this) HudSlot() = {};
     engine::Object::Destroy(gameObject());
