@@ -23,7 +23,6 @@
 #include "features/names/FeatureNames.h"
 #include "features/windows/EntryBar.h"
 #include "features/windows/PageDots.h"
-#include "features/world/MapOverlay.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -40,10 +39,12 @@
 #include "net/messages/Msg0869.h"
 #include "net/messages/Msg0870.h"
 #include "net/messages/Msg0878.h"
+#include "net/messages/Msg1022.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1059.h"
 #include "net/messages/Msg1134.h"
 #include "net/messages/Msg1135.h"
+#include "scene/combat/HitComboCounter.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/MainScene.h"
 #include "scene/player/PlayerEntity.h"
@@ -451,17 +452,24 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     EXPECT_FALSE(view->slots[1]->gameObject()->activeSelf());
     Seconds(1);
     EXPECT_FALSE(view->tensDigit->gameObject()->activeSelf());
-    // The map's overlay is up while the strip is.
-    MapOverlay::Open();
+    // A running hit count is up while the strip is.
+    scene::HitComboCounter& combo = scene::HitComboCounter::Instance();
+    combo.CountHit();
+    combo.CountHit();
     engine::test::Step();
-    ASSERT_TRUE(MapOverlay::IsOpen);
+    ASSERT_EQ(combo.Count(), 2);
+    ASSERT_TRUE(combo.Root()->activeSelf());
     SetMap(1001);
     Seconds(1);
     engine::test::Step();
     EXPECT_FALSE(view);
     EXPECT_FALSE(Module22SidesView::Instance);
-    EXPECT_FALSE(MapOverlay::IsOpen) << "the overlay leaves with the strip";
-    EXPECT_FALSE(MapOverlay::Instance);
+    EXPECT_EQ(combo.Count(), 0) << "the hit count stops with the strip";
+    EXPECT_FALSE(combo.Root()->activeSelf());
+    const int32_t ticks = combo.Ticks();
+    engine::test::Step(3);
+    EXPECT_EQ(combo.Ticks(), ticks) << "and no longer ticks";
+    scene::HitComboCounter::ResetInstance();
     EXPECT_TRUE(hud.ui->gameObject()->activeSelf());
     EXPECT_EQ(hud.targetFrame->transform()->localPosition(), engine::Vector3(40, -20, 0));
     Module82Controller::Destroy();
@@ -484,7 +492,9 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     ui::EntityRegistry::Add(player);
     player->Values().hp = 90;
     player->Values().maxHp = 120;
-    // The second pair as the player's record holds it.
+    // The second bar's value as the player's attribute changes leave it.
+    player->Values().secondStat = 2;
+    // The player's record keeps values of its own; the bars do not read them.
     data->Field15 = 1;
     data->Field17 = 4;
     auto r = std::make_shared<net::Msg0866>();
@@ -507,8 +517,16 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     EXPECT_EQ(slot->percentLabelB->GetText(), "50%");
     Seconds(1.05);
     EXPECT_EQ(slot->percentLabelA->GetText(), "75%") << "then the live player's";
-    EXPECT_EQ(slot->percentLabelB->GetText(), "25%");
-    EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.25f);
+    EXPECT_EQ(slot->percentLabelB->GetText(), "20%") << "the live second value against the record's maximum";
+    EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.2f);
+    // An attribute change of the second value shows at the next tick.
+    net::Msg1022 change;
+    change.changeKind = 2;
+    change.newValue = 7;
+    player->ApplyAttributeChange(change);
+    Seconds(1);
+    EXPECT_EQ(slot->percentLabelB->GetText(), "70%");
+    EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.7f);
 
     scene::LocalPlayer& own = scene::LocalPlayer::Create();
     own.EnsureRoot();

@@ -24,7 +24,6 @@
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"
 #include "features/windows/TextPopup.h"
-#include "features/world/MapOverlay.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -59,6 +58,7 @@
 #include "net/messages/Msg1136.h"
 #include "net/messages/Msg1137.h"
 #include "net/messages/Msg1138.h"
+#include "scene/combat/HitComboCounter.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/MainScene.h"
 #include "scene/player/PlayerEntity.h"
@@ -1981,12 +1981,11 @@ void Module22SidesSlot::Tick() {
     if (!entry) return;
     auto player = PlayerOf(entry->entityId);
     if (!player) return;
-    // The scene keeps a player's first pair live; the second pair is the one
-    // the player's own record holds (its value and maximum after the first's).
+    // Both bars follow the player as the scene keeps it: its health and its
+    // second bar value, which the attribute changes write. The scene keeps no
+    // maximum of the second bar, so that one stays the server record's.
     const scene::ActorData& values = player->Values();
-    const framework::PlayerData* record = player->GetPlayerData();
-    const int32_t v[4] = {values.hp, values.maxHp, record ? record->Field15 : entry->valueB,
-                          record ? record->Field17 : entry->maxB};
+    const int32_t v[4] = {values.hp, values.maxHp, values.secondStat, entry->maxB};
     barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
     barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
     percentLabelA->SetText(Percent(v[0], v[1]));
@@ -2086,8 +2085,8 @@ void Module22SidesView::Tick() {
     }
     Instance = {};
     engine::Object::Destroy(gameObject());
-    // The map's overlay goes with the strip.
-    if (MapOverlay::Instance) MapOverlay::Instance->Close();
+    // The hit count over the strip's anchor stops with it: cleared and hidden.
+    scene::HitComboCounter::Instance().Reset(true);
     if (Module82Controller* hud = Module82Controller::Current(); hud && hudMoved) {
         if (hud->ui) hud->ui->gameObject()->SetActive(true);
         if (hud->targetFrame) hud->targetFrame->SetCoordinates(int32_t(savedPosition.x), int32_t(savedPosition.y), 0);
