@@ -6,9 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/ItemDetailTargets.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module26/Module26.h"
 #include "features/module26/Module26EntryCell.h"
 #include "features/module26/Module26Names.h"
 #include "features/module26/Module26Panel.h"
@@ -22,10 +25,12 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 
 using namespace features;
@@ -214,6 +219,67 @@ TEST_F(Module26CategoryPageTest, AMissingTableGivesAnEmptyPage) {
     EXPECT_EQ(page->pageCount, 0);
     EXPECT_TRUE(page->icons.empty());
     EXPECT_TRUE(page->listed.empty());
+}
+
+// ---------------------------------------------------------------- announcement page
+
+class Module26AnnouncementPageTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+        go = engine::GameObject::Create("Announcement");
+        page = go->AddComponent<Module26AnnouncementPage>();
+        page->Build();
+    }
+    void TearDown() override {
+        if (go) engine::Object::DestroyImmediate(go.get());
+        framework::AppFacade::Reset();
+        engine::test::Reset();
+    }
+    void Show(std::vector<Module26Reward> rewards, std::string state) {
+        auto a = std::make_shared<Module26Announcement>();
+        a->title = "公告";
+        a->lines = {"第一行", "第二行"};
+        a->claimState = std::move(state);
+        a->rewards = std::move(rewards);
+        page->SetData(engine::Value(a));
+        engine::test::Step(2);  // the cells build when they start
+    }
+    engine::Handle<engine::GameObject> go;
+    engine::Handle<Module26AnnouncementPage> page;
+};
+
+TEST_F(Module26AnnouncementPageTest, RewardsStandInARowAndTakeNoTaps) {
+    Show({}, "0");
+    EXPECT_TRUE(page->rewardCells.empty());
+    Show({{1, 100101, 2, 0}, {2, 100102, 1, 0}, {3, 100103, 5, 0}}, "0");
+    ASSERT_EQ(page->rewardCells.size(), 3u) << "a second reply replaces the first one's icons";
+    const float xs[] = {250, 332, 414};
+    for (size_t k = 0; k < 3; ++k) {
+        engine::GameObject* cell = page->rewardCells[k].get();
+        EXPECT_EQ(cell->transform()->localPosition().x, xs[k]);
+        EXPECT_EQ(cell->transform()->localPosition().y, -485);
+        auto box = cell->GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(!box || !box->enabled()) << "reward " << k << " reacts to taps";
+    }
+}
+
+TEST_F(Module26AnnouncementPageTest, TheClaimButtonFollowsTheClaimState) {
+    const struct {
+        const char* state;
+        bool enabled;
+        int32_t text;
+    } cases[] = {{Module26AnnouncementPage::kClaimableState, true, 101181},
+                 {Module26AnnouncementPage::kClaimedState, false, 101182},
+                 {"7", false, 101181}};
+    for (const auto& c : cases) {
+        Show({}, c.state);
+        EXPECT_EQ(page->claimButton->IsEnabled(), c.enabled) << c.state;
+        EXPECT_EQ(page->claimButton->GetText(), framework::TextTable::GetTextById(c.text)) << c.state;
+    }
+    page->MarkClaimed();
+    EXPECT_FALSE(page->claimButton->IsEnabled());
 }
 
 }  // namespace

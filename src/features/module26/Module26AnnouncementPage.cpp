@@ -29,6 +29,9 @@ constexpr float kRewardX = 250, kRewardStep = 82, kRewardY = -485;
 constexpr const char* kLineSeparator = "\n";
 constexpr const char* kRewardNamePrefix = "Reward";
 constexpr const char* kRewardNameMiddle = "_";
+constexpr const char *kBackdropName = "AnnouncementBackdrop", *kHeadingName = "AnnouncementHeading",
+                     *kTextFrameName = "AnnouncementFrame", *kTitleName = "AnnouncementTitle",
+                     *kTextName = "AnnouncementText", *kClaimName = "AnnouncementClaim";
 }  // namespace
 
 void Module26AnnouncementPage::OnInit() {
@@ -48,21 +51,25 @@ void Module26AnnouncementPage::Build() {
     backdrop = UIFactory::CreateButton(root, n::kModule26BackdropSprite, 577, -295);
     backdrop->SetDimensions(782, 470);
     backdrop->SetDepth(0);
-    heading = UIFactory::CreateLabel(root, TextTable::GetTextById(kHeadingText), 565, -80, 100, 30, 22);
-    heading->SetPivot(uikit::UIElementPivot::Center);
+    backdrop->gameObject()->SetName(kBackdropName);
+    heading = UIFactory::CreateLabelFit(root, TextTable::GetTextById(kHeadingText), 565, -80);
     heading->SetDepth(1);
+    heading->gameObject()->SetName(kHeadingName);
     textFrame = UIFactory::CreateButton(root, n::kModule26SectionSprite, 578, -270);
     textFrame->SetDimensions(756, 345);
     textFrame->SetDepth(1);
+    textFrame->gameObject()->SetName(kTextFrameName);
     titleLabel = UIFactory::CreateLabel(root, "", 565, -116, 100, 30, 20);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
     titleLabel->SetDepth(2);
+    titleLabel->gameObject()->SetName(kTitleName);
     textLabel = UIFactory::CreateLabel(root, "", 210, -146, 715, 100, 20);
     textLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     textLabel->SetOverflowMethod(3);
     textLabel->SetEffectStyle(0);
     textLabel->SetSpacingY(5);
     textLabel->SetDepth(2);
+    textLabel->gameObject()->SetName(kTextName);
     // The text scrolls up and down inside the frame: the label is its own
     // clipped panel, dragged along y by its collider.
     engine::GameObject* text = textLabel->gameObject();
@@ -77,8 +84,11 @@ void Module26AnnouncementPage::Build() {
     drag->axisScale = Vector3(0, 1, 0);
     drag->keepInsidePanel = true;
     text->AddComponent<uikit::UILegacyDragContents>()->dragPanel = drag;
+    // The label carries an event relay as the auto-action page's switch label does.
+    uikit::UIEventRelay::Get(text);
     claimButton = UIFactory::CreateWidget(gameObject(), TextTable::GetTextById(kClaimText), 880, -485, 125, 60, 24);
     claimButton->SetDepth(1);
+    claimButton->gameObject()->SetName(kClaimName);
     claimButton->SetLabelEffect(2, 0.3764706f, 0.14117648f, 0, 1);
     claimButton->SetText(TextTable::GetTextById(kClaimText));
     uikit::UIEventRelay::Get(claimButton->gameObject())->onClick +=
@@ -100,9 +110,7 @@ void Module26AnnouncementPage::SetData(const engine::Value& data) {
         textCollider->SetCenter(Vector3(360, -h * 0.5f, -1));
         textCollider->SetSize(Vector3(715, h, 0));
     }
-    for (auto& cell : rewardCells)
-        if (cell) engine::Object::Destroy(cell.get());
-    rewardCells.clear();
+    ReleaseRewards();
     for (size_t k = 0; k < reply->rewards.size(); ++k) {
         const Module26Reward& r = reply->rewards[k];
         std::shared_ptr<framework::ItemData> item;
@@ -124,8 +132,8 @@ void Module26AnnouncementPage::SetData(const engine::Value& data) {
         cell->SetContextKind(kRewardKind);
         cell->SetShowMode(kRewardShowMode);
         cell->SetOrClearData(item);
-        // The rewards take no taps.
-        if (auto box = cell->gameObject()->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+        // The rewards take no taps: the cell's collider is made off when it builds.
+        cell->SetTouchable(false);
         rewardCells.push_back(engine::Handle<engine::GameObject>(cell->gameObject()));
     }
     if (!claimButton) return;
@@ -148,10 +156,17 @@ void Module26AnnouncementPage::MarkClaimed() {
     claimButton->SetEnabled(false);
 }
 
-void Module26AnnouncementPage::OnClose() {
-    for (auto& cell : rewardCells)
-        if (cell) engine::Object::Destroy(cell.get());
+void Module26AnnouncementPage::ReleaseRewards() {
+    for (auto& cell : rewardCells) {
+        if (!cell) continue;
+        if (auto icon = cell->GetComponent<ui::ItemIconCell>()) icon->Release();
+        engine::Object::Destroy(cell.get());
+    }
     rewardCells.clear();
+}
+
+void Module26AnnouncementPage::OnClose() {
+    ReleaseRewards();
     textFrame = nullptr;
     backdrop = nullptr;
     SubView::OnClose();

@@ -149,6 +149,10 @@ public:
     void OnClaimClick(engine::GameObject*);
     void MarkClaimed();
     void OnClose() override;
+
+private:
+    // Runs each reward cell's clean-up, destroys it and empties the list.
+    void ReleaseRewards();
 };
 
 // The categories of the settings table, five icons a page with arrows;

@@ -146,10 +146,10 @@ void Module27Command::Execute(framework::INotification& notification) {
 void Module27RewardCell::Build() {
     if (!icon) {
         icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 40, 3, -1);
+        icon->gameObject()->SetName(n::kModule27RewardIconName);
         icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-        auto box = icon->gameObject()->AddComponent<engine::BoxCollider>();
-        box->SetCenter(Vector3(0, 0, 0));
-        box->SetSize(Vector3(100, float(ui::ItemIconCell::kFrameSize), 0));
+        // The icon's own box, which it keeps when it builds.
+        icon->SetColliderBox(0, 0, 0, 100, float(ui::ItemIconCell::kFrameSize), 0);
         icon->SetContextKind(12);
         icon->SetShowMode(2);
         marker = UIFactory::CreateSpriteScaled(icon->gameObject(), 0, 0);
@@ -318,15 +318,17 @@ void Module27RankWindow::Build() {
     // A long page text shrinks to its box.
     pageLabel->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
     pageLabel->SetDimensions(51, 24);
-    rulesLabel = label(885, -545, 100, 30, 24, Text(kRulesText));
+    // The underlined rules link at depth 3; its box then covers the label's
+    // whole box, centred at half its width.
+    rulesLabel = UIFactory::CreateLabelWithCollider(
+        root, Text(kRulesText), 885, -545,
+        uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnRulesClick), 100, 30, 24);
     rulesLabel->SetColor(kBrown);
-    {
-        auto box = rulesLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    rulesLabel->SetEffectStyle(0);
+    if (auto box = rulesLabel->gameObject()->GetComponent<engine::BoxCollider>()) {
         const float w = float(rulesLabel->width), h = float(rulesLabel->height);
         box->SetSize(Vector3(w, h, 0));
         box->SetCenter(Vector3(w / 2, 0, 0));
-        uikit::UIEventRelay::Get(rulesLabel->gameObject())->onClick +=
-            uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnRulesClick);
     }
     const struct {
         const char* name;

@@ -20,6 +20,7 @@ inline constexpr const char* kModule27PreviousButtonName = "PagePrevious";
 inline constexpr const char* kModule27NextButtonName = "PageNext";
 inline constexpr const char* kModule27LastButtonName = "PageLast";
 inline constexpr const char* kModule27ExtraButtonName = "ExtraButton";
+inline constexpr const char* kModule27RewardIconName = "RewardIcon";
 inline constexpr const char* kModule27RowPrefix = "RankRow";
 // The paging buttons' picture: a sprite of the skin's atlas bundle in the UI folder.
 inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
