@@ -35,18 +35,28 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0041.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UISpriteAtlas.h"
 
 namespace features::test {
 
 using support::NoticeLog;
 using support::NotificationRecorder;
+
+// A module's atlas bundle decoded as the client decodes it.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
 
 // Game frames as the game's loop runs them: the engine's frame, then one
 // tick of the channels.

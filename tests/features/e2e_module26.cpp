@@ -3,6 +3,7 @@
 // settings and on the page, and every change goes out as one Msg0402,
 // byte for byte. A level bar click writes back only its own channel; a
 // failed reply changes nothing.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -21,6 +22,7 @@
 #include "net/messages/Msg1073.h"
 #include "net/messages/Msg1078.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "uikit/interact/UIProgressMeter.h"
 
@@ -146,6 +148,9 @@ TEST_P(Module26OnTheServer, AFailedSettingsReplyChangesNothing) {
 }
 
 TEST_P(Module26OnTheServer, TheCategoryPageListsTheFirstCategorysEntries) {
+    support::DevResources resources;  // the icons, the panel's art and the stars
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     support::ModuleServer server(DEVSERVER_PATH, "on message 11401751\n");
     Connect(server);
     framework::ConfigTables::Instance().SetTableForTests(
@@ -165,6 +170,10 @@ TEST_P(Module26OnTheServer, TheCategoryPageListsTheFirstCategorysEntries) {
     EXPECT_EQ(page->icons.size(), 5u) << "five icons on the first of two pages";
     ASSERT_EQ(page->listed.size(), 2u) << "the entry above the own level stays out";
     EXPECT_EQ(page->listed[1].name, "坐骑培养");
+    EXPECT_TRUE(RunUntil(support::DevResources::Loading([&] {
+        return page->icons[0]->transform()->Find("c1") != nullptr && page->icons[4]->transform()->Find("c5") != nullptr;
+    }))) << "each category's icon shows its picture";
+    Pump(3);
     // The rows' strips have edges on half pixels at this size, which the two
     // backends round apart: a wider share of pixels may differ.
     support::CompareWithGolden(GoldenDir(), "module26_category_page", {8, 0.02}, support::GoldenWriter::SoftwareOnly);

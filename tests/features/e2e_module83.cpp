@@ -60,12 +60,7 @@ struct ArrivalFake : IModule83Arrival {
 
 using support::DevResources;
 
-// The module's atlas decoded as the client decodes it.
-struct SkinAtlasDecoder : framework::IAtlasDecoder {
-    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
-        return ui::SkinAtlas::FromAddress(bundle, address);
-    }
-};
+using features::test::SkinAtlasDecoder;
 
 class Module83OnTheServer : public features::test::ModuleWindowTest {
 protected:

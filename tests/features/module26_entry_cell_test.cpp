@@ -28,6 +28,7 @@
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"

@@ -15,6 +15,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/IconCell.h"
 #include "uikit/UIAtlasSprite.h"
 
@@ -77,7 +78,7 @@ void Module26CategoryPage::Build() {
 void Module26CategoryPage::ClearIcons() {
     for (auto& icon : icons) {
         if (!icon) continue;
-        icon->ReleaseLoadRecord();
+        icon->ReleaseSprite();
         engine::Object::Destroy(icon->gameObject());
     }
     icons.clear();
@@ -92,12 +93,11 @@ void Module26CategoryPage::ShowPage(int32_t p, bool selectFirst) {
         const std::string number = std::to_string(i + 1);
         const std::string iconName = ui::ConfigPath::GetString(table, number + n::kModule26IconKeySuffix).value_or("");
         const std::string path =
-            framework::AssetPaths::BundlePathMapped(n::kModule26IconFolder, iconName, n::kModule26IconExtension);
-        auto icon = UIFactory::CreateIconCell(
-            gameObject(), number, path, path, "", (i % 5) * 100 + 340, -100,
-            uikit::UIObjectEventHandler::Callback(this, &Module26CategoryPage::OnIconClick), "", false);
-        icon->SetSize(70, 70);
+            framework::AssetPaths::BundlePathMapped(n::kModule26IconBundle, iconName, n::kModule26IconBundleFolder);
+        auto icon = UIFactory::CreatePictureButtonView(gameObject(), path, (i % 5) * 100 + 340, -100, 70, 70);
+        icon->gameObject()->SetName(number);
         icon->SetDepth(2);
+        icon->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module26CategoryPage::OnIconClick);
         lastIcon = icon;
         icons.push_back(icon);
         auto frame = UIFactory::CreateButton(icon->gameObject(), n::kModule26FrameSprite, 0, 0);

@@ -85,8 +85,9 @@ inline constexpr const char* kModule26ValueKeyA = "Module42Window";
 inline constexpr const char* kModule26ValueKeyB = "Module52Window";
 inline constexpr const char* kModule26ValueKeyC = "Module28Window";
 inline constexpr const char* kModule26IconKeySuffix = ".icon";
-inline constexpr const char* kModule26IconFolder = "ui/settingicons";
-inline constexpr const char* kModule26IconExtension = ".png";
+// The category icons: sprites of their own bundle, named by the table.
+inline constexpr const char* kModule26IconBundle = "module26icons";
+inline constexpr const char* kModule26IconBundleFolder = "ui";
 inline constexpr const char* kModule26EntryGridName = "CategoryEntries";
 inline constexpr const char* kModule26CategoryBackdropName = "CategoryBackdrop";
 inline constexpr const char* kModule26PreviousArrowName = "CategoryPrevious";

@@ -34,6 +34,7 @@ class BoxCollider;
 }
 
 namespace ui {
+class ButtonView;
 class GameSprite;
 class GroupedToggle;
 class IconCell;
@@ -166,11 +167,11 @@ public:
     int32_t currentPage = 1;
     int32_t pageCount = 0;
     const framework::JsonValue* table = nullptr;
-    std::vector<engine::Handle<ui::IconCell>> icons;
+    std::vector<engine::Handle<ui::ButtonView>> icons;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> frames;
     std::unique_ptr<ui::ScrollGrid> entryGrid;
     engine::Handle<ui::IconCell> previousArrow, nextArrow;
-    engine::Handle<ui::IconCell> lastIcon;
+    engine::Handle<ui::ButtonView> lastIcon;
     engine::Handle<uikit::UIAtlasSprite> lastFrame, backdrop;
     // The entries listed last.
     std::vector<Module26Entry> listed;
