@@ -526,8 +526,9 @@ void Module26Panel::Build() {
         tab->SetPartColor(1, 1, 1, 1);
         tab->SetPartPosition(0, 0, 0);
         tab->SetDepth(2);
-        // The caption stays over the selected tab's highlight.
-        if (tab->textLabel) tab->textLabel->SetDepth(kHighlightDepth + 1);
+        // The caption stays over the selected tab's highlight, also once the
+        // tab's atlas has arrived.
+        tab->SetTextDepth(kHighlightDepth + 1);
         tabs[size_t(i)] = tab;
         if (i >= kPageCount) continue;
         auto holder = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
@@ -560,7 +561,7 @@ void Module26Panel::Build() {
     }
     if (HasCenterEntry() && !tabs.empty()) tabs.back()->SetText(Text(kCenterText), true);
     for (auto& tab : tabs)
-        if (tab && tab->textLabel) tab->textLabel->SetDepth(kHighlightDepth + 1);
+        if (tab) tab->SetTextDepth(kHighlightDepth + 1);
     if (CurrentTab >= 0 && CurrentTab < count && tabs[size_t(CurrentTab)])
         SetTabHighlight(tabs[size_t(CurrentTab)]->gameObject(), true, 0);
 }

@@ -178,7 +178,12 @@ void IconCell::SetDepth(int32_t d) {
     if (icon) icon->SetDepth(d);
     if (badgeSprite) badgeSprite->SetDepth(d + 1);
     if (badgeLabel) badgeLabel->SetDepth(d + 2);
-    if (textLabel) textLabel->SetDepth(d + 2);
+    if (textLabel) textLabel->SetDepth(textDepth >= 0 ? textDepth : d + 2);
+}
+
+void IconCell::SetTextDepth(int32_t d) {
+    textDepth = d;
+    if (textLabel) textLabel->SetDepth(d >= 0 ? d : depth + 2);
 }
 
 void IconCell::SetPosition(float px, float py, float pz) {

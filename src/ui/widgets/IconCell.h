@@ -67,6 +67,7 @@ public:
     engine::Handle<uikit::UISpriteAtlas> atlas;
     std::string atlasName;
     int32_t depth = 0;
+    int32_t textDepth = -1;
     std::string text;
     std::shared_ptr<framework::LoadParam> loadRecord;
     std::string loadedPath;
@@ -104,6 +105,9 @@ public:
     void SetSize(int32_t w, int32_t h);
     void SetHitSize(float w, float h);
     void SetDepth(int32_t d);
+    // The caption's own depth, kept when the cell layers itself again (as
+    // its atlas arrives); -1, the default, puts it at the cell's depth + 2.
+    void SetTextDepth(int32_t d);
     void SetPosition(float px, float py, float pz);
     void SetIconScale(float sx, float sy, float sz);
     void SetIconZ(float iz);
