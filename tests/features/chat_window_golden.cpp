@@ -21,6 +21,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -29,21 +30,30 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module03/Module03Data.h"
+#include "features/module49/CountPicker.h"
 #include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -432,6 +442,59 @@ TEST_F(ChatWindowTest, TheInputBarSendsByTabAndKeepsWhatItRefuses) {
     EXPECT_EQ(bar.input->GetValue(), "") << "cleared though nothing went out";
     bar.ToggleVoiceMode(nullptr);
     EXPECT_EQ(bar.inputMode, 1) << "no microphone";
+}
+
+// A broadcast goes out while the player owns a broadcast item; without one
+// nothing is sent and the item prompt offers the item, from the input bar's
+// broadcast mode as from the broadcast window.
+TEST_F(ChatWindowTest, ABroadcastWithoutTheItemOpensTheItemPromptInstead) {
+    struct Prompt : ICountPicker {
+        void ShowCountPicker() override { ++shown; }
+        int shown = 0;
+    } prompt;
+    engine::ScopedService<ICountPicker> promptSlot(&prompt);
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"100501": {"name": "喇叭", "quality": 1}})"));
+    window->OpenAtTab(1);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    BroadcastWindow::ResetForTests();
+    BroadcastWindow* broadcast = BroadcastWindow::Instance();
+    broadcast->ShowFor(cn::kBroadcastItem, 0);
+    Frame(2);
+    ASSERT_TRUE(broadcast->input);
+    const struct {
+        bool fromWindow;
+        int32_t owned;
+        bool sent;
+    } cases[] = {{false, 2, true}, {false, 0, false}, {true, 2, true}, {true, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fromWindow ? "window" : "bar") + " owning " + std::to_string(c.owned));
+        ItemCatalog::ResetForTests();
+        ItemGroupList bag;
+        if (c.owned > 0)
+            bag.push_back(std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3,
+                                                           std::to_string(cn::kBroadcastItem), c.owned, 0));
+        ItemCatalog::Instance().Init(25, bag);
+        ItemCatalog::Instance().ProcessQueue();
+        prompt.shown = 0;
+        support::NotificationRecorder sent({cn::kSendBroadcast});
+        if (c.fromWindow) {
+            broadcast->ShowFor(cn::kBroadcastItem, c.owned);
+            broadcast->input->SetText("全服的朋友们好");
+            broadcast->OnSend(nullptr);
+        } else {
+            ChatWindowState::BroadcastMode = true;
+            bar.input->SetValue("全服的朋友们好");
+            bar.SendText(nullptr);
+        }
+        EXPECT_EQ(sent.entries.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(prompt.shown, c.sent ? 0 : 1);
+    }
+    ChatWindowState::BroadcastMode = false;
+    BroadcastWindow::ResetForTests();
+    ItemCatalog::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
 }
 
 TEST_F(ChatWindowTest, FacesAreAppendedToTheFieldAndTheGridEndsAtTheEndCode) {

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/Broadcast.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInput.h"
 #include "features/chat/ChatNames.h"
@@ -259,9 +260,7 @@ void VoiceRecorderView::SendText(engine::GameObject*) {
         }
         std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(std::to_string(cn::kBroadcastItem));
         if (!row || row->amount < 1) {
-            // The panel that tells where to get broadcast items is not part
-            // of the client yet.
-            engine::Debug::Log("chat: no broadcast item, nothing sent");
+            BroadcastRoom::ShowItemPrompt();
             return;
         }
         framework::Facade::InstanceBase().SendNotification(cn::kSendBroadcast, engine::Value(text));
