@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/module65/Module65Records.h"
 
@@ -45,7 +46,7 @@ class ChatMessageList : public engine::MonoBehaviour {
 public:
     static constexpr const char* kAvatarSprite = "dev_icon_gem";
     static constexpr const char* kAvatarObject = "Avatar";
-    static constexpr const char* kHeadPrefix = "head_";
+    static constexpr const char* kHeadPrefix = chat_names::kHeadSpritePrefix;
     static constexpr const char* kHeadSuffix = "";
     static constexpr const char* kBubbleOwn = "dev_button_selected";
     static constexpr const char* kBubbleOther = "dev_list_row";
