@@ -206,6 +206,46 @@ TEST_F(ChatWindowTest, LinesReachTheirListsTheStripAndTheBadges) {
     EXPECT_EQ(window->listSystem->lastLineHeight, 62) << "a one-line bubble is 52 high";
 }
 
+// A full list follows the newest line once the player wrote one; after a
+// drag up to read older lines, other players' lines leave it where it is.
+TEST_F(ChatWindowTest, ADragUpStopsOtherPlayersLinesScrollingTheListToTheNewest) {
+    window->OpenAtTab(1);
+    ChatMessageList::FollowLatest = false;
+    ChatMessageList& list = *window->listChannel1;
+    auto at = [&] { return list.container->transform()->localPosition().y; };
+    const float rest = at();
+    for (int i = 0; i < 8; ++i) window->QueueChannelLine(Line(1, 20002, "阿飞", "第" + std::to_string(i) + "句"));
+    Dispatch();
+    ASSERT_GT(float(list.contentHeight), list.viewHeight);
+    EXPECT_EQ(at(), rest) << "other players' lines alone do not scroll";
+
+    window->QueueChannelLine(Line(1, 10001, "逍遥子", "我来了"));
+    Dispatch();
+    Frame(60);
+    const float followed = at();
+    EXPECT_GT(followed, rest) << "the own line scrolls to the newest";
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "欢迎"));
+    Dispatch();
+    Frame(60);
+    EXPECT_GT(at(), followed) << "following: the next line scrolls too";
+
+    // The player drags up: the clip window moves above where it was.
+    auto drag = list.container->GetComponent<uikit::UILegacyDragPanel>();
+    auto panel = list.container->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(drag && panel);
+    engine::Vector4 clip = panel->GetBaseClipRegion();
+    clip.y += 120;
+    panel->SetBaseClipRegion(clip);
+    drag->dragFinished.Invoke();
+    EXPECT_FALSE(ChatMessageList::FollowLatest);
+    const float reading = at();
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "人呢"));
+    Dispatch();
+    Frame(60);
+    EXPECT_EQ(at(), reading) << "the list stays where the player reads";
+    ChatMessageList::FollowLatest = false;
+}
+
 TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttention) {
     framework::DataManager::Instance().LocalPlayer->Level = 1;
     support::NotificationRecorder modes({cn::kScreenMode});

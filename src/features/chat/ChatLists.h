@@ -58,6 +58,9 @@ public:
     void Clear();
     void ScrollToLatest();
     void OnDragFinished();
+    // Makes OnDragFinished the container's drag-finished handler (the
+    // chat window does when it attaches the list).
+    void BindDragFinished();
 
     engine::Handle<engine::GameObject> container;
     engine::Handle<engine::Transform> templateRoot;

@@ -234,6 +234,9 @@ ChatMessageList* ChatWindow::AttachLineList(engine::GameObject* panel) {
     if (!list) list = panel->AddComponent<ChatMessageList>();
     if (engine::Transform* body = panel->transform()->Find(CV::kContentName)) list->container = body->gameObject();
     list->templateRoot = content->transform();
+    // A drag up to read older lines stops other players' lines from
+    // scrolling the list to the newest; a drag back down resumes it.
+    list->BindDragFinished();
     return list.get();
 }
 
