@@ -580,6 +580,33 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
 }
 
+// An item link with a value opens the item's detail with the value as the
+// item's state (the row's fourth value), a plain item link without one.
+TEST_F(ChatWindowTest, AnItemLinkWithAValueOpensTheItemHoldingTheValue) {
+    ItemDetailWindow::RegisterType();
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"100301": {"name": "药水", "quality": 2}})"));
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<ChatLinkView> link = go->AddComponent<ChatLinkView>();
+    const struct {
+        const char* target;
+        int32_t state;
+    } cases[] = {{"itemvalue,100301,7", 7}, {"item,100301", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        WindowOpenHelper::ReEnable();
+        ASSERT_TRUE(link->RunLink(c.target));
+        auto* detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        ASSERT_TRUE(detail && detail->record);
+        EXPECT_EQ(detail->record->IdText, "100301");
+        EXPECT_EQ(detail->record->State, c.state);
+        detail->record = nullptr;
+    }
+    WindowOpenHelper::ReEnable();
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+}
+
 // A conversation's collider follows its content where the drag has left it
 // at rest, not where the finger let go.
 TEST_F(ChatWindowTest, AConversationsColliderIsPlacedOnceTheDragHasSettled) {
