@@ -253,10 +253,14 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
     EXPECT_FALSE(ChatState::ChatWindowOpen);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"2级开放聊天"});
     framework::DataManager::Instance().LocalPlayer->Level = 2;
+    framework::SceneContext::UiScale = 1.25f;
     framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{1}));
+    framework::SceneContext::UiScale = 1;
     Frame();
     EXPECT_TRUE(ChatState::ChatWindowOpen);
     EXPECT_EQ(ChatState::CurrentTab, 1);
+    EXPECT_EQ(window->content->transform()->localScale(), engine::Vector3(1.25f, 1.25f, 1.25f))
+        << "the opened window takes the UI's scale";
     const auto listed = [] {
         const auto& open = ui::GameGlobals::OpenNameListTwo;
         return std::count(open.begin(), open.end(), std::string(cn::kOpenPanelEntry));
