@@ -174,7 +174,9 @@ void VoiceRecorderView::SetMode(int32_t m) {
     }
     if (m == mode) return;
     mode = m;
-    SetFacePanel(false);
+    // Hidden quietly: the tab's own click already sounded.
+    FacePickerView::IsOpen = false;
+    Show(facePanel, false);
     Reset();
     isPrivate = false;
     const bool special = scene::SceneState::SeventyBandFlag;
