@@ -126,7 +126,7 @@ public:
     static constexpr const char* kVoiceBubbleOther = "dev_list_row";
     static constexpr const char* kSpeakerOwn = "dev_icon_potion";
     static constexpr const char* kSpeakerOther = "dev_icon_potion";
-    static constexpr const char* kHeadPrefix = "head_";
+    static constexpr const char* kHeadPrefix = chat_names::kHeadSpritePrefix;
     static constexpr const char* kHeadSuffix = "";
     static constexpr const char* kKnownPrefix = "与好友 ";
     static constexpr const char* kUnknownPrefix = "与 ";
