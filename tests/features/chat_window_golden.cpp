@@ -21,6 +21,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -29,21 +30,30 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/ChatWindow.h"
 #include "features/chat/WordFilter.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module03/Module03Data.h"
+#include "features/module49/CountPicker.h"
 #include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
+#include "ui/widgets/InputField.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UICamera.h"
+#include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -196,6 +206,46 @@ TEST_F(ChatWindowTest, LinesReachTheirListsTheStripAndTheBadges) {
     EXPECT_EQ(window->listSystem->lastLineHeight, 62) << "a one-line bubble is 52 high";
 }
 
+// A full list follows the newest line once the player wrote one; after a
+// drag up to read older lines, other players' lines leave it where it is.
+TEST_F(ChatWindowTest, ADragUpStopsOtherPlayersLinesScrollingTheListToTheNewest) {
+    window->OpenAtTab(1);
+    ChatMessageList::FollowLatest = false;
+    ChatMessageList& list = *window->listChannel1;
+    auto at = [&] { return list.container->transform()->localPosition().y; };
+    const float rest = at();
+    for (int i = 0; i < 8; ++i) window->QueueChannelLine(Line(1, 20002, "阿飞", "第" + std::to_string(i) + "句"));
+    Dispatch();
+    ASSERT_GT(float(list.contentHeight), list.viewHeight);
+    EXPECT_EQ(at(), rest) << "other players' lines alone do not scroll";
+
+    window->QueueChannelLine(Line(1, 10001, "逍遥子", "我来了"));
+    Dispatch();
+    Frame(60);
+    const float followed = at();
+    EXPECT_GT(followed, rest) << "the own line scrolls to the newest";
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "欢迎"));
+    Dispatch();
+    Frame(60);
+    EXPECT_GT(at(), followed) << "following: the next line scrolls too";
+
+    // The player drags up: the clip window moves above where it was.
+    auto drag = list.container->GetComponent<uikit::UILegacyDragPanel>();
+    auto panel = list.container->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(drag && panel);
+    engine::Vector4 clip = panel->GetBaseClipRegion();
+    clip.y += 120;
+    panel->SetBaseClipRegion(clip);
+    drag->dragFinished.Invoke();
+    EXPECT_FALSE(ChatMessageList::FollowLatest);
+    const float reading = at();
+    window->QueueChannelLine(Line(1, 20002, "阿飞", "人呢"));
+    Dispatch();
+    Frame(60);
+    EXPECT_EQ(at(), reading) << "the list stays where the player reads";
+    ChatMessageList::FollowLatest = false;
+}
+
 TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttention) {
     framework::DataManager::Instance().LocalPlayer->Level = 1;
     support::NotificationRecorder modes({cn::kScreenMode});
@@ -203,10 +253,14 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
     EXPECT_FALSE(ChatState::ChatWindowOpen);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"2级开放聊天"});
     framework::DataManager::Instance().LocalPlayer->Level = 2;
+    framework::SceneContext::UiScale = 1.25f;
     framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{1}));
+    framework::SceneContext::UiScale = 1;
     Frame();
     EXPECT_TRUE(ChatState::ChatWindowOpen);
     EXPECT_EQ(ChatState::CurrentTab, 1);
+    EXPECT_EQ(window->content->transform()->localScale(), engine::Vector3(1.25f, 1.25f, 1.25f))
+        << "the opened window takes the UI's scale";
     const auto listed = [] {
         const auto& open = ui::GameGlobals::OpenNameListTwo;
         return std::count(open.begin(), open.end(), std::string(cn::kOpenPanelEntry));
@@ -434,6 +488,59 @@ TEST_F(ChatWindowTest, TheInputBarSendsByTabAndKeepsWhatItRefuses) {
     EXPECT_EQ(bar.inputMode, 1) << "no microphone";
 }
 
+// A broadcast goes out while the player owns a broadcast item; without one
+// nothing is sent and the item prompt offers the item, from the input bar's
+// broadcast mode as from the broadcast window.
+TEST_F(ChatWindowTest, ABroadcastWithoutTheItemOpensTheItemPromptInstead) {
+    struct Prompt : ICountPicker {
+        void ShowCountPicker() override { ++shown; }
+        int shown = 0;
+    } prompt;
+    engine::ScopedService<ICountPicker> promptSlot(&prompt);
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"100501": {"name": "喇叭", "quality": 1}})"));
+    window->OpenAtTab(1);
+    Frame();
+    VoiceRecorderView& bar = *window->recorder;
+    BroadcastWindow::ResetForTests();
+    BroadcastWindow* broadcast = BroadcastWindow::Instance();
+    broadcast->ShowFor(cn::kBroadcastItem, 0);
+    Frame(2);
+    ASSERT_TRUE(broadcast->input);
+    const struct {
+        bool fromWindow;
+        int32_t owned;
+        bool sent;
+    } cases[] = {{false, 2, true}, {false, 0, false}, {true, 2, true}, {true, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.fromWindow ? "window" : "bar") + " owning " + std::to_string(c.owned));
+        ItemCatalog::ResetForTests();
+        ItemGroupList bag;
+        if (c.owned > 0)
+            bag.push_back(std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 3,
+                                                           std::to_string(cn::kBroadcastItem), c.owned, 0));
+        ItemCatalog::Instance().Init(25, bag);
+        ItemCatalog::Instance().ProcessQueue();
+        prompt.shown = 0;
+        support::NotificationRecorder sent({cn::kSendBroadcast});
+        if (c.fromWindow) {
+            broadcast->ShowFor(cn::kBroadcastItem, c.owned);
+            broadcast->input->SetText("全服的朋友们好");
+            broadcast->OnSend(nullptr);
+        } else {
+            ChatWindowState::BroadcastMode = true;
+            bar.input->SetValue("全服的朋友们好");
+            bar.SendText(nullptr);
+        }
+        EXPECT_EQ(sent.entries.size(), c.sent ? 1u : 0u);
+        EXPECT_EQ(prompt.shown, c.sent ? 0 : 1);
+    }
+    ChatWindowState::BroadcastMode = false;
+    BroadcastWindow::ResetForTests();
+    ItemCatalog::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
+}
+
 TEST_F(ChatWindowTest, FacesAreAppendedToTheFieldAndTheGridEndsAtTheEndCode) {
     window->OpenAtTab(1);
     Frame();
@@ -475,6 +582,33 @@ TEST_F(ChatWindowTest, LinkTapsRunTheirKindAndMalformedLinksArePlainText) {
     link->scrollArea = {};
     link->UseSmallRows();
     EXPECT_EQ(link->PopupPlace(3), engine::Vector3(170, -135, 0));
+}
+
+// An item link with a value opens the item's detail with the value as the
+// item's state (the row's fourth value), a plain item link without one.
+TEST_F(ChatWindowTest, AnItemLinkWithAValueOpensTheItemHoldingTheValue) {
+    ItemDetailWindow::RegisterType();
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"100301": {"name": "药水", "quality": 2}})"));
+    engine::Handle<engine::GameObject> go = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+    engine::Handle<ChatLinkView> link = go->AddComponent<ChatLinkView>();
+    const struct {
+        const char* target;
+        int32_t state;
+    } cases[] = {{"itemvalue,100301,7", 7}, {"item,100301", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        WindowOpenHelper::ReEnable();
+        ASSERT_TRUE(link->RunLink(c.target));
+        auto* detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        ASSERT_TRUE(detail && detail->record);
+        EXPECT_EQ(detail->record->IdText, "100301");
+        EXPECT_EQ(detail->record->State, c.state);
+        detail->record = nullptr;
+    }
+    WindowOpenHelper::ReEnable();
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::JsonValue());
 }
 
 // A conversation's collider follows its content where the drag has left it

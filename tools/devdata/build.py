@@ -1082,7 +1082,8 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + drop_sprites() + guide_sprites() + show_sprites() +
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + drop_sprites() +
+            guide_sprites() + show_sprites() +
             module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
@@ -1366,6 +1367,22 @@ def player_badge_sprites():
                             "width": 24, "height": 24, "thickness": 2, "color": [220, 80, 160, 255],
                             "color2": [255, 220, 240, 255], "edge": [120, 20, 80, 255]})
     return sprites
+
+
+CHAT_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "features", "chat",
+                          "ChatNames.h")
+# The heads a chat line can show (its head number 1 to 6).
+CHAT_HEAD_COLOURS = ([230, 190, 150, 255], [200, 160, 120, 255], [240, 210, 180, 255], [180, 140, 100, 255],
+                     [250, 220, 190, 255], [210, 170, 130, 255])
+
+
+def chat_head_sprites():
+    """The heads of the chat's lines and conversations (atlases B and C):
+    the head prefix and the line's head number minus 1."""
+    prefix = header_names(CHAT_NAMES, ("kHeadSpritePrefix",))["kHeadSpritePrefix"]
+    return [{"name": prefix + str(i), "kind": "face", "width": 52, "height": 52, "thickness": 3,
+             "mouth": "smile", "color": colour, "color2": [60, 40, 30, 255], "edge": [90, 60, 30, 255]}
+            for i, colour in enumerate(CHAT_HEAD_COLOURS)]
 
 
 ENTITY_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "entity",

@@ -1050,6 +1050,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 line->senderId = s->chatCharacter;
                 line->senderName = "测试角色";
                 line->sendTime = static_cast<int32_t>(NowMs() / 1000);
+                // The own character's head (the development character's class 1).
+                line->showHead = 1;
+                line->headNumber = 1;
                 Bytes reply;
                 if (id == features::chat_names::kChannelMessageId) {
                     auto m = registry.Deserialize<net::Msg0014>(payload);

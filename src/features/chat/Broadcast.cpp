@@ -1,9 +1,11 @@
 #include "features/chat/Broadcast.h"
 
+#include "engine/core/Service.h"
 #include "engine/core/Text.h"
 #include "engine/core/Value.h"
 #include "features/chat/ChatNames.h"
 #include "features/chat/WordFilter.h"
+#include "features/module49/CountPicker.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
@@ -34,6 +36,10 @@ BroadcastRoom::SendResult BroadcastRoom::Send(const std::string& typed, int64_t 
     if (itemCount <= 0) return SendResult::NoItem;
     framework::Facade::InstanceBase().SendNotification(chat_names::kSendBroadcast, engine::Value(Prepare(typed)));
     return SendResult::Sent;
+}
+
+void BroadcastRoom::ShowItemPrompt() {
+    if (ICountPicker* prompt = engine::Service<ICountPicker>::Get()) prompt->ShowCountPicker();
 }
 
 }  // namespace features

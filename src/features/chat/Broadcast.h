@@ -2,7 +2,8 @@
 // that a broadcast text may fill (a CJK character counts double), the typed
 // character's check, and the send step: an empty or untouched text gets a
 // notice, a text goes out stripped of markup and masked by the word filter
-// while the player owns a broadcast item.
+// while the player owns a broadcast item; without one the item prompt
+// offers the item instead.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,10 @@ public:
     static SendResult Send(const std::string& typed, int64_t itemCount);
     // What goes to the server: the markup stripped, forbidden words masked.
     static std::string Prepare(const std::string& typed);
+    // The item prompt panel, shown where a broadcast finds no broadcast
+    // item: Module49's count window, in which the player picks how many
+    // broadcast items to get (its confirm sends ChatNote.Send0750).
+    static void ShowItemPrompt();
 };
 
 }  // namespace features

@@ -1,7 +1,6 @@
 #include "features/chat/BroadcastWindow.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatProxy.h"
@@ -135,9 +134,7 @@ void BroadcastWindow::OnSend(engine::GameObject*) {
             Close();
             return;
         case BroadcastRoom::SendResult::NoItem:
-            // The panel that tells where to get broadcast items is not part
-            // of the client yet.
-            engine::Debug::Log("broadcast: no broadcast item, nothing sent");
+            BroadcastRoom::ShowItemPrompt();
             return;
         case BroadcastRoom::SendResult::Empty:
             return;

@@ -11,6 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/Broadcast.h"
 #include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInput.h"
 #include "features/chat/ChatNames.h"
@@ -173,7 +174,9 @@ void VoiceRecorderView::SetMode(int32_t m) {
     }
     if (m == mode) return;
     mode = m;
-    SetFacePanel(false);
+    // Hidden quietly: the tab's own click already sounded.
+    FacePickerView::IsOpen = false;
+    Show(facePanel, false);
     Reset();
     isPrivate = false;
     const bool special = scene::SceneState::SeventyBandFlag;
@@ -259,9 +262,7 @@ void VoiceRecorderView::SendText(engine::GameObject*) {
         }
         std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(std::to_string(cn::kBroadcastItem));
         if (!row || row->amount < 1) {
-            // The panel that tells where to get broadcast items is not part
-            // of the client yet.
-            engine::Debug::Log("chat: no broadcast item, nothing sent");
+            BroadcastRoom::ShowItemPrompt();
             return;
         }
         framework::Facade::InstanceBase().SendNotification(cn::kSendBroadcast, engine::Value(text));

@@ -293,11 +293,16 @@ void ChatMessageList::ScrollToLatest() {
     if (float(contentHeight) <= viewHeight || !container) return;
     Spring();
     SetDrag(true);
+    BindDragFinished();
+    FollowLatest = true;
+}
+
+void ChatMessageList::BindDragFinished() {
+    if (!container) return;
     if (auto drag = container->GetComponent<uikit::UILegacyDragPanel>()) {
         drag->dragFinished.Clear();
         drag->dragFinished += engine::Callback<void()>(this, &ChatMessageList::OnDragFinished);
     }
-    FollowLatest = true;
 }
 
 void ChatMessageList::OnDragFinished() {

@@ -13,6 +13,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/module65/Module65Records.h"
 
@@ -45,7 +46,7 @@ class ChatMessageList : public engine::MonoBehaviour {
 public:
     static constexpr const char* kAvatarSprite = "dev_icon_gem";
     static constexpr const char* kAvatarObject = "Avatar";
-    static constexpr const char* kHeadPrefix = "head_";
+    static constexpr const char* kHeadPrefix = chat_names::kHeadSpritePrefix;
     static constexpr const char* kHeadSuffix = "";
     static constexpr const char* kBubbleOwn = "dev_button_selected";
     static constexpr const char* kBubbleOther = "dev_list_row";
@@ -57,6 +58,9 @@ public:
     void Clear();
     void ScrollToLatest();
     void OnDragFinished();
+    // Makes OnDragFinished the container's drag-finished handler (the
+    // chat window does when it attaches the list).
+    void BindDragFinished();
 
     engine::Handle<engine::GameObject> container;
     engine::Handle<engine::Transform> templateRoot;
@@ -122,7 +126,7 @@ public:
     static constexpr const char* kVoiceBubbleOther = "dev_list_row";
     static constexpr const char* kSpeakerOwn = "dev_icon_potion";
     static constexpr const char* kSpeakerOther = "dev_icon_potion";
-    static constexpr const char* kHeadPrefix = "head_";
+    static constexpr const char* kHeadPrefix = chat_names::kHeadSpritePrefix;
     static constexpr const char* kHeadSuffix = "";
     static constexpr const char* kKnownPrefix = "与好友 ";
     static constexpr const char* kUnknownPrefix = "与 ";

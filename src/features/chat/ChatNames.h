@@ -129,6 +129,8 @@ inline constexpr int32_t kKnownTitleText = 107462;
 inline constexpr int32_t kOpenLevel = 2;
 // Face codes in texts: the face list's prefix; in sprites: this before the digits.
 inline constexpr const char* kFaceSpritePrefix = "face_";
+// A line's head: this and the line's head number minus 1 (atlases B and C).
+inline constexpr const char* kHeadSpritePrefix = "head_";
 inline constexpr const char* kFacePlaceholder = "      ";
 inline constexpr const char* kFaceEndCode = "#39";
 inline constexpr const char* kNumberFaceMark = "#n";

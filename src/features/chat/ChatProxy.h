@@ -3,9 +3,9 @@
 // with the own character's id and two session texts, keeps the connection
 // alive with a body-less heartbeat every 8 ticks of the main timer channel
 // (which also reconnects a dropped connection), pumps it once a frame, and
-// turns the chat replies into facade notifications. The chat connection
-// hands only chat replies to the hub: a chat server cannot inject game
-// replies. Names: features/chat/ChatNames.h.
+// turns the chat replies into facade notifications. Like the main
+// connection, the chat connection hands every reply it receives to the
+// message hub. Names: features/chat/ChatNames.h.
 //
 // Without the own character's record at start-up the proxy waits: the
 // first frame that finds the record makes the chat connection and connects

@@ -173,7 +173,7 @@ bool ChatLinkView::RunLink(const std::string& target) {
         case 1:
         case 2:
             if (auto item = ui::ItemUtil::GetItemDataFor(word->parts[0])) {
-                if (word->kind == 2) item->valueD = int32_t(word->numbers[0]);  // the row's fourth value
+                if (word->kind == 2) item->State = int32_t(word->numbers[0]);  // the row's fourth value
                 WindowOpenHelper::OpenForItem(12, item);
             }
             return true;

@@ -16,6 +16,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
@@ -234,6 +235,9 @@ ChatMessageList* ChatWindow::AttachLineList(engine::GameObject* panel) {
     if (!list) list = panel->AddComponent<ChatMessageList>();
     if (engine::Transform* body = panel->transform()->Find(CV::kContentName)) list->container = body->gameObject();
     list->templateRoot = content->transform();
+    // A drag up to read older lines stops other players' lines from
+    // scrolling the list to the newest; a drag back down resumes it.
+    list->BindDragFinished();
     return list.get();
 }
 
@@ -254,7 +258,8 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
         }
         if (box) box->SetSize(Vector3(2000, 1500, 0));
         content->SetActive(true);
-        content->transform()->SetLocalScale(Vector3(1, 1, 1));
+        const float scale = framework::CurrentUiScale();
+        content->transform()->SetLocalScale(Vector3(scale, scale, scale));
         ChatState::ChatWindowOpen = true;
         ui::GameGlobals::AddCoveringWindow(cn::kOpenPanelEntry);
         liftDepth = ui::WindowManager::NextDepth();

@@ -21,6 +21,7 @@
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "features/chat/ChatNames.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
@@ -1027,14 +1028,17 @@ TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
 }
 
 // The shared atlases B and C hold what the views drawing from them ask for:
-// the chat bar's panel, bar, buttons and round buttons.
+// the chat bar's panel, bar, buttons and round buttons, and the heads of the
+// chat's lines (head numbers 1 to 6).
 TEST_F(DevData, SharedAtlasesHoldTheChatsSprites) {
     using ui::ChatViewUtil;
     namespace a = boot::uiassets;
-    const std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
-                                             ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
-                                             ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
-                                             ChatViewUtil::kRoundSprites[2]};
+    std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
+                                       ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
+                                       ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
+                                       ChatViewUtil::kRoundSprites[2]};
+    for (int head = 0; head < 6; ++head)
+        wanted.push_back(features::chat_names::kHeadSpritePrefix + std::to_string(head));
     for (const char* bundle : {a::kAtlasBBundle, a::kAtlasCBundle}) {
         std::string error;
         auto b = engine::AssetBundle::LoadFromFile(kRes / a::kBundleFolder / (std::string(bundle) + kBundleExtension),
