@@ -87,6 +87,7 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/WidgetNames.h"
 
 namespace {
@@ -1027,14 +1028,15 @@ TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
 }
 
 // The shared atlases B and C hold what the views drawing from them ask for:
-// the chat bar's panel, bar, buttons and round buttons.
-TEST_F(DevData, SharedAtlasesHoldTheChatsSprites) {
+// the chat bar's panel, bar, buttons and round buttons, and the rating
+// view's level badges.
+TEST_F(DevData, SharedAtlasesHoldTheChatAndRatingSprites) {
     using ui::ChatViewUtil;
     namespace a = boot::uiassets;
-    const std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
-                                             ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
-                                             ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
-                                             ChatViewUtil::kRoundSprites[2]};
+    const std::vector<std::string> wanted = {
+        ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,       ChatViewUtil::kButtonSprite,
+        ChatViewUtil::kPressedSprite,   ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
+        ChatViewUtil::kRoundSprites[2], ui::RatingView::kRatingSprite,  ui::RatingView::kRatingEmptySprite};
     for (const char* bundle : {a::kAtlasBBundle, a::kAtlasCBundle}) {
         std::string error;
         auto b = engine::AssetBundle::LoadFromFile(kRes / a::kBundleFolder / (std::string(bundle) + kBundleExtension),
