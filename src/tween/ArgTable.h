@@ -67,8 +67,11 @@ using ArgTablePtr = std::shared_ptr<ArgTable>;
 // Equality of two option values as the conflict check needs it: same exact
 // type and equal by that type's own rule. Numbers, vectors, colours and rects
 // compare exactly by component (NaN equal to NaN, as boxed floats compare),
-// texts by their characters, handles by the object they name, arrays
-// element by element, callbacks by target and method.
+// texts by their characters, handles by the object they name, callbacks by
+// target and method. Arrays (a path of points or of transforms) compare
+// element by element: a table keeps its own copy of the array it was given,
+// so two tables made from the same array hold equal copies, and that is
+// how "the same array" shows here.
 bool OptionValuesEqual(const engine::Value& a, const engine::Value& b);
 
 }  // namespace tween

@@ -7,16 +7,6 @@
 
 namespace tween {
 
-namespace {
-// The conflict check's equality: arrays by identity, everything else as the
-// value's own type compares. Every table holds its own copy of an array
-// option (a path), so two tables never share one.
-bool SameOption(const engine::Value& a, const engine::Value& b) {
-    if (a.TryAs<PointArray>() || a.TryAs<TransformArray>()) return false;
-    return OptionValuesEqual(a, b);
-}
-}  // namespace
-
 namespace key = detail::key;
 namespace kind = detail::kind;
 namespace variant = detail::variant;
@@ -42,7 +32,7 @@ void TweenEngine::ConflictCheck() {
                 c->Dispose();
                 return;
             }
-            if (k != key::id && !SameOption(*other, v)) {
+            if (k != key::id && !OptionValuesEqual(*other, v)) {
                 c->Dispose();
                 return;
             }

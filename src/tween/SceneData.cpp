@@ -87,6 +87,7 @@ private:
     void Event(TweenEventComponent& c, const json& d, const std::string& where) const;
     void Path(NamedTweenPath& c, const json& d, const std::string& where) const;
     void Follow(CameraFollow& c, const json& d, const std::string& where) const;
+    void Panel(TweenEventButtonPanel& c, const json& d, const std::string& where) const;
 
     const SceneReferences& refs_;
     std::vector<Made> made_;
@@ -238,6 +239,17 @@ void Reader::Follow(CameraFollow& c, const json& d, const std::string& where) co
     }
 }
 
+void Reader::Panel(TweenEventButtonPanel& c, const json& d, const std::string& where) const {
+    for (const auto& [name, v] : d.items()) {
+        const std::string w = where + "." + name;
+        if (name == "type") continue;
+        if (name == "panelTarget")
+            c.panelTarget = Object(v, w);
+        else
+            Fail(w, "not a field of TweenEventButtonPanel");
+    }
+}
+
 std::vector<Handle<GameObject>> Reader::Load(const json& doc) {
     if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array())
         Fail("top level", "an object with an \"objects\" array is expected");
@@ -290,6 +302,8 @@ std::vector<Handle<GameObject>> Reader::Load(const json& doc) {
                 Path(*m.object->AddComponent<NamedTweenPath>(), c, where);
             else if (type == "CameraFollow")
                 Follow(*m.object->AddComponent<CameraFollow>(), c, where);
+            else if (type == "TweenEventButtonPanel")
+                Panel(*m.object->AddComponent<TweenEventButtonPanel>(), c, where);
             else
                 Fail(where + ".type", "no component type '" + type + "'");
         }

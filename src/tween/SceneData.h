@@ -1,5 +1,5 @@
 // The stored form of the tween engine's scene components (TweenEventComponent,
-// NamedTweenPath, CameraFollow) in the project's scene/prefab description
+// TweenEventButtonPanel, NamedTweenPath, CameraFollow) in the project's scene/prefab description
 // format, JSON:
 //
 //   {"objects": [
@@ -12,7 +12,8 @@
 //         "floatValues": [1.5], "vectorValues": [[0, 2, 0]]},
 //        {"type": "NamedTweenPath", "pathName": "doorPath", "lineColour": [0, 1, 1, 1],
 //         "nodes": [[0, 0, 0], [0, 2, 0]]},
-//        {"type": "CameraFollow", "smoothTime": 0.3, "followTarget": "Player"}]}]}
+//        {"type": "CameraFollow", "smoothTime": 0.3, "followTarget": "Player"},
+//        {"type": "TweenEventButtonPanel", "panelTarget": "Door"}]}]}
 //
 // An event's stored arrays keep the names of its fields; "eventKind" is the
 // TweenEventKind number. Vectors are [x, y, z], colours [r, g, b, a], spaces

@@ -175,6 +175,17 @@ bool UIPropertyReference::Convert(Value& value, const std::type_info& from, cons
         return true;
     }
     if (to == from || to == typeid(Value)) return true;
+    // A handle member takes a handle of a subclass: the object the value
+    // names is checked against the member's class and handed over as it.
+    if (const engine::HandleType* toHandle = engine::Reflection::FindHandleType(to)) {
+        if (const engine::HandleType* fromHandle = engine::Reflection::FindHandleType(from)) {
+            Value made = toHandle->make(fromHandle->object(value));
+            if (!made.IsNull()) {
+                value = std::move(made);
+                return true;
+            }
+        }
+    }
     if (to == typeid(std::string)) {
         value = Value(TextOf(value));
         return true;
@@ -213,7 +224,14 @@ bool UIPropertyReference::Convert(Value& value, const std::type_info& from, cons
 }
 
 bool UIPropertyReference::Convert(const std::type_info& from, const std::type_info& to) {
-    return to == from || to == typeid(Value) || to == typeid(std::string);
+    if (to == from || to == typeid(Value) || to == typeid(std::string)) return true;
+    // A handle type accepts a handle of a registered subclass.
+    const engine::HandleType* toHandle = engine::Reflection::FindHandleType(to);
+    const engine::HandleType* fromHandle = engine::Reflection::FindHandleType(from);
+    if (toHandle == nullptr || fromHandle == nullptr) return false;
+    const engine::TypeInfo* toClass = engine::Reflection::FindType(*toHandle->element);
+    const engine::TypeInfo* fromClass = engine::Reflection::FindType(*fromHandle->element);
+    return toClass != nullptr && fromClass != nullptr && fromClass->IsSubclassOf(toClass);
 }
 
 bool UIPropertyReference::Convert(const Value& value, const std::type_info& to) {

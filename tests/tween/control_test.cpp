@@ -46,19 +46,41 @@ TEST_F(Control, AnIdenticalTweenDropsItselfAndADifferentOneReplaces) {
     }
 }
 
-// A path is an array, compared by identity: a second path move with the
-// same points in a new array replaces the running one.
-TEST_F(Control, APathMoveWithTheSamePointsReplacesTheRunningOne) {
-    auto go = Make("g");
-    const tween::PointArray points{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", points, "duration", 2.0f}));
-    Step();
-    auto first = Tweens(go)[0];
-    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", points, "duration", 2.0f}));
-    Step();
-    auto left = Tweens(go);
-    ASSERT_EQ(1u, left.size());
-    EXPECT_NE(left[0], first);
+// A path option: tables made from the same array hold equal copies of it,
+// so a second path move given the same path drops itself, and one given
+// another path replaces the running one.
+TEST_F(Control, APathMoveGivenTheSamePathDropsItselfAndAnotherPathReplaces) {
+    struct Case {
+        const char* what;
+        bool transforms;
+        bool samePath;
+    };
+    for (const Case& c : {Case{"same points", false, true}, Case{"other points", false, false},
+                          Case{"same transforms", true, true}, Case{"other transforms", true, false}}) {
+        SCOPED_TRACE(c.what);
+        engine::test::Reset(0.25, 1);
+        auto go = Make("g");
+        auto a = Make("a");
+        auto b = Make("b");
+        a->transform()->SetPosition(Vector3(4, 0, 0));
+        b->transform()->SetPosition(Vector3(8, 0, 0));
+        const tween::PointArray points{{0, 0, 0}, {4, 0, 0}, {8, 0, 0}};
+        const tween::PointArray otherPoints{{0, 0, 0}, {4, 0, 0}, {9, 0, 0}};
+        const tween::TransformArray members{go->transform(), a->transform(), b->transform()};
+        const tween::TransformArray otherMembers{go->transform(), b->transform(), a->transform()};
+        auto path = [&](bool first) {
+            if (c.transforms) return Value(first || c.samePath ? members : otherMembers);
+            return Value(first || c.samePath ? points : otherPoints);
+        };
+        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", path(true), "duration", 2.0f}));
+        Step();
+        auto first = Tweens(go)[0];
+        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", path(false), "duration", 2.0f}));
+        Step();
+        auto left = Tweens(go);
+        ASSERT_EQ(1u, left.size());
+        EXPECT_EQ(c.samePath, left[0] == first);
+    }
 }
 
 TEST_F(Control, TweensOfAnotherVariantOrStillWaitingAreLeftAlone) {

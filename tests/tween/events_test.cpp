@@ -264,6 +264,22 @@ TEST_F(Events, AStopDuringTheStartDelayCancelsThePlay) {
     EXPECT_EQ(1, TweenEngine::CountAll());
 }
 
+// A stop always stops by the running name, the empty one too: a tween named
+// with the empty text goes, an unnamed one stays.
+TEST_F(Events, AStopWithNoRunningNameStopsTheTweensNamedEmpty) {
+    auto go = Make("g");
+    auto event = go->AddComponent<TweenEventComponent>();
+    event->playOnStart = false;
+    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "name", ""}));
+    TweenEngine::StartScale(go, TweenEngine::BuildArgs({"scale", Vector3(2, 2, 2)}));
+    Step(1);
+    ASSERT_EQ(2, TweenEngine::CountAll());
+    event->Stop();
+    Step(1);
+    ASSERT_EQ(1, TweenEngine::CountAll());
+    EXPECT_FALSE(Tweens(go)[0]->tweenName.has_value());
+}
+
 TEST_F(Events, FindingEventsByName) {
     auto go = Make("Door");
     auto a = go->AddComponent<TweenEventComponent>();
@@ -425,9 +441,11 @@ TEST_F(Events, ASceneDescriptionMakesTheObjectsAndTheirComponents) {
              "stringValues": ["scene route"], "floatValues": [1.0], "easingValues": ["linear"],
              "objectValues": ["Player"]}]},
         {"name": "Rig", "active": false, "components": [
-            {"type": "CameraFollow", "smoothTime": 0.5, "followTarget": "Route/Cart"}]}]})";
+            {"type": "CameraFollow", "smoothTime": 0.5, "followTarget": "Route/Cart"}]},
+        {"name": "Buttons", "components": [{"type": "TweenEventButtonPanel", "panelTarget": "Route/Cart"}]}]})";
     auto made = tween::LoadTweenScene(scene);
-    ASSERT_EQ(3u, made.size());
+    ASSERT_EQ(4u, made.size());
+    EXPECT_EQ(made[1], made[3]->GetComponent<tween::TweenEventButtonPanel>()->panelTarget);
     auto cart = made[1];
     EXPECT_EQ(made[0]->transform(), cart->transform()->parent());
     EXPECT_FALSE(made[2]->activeSelf());
@@ -451,6 +469,7 @@ TEST_F(Events, AMalformedSceneDescriptionLeavesNothingBehind) {
         R"({"objects": [{"name": "A", "components": [{"type": "NamedTweenPath", "nodes": [[0, 0]]}]}]})",
         R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "CameraFollow", "followTarget": "Nowhere"}]}]})",
         R"({"objects": [{"name": "A", "components": [{"type": "TweenEventComponent", "keys": ["duration"]}]}]})",
+        R"({"objects": [{"name": "A", "components": [{"type": "TweenEventButtonPanel", "panelTarget": "Nowhere"}]}]})",
     };
     for (const char* text : bad) {
         SCOPED_TRACE(text);

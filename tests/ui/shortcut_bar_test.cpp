@@ -157,17 +157,18 @@ TEST_F(ShortcutBar, TheTableHasEighteenGroupsWithSwitchedEntries) {
     EXPECT_FALSE(WindowShortcutBar::HasWindow(kHV[0])) << "no table before a bar starts";
     WindowShortcutBar::BuildTable();
     ASSERT_TRUE(WindowShortcutBar::groups);
-    const std::vector<std::size_t> sizesOff = {2, 1, 1, 3, 2, 4, 4, 7, 5, 6, 5, 1, 6, 1, 1, 1, 3, 2};
+    const std::vector<std::size_t> sizesOff = {2, 1, 1, 3, 2, 4, 4, 6, 5, 6, 5, 1, 6, 1, 1, 1, 3, 2};
     ASSERT_EQ(WindowShortcutBar::groups->size(), sizesOff.size());
     for (std::size_t g = 0; g < sizesOff.size(); ++g)
         EXPECT_EQ((*WindowShortcutBar::groups)[g].size(), sizesOff[g]) << "group " << g;
     EXPECT_TRUE(WindowShortcutBar::HasWindow(kHV[1]));
     EXPECT_FALSE(WindowShortcutBar::HasWindow(kHV[2]));
     EXPECT_FALSE(WindowShortcutBar::HasWindow("NoSuchWindow"));
+    EXPECT_FALSE(WindowShortcutBar::HasWindow("Module58BWindow")) << "the forging group holds six windows";
 
     SetSwitches({11, 21, 26, 28, 30, 35});
     WindowShortcutBar::BuildTable();
-    const std::vector<std::size_t> sizesOn = {2, 1, 1, 3, 5, 4, 4, 7, 6, 6, 5, 1, 6, 1, 1, 2, 4, 2};
+    const std::vector<std::size_t> sizesOn = {2, 1, 1, 3, 5, 4, 4, 6, 6, 6, 5, 1, 6, 1, 1, 2, 4, 2};
     for (std::size_t g = 0; g < sizesOn.size(); ++g)
         EXPECT_EQ((*WindowShortcutBar::groups)[g].size(), sizesOn[g]) << "group " << g;
     const WindowShortcutBar::Group& hub = (*WindowShortcutBar::groups)[4];

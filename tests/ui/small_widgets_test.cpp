@@ -176,6 +176,12 @@ TEST_F(SmallWidgets, KindIconTakesItsPositionBeforeItsKindAndDepth) {
     EXPECT_EQ(icon->transform()->localPosition(), Vector3(66, 2, 0));
     EXPECT_EQ(icon->GetSpriteName(), std::string(ui::widgets::kKindIconPrefix) + "3");
     EXPECT_EQ(icon->GetDepth(), 2);
+    // A legacy sliced sprite: sliced from its start, at its pixel-perfect size.
+    const int32_t width = icon->GetWidth(), height = icon->GetHeight();
+    engine::test::Step(1);
+    EXPECT_EQ(icon->GetSpriteType(), uikit::UISpriteType::Sliced);
+    EXPECT_EQ(icon->GetWidth(), width);
+    EXPECT_EQ(icon->GetHeight(), height);
 }
 
 TEST_F(SmallWidgets, TextSlotLooks) {

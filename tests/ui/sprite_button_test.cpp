@@ -78,6 +78,11 @@ TEST_F(SpriteButtons, SettersBeforeStartTakeEffectInTheFirstFrameAfterTheBuild) 
     EXPECT_EQ(b->atlas.get(), atlas.get()) << "the shared atlas that holds the normal sprite";
     EXPECT_EQ(b->collider->size(), Vector3(125, 60, 0));
     EXPECT_EQ(b->label->GetDepth(), b->depth + 2);
+    // The caption is built at the game's label scale (20, 20, 1), which the
+    // kit turns at the label's start into a label at scale 1 that fits its text.
+    EXPECT_EQ(b->label->transform()->localScale(), Vector3(1, 1, 1));
+    EXPECT_EQ(b->label->GetOverflowMethod(), uikit::UILabel::Overflow::ResizeFreely);
+    EXPECT_LT(b->label->GetWidth(), 125);
 }
 
 TEST_F(SpriteButtons, DisabledShowsTheDisabledSpriteInEveryStateAndDropsTheCollider) {

@@ -41,6 +41,10 @@ public:
         return 2;
     }
     void Take(int v) { Calls().push_back(gameObject()->name() + ".Take(" + std::to_string(v) + ")"); }
+    void TakePair(int a, GameObject* go) {
+        Calls().push_back(gameObject()->name() + ".TakePair(" + std::to_string(a) + ", " + (go ? go->name() : "null") +
+                          ")");
+    }
     void TakeObject(GameObject* go) {
         Calls().push_back(gameObject()->name() + ".TakeObject(" + (go ? go->name() : "null") + ")");
     }
@@ -52,6 +56,7 @@ const engine::ClassRegistrar kReceiver = engine::Class<Receiver>("KitTestReceive
                                              .Method("Twice", &Receiver::Twice)
                                              .Method("Take", &Receiver::Take)
                                              .Method("TakeObject", &Receiver::TakeObject)
+                                             .Method("TakePair", &Receiver::TakePair)
                                              .Field("amount", &Receiver::amount)
                                              .Property("level", &Receiver::level);
 
@@ -252,6 +257,37 @@ TEST_F(Delegates, ArgumentsComeFromPropertiesFieldsOrTheObject) {
     std::string text = log.lines()[0].message;
     EXPECT_NE(text.find("Expected: int"), std::string::npos) << text;
     EXPECT_NE(text.find("Received: Receiver"), std::string::npos) << text;
+}
+
+// A method of two parameters: each argument source expects its own
+// parameter's type and passes its member, or its object without a member.
+TEST_F(Delegates, AMethodOfTwoParametersTakesEachArgumentsOwnType) {
+    auto r = Make("r");
+    auto source = Make("source");
+    auto entry = std::make_shared<EventDelegate>(r.get(), "TakePair");
+    auto* args = entry->GetArguments();
+    ASSERT_NE(args, nullptr);
+    ASSERT_EQ(args->size(), 2u);
+    EXPECT_EQ(*(*args)[0]->expectedType, typeid(int));
+    EXPECT_EQ(*(*args)[1]->expectedType, typeid(GameObject*));
+    (*args)[0]->object = source.get();
+    (*args)[0]->memberName = "level";
+    (*args)[1]->object = source->gameObject();
+    EXPECT_TRUE(entry->Execute());
+    EXPECT_EQ(JoinCalls(), "r.TakePair(70, source)");
+
+    // A wrong first value (the object, not an int) names the types of both
+    // parameters and both values.
+    auto wrong = std::make_shared<EventDelegate>(r.get(), "TakePair");
+    (*wrong->GetArguments())[0]->object = source.get();
+    (*wrong->GetArguments())[1]->object = source->gameObject();
+    engine::test::LogCapture log;
+    wrong->Execute();
+    EXPECT_EQ(JoinCalls(), "");
+    ASSERT_EQ(log.Count(LogType::Error), 1);
+    const std::string text = log.lines()[0].message;
+    EXPECT_NE(text.find("Expected: int, GameObject"), std::string::npos) << text;
+    EXPECT_NE(text.find("Received: Receiver, GameObject"), std::string::npos) << text;
 }
 
 // --- the event relay -------------------------------------------------------------

@@ -221,6 +221,9 @@ public:
     std::string text;
     int other = 0;
     engine::Vector3 offset;
+    engine::Handle<Holder> peer;
+    engine::Handle<engine::Component> part;
+    engine::Handle<engine::Transform> place;
     int Doubled() const { return count * 2; }
 };
 const engine::ClassRegistrar kHolder = engine::Class<Holder>("BindingHolder")
@@ -230,6 +233,9 @@ const engine::ClassRegistrar kHolder = engine::Class<Holder>("BindingHolder")
                                            .Field("text", &Holder::text)
                                            .Field("other", &Holder::other)
                                            .Field("offset", &Holder::offset)
+                                           .Field("peer", &Holder::peer)
+                                           .Field("part", &Holder::part)
+                                           .Field("place", &Holder::place)
                                            .Property("doubled", &Holder::Doubled);
 
 }  // namespace
@@ -284,6 +290,30 @@ TEST_F(Tools, PropertyReferencesConvertCommonTypes) {
     EXPECT_TRUE(ratio.Equals(&ratio));
     EXPECT_EQ(none.GetHashCode(), ratio.GetHashCode());
     EXPECT_EQ(ratio.ToString(), "BindingHolder.ratio");
+}
+
+// A member of a base handle type takes a handle of a subclass; a handle of
+// an unrelated class is refused.
+TEST_F(Tools, AHandleMemberTakesAHandleOfASubclass) {
+    auto h = GameObject::Create("h")->AddComponent<Holder>();
+    auto other = GameObject::Create("other")->AddComponent<Holder>();
+    h->peer = other;
+    UIPropertyReference peer(h.get(), "peer"), part(h.get(), "part"), place(h.get(), "place");
+    engine::test::LogCapture log;
+    EXPECT_TRUE(part.Set(peer.Get()));
+    EXPECT_EQ(h->part.get(), static_cast<engine::Component*>(other.get()));
+    EXPECT_FALSE(place.Set(peer.Get()));
+    EXPECT_FALSE(h->place);
+    EXPECT_EQ(log.Count(engine::LogType::Error, "Unable to convert"), 1);
+    EXPECT_FALSE(peer.Set(Value(engine::Handle<engine::Component>(h->transform())))) << "a Transform is no Holder";
+    EXPECT_TRUE(peer.Set(Value(engine::Handle<engine::Component>(h.get())))) << "the object is a Holder";
+    EXPECT_EQ(h->peer, h);
+
+    using HolderHandle = engine::Handle<Holder>;
+    using ComponentHandle = engine::Handle<engine::Component>;
+    EXPECT_TRUE(UIPropertyReference::Convert(typeid(HolderHandle), typeid(ComponentHandle)));
+    EXPECT_FALSE(UIPropertyReference::Convert(typeid(ComponentHandle), typeid(HolderHandle)));
+    EXPECT_FALSE(UIPropertyReference::Convert(typeid(HolderHandle), typeid(engine::Handle<engine::Transform>)));
 }
 
 TEST_F(Tools, BindingsCopyOneWayOrBoth) {

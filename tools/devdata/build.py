@@ -1082,8 +1082,8 @@ def build_startup_assets(src, out, bundletool):
         name = ui[key]
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + drop_sprites() +
-            guide_sprites() + show_sprites() +
+             "color": colour}] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + rating_sprites() +
+            drop_sprites() + guide_sprites() + show_sprites() +
             module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
@@ -1345,6 +1345,21 @@ def pack_bundle(files, folder, bundle, out, bundletool, main=None):
         r = subprocess.run(cmd, capture_output=True, text=True)
         if r.returncode != 0:
             fail("bundletool failed for %s/%s: %s" % (folder, bundle, r.stderr.strip()))
+
+
+RATING_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui", "widgets",
+                            "ScalableView.h")
+
+
+def rating_sprites():
+    """The level badge of the rating view (atlases B and C): the badge behind
+    a level's digits and the empty one of level 0, by the names of
+    src/ui/widgets/ScalableView.h."""
+    names = header_names(RATING_NAMES, ("kRatingSprite", "kRatingEmptySprite"), members=True)
+    return [{"name": names["kRatingSprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
+             "color": [150, 40, 40, 255], "color2": [240, 200, 80, 255], "edge": [250, 220, 120, 255]},
+            {"name": names["kRatingEmptySprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
+             "color": [70, 70, 80, 255], "color2": [110, 110, 120, 255], "edge": [150, 150, 160, 255]}]
 
 
 def player_badge_sprites():

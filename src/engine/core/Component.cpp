@@ -266,6 +266,11 @@ Coroutine MonoBehaviour::StartCoroutine(std::string_view method, const Value& ar
                         " has no registered coroutine of that name.");
         return Coroutine();
     }
+    if (m->parameterCount > 1) {
+        Debug::LogError("Coroutine '" + std::string(method) + "' needs " + std::to_string(m->parameterCount) +
+                        " arguments.");
+        return Coroutine();
+    }
     void* self = t->Upcast(Reflection::Bind(this).self, m->owner);
     Coroutine result;
     detail::Isolated(this, method, [&] {

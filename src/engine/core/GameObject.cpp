@@ -553,6 +553,12 @@ bool CallByName(Object* obj, const MethodInfo& m, const Value* arg) {
                         ". Calling function " + m.name + " with no parameters but the function requires 1.");
         return true;
     }
+    if (m.parameterCount > 1) {
+        Debug::LogError("Failed to call function " + m.name + " of class " + obj->GetTypeName() +
+                        ". Calling function " + m.name + " with 1 parameter but the function requires " +
+                        std::to_string(m.parameterCount) + ".");
+        return true;
+    }
     const Value* a = m.parameterCount == 0 ? nullptr : arg;
     if (m.isCoroutine) {
         auto* mb = dynamic_cast<MonoBehaviour*>(obj);

@@ -19,6 +19,8 @@ struct Registry {
     std::unordered_map<std::type_index, TypeInfo*> byType;
     // Dynamic type -> most derived registered class (null when none).
     std::unordered_map<std::type_index, const TypeInfo*> resolved;
+    // Handle types of registered members.
+    std::unordered_map<std::type_index, HandleType> handles;
 };
 
 Registry& Reg() {
@@ -96,6 +98,16 @@ void* TypeInfo::Upcast(void* self, const TypeInfo* ancestor) const {
 std::shared_ptr<void> TypeInfo::CreateRaw() const { return factory_ ? factory_() : nullptr; }
 
 // --- Reflection ------------------------------------------------------------
+
+void Reflection::RegisterHandleType(const std::type_info& handle, const HandleType& info) {
+    Reg().handles.emplace(std::type_index(handle), info);
+}
+
+const HandleType* Reflection::FindHandleType(const std::type_info& handle) {
+    const Registry& r = Reg();
+    auto it = r.handles.find(std::type_index(handle));
+    return it != r.handles.end() ? &it->second : nullptr;
+}
 
 TypeInfo* Reflection::Register(const std::type_info& type, std::string name) {
     Registry& r = Reg();
@@ -225,7 +237,19 @@ Value Reflection::Call(const Instance& target, std::string_view method, const Va
     void* self = nullptr;
     const MethodInfo& m = RequireMethod(target, method, self);
     if (m.isCoroutine) throw MissingMemberException(m.name + " is a coroutine; start it with StartCoroutine");
+    if (m.parameterCount > 1)
+        throw MissingMemberException(m.name + " takes " + std::to_string(m.parameterCount) + " parameters, not 1");
     return m.call(self, m.parameterCount == 0 ? nullptr : &arg);
+}
+
+Value Reflection::Call(const Instance& target, std::string_view method, std::span<const Value> args) {
+    void* self = nullptr;
+    const MethodInfo& m = RequireMethod(target, method, self);
+    if (m.isCoroutine) throw MissingMemberException(m.name + " is a coroutine; start it with StartCoroutine");
+    if (args.size() < std::size_t(m.parameterCount))
+        throw MissingMemberException(m.name + " takes " + std::to_string(m.parameterCount) + " parameters, not " +
+                                     std::to_string(args.size()));
+    return m.call(self, m.parameterCount == 0 ? nullptr : args.data());
 }
 
 Value Reflection::Get(const Instance& target, std::string_view field) {

@@ -6,7 +6,7 @@
 //
 //     engine::Class<Spinner>("Spinner")
 //         .Base<engine::MonoBehaviour>()
-//         .Method("OnHit", &Spinner::OnHit)      // zero or one parameter
+//         .Method("OnHit", &Spinner::OnHit)      // any number of parameters
 //         .Method("Spin", &Spinner::Spin)        // returning IEnumerator: a coroutine
 //         .Field("speed", &Spinner::speed)
 //         .Property("turns", &Spinner::turns, &Spinner::SetTurns);
@@ -26,6 +26,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,12 +45,14 @@ class TypeInfo;
 
 struct MethodInfo {
     std::string name;
-    const TypeInfo* owner = nullptr;                // the registering class
-    int parameterCount = 0;                         // 0 or 1
-    const std::type_info* parameterType = nullptr;  // null without a parameter
-    bool isCoroutine = false;                       // returns IEnumerator
-    bool returnsValue = false;                      // not void (a coroutine counts)
-    // `self` points at an object of the registering class.
+    const TypeInfo* owner = nullptr;  // the registering class
+    int parameterCount = 0;
+    const std::type_info* parameterType = nullptr;      // the first one's; null without a parameter
+    std::vector<const std::type_info*> parameterTypes;  // one per parameter, in order
+    bool isCoroutine = false;                           // returns IEnumerator
+    bool returnsValue = false;                          // not void (a coroutine counts)
+    // `self` points at an object of the registering class; `arg` at
+    // parameterCount values (null without a parameter).
     std::function<Value(void* self, const Value* arg)> call;
     std::function<IEnumerator(void* self, const Value* arg)> start;
 };
@@ -111,6 +114,17 @@ private:
     std::vector<FieldInfo> fields_;
 };
 
+// A handle type met as the type of a registered field or property: the
+// object a boxed Handle<T> names, and a Handle<T> of an object that is a T.
+// It lets a member of a base handle type take a handle of a subclass.
+struct HandleType {
+    const std::type_info* element = nullptr;  // T
+    // The object the boxed handle names; null when it names none or a destroyed one.
+    Object* (*object)(const Value& handle) = nullptr;
+    // A boxed Handle<T> of obj (a null handle for null); a null Value when obj is not a T.
+    Value (*make)(Object* obj) = nullptr;
+};
+
 // An object together with its registered class.
 struct Instance {
     const TypeInfo* type = nullptr;
@@ -150,11 +164,17 @@ public:
     // BadValueCast on a wrong argument type.
     static Value Call(const Instance& target, std::string_view method);
     static Value Call(const Instance& target, std::string_view method, const Value& arg);
+    // One value per parameter of the method (fewer throws MissingMemberException).
+    static Value Call(const Instance& target, std::string_view method, std::span<const Value> args);
     static Value Get(const Instance& target, std::string_view field);
     static void Set(const Instance& target, std::string_view field, const Value& value);
 
+    // The handle type of that C++ type, when a registered member has it; else null.
+    static const HandleType* FindHandleType(const std::type_info& handle);
+
     // Registration (Class<T> uses this).
     static TypeInfo* Register(const std::type_info& type, std::string name);
+    static void RegisterHandleType(const std::type_info& handle, const HandleType& info);
 };
 
 // Holds a registration in a static: `const ClassRegistrar r = Class<T>(...)...;`
@@ -195,6 +215,35 @@ Value BoxResult(R&& r) {
 
 [[noreturn]] void ThrowMissingArgument(const std::string& method);
 
+template <class D>
+struct HandleElement {
+    using type = void;
+};
+template <class T>
+struct HandleElement<Handle<T>> {
+    using type = T;
+};
+
+// Records D in the handle-type table when it is a Handle of an engine object class.
+template <class D>
+void NoteHandleType() {
+    using T = typename HandleElement<D>::type;
+    if constexpr (!std::is_void_v<T> && std::is_base_of_v<Object, T>) {
+        HandleType h;
+        h.element = &typeid(T);
+        h.object = [](const Value& v) -> Object* {
+            const D* handle = v.TryAs<D>();
+            return handle != nullptr ? static_cast<Object*>(handle->get()) : nullptr;
+        };
+        h.make = [](Object* obj) -> Value {
+            if (obj == nullptr) return Value(D());
+            T* t = dynamic_cast<T*>(obj);
+            return t != nullptr ? Value(D(t)) : Value();
+        };
+        Reflection::RegisterHandleType(typeid(D), h);
+    }
+}
+
 template <class First, class...>
 struct FirstOfImpl {
     using type = First;
@@ -202,13 +251,18 @@ struct FirstOfImpl {
 template <class... A>
 using FirstOf = typename FirstOfImpl<A...>::type;
 
+template <class C, class... A, class M, std::size_t... I>
+decltype(auto) InvokeWith(C* obj, M method, const Value* arg, std::index_sequence<I...>) {
+    return (obj->*method)(ArgAs<A>(arg[I])...);
+}
+
 template <class T, class C, class R, class... A, class M>
 MethodInfo MakeMethod(std::string name, M method) {
-    static_assert(sizeof...(A) <= 1, "methods called by name take zero or one parameter");
     MethodInfo info;
     info.name = std::move(name);
     info.parameterCount = int(sizeof...(A));
-    if constexpr (sizeof...(A) == 1) info.parameterType = &typeid(std::remove_cvref_t<FirstOf<A...>>);
+    info.parameterTypes = {&typeid(std::remove_cvref_t<A>)...};
+    if constexpr (sizeof...(A) >= 1) info.parameterType = &typeid(std::remove_cvref_t<FirstOf<A...>>);
     info.returnsValue = !std::is_void_v<R>;
     auto invoke = [method, n = info.name](void* self, const Value* arg) -> decltype(auto) {
         C* obj = static_cast<C*>(static_cast<T*>(self));
@@ -216,7 +270,7 @@ MethodInfo MakeMethod(std::string name, M method) {
             return (obj->*method)();
         } else {
             if (arg == nullptr) ThrowMissingArgument(n);
-            return (obj->*method)(ArgAs<A>(*arg)...);
+            return InvokeWith<C, A...>(obj, method, arg, std::index_sequence_for<A...>{});
         }
     };
     if constexpr (std::is_same_v<std::remove_cvref_t<R>, IEnumerator>) {
@@ -285,6 +339,7 @@ public:
         f.owner = info_;
         f.name = std::move(name);
         f.type = &typeid(F);
+        detail::NoteHandleType<F>();
         f.get = [member](const void* self) -> Value {
             return Value(static_cast<const C*>(static_cast<const T*>(self))->*member);
         };
@@ -323,6 +378,7 @@ private:
         f.owner = info_;
         f.name = std::move(name);
         f.type = &typeid(D);
+        detail::NoteHandleType<D>();
         f.isProperty = true;
         f.writable = false;
         f.get = [getter](const void* self) -> Value {

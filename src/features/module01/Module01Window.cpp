@@ -21,6 +21,7 @@
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/DelayedWindowOpener.h"
@@ -405,12 +406,8 @@ void Module01Window::ResetPage() {
 void Module01Window::Close() {
     if (FirstPage) Module01Data::Instance().StageMapId.clear();
     framework::AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
-    for (auto& icon : ChapterIcons)
-        if (icon) icon->DestroyCell();
-    ChapterIcons.clear();
-    for (auto& b : LevelButtons)
-        if (b) engine::Object::Destroy(b->gameObject());
-    LevelButtons.clear();
+    ui::GameObjectUtil::DestroyIconCells(&ChapterIcons);
+    ui::GameObjectUtil::DestroyAllObjects(&LevelButtons);
     auto destroy = [](auto& handle) {
         if (handle) engine::Object::Destroy(handle->gameObject());
         handle = {};

@@ -19,6 +19,7 @@
 #include "ui/skin/LiteralTable.h"
 #include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
@@ -404,9 +405,7 @@ void Module64SecondWindow::Close() {
     for (auto& cell : lockCells)
         if (cell) cell->DestroyCell();
     lockCells.clear();
-    for (auto& panel : columnPanels)
-        if (panel) engine::Object::Destroy(panel->gameObject());
-    columnPanels.clear();
+    ui::GameObjectUtil::DestroyAllObjects(&columnPanels);
     CancelInvoke("RefreshView");
     CancelInvoke("ResetLockCells");
     CancelInvoke("RefreshLocks");

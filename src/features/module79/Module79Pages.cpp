@@ -39,6 +39,7 @@
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -801,11 +802,7 @@ void PlayerExtraPage::OnAttachmentLoaded(framework::LoadParam& asset) {
 }
 
 void PlayerExtraPage::Close() {
-    for (auto& row : tierRows) {
-        for (auto& sprite : row)
-            if (sprite) engine::Object::Destroy(sprite->gameObject());
-        row.clear();
-    }
+    for (auto& row : tierRows) ui::GameObjectUtil::DestroyAllObjects(&row);
     for (auto* model : {&modelA, &modelB}) {
         if (*model) engine::Object::Destroy(model->get());
         *model = {};

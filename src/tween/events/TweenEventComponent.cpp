@@ -181,7 +181,7 @@ void TweenEventComponent::Play() {
 
 void TweenEventComponent::Stop() {
     ++stopCount_;
-    if (!runningTweenName.empty()) TweenEngine::StopByName(GameObjectHandle(gameObject()), runningTweenName);
+    TweenEngine::StopByName(GameObjectHandle(gameObject()), runningTweenName);
     runningTweenName.clear();
     stopped = true;
 }

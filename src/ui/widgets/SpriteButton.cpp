@@ -39,6 +39,8 @@ constexpr int kEffectRenderQueue = 3400;
 const engine::Color kGreyedColor{0, 1, 1, 1};
 const engine::Color kWhite{1, 1, 1, 1};
 const engine::Color kHoverTintColor{0.6f, 1.0f, 0.2f, 1};
+// The label scale of the game's labels.
+const Vector3 kLabelScale{20, 20, 1};
 
 std::shared_ptr<framework::EventChannel> SharedChannel() {
     return framework::EventChannels::Get(framework::kMainChannelName);
@@ -100,17 +102,20 @@ void SpriteButton::Build() {
     background->transform()->SetLocalPosition(Vector3(0, 0, 0));
     background->transform()->SetLocalScale(Vector3(float(width), float(height), 1));
 
+    // The caption takes the label scale of the game's labels, the kit's
+    // older way of sizing a label: at its start the kit turns it into a
+    // label that fits its text at scale (1, 1, 1).
     label = uikit::UITools::CreateWidget<uikit::UILabel>(gameObject());
     label->gameObject()->SetName(kLabelName);
-    UIFactory::SetLabelFont(label.get());
-    label->crispness = 0;
-    label->SetOverflowMethod(uikit::UILabel::Overflow::ResizeFreely);
     label->SetText(kLabelPlaceholder);
     label->SetEffectStyle(labelEffect);
     label->SetEffectColor(labelEffectColor);
+    label->transform()->SetLocalScale(kLabelScale);
     label->SetColor(labelColor);
     label->SetSpacingY(labelSpacingY);
     label->transform()->SetLocalPosition(Vector3(0, 0, labelZ));
+    label->crispness = 0;
+    UIFactory::SetLabelFont(label.get());
 
     stateSwitch_ = gameObject()->AddComponent<SpriteStateSwitch>();
     stateSwitch_->sprite = engine::Handle<uikit::UIAtlasSprite>(background);

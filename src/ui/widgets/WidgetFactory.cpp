@@ -12,6 +12,7 @@
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/interact/UIPressEffects.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 
 namespace ui {
 
@@ -21,7 +22,7 @@ using engine::Vector3;
 Handle<uikit::UIAtlasSprite> UIFactory::CreateAtlasSprite(engine::GameObject* parent, float x, float y, float z,
                                                           int32_t kind, int32_t depth) {
     Handle<engine::GameObject> go = AddChildAt(parent, x, y, z);
-    Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UIAtlasSprite>();
+    Handle<uikit::UIAtlasSprite> sprite = go->AddComponent<uikit::UILegacySlicedSprite>();
     sprite->SetAtlas(UIAssets::GetAtlasA());
     sprite->SetSpriteName(std::string(widgets::kKindIconPrefix) + std::to_string(kind));
     sprite->MakePixelPerfect();

@@ -148,8 +148,7 @@ void WindowShortcutBar::BuildTable() {
          {Keyed("shortcut_7_3"), "Module61Window"},
          {Keyed("shortcut_7_4"), "Module64Window"},
          {Keyed("shortcut_7_5"), "Module58Window"},
-         {Keyed("shortcut_7_6"), "Module57Window"},
-         {Keyed("shortcut_7_7"), "Module58BWindow"}});
+         {Keyed("shortcut_7_6"), "Module57Window"}});
     {
         Group g = {{Text(106709), kM92[0]},
                    {Text(106700), kM92[1]},

@@ -197,8 +197,7 @@ void EventDelegate::Resolve() {
         for (size_t i = 0; i < count; ++i) arguments_.push_back(std::make_shared<EventDelegateArgument>());
         hasArguments_ = true;
     }
-    // Calls by name take at most one parameter.
-    if (method_->parameterType != nullptr) arguments_[0]->expectedType = method_->parameterType;
+    for (size_t i = 0; i < count; ++i) arguments_[i]->expectedType = method_->parameterTypes[i];
 }
 
 std::vector<std::shared_ptr<EventDelegateArgument>>* EventDelegate::GetArguments() {
@@ -254,7 +253,7 @@ bool EventDelegate::Execute() {
             return out;
         };
         std::vector<const std::type_info*> expected, received;
-        if (method_->parameterType != nullptr) expected.push_back(method_->parameterType);
+        for (const std::type_info* t : method_->parameterTypes) expected.push_back(t);
         for (const auto& a : arguments_) received.push_back(&a->GetValueType());
         engine::Debug::Write(
             engine::LogType::Error,

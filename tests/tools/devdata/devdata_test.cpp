@@ -88,6 +88,7 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/WidgetNames.h"
 
 namespace {
@@ -1028,15 +1029,15 @@ TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
 }
 
 // The shared atlases B and C hold what the views drawing from them ask for:
-// the chat bar's panel, bar, buttons and round buttons, and the heads of the
-// chat's lines (head numbers 1 to 6).
-TEST_F(DevData, SharedAtlasesHoldTheChatsSprites) {
+// the chat bar's panel, bar, buttons and round buttons, the heads of the
+// chat's lines (head numbers 1 to 6) and the rating view's level badges.
+TEST_F(DevData, SharedAtlasesHoldTheChatAndRatingSprites) {
     using ui::ChatViewUtil;
     namespace a = boot::uiassets;
-    std::vector<std::string> wanted = {ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,
-                                       ChatViewUtil::kButtonSprite,    ChatViewUtil::kPressedSprite,
-                                       ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
-                                       ChatViewUtil::kRoundSprites[2]};
+    std::vector<std::string> wanted = {
+        ChatViewUtil::kPanelSprite,     ChatViewUtil::kBarSprite,       ChatViewUtil::kButtonSprite,
+        ChatViewUtil::kPressedSprite,   ChatViewUtil::kRoundSprites[0], ChatViewUtil::kRoundSprites[1],
+        ChatViewUtil::kRoundSprites[2], ui::RatingView::kRatingSprite,  ui::RatingView::kRatingEmptySprite};
     for (int head = 0; head < 6; ++head)
         wanted.push_back(features::chat_names::kHeadSpritePrefix + std::to_string(head));
     for (const char* bundle : {a::kAtlasBBundle, a::kAtlasCBundle}) {
