@@ -19,6 +19,7 @@
 #include "net/messages/Msg0748.h"
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1120.h"
+#include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -29,7 +30,7 @@ namespace n = features::names;
 namespace {
 
 constexpr const char* kTable =
-    R"({"listed":[200003],"jumptypes":[1050],"1014":{"caption":"前往","hint":"已充值{0}{1}{2}元宝"},)"
+    R"({"listed":[200003],"jumptypes":[1050],"1014":{"caption":"前往","hint":"已充值{0}元宝"},)"
     R"("1050":{"action":"Module42Window","caption":"前往"}})";
 
 // Three entries of kind 1 (the first with a badge), then the first's
@@ -100,7 +101,12 @@ TEST_P(Module25OnTheServer, TheKindWindowAsksForItsEntriesAndShowsTheFirstDetail
     EXPECT_EQ(cells, (std::vector<std::string>{"累计充值", "登录有礼", "排行活动"}));
     auto* page = dynamic_cast<Module24DetailPage*>(window->pages[1].get());
     ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->barLabel->GetText(), "750/100");
+    // The bar shows the value against the step; the task's title stands over it.
+    ASSERT_TRUE(page->valueBar);
+    const auto* barText = page->valueBar->properties[ui::ValueBar::kTextKey].TryAs<std::string>();
+    ASSERT_NE(barText, nullptr);
+    EXPECT_EQ(*barText, "750/100");
+    EXPECT_EQ(page->barLabel->GetText(), "充值进度");
     EXPECT_EQ(page->icons.size(), 2u);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0748 ok", "expect Msg0630 ok"}));
     support::CompareWithGolden(GoldenDir(), "module24_entry_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -11,6 +11,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module24/Module24Data.h"
 #include "features/module24/Module24Names.h"
@@ -18,6 +19,7 @@
 #include "features/module25/Module25.h"
 #include "features/module42/Module42Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -153,6 +155,21 @@ TEST_F(Module24Test, APeriodAtItsEndShowsTheEndedTextAndTheTail) {
     r->endTime = 1000;
     r->serverTime = 1000;
     Module24Detail::ShowPeriod(label.get(), "剩", *r, "尾", "完");
+    EXPECT_EQ(label->GetText(), std::string("完") + n::kModule24PeriodSeparator + "尾");
+    Module24Detail::TickPeriod();
+    EXPECT_EQ(label->GetText(), std::string("完") + n::kModule24PeriodSeparator + "尾");
+    EXPECT_FALSE(Main()->HasListener(framework::ChannelListener(&Module24Detail::TickPeriod)));
+}
+
+TEST_F(Module24Test, APeriodWithOneSecondLeftShowsItsEndASecondLater) {
+    auto label = ui::UIFactory::CreateLabel(ui::UIRoots::UIRoot(), "", 0, 0, 100, 30, 20);
+    auto r = Record(1050);
+    r->endTime = 1001;
+    r->serverTime = 1000;
+    Module24Detail::ShowPeriod(label.get(), "剩", *r, "尾", "完");
+    EXPECT_NE(label->GetText().find("剩1秒"), std::string::npos) << label->GetText();
+    ASSERT_TRUE(Main()->HasListener(framework::ChannelListener(&Module24Detail::TickPeriod)));
+    Module24Detail::TickPeriod();
     EXPECT_EQ(label->GetText(), std::string("完") + n::kModule24PeriodSeparator + "尾");
     EXPECT_FALSE(Main()->HasListener(framework::ChannelListener(&Module24Detail::TickPeriod)));
 }
@@ -401,6 +418,85 @@ TEST_F(Module24Test, TheJumpListPositionComesFromTheServerAndIsChecked) {
         EXPECT_EQ(recorder.entries.size(), 1u) << value;
     }
     Module42Window::SelectedId = Module42Window::kNoSelection;
+}
+
+// Types 1022, 1023, 1029 and 1030 go to the paged window's page only when
+// that page's own feature is open; type 1040 needs Module04's window and
+// opens it on its fourth tab.
+TEST_F(Module24Test, PagedAndTabTypesAreGatedByTheirOwnFeatures) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule24ConfigTable,
+        framework::Json::Deserialize(R"({"1022":{"action":"Module73Window"},"1030":{"action":"Module73Window"},)"
+                                     R"("1040":{"action":"Module04Window"}})"));
+    Module24Config::ResetForTests();
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    struct Case {
+        int32_t type;
+        std::vector<const char*> open;
+        bool opens;
+        int32_t page, tab;
+    };
+    const Case cases[] = {
+        {1022, {"Module73Window"}, false, 1, 0},
+        {1022, {"Module73Window", n::kModule24PageFeature1}, true, 1, 0},
+        {1030, {"Module73Window", n::kModule24PageFeature1}, false, 5, 0},
+        {1030, {"Module73Window", n::kModule24PageFeature5}, true, 5, 0},
+        {1040, {"Module04Window"}, true, 0, 3},
+    };
+    for (const Case& c : cases) {
+        ui::GameGlobals::ResetOpenFeatures();
+        for (const char* f : c.open) ui::GameGlobals::SetFeatureOpen(f, true);
+        FeatureJumpDispatcher::pagedWindowPage = 0;
+        Module04Start::InitialTabIndex = 0;
+        Module24Detail::CurrentRecord = Record(c.type);
+        auto task = std::make_shared<net::Msg1109>();
+        task->state = 2;
+        cell->SetData(engine::Value(task));
+        support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+        cell->OnAction(nullptr);
+        // Before it opens, the guide closes what it holds open (more requests).
+        const auto* request = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        EXPECT_EQ(request != nullptr, c.opens) << c.type;
+        if (request && c.opens) EXPECT_EQ(request->windowName, c.type == 1040 ? "Module04Window" : "Module73Window");
+        EXPECT_EQ(FeatureJumpDispatcher::pagedWindowPage, c.page) << c.type;
+        EXPECT_EQ(Module04Start::InitialTabIndex, c.tab) << c.type;
+    }
+    Module04Start::InitialTabIndex = 0;
+    FeatureJumpDispatcher::pagedWindowRequested = false;
+}
+
+// A claim runs the cell's own redraw a tenth of a second later by name.
+TEST_F(Module24Test, AClaimRedrawsTheButtonByNameAfterATenthOfASecond) {
+    RegisterModule24Windows();
+    framework::TextTable::Load("110060=领取\n110061=未达成\n");
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    Module24Detail::CurrentRecord = Record(1060);
+    auto task = std::make_shared<net::Msg1109>();
+    task->state = 0;
+    cell->SetData(engine::Value(task));
+    support::NotificationRecorder recorder({Module25Note::Claim.Name()});
+    cell->OnAction(nullptr);
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    EXPECT_TRUE(cell->IsInvoking(Module24TaskCell::kAfterClaimMethod));
+    task->state = 1;  // the step has changed meanwhile
+    engine::test::Step(6);
+    EXPECT_FALSE(cell->IsInvoking(Module24TaskCell::kAfterClaimMethod));
+    EXPECT_EQ(cell->actionButton->GetText(), "未达成");
+    EXPECT_FALSE(cell->actionButton->isEnabled);
+}
+
+// The list page shows a record's steps; anything else empties it.
+TEST_F(Module24Test, TheListPageEmptiesForAnObjectThatIsNoDetail) {
+    auto page = ui::UIFactory::AddChildComponent<Module24ListPage>(ui::UIRoots::UIRoot(), 0, 0, 0);
+    page->OnInit();
+    auto r = Record(1020);
+    for (int i = 0; i < 2; ++i) r->tasks.push_back(std::make_unique<net::Msg1109>());
+    page->SetData(engine::Value(r));
+    EXPECT_EQ(page->shown, 2u);
+    page->SetData(engine::Value(int32_t(3)));
+    EXPECT_EQ(page->shown, 0u);
+    EXPECT_EQ(page->record, nullptr);
 }
 
 // The entity the periodic action service works on is nobody's opponent

@@ -18,6 +18,7 @@
 #include "net/messages/Msg0469.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1078.h"
+#include "ui/autoplay/PeriodicActionService.h"
 
 using namespace features;
 namespace n = features::names;
@@ -30,8 +31,8 @@ protected:
         framework::MessageHub::Clear();
         framework::AppFacade::Reset();
         GameSettings::Reset();
-        Module26Store::PendingCount = 0;
-        Module26Store::ServerValue = 0;
+        ui::PeriodicActionStore::PendingCount = 0;
+        ui::PeriodicActionStore::ServerValue = 0;
         proxy = std::make_shared<Module26Proxy>();
     }
     void TearDown() override {
@@ -103,15 +104,15 @@ TEST_F(Module26ProxyTest, ThePendingCountChangesOnlyForZeroOrMore) {
     m.pendingCount = 3;
     m.serverValue = 9;
     proxy->OnStatusReply(m);
-    EXPECT_EQ(Module26Store::PendingCount, 3);
+    EXPECT_EQ(ui::PeriodicActionStore::PendingCount, 3);
     m.pendingCount = -1;
     m.serverValue = 11;
     proxy->OnStatusReply(m);
-    EXPECT_EQ(Module26Store::PendingCount, 3);
-    EXPECT_EQ(Module26Store::ServerValue, 11);
+    EXPECT_EQ(ui::PeriodicActionStore::PendingCount, 3);
+    EXPECT_EQ(ui::PeriodicActionStore::ServerValue, 11);
     m.pendingCount = 0;
     proxy->OnStatusReply(m);
-    EXPECT_EQ(Module26Store::PendingCount, 0);
+    EXPECT_EQ(ui::PeriodicActionStore::PendingCount, 0);
     ASSERT_EQ(pending.entries.size(), 2u);
     EXPECT_EQ(*pending.entries[0].body.TryAs<bool>(), true);
     EXPECT_EQ(*pending.entries[1].body.TryAs<bool>(), false);

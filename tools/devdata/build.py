@@ -2326,6 +2326,34 @@ def module12_art_sprites(names):
     return rows
 
 
+def module24_art_sprites(names):
+    """Module24's own atlas: the entry window's frame and its titles of
+    kinds 1 to 5, the entry cells' background and selection marks, the task
+    cells' background and strip and the reward cells' frame."""
+    gold, dark = (220, 180, 90, 255), (46, 40, 36, 235)
+    rows = [sprite(names["kModule24ArtFrame"], "frame", 64, 64, (58, 52, 46, 235), (34, 30, 26, 235), gold,
+                   border=[16, 16, 16, 16], radius=10),
+            sprite(names["kModule24ArtEntryBackground"], "frame", 168, 65, (84, 70, 52, 255), (56, 46, 34, 255),
+                   (150, 120, 70, 255), radius=6),
+            sprite(names["kModule24ArtMarkerA"], "frame", 168, 65, (0, 0, 0, 0), (0, 0, 0, 0), (255, 220, 110, 255),
+                   radius=6, hollow=True),
+            sprite(names["kModule24ArtMarkerB"], "frame", 168, 65, (200, 160, 70, 120), (120, 90, 40, 120),
+                   (0, 0, 0, 0), radius=6),
+            sprite(names["kModule24ArtTaskBackground"], "frame", 48, 48, (70, 62, 52, 240), (44, 38, 32, 240),
+                   (150, 120, 70, 255), border=[12, 12, 12, 12], radius=8),
+            sprite(names["kModule24ArtTaskStrip"], "frame", 48, 30, (120, 90, 50, 255), (80, 58, 30, 255),
+                   (180, 140, 80, 255), border=[10, 10, 10, 10], radius=6),
+            sprite(names["kModule24ArtRewardFrame"], "frame", 76, 76, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8,
+                   hollow=True)]
+    for kind in range(1, 6):
+        rows.append(sprite(names["kModule24ArtTitlePrefix"] + str(kind), "frame", 240, 40, (150, 100, 50, 255),
+                           (96, 60, 28, 255), gold, radius=10,
+                           parts=[{"kind": "digit", "glyph": str(kind), "x": 110, "y": 6, "width": 20, "height": 28,
+                                   "color": [255, 230, 150, 255], "color2": [255, 230, 150, 255],
+                                   "edge": [0, 0, 0, 0], "thickness": 2}]))
+    return rows
+
+
 def module69_puzzle_sprites(names):
     """Module69's puzzle window: the window picture and the two boards (six
     pieces, four pieces) behind the pieces."""
@@ -2806,7 +2834,8 @@ def build_feature_assets(out, bundletool):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
     effects; Module13's two atlases, chapter pictures and backdrop;
-    Module12's art, model background and backdrop; Module20's art; Module16's and Module17's pictures,
+    Module12's art, model background and backdrop; Module24's art, banner
+    and picture; Module20's art; Module16's and Module17's pictures,
     Module18's title and Module70's bracket picture; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
     Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
@@ -2857,6 +2886,7 @@ def build_feature_assets(out, bundletool):
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
         (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        (module24_art_sprites(names), 512, 512, names["kModule24SpriteExtension"], names["kModule24Folder"]),
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
         (card_selector_sprites(names), 512, 512, names["kSelectorImageFolder"], names["kSelectorImageBundle"]),
@@ -2965,6 +2995,11 @@ def build_feature_assets(out, bundletool):
                                                   "color": [60, 80, 110, 255], "color2": [24, 30, 44, 255]}),
              (names["kModule12BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
                                                   "color": [70, 64, 96, 255], "color2": [26, 24, 40, 255]}),
+             # Module24's entry window banner and its kind-6 window's picture.
+             (names["kModule24BannerTexture"], {"width": 760, "height": 60, "fill": "gradient",
+                                                "color": [170, 120, 60, 255], "color2": [90, 56, 28, 255]}),
+             (names["kModule24Kind6Picture"], {"width": 700, "height": 400, "fill": "gradient",
+                                               "color": [80, 110, 150, 255], "color2": [30, 40, 64, 255]}),
              (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
                                                "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
              (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",

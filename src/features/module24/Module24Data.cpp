@@ -180,8 +180,9 @@ void Module24Detail::ShowPeriod(uikit::UILabel* label, const std::string& lead, 
                    dates.FromEpochPattern(record.endTime, std::string_view(n::kModule24PeriodDateFormat)) +
                    n::kModule24PeriodClose;
     TickPeriod();
-    if (PeriodLabel && PeriodEnd - PeriodClock >= 1)
-        MainChannel()->AddListener(30, 2147483647, framework::ChannelListener(&Module24Detail::TickPeriod));
+    // Added whatever the first step showed: a period with one second left
+    // shows its ended text a second later.
+    MainChannel()->AddListener(30, 2147483647, framework::ChannelListener(&Module24Detail::TickPeriod));
 }
 
 void Module24Detail::TickPeriod() {

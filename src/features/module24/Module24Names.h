@@ -64,22 +64,51 @@ inline constexpr const char* kModule24Kind5WindowName = "Module24FourthWindow";
 inline constexpr const char* kModule24Kind6MediatorName = "Module24Kind6Mediator";
 inline constexpr const char* kModule24CategoryWindowName = "Module24CategoryWindow";
 inline constexpr const char* kModule24OverlayName = "Module24Overlay";
-// Objects and sprites (the development skin's).
+// The registered classes of the task cell and the two detail pages whose
+// operations run later by name.
+inline constexpr const char* kModule24TaskCellClass = "Module24TaskCell";
+inline constexpr const char* kModule24RequirementPageClass = "Module24RequirementPage";
+inline constexpr const char* kModule24ProgressPageClass = "Module24ProgressPage";
+// The features of the paged window's pages 1, 2, 3 and 5 that the task
+// types 1022, 1023, 1029 and 1030 lead to.
+inline constexpr const char* kModule24PageFeature1 = "Module73Page1";
+inline constexpr const char* kModule24PageFeature2 = "Module73Page2";
+inline constexpr const char* kModule24PageFeature3 = "Module73Page3";
+inline constexpr const char* kModule24PageFeature5 = "Module73Page5";
+// The module's own atlas bundle: its name and the folder it lies in (the
+// windows' frame, the per-kind titles, the entry and task cells' sprites),
+// released when an entry window closes.
 inline constexpr const char* kModule24Folder = "module24";
-inline constexpr const char* kModule24SpriteExtension = ".png";
+inline constexpr const char* kModule24SpriteExtension = "ui";
+inline constexpr const char* kModule24ArtFrame = "module24_frame";
+inline constexpr const char* kModule24ArtEntryBackground = "module24_entry";
+inline constexpr const char* kModule24ArtMarkerA = "module24_marker_a";
+inline constexpr const char* kModule24ArtMarkerB = "module24_marker_b";
+inline constexpr const char* kModule24ArtTaskBackground = "module24_task";
+inline constexpr const char* kModule24ArtTaskStrip = "module24_task_strip";
+inline constexpr const char* kModule24ArtRewardFrame = "module24_reward_frame";
+// The entry window's title sprite of a kind is this prefix and the kind
+// ("module24_title1" ... "module24_title5").
+inline constexpr const char* kModule24ArtTitlePrefix = "module24_title";
+// Loose pictures: the entry window's banner and the kind-6 window's picture.
+inline constexpr const char* kModule24BannerTexture = "module24_banner";
+inline constexpr const char* kModule24Kind6Picture = "module24_picture";
+// The button style of the windows' action buttons.
+inline constexpr const char* kModule24ButtonStyle = "button";
+// Objects and sprites (the development skin's).
 inline constexpr const char* kModule24PageName = "Module24Page";
 inline constexpr const char* kModule24ListPageName = "Module24ListPage";
 // The object names the detail pages give their description and hint labels.
 inline constexpr const char* kModule24DescriptionName = "Module24Description";
 inline constexpr const char* kModule24HintName = "Module24Hint";
+// The progress page's bar and the task title over it.
+inline constexpr const char* kModule24ProgressBarName = "Module24ProgressBar";
+inline constexpr const char* kModule24ProgressTitleName = "Module24ProgressTitle";
 inline constexpr const char* kModule24ListName = "Module24EntryList";
 inline constexpr const char* kModule24CloseIconName = "Module24Close";
 inline constexpr const char* kModule24BadgeName = "Module24Badge";
 inline constexpr const char* kModule24CloseSprite = "dev_close";
 inline constexpr const char* kModule24FrameSprite = "dev_panel";
-inline constexpr const char* kModule24BannerSprite = "dev_header_strip";
-inline constexpr const char* kModule24MarkerSpriteA = "dev_button_selected";
-inline constexpr const char* kModule24MarkerSpriteB = "dev_check_on";
 inline constexpr const char* kModule24CellSprite = "dev_list_row";
 inline constexpr const char* kModule24BadgeSprite = "dev_badge";
 inline constexpr const char* kModule24ButtonSprite = "dev_button_normal";

@@ -18,6 +18,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -43,10 +44,13 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
+#include "ui/widgets/ValueBar.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -95,6 +99,16 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
     return s;
 }
 
+// A sprite of the module's own atlas bundle; 1 x 1 keeps its own size.
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& sprite, float x, float y, int w,
+                                         int h, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule24Folder, sprite, n::kModule24SpriteExtension), x, y,
+        0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, int x, int y, int w, int h,
                                      int font, int depth) {
     auto l = UIFactory::CreateLabel(parent, text, x, y, w, h, font);
@@ -105,6 +119,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, int x, int y, int w,
                                         int h, int depth) {
     auto b = UIFactory::CreateWidget(parent, caption, x, y, 125, 60, 24);
+    b->spriteName = n::kModule24ButtonStyle;
     b->SetSize(w, h);
     b->SetDepth(depth);
     return b;
@@ -164,7 +179,7 @@ void Module24RewardCell::Build() {
     icon->SetContextKind(12);
     icon->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
     icon->SetDepth(2);
-    frame = Sprite(icon->gameObject(), n::kModule24CellSprite, 0, 0, 1, 1, 1);
+    frame = ArtSprite(icon->gameObject(), n::kModule24ArtRewardFrame, 0, 0, 1, 1, 1);
 }
 
 void Module24RewardCell::HookB(const engine::Value& item) {
@@ -196,6 +211,8 @@ void Module24TaskRewardCell::Build() {
         icon->SetColliderBox(0, 0, 0, 100, float(ui::ItemIconCell::kFrameSize), 1);
         icon->SetContextKind(12);
         icon->SetDepth(2);
+        marker = UIFactory::CreateSpriteScaled(icon->gameObject(), 0, 0);
+        if (marker) marker->SetDepth(1);
     }
     ListCell::Build();
 }
@@ -223,8 +240,8 @@ Module24TaskCell::~Module24TaskCell() = default;
 void Module24TaskCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule24CellSprite, 0, 0, 760, 125, 0);
-    strip = Sprite(go, n::kModule24StripSprite, -157, 42, 446, 30, 1);
+    background = ArtSprite(go, n::kModule24ArtTaskBackground, 0, 0, 760, 125, 0);
+    strip = ArtSprite(go, n::kModule24ArtTaskStrip, -157, 42, 446, 30, 1);
     titleLabel = Label(go, "", -351, 42, 100, 30, 20, 2);
     titleLabel->SetPivot(3);
     titleLabel->SetEffectStyle(0);
@@ -232,6 +249,7 @@ void Module24TaskCell::Build() {
     progressLabel = Label(go, "", 292, 42, 100, 30, 20, 2);
     progressLabel->SetPivot(4);
     actionButton = UIFactory::CreateWidget(go, "", 289, 0, 155, 58, 24);
+    actionButton->spriteName = n::kModule24ButtonStyle;
     actionButton->SetSize(155, 58);
     actionButton->SetDepth(2);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module24TaskCell::OnAction);
@@ -390,6 +408,7 @@ void Module24TaskCell::OnAction(engine::GameObject*) {
     const int32_t state = record->state;
     if (state == 0) {
         framework::Send(AppFacade::Instance(), Module25Note::Claim, ClaimTable(*record));
+        Invoke(kAfterClaimMethod, 0.1f);
         return;
     }
     if (state == 1 && !Module24Detail::IsJumpType()) return;
@@ -429,9 +448,17 @@ void Module24TaskCell::OnAction(engine::GameObject*) {
         case 1030: {
             FeatureJumpDispatcher::pagedWindowRequested = true;
             FeatureJumpDispatcher::pagedWindowPage = typeId == 1022 ? 1 : typeId == 1023 ? 2 : typeId == 1029 ? 3 : 5;
-            if (!Gate(target, true)) return;
+            const char* feature = typeId == 1022   ? n::kModule24PageFeature1
+                                  : typeId == 1023 ? n::kModule24PageFeature2
+                                  : typeId == 1029 ? n::kModule24PageFeature3
+                                                   : n::kModule24PageFeature5;
+            if (!Gate(feature, true)) return;
             break;
         }
+        case 1040:
+            if (!Gate(Module04Start::kWindowName, true)) return;
+            Module04Start::InitialTabIndex = 3;
+            break;
         default:
             break;
     }
@@ -444,6 +471,17 @@ void Module24TaskCell::OnAction(engine::GameObject*) {
     }
     OpenRequest(target, 0, 0);
 }
+
+void Module24TaskCell::RedrawButton() {
+    if (record && actionButton) ShowButton();
+}
+
+void Module24TaskCell::ResetRewardScroll() {
+    if (rewardList && rewardList->PanelObject())
+        uikit::UIPanelSpring::Begin(rewardList->PanelObject(), Vector3(0, 0, 0), 10);
+}
+
+void Module24TaskCell::DelayedReset() { Invoke(kResetMethod, 0.1f); }
 
 void Module24TaskCell::OnTitleLinkClicked(engine::GameObject*) {
     if (!record) return;
@@ -516,7 +554,12 @@ void Module24DetailPage::OnInit() {
     } else if (variant_ == Variant::Progress) {
         second = Label(go, "", 679, -466, 100, 30, 20, 3);
         bar = Sprite(go, n::kModule24StripSprite, 580, -332, 446, 30, 2);
+        valueBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 305, -383, 0);
+        valueBar->gameObject()->SetName(n::kModule24ProgressBarName);
+        valueBar->SetSize(556, 27);
+        valueBar->SetDepth(3);
         barLabel = Label(go, "", 580, -332, 100, 30, 20, 3);
+        barLabel->gameObject()->SetName(n::kModule24ProgressTitleName);
         barLabel->SetPivot(4);
     }
     if (second) {
@@ -627,7 +670,10 @@ void Module24DetailPage::Refresh() {
         second->SetText(Id(108202) + D(int64_t(e->total) - e->done));
         const int64_t step = e->values.empty() ? 0 : e->values[0];
         const int64_t value = BarValue(step, e->total, e->done, record->progress);
-        barLabel->SetText(D(value) + n::kModule24CountSeparator + D(step));
+        valueBar->SetValue(value);
+        valueBar->SetText(D(value) + n::kModule24CountSeparator + D(step));
+        valueBar->SetMax(step);
+        barLabel->SetText(e->title);
     }
     const int32_t state = State();
     const bool jump = Module24Detail::IsJumpType();
@@ -648,10 +694,10 @@ void Module24DetailPage::Refresh() {
     const bool hasHint = config && config->Find(n::kModule24KeyHint);
     if (hasHint) {
         const std::string format = ConfigText(config, n::kModule24KeyHint);
-        hint->SetText(
-            variant_ == Variant::Text
-                ? FormatIndexedSafe(format, {D(record->hintValue)})
-                : FormatIndexedSafe(format, {n::kModule24EnoughColour, D(record->hintValue), n::kModule24ColourEnd}));
+        hint->SetText(variant_ == Variant::Text
+                          ? FormatIndexedSafe(format, {D(record->hintValue)})
+                          : FormatIndexedSafe(format, {std::string(n::kModule24EnoughColour) + D(record->hintValue) +
+                                                       n::kModule24ColourEnd}));
     } else if (variant_ != Variant::Text) {
         hint->SetText("");
     }
@@ -673,6 +719,7 @@ void Module24DetailPage::OnAction(engine::GameObject*) {
     const int32_t state = State();
     if (state == 0) {
         framework::Send(AppFacade::Instance(), Module25Note::Claim, ClaimTable(*e));
+        if (variant_ != Variant::Text) Invoke(kAfterClaimMethod, variant_ == Variant::Requirement ? 0.2f : 0.1f);
         return;
     }
     if (variant_ == Variant::Text) {
@@ -738,7 +785,14 @@ void Module24ListPage::SetData(const engine::Value& data) {
         uikit::UIPanelSpring::Begin(list->PanelObject(), Vector3(0, 0, 0), 5);
     Module24Detail::CurrentRecord = record;
     RefreshTexts();
-    if (!record || !list) return;
+    if (!list) return;
+    if (!record) {
+        // Not a detail record: its (empty) list replaces the rows shown.
+        shown = 0;
+        list->Reload({});
+        list->EnableDragArea(false);
+        return;
+    }
     std::vector<engine::Value> rows;
     // The rows share the record, which owns them.
     for (auto& t : record->tasks)
@@ -856,13 +910,13 @@ void Module24ListPageCell::OnClick(engine::GameObject*) {
 void Module24EntryCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module24EntryCell::OnClick);
     if (!MarkerB) {
-        MarkerB = Sprite(gameObject(), n::kModule24MarkerSpriteB, 0, 0, 1, 1, 2);
-        MarkerA = Sprite(gameObject(), n::kModule24MarkerSpriteA, 0, 0, 168, 65, 2);
+        MarkerB = ArtSprite(gameObject(), n::kModule24ArtMarkerB, 0, 0, 1, 1, 0);
+        MarkerA = ArtSprite(gameObject(), n::kModule24ArtMarkerA, 0, 0, 1, 1, 2);
     }
     label = Label(gameObject(), "", 0, 0, 100, 30, 20, 3);
     label->SetPivot(4);
     label->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    background = Sprite(gameObject(), n::kModule24CellSprite, 0, 0, 168, 65, 1);
+    background = ArtSprite(gameObject(), n::kModule24ArtEntryBackground, 0, 0, 1, 1, 1);
     ListCell::Build();
 }
 
@@ -936,15 +990,20 @@ void Module24EntryWindow::BuildWindow() {
     add(static_cast<Module24ProgressPage*>(nullptr), 1, n::kModule24PageName);
     add(static_cast<Module24RequirementPage*>(nullptr), 2, n::kModule24PageName);
     add(static_cast<Module24ListPage*>(nullptr), 3, n::kModule24ListPageName);
-    banner = Sprite(content, n::kModule24BannerSprite, 500, -60, 760, 60, 1);
+    banner = UIFactory::CreateTextureView(content, framework::AssetPaths::SimplePath(n::kModule24BannerTexture), 500,
+                                          -60, 0, 0, 0);
+    banner->SetDepth(1);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     closeIcon = UIFactory::CreateIconCell(
         content, n::kModule24CloseIconName, n::kModule24CloseSprite, n::kModule24CloseSprite, "", 975, -4,
         uikit::UIObjectEventHandler::Callback(this, &Module24EntryWindow::OnCloseClicked), ui::widgets::kSharedAtlasKey,
         true);
-    if (closeIcon) closeIcon->SetDepth(10);
-    frame = Sprite(content, n::kModule24FrameSprite, 580, -278, 778, 478, 0);
-    title = Sprite(content, n::kModule24StripSprite, 496, -10, 240, 40, 3);
+    if (closeIcon) {
+        closeIcon->transform()->SetLocalPosition(Vector3(975, -4, -10));
+        closeIcon->SetDepth(10);
+    }
+    frame = ArtSprite(content, n::kModule24ArtFrame, 580, -278, 778, 478, 0);
+    title = ArtSprite(content, n::kModule24ArtTitlePrefix + D(kind), 496, -10, 1, 1, 3);
     entryList = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule24ListName, -2, -200,
                                                  168, 472);
     entryList->SetLayout(106, -129, 0);
@@ -953,7 +1012,10 @@ void Module24EntryWindow::BuildWindow() {
 }
 
 void Module24EntryWindow::Close() {
-    if (banner) engine::Object::Destroy(banner->gameObject());
+    if (banner) {
+        banner->Clear();
+        engine::Object::Destroy(banner->gameObject());
+    }
     banner = nullptr;
     if (frame) engine::Object::Destroy(frame->gameObject());
     frame = nullptr;
@@ -1105,7 +1167,9 @@ void Module24Kind6Window::BuildWindow() {
         uikit::UIObjectEventHandler::Callback(this, &Module24Kind6Window::OnCloseClicked), ui::widgets::kSharedAtlasKey,
         true);
     if (closeIcon) closeIcon->SetDepth(10);
-    picture = Sprite(content, n::kModule24FrameSprite, 492, -289, 700, 400, 0);
+    picture =
+        UIFactory::CreateTextureView(prefabChild ? prefabChild.get() : content,
+                                     framework::AssetPaths::SimplePath(n::kModule24Kind6Picture), 492, -289, 0, 0, 0);
     descriptionLabel = Label(content, "", 430, -232, 397, 48, 20, 1);
     descriptionLabel->SetGradient(true);
     descriptionLabel->SetGradientTop(engine::Color(250 / 255.0f, 249 / 255.0f, 221 / 255.0f, 1));
@@ -1256,6 +1320,16 @@ void RegisterModule24Windows() {
     engine::Class<Module24EntryWindowKind5>(n::kModule24Kind5WindowName).Base<ui::WindowBase>();
     engine::Class<Module24Kind6Window>(n::kModule24Kind6WindowName).Base<ui::WindowBase>();
     engine::Class<Module24CategoryWindow>(n::kModule24CategoryWindowName).Base<ui::WindowBase>();
+    engine::Class<Module24TaskCell>(n::kModule24TaskCellClass)
+        .Base<ui::ListCell>()
+        .Method(Module24TaskCell::kAfterClaimMethod, &Module24TaskCell::RedrawButton)
+        .Method(Module24TaskCell::kResetMethod, &Module24TaskCell::ResetRewardScroll);
+    engine::Class<Module24RequirementPage>(n::kModule24RequirementPageClass)
+        .Base<SubView>()
+        .Method(Module24DetailPage::kAfterClaimMethod, &Module24DetailPage::Refresh);
+    engine::Class<Module24ProgressPage>(n::kModule24ProgressPageClass)
+        .Base<SubView>()
+        .Method(Module24DetailPage::kAfterClaimMethod, &Module24DetailPage::Refresh);
 }
 
 }  // namespace features

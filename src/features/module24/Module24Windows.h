@@ -32,6 +32,7 @@ class Msg1153;
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UILegacySlicedSprite;
 }  // namespace uikit
 namespace ui {
 class IconCell;
@@ -39,6 +40,8 @@ class ItemIconCell;
 class ScalableView;
 class ScrollGrid;
 class SpriteButton;
+class TextureView;
+class ValueBar;
 }  // namespace ui
 
 namespace features {
@@ -86,6 +89,7 @@ class Module24TaskRewardCell : public ui::ListCell {
 public:
     engine::Handle<ui::ItemIconCell> icon;
     std::shared_ptr<framework::ItemData> item;
+    engine::Handle<uikit::UILegacySlicedSprite> marker;
     engine::Handle<engine::GameObject> effect;
     bool Listed = false;
     bool EffectAllowed = true;
@@ -128,6 +132,14 @@ public:
     void CooldownTick();
     void OnAction(engine::GameObject* clicked);
     void OnTitleLinkClicked(engine::GameObject* clicked);
+    // Run 0.1 s after a claim: the button drawn again from the record.
+    static constexpr const char* kAfterClaimMethod = "RedrawButton";
+    void RedrawButton();
+    // The reward row springs back to its start; DelayedReset does it 0.1 s
+    // later.
+    static constexpr const char* kResetMethod = "ResetRewardScroll";
+    void ResetRewardScroll();
+    void DelayedReset();
     void Select(bool shown);
     void SetCellVisible(bool visible) override {
         Select(visible);
@@ -159,8 +171,13 @@ public:
     engine::Handle<uikit::UILabel> description, second, hint, barLabel;
     engine::Handle<ui::SpriteButton> action;
     engine::Handle<uikit::UIAtlasSprite> backdrop, bar;
+    engine::Handle<ui::ValueBar> valueBar;
     std::vector<engine::Handle<ui::ItemIconCell>> icons;
     std::vector<engine::Handle<uikit::UILabel>> labels;
+
+    // Run after a claim (0.2 s on the requirement page, 0.1 s on the
+    // progress page): the page drawn again from its record.
+    static constexpr const char* kAfterClaimMethod = "Refresh";
 
     explicit Module24DetailPage(Variant v) : variant_(v) {}
     void OnInit() override;
@@ -250,7 +267,8 @@ public:
 
     int32_t kind = 0;
     std::array<engine::Handle<SubView>, 4> pages;
-    engine::Handle<uikit::UIAtlasSprite> banner, frame, title;
+    engine::Handle<ui::TextureView> banner;
+    engine::Handle<uikit::UIAtlasSprite> frame, title;
     engine::Handle<ui::IconCell> closeIcon;
     std::unique_ptr<ui::ScrollGrid> entryList;
     size_t shownEntries = 0;
@@ -316,7 +334,7 @@ public:
 class Module24Kind6Window : public ui::WindowBase {
 public:
     engine::Handle<ui::IconCell> closeIcon, actionButton;
-    engine::Handle<uikit::UIAtlasSprite> picture;
+    engine::Handle<ui::TextureView> picture;
     engine::Handle<uikit::UILabel> descriptionLabel, valueLabel, countdownLabel;
     std::unique_ptr<ui::ScrollGrid> rewardGrid;
     int32_t remaining = 0;

@@ -139,12 +139,12 @@ void Module26Proxy::OnStatusReply(const net::Msg0469& m) {
         GameSettings::Instance().Data().PanelRequested = true;
         OpenWindow(n::kModule26PanelName);
     }
-    Module26Store::ServerValue = m.serverValue;
+    ui::PeriodicActionStore::ServerValue = m.serverValue;
     if (m.pendingCount >= 1) {
-        Module26Store::PendingCount = m.pendingCount;
+        ui::PeriodicActionStore::PendingCount = m.pendingCount;
         framework::Send(framework::AppFacade::Instance(), Module26Note::PendingChanged, true);
     } else if (m.pendingCount == 0) {
-        Module26Store::PendingCount = 0;
+        ui::PeriodicActionStore::PendingCount = 0;
         framework::Send(framework::AppFacade::Instance(), Module26Note::PendingChanged, false);
     }
 }

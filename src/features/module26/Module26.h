@@ -57,12 +57,6 @@ struct Module26Note {
     static constexpr framework::NotificationDef<bool> PendingChanged{"Module26PendingChanged"};
 };
 
-// The periodic action service's values this module stores.
-struct Module26Store {
-    static inline int32_t PendingCount = 0;
-    static inline int32_t ServerValue = 0;
-};
-
 class Module26Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule26ProxyName;

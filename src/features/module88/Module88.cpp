@@ -500,6 +500,7 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
     b.value9 = m.value9;
     framework::Send(*this, n::OwnBalancesChanged);
     framework::Send(*this, n::OwnCharacterUpdated);
+    framework::Send(*this, n::PlayerValuesChanged);
 }
 
 void Module88Proxy::OnMsg0429(const net::Msg0429& m) {

@@ -138,4 +138,11 @@ public:
     static void StaticInit();
 };
 
+// The service's values the server's status reply gives: the count of
+// actions waiting and a value of the server's.
+struct PeriodicActionStore {
+    static inline int32_t PendingCount = 0;
+    static inline int32_t ServerValue = 0;
+};
+
 }  // namespace ui
