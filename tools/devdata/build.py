@@ -2864,6 +2864,20 @@ def build_feature_assets(out, bundletool):
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
         (module01_window_sprites(names), 1024, 1024,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule01WindowName"]),
+        # Module03's panel dividers: two lines, the column beside the list
+        # and the two badges under the decorative buttons.
+        ([sprite(names["kModule03Divider1"], "frame", 239, 4, (196, 164, 96, 255), (150, 110, 50, 255),
+                 (196, 164, 96, 255)),
+          sprite(names["kModule03Divider2"], "frame", 40, 476, (60, 52, 44, 200), (36, 30, 26, 200),
+                 (150, 120, 70, 255), radius=8),
+          sprite(names["kModule03Divider3"], "frame", 84, 24, (150, 92, 40, 255), (104, 58, 24, 255),
+                 (232, 200, 120, 255), radius=10),
+          sprite(names["kModule03Divider4"], "frame", 104, 24, (150, 92, 40, 255), (104, 58, 24, 255),
+                 (232, 200, 120, 255), radius=10)],
+         256, 512, names["kModule03DividerFolder"], names["kModule03DividerBundle"]),
+        # Module03's UI bundle: the dot over a tab with news.
+        ([sprite(names["kModule03TabDotSprite"], "icon", 15, 15, (230, 60, 40, 255), (255, 220, 200, 255))],
+         32, 32, names["kModule03DividerFolder"], names["kModule03UiBundle"]),
         (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
