@@ -36,6 +36,7 @@
 #include "features/requesthub/PagedListView.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageStarIcon.h"
+#include "features/windows/StageInfoPopup.h"
 #include "features/windows/TextPopup.h"
 #include "features/windows/TouchBlocker.h"
 #include "features/windows/TouchMask.h"
@@ -49,6 +50,7 @@ void RegisterTypes() {
     registered = true;
     RegisterHeartbeatMonitorType();
     engine::Class<TextPopup>(names::kTextPopupName).Base<ui::WindowBase>();
+    engine::Class<StageInfoPopup>(StageInfoPopup::kObjectName).Base<engine::MonoBehaviour>();
     engine::Class<TouchMask>(names::kTouchMaskObjectName)
         .Base<engine::MonoBehaviour>()
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);

@@ -22,6 +22,8 @@
 #include "../support/Golden.h"
 #include "../support/ModuleServer.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Gzip.h"
@@ -33,6 +35,7 @@
 #include "features/module01/Module01Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/StageInfoPopup.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
@@ -41,6 +44,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0567.h"
 #include "net/messages/Msg0572.h"
@@ -79,25 +83,53 @@ constexpr const char* kScript =
     "  expect Msg0572 level=1\n"
     "  send kModule01SecondReplyId 0\n";
 
+// The atlases of the windows' own picture bundles, read as the client's UI
+// reads them.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module01OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {n::kModule01ConfigTable}; }
+    std::vector<std::string> Tables() const override { return {n::kModule01ConfigTable, n::kModule01StageTable}; }
     void Register() override {
+        // The window's own atlas and its two model bundles, as built.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         Module01IdList::ResetForTests();
         Module01Data::ResetForTests();
         RegisterModule01();
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module01Proxy>()); }
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
         AppFacade::Instance().RemoveProxy(Module01Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
     }
     void TearDown() override {
         ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
         Module01IdList::ResetForTests();
         Module01Data::ResetForTests();
     }
     Module01Window* OpenWindow() { return ModuleWindowTest::OpenWindow<Module01Window>(n::kModule01WindowName); }
+    // Frames with the resource loader's step: the window waits for its atlas
+    // before it asks for its information.
+    void Pump() {
+        framework::ResourceLoader::Instance().Tick();
+        ModuleWindowTest::Pump();
+    }
+    void Pump(int frames) {
+        for (int i = 0; i < frames; ++i) Pump();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        return support::RunUntil(done, [&] { Pump(); });
+    }
+    SkinAtlasDecoder decoder_;
 };
 
 }  // namespace
@@ -134,6 +166,30 @@ TEST_P(Module01OnTheServer, TheFirstPageIsAskedForAndItsRecordsAreShown) {
     EXPECT_TRUE(window->Ready);
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "module01_window", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
+
+    // The chapter's name opens the stage popup of the chosen level's stage
+    // (chapter 3, level 1: stage 29350); a tap on it closes it.
+    window->OnStageInfo(window->ChapterLabel->gameObject());
+    engine::Handle<engine::GameObject> popupObject = engine::GameObject::Find(StageInfoPopup::kObjectName);
+    ASSERT_TRUE(popupObject);
+    auto popup = popupObject->GetComponent<StageInfoPopup>();
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->nameLabel->GetText(), "雪原·简单");
+    EXPECT_EQ(popup->levelLabel->GetText(), "推荐等级：30");
+    EXPECT_EQ(popup->items.size(), 2u);
+    popup->OnTap(nullptr);
+    Pump();
+    EXPECT_FALSE(popupObject);
+
+    // The window's own atlas is loaded while it is open; its close gives
+    // back that bundle, the pedestal's and the highlight's.
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    EXPECT_TRUE(window->WindowAssets);
+    EXPECT_EQ(loader.loaded().count(Module01Window::BundlePath()), 1u);
+    window->Close();
+    for (const std::string& path :
+         {Module01Window::BundlePath(), Module01Window::PedestalBundlePath(), Module01Window::HighlightBundlePath()})
+        EXPECT_EQ(loader.loaded().count(path), 0u) << path;
 }
 
 TEST_P(Module01OnTheServer, GoSendsTheEnterRequestAndAPageSwitchAsksForTheSecondPage) {

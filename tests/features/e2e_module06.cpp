@@ -14,6 +14,7 @@
 #include "net/messages/Msg0525.h"
 #include "net/messages/Msg0526.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -83,7 +84,11 @@ TEST_P(Module06OnTheServer, TheStateSelectsTheClaimableDayAndItsClaimGoesOut) {
     EXPECT_EQ(window->rewardBar->items.size(), 3u);
     EXPECT_EQ(window->rewardBar->claimButton->text, "领取");
     EXPECT_TRUE(window->rewardBar->claimButton->isEnabled);
-    EXPECT_EQ(window->infoPanel->progressLabel->GetText(), "3/5");
+    // The progress bar: the count against the next day's value.
+    const auto& bar = window->infoPanel->progress->properties;
+    EXPECT_EQ(bar.at(ui::ValueBar::kTextKey).As<std::string>(), "3/5");
+    EXPECT_EQ(bar.at(ui::ValueBar::kValueKey).As<int64_t>(), 3);
+    EXPECT_FLOAT_EQ(bar.at(ui::ValueBar::kMaximumKey).As<float>(), 5);
     EXPECT_EQ(window->rewardBar->periodLabel->transform()->localPosition().x, -116) << "open-ended";
     support::CompareWithGolden(GoldenDir(), "module06_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 

@@ -37,8 +37,11 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/interact/UILegacyDragPanel.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -228,7 +231,8 @@ protected:
         host = engine::GameObject::Create("Side");
         host->SetLayer(kHolderLayer);
         auto side = host->AddComponent<Module03SidePanel>();
-        engine::test::Step(1);
+        // The panel builds on its first frame, its mode strip on the next.
+        engine::test::Step(2);
         return side.get();
     }
     static constexpr int kHolderLayer = 5;
@@ -295,6 +299,25 @@ TEST_F(Module03SideTest, EachModeButtonHasASpriteOfItsOwn) {
         EXPECT_EQ(side->modeButtons[m]->GetSpriteName(), sprites[m]) << m;
     }
     ui::UIAssets::SetAtlasA(before);
+}
+
+// The mode buttons sit on a clipped strip that drags sideways only, from
+// any of its buttons (the strip's own collider is off). The strip's box
+// keeps its clip region to its own size from its first frame on.
+TEST_F(Module03SideTest, TheModeButtonsSitOnASidewaysStripThatEachButtonDrags) {
+    Module03SidePanel* side = Open();
+    ASSERT_TRUE(side->scroller && side->scroller->clipPanel && side->scroller->dragPanel);
+    EXPECT_EQ(side->scroller->transform()->localPosition(), engine::Vector3(20, 103, 0));
+    EXPECT_EQ(side->scroller->dragPanel->axisScale, engine::Vector3(1, 0, 0));
+    ASSERT_TRUE(side->scroller->dragCollider);
+    EXPECT_FALSE(side->scroller->dragCollider->enabled());
+    for (size_t m = 0; m < 4; ++m) {
+        ASSERT_TRUE(side->modeButtons[m]) << m;
+        EXPECT_EQ(side->modeButtons[m]->transform()->parent(), side->scroller->clipPanel->transform()) << m;
+        auto forward = side->modeButtons[m]->gameObject()->GetComponent<uikit::UILegacyDragContents>();
+        ASSERT_TRUE(forward) << m;
+        EXPECT_EQ(forward->dragPanel.get(), side->scroller->dragPanel.get()) << m;
+    }
 }
 
 TEST_F(Module03SideTest, TheArrowSlidesTheFrameAwayAndBackAndModesDimTheOtherButtons) {

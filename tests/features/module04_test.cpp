@@ -190,3 +190,24 @@ TEST_F(Module04Test, TheListHidesIconCountsAndTheGuideMarksTheExchangeButton) {
     ASSERT_FALSE(cells.empty());
     for (const auto& cell : cells) EXPECT_FALSE(cell->iconCell->showCount);
 }
+
+// Closing the window releases the icon of every offer cell of its grid,
+// not only the selected one's.
+TEST_F(Module04Test, ClosingReleasesTheIconOfEveryOfferCell) {
+    Module04Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    Module04List list;
+    list.kind = 101;
+    list.entries = {Offer({{1, 2}}), Offer({{1, 3}}), Offer({{1, 4}})};
+    window->OnList(list);
+    features::test::Frames(features::test::ListBuildFrames(3));
+    const auto cells = window->gameObject()->GetComponentsInChildren<Module04Cell>();
+    ASSERT_GE(cells.size(), 3u);
+    for (const auto& cell : cells) ASSERT_TRUE(cell->iconCell);
+    window->Close();
+    // The cells go at the frame's end; their icons are released at once.
+    for (const auto& cell : cells) {
+        ASSERT_TRUE(cell);
+        EXPECT_FALSE(cell->iconCell) << cell->gameObject()->name();
+    }
+}

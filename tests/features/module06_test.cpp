@@ -101,7 +101,7 @@ TEST_F(Module06Test, EightDaysMakeTwoPagesAndASelectionScrollsToItsPage) {
     Days({1, 2, 3, 4, 5, 6, 7, 8});
     auto strip = Strip();
     ASSERT_EQ(strip->slots.size(), 8u);
-    EXPECT_EQ(strip->pageDots->count, 2);
+    EXPECT_EQ(strip->pageDots->GetCount(), 2);
     EXPECT_TRUE(strip->pageDots->gameObject()->activeSelf());
     for (auto& slot : strip->slots) EXPECT_TRUE(slot->GetComponent<uikit::UIScrollDragForwarder>());
     struct Case {
@@ -111,15 +111,15 @@ TEST_F(Module06Test, EightDaysMakeTwoPagesAndASelectionScrollsToItsPage) {
     const Case cases[] = {{5, 1, 1015, -606}, {2, 0, 279, 130}, {7, 1, 1015, -606}};
     for (const Case& c : cases) {
         strip->SelectSlot(c.select);
-        EXPECT_EQ(strip->pageDots->GetIndex(), c.page) << c.select;
+        EXPECT_EQ(strip->pageDots->GetCurrent(), c.page) << c.select;
         EXPECT_FLOAT_EQ(strip->panel->GetClipOffset().x, c.clipX) << c.select;
         EXPECT_FLOAT_EQ(strip->panel->transform()->localPosition().x, c.panelX) << c.select;
         for (auto& slot : strip->slots) EXPECT_EQ(slot->IsSelected(), slot->index == c.select);
     }
     strip->ScrollToPage(5);
-    EXPECT_EQ(strip->pageDots->GetIndex(), 1) << "clamped to the last page";
+    EXPECT_EQ(strip->pageDots->GetCurrent(), 1) << "clamped to the last page";
     strip->ScrollToPage(-2);
-    EXPECT_EQ(strip->pageDots->GetIndex(), 0);
+    EXPECT_EQ(strip->pageDots->GetCurrent(), 0);
 }
 
 TEST_F(Module06Test, FourDaysNeitherPageNorScroll) {

@@ -2308,6 +2308,35 @@ def module08_art_sprites(names):
     return rows
 
 
+def module01_window_sprites(names):
+    """Module01's window atlas: the two page pictures, the ring plate, the
+    seven chapter icons (each its own colour), the four level buttons (easy
+    to nightmare: green, blue, violet, red), the level marker, the link
+    button and the ornament."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    rows = [sprite(names["kModule01SpritePage"], "frame", 700, 240, (60, 80, 70, 230), (28, 40, 34, 230), gold,
+                   radius=16),
+            sprite(names["kModule01SpritePage2"], "frame", 700, 240, (80, 60, 90, 230), (36, 26, 44, 230), gold,
+                   radius=16),
+            sprite(names["kModule01SpritePlate"], "frame", 120, 40, dark, (30, 24, 20, 235), gold, radius=18),
+            sprite(names["kModule01SpriteMarker"], "frame", 78, 52, (0, 0, 0, 0), (0, 0, 0, 0), (255, 230, 120, 255),
+                   radius=10, thickness=3),
+            sprite(names["kModule01SpriteLink"], "button", 56, 56, (90, 130, 190, 255), (50, 80, 130, 255), gold,
+                   radius=28),
+            sprite(names["kModule01SpriteOrnament"], "frame", 260, 24, (150, 110, 50, 255), (100, 70, 30, 255), gold,
+                   radius=12)]
+    chapters = ((70, 150, 70), (200, 170, 90), (170, 210, 240), (220, 90, 50), (50, 110, 200), (230, 210, 120),
+                (130, 70, 170))
+    for chapter, colour in enumerate(chapters, 1):
+        rows.append(sprite(str(chapter) + names["kModule01ChapterIconSuffix"], "icon", 96, 96, colour + (255,),
+                           (255, 250, 230, 255)))
+    levels = ((70, 160, 80), (70, 120, 200), (150, 80, 190), (190, 50, 50))
+    for level, colour in enumerate(levels, 1):
+        rows.append(sprite(str(level) + names["kModule01SpriteLevelSuffix"], "button", 70, 44, colour + (255,),
+                           tuple(c // 2 for c in colour) + (255,), gold, radius=8))
+    return rows
+
+
 def module12_art_sprites(names):
     """Module12's own art: the related-window button, the star frame with
     its digits 1 to 9 and the value popup's caption with the numbers 0 to
@@ -2855,6 +2884,16 @@ def build_feature_assets(out, bundletool):
                            ("kMilestoneEffectFolder", "kMilestoneEffectBundle")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
+    # Module01's pedestal (a flat stone under the front of the ring) and the
+    # highlight beside its Module02 button.
+    pedestal = rigid_glb([{"name": "stone", "parent": None,
+                           "boxes": [((-60, -10, -30), (60, 10, 30), (0.55, 0.5, 0.42, 1), 0),
+                                     ((-50, 10, -24), (50, 16, 24), (0.75, 0.62, 0.3, 1), 0)]}])
+    pack_bundle({names["kModule01PedestalPrefab"] + ".glb": pedestal}, names["kModule01ModelFolder"],
+                names["kModule01PedestalBundle"], out, bundletool)
+    pack_bundle({names["kModule01HighlightPrefab"] + ".glb": glb(UI_EFFECT)}, names["kModule01ModelFolder"],
+                names["kModule01HighlightBundle"], out, bundletool)
+    count += 2
     # The shared sparkle (the scene's effect key and Module100's first
     # milestone effect): a glowing child whose renderer Module100 takes off.
     first = names["kModule100Effect1"]
@@ -2884,6 +2923,22 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        (module01_window_sprites(names), 1024, 1024,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule01WindowName"]),
+        # Module03's panel dividers: two lines, the column beside the list
+        # and the two badges under the decorative buttons.
+        ([sprite(names["kModule03Divider1"], "frame", 239, 4, (196, 164, 96, 255), (150, 110, 50, 255),
+                 (196, 164, 96, 255)),
+          sprite(names["kModule03Divider2"], "frame", 40, 476, (60, 52, 44, 200), (36, 30, 26, 200),
+                 (150, 120, 70, 255), radius=8),
+          sprite(names["kModule03Divider3"], "frame", 84, 24, (150, 92, 40, 255), (104, 58, 24, 255),
+                 (232, 200, 120, 255), radius=10),
+          sprite(names["kModule03Divider4"], "frame", 104, 24, (150, 92, 40, 255), (104, 58, 24, 255),
+                 (232, 200, 120, 255), radius=10)],
+         256, 512, names["kModule03DividerFolder"], names["kModule03DividerBundle"]),
+        # Module03's UI bundle: the dot over a tab with news.
+        ([sprite(names["kModule03TabDotSprite"], "icon", 15, 15, (230, 60, 40, 255), (255, 220, 200, 255))],
+         32, 32, names["kModule03DividerFolder"], names["kModule03UiBundle"]),
         (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
         (module24_art_sprites(names), 512, 512, names["kModule24SpriteExtension"], names["kModule24Folder"]),

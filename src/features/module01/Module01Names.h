@@ -14,12 +14,16 @@ namespace features::names {
 // answer to the enter request (a frame of the request's id whose payload is
 // not read).
 inline constexpr int32_t kModule01SecondReplyId = 572;
-// The window's registry name, its bundle and the part of the bundle path
-// that the window's bundle name leaves out.
-inline constexpr const char* kModule01BundlePathCut = "window/";
-inline constexpr const char* kModule01PedestalBundle = "ui/module01_pedestal";
+// The window's own atlas bundle is named by the window's registry name in
+// the UI atlas folder; its mapped path ends in the asset separator of an
+// empty asset name, which the bundle path leaves out.
+inline constexpr const char* kModule01BundlePathCut = "?";
+// The pedestal under the front of the ring and the highlight beside the
+// Module02 button: one model bundle each in the model folder.
+inline constexpr const char* kModule01ModelFolder = "ui";
+inline constexpr const char* kModule01PedestalBundle = "module01_pedestal";
 inline constexpr const char* kModule01PedestalPrefab = "Module01Pedestal";
-inline constexpr const char* kModule01HighlightBundle = "ui/module01_highlight";
+inline constexpr const char* kModule01HighlightBundle = "module01_highlight";
 inline constexpr const char* kModule01HighlightPrefab = "Module01Highlight";
 inline constexpr const char* kModule01MediatorName = "Module01Mediator";
 // The configuration table (rows keyed by chapter) and its chapter-name path.
@@ -48,18 +52,22 @@ inline constexpr const char* kModule01TextAmount = "module01.amount";
 inline constexpr const char* kModule01TextChapterPrefix = "module01.chapter_prefix";
 inline constexpr const char* kModule01TextChapterSuffix = "module01.chapter_suffix";
 inline constexpr const char* kModule01TextNoLevel = "module01.no_level";
+inline constexpr const char* kModule01TextTitle = "module01.title";
 inline constexpr const char* kModule01HelpKey = "module01Help";
-// Sprites (the shared development skin holds them) and object names.
+// Sprites: the two backgrounds from the shared skin, the rest from the
+// window's own atlas (a chapter icon is its chapter's number and the
+// chapter suffix, a level button its level's number and the level suffix).
 inline constexpr const char* kModule01SpriteBackground = "dev_panel";
-inline constexpr const char* kModule01SpritePlate = "dev_page_dot";
-inline constexpr const char* kModule01SpriteChapterIcon = "dev_icon_gem";
+inline constexpr const char* kModule01SpritePlate = "module01_plate";
 inline constexpr const char* kModule01SpriteLevelSuffix = "_level";
-inline constexpr const char* kModule01SpriteLevel = "dev_button_normal";
-inline constexpr const char* kModule01SpriteMarker = "dev_check_on";
-inline constexpr const char* kModule01SpriteLink = "dev_arrow";
-inline constexpr const char* kModule01SpriteOrnament = "dev_badge";
-inline constexpr const char* kModule01SpritePage = "dev_header_strip";
-inline constexpr const char* kModule01SpritePage2 = "dev_menu_bg";
+inline constexpr const char* kModule01SpriteMarker = "module01_marker";
+inline constexpr const char* kModule01SpriteLink = "module01_link";
+inline constexpr const char* kModule01SpriteOrnament = "module01_ornament";
+inline constexpr const char* kModule01SpritePage = "module01_page1";
+inline constexpr const char* kModule01SpritePage2 = "module01_page2";
+// The stage table the chapter label's stage popup reads, rows keyed by the
+// stage's map id.
+inline constexpr const char* kModule01StageTable = "module01stage";
 inline constexpr const char* kModule01PageButton1Name = "PageButton1";
 inline constexpr const char* kModule01PageButton2Name = "PageButton2";
 inline constexpr const char* kModule01GoButtonName = "GoButton";
@@ -76,6 +84,9 @@ inline constexpr const char* kModule01ChapterLabelName = "ChapterLabel";
 inline constexpr const char* kModule01AmountLabelName = "AmountLabel";
 inline constexpr const char* kModule01CaptionLabelName = "CaptionLabel";
 inline constexpr const char* kModule01HelpLabelName = "HelpLabel";
+inline constexpr const char* kModule01PageSpriteName = "PageSprite";
+inline constexpr const char* kModule01PedestalName = "Pedestal";
+inline constexpr const char* kModule01HighlightName = "ActionHighlight";
 // The stage panel: its class name (the map panels add it by name), texts,
 // the item table's name path, sprites.
 inline constexpr const char* kModule01PanelClass = "Module01Panel";

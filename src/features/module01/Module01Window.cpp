@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
@@ -11,17 +12,22 @@
 #include "features/module01/Module01Data.h"
 #include "features/module01/Module01Names.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/StageInfoPopup.h"
 #include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/SceneEntity.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/DelayedWindowOpener.h"
@@ -64,6 +70,11 @@ constexpr int32_t kAmountX = 30, kAmountY = -50, kAmountW = 300;
 constexpr int32_t kChapterX = 484, kChapterY = -323;
 constexpr int32_t kCaptionX = 255, kCaptionY = -350, kCaptionW = 200;
 constexpr float kLinkX = 90, kLinkY = -120, kOrnamentX = 483, kOrnamentY = -162;
+constexpr float kCloseX = 960, kCloseY = -12, kCloseZ = -10, kTitleY = -22;
+constexpr float kPedestalScale = 1.5f, kPedestalDy = -50, kPedestalZ = -1;
+constexpr float kHighlightX = 1212, kHighlightY = -266, kHighlightZ = -10;
+const Vector3 kHighlightScale{0.96f, 1.6f, 1};
+constexpr int32_t kLoadPriority = 2;
 constexpr int32_t kPageTextA = 110221, kPageTextB = 110222, kHelpText = 110223;
 constexpr float kPageSwitchSeconds = 1.0f;
 constexpr int32_t kLinkArgument = 5;
@@ -75,15 +86,6 @@ std::string Text(const char* key) { return TextTable::GetText(key); }
 bool StageEntryNoticeWanted() {
     IModule01Hooks* hooks = engine::Service<IModule01Hooks>::Get();
     return hooks && hooks->StageEntryNoticeWanted();
-}
-
-// A label that answers a click (a label with a collider and a relay).
-engine::Handle<uikit::UILabel> ClickableLabel(engine::GameObject* parent, const std::string& text, int x, int y,
-                                              uikit::UIObjectEventHandler::Callback onClick) {
-    engine::Handle<uikit::UILabel> label = UIFactory::CreateLabel(parent, text, x, y, 100, 30, kFont);
-    uikit::UITools::AddBoxCollider(label->gameObject());
-    uikit::UIEventRelay::Get(label->gameObject())->onClick += std::move(onClick);
-    return label;
 }
 
 }  // namespace
@@ -143,21 +145,113 @@ void Module01Window::Start() {
     WindowBase::Start();
 }
 
-void Module01Window::OnBuilt() {
-    Init(kWidth, kHeight);
-    BuildWidgets();
-    // The window's sprites are in the shared skin, which is loaded already.
-    OnAssetsLoaded(ui::UIAssets::GetAtlasA());
+std::string Module01Window::BundlePath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule01WindowName, "", ui::widgets::kAtlasBundleFolder),
+        n::kModule01BundlePathCut);
 }
 
-void Module01Window::OnAssetsLoaded(uikit::UISpriteAtlas* assets) {
-    WindowAssets = assets;
+std::string Module01Window::SpritePath(const std::string& spriteName) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule01WindowName, spriteName, ui::widgets::kAtlasBundleFolder);
+}
+
+std::string Module01Window::PedestalBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kModule01PedestalBundle, n::kModule01ModelFolder);
+}
+
+std::string Module01Window::HighlightBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kModule01HighlightBundle, n::kModule01ModelFolder);
+}
+
+void Module01Window::OnBuilt() {
+    Init(kWidth, kHeight);
+    LoadAssets();
+    BuildWidgets();
+}
+
+void Module01Window::LoadAssets() {
+    framework::ResourceLoader::Instance().LoadAtlas(
+        BundlePath(), framework::LoadCallback(this, &Module01Window::OnAssetsLoaded), {}, {}, {}, kLoadPriority);
+}
+
+void Module01Window::OnAssetsLoaded(framework::LoadParam& loaded) {
+    WindowAssets = dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get());
+    if (!WindowAssets) engine::Debug::LogError("Module01Window: no atlas in " + loaded.path);
     framework::Send(framework::AppFacade::Instance(), Module01Note::RequestInfo, FirstPage ? 0 : 1);
+    // The pedestal stands under the front of the ring from the first
+    // build of the level row on.
+    if (!Pedestal) LoadPedestal();
+}
+
+void Module01Window::LoadPedestal() {
+    if (closed_) return;
+    framework::ResourceLoader::Instance().LoadBundle(
+        PedestalBundlePath(), framework::LoadCallback(this, &Module01Window::OnPedestalLoaded), {},
+        framework::LoadStatusCallback(this, &Module01Window::OnPedestalFailed), {}, kLoadPriority);
+}
+
+void Module01Window::OnPedestalFailed(framework::LoadRequest&) { LoadPedestal(); }
+
+void Module01Window::OnPedestalLoaded(framework::LoadParam& loaded) {
+    if (Pedestal) {
+        engine::Object::Destroy(Pedestal.get());
+        Pedestal = {};
+    }
+    if (!closed_) {
+        Pedestal = scene::InstantiateAsset(loaded.bundle, n::kModule01PedestalPrefab);
+        if (Pedestal) {
+            Pedestal->SetName(n::kModule01PedestalName);
+            Pedestal->transform()->SetParent(transform(), false);
+            Pedestal->transform()->SetLocalScale(Vector3(kPedestalScale, kPedestalScale, kPedestalScale));
+            Pedestal->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+            Pedestal->transform()->SetLocalPosition(Vector3(RingX[3], RingY[3] + kPedestalDy, kPedestalZ));
+            Pedestal->SetActive(Ready);
+        }
+    }
+    framework::ResourceLoader::Instance().Release(loaded.path);
+}
+
+void Module01Window::OnHighlightLoaded(framework::LoadParam& loaded) {
+    // Every refresh with the action available loads the bundle again: the
+    // window holds one reference to it (the close gives that back), the
+    // others go at once, and so does the one of a load that ends after the
+    // close.
+    if (closed_ || highlightHeld_) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (closed_) return;
+    highlightHeld_ = true;
+    // Two refreshes before the first load ends: the later highlight stays.
+    if (ActionHighlight) {
+        engine::Object::Destroy(ActionHighlight.get());
+        ActionHighlight = {};
+    }
+    ActionHighlight = scene::InstantiateAsset(loaded.bundle, n::kModule01HighlightPrefab);
+    if (!ActionHighlight) return;
+    ActionHighlight->SetName(n::kModule01HighlightName);
+    ActionHighlight->transform()->SetParent(transform(), false);
+    ActionHighlight->transform()->SetLocalPosition(Vector3(kHighlightX, kHighlightY, kHighlightZ));
+    ActionHighlight->transform()->SetLocalScale(kHighlightScale);
+    ui::GameObjectUtil::RefreshShaders(ActionHighlight->transform(), false);
+}
+
+void Module01Window::Layout() {
+    WindowBase::Layout();
+    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(kCloseX, kCloseY, kCloseZ));
+    const Vector3 title(float(width / 2), kTitleY, 0);
+    if (titleBar) {
+        titleBar->gameObject()->SetActive(true);
+        titleBar->transform()->SetLocalPosition(title);
+    }
+    if (titleLabel) {
+        titleLabel->transform()->SetLocalPosition(title);
+        titleLabel->SetText(Text(n::kModule01TextTitle));
+    }
 }
 
 void Module01Window::BuildWidgets() {
     engine::GameObject* content = contentRoot.get();
-    PageSprite = UIFactory::CreateButton(content, n::kModule01SpritePage, kPageSpriteX, kPageSpriteY);
+    PageSprite =
+        UIFactory::CreateSprite(content, SpritePath(n::kModule01SpritePage), kPageSpriteX, kPageSpriteY, 0, 1, 1);
+    PageSprite->gameObject()->SetName(n::kModule01PageSpriteName);
     PageSprite->SetDepth(1);
     for (auto [x, y, w, h] : {std::tuple{kBackground1X, kBackground1Y, kBackground1W, kBackground1H},
                               {kBackground2X, kBackground2Y, kBackground2W, kBackground2H}}) {
@@ -189,8 +283,9 @@ void Module01Window::BuildWidgets() {
     RecordLineA = line(kRecordAX, kRecordAW, CaptionRecordA, n::kModule01RecordLineAName);
     RecordLineB = line(kRecordBX, kRecordBW, CaptionRecordB, n::kModule01RecordLineBName);
     RecordLineC = line(kRecordCX, kRecordCW, CaptionRecordC, n::kModule01RecordLineCName);
-    auto help = ClickableLabel(content, TextTable::GetTextById(kHelpText), kHelpX, kHelpY,
-                               uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnHelp));
+    auto help = UIFactory::CreateLabelButton(content, TextTable::GetTextById(kHelpText), kHelpX, kHelpY,
+                                             uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnHelp));
+    help->SetEffectStyle(0);
     help->gameObject()->SetName(n::kModule01HelpLabelName);
     int64_t amount = 0;
     if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->OwnBalances.value5;
@@ -199,7 +294,9 @@ void Module01Window::BuildWidgets() {
                                 kAmountX, kAmountY, kAmountW, kRecordH, kFont);
     AmountLabel->SetDepth(3);
     AmountLabel->gameObject()->SetName(n::kModule01AmountLabelName);
-    ChapterLabel = UIFactory::CreateLabel(content, ChapterName(), kChapterX, kChapterY, 100, 30, kFont);
+    ChapterLabel =
+        UIFactory::CreateLabelButton(content, ChapterConfigName(), kChapterX, kChapterY,
+                                     uikit::UIObjectEventHandler::Callback(this, &Module01Window::OnStageInfo));
     ChapterLabel->SetGradient(true);
     ChapterLabel->SetGradientBottom(kChapterBottom);
     ChapterLabel->gameObject()->SetName(n::kModule01ChapterLabelName);
@@ -207,11 +304,15 @@ void Module01Window::BuildWidgets() {
     CaptionLabel->transform()->SetLocalPosition(Vector3(kCaptionX, kCaptionY, 0));
 }
 
-std::string Module01Window::ChapterName() const {
+std::string Module01Window::ChapterConfigName() const {
     const std::string chapter = std::to_string(Module01Data::Instance().Chapter);
     const framework::JsonValue* row = ConfigTable ? ConfigTable->Find(chapter) : nullptr;
-    const std::string name = row ? ui::ConfigPath::GetString(row, n::kModule01ChapterNamePath).value_or("") : "";
-    return TextTable::Concat({Text(n::kModule01TextChapterPrefix), name, Text(n::kModule01TextChapterSuffix)});
+    return row ? ui::ConfigPath::GetString(row, n::kModule01ChapterNamePath).value_or("") : "";
+}
+
+std::string Module01Window::ChapterName() const {
+    return TextTable::Concat(
+        {Text(n::kModule01TextChapterPrefix), ChapterConfigName(), Text(n::kModule01TextChapterSuffix)});
 }
 
 std::string Module01Window::RecordLine(const std::string& caption, int32_t value, int32_t level) const {
@@ -241,6 +342,15 @@ void Module01Window::Refresh() {
                                  Module01IdList::LevelName(d.RecordCLevel - 1));
         }
     }
+    if (d.ActionAvailable) {
+        if (ActionHighlight) {
+            engine::Object::Destroy(ActionHighlight.get());
+            ActionHighlight = {};
+        }
+        framework::ResourceLoader::Instance().LoadBundle(
+            HighlightBundlePath(), framework::LoadCallback(this, &Module01Window::OnHighlightLoaded), {}, {}, {},
+            kLoadPriority);
+    }
 }
 
 void Module01Window::LayoutRing() {
@@ -263,7 +373,7 @@ void Module01Window::LayoutRing() {
         icon->SetScale(RingScale[s], RingScale[s], 1);
         icon->width = kIconSize;
         icon->height = kIconSize;
-        icon->SetIcon(n::kModule01SpriteChapterIcon, "", "", ui::widgets::kSharedAtlasKey);
+        icon->SetIcon(name, "", "", n::kModule01WindowName);
         icon->SetDepth(2);
         ChapterIcons.push_back(icon);
     }
@@ -297,7 +407,7 @@ void Module01Window::BuildLevelRow() {
             continue;
         }
         const std::string name = std::to_string(i + 1) + n::kModule01SpriteLevelSuffix;
-        auto b = UIFactory::CreateButton(contentRoot.get(), n::kModule01SpriteLevel, LevelX[i], LevelRowY,
+        auto b = UIFactory::CreateButton(contentRoot.get(), name, LevelX[i], LevelRowY,
                                          uikit::UIObjectEventHandler::Callback(this, &Module01Window::PickLevel),
                                          WindowAssets);
         if (i <= usable)
@@ -329,6 +439,7 @@ void Module01Window::BuildLevelRow() {
         Ornament->gameObject()->SetName(n::kModule01OrnamentName);
         Ornament->SetDepth(3);
     }
+    if (Pedestal) Pedestal->SetActive(true);
     Ready = true;
 }
 
@@ -354,7 +465,7 @@ void Module01Window::OnPageButton(engine::GameObject* button) {
     if (now - LastPageSwitch < kPageSwitchSeconds) return;
     LastPageSwitch = now;
     FirstPage = button->name() == n::kModule01PageButton1Name;
-    if (PageSprite) PageSprite->SetSpriteName(FirstPage ? n::kModule01SpritePage : n::kModule01SpritePage2);
+    if (PageSprite) PageSprite->SetSpriteName(SpritePath(FirstPage ? n::kModule01SpritePage : n::kModule01SpritePage2));
     Ready = false;
     framework::Send(framework::AppFacade::Instance(), Module01Note::RequestInfo, FirstPage ? 0 : 1);
     SelectFirstLevel();
@@ -398,14 +509,28 @@ void Module01Window::OnLink(engine::GameObject*) {
                                                    engine::Value(kLinkArgument), nullptr);
 }
 
+void Module01Window::OnStageInfo(engine::GameObject*) {
+    auto popup = UIFactory::AddChildComponent<StageInfoPopup>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
+    popup->Show();
+    auto table = framework::ConfigTables::Instance().Get(n::kModule01StageTable);
+    const framework::JsonValue* row =
+        table && table->IsObject() ? table->Find(Module01IdList::BuildStageMapId(SelectedLevel)) : nullptr;
+    popup->Show(row && row->IsObject() ? row : nullptr, 0);
+}
+
 void Module01Window::ResetPage() {
     FirstPage = true;
     LastPageSwitch = 0;
 }
 
 void Module01Window::Close() {
+    closed_ = true;
     if (FirstPage) Module01Data::Instance().StageMapId.clear();
     framework::AppFacade::Instance().RemoveMediator(Module01Mediator::NAME);
+    if (PageSprite) {
+        PageSprite->DestroySprite();
+        PageSprite = {};
+    }
     ui::GameObjectUtil::DestroyIconCells(&ChapterIcons);
     ui::GameObjectUtil::DestroyAllObjects(&LevelButtons);
     auto destroy = [](auto& handle) {
@@ -420,7 +545,17 @@ void Module01Window::Close() {
     destroy(Module02Button);
     destroy(GoButton);
     destroy(Marker);
+    auto destroyObject = [](engine::Handle<engine::GameObject>& object) {
+        if (object) engine::Object::Destroy(object.get());
+        object = {};
+    };
+    destroyObject(Pedestal);
+    destroyObject(ActionHighlight);
     WindowBase::Close();
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    loader.Release(HighlightBundlePath());
+    loader.Release(PedestalBundlePath());
+    loader.Release(BundlePath());
 }
 
 }  // namespace features

@@ -2,7 +2,10 @@
 // a marker on the chosen one, two page buttons, the go button, the button
 // to Module02's window, three record lines, the chapter's name and fixed
 // captions; refreshed from Module01Data on every information reply. Its
-// sprites come from the shared skin (names in features/names/FeatureNames.h).
+// sprites come from its own atlas bundle (named by the window's registry
+// name), its two backgrounds from the shared skin; a pedestal model stands
+// under the front of the ring and a highlight model shows while Module02's
+// action is available.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +24,15 @@ class UILabel;
 class UISpriteAtlas;
 }  // namespace uikit
 
+namespace framework {
+class LoadParam;
+class LoadRequest;
+}  // namespace framework
+
 namespace ui {
+class GameSprite;
 class SpriteButton;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -63,13 +72,15 @@ public:
     engine::Handle<uikit::UILabel> AmountLabel;
     engine::Handle<uikit::UILabel> ChapterLabel;
     engine::Handle<ui::SpriteButton> PageButton1, PageButton2;
-    engine::Handle<uikit::UIAtlasSprite> PageSprite;
+    engine::Handle<ui::GameSprite> PageSprite;
     engine::Handle<uikit::UIAtlasSprite> Ornament;
     engine::Handle<uikit::UIAtlasSprite> LinkButton;
     engine::Handle<ui::SpriteButton> GoButton, Module02Button;
     engine::Handle<uikit::UILabel> CaptionLabel;
     engine::Handle<uikit::UIAtlasSprite> Marker;
     engine::Handle<uikit::UILabel> RecordLineA, RecordLineB, RecordLineC;
+    engine::Handle<engine::GameObject> Pedestal;
+    engine::Handle<engine::GameObject> ActionHighlight;
     std::string CaptionGo, CaptionModule02, CaptionInfo, CaptionRecordA, CaptionRecordB, CaptionRecordC;
     bool Ready = false;
     std::vector<engine::Handle<Module01ChapterIcon>> ChapterIcons;
@@ -88,6 +99,12 @@ public:
 
     Module01Window();
 
+    // The window's own atlas bundle, and a sprite path in it.
+    static std::string BundlePath();
+    static std::string SpritePath(const std::string& spriteName);
+    static std::string PedestalBundlePath();
+    static std::string HighlightBundlePath();
+
     // The window's refresh from Module01Data (the mediator's InfoReady).
     void Refresh();
     void LayoutRing();
@@ -100,8 +117,17 @@ public:
     void OnModule02(engine::GameObject*);
     void OnHelp(engine::GameObject*);
     void OnLink(engine::GameObject*);
+    void OnStageInfo(engine::GameObject*);
     void ResetPage();
+    // Loads the pedestal bundle; a failed load starts again.
+    void LoadPedestal();
+    void OnPedestalLoaded(framework::LoadParam& loaded);
+    void OnHighlightLoaded(framework::LoadParam& loaded);
+    // The window's own layout: the base's, then the close button, the
+    // title bar and the title.
+    void Layout() override;
     void Close() override;
+    void OnAssetsLoaded(framework::LoadParam& loaded);
 
 protected:
     void Start() override;
@@ -109,8 +135,12 @@ protected:
 
 private:
     void BuildWidgets();
-    void OnAssetsLoaded(uikit::UISpriteAtlas* assets);
+    void LoadAssets();
+    void OnPedestalFailed(framework::LoadRequest&);
+    bool closed_ = false;
+    bool highlightHeld_ = false;
     std::string ChapterName() const;
+    std::string ChapterConfigName() const;
     std::string RecordLine(const std::string& caption, int32_t value, int32_t level) const;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
@@ -31,6 +33,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
@@ -49,13 +52,16 @@
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UIPanelSpring.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
@@ -90,6 +96,7 @@ constexpr int32_t kTitles[6] = {110442, 110447, 110446, 110444, 110443, 110445};
 // Over the top right corner of each tab.
 constexpr int32_t kDotX[6] = {109, 240, 371, 502, 633, 764};
 constexpr int32_t kTabW = 130, kTabSelectedW = 145, kTabH = 50, kTabX = 80, kTabGap = 1;
+constexpr int32_t kPageW = 1028, kPageH = 501;
 constexpr int32_t kEmptyText = 110515, kLevelFormatShow = 110516, kDetail3Text = 110517, kNoCountdownText = 110518;
 constexpr int32_t kLine1Text = 107803, kDetail1Text = 107804, kLinkText = 107805, kLevelText = 107806,
                   kCountText = 107807;
@@ -429,8 +436,18 @@ void Module03PanelBase::BuildLayout() {
     line1Label = label(348, -420, 3, n::kModule03Line1Name);
     line2Label = label(193, -473, 3, n::kModule03Line2Name);
     line2Label->SetFontSize(18);
-    sprite(n::kModule03Divider1, 875, -153, 239, 4, 3);
-    sprite(n::kModule03Divider1, 875, -249, 239, 4, 3);
+    auto divider = [&](const char* picture, float x, float y, int32_t w, int32_t h) {
+        auto d = UIFactory::CreateSprite(go, DividerPath(picture), x, y, 0, w, h);
+        d->SetDepth(3);
+        return d;
+    };
+    divider1 = divider(n::kModule03Divider1, 875, -153, 239, 4);
+    divider2 = divider(n::kModule03Divider1, 875, -249, 239, 4);
+    divider3 = divider(n::kModule03Divider2, 721, -255, 40, 476);
+    divider4 = divider(n::kModule03Divider3, 872, -273, 84, 24);
+    divider5 = divider(n::kModule03Divider4, 872, -180, 104, 24);
+    tabButtonA = sprite(n::kModule03TabButtonSprite, 872, -273, 195, 32, 2);
+    tabButtonB = sprite(n::kModule03TabButtonSprite, 872, -179, 195, 32, 2);
     detailLabels = {detailLabel1, itemLinkLabel, detailLabel3, detailLabel4, levelLabel, countLabel, countdownLabel};
     built = true;
 }
@@ -774,10 +791,34 @@ void Module03PanelBase::DestroyModels() {
     models.clear();
 }
 
+std::string Module03PanelBase::DividerBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kModule03DividerBundle, n::kModule03DividerFolder);
+}
+
+std::string Module03PanelBase::DividerPath(const char* picture) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule03DividerBundle, picture, n::kModule03DividerFolder);
+}
+
 void Module03PanelBase::OnDestroy() {
     StopCountdown();
     if (entryList) entryList->Destroy();
     entryList.reset();
+    if (!built) return;
+    for (auto* d : {&divider1, &divider2, &divider4, &divider5, &divider3}) {
+        if (*d) (*d)->DestroySprite();
+        *d = {};
+    }
+    framework::ResourceLoader::Instance().Release(DividerBundlePath());
+}
+
+std::string Module03PanelBase::GetTitle() const {
+    const int32_t kind = GetKind();
+    return kind >= 0 && kind < Module03Data::TabCount ? TextTable::GetTextById(kTitles[kind]) : std::string();
+}
+
+std::string Module03PanelBase::GetName() const {
+    const int32_t kind = GetKind();
+    return kind >= 0 ? n::kModule03PanelClassPrefix + std::to_string(kind) : std::string();
 }
 
 template <int32_t Tab>
@@ -844,79 +885,69 @@ void Module03Window::OnBuilt() {
     Build();
 }
 
+std::string Module03Window::UiBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kModule03UiBundle, n::kModule03DividerFolder);
+}
+
+std::string Module03Window::DotPath() {
+    return framework::AssetPaths::BundlePathMapped(n::kModule03UiBundle, n::kModule03TabDotSprite,
+                                                   n::kModule03DividerFolder);
+}
+
 void Module03Window::Build() {
     Depth = GetPanelDepth() + 1;
-    engine::GameObject* content = contentRoot.get();
-    tabButtons.clear();
-    pages.clear();
     panels.clear();
+    tabs = UIFactory::CreateTabBar(gameObject());
+    tabs->selectedTabWidth = kTabSelectedW;
+    tabs->tabWidth = kTabW;
+    tabs->tabHeight = kTabH;
+    tabs->firstTabX = kTabX;
+    tabs->tabGap = kTabGap;
+    tabs->hidePages = true;
+    tabs->AddPage<Module03Panel<0>>();
+    tabs->AddPage<Module03Panel<1>>();
+    tabs->AddPage<Module03Panel<2>>();
+    tabs->AddPage<Module03Panel<3>>();
+    tabs->AddPage<Module03Panel<4>>();
+    tabs->AddPage<Module03Panel<5>>();
+    tabs->SetSelectedIndex(Module03Start::StartTab);
+    tabs->SetUnderlineEnabled(true);
+    tabs->SetPosition(24, -24);
+    tabs->SetUnderlineSize(kPageW, kPageH);
+    // The pages exist from here on (the strip selects its tab on its first
+    // update), so that the window's handlers find the panels at once.
+    tabs->Build();
     for (int32_t i = 0; i < Module03Data::TabCount; ++i) {
-        auto b = UIFactory::CreateWidget(content, TextTable::GetTextById(kTitles[i]), kTabX + (kTabW + kTabGap) * i,
-                                         -24, kTabW, kTabH, 22);
-        b->gameObject()->SetName(n::kModule03TabPrefix + std::to_string(i));
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module03Window::OnTabButton);
-        b->SetDepth(4);
-        tabButtons.push_back(b);
-        engine::Handle<engine::GameObject> page = UIFactory::AddChildAt(content, 24, -24 - kTabH, 0);
-        page->SetName(n::kModule03PagePrefix + std::to_string(i));
-        page->SetActive(false);
-        engine::Handle<Module03PanelBase> panel;
-        switch (i) {
-            case 0:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<0>>().get());
-                break;
-            case 1:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<1>>().get());
-                break;
-            case 2:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<2>>().get());
-                break;
-            case 3:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<3>>().get());
-                break;
-            case 4:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<4>>().get());
-                break;
-            default:
-                panel = engine::Handle<Module03PanelBase>(page->AddComponent<Module03Panel<5>>().get());
-                break;
-        }
-        pages.push_back(page);
-        panels.push_back(panel);
+        engine::GameObject* page = tabs->GetPage(i);
+        panels.push_back(page ? page->GetComponent<Module03PanelBase>() : engine::Handle<Module03PanelBase>());
     }
-    engine::Handle<engine::GameObject> dots = UIFactory::AddChildAt(content, 21, -54, 0);
+    engine::Handle<engine::GameObject> dots = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    dots->SetName(n::kModule03DotRowName);
+    dots->transform()->SetLocalPosition(Vector3(21, -54, 0));
     TabDots.clear();
     for (int32_t i = 0; i < Module03Data::TabCount; ++i) {
-        auto dot = UIFactory::CreateButton(dots.get(), n::kModule03DotSprite, float(kDotX[i]), 28);
-        dot->SetDimensions(15, 15);
-        dot->SetDepth(3);
-        dot->gameObject()->SetActive(false);
-        TabDots.push_back(dot);
+        lastDot = UIFactory::CreateSprite(dots.get(), DotPath(), float(kDotX[i]), 28, 0, 15, 15);
+        lastDot->SetDepth(3);
+        TabDots.push_back(lastDot);
+        lastDot->gameObject()->SetActive(false);
     }
-    SelectTab(Module03Start::StartTab);
 }
 
 void Module03Window::SelectTab(int32_t tab) {
-    if (tab < 0 || tab >= int32_t(pages.size())) tab = 0;
-    selectedTab = tab;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        pages[i]->SetActive(int32_t(i) == tab);
-        tabButtons[i]->SetSize(int32_t(i) == tab ? kTabSelectedW : kTabW, kTabH);
-    }
-    if (panels[size_t(tab)]) panels[size_t(tab)]->Activate();
+    if (tabs) tabs->SelectTab(tab);
 }
 
-void Module03Window::OnTabButton(engine::GameObject* button) {
-    for (size_t i = 0; i < tabButtons.size(); ++i)
-        if (button && tabButtons[i]->gameObject() == button) SelectTab(int32_t(i));
-}
+int32_t Module03Window::SelectedTab() const { return tabs ? tabs->GetSelectedIndex() : -1; }
 
 void Module03Window::OnEntries(int32_t kind) {
     if (TabDots.empty() || !TabDots[0]) return;
     for (int32_t i = 0; i < Module03Data::TabCount; ++i)
         TabDots[size_t(i)]->gameObject()->SetActive(Module03Data::Badges[size_t(i)]);
     // Only the six tabs are shown.
-    if (kind < 0 || kind >= Module03Data::TabCount) return;
+    if (kind < 0 || kind >= Module03Data::TabCount) {
+        engine::Debug::LogError("Module03Window: no tab for the kind " + std::to_string(kind));
+        return;
+    }
     TabDots[size_t(kind)]->gameObject()->SetActive(false);
     Module03Start::StartTab = 0;
     Module03Data::Badges[size_t(kind)] = false;
@@ -925,13 +956,17 @@ void Module03Window::OnEntries(int32_t kind) {
 
 void Module03Window::OnSelection(int32_t id) {
     Module03Start::StartTab = 0;
-    if (selectedTab < int32_t(panels.size()) && panels[size_t(selectedTab)])
-        panels[size_t(selectedTab)]->SelectEntry(id);
+    const int32_t tab = SelectedTab();
+    if (tab >= 0 && tab < int32_t(panels.size()) && panels[size_t(tab)]) panels[size_t(tab)]->SelectEntry(id);
 }
 
 void Module03Window::OnShowModel() {
-    if (selectedTab >= 0 && selectedTab < int32_t(panels.size()) && panels[size_t(selectedTab)])
-        panels[size_t(selectedTab)]->ShowCurrentModel();
+    const int32_t tab = SelectedTab();
+    engine::GameObject* page = tabs ? tabs->GetPage(tab) : nullptr;
+    if (!page || tab < 0 || tab >= Module03Data::TabCount) return;
+    const std::string className = n::kModule03PanelClassPrefix + std::to_string(tab);
+    for (const auto& panel : page->GetComponents<Module03PanelBase>())
+        if (panel && panel->GetName() == className) panel->ShowCurrentModel();
 }
 
 void Module03Window::Open(int32_t argument) {
@@ -943,9 +978,15 @@ void Module03Window::Close() {
     Module03Data::Instance().ClearEntryLists();
     framework::AppFacade::Instance().RemoveMediator(Module03Mediator::NAME);
     Module03Data::PanelBadges[3] = false;
+    if (!TabDots.empty() && TabDots[0])
+        if (uikit::UISpriteAtlas* atlas = TabDots[0]->GetAtlas())
+            if (engine::Texture* texture = atlas->GetTexture())
+                engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
     for (auto& dot : TabDots)
-        if (dot) engine::Object::Destroy(dot->gameObject());
+        if (dot) dot->DestroySprite();
     TabDots.clear();
+    lastDot = {};
+    framework::ResourceLoader::Instance().Release(UiBundlePath());
     WindowBase::Close();
 }
 
@@ -1075,10 +1116,12 @@ void Module03SidePanel::Build() {
     background->gameObject()->transform()->SetLocalPosition(Vector3(39, -25, 0));
     background->SetDepth(-10);
     background->SetDimensions(276, 224);
-    strip = engine::GameObject::Create("ModeStrip");
-    strip->SetLayer(gameObject()->layer());
-    strip->transform()->SetParent(root->transform(), false);
-    strip->transform()->SetLocalPosition(Vector3(20, 103, 0));
+    scroller = UIFactory::CreatePartPlacer(root.get());
+    scroller->SetSize(228, 100);
+    scroller->SetPosition(20, 103, 0);
+    scroller->colliderEnabled = true;
+    scroller->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module03SidePanel::OnScrollerBuilt);
+    scroller->SetDepth(scroller->depth);
     arrow = UIFactory::CreateButton(gameObject(), n::kModule03SideArrowOpenSprite, -320, 85,
                                     uikit::UIObjectEventHandler::Callback(this, &Module03SidePanel::ToggleSlide));
     arrow->SetDimensions(60, 60);
@@ -1090,21 +1133,34 @@ void Module03SidePanel::Build() {
     list->SetLayout(51, 56, -1);
     list->SetScrollBarPosition(179, -259, -1);
     list->SetDepth(2);
-    BuildModeButtons();
-    RefreshBadge();
+    list->SetPaged(false);
+    list->SetScrollBarVisible(false);
     if (auto* tracked = TrackedOfKind(Module03Data::SelectedKind)) shownEntries = *tracked;
     Reload();
+}
+
+void Module03SidePanel::OnScrollerBuilt(engine::GameObject*) {
+    if (!scroller || !scroller->clipPanel) return;
+    scroller->clipPanel->SetBaseClipRegion(engine::Vector4(0, 0, 230, 100));
+    if (scroller->dragPanel) scroller->dragPanel->axisScale = Vector3(1, 0, 0);
+    if (scroller->dragCollider) scroller->dragCollider->SetEnabled(false);
+    BuildModeButtons();
+    RefreshBadge();
 }
 
 void Module03SidePanel::BuildModeButtons() {
     static constexpr const char* kSprites[4] = {n::kModule03SideModeSprite0, n::kModule03SideModeSprite1,
                                                 n::kModule03SideModeSprite2, n::kModule03SideModeSprite3};
+    engine::GameObject* content = scroller->clipPanel->gameObject();
     for (int32_t m = 0; m < 4; ++m) {
-        auto b = UIFactory::CreateButton(strip.get(), kSprites[m], kModeX[m], 0,
-                                         [this, m](engine::GameObject*) { SetMode(m); });
+        auto b =
+            UIFactory::CreateButton(content, kSprites[m], kModeX[m], 0, [this, m](engine::GameObject*) { SetMode(m); });
         b->SetDimensions(76, 34);
         b->SetDepth(5);
         b->SetAlpha(m == 0 ? 1.0f : kDimmed);
+        // A drag that starts on a button moves the strip.
+        auto forward = b->gameObject()->AddComponent<uikit::UILegacyDragContents>();
+        forward->dragPanel = scroller->dragPanel;
         modeButtons[size_t(m)] = b;
     }
     for (size_t slot = 0; slot < adopted.size(); ++slot) ShowAdopted(slot, false);
@@ -1211,7 +1267,8 @@ void Module03SidePanel::RefreshBadge() {
     }
     if (newsBadge || !background || !modeButtons[1]) return;
     engine::Transform* t = modeButtons[1]->gameObject()->transform();
-    newsBadge = UIFactory::CreateButton(strip.get(), n::kModule03DotSprite, 0, 0);
+    engine::Transform* strip = t->parent();
+    newsBadge = UIFactory::CreateButton(strip ? strip->gameObject() : root.get(), n::kModule03DotSprite, 0, 0);
     newsBadge->gameObject()->SetName(n::kModule03SideBadgeName);
     newsBadge->gameObject()->transform()->SetLocalPosition(t->localPosition() + Vector3(26, 6, 0));
     newsBadge->SetDepth(7);
@@ -1243,12 +1300,13 @@ void Module03SidePanel::ToggleSlide(engine::GameObject*) {
         auto* tween = uikit::UIPositionTween::Begin(root.get(), 0.1f, Vector3(kAwayX, kFrameY, 0));
         tween->method = uikit::UITweenEasing::EaseIn;
         arrowAt->SetLocalPosition(Vector3(-538, 85, 0));
-        if (list && list->ContentObject()) restPosition = list->ContentObject()->transform()->localPosition();
+        if (scroller && scroller->clipPanel) restPosition = scroller->clipPanel->transform()->localPosition();
     }
 }
 
 void Module03SidePanel::SnapBack() {
-    if (list && list->ContentObject()) uikit::UIPanelSpring::Begin(list->ContentObject(), restPosition, 100);
+    if (scroller && scroller->clipPanel)
+        uikit::UIPanelSpring::Begin(scroller->clipPanel->gameObject(), restPosition, 100);
 }
 
 void Module03SidePanel::Nudge() {

@@ -27,6 +27,7 @@
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
 namespace framework {
@@ -43,7 +44,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class ItemIconCell;
+class ScrollBox;
 class ScalableView;
 class ScrollGrid;
 class SpriteButton;
@@ -160,7 +163,8 @@ public:
     engine::Handle<engine::GameObject> root;
     engine::Handle<uikit::UIAtlasSprite> background, arrow, newsBadge, goButton;
     std::array<engine::Handle<uikit::UIAtlasSprite>, 4> modeButtons;
-    engine::Handle<engine::GameObject> strip;
+    // The sideways strip of the mode buttons (its content the clip object).
+    engine::Handle<ui::ScrollBox> scroller;
     std::unique_ptr<ui::ScrollGrid> list;
     std::vector<Module03Entry> shownEntries, previousEntries;
     std::vector<Module03Place> places;
@@ -181,6 +185,9 @@ public:
     Module03SidePanel();
     ~Module03SidePanel() override;
     void Build();
+    // The scroller's callback once it has built its content: the strip
+    // clips and drags sideways, and takes the four mode buttons.
+    void OnScrollerBuilt(engine::GameObject*);
     void RefreshFromTracked();
     void RefreshBadge();
     void SetMode(int32_t m);
@@ -223,8 +230,11 @@ private:
     static inline engine::Handle<engine::Object> current_;
 };
 
-class Module03PanelBase : public engine::MonoBehaviour {
+class Module03PanelBase : public engine::MonoBehaviour, public ui::ITabPage {
 public:
+    // The divider bundle's path and a picture's path in it.
+    static std::string DividerBundlePath();
+    static std::string DividerPath(const char* picture);
     // The placement of a model id (the default for ids without their own).
     static Module03Placement PlacementOf(int64_t modelId);
 
@@ -238,6 +248,10 @@ public:
     int32_t pageCounter = 1;
     int32_t pageLimit = 0;
     engine::Handle<uikit::UIAtlasSprite> frameA, frameB, frameC;
+    // The five divider and badge pictures of the panel's divider bundle and
+    // the two decorative buttons over dividers 4 and 5.
+    engine::Handle<ui::GameSprite> divider1, divider2, divider3, divider4, divider5;
+    engine::Handle<uikit::UIAtlasSprite> tabButtonA, tabButtonB;
     engine::Handle<ui::SpriteButton> actionButton;
     engine::Handle<uikit::UILabel> line1Label, line2Label, detailLabel1, itemLinkLabel, detailLabel3, detailLabel4,
         noteLabel, countdownLabel, levelLabel, countLabel, emptyLabel;
@@ -261,6 +275,13 @@ public:
 
     virtual void BuildPanel() {}
     virtual int32_t GetKind() const { return -1; }
+    // The page of the window's tab strip: shown, it activates; hidden, it
+    // does nothing; its title is its tab's, its name its class's.
+    void OnShow() override { Activate(); }
+    void OnHide() override {}
+    bool IsAvailable() const override { return true; }
+    std::string GetTitle() const override;
+    std::string GetName() const override;
     virtual bool NeedsRefresh() const { return false; }
     virtual void SetNeedsRefresh(bool) {}
 
@@ -332,19 +353,24 @@ public:
     static inline int32_t Depth = 0;
     static Module03Window* Instance() { return dynamic_cast<Module03Window*>(instance_.get()); }
 
-    std::vector<engine::Handle<ui::SpriteButton>> tabButtons;
-    std::vector<engine::Handle<engine::GameObject>> pages;
+    // The module's UI bundle (the tab dots' picture) and the dot's path.
+    static std::string UiBundlePath();
+    static std::string DotPath();
+
+    // The tab strip holding the six pages, each page's panel in tab order.
+    engine::Handle<ui::TabBar> tabs;
     std::vector<engine::Handle<Module03PanelBase>> panels;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> TabDots;
-    int32_t selectedTab = 0;
+    engine::Handle<ui::GameSprite> lastDot;
+    std::vector<engine::Handle<ui::GameSprite>> TabDots;
 
     void Build();
     // While a guide runs, only tab 3's button takes a tap.
     void StartGuideStep();
     // The touch region over one tab button, in screen pixels.
     static std::shared_ptr<TouchRegion> GuideRegion(int32_t tab);
+    // Selects a tab of the strip as a tap on it would.
     void SelectTab(int32_t tab);
-    void OnTabButton(engine::GameObject* button);
+    int32_t SelectedTab() const;
     void OnEntries(int32_t kind);
     void OnSelection(int32_t id);
     void OnShowModel();

@@ -52,7 +52,21 @@ inline constexpr const char* kModule03TextTimeOut = "module03.time_out";
 // Sprites and object names.
 inline constexpr const char* kModule03FrameA = "dev_panel";
 inline constexpr const char* kModule03FrameB = "dev_menu_bg";
-inline constexpr const char* kModule03Divider1 = "dev_list_row";
+// The panels' divider bundle (in the UI folder) and its four pictures; the
+// decorative buttons over dividers 4 and 5 are the skin's.
+inline constexpr const char* kModule03DividerFolder = "ui";
+inline constexpr const char* kModule03DividerBundle = "module03divider";
+inline constexpr const char* kModule03Divider1 = "divider_line";
+inline constexpr const char* kModule03Divider2 = "divider_column";
+inline constexpr const char* kModule03Divider3 = "badge_short";
+inline constexpr const char* kModule03Divider4 = "badge_long";
+inline constexpr const char* kModule03TabButtonSprite = "dev_tab";
+// The module's UI bundle (in the UI folder): the tab dot.
+inline constexpr const char* kModule03UiBundle = "module03ui";
+inline constexpr const char* kModule03TabDotSprite = "tab_dot";
+// The six panels' class (and page) names, by tab, and the dot row's name.
+inline constexpr const char* kModule03PanelClassPrefix = "Module03Panel";
+inline constexpr const char* kModule03DotRowName = "TabDots";
 inline constexpr const char* kModule03DotSprite = "dev_badge";
 inline constexpr const char* kModule03KindSprite0 = "dev_kind_1";
 inline constexpr const char* kModule03KindSprite1 = "dev_kind_2";
@@ -76,8 +90,6 @@ inline constexpr const char* kModule03NoteName = "Note";
 inline constexpr const char* kModule03Line1Name = "Line1";
 inline constexpr const char* kModule03Line2Name = "Line2";
 inline constexpr const char* kModule03CellNameName = "EntryName";
-inline constexpr const char* kModule03TabPrefix = "Tab";
-inline constexpr const char* kModule03PagePrefix = "Page";
 inline constexpr const char* kModule03SideRootName = "SideRoot";
 inline constexpr const char* kModule03SideListName = "SideList";
 inline constexpr const char* kModule03SideBackSprite = "dev_panel";

@@ -136,6 +136,11 @@ public:
     void HookA(bool selected) override { SetSelected(selected); }
     void SetSelected(bool selected);
     void OnClick(engine::GameObject*);
+    // Its grid's release of every cell, the selected one included.
+    void HookC() override {
+        ui::ListCell::HookC();
+        Release();
+    }
     void Release();
 };
 

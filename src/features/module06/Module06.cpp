@@ -25,11 +25,14 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
-#include "ui/widgets/FillBar.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
+#include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -67,7 +70,7 @@ constexpr int32_t kDayText = 101912;
 constexpr float kClipW = 740, kClipH = 155, kStripX = 133, kStripY = -140, kClipOffsetX = 277;
 constexpr float kCellW = 185, kCellH = 150;
 constexpr float kPageWidth = 736, kPageClipBase = 279, kPagePanelBase = 130;
-constexpr float kDotsX = 410, kDotsY = -222, kDotStep = 24;
+constexpr float kDotsX = 410, kDotsY = -222;
 constexpr size_t kDragFromDays = 5;
 // ---- reward bar
 constexpr float kBarX = 410, kBarY = -310;
@@ -180,16 +183,15 @@ void Module06InfoPanel::Build() {
         go, std::string(n::kModule06ColourPrefix) + TextTable::GetTextById(kThirdText) + n::kModule06ColourEnd, 215,
         -440, 100, 30, 20);
     thirdLabel->SetDepth(Next(go));
-    progress = UIFactory::CreateFillBar(go,
-                                        framework::AssetPaths::BundlePathMapped(
-                                            n::kModule06SkinBundle, n::kModule06ProgressSprite, n::kModule06UiFolder),
-                                        int32_t(kProgressX), int32_t(kProgressY), kProgressW, kProgressH, 0);
+    // The progress bar's style: the skin's bar pictures.
+    ui::LiteralTable::Add(n::kModule06ProgressStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kModule06ProgressStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    progress = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
+    progress->spritePrefix = n::kModule06ProgressStyle;
+    progress->gameObject()->SetName(n::kModule06ProgressName);
     progress->SetDepth(Next(go));
-    progressLabel =
-        UIFactory::CreateLabel(go, "", int32_t(kProgressX + kProgressW / 2), int32_t(kProgressY), 100, 30, 20);
-    progressLabel->SetPivot(uikit::UIElementPivot::Center);
-    progressLabel->transform()->SetLocalPosition(Vector3(kProgressX + kProgressW / 2.0f, kProgressY, 0));
-    progressLabel->SetDepth(Next(go) + 2);
+    progress->SetPosition(kProgressX, kProgressY);
+    progress->SetSize(kProgressW, kProgressH);
     button = UIFactory::CreateAt(
         go, TextTable::GetTextById(kButtonText),
         framework::AssetPaths::BundlePathMapped(n::kModule06AssetFolder, n::kModule06ButtonImage, n::kModule06UiFolder),
@@ -208,10 +210,10 @@ void Module06InfoPanel::Cleanup() {
 }
 
 void Module06InfoPanel::SetProgress(int32_t count, int32_t target) {
-    // No target (no days configured) shows an empty bar.
-    if (progress) progress->SetFillAmount(target > 0 ? std::min(1.0f, float(count) / float(target)) : 0.0f);
-    if (progressLabel)
-        progressLabel->SetText(std::to_string(count) + n::kModule06ProgressSeparator + std::to_string(target));
+    if (!progress) return;
+    progress->SetMax(target);
+    progress->SetValue(count);
+    progress->SetText(std::to_string(count) + n::kModule06ProgressSeparator + std::to_string(target));
 }
 
 void Module06InfoPanel::OnButton(engine::GameObject*) {
@@ -271,35 +273,6 @@ void Module06DaySlot::Cleanup() {
     label = {};
 }
 
-// ---------------------------------------------------------------- page dots
-
-void Module06PageDots::Setup(int32_t pages, int32_t index) {
-    Clear();
-    count = pages;
-    for (int32_t i = 0; i < pages; ++i) {
-        auto dot = UIFactory::CreateButton(gameObject(), n::kModule06DotSprite,
-                                           (float(i) - float(pages - 1) / 2) * kDotStep, 0);
-        dot->SetDepth(Next(gameObject()));
-        dots.push_back(dot);
-    }
-    SetIndex(index);
-}
-
-void Module06PageDots::SetIndex(int32_t index) {
-    current = index;
-    for (int32_t i = 0; i < int32_t(dots.size()); ++i)
-        if (dots[size_t(i)])
-            dots[size_t(i)]->SetSpriteName(i == index ? n::kModule06DotOnSprite : n::kModule06DotSprite);
-}
-
-void Module06PageDots::Clear() {
-    for (auto& dot : dots)
-        if (dot) engine::Object::Destroy(dot->gameObject());
-    dots.clear();
-    count = 0;
-    current = 0;
-}
-
 // ---------------------------------------------------------------- day strip
 
 void Module06DayStrip::Build() {
@@ -327,8 +300,9 @@ void Module06DayStrip::Build() {
         slots.push_back(slot);
     }
     grid->RequestReposition(true);
-    pageDots = UIFactory::AddChildComponent<Module06PageDots>(gameObject(), kDotsX, kDotsY, 0);
-    pageDots->Setup(int32_t(slots.size()) / kDaysPerPage, 0);
+    pageDots = UIFactory::AddChildComponent<Module21PageDots>(gameObject(), kDotsX, kDotsY, 0);
+    // A partly filled last page counts as a page of its own.
+    pageDots->Setup((int32_t(slots.size()) + kDaysPerPage - 1) / kDaysPerPage, 0);
     if (days.size() <= size_t(kDaysPerPage)) pageDots->gameObject()->SetActive(false);
 }
 
@@ -336,16 +310,14 @@ void Module06DayStrip::OnDragFinished() {
     const uikit::UIPointerState* touch = uikit::UICamera::currentPointer;
     if (!touch || !pageDots) return;
     const int32_t s = touch->totalDelta.x < 0 ? -1 : 1;
-    ScrollToPage(pageDots->GetIndex() - s);
+    ScrollToPage(pageDots->GetCurrent() - s);
 }
 
 void Module06DayStrip::ScrollToPage(int32_t page) {
     if (slots.size() >= kDragFromDays && pageDots) {
-        // A partly filled last page counts as a page of its own.
-        const int32_t pages = std::max(pageDots->count, (int32_t(slots.size()) + kDaysPerPage - 1) / kDaysPerPage);
-        if (page >= pages) page = pages - 1;
+        if (page >= pageDots->GetCount()) page = pageDots->GetCount() - 1;
         if (page < 0) page = 0;
-        pageDots->SetIndex(page);
+        pageDots->SetCurrent(page);
     }
     if (!panel) return;
     panel->SetClipOffset(float(page) * kPageWidth + kPageClipBase, 0);
@@ -363,7 +335,7 @@ void Module06DayStrip::Clear() {
     for (auto& slot : slots)
         if (slot) slot->Cleanup();
     slots.clear();
-    if (pageDots) pageDots->Clear();
+    if (pageDots) pageDots->Reset();
 }
 
 // ---------------------------------------------------------------- reward bar

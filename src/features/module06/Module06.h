@@ -15,6 +15,7 @@
 #include "engine/core/Object.h"
 #include "features/module06/Module06Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/PageDots.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -35,7 +36,7 @@ class UIRenderPanel;
 class UIScrollArea;
 }  // namespace uikit
 namespace ui {
-class FillBar;
+class ValueBar;
 class GameSprite;
 class ItemIconCell;
 class SpriteButton;
@@ -87,8 +88,8 @@ public:
 class Module06InfoPanel : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UIAtlasSprite> titleBar, frame;
-    engine::Handle<uikit::UILabel> titleLabel, secondLabel, thirdLabel, progressLabel;
-    engine::Handle<ui::FillBar> progress;
+    engine::Handle<uikit::UILabel> titleLabel, secondLabel, thirdLabel;
+    engine::Handle<ui::ValueBar> progress;
     engine::Handle<ui::TextSlot> button;
 
     void Build();
@@ -115,19 +116,6 @@ public:
     void Cleanup();
 };
 
-// The strip's page marks: one dot a page, the current one lit.
-class Module06PageDots : public engine::MonoBehaviour {
-public:
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> dots;
-    int32_t count = 0;
-    int32_t current = 0;
-
-    void Setup(int32_t pages, int32_t index);
-    void SetIndex(int32_t index);
-    int32_t GetIndex() const { return current; }
-    void Clear();
-};
-
 class Module06DayStrip : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kDaysPerPage = 4;
@@ -135,7 +123,7 @@ public:
     engine::Handle<uikit::UIRenderPanel> panel;
     engine::Handle<uikit::UIScrollArea> scrollArea;
     engine::Handle<uikit::UIGridLayout> grid;
-    engine::Handle<Module06PageDots> pageDots;
+    engine::Handle<Module21PageDots> pageDots;
     std::vector<engine::Handle<Module06DaySlot>> slots;
 
     void Build();

@@ -36,11 +36,9 @@ inline constexpr const char* kModule06FrameSprite = "dev_panel";
 inline constexpr const char* kModule06SlotSprite = "dev_menu_bg";
 inline constexpr const char* kModule06SlotSelectedSprite = "dev_option";
 inline constexpr const char* kModule06BarSprite = "dev_menu_bg";
-inline constexpr const char* kModule06ProgressSprite = "dev_bar_fill";
-// The progress bar loads its fill from the skin's atlas bundle.
-inline constexpr const char* kModule06SkinBundle = "devskin";
-inline constexpr const char* kModule06DotSprite = "dev_page_dot";
-inline constexpr const char* kModule06DotOnSprite = "dev_page_dot_on";
+// The progress bar's style (its pictures the skin's bar pieces) and object.
+inline constexpr const char* kModule06ProgressStyle = "module06Progress";
+inline constexpr const char* kModule06ProgressName = "Progress";
 // Texts and object names.
 inline constexpr const char* kModule06TextClaim = "module06.claim";
 inline constexpr const char* kModule06ColourPrefix = "[ffd060]";

@@ -525,6 +525,10 @@ const std::vector<Route>& Routes() {
         {h::kModule15Entry, WithInt<int32_t>(&C::ApplyModule15Entry, h::kModule15Entry)},
         {h::kCountEntry, WithInt<int32_t>(&C::SetCountEntry, h::kCountEntry)},
         {h::kModule05Badge, Plain(&C::RefreshModule05Badge)},
+        // The task list and the daily rewards' state, once stored, badge
+        // their main-screen entries.
+        {Module82Note::Module05List.Name(), Plain(&C::RefreshModule05Badge)},
+        {Module82Note::Module06Extra.Name(), Plain(&C::RefreshMenuFeatureCBadge)},
         {h::kStateFeatureBadge, WithBool(&C::RefreshStateFeatureBadge, h::kStateFeatureBadge)},
         {h::kControlsLocked, WithBool(&C::SetControlsLocked, h::kControlsLocked)},
         {h::kScaledButton, WithBool(&C::SetScaledButtonShown, h::kScaledButton)},

@@ -618,7 +618,7 @@ void Module82Controller::HideGroupOneSpecialEntry() {
 void Module82Controller::RefreshMenuFeatureCBadge() {
     const Module06Data& data = Module06Data::Instance();
     if (featureMenu && data.active)
-        featureMenu->SetBadge(Module82FeatureMenu::kListOneFeatureEntries[4].first, data.FindDayToShow(true) != -1);
+        featureMenu->SetBadge(names::kModule82Module06BadgeEntry, data.FindDayToShow(true) != -1);
 }
 
 void Module82Controller::RefreshModule05Badge() {

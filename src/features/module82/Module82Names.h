@@ -359,7 +359,10 @@ inline constexpr const char* kModule82LimitedStateKey = "state";
 inline constexpr const char* kModule82LimitedMarkKey = "mark";
 inline constexpr const char* kModule82CountEntry = "CountEntry";
 inline constexpr const char* kModule82GroupOneSpecialEntry = "GroupOneSpecialEntry";
-inline constexpr const char* kModule82Module05BadgeEntry = "Module05BadgeEntry";
+// The main screen's Module05 and Module06 entries (named by their windows),
+// badged from the task list and the daily rewards' state.
+inline constexpr const char* kModule82Module05BadgeEntry = "Module05Window";
+inline constexpr const char* kModule82Module06BadgeEntry = "Module06Window";
 inline constexpr const char* kModule82StateFeatureEntry = "StateFeature";
 inline constexpr const char* kModule82StateFeatureWindow = "Module46Window";
 // Icon group one's entries fed by other modules: Module99's (badge by the

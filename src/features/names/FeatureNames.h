@@ -193,6 +193,8 @@ inline constexpr const char* kTextPopupPanelName = "TextPopupPanel";
 inline constexpr const char* kTextPopupBackdropName = "TextPopupBackdrop";
 inline constexpr const char* kTextPopupFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kTextPopupBackdropSprite = "dev_backdrop";
+// The stage information popup's level line (the level its one argument).
+inline constexpr const char* kStageInfoLevelText = "stageinfo.level";
 
 // ---------------------------------------------------------------- log catcher
 // The game object the client's log catcher lives on.
