@@ -45,7 +45,6 @@ inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide i
 // Notifications the guide sends.
 inline constexpr const char* kGuideStepReachedNote = "Guide.StepReached";
 inline constexpr const char* kGuideValueNote = "Guide.Value";
-inline constexpr const char* kGuideMainScreenModeNote = "Guide.MainScreenMode";
 inline constexpr const char* kGuideSceneLoadFlagNote = "Guide.SceneLoadFlag";
 inline constexpr const char* kGuideHudVisibleNote = "Guide.HudVisible";
 inline constexpr const char* kGuideMainUiTextNote = "Guide.MainUiText";
