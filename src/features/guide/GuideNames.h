@@ -157,7 +157,9 @@ inline constexpr const char* kGuideIntroPassage14 = "intro14";
 inline constexpr const char* kGuideIntroPassage15 = "intro15";
 inline constexpr const char* kGuideIntroPassage16 = "intro16";
 inline constexpr const char* kGuideIntroTapPrompt = "intro_tap";
-inline constexpr const char* kGuideIntroDetailKey = "intro_detail";
+// The item the opening story's detail panel shows after its first fight: the
+// sword the player starts with (the panel shows only an item the bag holds).
+inline constexpr const char* kGuideIntroDetailKey = "200001";
 // The map whose decimal text lets the position wait accept any point east
 // of its target.
 inline constexpr const char* kGuideWaitPlayerMapId = "60100";
