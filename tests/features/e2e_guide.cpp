@@ -21,6 +21,7 @@
 #include "features/guide/GuideNames.h"
 #include "features/module102/Module102.h"
 #include "features/module94/Module94Data.h"
+#include "features/names/MainScreenNames.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -120,7 +121,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder notes(
-        {n::kGuideHudVisibleNote, n::kGuideMainScreenModeNote, n::kGuideDropsCollectedNote, n::kGuideMapUiResetNote});
+        {n::kGuideHudVisibleNote, n::kMainScreenModeNote, n::kGuideDropsCollectedNote, n::kGuideMapUiResetNote});
     PutPlayerAt(1239, 3687);
     GuideController::Create()->Start();
     ASSERT_TRUE(GuideController::Instance);
@@ -193,8 +194,8 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     EXPECT_FALSE(GuideController::Instance);
     EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_FALSE(engine::GameObject::Find(n::kGuideSkipButtonName));
-    EXPECT_EQ(notes.Names(), (std::vector<std::string>{n::kGuideMainScreenModeNote, n::kGuideDropsCollectedNote,
-                                                       n::kGuideHudVisibleNote}));
+    EXPECT_EQ(notes.Names(),
+              (std::vector<std::string>{n::kMainScreenModeNote, n::kGuideDropsCollectedNote, n::kGuideHudVisibleNote}));
     EXPECT_EQ(fake_.calls.back(), "hudOn");
     Ticks(300);
     EXPECT_EQ(TestGuideWindow::opened.back(), n::kGuideIntroPassage05) << "nothing runs after the skip";

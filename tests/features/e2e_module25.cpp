@@ -8,6 +8,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/guidance/GuideWindowRequest.h"
+#include "features/guide/GuideWorld.h"
 #include "features/module24/Module24.h"
 #include "features/module24/Module24Data.h"
 #include "features/module24/Module24Names.h"
@@ -66,6 +68,7 @@ protected:
              Module25Note::RequestState.Name(), Module25Note::SetValue.Name()});
     }
     void Unregister() override {
+        QuestGuideFlags::Module25Enabled = true;
         AppFacade::Instance().RemoveProxy(Module25Proxy::NAME);
         Module24KindWindows::ResetForTests();
         Module24Detail::ResetForTests();
@@ -123,6 +126,27 @@ TEST_P(Module25OnTheServer, TheStateAcknowledgementAsksForTheStateAgain) {
         for (const auto& f : server.Frames()) count += f.id == n::kModule25StateCommand;
         return count >= 2;
     })) << "the acknowledgement did not ask again";
+}
+
+// While a guide holds Module25 back (the opening story, quest 100100056's
+// wait) its command sends nothing; once the guide lets go it acts again.
+TEST_P(Module25OnTheServer, WhileAGuideHoldsItBackTheCommandSendsNothing) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 10101301\n");
+    Connect(server);
+    auto stateRequests = [&] {
+        int count = 0;
+        for (const auto& f : server.Frames()) count += f.id == n::kModule25StateCommand;
+        return count;
+    };
+    IGuideWorld& world = IGuideWorld::Get();
+    world.SetModule25Enabled(false);
+    EXPECT_FALSE(QuestGuideFlags::Module25Enabled);
+    framework::Send(AppFacade::Instance(), Module25Note::RequestState);
+    Pump(30);
+    EXPECT_EQ(stateRequests(), 0);
+    world.SetModule25Enabled(true);
+    framework::Send(AppFacade::Instance(), Module25Note::RequestState);
+    ASSERT_TRUE(RunUntil([&] { return stateRequests() == 1; }));
 }
 
 TEST_P(Module25OnTheServer, AFailedEntryListChangesNothing) {

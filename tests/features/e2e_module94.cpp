@@ -5,9 +5,13 @@
 // end accepts the quest (Msg0042); the server's change reaches the list
 // and the tracker. A completion talk shows the rewards before it sends the
 // completion (Msg0044), and the server's removal flies them out.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "features/module94/GuideTalkWindow.h"
@@ -18,6 +22,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "net/messages/Msg0012.h"
 #include "net/messages/Msg0042.h"
 #include "net/messages/Msg0044.h"
 #include "net/messages/Msg0045.h"
@@ -319,6 +324,40 @@ TEST_P(QuestsOnTheServer, TheHubWindowsButtonsShowNoticesWhereTheyCannotLead) {
     EXPECT_TRUE(opens.entries.empty()) << "no feature window opens";
     EXPECT_TRUE(hub->isOpen);
     support::CompareWithGolden(GoldenDir(), "module94_hub_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// The development world's guide commands move the story's quests and the
+// quest guides' quests into the states the guide waits for or starts on:
+// each arrives in the registry and its event reaches the quest guides.
+TEST_P(QuestsOnTheServer, TheWorldsGuideCommandsBringTheGuidesQuestsInTheirStates) {
+    struct Events final : IQuestEventSink {
+        std::vector<std::pair<int32_t, int32_t>> seen;
+        void OnQuestEvent(int32_t questId, int32_t state) override { seen.emplace_back(questId, state); }
+    } events;
+    engine::ScopedService<IQuestEventSink> installed(&events);
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/guide.script").rdbuf();
+    ASSERT_FALSE(world.str().empty());
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    Connect(server);
+    const struct {
+        const char* command;
+        int32_t quest;
+        int32_t state;
+    } cases[] = {{"guide_quest04", 100100004, 4},  {"guide_quest08", 100100008, 3},  {"guide_quest14", 100100014, 4},
+                 {"guide_quest21", 100100021, 2},  {"quest_guide_03", 100100003, 3}, {"quest_guide_10", 100100010, 4},
+                 {"quest_guide_16", 100100016, 4}, {"quest_guide_49", 100100049, 3}, {"quest_guide_51", 100100051, 4},
+                 {"quest_guide_56", 100100056, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        net::Msg0012 command;
+        command.commandWord = c.command;
+        session_->GetConnection()->Send(command);
+        ASSERT_TRUE(RunUntil([&] { return Module94Registry::Instance().FindEntry(c.quest) != nullptr; }));
+        EXPECT_EQ(Module94Registry::Instance().FindEntry(c.quest)->State, c.state);
+        ASSERT_FALSE(events.seen.empty());
+        EXPECT_EQ(events.seen.back(), std::make_pair(c.quest, c.state));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, QuestsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -15,6 +15,7 @@
 #include "features/guide/GuideNames.h"
 #include "features/guide/QuestGuideSteps.h"
 #include "features/module94/Module94Data.h"
+#include "features/names/MainScreenNames.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/PkModePanel.h"
@@ -165,7 +166,7 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
 }
 
 TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
-    NotificationRecorder notes({n::kGuideTravelNote, n::kGuideMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideTravelNote, n::kMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     own_->MapX = 6355;
     ui::LoadingOverlay::showing = true;
@@ -193,7 +194,7 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     ASSERT_EQ(notes.entries.size(), 2u);
     EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().mapId, 10100);
     EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().x, 6911);
-    EXPECT_EQ(notes.entries[1].name, n::kGuideMainScreenModeNote);
+    EXPECT_EQ(notes.entries[1].name, n::kMainScreenModeNote);
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
     EXPECT_FALSE(scene::SceneLookups::GuidedMove);

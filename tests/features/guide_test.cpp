@@ -11,20 +11,27 @@
 #include "GuideTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Physics.h"
+#include "features/guide/GuideController.h"
 #include "features/guide/GuideNames.h"
 #include "features/guide/GuideNotes.h"
 #include "features/guide/GuideScenes.h"
+#include "features/guide/NextRunSlots.h"
 #include "features/guide/StoryIntroView.h"
 #include "features/module94/Module94Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/names/MainScreenNames.h"
 #include "features/requesthub/RequestHub.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "features/windows/TouchMask.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0544.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/DropItemEntity.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
 #include "ui/widgets/SpriteButton.h"
@@ -128,7 +135,7 @@ TEST_F(StoryRun, TheFreshScriptHoldsTheEscortsAndABuiltOneIsKept) {
 TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     // A data folder without the story's bundles: each load fails.
     engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
-    NotificationRecorder notes({n::kGuideStepReachedNote, n::kGuideMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideStepReachedNote, n::kMainScreenModeNote});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     StoryRunner::Instance().Start(55);
     Ticks(2);
@@ -186,6 +193,118 @@ TEST_F(StoryRun, AFailingRecordIsLoggedAndTheScriptWaits) {
     EXPECT_TRUE(Logged("ShowSkipButton"));
     Ticks(60);
     EXPECT_EQ(Ids(notes).size(), 3u);
+}
+
+// A runner whose take may schedule the next take again.
+struct CountingRunner : std::enable_shared_from_this<CountingRunner>, NextRunSlots<CountingRunner> {
+    int takes = 0;
+    int again = -1;
+    void RunNext() {
+        ++takes;
+        if (again < 0) return;
+        const int ticks = again;
+        again = -1;
+        ScheduleNext(ticks);
+    }
+    using NextRunSlots::ScheduleNext;
+};
+
+TEST_F(StoryRun, ATakeSchedulesItsSuccessorAndAScheduleFromOutsideReplacesThePendingOne) {
+    auto runner = std::make_shared<CountingRunner>();
+    runner->again = 5;
+    runner->ScheduleNext(10);
+    Ticks(12);
+    EXPECT_EQ(runner->takes, 1);
+    Ticks(8);
+    EXPECT_EQ(runner->takes, 2) << "the take scheduled while firing is kept";
+
+    // A take schedules one 20 ticks on; a schedule from outside before then
+    // replaces it: one take follows, not two.
+    runner->again = 20;
+    runner->ScheduleNext(3);
+    Ticks(5);
+    EXPECT_EQ(runner->takes, 3);
+    runner->ScheduleNext(4);
+    Ticks(40);
+    EXPECT_EQ(runner->takes, 4);
+}
+
+// The opening story's guard: other players lose their colliders; whoever
+// carries the story actor's text, a player character too, is marked (the
+// selection is one entity at a time, so each case stands alone).
+TEST_F(StoryRun, TheStoryGuardStripsOtherPlayersAndMarksTheStoryActor) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("110439=神秘剑客");
+    const std::string story = framework::TextTable::GetTextById(110439);
+    struct Case {
+        bool player;
+        std::string text;
+        bool keepsCollider;
+        bool marked;
+    };
+    const std::vector<Case> cases = {
+        {true, "路人", false, false},
+        {true, story, true, true},
+        {false, story, true, true},
+        {false, "路人", true, false},
+    };
+    int64_t id = 70;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(id);
+        scene::SkillTargetState::selectedTargetId = 0;
+        std::shared_ptr<scene::ActorEntity> actor =
+            c.player ? std::make_shared<scene::PlayerEntity>() : std::make_shared<scene::ActorEntity>();
+        auto data = std::make_shared<scene::ActorData>();
+        data->EntityId = id;
+        data->ExtraText = c.text;
+        actor->SetEntityData(data);
+        actor->EnsureRoot();
+        actor->GetRootObject()->AddComponent<engine::BoxCollider>();
+        ui::EntityRegistry::Add(actor);
+        GuideController::Create()->GuardPlayers();
+        Ticks(1);
+        EXPECT_EQ(actor->GetRootObject()->GetComponent<engine::Collider>() != nullptr, c.keepsCollider);
+        EXPECT_EQ(actor->IsSelected(), c.marked);
+        EXPECT_EQ(scene::SkillTargetState::selectedTargetId, c.marked ? id : 0);
+        ui::EntityRegistry::Remove(id++);
+    }
+    framework::TextTable::ResetForTests();
+}
+
+// The server's later entries into the opening story: stage 3 takes the
+// next record, stage 4 only schedules the drop collection, stage 5 goes on
+// at the thirteenth passage, the final reply at the fifteenth and lets the
+// story go from the request hub.
+TEST_F(StoryRun, TheOpeningStorysLaterStagesTakeUpTheirRecords) {
+    const struct {
+        int32_t stage;  // 0: the final reply
+        size_t left;
+        const char* opened;
+        bool attached;
+    } cases[] = {{3, 41, nullptr, true},
+                 {4, 43, nullptr, true},
+                 {5, 7, n::kGuideIntroPassage13, true},
+                 {0, 3, n::kGuideIntroPassage15, false}};
+    own_->MapId = GuideController::kMapId;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stage);
+        TestGuideWindow::opened.clear();
+        auto story = GuideController::Create();
+        story->Start();
+        if (c.stage == 0)
+            story->OnFinalReply();
+        else
+            story->OnStageReply(c.stage);
+        EXPECT_EQ(story->Script.size(), c.left);
+        Ticks(10);
+        if (c.opened)
+            EXPECT_EQ(TestGuideWindow::opened, (std::vector<std::string>{c.opened}));
+        else
+            EXPECT_TRUE(TestGuideWindow::opened.empty());
+        EXPECT_EQ(GuideController::Instance == story, c.attached);
+        story->Skip(nullptr);
+        Ticks(200);
+    }
 }
 
 TEST_F(StoryRun, GlidesOfNoTicksEndAtOnceAndContinueOnce) {

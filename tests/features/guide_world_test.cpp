@@ -70,14 +70,15 @@ struct RecordingMask final : ITouchMask {
 
 // The item panels as the guide shows one.
 struct RecordingPanels final : IGuideItemPanels {
-    std::string id, text;
+    std::string title, id, text;
     std::function<void()> done;
     std::vector<bool> flags;
     void Show(const std::string&, const std::string&, bool, bool, bool) override {}
     bool RefreshOpen(const std::string&) override { return false; }
     bool IsUsable(const std::string&) override { return true; }
-    void ShowGuided(const std::string& i, const std::string& t, std::function<void()> d, bool a, bool b,
-                    bool c) override {
+    void ShowGuidedTitled(const std::string& h, const std::string& i, const std::string& t, std::function<void()> d,
+                          bool a, bool b, bool c) override {
+        title = h;
         id = i;
         text = t;
         done = std::move(d);
@@ -280,6 +281,7 @@ TEST_F(GuideWorld, TheDetailPanelIsTheGuidedItemPanelWithItsCallback) {
     engine::ScopedService<IGuideItemPanels> installedPanels(&panels);
     int closed = 0;
     world_.ShowDetailPanel("title", "item7", "caption", [&] { ++closed; });
+    EXPECT_EQ(panels.title, "title");
     EXPECT_EQ(panels.id, "item7");
     EXPECT_EQ(panels.text, "caption");
     EXPECT_EQ(panels.flags, (std::vector<bool>{false, true, true}));
@@ -329,7 +331,7 @@ TEST_F(GuideWorld, TheHoldKeepsThePeriodicActionsFromStartingUntilTheyStop) {
     EXPECT_FALSE(service.paused);
 }
 
-TEST_F(GuideWorld, TheQuestWaitPausesTheMainScenesTargetingAndPutsItBackAtItsOwnRate) {
+TEST_F(GuideWorld, TheQuestWaitPausesTheMainScenesTargetingAndPutsItBackEveryTenTicks) {
     scene::MainScene* main = scene::MainScene::Create();
     auto channel = framework::EventChannels::Get(framework::kMainChannelName);
     const framework::ChannelListener everyday(main, &scene::MainScene::AutoTarget);
@@ -347,6 +349,8 @@ TEST_F(GuideWorld, TheQuestWaitPausesTheMainScenesTargetingAndPutsItBackAtItsOwn
         world_.SetMainScenePeriodic(true);
         EXPECT_TRUE(channel->HasListener(c.listener)) << c.map;
         EXPECT_FALSE(channel->HasListener(c.other)) << c.map;
+        for (const auto& e : channel->Entries())
+            if (e.Callback == c.listener) EXPECT_EQ(e.Interval, 10) << c.map;
         channel->RemoveListener(c.listener);
     }
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "features/names/FeatureNames.h"
+#include "features/names/MainScreenNames.h"
 #include "framework/connection/Packet.h"
 
 namespace features::chat_names {
@@ -108,7 +109,7 @@ inline constexpr const char* kModule75Panel = "ChatFriendsPanel";
 // The object of a player popup a chat line opens.
 inline constexpr const char* kPlayerPopupName = "PlayerPopup";
 // The main screen's mode: 2 while a full-screen panel (the chat) is open, 1 after.
-inline constexpr const char* kScreenMode = "MainNote.ScreenMode";
+inline constexpr const char* kScreenMode = names::kMainScreenModeNote;
 inline constexpr const char* kOpenPanelEntry = "ChatWindow";
 inline constexpr const char* kTextOpenLevelTooLow = "ChatText.OpenLevelTooLow";
 inline constexpr const char* kTextChannelClosed = "ChatText.ChannelClosed";

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -44,6 +45,11 @@ public:
     virtual void ShowGuided(const std::string& id, const std::string& text, std::function<void()> /*done*/, bool a,
                             bool b, bool c) {
         Show(id, text, a, b, c);
+    }
+    // The same under a title of its own.
+    virtual void ShowGuidedTitled(const std::string& /*title*/, const std::string& id, const std::string& text,
+                                  std::function<void()> done, bool a, bool b, bool c) {
+        ShowGuided(id, text, std::move(done), a, b, c);
     }
 };
 

@@ -39,6 +39,13 @@ private:
     static inline std::unique_ptr<GuideFlags> instance_;
 };
 
+// The guides' switch of Module25: its command acts only while it is set.
+// The opening story and quest 100100056's guide clear it while they run and
+// set it again at their end; the session's start-up reset sets it.
+struct QuestGuideFlags {
+    static inline bool Module25Enabled = true;
+};
+
 class GuideWindowArgs {
 public:
     StepDoneHandler OnClose;

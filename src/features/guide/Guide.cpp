@@ -155,6 +155,8 @@ struct SessionReset final : framework::ISessionReset {
     void ResetGuide() override {
         GuideFlags::ClearInstance();
         StoryRunner::ClearInstance();
+        // A story or quest guide cut off by the reset leaves Module25 acting.
+        QuestGuideFlags::Module25Enabled = true;
     }
     void ResetGuideSession() override { GuideSession::Reset(); }
     void DestroyLocalPlayer() override {
@@ -194,6 +196,7 @@ void InstallGuideServices() {
 void ResetGuide() {
     GuideFlags::ClearInstance();
     StoryRunner::ClearInstance();
+    QuestGuideFlags::Module25Enabled = true;
     GuideWindowArgs::Clear();
     QuestGuideStep49::Current.reset();
     GuideOverlay::Instance.reset();

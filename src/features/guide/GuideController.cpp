@@ -489,7 +489,8 @@ void GuideController::GuardPlayers() {
                     collider->SetEnabled(false);
                     engine::Object::Destroy(collider.get());
                 }
-        } else if (!player && ExtraText(*actor) == story) {
+        } else if (ExtraText(*actor) == story) {
+            // The story actor, a player character carrying its text too.
             Mark(*actor);
         }
     }

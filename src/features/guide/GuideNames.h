@@ -45,7 +45,6 @@ inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide i
 // Notifications the guide sends.
 inline constexpr const char* kGuideStepReachedNote = "Guide.StepReached";
 inline constexpr const char* kGuideValueNote = "Guide.Value";
-inline constexpr const char* kGuideMainScreenModeNote = "Guide.MainScreenMode";
 inline constexpr const char* kGuideSceneLoadFlagNote = "Guide.SceneLoadFlag";
 inline constexpr const char* kGuideHudVisibleNote = "Guide.HudVisible";
 inline constexpr const char* kGuideMainUiTextNote = "Guide.MainUiText";
@@ -158,7 +157,9 @@ inline constexpr const char* kGuideIntroPassage14 = "intro14";
 inline constexpr const char* kGuideIntroPassage15 = "intro15";
 inline constexpr const char* kGuideIntroPassage16 = "intro16";
 inline constexpr const char* kGuideIntroTapPrompt = "intro_tap";
-inline constexpr const char* kGuideIntroDetailKey = "intro_detail";
+// The item the opening story's detail panel shows after its first fight: the
+// sword the player starts with (the panel shows only an item the bag holds).
+inline constexpr const char* kGuideIntroDetailKey = "200001";
 // The map whose decimal text lets the position wait accept any point east
 // of its target.
 inline constexpr const char* kGuideWaitPlayerMapId = "60100";

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "features/guide/GuideNames.h"
+#include "features/names/MainScreenNames.h"
 #include "features/requesthub/HubNotes.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
@@ -22,7 +23,7 @@ struct GuideNote {
     static constexpr const auto& ReportStage = HubNote::Msg0325;
     static constexpr framework::NotificationDef<int32_t> Value{names::kGuideValueNote};
     // 1 the main screen's normal mode, 2 its guided mode.
-    static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kGuideMainScreenModeNote};
+    static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kMainScreenModeNote};
     // The walk the game's travel command takes (map point and map).
     static constexpr framework::NotificationDef<scene::TravelTarget> AutoTravelStart{names::kGuideTravelNote};
     static constexpr framework::NotificationDef<bool> SceneLoadFlag{names::kGuideSceneLoadFlagNote};

@@ -69,7 +69,7 @@ void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(fals
 void IGuideWorld::HoldPeriodicActions() {}
 void IGuideWorld::SetMainScenePeriodic(bool) {}
 void IGuideWorld::PickUp(int32_t dropId) { framework::SceneRequests::SendPickUp(dropId); }
-void IGuideWorld::SetModule25Enabled(bool) {}
+void IGuideWorld::SetModule25Enabled(bool enabled) { QuestGuideFlags::Module25Enabled = enabled; }
 void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
 engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }
 bool IGuideWorld::SharedOverlayOpen() { return false; }

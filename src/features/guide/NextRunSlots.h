@@ -2,7 +2,8 @@
 // story: a base of the owner, whose RunNext() it calls. A channel listener
 // that schedules itself again while it fires loses the new schedule (its
 // count runs out after the call), so a delay set while one of the two slots
-// fires goes to the other. The listeners are bound to the owner, so a take
+// fires goes to the other; a delay set outside a take replaces the pending
+// one. The listeners are bound to the owner, so a take
 // due after the owner is gone is skipped.
 //
 //   class Runner : public std::enable_shared_from_this<Runner>, public NextRunSlots<Runner> {...};
@@ -24,10 +25,14 @@ template <class Owner>
 class NextRunSlots {
 protected:
     void ScheduleNext(int32_t ticks) {
-        if (firing_ == 1)
+        if (firing_ == 1) {
             NextChannel()->AddListener(ticks, 1, framework::ChannelListener(Self(), &NextRunSlots::FireB));
-        else
-            NextChannel()->AddListener(ticks, 1, framework::ChannelListener(Self(), &NextRunSlots::FireA));
+            return;
+        }
+        // Set from outside a take: it replaces a take still pending in the
+        // other slot, so that one record is taken, not two.
+        if (firing_ == 0) NextChannel()->RemoveListener(framework::ChannelListener(Self(), &NextRunSlots::FireB));
+        NextChannel()->AddListener(ticks, 1, framework::ChannelListener(Self(), &NextRunSlots::FireA));
     }
 
     void CancelNext() {

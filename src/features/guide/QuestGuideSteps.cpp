@@ -161,7 +161,9 @@ void QuestGuidePoll::CollectAll() {
 void QuestGuideStep03::Start() {
     engine::GameObject* anchor = ui::GameObjectUtil::FindCached3();
     if (!anchor) throw std::invalid_argument("quest 03 guide: no scene anchor");
-    // A marker already placed: its wait runs.
+    // A marker already placed: its wait runs. The marker has a name of its
+    // own, not the factory's shared child name: any other texture view under
+    // the anchor would otherwise stop this guide for good.
     if (anchor->transform()->Find(n::kGuideQuest03MarkerName)) return;
     Marker = ui::UIFactory::AddChildComponent<ui::TextureView>(anchor, 0, 0, 0);
     Marker->gameObject()->SetName(n::kGuideQuest03MarkerName);

@@ -133,6 +133,8 @@ void StoryRunner::Next(engine::GameObject*) {
         engine::Debug::LogError("story: the record after " + std::to_string(record ? record->Id : -1) + " (" +
                                 (Current && Current->Kind ? *Current->Kind : std::string("none")) + ", id " +
                                 std::to_string(Current ? Current->Id : -1) + ") failed: " + e.what());
+    } catch (...) {
+        engine::Debug::LogError("story: the record after " + std::to_string(record ? record->Id : -1) + " failed");
     }
 }
 
@@ -262,8 +264,9 @@ void StoryRunner::Perform(const StepRecord& r) {
         player->position = engine::Vector2(1560, 10);
         auto root = player->GetRootObject();
         if (!root) throw std::invalid_argument("story: the local player has no root object");
-        // Entities keep their root at (x, 0, y): the data record's cell.
-        root->transform()->SetLocalPosition(engine::Vector3(1560, 0, 5));
+        // The root object's own start position, beside the data record's cell
+        // and the map position.
+        root->transform()->SetLocalPosition(engine::Vector3(1560, 5, 200));
         Main()->AddListener(1, 0, ChannelListener(this, &StoryRunner::WaitForPlayerReady));
     }
     // Any other kind: the script stops here.

@@ -31,6 +31,10 @@ public:
         Open(framework::TextTable::GetTextById(kGuidedTitleId), id, text, std::move(done), showClose, autoAction,
              countIsOne);
     }
+    void ShowGuidedTitled(const std::string& title, const std::string& id, const std::string& text,
+                          std::function<void()> done, bool showClose, bool autoAction, bool countIsOne) override {
+        Open(title, id, text, std::move(done), showClose, autoAction, countIsOne);
+    }
     bool RefreshOpen(const std::string& id) override {
         EntryDetailPanel* panel = EntryDetailPanel::FindOpen(id);
         if (!panel) return false;

@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "features/guidance/GuideWindowRequest.h"
 #include "features/messages/MainConnection.h"
 #include "features/module25/Module25Names.h"
 #include "features/names/FeatureNames.h"
@@ -217,6 +218,8 @@ void Module25Proxy::OnModule24FlagReply(const net::Msg0974& m) { Module24Detail:
 // ---------------------------------------------------------------- command
 
 void Module25Command::Execute(framework::INotification& notification) {
+    // The guides hold the feature back while they run.
+    if (!QuestGuideFlags::Module25Enabled) return;
     if (!proxy) proxy = framework::RetrieveProxy<Module25Proxy>();
     if (!proxy) return;
     const engine::Value& body = notification.Body();

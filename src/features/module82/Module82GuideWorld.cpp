@@ -30,11 +30,11 @@ namespace features {
 
 namespace {
 
-// The map whose scene targets by the arena's rule (every 10 ticks); other
-// maps target every 2 ticks.
+// The map whose scene targets by the arena's rule.
 constexpr int32_t kArenaMap = 40003;
-constexpr int32_t kArenaTargetTicks = 10;
-constexpr int32_t kTargetTicks = 2;
+// The quest-state wait gives the scene its targeting back at this rate, on
+// every map.
+constexpr int32_t kRestoredTargetTicks = 10;
 // The menu marker's region kind (rectangular).
 constexpr int32_t kMenuMarkerKind = 1;
 
@@ -100,9 +100,8 @@ public:
     }
     void ShowDetailPanel(const std::string& text, const std::string& key, const std::string& second,
                          Callback callback) override {
-        // The panel takes no title: the first text is not shown.
         if (auto* panels = engine::Service<IGuideItemPanels>::Find())
-            panels->ShowGuided(key, second, std::move(callback), false, true, true);
+            panels->ShowGuidedTitled(text, key, second, std::move(callback), false, true, true);
         else
             IGuideWorld::ShowDetailPanel(text, key, second, std::move(callback));
     }
@@ -134,7 +133,7 @@ public:
     }
 
     // The main scene's own targeting pauses while a guide marks actors
-    // itself, and comes back at the scene's own rate for the map.
+    // itself, and comes back every 10 ticks.
     void SetMainScenePeriodic(bool on) override {
         scene::MainScene* main = scene::MainScene::Current();
         if (!main) return;
@@ -144,7 +143,7 @@ public:
             arena ? framework::ChannelListener(main, &scene::MainScene::AutoTargetArena)
                   : framework::ChannelListener(main, &scene::MainScene::AutoTarget);
         if (on)
-            channel->AddListener(arena ? kArenaTargetTicks : kTargetTicks, 0, listener, nullptr, -1);
+            channel->AddListener(kRestoredTargetTicks, 0, listener, nullptr, -1);
         else
             channel->RemoveListener(listener);
     }
