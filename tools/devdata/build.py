@@ -2212,7 +2212,7 @@ def module13_sprites(names):
             sprite(names["kModule13TitleFrame"], "frame", 220, 40, (90, 60, 40, 255), (60, 40, 26, 255), gold,
                    radius=8),
             sprite(names["kModule13DigitFrame"], "frame", 96, 40, dark, dark, gold, radius=8),
-            sprite(names["kModule13NodeBaseSprite"], "frame", 96, 28, (80, 64, 50, 255), (50, 40, 30, 255), gold,
+            sprite(names["kModule13NodeBaseSprite"], "frame", 104, 60, (80, 64, 50, 255), (50, 40, 30, 255), gold,
                    radius=12),
             sprite(names["kModule13NodeIconSprite"], "icon", 48, 48, (90, 150, 200, 255), (230, 240, 255, 255))]
     for chapter in range(1, 8):
@@ -2229,8 +2229,9 @@ def module13_sprites(names):
                            (170, 90, 200, 255), (250, 230, 255, 255)))
         rows.append(sprite(names["kModule13LockedPrefix"] + str(i), "check", 30, 30, (60, 60, 66, 255),
                            edge=(150, 150, 160, 255)))
-    for digit in range(10):
-        rows.append(sprite(str(digit), "digit", 20, 30, (255, 230, 150, 255), glyph=str(digit)))
+    # The step digit of the last level reached is the sprite "10".
+    for digit in range(11):
+        rows.append(sprite(str(digit), "digit", 20 if digit < 10 else 30, 30, (255, 230, 150, 255), glyph=str(digit)))
     return rows
 
 
