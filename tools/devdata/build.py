@@ -2784,6 +2784,7 @@ def build_feature_assets(out, bundletool):
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
+                           ("kModule12EffectFolder", "kModule12EffectName"),
                            ("kModule24EffectFolder", "kModule24EffectName"),
                            ("kModule28EffectFolder", "kModule28EffectName"),
                            ("kModule28EffectFolder", "kModule28LevelUpEffect"),
@@ -2802,6 +2803,14 @@ def build_feature_assets(out, bundletool):
                 names["kModule100SecondEffectFolder"], first, out, bundletool)
     count += 1
     ui = names["kModule13SpriteSuffix"]
+    # Module12's panels draw from the same folder as Module13's info panel.
+    for twelve, thirteen in (("kModule12PanelArtFolder", "kModule13FrameFolder"),
+                             ("kModule12PanelArtSuffix", "kModule13SpriteSuffix"),
+                             ("kModule12HeaderFrame", "kModule13HeaderFrame"),
+                             ("kModule12BarFrame", "kModule13BarFrame"),
+                             ("kModule12PanelBackdrop", "kModule13PanelBackdrop")):
+        if names[twelve] != names[thirteen]:
+            fail("%s and %s name two sprites of one folder" % (twelve, thirteen))
     gold = (196, 164, 96, 255)
     arrows = {names[k] for k in ("kModule13LeftArrowSprite", "kModule13RightArrowSprite",
                                  "kModule28LeftArrowSprite", "kModule28RightArrowSprite")}
