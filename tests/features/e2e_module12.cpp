@@ -28,6 +28,8 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/ValueBar.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -120,6 +122,17 @@ TEST_P(Module12OnTheServer, TheWindowAsksForTheListAndShowsTheFirstEntry) {
     EXPECT_EQ(window->GetEntry(101), (Module12Entry{101, 3, 400, 1, 0}));
     EXPECT_EQ(window->infoPanel->scoreLabel->GetText(), "302");
     EXPECT_EQ(window->detailPanel->levelLabel->GetText(), "等级 3");
+    // The detail panel's costs: the currency amount beside its kind icon,
+    // the missing price hidden without auto-buy, the progress on the bar.
+    const Module12DetailPanel& detail = *window->detailPanel;
+    EXPECT_FALSE(detail.currencyCost->text.empty());
+    EXPECT_TRUE(detail.currencyCost->gameObject()->activeSelf());
+    EXPECT_FALSE(detail.priceDisplay->gameObject()->activeSelf());
+    const int64_t* progress = detail.progressBar->properties.at(ui::ValueBar::kValueKey).TryAs<int64_t>();
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(*progress, 400);
+    EXPECT_EQ(detail.sprites.size(), 3u) << "header, bar frame and backdrop of the panels' art";
+    EXPECT_EQ(window->infoPanel->sprites.size(), 3u);
     EXPECT_EQ(window->grid->GetList()->GetComponentsInChildren<Module12ListCell>().size() >= 2, true);
     support::CompareWithGolden(GoldenDir(), "module12_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 

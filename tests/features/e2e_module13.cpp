@@ -7,6 +7,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Physics.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module13/Module13.h"
 #include "features/module13/Module13Names.h"
@@ -118,6 +119,14 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     EXPECT_TRUE(window->nodes[1]->reward->gameObject()->activeSelf());
     EXPECT_FALSE(window->nodes[0]->claimed);
     EXPECT_TRUE(window->nodes[0]->locked->gameObject()->activeSelf());
+    // A node's base is the module's node art; its collider takes the art's
+    // size when the art arrives.
+    ui::GameSprite* base = window->nodes[0]->base.get();
+    EXPECT_NE(base->GetSpritePath().find(n::kModule13NodeBaseSprite), std::string::npos);
+    base->SetDimensions(104, 60);
+    auto collider = base->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(collider);
+    EXPECT_EQ(collider->size(), engine::Vector3(104, 60, 0));
     support::CompareWithGolden(GoldenDir(), "module13_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // The arrows page the chapters between 1 and 7.

@@ -5,6 +5,8 @@
 // recipient check and the info overlay's text.
 #include "features/module20/Module20.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -18,10 +20,14 @@
 #include "net/messages/Msg0188.h"
 #include "net/messages/Msg1043.h"
 #include "net/messages/Msg1044.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -133,6 +139,34 @@ TEST_F(Module20Windows, TheCountWindowStartsAtOneAndKeepsToTheRemainingCount) {
     EXPECT_EQ(view->totalLabel->GetText(), "70");
 }
 
+// The price icons show the currency's sprite of the shared skin, in the
+// count window, the gift window and the shop's cells alike.
+TEST_F(Module20Windows, ThePriceIconsShowTheCurrencysSprite) {
+    ASSERT_TRUE(ui::SkinAtlas::LoadDevSkin(DEVDATA_DIR));
+    auto drawn = [](const engine::Handle<uikit::UIAtlasSprite>& icon) {
+        return icon && icon->GetAtlas() && icon->GetAtlas()->GetSprite(icon->GetSpriteName());
+    };
+    for (int32_t currency = 1; currency <= 3; ++currency) {
+        Module20View* view = CountWindow(1, 10, 0);
+        record_->currency = currency;
+        view->Refresh();
+        EXPECT_TRUE(drawn(view->unitCurrencyIcon)) << currency << " " << view->unitCurrencyIcon->GetSpriteName();
+        EXPECT_TRUE(drawn(view->totalCurrencyIcon)) << currency;
+        view->Close();
+    }
+    auto* cell = engine::GameObject::Create("cell")->AddComponent<Module20ShopCell>().get();
+    auto record = std::make_shared<Module20Record>();
+    record->itemId = 100301;
+    record->currency = 3;
+    record->price = 20;
+    record->value5 = 40;
+    cell->Build();
+    cell->record = record;
+    cell->Refresh();
+    ASSERT_EQ(cell->currencyIcons.size(), 2u);
+    for (const auto& icon : cell->currencyIcons) EXPECT_TRUE(drawn(icon)) << icon->GetSpriteName();
+}
+
 TEST_F(Module20Windows, AnUnaffordableKindSevenPurchaseSendsNothing) {
     test::NotificationRecorder sent(
         {Module20Note::SendMsg0191.Name(), Module20Note::PendingPurchase.Name(), Module20Note::SendMsg0455.Name()});
@@ -198,6 +232,45 @@ TEST_F(Module20Windows, TheGiftWindowComparesTheWholeTrimmedRecipient) {
         gift->recipientField->SetText("");
         framework::Send(framework::AppFacade::Instance(), Module20GiftMediator::EntryChosen, entry);
         EXPECT_EQ(gift->RecipientText(), "雪见") << "opening " << opening + 2;
+    }
+}
+
+// The count and gift windows are kept for the run: every opening after a
+// close shows the frame, the background and a close button that closes.
+TEST_F(Module20Windows, TheKeptWindowsShowTheirFrameAndCloseButtonAgainWhenReopened) {
+    auto item = [] { return ui::ItemUtil::GetItemData("100301"); };
+    struct Case {
+        const char* name;
+        std::function<ui::WindowBase*()> open;
+    } cases[] = {
+        {"count", [&] { return CountWindow(1, 10, 0); }},
+        {"gift",
+         [&] {
+             Module20GiftWindow* gift = Module20GiftWindow::Instance();
+             gift->InvokeLater(item());
+             Frames(4);
+             return gift;
+         }},
+    };
+    for (const Case& c : cases) {
+        ui::WindowBase* window = c.open();
+        const std::string sprite = window->background->GetSpriteName();
+        window->Close();
+        for (int opening = 2; opening <= 3; ++opening) {
+            // Another window takes the panel in between.
+            auto other = engine::GameObject::Create("other")->AddComponent<ui::WindowBase>();
+            other->Show();
+            Frames(2);
+            ASSERT_EQ(c.open(), window) << c.name;
+            ASSERT_TRUE(window->closeButton) << c.name << " opening " << opening;
+            EXPECT_TRUE(window->closeButton->gameObject()->activeInHierarchy()) << c.name << " opening " << opening;
+            EXPECT_TRUE(window->background->gameObject()->activeInHierarchy()) << c.name << " opening " << opening;
+            EXPECT_EQ(window->background->GetSpriteName(), sprite) << c.name << " opening " << opening;
+            EXPECT_EQ(window->frameObject->transform()->parent(), window->transform()->parent()) << c.name;
+            window->OnCloseClicked(window->closeButton->gameObject());
+            EXPECT_FALSE(window->IsOpen()) << c.name << " opening " << opening;
+            other->Close();
+        }
     }
 }
 

@@ -2244,7 +2244,7 @@ def module13_sprites(names):
             sprite(names["kModule13TitleFrame"], "frame", 220, 40, (90, 60, 40, 255), (60, 40, 26, 255), gold,
                    radius=8),
             sprite(names["kModule13DigitFrame"], "frame", 96, 40, dark, dark, gold, radius=8),
-            sprite(names["kModule13NodeBaseSprite"], "frame", 96, 28, (80, 64, 50, 255), (50, 40, 30, 255), gold,
+            sprite(names["kModule13NodeBaseSprite"], "frame", 104, 60, (80, 64, 50, 255), (50, 40, 30, 255), gold,
                    radius=12),
             sprite(names["kModule13NodeIconSprite"], "icon", 48, 48, (90, 150, 200, 255), (230, 240, 255, 255))]
     for chapter in range(1, 8):
@@ -2261,8 +2261,9 @@ def module13_sprites(names):
                            (170, 90, 200, 255), (250, 230, 255, 255)))
         rows.append(sprite(names["kModule13LockedPrefix"] + str(i), "check", 30, 30, (60, 60, 66, 255),
                            edge=(150, 150, 160, 255)))
-    for digit in range(10):
-        rows.append(sprite(str(digit), "digit", 20, 30, (255, 230, 150, 255), glyph=str(digit)))
+    # The step digit of the last level reached is the sprite "10".
+    for digit in range(11):
+        rows.append(sprite(str(digit), "digit", 20 if digit < 10 else 30, 30, (255, 230, 150, 255), glyph=str(digit)))
     return rows
 
 
@@ -2873,6 +2874,7 @@ def build_feature_assets(out, bundletool):
     names = feature_names()
     count = 0
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
+                           ("kModule12EffectFolder", "kModule12EffectName"),
                            ("kModule24EffectFolder", "kModule24EffectName"),
                            ("kModule28EffectFolder", "kModule28EffectName"),
                            ("kModule28EffectFolder", "kModule28LevelUpEffect"),
@@ -2901,6 +2903,14 @@ def build_feature_assets(out, bundletool):
                 names["kModule100SecondEffectFolder"], first, out, bundletool)
     count += 1
     ui = names["kModule13SpriteSuffix"]
+    # Module12's panels draw from the same folder as Module13's info panel.
+    for twelve, thirteen in (("kModule12PanelArtFolder", "kModule13FrameFolder"),
+                             ("kModule12PanelArtSuffix", "kModule13SpriteSuffix"),
+                             ("kModule12HeaderFrame", "kModule13HeaderFrame"),
+                             ("kModule12BarFrame", "kModule13BarFrame"),
+                             ("kModule12PanelBackdrop", "kModule13PanelBackdrop")):
+        if names[twelve] != names[thirteen]:
+            fail("%s and %s name two sprites of one folder" % (twelve, thirteen))
     gold = (196, 164, 96, 255)
     arrows = {names[k] for k in ("kModule13LeftArrowSprite", "kModule13RightArrowSprite",
                                  "kModule28LeftArrowSprite", "kModule28RightArrowSprite")}

@@ -62,7 +62,6 @@ inline constexpr const char* kModule12OptionKey3 = "x50";
 // Sprites (the development skin's).
 inline constexpr const char* kModule12FrameSprite = "dev_list_row";
 inline constexpr const char* kModule12BarSprite = "dev_bar_bg";
-inline constexpr const char* kModule12PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule12SelectSprite = "dev_button_selected";
 inline constexpr const char* kModule12MarkerSprite = "dev_badge";
 // The module's own art: the related button, the star frame and its digits
@@ -81,7 +80,16 @@ inline constexpr const char* kModule12ModelBackBundle = "module12_model";
 inline constexpr const char* kModule12ModelBackFolder = "ui";
 inline constexpr const char* kModule12ModelBackSprite = "model_background";
 inline constexpr const char* kModule12ModelFolder = "model";
-inline constexpr const char* kModule12FillSprite = "dev_bar_fill";
+// The panels' frames and backdrop: the art folder Module12's panels share
+// with Module13's info panel (its sprites and suffix), and the level-up
+// effect each panel keeps hidden.
+inline constexpr const char* kModule12PanelArtFolder = "module12";
+inline constexpr const char* kModule12PanelArtSuffix = "ui";
+inline constexpr const char* kModule12HeaderFrame = "header";
+inline constexpr const char* kModule12BarFrame = "bar_frame";
+inline constexpr const char* kModule12PanelBackdrop = "panel_backdrop";
+inline constexpr const char* kModule12EffectFolder = "effect";
+inline constexpr const char* kModule12EffectName = "module12_levelup";
 // Texts.
 inline constexpr const char* kModule12TextOfferAction = "module12.offer_action";
 inline constexpr const char* kModule12TextCaption = "module12.caption";

@@ -37,8 +37,11 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/RebuildWidget.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
+#include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/input/UIEventRelay.h"
@@ -78,6 +81,31 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 std::string ArtPath(const std::string& name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule12ArtBundle, name, n::kModule12ArtFolder);
+}
+
+// A sprite of the panels' art folder at its own size, kept for release.
+engine::Handle<ui::GameSprite> PanelArt(std::vector<engine::Handle<ui::GameSprite>>& list, engine::GameObject* parent,
+                                        const char* name, float x, float y, int w, int h, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule12PanelArtFolder, name, n::kModule12PanelArtSuffix),
+        x, y, 0, w, h);
+    s->SetDepth(depth);
+    list.push_back(s);
+    return s;
+}
+
+void ReleaseAll(std::vector<engine::Handle<ui::GameSprite>>& list) {
+    for (auto& s : list)
+        if (s) s->DestroySprite();
+    list.clear();
+}
+
+// The level-up effect of a panel, hidden until shown.
+engine::Handle<ui::ScalableView> HiddenEffect(engine::GameObject* parent) {
+    auto effect = UIFactory::CreateScaledChild(
+        parent, framework::AssetPaths::BundlePath(n::kModule12EffectName, n::kModule12EffectFolder), 0, 0, 0);
+    if (effect) effect->gameObject()->SetActive(false);
+    return effect;
 }
 
 // A sprite of the module's own art at its own size.
@@ -123,13 +151,16 @@ void Module12InfoPanel::Build() {
     if (built) return;
     built = true;
     engine::GameObject* go = gameObject();
-    Sprite(go, n::kModule12FrameSprite, -53, -44, 160, 40, 2);
+    PanelArt(sprites, go, n::kModule12HeaderFrame, -53, -44, 1, 1, 2);
     Sprite(go, n::kModule12BarSprite, -1, -85, 176, 34, 1);
     auto bar = Sprite(go, n::kModule12BarSprite, -1, -227, 176, 34, 2);
-    auto caption = Label(bar->gameObject(), TextTable::GetText(n::kModule12TextBarCaption), -40, -1);
+    auto caption = UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetText(n::kModule12TextBarCaption), -40,
+                                                -1, 100, 30, 20);
+    caption->SetGradient(true);
     caption->SetEffectStyle(2);
     caption->SetDepth(3);
-    Sprite(go, n::kModule12PanelSprite, -2, -251, 278, 466, 1);
+    PanelArt(sprites, go, n::kModule12PanelBackdrop, -2, -251, 278, 466, 1);
+    PanelArt(sprites, go, n::kModule12BarFrame, 2, -84, 1, 1, 2);
     bonusLabel = Label(go, "", -136, -250, Pivot::TopLeft);
     bonusLabel->SetFontSize(17);
     bonusLabel->SetSpacingY(5);
@@ -145,7 +176,12 @@ void Module12InfoPanel::Build() {
     detailButton->SetDepth(2);
     detailButton->onPress = uikit::UIObjectEventHandler::Callback(&Module12InfoPanel::ShowDetail);
     maxValue = Module12Config::IntAt(n::kModule12MaxLevelKey);
+    effect = HiddenEffect(go);
 }
+
+void Module12InfoPanel::HideEffect() { SetShown(effect.get(), false); }
+
+void Module12InfoPanel::OnDestroy() { ReleaseAll(sprites); }
 
 void Module12InfoPanel::Fill(const Module12Entry& e) {
     Build();
@@ -168,9 +204,10 @@ void Module12DetailPanel::Build() {
     if (built) return;
     built = true;
     engine::GameObject* go = gameObject();
-    Sprite(go, n::kModule12FrameSprite, -53, -44, 160, 40, 2);
+    PanelArt(sprites, go, n::kModule12HeaderFrame, -53, -44, 1, 1, 2);
     Sprite(go, n::kModule12BarSprite, -1, -85, 176, 34, 1);
-    Sprite(go, n::kModule12PanelSprite, -3, -251, 322, 466, 1);
+    PanelArt(sprites, go, n::kModule12BarFrame, 2, -84, 1, 1, 2);
+    PanelArt(sprites, go, n::kModule12PanelBackdrop, -3, -251, 322, 466, 1);
     hintLabel = Label(go, TextTable::GetTextById(kHintText), -114, -468);
     costLabel = Label(go, "", -90, -321);
     auto collider = costLabel->gameObject()->AddComponent<engine::BoxCollider>();
@@ -178,8 +215,12 @@ void Module12DetailPanel::Build() {
     collider->SetCenter(Vector3(80, 0, 0));
     uikit::UIEventRelay::Get(costLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OpenCostItem);
-    currencyCost = Label(go, "", -75, -348);
-    priceDisplay = Label(go, "", -62, -468);
+    currencyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -75, -348, 0);
+    currencyCost->SetKind(0);
+    currencyCost->SetDepth(2);
+    priceDisplay = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -62, -468, 0);
+    priceDisplay->SetKind(3);
+    priceDisplay->SetDepth(2);
     priceDisplay->gameObject()->SetActive(false);
     scoreLabel = ScoreLabel(go);
     statsLabel = Label(go, "", 0, 0, Pivot::Right);
@@ -190,11 +231,10 @@ void Module12DetailPanel::Build() {
     levelLabel = Label(go, "", 0, -119, Pivot::Center);
     levelLabel->SetAlignment(1);
     levelLabel->gameObject()->SetName(n::kModule12LevelLabelName);
-    progressBack = Sprite(go, n::kModule12BarSprite, -2, -256, 280, 25, 2);
-    progressFill = Sprite(go, n::kModule12FillSprite, -142, -256, 1, 21, 3);
-    progressFill->SetPivot(Pivot::Left);
-    progressLabel = Label(go, "", -2, -256, Pivot::Center);
-    progressLabel->SetDepth(4);
+    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, -142, -256, 0);
+    progressBar->SetDepth(2);
+    progressBar->SetSize(280, 25);
+    progressBar->SetText("");
     upgradeButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule12TextUpgrade), 5, -393, 125, 60, 24);
     upgradeButton->gameObject()->SetName(n::kModule12UpgradeButtonName);
     upgradeButton->SetDepth(2);
@@ -218,7 +258,12 @@ void Module12DetailPanel::Build() {
     }
     maxLevel = Module12Config::IntAt(n::kModule12MaxLevelKey);
     costItemId = std::to_string(Module12Config::IntAt(n::kModule12CostItemKey));
+    effect = HiddenEffect(go);
 }
+
+void Module12DetailPanel::HideEffect() { SetShown(effect.get(), false); }
+
+void Module12DetailPanel::OnDestroy() { ReleaseAll(sprites); }
 
 void Module12DetailPanel::Fill(const Module12Entry& e) {
     Build();
@@ -234,11 +279,12 @@ void Module12DetailPanel::Fill(const Module12Entry& e) {
         hintLabel->SetFontSize(30);
         hintLabel->transform()->SetLocalPosition(Vector3(-70, -350, 0));
     }
-    progressFill->SetDimensions(std::max(1, 280 * std::clamp(progress, 0, kProgressMax) / kProgressMax), 21);
-    progressLabel->SetText(std::to_string(progress) + kProgressSeparator + std::to_string(kProgressMax));
-    for (const engine::Object* part : std::initializer_list<const engine::Object*>{
-             currencyCost.get(), priceDisplay.get(), costLabel.get(), upgradeButton.get(), autoBuy.get(),
-             progressBack.get(), progressFill.get()})
+    progressBar->SetMax(kProgressMax);
+    progressBar->SetValue(progress);
+    progressBar->SetText(std::to_string(progress) + kProgressSeparator + std::to_string(kProgressMax));
+    for (const engine::Object* part :
+         std::initializer_list<const engine::Object*>{currencyCost.get(), priceDisplay.get(), costLabel.get(),
+                                                      upgradeButton.get(), autoBuy.get(), progressBar.get()})
         SetShown(part, open);
     for (auto& o : options) SetShown(o.get(), open);
     if (open) SetShown(priceDisplay.get(), autoBuy->GetState());
@@ -267,14 +313,19 @@ int32_t Module12DetailPanel::SelectedCount() const {
 void Module12DetailPanel::RefreshCost() {
     const int32_t c = SelectedCount();
     const int32_t items = Module12Config::CostAt(current, n::kModule12CostItemPart);
-    costLabel->SetText(TextTable::GetTextById(kCostText) + ui::ItemUtil::ColoredNameById(costItemId) + " x" +
-                       std::to_string(items * c));
+    costLabel->SetText(
+        TextTable::Concat({TextTable::GetTextById(kCostText),
+                           ui::ItemUtil::BuildDescription(costItemId, items * c, costLabel.get(), 2, 1)}));
+    if (auto* collider = costLabel->gameObject()->GetComponent<engine::BoxCollider>().get()) {
+        collider->SetSize(Vector3(80, 30, 0));
+        collider->SetCenter(Vector3(80, 0, 0));
+    }
     const int32_t currency = Module12Config::CostAt(current, n::kModule12CostCurrencyPart);
     try {
-        currencyCost->SetText(scene::CostCheck::Check(currency * c, 4, true));
-        priceDisplay->SetText(scene::CostCheck::Check(MissingPrice(), 3, true));
+        currencyCost->SetObject(scene::CostCheck::Check(currency * c, 4, true));
+        priceDisplay->SetObject(scene::CostCheck::Check(MissingPrice(), 3, true));
     } catch (const scene::NoOwnCharacter&) {
-        currencyCost->SetText(std::to_string(currency * c));
+        currencyCost->SetObject(std::to_string(currency * c));
     }
 }
 

@@ -35,9 +35,12 @@ namespace ui {
 class FillBar;
 class GameSprite;
 class GroupedToggle;
+class RebuildWidget;
+class ScalableView;
 class ScrollGrid;
 class SpriteButton;
 class TextureView;
+class ValueBar;
 }  // namespace ui
 
 namespace features {
@@ -48,17 +51,22 @@ class Module12InfoPanel : public engine::MonoBehaviour {
 public:
     static inline int32_t maxValue = 0;  // M
 
+    // The module-art sprites, released with the panel.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     engine::Handle<uikit::UILabel> scoreLabel, statsLabel, bonusLabel, captionLabel;
     engine::Handle<ui::SpriteButton> detailButton;
+    engine::Handle<ui::ScalableView> effect;
     Module12Entry current;
     bool built = false;
 
     void Build();
     void Fill(const Module12Entry& e);
     static void ShowDetail(engine::GameObject*);
+    void HideEffect();
 
 protected:
     void Start() override { Build(); }
+    void OnDestroy() override;
 };
 
 class Module12DetailPanel : public engine::MonoBehaviour {
@@ -67,9 +75,13 @@ public:
     static constexpr int32_t kOptionCounts[3] = {1, 10, 50};
     static constexpr int32_t kProgressMax = 1000;
 
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     engine::Handle<uikit::UILabel> scoreLabel, statsLabel, increaseLabel, costLabel, levelLabel, hintLabel;
-    engine::Handle<uikit::UILabel> currencyCost, priceDisplay, progressLabel;
-    engine::Handle<uikit::UIAtlasSprite> progressBack, progressFill;
+    // The currency cost and the price of what is missing: kind icons with
+    // their amounts.
+    engine::Handle<ui::RebuildWidget> currencyCost, priceDisplay;
+    engine::Handle<ui::ValueBar> progressBar;
+    engine::Handle<ui::ScalableView> effect;
     engine::Handle<ui::SpriteButton> upgradeButton;
     engine::Handle<ui::GroupedToggle> autoBuy;
     std::vector<engine::Handle<ui::GroupedToggle>> options;
@@ -93,9 +105,11 @@ public:
     void SendUpgrade();
     void OpenCostItem(engine::GameObject*);
     void SetMarkersVisible(bool visible);
+    void HideEffect();
 
 protected:
     void Start() override { Build(); }
+    void OnDestroy() override;
 };
 
 class Module12ListCell : public ui::ListCell {

@@ -627,10 +627,10 @@ void Module13NodeWindow::OnDestroy() {
 
 Module13Node::Module13Node(engine::GameObject* parent, int32_t x, int32_t i) : index(i) {
     base = AddSprite(sprites, parent, Module13Sprite(n::kModule13NodeBaseSprite), float(x), 7, 1, 1, 2);
-    base->SetAtlasAndSprite(nullptr, n::kModule13NodeBoxSprite);
-    base->SetDimensions(90, 70);
     auto box = base->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(float(base->width), float(base->height), 0));
+    // The art arrives from its bundle later: the collider takes its size then.
+    base->autoResizeBoxCollider = true;
     uikit::UIEventRelay::Get(base->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback([this](engine::GameObject* g) { OnClick(g); });
     engine::GameObject* b = base->gameObject();

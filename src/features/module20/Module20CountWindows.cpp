@@ -138,7 +138,6 @@ void Module20View::OnBuilt() {
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 72, -60, 0);
     iconCell->ShowCountLabel(false);
     nameLabel = Label(root, "", 125, -40, 1);
-    nameLabel->SetPivot(Pivot::Left);
     Box(root, n::kModule20DividerSprite, 170, -105, 270, 3, 1);
     infoLabel = Label(root, "", 35, -122, 1);
     infoLabel->SetPivot(Pivot::TopLeft);

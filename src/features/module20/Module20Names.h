@@ -63,7 +63,9 @@ inline constexpr const char* kModule20DecorationSprite = "module20_decoration";
 inline constexpr const char* kModule20Tag1Sprite = "module20_tag_1";
 inline constexpr const char* kModule20Tag2Sprite = "module20_tag_2";
 inline constexpr const char* kModule20Tag3Sprite = "module20_tag_3";
-inline constexpr const char* kModule20CurrencySpritePrefix = "currency_";
+// A price's currency icon: the shared skin's kind icon of the currency
+// number (the prefix of the widgets' kind icons).
+inline constexpr const char* kModule20CurrencySpritePrefix = "dev_kind_";
 inline constexpr const char* kModule20EffectAsset = "module20_effect";
 inline constexpr const char* kModule20EffectFolder = "effect";
 // The info overlay's configuration list (one row of seven values a quality).

@@ -62,6 +62,26 @@ void WindowBase::Start() {
 void WindowBase::BuildFrame() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     transform()->SetLocalPosition(Vector3(0, 0, 0));
+    AttachFrame();
+
+    contentRoot = engine::GameObject::Create(kContentRootName);
+    contentRoot->SetLayer(gameObject()->layer());
+    contentRoot->transform()->SetParent(transform(), false);
+    contentRoot->transform()->SetLocalPosition(Vector3(0, float(-headerHeight), 0));
+    contentRoot->transform()->SetLocalScale(Vector3(1, 1, 1));
+
+    prefabChild = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    prefabChild->SetName(kPrefabChildName);
+    prefabChild->transform()->SetLocalPosition(Vector3(0, 0, 0.3f));
+
+    // Dragging the frame moves the whole window, without momentum or spring.
+    engine::Handle<uikit::UIDragMover> mover = gameObject()->GetComponent<uikit::UIDragMover>();
+    if (!mover) mover = gameObject()->AddComponent<uikit::UIDragMover>();
+    mover->target = transform();
+    mover->dragResponse = uikit::ScrollDragResponse::Plain;
+}
+
+void WindowBase::AttachFrame() {
     engine::Transform* holder = transform()->parent();
     engine::GameObject* holderObject = holder != nullptr ? holder->gameObject() : nullptr;
     if (engine::Transform* frame = ChildNamed(holder, kFrameName)) {
@@ -113,16 +133,6 @@ void WindowBase::BuildFrame() {
             uikit::UIObjectEventHandler::Callback(this, &WindowBase::OnCloseClicked);
     }
 
-    contentRoot = engine::GameObject::Create(kContentRootName);
-    contentRoot->SetLayer(gameObject()->layer());
-    contentRoot->transform()->SetParent(transform(), false);
-    contentRoot->transform()->SetLocalPosition(Vector3(0, float(-headerHeight), 0));
-    contentRoot->transform()->SetLocalScale(Vector3(1, 1, 1));
-
-    prefabChild = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
-    prefabChild->SetName(kPrefabChildName);
-    prefabChild->transform()->SetLocalPosition(Vector3(0, 0, 0.3f));
-
     background = ComponentOfChild<uikit::UIAtlasSprite>(holder, kBackgroundName);
     if (!background) {
         background = uikit::UITools::AddChildComponent<uikit::UILegacySlicedSprite>(holderObject);
@@ -133,11 +143,37 @@ void WindowBase::BuildFrame() {
         background->SetSpriteName(kBackgroundSprite);
     }
     background->gameObject()->SetActive(true);
-    // Dragging the frame moves the whole window, without momentum or spring.
-    engine::Handle<uikit::UIDragMover> mover = gameObject()->GetComponent<uikit::UIDragMover>();
-    if (!mover) mover = gameObject()->AddComponent<uikit::UIDragMover>();
-    mover->target = transform();
-    mover->dragResponse = uikit::ScrollDragResponse::Plain;
+}
+
+void WindowBase::ReattachFrame() {
+    // The frame parts live in the panel the window was shown in last; the
+    // window may now be in another one, where it takes that panel's parts
+    // (or makes them) and gives them its own background and close sprites.
+    const engine::Transform* holder = transform()->parent();
+    const bool moved = !frameObject || frameObject->transform()->parent() != holder || !background ||
+                       background->transform()->parent() != holder;
+    uikit::UISpriteAtlas* backgroundAtlas = background ? background->GetAtlas() : nullptr;
+    const std::string backgroundSprite = background ? background->GetSpriteName() : std::string();
+    const std::string closeSprite = closeButton ? closeButton->spriteName : std::string();
+    const engine::Handle<uikit::UISpriteAtlas> closeAtlas =
+        closeButton ? closeButton->atlas : engine::Handle<uikit::UISpriteAtlas>();
+    AttachFrame();
+    if (moved) {
+        if (background && !backgroundSprite.empty()) {
+            background->SetAtlas(backgroundAtlas);
+            background->SetSpriteName(backgroundSprite);
+        }
+        if (closeButton && !closeSprite.empty() && closeButton->spriteName != closeSprite) {
+            closeButton->atlas = closeAtlas;
+            closeButton->spriteName = closeSprite;
+            if (closeButton->background) {
+                closeButton->background->SetAtlas(closeButton->atlas.get());
+                closeButton->ApplyStateSprites();
+            }
+        }
+    }
+    Init(width, height);
+    Layout();
 }
 
 void WindowBase::LayoutFrame() {
@@ -187,7 +223,11 @@ void WindowBase::SetDepth(int32_t depth) {
 }
 
 void WindowBase::Show() {
+    const bool opening = !isOpen;
     RegisteredView::Show();
+    // A kept window shown again after a close gets its frame, background
+    // and close button back; a new one builds them when it starts.
+    if (opening && contentRoot) ReattachFrame();
     SetDepth(GetPanelDepth() + 2);
 }
 

@@ -45,6 +45,13 @@ public:
 
     void Init(int32_t width, int32_t height);
     void BuildFrame();
+    // The frame parts in the holder panel: the panel's own when a window
+    // before left them there, else new ones; the close button closes this
+    // window.
+    void AttachFrame();
+    // A kept window shown again: its frame parts in its current panel,
+    // shown, with its sprites and layout.
+    void ReattachFrame();
     // The window's refresh: lays it out, then positions it and its frame.
     void Layout() override;
     // The window base's own layout (derived layouts call it first).
