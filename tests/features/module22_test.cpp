@@ -350,6 +350,7 @@ TEST_F(Module22Test, TheMapPanelsMakeTheCountPanelsAndARecordBeforeTheBuildIsSho
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->gameObject()->name(), n::kModule22IconName);
     EXPECT_EQ(icon->text, framework::TextTable::GetText(n::kModule22IconText));
+    EXPECT_EQ(icon->mode, 5);
 
     SetMap(70201);
     auto second = ui::UIFactory::AddChildAt(root_->gameObject(), 0, -70, 0);

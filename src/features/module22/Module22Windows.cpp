@@ -1826,6 +1826,7 @@ engine::Handle<ui::IconCell> IconButton(engine::Component* panel, const char* na
     engine::Handle<ui::IconCell> icon = ui::GameGlobals::CreateScaledButton(
         root, name, sprite, n::kModule22SharedIconFrame, "", 75, 75, int32_t(at.x) - 228, int32_t(at.y) - 50, true);
     if (!icon) return {};
+    icon->mode = 5;
     icon->SetText(T(text), true);
     icon->clickHandler = onClick;
     return icon;
