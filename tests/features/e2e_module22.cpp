@@ -5,9 +5,11 @@
 // command's requests leave byte for byte; status replies act only on code
 // 0, pushed records on any code; the versus and result windows count down
 // from the pushed records and close themselves.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/Services.h"
 #include "features/module22/Module22.h"
@@ -20,6 +22,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0795.h"
 #include "net/messages/Msg0796.h"
@@ -44,10 +47,14 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PlayerRef.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TabBar.h"
+#include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -97,6 +104,27 @@ protected:
         Module22Data::Reset();
     }
     Module22MainWindow* OpenMain() { return OpenWindow<Module22MainWindow>(n::kModule22MainWindowName); }
+    // The frames tick the loader too: the module's atlas and the main
+    // window's picture come from the development resources.
+    void Pump() {
+        framework::ResourceLoader::Instance().Tick();
+        ModuleWindowTest::Pump();
+    }
+    void Pump(int frames) {
+        for (int i = 0; i < frames; ++i) Pump();
+    }
+    template <class P>
+    bool RunUntil(P done) {
+        return support::RunUntil(done, [&] { Pump(); });
+    }
+    support::DevResources resources;
+    // The module's bundle decodes into the development skin's atlas.
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     // Game time on the fixed clock, without drawing the frames.
     void StepSeconds(double s) {
         engine::Display::SetRasterEnabled(false);
@@ -123,6 +151,10 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     EXPECT_EQ(frame->payloadHex, "");
     Module22TabPanelA* a = window->panelA.get();
     ASSERT_TRUE(RunUntil([&] { return a->nameLabel->GetText() == "雷霆"; }));
+    // Built once the background picture is in place: the close button at its
+    // own place, over the window's layout.
+    ASSERT_TRUE(window->backgroundView && window->backgroundView->shownTexture);
+    EXPECT_EQ(window->closeButton->transform()->localPosition(), engine::Vector3(1080, -33, 0));
     EXPECT_EQ(a->numberLabel->GetText(), "7");
     EXPECT_TRUE(a->recordPanel->activeSelf());
     EXPECT_FALSE(a->emptyPanel->activeSelf());
@@ -165,7 +197,10 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     ASSERT_TRUE(server.WaitForFrame(
         n::kModule22Command1501, [&] { Pump(); }, 3));
     EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 3u);
+    // The module's atlas bundle goes with the window.
+    EXPECT_NE(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
     window->Close();
+    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
 }
 
 TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
@@ -183,6 +218,14 @@ TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
     EXPECT_FALSE(window->panelA->gameObject()->activeSelf());
     EXPECT_EQ(window->tab3->GetComponentInChildren<uikit::UILabel>()->fontSize, 25);
     EXPECT_EQ(window->tab1->GetComponentInChildren<uikit::UILabel>()->fontSize, 23);
+    // The tab's sprite (its second child) rises by 3 with the selected look.
+    auto tabSprite = [](ui::TextSlot* tab) {
+        return tab->transform()->GetChild(1)->gameObject()->GetComponent<ui::GameSprite>();
+    };
+    EXPECT_EQ(tabSprite(window->tab3.get())->transform()->localPosition(), engine::Vector3(0, 3, 0));
+    EXPECT_EQ(tabSprite(window->tab1.get())->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(Module22AtlasSpriteName(*tabSprite(window->tab3.get())), n::kModule22TabSpriteSelected);
+    EXPECT_EQ(Module22AtlasSpriteName(*tabSprite(window->tab1.get())), n::kModule22TabSprite);
     // No quarterfinal yet: every first-stage mark is -1; eight open pairs.
     for (size_t i = 0; i < 16; ++i) EXPECT_EQ(c->record->firstStage[i]->mark, -1) << i;
     int open = 0;
@@ -504,6 +547,7 @@ TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {
     StepSeconds(1);
     EXPECT_TRUE(!versus || !versus->IsOpen());
     EXPECT_EQ(Module22Data::LastVersus, nullptr);
+    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
 }
 
 TEST_P(Module22OnTheServer, TheResultWindowShowsTheOutcomeAndClosesItself) {
@@ -869,6 +913,7 @@ TEST_P(Module22OnTheServer, TheNameWindowOpensWithItsPortraitsAndEntry) {
     ASSERT_NE(w, nullptr);
     Pump(3);
     ASSERT_TRUE(w->nameInput && w->submitButton);
+    EXPECT_EQ(w->closeButton->transform()->localPosition(), engine::Vector3(470, 0, 0));
     support::CompareWithGolden(GoldenDir(), "module22_window_a", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     w->Close();
 }

@@ -4,6 +4,8 @@
 // the contest maps, and the shared values starting clean with each proxy.
 #include "features/module22/Module22.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -53,6 +55,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
@@ -144,6 +147,14 @@ TEST(Module22Rules, BodiesConvertByTextOrByNumber) {
     EXPECT_THROW(Module22Body::T32(Value("")), std::invalid_argument);
     EXPECT_THROW(Module22Body::T32(Value("3000000000")), std::out_of_range);
     EXPECT_THROW(Module22Body::N32(Value(int64_t(1) << 40)), std::out_of_range);
+    // A boxed fractional number goes to the nearest whole one, a half to the even one.
+    const std::pair<Value, int64_t> fractions[] = {
+        {Value(2.4), 2}, {Value(2.5), 2}, {Value(3.5f), 4}, {Value(-1.6), -2}, {Value(5000000000.0), 5000000000}};
+    for (const auto& [v, whole] : fractions) EXPECT_EQ(Module22Body::N64(v), whole) << v.TypeName();
+    EXPECT_EQ(Module22Body::N32(Value(7.0f)), 7);
+    EXPECT_THROW(Module22Body::N32(Value(5000000000.0)), std::out_of_range);
+    EXPECT_THROW(Module22Body::N32(Value(2147483648.0)), std::out_of_range);
+    EXPECT_THROW(Module22Body::N64(Value(std::nan(""))), std::invalid_argument);
 }
 
 TEST_F(Module22Test, LevelsUpToAThousandKeepTheRemainder) {
@@ -339,6 +350,7 @@ TEST_F(Module22Test, TheMapPanelsMakeTheCountPanelsAndARecordBeforeTheBuildIsSho
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->gameObject()->name(), n::kModule22IconName);
     EXPECT_EQ(icon->text, framework::TextTable::GetText(n::kModule22IconText));
+    EXPECT_EQ(icon->mode, 5);
 
     SetMap(70201);
     auto second = ui::UIFactory::AddChildAt(root_->gameObject(), 0, -70, 0);
@@ -588,10 +600,14 @@ TEST_F(Module22Test, TheNameWindowTakesLettersDigitsAndIdeographsAndSendsTheChec
     };
     w->nameInput->SetText("云天");
     w->OnSubmit(nullptr);
-    EXPECT_TRUE(recorder.entries.empty()) << "no portrait chosen: nothing is sent";
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    EXPECT_EQ(*recorder.Last<std::vector<std::string>>(Module22Request::Send0795),
+              (std::vector<std::string>{"0", "云天"}))
+        << "no portrait chosen: the empty portrait's number goes out";
+    recorder.entries.clear();
     ASSERT_NE(portrait(3), nullptr);
     w->OnPortraitClick(portrait(3));
-    EXPECT_EQ(w->preview->GetSpriteName(), n::kModule22PortraitPrefix + std::string("3"));
+    EXPECT_EQ(Module22AtlasSpriteName(*w->preview), n::kModule22PortraitPrefix + std::string("3"));
     EXPECT_EQ(w->selectFrame->transform()->parent(), portrait(3)->transform());
     // The field's text as shown (typed characters already passed the check).
     for (const char* refused : {"   ", "坏人", "a*b"}) {

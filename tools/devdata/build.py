@@ -3075,6 +3075,9 @@ def build_feature_assets(out, bundletool):
                                            "color": [220, 180, 90, 255], "color2": [150, 100, 40, 255]}),
              (names["kModule16Picture3"], {"width": 900, "height": 60, "fill": "gradient",
                                            "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]}),
+             # Module22's main window stands on its full-window picture.
+             (names["kModule22MainBackground"], {"width": 1100, "height": 621, "fill": "gradient",
+                                                 "color": [52, 60, 84, 255], "color2": [22, 26, 38, 255]}),
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
@@ -3523,6 +3526,23 @@ FEATURE_SKIN_ATLASES = (
     # Module82's side panel: the looks of its main slot and ring slots.
     ("kModule82SidePanelAtlasFolder", "kModule82SidePanelAtlasName",
      ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),
+    # Module22's own atlas, named like its main window: the titles, emblem,
+    # lines, markers, plates, tabs and the portraits and icons its records
+    # name (MODULE22_SKIN_NUMBERED below).
+    ("kModule22AtlasKind", "kModule22MainWindowName",
+     ("kModule22TitleSprite", "kModule22DetailTitleSprite", "kModule22VersusTitle", "kModule22VersusEmblem",
+      "kModule22WindowBTitleSprite", "kModule22WindowATitleSprite", "kModule22SharedLineSprite",
+      "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
+      "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite")),
+)
+
+# Numbered skin sprites that a module's own atlas (FEATURE_SKIN_ATLASES) also
+# holds: (bundle key, prefix key, numbers). Module22's portraits are the
+# prefix and a record's number plus 1, its card icons the prefix and the
+# member's icon number.
+MODULE22_SKIN_NUMBERED = (
+    ("kModule22MainWindowName", "kModule22PortraitPrefix", range(1, 6)),
+    ("kModule22MainWindowName", "kModule22IconPrefix", range(0, 5)),
 )
 
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
@@ -3953,11 +3973,15 @@ def build_window_assets(src, out, bundletool):
     skin_by_name = skin_sprites(src)
     for folder, bundle, keys in FEATURE_SKIN_ATLASES:
         sprites = []
-        for key in keys:
-            if names[key] not in skin_by_name:
-                fail("%s (%s) is no sprite of the development skin" % (key, names[key]))
-            if names[key] not in [s["name"] for s in sprites]:
-                sprites.append(skin_by_name[names[key]])
+        wanted = [names[key] for key in keys]
+        for numbered, prefix, numbers in MODULE22_SKIN_NUMBERED:
+            if numbered == bundle:
+                wanted += [names[prefix] + str(k) for k in numbers]
+        for name in wanted:
+            if name not in skin_by_name:
+                fail("%s is no sprite of the development skin" % name)
+            if name not in [s["name"] for s in sprites]:
+                sprites.append(skin_by_name[name])
         pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
         count += 1
     for folder, bundle, drawn in FEATURE_PICTURE_ATLASES:

@@ -1,6 +1,7 @@
 #include "features/module22/Module22.h"
 
 #include <charconv>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <unordered_map>
@@ -103,6 +104,16 @@ T Convert(const engine::Value& v) {
             return checked(int64_t(v.As<int32_t>()));
         case K::Long:
             return checked(v.As<int64_t>());
+        case K::Float:
+        case K::Double: {
+            // A fractional number goes to the nearest whole one, a half to the even one.
+            const double d = v.kind() == K::Float ? double(v.As<float>()) : v.As<double>();
+            if (!std::isfinite(d)) throw std::invalid_argument("not a finite number");
+            const double r = std::nearbyint(d);
+            if (r < double(std::numeric_limits<T>::min()) || r >= -double(std::numeric_limits<T>::min()))
+                throw std::out_of_range("value out of range");
+            return T(r);
+        }
         case K::String:
             return ParseDecimal<T>(v.As<std::string>());
         default:

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -39,13 +41,6 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const st
     return s;
 }
 
-bool IsDecimal(const std::string& text) {
-    if (text.empty() || text.size() > 9) return false;
-    for (char c : text)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 }  // namespace
 
 char16_t Module22WindowA::ValidateChar(char16_t c) { return Module22TextEntry::Accepts(c) ? c : 0; }
@@ -55,8 +50,8 @@ void Module22WindowA::OnBuilt() {
     if (background) background->SetDepth(-1);
     engine::GameObject* root = contentRoot ? contentRoot.get() : gameObject();
     Sprite(root, n::kModule22SharedPanelSprite, 242, -104, 458, 183, 0);
-    Sprite(root, n::kModule22TitleSprite, 245, 14, 0, 0, 2);
-    Sprite(root, n::kModule22WindowATitleSprite, 256, 16, 0, 0, 2);
+    Module22AtlasSprite(root, n::kModule22TitleSprite, 245, 14, 0, 0, 2);
+    Module22AtlasSprite(root, n::kModule22WindowATitleSprite, 256, 16, 0, 0, 2);
     auto prompt =
         UIFactory::CreateLabel(root, TextTable::GetText(n::kModule22WindowAPromptText), 160, -167, 290, 30, 20);
     prompt->SetDepth(2);
@@ -69,16 +64,21 @@ void Module22WindowA::OnBuilt() {
         auto button = Sprite(root, n::kModule22PortraitFrameSprite, float(76 + 85 * i), -63, 76, 76, 0,
                              uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnPortraitClick));
         button->gameObject()->SetName(name);
-        // The development skin's portraits are larger than the frame: fitted to it.
-        Sprite(button->gameObject(), name, 0, 0, 70, 70, 2);
+        // Fitted to the frame: a bordered sprite has no pixel size of its
+        // own here and would take the default size, over its neighbours.
+        Module22AtlasSprite(button->gameObject(), name, 0, 0, 70, 70, 2);
         if (i == 0) selectFrame = Sprite(button->gameObject(), n::kModule22SelectFrameSprite, 0, 0, 82, 82, 1);
     }
-    Sprite(root, n::kModule22SharedLineSprite, 251, -107, 439, 2, 1);
+    Module22AtlasSprite(root, n::kModule22SharedLineSprite, 251, -107, 439, 2, 1);
     Sprite(root, n::kModule22PortraitFrameSprite, 76, -150, 76, 76, 0);
-    preview = Sprite(root, n::kModule22EmptyPortraitSprite, 76, -150, 70, 70, 2);
+    preview = Module22AtlasSprite(root, n::kModule22EmptyPortraitSprite, 76, -150, 70, 70, 2);
     submitButton =
         UIFactory::CreateWidget(root, TextTable::GetText(n::kModule22WindowASubmitText), 256, -226, 123, 57, 24);
     submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22WindowA::OnSubmit);
+}
+
+void Module22WindowA::Layout() {
+    WindowBase::Layout();
     if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(470, 0, 0));
 }
 
@@ -94,13 +94,13 @@ void Module22WindowA::OnUpdate() {
 
 void Module22WindowA::OnPortraitClick(engine::GameObject* clicked) {
     if (!clicked || !preview || !selectFrame) return;
-    preview->SetSpriteName(clicked->name());
+    preview->SetSpriteName(Module22AtlasPath(clicked->name()));
     selectFrame->transform()->SetParent(clicked->transform(), false);
     selectFrame->transform()->SetLocalPosition(Vector3(0, 0, 0));
 }
 
 void Module22WindowA::OnSubmit(engine::GameObject*) {
-    if (!nameInput || !preview) return;
+    if (!nameInput || !preview) throw std::logic_error("Module22: the name window has no entry or preview");
     std::string name = nameInput->GetText();
     const std::string gap = n::kGapText;
     for (size_t at; !gap.empty() && (at = name.find(gap)) != std::string::npos;) name.erase(at, gap.size());
@@ -113,14 +113,10 @@ void Module22WindowA::OnSubmit(engine::GameObject*) {
         ui::NoticeManager::Instance().Show(framework::BuiltinText::Get(n::kNameRefusedText));
         return;
     }
-    std::string portrait = preview->GetSpriteName();
+    // The chosen portrait's number; with none chosen, the empty portrait's 0.
+    std::string portrait = Module22AtlasSpriteName(*preview);
     const std::string prefix = n::kModule22PortraitPrefix;
-    if (portrait.starts_with(prefix)) portrait.erase(0, prefix.size());
-    // No portrait chosen yet: the preview's own picture has no number.
-    if (!IsDecimal(portrait)) {
-        ui::NoticeManager::Instance().Show(TextTable::GetText(n::kModule22NameEmptyText));
-        return;
-    }
+    for (size_t at; (at = portrait.find(prefix)) != std::string::npos;) portrait.erase(at, prefix.size());
     // The checked name goes out as typed.
     Module22Send(Module22Request::Send0795, engine::Value(std::vector<std::string>{portrait, nameInput->GetText()}));
 }

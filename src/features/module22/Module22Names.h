@@ -61,7 +61,13 @@ inline constexpr const char* kModule22TickMethod = "Tick";
 inline constexpr const char* kModule22StateTickMethod = "StateTick";
 inline constexpr const char* kModule22CountTickMethod = "CountTick";
 inline constexpr const char* kModule22SendStageMethod = "SendStageValue";
-// Sprites. In the development skin the module's atlas is the shared one.
+// The kind (folder) of the module's atlas bundle, which is named like the
+// main window: its windows, badges and cells draw their own pictures from it.
+inline constexpr const char* kModule22AtlasKind = "atlas";
+// The main window's background picture (a downloaded file).
+inline constexpr const char* kModule22MainBackground = "module22_background";
+// Sprites: those the Parts name as the module's atlas sprites are drawn
+// from the module's bundle, the others from the shared atlases.
 inline constexpr const char* kModule22TabSprite = "dev_tab";
 inline constexpr const char* kModule22TabSpriteSelected = "dev_tab_selected";
 inline constexpr const char* kModule22PanelBackSprite = "dev_panel";
@@ -72,7 +78,8 @@ inline constexpr const char* kModule22PlateSprite = "dev_header_strip";
 inline constexpr const char* kModule22PlateIconSprite = "dev_badge";
 inline constexpr const char* kModule22BarSprite = "dev_menu_bg";
 inline constexpr const char* kModule22PortraitFrameSprite = "dev_option";
-inline constexpr const char* kModule22EmptyPortraitSprite = "dev_job_1_off";
+// The portrait with no number chosen: the prefix and 0.
+inline constexpr const char* kModule22EmptyPortraitSprite = "dev_job_0";
 inline constexpr const char* kModule22PortraitPrefix = "dev_job_";
 inline constexpr const char* kModule22IconPrefix = "dev_kind_";
 inline constexpr const char* kModule22SlotBaseSprite = "dev_panel";
@@ -230,7 +237,6 @@ inline constexpr const char* kModule22ThirdButtonText = "module22.third_button";
 // A slot's model: its kind text; the action popup's watch (every 0.5 s)
 // and the window that hides the models while it exists.
 inline constexpr const char* kModule22WatchPopupMethod = "WatchPopup";
-inline constexpr const char* kModule22MainBackgroundSprite = "dev_window_frame";
 // The second tab's list and its texts.
 inline constexpr const char* kModule22ListName = "Module22List";
 inline constexpr const char* kModule22ColumnText1 = "module22.column1";

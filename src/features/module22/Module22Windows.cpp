@@ -28,8 +28,10 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
@@ -73,9 +75,12 @@
 #include "ui/popup/PlayerRef.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextSlot.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
@@ -161,10 +166,12 @@ GameObject* SubPanel(ui::RegisteredView* window, GameObject* parent, float x, fl
     return root.get();
 }
 
+// The frame under the window's content, its sprite from whichever shared
+// atlas holds it.
 void CloseFrame(ui::WindowBase* w) {
     if (w->background) {
         w->background->SetDepth(-1);
-        w->background->SetSpriteName(n::kModule22SharedFrameSprite);
+        w->SetBackgroundSprite(n::kModule22SharedFrameSprite);
     }
 }
 
@@ -176,6 +183,31 @@ std::vector<const net::Msg1135*> View(const net::MessageList<net::Msg1135>& list
 int64_t IdOf(const net::Msg1135* e) { return e ? e->entryId : 0; }
 
 }  // namespace
+
+std::string Module22AtlasBundlePath() {
+    return framework::AssetPaths::BundlePath(n::kModule22MainWindowName, n::kModule22AtlasKind);
+}
+
+std::string Module22AtlasPath(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule22MainWindowName, sprite, n::kModule22AtlasKind);
+}
+
+engine::Handle<ui::GameSprite> Module22AtlasSprite(GameObject* parent, const std::string& sprite, float x, float y,
+                                                   int32_t w, int32_t h, int32_t depth) {
+    const bool own = w <= 0 || h <= 0;
+    engine::Handle<ui::GameSprite> s =
+        UIFactory::CreateSprite(parent, Module22AtlasPath(sprite), x, y, 0, own ? 1 : w, own ? 1 : h);
+    s->SetDepth(depth);
+    return s;
+}
+
+std::string Module22AtlasSpriteName(const ui::GameSprite& sprite) {
+    const std::string& path = sprite.GetSpritePath();
+    const size_t cut = path.rfind(ui::GameSprite::kPathSeparator);
+    return cut == std::string::npos ? sprite.GetSpriteName() : path.substr(cut + 1);
+}
+
+void Module22ReleaseAtlas() { framework::ResourceLoader::Instance().Release(Module22AtlasBundlePath()); }
 
 std::string Module22FormatLevel(int32_t v) {
     if (v < 1001) return D(v % 1000) + T(n::kModule22LevelSuffixKey);
@@ -1067,10 +1099,14 @@ void Module22MainWindow::OnBuilt() {
     mediator = std::make_shared<Module22MainMediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
     InvokeRepeating(n::kModule22RefreshMethod, 10, 15);
-    // The background picture is drawn from the skin; the rest follows at once.
-    Sprite back = MakeSprite(gameObject(), n::kModule22MainBackgroundSprite, 550, -310, 1100, 621, -1);
-    (void)back;
-    OnBackgroundLoaded();
+    // The rest of the window is built once the background picture is in place.
+    backgroundView = UIFactory::CreateTextureView(
+        gameObject(), framework::AssetPaths::SimplePath(n::kModule22MainBackground), 550, -310, 0, 0, 0);
+    backgroundView->SetDepth(-1);
+    backgroundView->onLoaded =
+        ui::TextureView::TextureViewCallback([self = engine::Handle<Module22MainWindow>(this)](const std::string&) {
+            if (self && !self->tab1) self->OnBackgroundLoaded();
+        });
 }
 
 void Module22MainWindow::OnBackgroundLoaded() {
@@ -1081,11 +1117,14 @@ void Module22MainWindow::OnBackgroundLoaded() {
     GameObject* content = contentRoot ? contentRoot.get() : gameObject();
     const char* texts[3] = {n::kModule22TabText1, n::kModule22TabText2, n::kModule22TabText3};
     const int xs[3] = {104, 257, 409};
-    engine::Handle<uikit::UIAtlasSprite>* tabs[3] = {&tab1, &tab2, &tab3};
+    engine::Handle<ui::TextSlot>* tabs[3] = {&tab1, &tab2, &tab3};
     for (int i = 0; i < 3; ++i) {
-        Sprite tab = MakeButton(content, n::kModule22TabSprite, float(xs[i]), -30, 147, 48,
-                                uikit::UIObjectEventHandler::Callback(this, &Module22MainWindow::OnTabClick), 2);
+        // Its label is the tab's first child; the slot's sprite, made when
+        // the slot starts, its second.
+        engine::Handle<ui::TextSlot> tab =
+            UIFactory::CreateAt(content, "", Module22AtlasPath(n::kModule22TabSprite), 147, 48, float(xs[i]), -30);
         MakeLabel(tab->gameObject(), T(texts[i]), -45, 2, 150, 30, 23, 3);
+        tab->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module22MainWindow::OnTabClick);
         tab->gameObject()->SetName(std::string(n::kModule22TabNamePrefix) + D(i + 1));
         *tabs[i] = tab;
     }
@@ -1103,13 +1142,16 @@ void Module22MainWindow::SelectFirstTab() {
 
 void Module22MainWindow::SetTabSelected(GameObject* tab, bool selected) {
     if (!tab) throw std::invalid_argument("Module22: no tab");
-    auto sprite = tab->GetComponent<uikit::UIAtlasSprite>();
-    auto label = tab->GetComponentInChildren<uikit::UILabel>();
+    engine::Transform* t = tab->transform();
+    if (t->childCount() < 2) throw std::logic_error("Module22: a tab without its label and sprite");
+    auto label = t->GetChild(0)->gameObject()->GetComponent<uikit::UILabel>();
+    auto sprite = t->GetChild(1)->gameObject()->GetComponent<ui::GameSprite>();
     if (!sprite || !label) throw std::logic_error("Module22: a tab without its label or sprite");
     label->SetFontSize(selected ? 25 : 23);
     label->transform()->SetLocalPosition(selected ? Vector3(-49, 7, 0) : Vector3(-45, 2, 0));
-    sprite->SetSpriteName(selected ? n::kModule22TabSpriteSelected : n::kModule22TabSprite);
-    sprite->SetDimensions(147, 48);
+    sprite->SetSpriteName(Module22AtlasPath(selected ? n::kModule22TabSpriteSelected : n::kModule22TabSprite));
+    sprite->transform()->SetLocalPosition(selected ? Vector3(0, 3, 0) : Vector3(0, 0, 0));
+    sprite->MakePixelPerfect();
 }
 
 void Module22MainWindow::OnTabClick(GameObject* clicked) {
@@ -1161,6 +1203,7 @@ void Module22MainWindow::ShowRecord(const std::shared_ptr<net::Msg0327>& r) {
 
 void Module22MainWindow::Close() {
     CancelInvoke();
+    Module22ReleaseAtlas();
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(names::kModule22MainMediatorName);
 }
@@ -1179,8 +1222,8 @@ void Module22PlayerBadge::Fill(int32_t number, const std::string& first, const s
                                const std::string& third) {
     Build();
     if (!portrait)
-        portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0,
-                              0, 0, 0, 2);
+        portrait = Module22AtlasSprite(frame->gameObject(),
+                                       std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0, 0, 0, 0, 2);
     nameLabel->SetText(first);
     secondLabel->SetText(second);
     thirdLabel->SetText(third);
@@ -1199,8 +1242,8 @@ void Module22PlayerBadge::ShowSide(const net::Msg1129& e) {
 void Module22SideCard::Build() {
     GameObject* go = gameObject();
     if (nameLabel) return;
-    MakeSprite(go, n::kModule22PlateSprite, 160, 0, 247, 74);
-    if (showMarker) MakeSprite(go, n::kModule22MarkerSprite, -37, 24, 0, 0, 2);
+    Module22AtlasSprite(go, n::kModule22PlateSprite, 160, 0, 247, 74);
+    if (showMarker) Module22AtlasSprite(go, n::kModule22MarkerSprite, -37, 24, 0, 0, 2);
     nameLabel = MakeLabel(go, "", 46, 29, 200, 30, 20, 3);
     secondLabel = MakeLabel(go, "", 46, 7, 200, 30, 20, 3);
     thirdLabel = MakeLabel(go, "", 46, -12, 200, 30, 20, 3);
@@ -1208,7 +1251,8 @@ void Module22SideCard::Build() {
 
 void Module22SideCard::Show(const net::Msg1045& e) {
     Build();
-    if (!icon) icon = MakeSprite(gameObject(), std::string(n::kModule22IconPrefix) + D(e.portraitKey), 0, 0, 0, 0, 2);
+    if (!icon)
+        icon = Module22AtlasSprite(gameObject(), std::string(n::kModule22IconPrefix) + D(e.portraitKey), 0, 0, 0, 0, 2);
     nameLabel->SetText(T(n::kModule22CardPrefix1) + e.name);
     secondLabel->SetText(T(n::kModule22CardPrefix2) + Module22FormatLevel(e.level));
     thirdLabel->SetText(T(n::kModule22CardPrefix3) + D(e.shownValue));
@@ -1220,8 +1264,8 @@ void Module22ResultBadge::Build() {
     GameObject* go = gameObject();
     Sprite frame = MakeSprite(go, n::kModule22PortraitFrameSprite, 0, 0, 76, 76);
     const int32_t number = firstSide ? r->firstPortrait : r->secondPortrait;
-    portrait = MakeSprite(frame->gameObject(), std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0, 0,
-                          0, 0, 2);
+    portrait = Module22AtlasSprite(frame->gameObject(),
+                                   std::string(n::kModule22PortraitPrefix) + D(int64_t(number) + 1), 0, 0, 0, 0, 2);
     const std::string& name = firstSide ? r->firstName : r->secondName;
     nameLabel = MakeLabel(go, T(n::kModule22BadgePrefix1) + name, 55, 44, 200, 30, 20, 3);
     secondLabel = MakeLabel(go, T(n::kModule22BadgePrefix2) + D(firstSide ? r->firstValueA : r->secondValueA), 55, 20,
@@ -1248,11 +1292,11 @@ void Module22DetailWindow::Create() {
     const auto side = uikit::UIObjectEventHandler::Callback(this, &Module22DetailWindow::OnSideClick);
     MakeButton(content, n::kModule22SharedBoxSprite, 193, -202, 335, 357, side);
     MakeButton(content, n::kModule22SharedBoxSprite, 697, -202, 335, 357, side);
-    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
-    MakeSprite(content, n::kModule22DetailTitleSprite, 443, 16, 0, 0, 2);
-    MakeSprite(content, n::kModule22VersusEmblem, 444, -200, 0, 0, 1);
-    MakeSprite(content, n::kModule22SharedLineSprite, 196, -115, 316, 2, 3);
-    MakeSprite(content, n::kModule22SharedLineSprite, 707, -115, 316, 2, 3);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 428, 14);
+    Module22AtlasSprite(content, n::kModule22DetailTitleSprite, 443, 16, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22VersusEmblem, 444, -200, 0, 0, 1);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 196, -115, 316, 2, 3);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 707, -115, 316, 2, 3);
     MakeLabel(content, T(n::kModule22DetailAmountText), 160, -406, 150, 30, 24, 3);
     sidesRoot = SubPanel(this, content, 0, 0);
     leftBadge = UIFactory::AddChildComponent<Module22PlayerBadge>(sidesRoot.get(), 86, -71, 0);
@@ -1260,9 +1304,9 @@ void Module22DetailWindow::Create() {
     leftCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 86, -162, 0);
     leftCard->showMarker = true;
     rightCard = UIFactory::AddChildComponent<Module22SideCard>(sidesRoot.get(), 590, -162, 0);
-    sideMarker = MakeSprite(content, n::kModule22SelectSprite, 193, -202, 340, 365, 1);
-    amountMarker = MakeSprite(content, n::kModule22SelectSprite, 322, -413, 106, 64, 1);
-    amountMarker->transform()->SetLocalScale(Vector3(1, 0.58f, 1));
+    sideMarker = Module22AtlasSprite(content, n::kModule22SelectSprite, 193, -202, 340, 365, 1);
+    amountMarker = Module22AtlasSprite(content, n::kModule22SelectSprite, 322, -413, 106, 64, 1);
+    amountMarker->SetLocalScale(1, 0.58f, 1);
     const float xs[3] = {322, 443, 562};
     for (float x : xs) {
         Sprite b = MakeButton(content, n::kModule22SharedSmallButton, x, -413, 100, 34,
@@ -1393,7 +1437,7 @@ Label CellLabel(GameObject* go, const std::string& text, int x, int y, int w, bo
 }
 
 void CellLine(GameObject* go, int32_t width) {
-    MakeSprite(go, n::kModule22SharedLineSprite, 0, -23, width, 2, 1)->SetAlpha(0.5f);
+    Module22AtlasSprite(go, n::kModule22SharedLineSprite, 0, -23, width, 2, 1)->SetAlpha(0.5f);
 }
 
 // One mediator shape for the list windows: one interest, one operation.
@@ -1655,11 +1699,11 @@ void Module22VersusWindow::Build() {
     MakeSprite(content, n::kModule22SharedPanelSprite, 445, -233, 858, 435);
     MakeSprite(content, n::kModule22SharedBoxSprite, 193, -260, 335, 357);
     MakeSprite(content, n::kModule22SharedBoxSprite, 697, -260, 335, 357);
-    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
-    MakeSprite(content, n::kModule22VersusTitle, 443, 16, 0, 0, 2);
-    MakeSprite(content, n::kModule22VersusEmblem, 444, -261, 0, 0, 1);
-    MakeSprite(content, n::kModule22SharedLineSprite, 196, -174, 316, 2, 3);
-    MakeSprite(content, n::kModule22SharedLineSprite, 696, -174, 316, 2, 3);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 428, 14);
+    Module22AtlasSprite(content, n::kModule22VersusTitle, 443, 16, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22VersusEmblem, 444, -261, 0, 0, 1);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 196, -174, 316, 2, 3);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 696, -174, 316, 2, 3);
     MakeLabel(content, T(n::kModule22VersusSideA), 128, -54, 150, 30, 24, 3)->SetColor(kGreen);
     MakeLabel(content, T(n::kModule22VersusSideB), 645, -54, 150, 30, 24, 3)->SetColor(kRed);
     countdownLabel = MakeLabel(content, "", 33, -21, 500, 30, 24, 3);
@@ -1695,6 +1739,7 @@ void Module22VersusWindow::Tick() {
 
 void Module22VersusWindow::Close() {
     CancelInvoke();
+    Module22ReleaseAtlas();
     WindowBase::Close();
     Module22Data::LastVersus.reset();
 }
@@ -1781,6 +1826,7 @@ engine::Handle<ui::IconCell> IconButton(engine::Component* panel, const char* na
     engine::Handle<ui::IconCell> icon = ui::GameGlobals::CreateScaledButton(
         root, name, sprite, n::kModule22SharedIconFrame, "", 75, 75, int32_t(at.x) - 228, int32_t(at.y) - 50, true);
     if (!icon) return {};
+    icon->mode = 5;
     icon->SetText(T(text), true);
     icon->clickHandler = onClick;
     return icon;
@@ -2116,7 +2162,7 @@ void Module22SidesView::FollowTeammate() {
 void Module22RequestCell::Build() {
     ListCell::Build();
     GameObject* go = gameObject();
-    Sprite line = MakeSprite(go, n::kModule22SharedLineSprite, 0, -23, 615, 2);
+    Sprite line = Module22AtlasSprite(go, n::kModule22SharedLineSprite, 0, -23, 615, 2);
     line->SetAlpha(0.5f);
     auto label = [&](float x) {
         Label l = MakeLabel(go, "", int(x), -5, 150, 30, 20);
@@ -2162,7 +2208,7 @@ void Module22RequestCell::OnRequestClick(GameObject*) {
     if (!entry || !requestButton || !(requestButton->GetColor() == kWhite)) return;
     Module22Send(Module22Request::Send0798, engine::Value(entry->groupId));
     pending = true;
-    CancelInvoke(n::kModule22ClearPendingMethod);
+    // Each click has its own half second.
     Invoke(n::kModule22ClearPendingMethod, 0.5f);
 }
 
@@ -2183,8 +2229,8 @@ void Module22WindowB::Create() {
     MakeSprite(content, n::kModule22SharedPanelSprite, 340, -180, 652, 325);
     MakeSprite(content, n::kModule22InnerPanelSprite, 340, -196, 635, 273);
     MakeSprite(content, n::kModule22HeaderBarSprite, 340, -39, 650, 33);
-    MakeSprite(content, n::kModule22TitleSprite, 340, 14, 0, 0, 2);
-    MakeSprite(content, n::kModule22WindowBTitleSprite, 357, 16, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 340, 14, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22WindowBTitleSprite, 357, 16, 0, 0, 2);
     const std::pair<const char*, int> heads[] = {{n::kModule22ColumnText1, 63},
                                                  {n::kModule22ColumnText2, 173},
                                                  {n::kModule22ColumnText3, 313},

@@ -4,9 +4,9 @@
 // two count panels of the contest maps and the two-sided strip of maps
 // 70102 and 70202.
 //
-// The module's atlas sprites come from the shared atlases of the skin (the
-// development skin holds them); positions and sizes are the design's, in the
-// 1136 x 640 design units.
+// The module's atlas sprites come from its own atlas bundle, named like the
+// main window; buttons and frames take the shared atlases. Positions and
+// sizes are the design's, in the 1136 x 640 design units.
 #pragma once
 
 #include <cstdint>
@@ -57,9 +57,11 @@ class UILabel;
 namespace ui {
 class GroupedToggle;
 class IconCell;
+class GameSprite;
 class InputField;
 class SpriteButton;
 class TextSlot;
+class TextureView;
 }  // namespace ui
 
 namespace features {
@@ -68,6 +70,19 @@ class Module22MainMediator;
 
 // "{v mod 1000}<suffix>" up to 1000, "<format with v/1000, v mod 1000>" above.
 std::string Module22FormatLevel(int32_t v);
+
+// The module's atlas bundle (named like the main window, of the atlas kind).
+std::string Module22AtlasBundlePath();
+// The path of one of its sprites.
+std::string Module22AtlasPath(const std::string& sprite);
+// A sprite of the module's atlas at (x, y) with the depth; in its own pixel
+// size unless a size is given.
+engine::Handle<ui::GameSprite> Module22AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                   float y, int32_t w = 0, int32_t h = 0, int32_t depth = 0);
+// The sprite a module atlas sprite shows, or waits for while the bundle loads.
+std::string Module22AtlasSpriteName(const ui::GameSprite& sprite);
+// Gives the module's atlas bundle back (the windows that load it, at close).
+void Module22ReleaseAtlas();
 
 // ---------------------------------------------------------------- tab A
 
@@ -248,7 +263,8 @@ protected:
 
 class Module22MainWindow : public ui::WindowBase {
 public:
-    engine::Handle<uikit::UIAtlasSprite> tab1, tab2, tab3;
+    engine::Handle<ui::TextureView> backgroundView;
+    engine::Handle<ui::TextSlot> tab1, tab2, tab3;
     engine::Handle<Module22TabPanelA> panelA;
     engine::Handle<Module22TabPanelB> panelB;
     engine::Handle<Module22TabPanelC> panelC;
@@ -292,6 +308,7 @@ public:
 
     void Build();
     void Show(const net::Msg1045& e);
+    static std::string FormatLevel(int32_t v) { return Module22FormatLevel(v); }
 };
 
 class Module22ResultBadge : public engine::MonoBehaviour {
@@ -316,7 +333,7 @@ public:
     engine::Handle<Module22PlayerBadge> leftBadge, rightBadge;
     engine::Handle<Module22SideCard> leftCard, rightCard;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> amountButtons;
-    engine::Handle<uikit::UIAtlasSprite> sideMarker, amountMarker;
+    engine::Handle<ui::GameSprite> sideMarker, amountMarker;
     engine::Handle<engine::GameObject> sidesRoot;
     std::shared_ptr<Module22DetailMediator> mediator;
     std::shared_ptr<net::Msg0807> leftSide, rightSide;
@@ -420,11 +437,12 @@ class Module22WindowA : public ui::WindowBase {
 public:
     engine::Handle<ui::SpriteButton> submitButton;
     engine::Handle<ui::InputField> nameInput;
-    engine::Handle<uikit::UIAtlasSprite> preview;
+    engine::Handle<ui::GameSprite> preview;
     engine::Handle<uikit::UIAtlasSprite> selectFrame;
     bool validatorInstalled = false;
 
     static char16_t ValidateChar(char16_t c);
+    void Layout() override;
     void OnPortraitClick(engine::GameObject* clicked);
     void OnSubmit(engine::GameObject*);
 

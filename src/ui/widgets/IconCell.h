@@ -87,6 +87,9 @@ public:
     int32_t countdownSeconds = 0;
     std::string countdownPrefix;
     float iconAlpha = 1.0f;
+    // The display mode its owner gives it (the contest panels' icons are 5);
+    // no look of the cell depends on it yet.
+    int32_t mode = 0;
 
     IconCell();
 
