@@ -714,12 +714,14 @@ TEST_F(ChatWindowTest, ThePanelButtonOpensModule75sListAndAPickThereStartsAConve
 }
 
 namespace {
-// A microphone whose clock the test moves.
+// A microphone whose clock the test moves; like the device's, it counts
+// from the last Start.
 struct FakeMicrophone : IChatMicrophone {
     bool Authorised() const override { return true; }
     bool HasDevice() const override { return true; }
     void Start(int32_t seconds, int32_t frequency) override {
         ++starts;
+        startedAt = now;
         length = seconds;
         rate = frequency;
     }
@@ -731,9 +733,9 @@ struct FakeMicrophone : IChatMicrophone {
         length = 0;
         return clip;
     }
-    float Now() const override { return now; }
+    float Now() const override { return now - startedAt; }
     int starts = 0, length = 0, rate = 0;
-    float now = 0;
+    float now = 0, startedAt = 0;
 };
 }  // namespace
 

@@ -418,8 +418,9 @@ void VoiceRecorderView::StartRecording() {
     if (mic == nullptr) return;
     StopMicrophone();
     isRecording = true;
-    startTime = mic->Now();
+    // Read once recording runs: the device's clock counts from its Start.
     mic->Start(maxRecordSeconds, 8000);
+    startTime = mic->Now();
 }
 
 void VoiceRecorderView::StopRecording() {
