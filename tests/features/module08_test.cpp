@@ -14,6 +14,7 @@
 #include "features/module08/Module08Data.h"
 #include "features/module08/Module08Names.h"
 #include "features/module08/Module08Views.h"
+#include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -320,6 +321,21 @@ TEST_F(Module08Test, AnAnnouncementShowsOnceUntilAnotherOrItsTimerHidesIt) {
     EXPECT_EQ(Module08ScoreHud::Existing(), nullptr);
     Module08ScoreHud::CloseExisting();
     EXPECT_NE(Module08ScoreHud::Instance(), hud) << "a new bar after the close";
+}
+
+TEST_F(Module08Test, AnArrivalOnAnotherMapClosesTheScoreBar) {
+    const struct {
+        int32_t mapId;
+        bool kept;
+    } cases[] = {{n::kModule08EventMapId, true}, {1001, false}};
+    for (const auto& c : cases) {
+        Module08ScoreHud* hud = Module08ScoreHud::Instance();
+        engine::test::Step(2);
+        framework::Send(AppFacade::Instance(), framework::NotificationDef<int32_t>{n::kModule83PositionUpdatedNote},
+                        c.mapId);
+        EXPECT_EQ(Module08ScoreHud::Existing() == hud, c.kept) << c.mapId;
+        Module08ScoreHud::CloseExisting();
+    }
 }
 
 TEST_F(Module08Test, ThePollRunsFromTheStartUntilTheLeaveRequest) {

@@ -467,10 +467,16 @@ void Module08Proxy::OnRegister() {
 }
 
 std::vector<std::string> Module08PanelSwitch::ListNotificationInterests() {
-    return {SharedNote::VisibilityFlag.Name()};
+    return {SharedNote::VisibilityFlag.Name(), n::kModule83PositionUpdatedNote};
 }
 
 void Module08PanelSwitch::HandleNotification(framework::INotification& notification) {
+    // An arrival on any map but the event's closes the score bar.
+    if (notification.Name() == n::kModule83PositionUpdatedNote) {
+        const int32_t* mapId = notification.Body().TryAs<int32_t>();
+        if (mapId && *mapId != n::kModule08EventMapId) Module08ScoreHud::CloseExisting();
+        return;
+    }
     if (const bool* shown = notification.Body().TryAs<bool>()) Module08InfoPanel::SetPanelShown(*shown);
 }
 

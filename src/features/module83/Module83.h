@@ -48,7 +48,7 @@ struct Module83Note {
     static constexpr framework::NotificationDef<scene::TravelTarget> TravelNotification{"Module83TravelNotification"};
 
     // Posted on arrival.
-    static constexpr framework::NotificationDef<int32_t> PositionUpdated{"Module83PositionUpdated"};
+    static constexpr framework::NotificationDef<int32_t> PositionUpdated{names::kModule83PositionUpdatedNote};
     static constexpr framework::NotificationDef<int32_t> MapChanged{"MapChanged"};
     static constexpr framework::NotificationDef<bool> Module03Tracker{names::kModule03TrackerNote};
     static constexpr framework::NotificationDef<> ArrivalDone{"Module83ArrivalDone"};

@@ -26,6 +26,8 @@ inline constexpr const char* kHubStageEntryNotification = "SharedNote.StageEntry
 // ---------------------------------------------------------------- Module03
 // Shows (true) or dismisses (false) the tracker; Module83 dismisses it on arrival.
 inline constexpr const char* kModule03TrackerNote = "Module03Note.Tracker";
+// Module83's arrival on a map (the map id), which Module08's score bar follows.
+inline constexpr const char* kModule83PositionUpdatedNote = "Module83PositionUpdated";
 
 // ---------------------------------------------------------------- Module05
 // The windows and feature gates the task jumps lead to.
