@@ -8,6 +8,7 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/scene/Transform.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module28/Module28.h"
 #include "features/module28/Module28Names.h"
@@ -24,6 +25,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIPanelSpring.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -134,6 +136,14 @@ TEST_P(Module28OnTheServer, TheFirstCollectionIsAskedForAndShown) {
     window->GoToPage(5);
     EXPECT_EQ(window->currentPage, 1);
     window->OnGridMoved(0);
+    EXPECT_EQ(window->currentPage, 1);
+    // The end of a drag on the grid springs it back to the page the buttons chose.
+    engine::GameObject* gridPanel = window->grid->PanelObject();
+    gridPanel->transform()->SetLocalPosition(engine::Vector3(-120, 0, -1));
+    window->grid->DragPanel()->dragFinished.Invoke();
+    auto* spring = gridPanel->GetComponent<uikit::UIPanelSpring>().get();
+    ASSERT_NE(spring, nullptr);
+    EXPECT_FLOAT_EQ(spring->target.x, -451);
     EXPECT_EQ(window->currentPage, 1);
 
     // Selecting the entry already shown loads nothing; the use button takes it out of use.

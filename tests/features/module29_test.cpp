@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
+#include "../ui/UiTestSupport.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/module29/Module29Names.h"
@@ -25,11 +26,13 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0830.h"
 #include "net/messages/Msg0831.h"
 #include "net/messages/Msg1132.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/util/EntityRegistry.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -97,6 +100,46 @@ TEST_F(Module29Test, Module31OpensModule30sFeatureFromLevelTen) {
     Module31Proxy::ToEntry(Record(2, 3, 0));
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));
     ui::GameGlobals::SetFeatureOpen(n::kModule30WindowName, false);
+}
+
+// The display reply: every player's entity redraws itself, only the own
+// character's values change and only its reply is passed on; an unknown
+// entity changes nothing.
+TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
+    ui::EntityRegistry::ResetForTests();
+    auto player = [](int64_t id) {
+        auto e = std::make_shared<ui::test::FakeEntity>(true);
+        auto d = std::make_shared<framework::PlayerData>();
+        d->EntityId = id;
+        e->Init(d);
+        ui::EntityRegistry::Add(e);
+        return e;
+    };
+    auto own = player(900), other = player(901);
+    support::NotificationRecorder shown({Module29EntryNote::Shown.Name()});
+    Module31Proxy proxy;
+    auto reply = [&](int64_t entity, int32_t entry, int32_t level) {
+        net::Msg0830 m;
+        m.shown = true;
+        m.entityId = entity;
+        m.entryId = entry;
+        m.level = level;
+        proxy.OnShowResult(m);
+    };
+    const auto& values = own_->Values.Values;
+    reply(901, 3, 25);
+    EXPECT_EQ(other->appearances, 1);
+    EXPECT_TRUE(values.empty()) << "another player's reply leaves the own values";
+    EXPECT_TRUE(shown.entries.empty());
+    reply(900, 2, 15);
+    EXPECT_EQ(own->appearances, 1);
+    EXPECT_EQ(values.at(n::kModule29OwnShownEntryKey), 2);
+    EXPECT_EQ(values.at(n::kModule29OwnShownStageKey), 2) << "stage = level / 10 + 1";
+    ASSERT_EQ(shown.entries.size(), 1u);
+    reply(902, 7, 40);
+    EXPECT_EQ(values.at(n::kModule29OwnShownEntryKey), 2) << "no entity, nothing";
+    EXPECT_EQ(shown.entries.size(), 1u);
+    ui::EntityRegistry::ResetForTests();
 }
 
 TEST_F(Module29Test, TheModelViewsStageScaleAndGrade) {

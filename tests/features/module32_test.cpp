@@ -21,6 +21,7 @@
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1106.h"
 #include "scene/services/InfoPopup.h"
+#include "scene/services/SharedFloatingWidget.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "uikit/UITools.h"
@@ -118,6 +119,18 @@ TEST_F(Module32Test, OnlyTheLatestPanelIsLive) {
     EXPECT_EQ(Module32Panel::Live(), second.get());
     engine::Object::DestroyImmediate(second->gameObject());
     EXPECT_EQ(Module32Panel::Live(), nullptr);
+}
+
+TEST_F(Module32Test, TeardownDropsTheStateLabelAndHidesTheSharedWidget) {
+    auto panel = NewPanel();
+    panel->ShowState(2);
+    engine::Handle<engine::GameObject> label(panel->stateLabel->gameObject());
+    ASSERT_TRUE(label);
+    engine::Object::DestroyImmediate(panel->gameObject());
+    engine::test::Step();
+    EXPECT_FALSE(label) << "the state label lives outside the panel's object";
+    ASSERT_TRUE(scene::SharedFloatingWidget::instance) << "made on the teardown";
+    EXPECT_FALSE(scene::SharedFloatingWidget::instance->gameObject()->activeSelf());
 }
 
 TEST_F(Module32Test, TheRequestSetsThePageModeAndAnEmptyReplyStillSendsAPage) {

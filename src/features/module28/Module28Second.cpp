@@ -453,11 +453,19 @@ void Module28ModelPanel::UpdateArrows() {
     if (leftArrow) leftArrow->SetSelected(shownEntry % 10 > 1);
 }
 
+std::string Module28ModelPanel::StageText(bool unlocked, int32_t position) {
+    // The state texts are shared with the stage viewer, which puts the
+    // stage's name right after them: a state text without a slot for the
+    // position is followed by it the same way.
+    const std::string state = Text(unlocked ? kUnlockedText : kLockedText);
+    const std::string name = Text(kPositionTextBase + position);
+    if (state.find("{1}") == std::string::npos) return state + name;
+    return TextFormat(state, {name});
+}
+
 void Module28ModelPanel::RefreshTexts() {
     const int32_t k = shownEntry % 10, unlocked = Level() / 10 + 1;
-    if (stageLabel)
-        stageLabel->SetText(
-            TextFormat(Text(k <= unlocked ? kUnlockedText : kLockedText), {Text(kPositionTextBase + k)}));
+    if (stageLabel) stageLabel->SetText(StageText(k <= unlocked, k));
     if (useButton) {
         useButton->SetEnabled(k <= unlocked);
         useButton->SetText(TextTable::GetText(shownEntry == entryInUse ? n::kModule28TextInUse : n::kModule28TextUse));

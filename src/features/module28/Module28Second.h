@@ -108,6 +108,8 @@ public:
     void ShowModel();
     void UpdateArrows();
     void RefreshTexts();
+    // The stage label's text of a position, unlocked or not.
+    static std::string StageText(bool unlocked, int32_t position);
     void OnArrowClick(engine::GameObject* clicked);
     void OnUseClick(engine::GameObject*);
     void OnPictureClick(engine::GameObject*);

@@ -321,7 +321,11 @@ void Module28MainWindow::Build() {
     grid->SetDepth(GetPanelDepth() + 1);
     grid->SetScrollBarVisible(false);
     grid->SetListFlag(true);
-    grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module28MainWindow::OnPageChanged);
+    // The grid runs outside page mode: its page callback never fires, so
+    // the window hears the end of every drag from the grid's drag panel.
+    if (uikit::UILegacyDragPanel* drag = grid->DragPanel())
+        drag->dragFinished.Add(
+            uikit::DragPanelFinishedHandler::CallbackType(this, &Module28MainWindow::OnGridDragEnded));
 }
 
 void Module28MainWindow::OnFirstList(const std::shared_ptr<net::Msg0960>& m) {
@@ -471,6 +475,8 @@ void Module28MainWindow::GoToPage(int32_t page) {
                                     kSpringStrength);
 }
 
+void Module28MainWindow::OnGridDragEnded() { OnGridMoved(grid ? grid->GetPage() : 0); }
+
 void Module28MainWindow::OnGridMoved(int32_t index) {
     engine::Debug::Log(n::kModule28GridLogPrefix + Dec(index));
     GoToPage(currentPage);
@@ -547,8 +553,11 @@ void Module28PreviewView::Build() {
 
 void Module28PreviewView::Refresh() {
     const std::string name = Module28Text(n::kModule28FirstPrefix + Dec(entryId) + n::kModule28NameSuffix);
+    // The title text holds the slots of the name and its colour; it is
+    // filled from the text itself, so that a later entry replaces the name.
     if (titleLabel)
-        titleLabel->SetText(titleLabel->GetText() + n::kModule28ValueColourOpen + name + n::kModule28ValueColourClose);
+        titleLabel->SetText(
+            TextFormat(Text(kPreviewTitleText), {n::kModule28ValueColourOpen, name, n::kModule28ValueColourClose}));
     if (nameLabel) nameLabel->SetText(name);
     LoadPrefab();
 }

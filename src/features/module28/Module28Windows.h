@@ -125,7 +125,8 @@ public:
     void OnButtonClick(engine::GameObject* clicked);
     void GoToPage(int32_t page);
     void OnGridMoved(int32_t index);
-    void OnPageChanged(int32_t index, bool) { OnGridMoved(index); }
+    // The end of a drag on the grid, reported with the grid's page.
+    void OnGridDragEnded();
     void UpdatePageButtons();
     void Close() override;
 

@@ -35,6 +35,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
@@ -149,13 +150,18 @@ void Module31Proxy::OnUpgradeResult(const net::Msg0820& m) {
 }
 
 void Module31Proxy::OnShowResult(const net::Msg0830& m) {
-    // The own character's display; other players' entities redraw
-    // themselves from their own records.
+    const framework::EntityPtr entity = ui::EntityRegistry::Get(m.entityId);
+    auto* player = dynamic_cast<ui::IPlayerEntity*>(entity.get());
+    if (player == nullptr) return;
+    const int32_t stage = m.level / 10 + 1;
     const auto& own = framework::DataManager::Instance().LocalPlayer;
-    if (!own || own->EntityId != m.entityId) return;
-    Module29OwnDisplay::EntryId = m.entryId;
-    Module29OwnDisplay::Stage = m.level / 10 + 1;
-    framework::Send(framework::AppFacade::Instance(), Module29EntryNote::Shown, m.shown);
+    const framework::EntityData* data = entity->GetData();
+    if (own && data != nullptr && data->EntityId == own->EntityId) {
+        own->Values.Values[n::kModule29OwnShownStageKey] = stage;
+        own->Values.Values[n::kModule29OwnShownEntryKey] = m.entryId;
+        framework::Send(framework::AppFacade::Instance(), Module29EntryNote::Shown, m.shown);
+    }
+    player->ApplyAppearance();
 }
 
 void Module31Proxy::OnFeatureState(const net::Msg0833& m) {

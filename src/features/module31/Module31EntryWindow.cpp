@@ -12,6 +12,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -52,6 +53,18 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
     if (w > 0) s->SetDimensions(w, h);
     s->SetDepth(depth);
     return s;
+}
+
+// The entry the own character shows (0: none).
+int64_t ShownEntryOf(const framework::LocalPlayerData& own) {
+    const auto it = own.Values.Values.find(n::kModule29OwnShownEntryKey);
+    return it == own.Values.Values.end() ? 0 : it->second;
+}
+
+// The skill's sprite in the skill icon bundle.
+std::string SkillIconPath(int32_t skillId) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule29SkillIconBundle, std::to_string(skillId),
+                                                   n::kModule29SkillIconFolder);
 }
 
 void SetActive(engine::Component* c, bool on) {
@@ -113,14 +126,16 @@ void Module31EntryWindow::Build() {
         return a;
     };
     previousArrow = arrow(n::kModule29PreviousArrowName, 385);
-    gradeLabel = Label(root, "", 510, -115, 2, 24);
+    gradeLabel = Label(gameObject(), "", 510, -115, 2, 24);
     gradeLabel->SetPivot(uikit::UIElementPivot::Center);
     Place(gradeLabel.get(), 510, -115);
     modelView = UIFactory::AddChildComponent<Module31ModelView>(root, 0, 0, 0);
     nextArrow = arrow(n::kModule29NextArrowName, 655);
     nextArrow->transform()->SetLocalScale(Vector3(-1, 1, 1));
-    auto hint = Label(root, TextTable::GetText(HintText()), trackA ? 368 : 415, -495, 1, trackA ? 20 : 22);
+    auto hint = UIFactory::CreateLabelStyled(root, TextTable::GetText(HintText()), trackA ? 368 : 415, -495, 100, 30,
+                                             trackA ? 20 : 22);
     hint->SetEffectStyle(2);
+    hint->SetDepth(1);
     mainButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule29TextActivate), 510, -450, 125, 60, 24);
     mainButton->SetDepth(2);
     mainButton->gameObject()->SetName(n::kModule29ActivateState);
@@ -164,7 +179,8 @@ void Module31EntryWindow::Build() {
     gainsLabel->SetSpacingY(2);
     header(rc, n::kModule29TextGroupTitle, -280);
     Sprite(rc, "dev_option", 735, -345, 85, 85, 1);
-    skillIcon = Sprite(rc, "dev_icon_potion", 735, -345, 70, 70, 2);
+    skillIcon = UIFactory::CreateSprite(rc, "", 735, -345, 0, 70, 70);
+    skillIcon->SetDepth(2);
     skillLevelLabel = Label(rc, "", 720, -370, 3);
     skillTextLabel = Label(rc, "", 780, -305, 1);
     skillTextLabel->SetPivot(uikit::UIElementPivot::TopLeft);
@@ -180,6 +196,7 @@ void Module31EntryWindow::Build() {
     Label(notOwnedPanel.get(), TextTable::GetText(n::kModule29TextSource), 710, -455, 1);
     itemLink = Label(notOwnedPanel.get(), "", 845, -485, 1);
     itemLink->SetPivot(uikit::UIElementPivot::Center);
+    itemLink->SetEffectStyle(0);
     Place(itemLink.get(), 845, -485);
     itemLink->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(180, 40, 0));
     uikit::UIEventRelay::Get(itemLink->gameObject())->onClick =
@@ -266,13 +283,15 @@ void Module31EntryWindow::SetEntry(const Module29EntryPtr& entry) {
         Cfg::SafeFormat(Cfg::TextAt(groups, g + n::kModule29GroupFormatSuffix),
                         {std::string(n::kModule29GroupValuePrefix) + Dec(one) + n::kModule29GroupSuffixA,
                          std::string(n::kModule29GroupValuePrefix) + Dec(two) + n::kModule29GroupSuffixB}));
+    skillIcon->SetSpriteName(SkillIconPath(entry->GroupId));
     nameImage->SetSpriteName(n::kModule29NamePlatePrefix + id);
     scoreLabel->SetText(std::string(n::kModule29ScoreColour) + Dec(Cfg::Score(entry.get())) + n::kModule29ClosingCode);
     const bool owned = entry->State == 1;
     notOwnedPanel->SetActive(!owned);
     SetActive(upgradeButton.get(), owned);
     if (owned) {
-        SetShown(Module29OwnDisplay::EntryId == entry->Id);
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        SetShown(own && ShownEntryOf(*own) == entry->Id);
         Place(statsLabel.get(), 725, -175);
     } else {
         mainButton->gameObject()->SetName(n::kModule29ActivateState);
@@ -370,6 +389,7 @@ void Module31EntryWindow::Close() {
     if (entryList) entryList->Destroy();
     entryList.reset();
     nameImage = {};
+    if (skillIcon) skillIcon->DestroySprite();
     skillIcon = {};
     if (upgradePanel) upgradePanel->OnClose();
     upgradePanel = {};

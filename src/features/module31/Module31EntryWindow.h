@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "features/module29/Module29Upgrade.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -40,12 +41,6 @@ struct Module29EntryNote {
     static constexpr framework::NotificationDef<bool> Shown{"Module29EntryNote.Shown"};
 };
 
-// The own character's shown entry (the display reply writes it).
-struct Module29OwnDisplay {
-    static inline int32_t EntryId = 0;
-    static inline int32_t Stage = 0;
-};
-
 class Module31EntryWindow : public ui::WindowBase {
 public:
     static constexpr std::array<int32_t, 3> kTiers{60, 40, 20};
@@ -56,7 +51,8 @@ public:
     bool trackA = false;
 
     std::unique_ptr<ui::ScrollGrid> entryList;
-    engine::Handle<uikit::UIAtlasSprite> previousArrow, nextArrow, nameImage, skillIcon;
+    engine::Handle<uikit::UIAtlasSprite> previousArrow, nextArrow, nameImage;
+    engine::Handle<ui::GameSprite> skillIcon;
     engine::Handle<uikit::UILabel> gradeLabel, scoreLabel, statsLabel, gainsLabel, skillLevelLabel, skillTextLabel,
         itemLink, maxLabel, lockedLabel, firstStageHint;
     engine::Handle<ui::SpriteButton> mainButton, upgradeButton;

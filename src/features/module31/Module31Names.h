@@ -36,6 +36,12 @@ inline constexpr const char* kModule29ActivateState = "ActivateState";
 inline constexpr const char* kModule29ShowState = "ShowState";
 inline constexpr const char* kModule29HideState = "HideState";
 inline constexpr const char* kModule29SkillLevelPrefix = "Lv.";
+// The own character's shown entry and stage among its values.
+inline constexpr int32_t kModule29OwnShownEntryKey = 2901;
+inline constexpr int32_t kModule29OwnShownStageKey = 2902;
+// The skill icons, one sprite a skill id.
+inline constexpr const char* kModule29SkillIconBundle = "module29skillicons";
+inline constexpr const char* kModule29SkillIconFolder = "ui";
 inline constexpr const char* kModule29ScoreColour = "[ffffff]";
 inline constexpr const char* kModule29LinkColour = "[00ff00]";
 inline constexpr const char* kModule29TextActivate = "module29.activate";

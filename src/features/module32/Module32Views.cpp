@@ -15,6 +15,7 @@
 #include "net/messages/Msg1057.h"
 #include "net/messages/Msg1106.h"
 #include "scene/services/InfoPopup.h"
+#include "scene/services/SharedFloatingWidget.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
@@ -184,6 +185,7 @@ void Module32Panel::Teardown() {
     CancelInvoke(n::kModule32HideMethod);
     if (stateLabel) engine::Object::Destroy(stateLabel->gameObject());
     stateLabel = {};
+    scene::SharedFloatingWidget::Instance()->Hide();
     if (live_.get() == this) live_ = {};
 }
 
