@@ -742,7 +742,7 @@ void Module29Prompt::OnLabelClick(engine::GameObject* clicked) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         if (!own || own->Level < kMinimumLevel) {
             Notice(T(110737));
-        } else if (Module29State::Members.flag) {
+        } else if (own->TeamActive) {
             ui::ConfirmDialog::showSecondButton = true;
             if (!confirmCallback) confirmCallback += ui::DialogCallback::CallbackType(&Module29Prompt::OnConfirmYes);
             ui::ConfirmDialog::Instance()->Show(T(110741), confirmCallback, "", ui::DialogCallback(), 3400, false, 24,
