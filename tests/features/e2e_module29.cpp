@@ -274,6 +274,29 @@ TEST_P(Module29OnTheServer, ThePromptAnswersByLevel) {
     ASSERT_TRUE(no);
     expected.answer = 1;
     EXPECT_EQ(no->payloadHex, features::test::HexOf(expected));
+
+    // In a party the question names the other members, and a yes asks to
+    // confirm before it answers.
+    auto& own = *framework::DataManager::Instance().LocalPlayer;
+    own.Level = 30;
+    own.TeamActive = true;
+    own.TeamMembers = {own.EntityId + 1, own.EntityId, own.EntityId + 2};
+    own.TeamMemberNames = {"巡山客", "测试角色", "采药人"};
+    ASSERT_TRUE(ask());
+    Pump(2);
+    EXPECT_EQ(Module29Prompt::instance->question->GetText(),
+              std::string("是否与巡山客") + n::kModule29MemberSeparator + "采药人结为同伴？");
+    Module29Prompt::instance->OnLabelClick(Module29Prompt::instance->yesLabel->gameObject());
+    Pump(2);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    EXPECT_EQ(server.FramesOf(811).size(), 2u) << "nothing goes before the confirmation";
+    Module29Prompt::OnConfirmYes();
+    auto confirmed = server.WaitForFrame(
+        811, [&] { Pump(); }, 3);
+    ASSERT_TRUE(confirmed);
+    expected.answer = 0;
+    EXPECT_EQ(confirmed->payloadHex, features::test::HexOf(expected));
+    if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Close();
 }
 
 TEST_P(Module29OnTheServer, Module31ShowsItsEntriesAndUpgradesOnTrackA) {

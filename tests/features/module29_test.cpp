@@ -189,10 +189,13 @@ TEST_F(Module29Test, ListMarkerBadgesAndLevelTexts) {
 }
 
 TEST_F(Module29Test, OtherMembersAreNamedWithoutTheOwnCharacter) {
-    Module29State::Members.members = {{901, "甲"}, {900, "我"}, {902, "乙"}, {903, "丙"}};
+    own_->TeamActive = true;
+    own_->TeamMembers = {901, 900, 902, 903};
+    own_->TeamMemberNames = {"甲", "我", "乙", "丙"};
     EXPECT_EQ(Module29State::OtherMemberNames(), (std::vector<std::string>{"甲", "乙", "丙"}));
     EXPECT_EQ(Module29State::MemberNamesText(), std::string("甲") + n::kModule29MemberSeparator + "乙");
-    Module29State::Members.members = {{900, "我"}};
+    own_->TeamMembers = {900};
+    own_->TeamMemberNames = {"我"};
     EXPECT_EQ(Module29State::MemberNamesText(), "");
 }
 

@@ -50,6 +50,8 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
@@ -58,8 +60,10 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
@@ -742,7 +746,7 @@ void Module29Prompt::OnLabelClick(engine::GameObject* clicked) {
         const auto& own = framework::DataManager::Instance().LocalPlayer;
         if (!own || own->Level < kMinimumLevel) {
             Notice(T(110737));
-        } else if (Module29State::Members.flag) {
+        } else if (own->TeamActive) {
             ui::ConfirmDialog::showSecondButton = true;
             if (!confirmCallback) confirmCallback += ui::DialogCallback::CallbackType(&Module29Prompt::OnConfirmYes);
             ui::ConfirmDialog::Instance()->Show(T(110741), confirmCallback, "", ui::DialogCallback(), 3400, false, 24,
@@ -872,6 +876,11 @@ void Module29ListPage::Build() {
     bar->gameObject()->SetName(n::kModule29ListBarName);
     bar->SetSize(478, 25);
     bar->SetDepth(2);
+    // The bar's style: the skin's bar pictures.
+    ui::LiteralTable::Add(n::kModule29ListBarStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kModule29ListBarStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    bar->spritePrefix = n::kModule29ListBarStyle;
+    bar->SetLabelPosition(n::kModule29ListBarCaptionX, 0, 0);
     marker = Button(bar->gameObject(), "dev_arrow", 0, -1000, 0, 0, 3);
     const float rowY[3] = {-68, -174, -280}, boxX[3] = {165, 316, 467}, labelX[3] = {162, 314, 466};
     for (int32_t i = 0; i < 3; ++i) {
@@ -880,8 +889,10 @@ void Module29ListPage::Build() {
         Button(rowBack->gameObject(), "dev_header_strip", -246, 0, 350, 33, 2);
         rows.push_back(std::make_unique<Module29EntryView>(rowBack->gameObject()));
         auto box = Button(bar->gameObject(), "dev_icon_gold", boxX[i], 3, 0, 0, 5);
-        auto effect = Button(box->gameObject(), "dev_reveal", 0, 0, 0, 0, 6);
-        effect->gameObject()->SetActive(false);
+        auto effect = UIFactory::CreateScaledChild(
+            box->gameObject(), framework::AssetPaths::BundlePath(n::kModule29BoxEffect, n::kItemWindowEffectFolder), 0,
+            0, 0);
+        if (effect) effect->gameObject()->SetActive(false);
         effects.push_back(effect);
         Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick),
                   box->GetWidth(), box->GetHeight());
@@ -920,9 +931,9 @@ void Module29ListPage::Refresh() {
         if (std::find(opened.begin(), opened.end(), i) != opened.end()) {
             boxes[size_t(i)]->SetSpriteName("dev_icon_gem");
             boxes[size_t(i)]->MakePixelPerfect();
-            effects[size_t(i)]->gameObject()->SetActive(false);
+            if (effects[size_t(i)]) effects[size_t(i)]->gameObject()->SetActive(false);
         } else {
-            effects[size_t(i)]->gameObject()->SetActive(N != 0 && i < message->progress / N);
+            if (effects[size_t(i)]) effects[size_t(i)]->gameObject()->SetActive(N != 0 && i < message->progress / N);
         }
     }
 }
@@ -971,8 +982,10 @@ void Module29BoxPopup::OnInit() {
     close->gameObject()->SetName(n::kModule29CloseSprite);
     close->spriteName = n::kModule29CloseSprite;
     close->SetSize(73, 72);
+    close->clickSound = false;
     close->SetDepth(2);
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnCloseClick);
+    uikit::UIEventRelay::Get(close->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module29BoxPopup::OnCloseClick);
     UpdateText();
 }
 

@@ -27,6 +27,9 @@
 namespace framework {
 class IConnection;
 }
+namespace ui {
+class ScalableView;
+}
 namespace net {
 class MessageBase;
 class Msg0808;
@@ -200,7 +203,7 @@ public:
     std::vector<std::unique_ptr<Module29EntryView>> rows;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> boxes;
     std::vector<engine::Handle<uikit::UILabel>> thresholds;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> effects;
+    std::vector<engine::Handle<ui::ScalableView>> effects;
 
     void OnShow() override;
     void OnHide() override {}

@@ -86,6 +86,11 @@ inline constexpr const char* kModule29ConditionSuffix = "[-]";
 inline constexpr const char* kModule29TitleColourA = "[00ff00]";
 inline constexpr const char* kModule29TitleColourB = "[ffffff]";
 inline constexpr const char* kModule29ListBarName = "ListBar";
+// The list page bar's style, and where its caption sits (right of the bar).
+inline constexpr const char* kModule29ListBarStyle = "module29listBar";
+inline constexpr float kModule29ListBarCaptionX = 518;
+// The effect that marks a list page box ready to claim (an effect bundle).
+inline constexpr const char* kModule29BoxEffect = "module29_box_effect";
 inline constexpr const char* kModule29RowPrefix = "Row";
 inline constexpr const char* kModule29ListSeparator = "/";
 inline constexpr const char* kModule29CellPrefix = "BoxItem";

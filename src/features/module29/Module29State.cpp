@@ -1,5 +1,7 @@
 #include "features/module29/Module29State.h"
 
+#include <algorithm>
+
 #include "features/module29/Module29Names.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
@@ -21,10 +23,11 @@ const framework::JsonValue* Module29State::GetTableB() { return Load(tableB_, na
 
 std::vector<std::string> Module29State::OtherMemberNames() {
     std::vector<std::string> names;
-    for (const Module29Member& m : Members.members) {
-        const auto& own = framework::DataManager::Instance().LocalPlayer;
-        if (!own || m.id != own->EntityId) names.push_back(m.name);
-    }
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return names;
+    const size_t count = std::min(own->TeamMembers.size(), own->TeamMemberNames.size());
+    for (size_t i = 0; i < count; ++i)
+        if (own->TeamMembers[i] != own->EntityId) names.push_back(own->TeamMemberNames[i]);
     return names;
 }
 
@@ -40,7 +43,6 @@ void Module29State::ResetForTests() {
     PageIndex = 0;
     EntryCount = 0;
     SkipCostConfirm = false;
-    Members = {};
     tableA_.reset();
     tableB_.reset();
 }

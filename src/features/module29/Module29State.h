@@ -20,29 +20,17 @@ class LocalPlayerData;
 
 namespace features {
 
-// The own character's member record (filled by the module that keeps the
-// member list): a flag the answer prompt reads and the members, each an id
-// and a name.
-struct Module29Member {
-    int64_t id = 0;
-    std::string name;
-};
-struct Module29MemberRecord {
-    bool flag = false;
-    std::vector<Module29Member> members;
-};
-
 class Module29State {
 public:
     static inline bool IdSet = false;
     static inline int32_t PageIndex = 0;
     static inline int32_t EntryCount = 0;
     static inline bool SkipCostConfirm = false;
-    static inline Module29MemberRecord Members;
 
     static const framework::JsonValue* GetTableA();
     static const framework::JsonValue* GetTableB();
-    // The names of the members other than the own character, in list order.
+    // The names of the members of the own character's team record (flag:
+    // TeamActive) other than the own character, in list order.
     static std::vector<std::string> OtherMemberNames();
     // None: empty; one: it; more: the first two joined by the separator.
     static std::string MemberNamesText();

@@ -49,7 +49,11 @@ void SyncTeamRecord(framework::LocalPlayerData& own) {
     const Module97State& party = Module97StateOf(own);
     own.TeamActive = party.InParty;
     own.TeamMembers.clear();
-    for (const Module97Member& member : party.Members) own.TeamMembers.push_back(member.Id);
+    own.TeamMemberNames.clear();
+    for (const Module97Member& member : party.Members) {
+        own.TeamMembers.push_back(member.Id);
+        own.TeamMemberNames.push_back(member.Name);
+    }
 }
 
 // Out of the party: the flags cleared and the member list emptied.

@@ -545,9 +545,11 @@ public:
     // Set while the server holds the own character (it cannot act).
     bool HoldFlag = false;
     // The own character's team record: whether it is active, and the
-    // members' entity ids.
+    // members' entity ids and names (TeamMemberNames[i] names
+    // TeamMembers[i]; the own character is one of them).
     bool TeamActive = false;
     std::vector<int64_t> TeamMembers;
+    std::vector<std::string> TeamMemberNames;
     // Created with the own character, written only by the item module's proxy.
     framework::OwnBalances OwnBalances;
     // Two values the HUD stores for other views.
