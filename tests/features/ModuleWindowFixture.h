@@ -35,6 +35,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
@@ -142,6 +143,7 @@ protected:
         RegisterProxies();
     }
     void Pump() {
+        if (tickLoader_) framework::ResourceLoader::Instance().Tick();
         engine::NetQueue::Pump();
         if (session_ && session_->GetConnection()->IsConnected()) session_->GetConnection()->Update();
         engine::test::Step();
@@ -154,6 +156,9 @@ protected:
     bool RunUntil(P done) {
         return support::RunUntil(done, [&] { Pump(); });
     }
+    // The frames tick the resource loader too, for windows whose art loads
+    // from the development resources.
+    bool tickLoader_ = false;
     template <class T>
     T* OpenWindow(const char* name, int32_t argument = 0) {
         ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(name, true);

@@ -86,6 +86,8 @@ std::string Bracket() {
 class Module22OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
+        // The module's atlas and the main window's picture load as the frames pass.
+        tickLoader_ = true;
         Module22Data::Reset();
         RegisterModule22();
         auto own = std::make_shared<framework::LocalPlayerData>();
@@ -104,19 +106,6 @@ protected:
         Module22Data::Reset();
     }
     Module22MainWindow* OpenMain() { return OpenWindow<Module22MainWindow>(n::kModule22MainWindowName); }
-    // The frames tick the loader too: the module's atlas and the main
-    // window's picture come from the development resources.
-    void Pump() {
-        framework::ResourceLoader::Instance().Tick();
-        ModuleWindowTest::Pump();
-    }
-    void Pump(int frames) {
-        for (int i = 0; i < frames; ++i) Pump();
-    }
-    template <class P>
-    bool RunUntil(P done) {
-        return support::RunUntil(done, [&] { Pump(); });
-    }
     support::DevResources resources;
     // The module's bundle decodes into the development skin's atlas.
     struct SkinAtlasDecoder : framework::IAtlasDecoder {

@@ -94,12 +94,6 @@ engine::Handle<ui::GameSprite> PanelArt(std::vector<engine::Handle<ui::GameSprit
     return s;
 }
 
-void ReleaseAll(std::vector<engine::Handle<ui::GameSprite>>& list) {
-    for (auto& s : list)
-        if (s) s->DestroySprite();
-    list.clear();
-}
-
 // The level-up effect of a panel, hidden until shown.
 engine::Handle<ui::ScalableView> HiddenEffect(engine::GameObject* parent) {
     auto effect = UIFactory::CreateScaledChild(
@@ -181,7 +175,7 @@ void Module12InfoPanel::Build() {
 
 void Module12InfoPanel::HideEffect() { SetShown(effect.get(), false); }
 
-void Module12InfoPanel::OnDestroy() { ReleaseAll(sprites); }
+void Module12InfoPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 void Module12InfoPanel::Fill(const Module12Entry& e) {
     Build();
@@ -263,7 +257,7 @@ void Module12DetailPanel::Build() {
 
 void Module12DetailPanel::HideEffect() { SetShown(effect.get(), false); }
 
-void Module12DetailPanel::OnDestroy() { ReleaseAll(sprites); }
+void Module12DetailPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 void Module12DetailPanel::Fill(const Module12Entry& e) {
     Build();

@@ -32,6 +32,7 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -66,12 +67,6 @@ engine::Handle<ui::GameSprite> AddSprite(std::vector<engine::Handle<ui::GameSpri
     s->SetDepth(depth);
     list.push_back(s);
     return s;
-}
-
-void ReleaseAll(std::vector<engine::Handle<ui::GameSprite>>& list) {
-    for (auto& s : list)
-        if (s) s->DestroySprite();
-    list.clear();
 }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y,
@@ -209,7 +204,7 @@ engine::IEnumerator Module13StagePath::AnimateRoutine(Module13State state, int32
     }
 }
 
-void Module13StagePath::Release() { ReleaseAll(sprites); }
+void Module13StagePath::Release() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 // ================================================================ info panel
 
@@ -459,7 +454,7 @@ void Module13InfoPanel::ShowCostItem(engine::GameObject*) {
 
 void Module13InfoPanel::HideEffect() { SetActive(effect.get(), false); }
 
-void Module13InfoPanel::Release() { ReleaseAll(sprites); }
+void Module13InfoPanel::Release() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 // ================================================================ node window
 
@@ -611,7 +606,7 @@ void Module13NodeWindow::SizeCostCollider() {
 }
 
 void Module13NodeWindow::Close() {
-    ReleaseAll(sprites);
+    ui::GameObjectUtil::DestroySprites(&sprites);
     WindowBase::Close();
     framework::Send(framework::AppFacade::Instance(), Module13Note::RequestInfo);
     // The next node click makes a new window.
@@ -672,7 +667,7 @@ void Module13Node::SetBadge(bool hidden) {
     badge->SetDimensions(15, 15);
 }
 
-void Module13Node::Release() { ReleaseAll(sprites); }
+void Module13Node::Release() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 Module13Mediator::Module13Mediator(Module13Window* window) : WindowMediator(NAME, window) {}
 
@@ -825,7 +820,7 @@ void Module13Window::OnActionDone() {
 }
 
 void Module13Window::Close() {
-    ReleaseAll(sprites);
+    ui::GameObjectUtil::DestroySprites(&sprites);
     for (auto& node : nodes) node->Release();
     nodes.clear();
     framework::AppFacade::Instance().RemoveMediator(Module13Mediator::NAME);

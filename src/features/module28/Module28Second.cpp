@@ -34,6 +34,7 @@
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -106,12 +107,6 @@ engine::Handle<ui::GameSprite> Picture(std::vector<engine::Handle<ui::GameSprite
     s->SetDepth(depth);
     list.push_back(s);
     return s;
-}
-
-void ReleaseAll(std::vector<engine::Handle<ui::GameSprite>>& list) {
-    for (auto& s : list)
-        if (s) s->DestroySprite();
-    list.clear();
 }
 
 int32_t OwnLevelOfState() { return Module28State::SecondState ? Module28State::SecondState->level : 0; }
@@ -351,7 +346,7 @@ void Module28UpgradePanel::OnItemClick(engine::GameObject*) {
 
 void Module28UpgradePanel::HideEffect() { SetActive(effect.get(), false); }
 
-void Module28UpgradePanel::OnDestroy() { ReleaseAll(pictures); }
+void Module28UpgradePanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&pictures); }
 
 // ================================================================ model panel
 
@@ -496,7 +491,7 @@ void Module28ModelPanel::OnPictureClick(engine::GameObject*) {
     viewer->Show();
 }
 
-void Module28ModelPanel::OnDestroy() { ReleaseAll(pictures); }
+void Module28ModelPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&pictures); }
 
 // ================================================================ second window
 
@@ -600,7 +595,7 @@ void Module28SecondWindow::ShowHelp(engine::GameObject*) {
 }
 
 void Module28SecondWindow::Close() {
-    ReleaseAll(objects);
+    ui::GameObjectUtil::DestroySprites(&objects);
     Facade().RemoveMediator(Module28SecondMediator::NAME);
     WindowBase::Close();
 }

@@ -106,6 +106,11 @@ public:
             engine::Object::Destroy(&e);
         });
     }
+    // Sprites that load their own picture: each one's DestroySprite.
+    template <class Sprite>
+    static void DestroySprites(std::vector<engine::Handle<Sprite>>* list) {
+        ClearList(list, [](Sprite& e) { e.DestroySprite(); });
+    }
     // Views with a release of their own (virtual Release), then destroyed.
     template <class View>
     static void DestroyAllWithCleanup(std::vector<engine::Handle<View>>* list) {

@@ -172,7 +172,8 @@ struct DevData : ::testing::Test {
 TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(
         Config("list.gz"),
-        "sound,map,item,scenery,idmap,npc,entity,monster,module02,module05,module06,module13,module12rule,"
+        "sound,map,item,scenery,idmap,npc,entity,monster,module02,module01stage,module05,module06,module13,"
+        "module12rule,"
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module39Window,Module41Window,"
         "Module42Window,"
         "module36,module47,Module48Window,module40rows,module43,module53panels,Module43Window,InstanceConfig,"
