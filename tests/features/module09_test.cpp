@@ -4,6 +4,8 @@
 // shows while the feature is on.
 #include "features/module09/Module09.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../support/FacadeRecorders.h"
@@ -12,9 +14,11 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/guidance/GuideSession.h"
+#include "features/items/BagGrid.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/module09/Module09Data.h"
+#include "features/module09/Module09Names.h"
 #include "features/module09/Module09QuantityDialog.h"
 #include "features/module09/Module09RecordsWindow.h"
 #include "features/module09/Module09Window.h"
@@ -25,6 +29,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0755.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
@@ -70,7 +75,18 @@ protected:
         ui::UIRoots::Reset();
         engine::test::Shutdown();
     }
+    // An item panel whose page views are built; each page view's step
+    // note reaches the panel as the window's mediator passes it on.
+    engine::Handle<Module09ItemPanel> BuiltPanel() {
+        support::NotificationRecorder steps({SharedNote::AnimationStep.Name()});
+        auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
+        features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
+        pageNotes = steps.entries.size();
+        for (size_t i = 0; i < pageNotes; ++i) panel->Step();
+        return panel;
+    }
     engine::Handle<uikit::UIRenderPanel> root_;
+    size_t pageNotes = 0;
 };
 
 Module08RecordRow Row(int64_t id, int32_t a, int32_t b) {
@@ -241,10 +257,12 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     std::map<int32_t, std::shared_ptr<framework::ItemData>> entries;
     for (int32_t p = 0; p < 25; ++p) entries[p] = Held(1);
     Module09Data::Entries = entries;
-    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
+    auto panel = BuiltPanel();
     ASSERT_EQ(panel->pageCount, 2);
+    EXPECT_EQ(pageNotes, 2u) << "each page view tells of itself";
     ASSERT_EQ(panel->slotCells.size(), 40u) << "every page registered its cells";
+    ASSERT_TRUE(panel->grid);
+    EXPECT_TRUE(panel->grid->IsPaged()) << "the grid turns a page at a time";
     panel->currentPage = 2;
     panel->Fill(27, 2, 0);
     EXPECT_EQ(panel->SlotState(24), 1);
@@ -252,6 +270,15 @@ TEST_F(Module09Test, ASecondPageFillsItsEntriesAndFreesTheRest) {
     EXPECT_EQ(panel->SlotState(39), 2);
     panel->Fill(27, 2, 1);
     EXPECT_EQ(panel->SlotState(30), 1) << "a fill mode marks the free slots open";
+    const auto& pages = panel->grid->GetList()->cells;
+    ASSERT_EQ(pages.size(), 2u);
+    const engine::Vector3 stride = pages[1]->transform()->localPosition() - pages[0]->transform()->localPosition();
+    EXPECT_FLOAT_EQ(std::fabs(stride.x) + std::fabs(stride.y), 448) << "pages lie a page width apart";
+    panel->SetSlotValues(5, 0, 77);
+    EXPECT_EQ(panel->SlotState(5), 0);
+    EXPECT_EQ(panel->slotCells.at(std::string(features::names::kModule09SlotPrefix) + "5")->secondId, 77);
+    panel->SetSlotValues(40, 1, 1);  // no slot there: nothing
+    EXPECT_EQ(panel->SlotState(40), -1);
     panel->Reset();
 }
 
@@ -265,8 +292,7 @@ TEST_F(Module09Test, ARemovalLowersItsCellsCountAndAnExhaustedCellRefills) {
         entries[p]->Index = 40 + p;
     }
     Module09Data::Entries = entries;
-    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
+    auto panel = BuiltPanel();
     panel->Fill(27, 0, 0);
     auto cellOf = [&](int32_t uid) -> ui::ItemIconCell* {
         for (auto& [name, cell] : panel->iconCells)
@@ -334,8 +360,7 @@ TEST_F(Module09Test, InSelectionModeLockFreeItemsAreMarkedAndChosenOnesTicked) {
         entries[p]->price = p == 1 ? 5 : 0;
     }
     Module09Data::Entries = entries;
-    auto panel = ui::UIFactory::AddChildComponent<Module09ItemPanel>(root_->gameObject(), 0, 0, 0);
-    features::test::Frames(features::test::ListBuildFrames(2));  // one page cell a frame
+    auto panel = BuiltPanel();
     panel->Fill(27, 0, 0);
     FeatureJumpDispatcher::ResetForTests();
     panel->OnPage(1, true);
@@ -367,4 +392,26 @@ TEST_F(Module09Test, ClosingShowsTheHudAgainAndEndsASceneStepOfModule38) {
     EXPECT_FALSE(Module38State::OpenedFromScene);
     engine::Service<IModule65Hud>::Uninstall(&hud);
     Module38State::ResetForTests();
+}
+
+// The window's item panel counts the page views its grid builds (each
+// view's note comes through the window's mediator), and the jump list
+// beside it gets the window's two layout values.
+TEST_F(Module09Test, TheWindowsItemPanelCountsItsPagesAndTheJumpListTakesItsLayout) {
+    auto window = ui::UIFactory::AddChildComponent<Module09Window>(root_->gameObject(), 0, 0, 0);
+    window->Open(0);
+    engine::test::Step(2);
+    net::Msg0755 list;
+    list.enabled = 1;
+    list.slotCount = 21;
+    window->OnList(list);
+    features::test::Frames(features::test::ListBuildFrames(2));
+    ASSERT_TRUE(window->itemPanel);
+    ASSERT_EQ(window->itemPanel->pageCount, 2);
+    EXPECT_EQ(window->itemPanel->stepCount, 2) << "each page view's note reached the panel";
+    EXPECT_EQ(window->itemPanel->slotCells.size(), 40u);
+    ASSERT_TRUE(window->jumpList);
+    EXPECT_FLOAT_EQ(window->jumpList->layoutValueA, -2.0f);
+    EXPECT_FLOAT_EQ(window->jumpList->layoutValueB, 1.3f);
+    window->Close();
 }

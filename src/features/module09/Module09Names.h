@@ -31,7 +31,8 @@ inline constexpr const char* kModule09SortKeyB = "SortByB";
 // Sprites of the development skin.
 inline constexpr const char* kModule09HeaderSprite = "dev_header_strip";
 inline constexpr const char* kModule09RowSprite = "dev_list_row";
-inline constexpr const char* kModule09SelectSprite = "dev_button_normal";
+// The record's select button: the skin's button style (its sprite by state).
+inline constexpr const char* kModule09SelectSprite = "button";
 inline constexpr const char* kModule09LogBackSprite = "dev_menu_bg";
 // Colour codes of the records: around a sortable title, around an age, the
 // name parts (open, separator, close) and the line break.

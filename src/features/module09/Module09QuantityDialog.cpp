@@ -81,6 +81,9 @@ void Module09QuantityDialog::Open(const std::shared_ptr<framework::ItemData>& va
 }
 
 void Module09QuantityDialog::OnBuilt() {
+    // The frame is shared with the window before this one, which may have
+    // given it its own look.
+    SetBackgroundSprite(kBackgroundSprite);
     zOffset = -700;
     Build();
     ApplyPanelDepth(3410);

@@ -113,6 +113,7 @@ void Module08RecordCell::Build() {
     uikit::UIEventRelay::Get(itemLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module08RecordCell::OnItemClick);
     selectButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kSelectText), 556, 0, 125, 60, 24);
+    selectButton->spriteName = n::kModule09SelectSprite;
     selectButton->SetSize(80, 34);
     selectButton->SetDepth(2);
     selectButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module08RecordCell::OnSelectClick);

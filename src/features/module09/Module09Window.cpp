@@ -19,6 +19,7 @@
 #include "features/module09/Module09RecordsWindow.h"
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -94,12 +95,8 @@ void Module09PageView::OnBuild() {
         cellObject->SetActive(false);
         iconCells.push_back(cell);
     }
-    // The page tells its panel that one more page exists.
-    for (engine::Transform* t = transform(); t; t = t->parent())
-        if (auto panel = t->gameObject()->GetComponent<Module09ItemPanel>()) {
-            panel->Step();
-            break;
-        }
+    // The page tells the window holding its grid that one more page exists.
+    framework::Send(framework::AppFacade::Instance(), SharedNote::AnimationStep);
 }
 
 // ---------------------------------------------------------------- item panel
@@ -121,9 +118,12 @@ void Module09ItemPanel::Start() {
     transform()->SetLocalScale(Vector3(1, 1, 1));
     secondPanel = gameObject()->AddComponent<uikit::UIRenderPanel>();
     if (!grid) {
-        grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, n::kModule09PanelGridName, 51,
+        // Pages side by side, one a drag: the grid runs sideways and turns a
+        // page at a time.
+        grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, n::kModule09PanelGridName, 51,
                                                 -157, 446, 384);
-        grid->SetupCells<Module09PageView>(448, 350, 1, 1, -145, 55);
+        grid->SetPaged(true);
+        grid->SetupCells<Module09PageView>(350, 448, 1, 1, -145, 55);
         grid->SetLayout(128, -2, -2);
         grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module09ItemPanel::OnPage);
         grid->SetOffset(float(166 - 15 * pageCount), -338, 0, 30);
@@ -326,6 +326,13 @@ void Module09ItemPanel::Fill(int32_t kindValue, int32_t page, int32_t mode) {
     }
 }
 
+void Module09ItemPanel::SetSlotValues(int32_t position, int32_t state, int32_t secondId) {
+    auto it = slotCells.find(SlotName(position));
+    if (it == slotCells.end() || !it->second) return;
+    it->second->SetState(state);
+    it->second->secondId = secondId;
+}
+
 int32_t Module09ItemPanel::SlotState(int32_t position) const {
     auto it = slotCells.find(SlotName(position));
     return it != slotCells.end() && it->second ? it->second->state : -1;
@@ -436,7 +443,8 @@ void Module09ItemPanel::Reset() {
 Module09Mediator::Module09Mediator(Module09Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module09Mediator::ListNotificationInterests() {
-    return {Module09Note::ListReceived.Name(), item_names::OpenPanelNote.Name(), item_names::RefreshAllNote.Name(),
+    return {Module09Note::ListReceived.Name(),    SharedNote::AnimationStep.Name(),
+            item_names::OpenPanelNote.Name(),     item_names::RefreshAllNote.Name(),
             item_names::CatalogChangeNote.Name(), Module09Note::CounterChanged.Name()};
 }
 
@@ -446,6 +454,8 @@ void Module09Mediator::HandleNotification(framework::INotification& notification
     if (Module09Note::ListReceived.Matches(notification)) {
         const auto* list = framework::BodyOf(Module09Note::ListReceived, notification);
         if (list && *list) window->OnList(**list);
+    } else if (SharedNote::AnimationStep.Matches(notification)) {
+        if (window->itemPanel) window->itemPanel->Step();
     } else if (item_names::OpenPanelNote.Matches(notification)) {
         if (window->jumpList) window->jumpList->Open();
     } else if (item_names::RefreshAllNote.Matches(notification)) {
@@ -534,6 +544,8 @@ void Module09Window::BuildPanels() {
     right->SetLayer(content->layer());
     right->transform()->SetLocalPosition(Vector3(552, -103, 0));
     jumpList = right->AddComponent<BagGridPanel>();
+    jumpList->layoutValueA = -2.0f;
+    jumpList->layoutValueB = 1.3f;
     jumpList->SetDepth(GetPanelDepth() + 2);
     jumpList->Fill(jumpListKind, 0, 0);
     jumpList->CreateButton(0, false);

@@ -127,6 +127,9 @@ public:
     // The guide's item: its page becomes the target, or it is marked now.
     void GuideStep();
     void HighlightGuideItem();
+    // The slot cell of a position takes a state and a second id (no slot
+    // there: nothing).
+    void SetSlotValues(int32_t position, int32_t state, int32_t secondId);
     // The slot state of a position (-1 without a slot there).
     int32_t SlotState(int32_t position) const;
 

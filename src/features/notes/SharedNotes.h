@@ -30,6 +30,9 @@ struct SharedNote {
     // Shows (true) or hides (false) the event views of the scene instance;
     // Module08 sends it when its event starts and ends.
     static constexpr framework::NotificationDef<bool> VisibilityFlag{"SharedNote.VisibilityFlag"};
+    // A page view of a paged item grid was built; the window holding the
+    // grid counts it towards preparing its pages (body not read).
+    static constexpr framework::NotificationDef<> AnimationStep{"SharedNote.AnimationStep"};
     // A full-screen feature window opened (false) or closed (true); Module82
     // and the map entry send it too.
     static constexpr framework::NotificationDef<bool> Module82StateFlag{"SharedNote.Module82StateFlag"};
