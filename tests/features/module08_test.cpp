@@ -16,6 +16,7 @@
 #include "features/module08/Module08Views.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/data/DataManager.h"
@@ -177,12 +178,40 @@ TEST_F(Module08Test, TheBoardIsMadeOnlyToBeShownAndItsTwoListsDiffer) {
     EXPECT_EQ(Module08InfoPanel::Existing(), nullptr) << "hiding makes no board";
     Module08InfoPanel* panel = Board();
     EXPECT_FLOAT_EQ(panel->list->ClipRect().z, 250);
+    const std::string line = framework::AssetPaths::BundlePathMapped(n::kModule08BundleFolder, n::kModule08LinePicture,
+                                                                     n::kModule08UiFolder);
+    for (auto* bar : {&panel->upperBar, &panel->lowerBar}) {
+        ASSERT_TRUE(*bar);
+        EXPECT_EQ((*bar)->GetSpritePath(), line) << "both bars are the module's bar picture";
+    }
     panel->CreateGrid();
     EXPECT_FLOAT_EQ(panel->list->ClipRect().z, 300);
     Module08InfoPanel::SetPanelShown(false);
     EXPECT_EQ(Module08InfoPanel::Existing(), nullptr);
     ui::HudScreenAnchors::Reset();
     EXPECT_EQ(Module08InfoPanel::Instance(), nullptr) << "no anchor, no board";
+}
+
+// The leave button's two requests of the request hub and the state each
+// leaves behind.
+TEST_F(Module08Test, TheLeaveButtonsHubRequestsSetItsState) {
+    struct Case {
+        void (Module08PanelToggle::*send)();
+        std::string note;
+        int32_t state;
+    };
+    const Case cases[] = {{&Module08PanelToggle::SendHubRequestA, HubNote::Msg0281.Name(), 2},
+                          {&Module08PanelToggle::SendHubRequestB, HubNote::Command10400904.Name(), 1}};
+    for (const Case& c : cases) {
+        support::NotificationRecorder recorder({HubNote::Msg0281.Name(), HubNote::Command10400904.Name()});
+        auto toggle = ui::UIFactory::AddChildComponent<Module08PanelToggle>(root_->gameObject(), 0, 0, 0);
+        EXPECT_EQ(Module08PanelToggle::Current.get(), toggle.get());
+        toggle->SetState(5);
+        (toggle.get()->*c.send)();
+        ASSERT_EQ(recorder.entries.size(), 1u) << c.note;
+        EXPECT_EQ(recorder.entries[0].name, c.note);
+        EXPECT_EQ(toggle->state, c.state) << c.note;
+    }
 }
 
 // The event's start shows the board (the scene-instance views' switch
@@ -247,8 +276,11 @@ TEST_F(Module08Test, AReusedListRowIsGreenOnlyForTheOwnName) {
     auto cell = ui::UIFactory::AddChildComponent<Module08ListCell>(root_->gameObject(), 0, 0, 0);
     cell->Build();
     cell->HookB(engine::Value(CountdownListEntry{1, "云天行", 90, 3}));
+    EXPECT_EQ(cell->labels[1]->GetText(), "") << "the labels follow on the next frame";
+    engine::test::Step(1);
     EXPECT_EQ(cell->labels[0]->color, kGreen);
     cell->HookB(engine::Value(CountdownListEntry{2, "雪见", 80, 1}));
+    engine::test::Step(1);
     for (auto& label : cell->labels) EXPECT_EQ(label->color, engine::Color::white) << "the green goes";
     EXPECT_EQ(cell->labels[1]->GetText(), "雪见");
     EXPECT_EQ(cell->labels[3]->GetText(), "1");

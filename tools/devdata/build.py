@@ -2289,7 +2289,8 @@ def externallink_text_sprites(names):
 
 def module08_art_sprites(names):
     """Module08's score bar: its frame, the two group icons, the two bar
-    frames and bars, and the six announcement pictures."""
+    frames and bars, the score board's bar picture, and the six announcement
+    pictures."""
     gold = (220, 180, 90, 255)
     rows = [sprite(names["kModule08BarPicture"], "frame", 499, 106, (40, 36, 50, 220), (24, 20, 32, 220), gold,
                    radius=12),
@@ -2302,7 +2303,9 @@ def module08_art_sprites(names):
             sprite(names["kModule08LeftBarPicture"], "frame", 217, 23, (60, 170, 240, 255), (30, 110, 190, 255),
                    (60, 170, 240, 255), radius=5),
             sprite(names["kModule08RightBarPicture"], "frame", 217, 23, (240, 90, 90, 255), (180, 40, 40, 255),
-                   (240, 90, 90, 255), radius=5)]
+                   (240, 90, 90, 255), radius=5),
+            sprite(names["kModule08LinePicture"], "frame", 210, 10, (196, 164, 96, 255), (150, 110, 50, 255),
+                   (196, 164, 96, 255))]
     for number in range(1, 7):
         rows.append(sprite(names["kModule08Announcement%d" % number], "digit", 205, 80, (255, 210, 90, 255),
                            glyph=str(number)))

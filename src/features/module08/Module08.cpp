@@ -358,7 +358,8 @@ void Module08ListCell::HookB(const engine::Value& item) {
     const CountdownListEntry* e = item.TryAs<CountdownListEntry>();
     if (!e) return;
     entry = *e;
-    Refresh();
+    // The labels follow on the next frame, once the list has placed the row.
+    Invoke(n::kModule08ListCellRefreshMethod, 0);
 }
 
 void Module08ListCell::Refresh() {
@@ -490,6 +491,9 @@ void RegisterModule08() {
     framework::AppFacade::SetProxyEntry<Module08Proxy>(framework::ProxySlot::Module08Proxy);
     framework::WindowNames::Provide(n::kModule08ListWindowName, "Module08");
     engine::Class<Module08ListWindow>(n::kModule08ListWindowName).Base<ui::WindowBase>();
+    engine::Class<Module08ListCell>(n::kModule08ListCellName)
+        .Base<ui::ListCell>()
+        .Method(n::kModule08ListCellRefreshMethod, &Module08ListCell::Refresh);
     engine::Class<Module08ScoreHud>(n::kModule08HudName)
         .Base<engine::MonoBehaviour>()
         .Method("RequestAction", &Module08ScoreHud::RequestAction);

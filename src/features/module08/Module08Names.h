@@ -83,6 +83,8 @@ inline constexpr const char* kModule08LeftBarFramePicture = "module08_bar_frame_
 inline constexpr const char* kModule08RightBarFramePicture = "module08_bar_frame_right";
 inline constexpr const char* kModule08LeftBarPicture = "module08_bar_left";
 inline constexpr const char* kModule08RightBarPicture = "module08_bar_right";
+// The score board's two bar pictures (one picture twice).
+inline constexpr const char* kModule08LinePicture = "module08_line";
 // The announcement pictures (also the names of their sounds), by announcement number.
 inline constexpr const char* kModule08Announcement1 = "announce_1";
 inline constexpr const char* kModule08Announcement2 = "announce_2";
@@ -101,5 +103,7 @@ inline constexpr const char* kModule08HudName = "Module08ScoreHud";
 inline constexpr const char* kModule08LeftBarName = "LeftBar";
 inline constexpr const char* kModule08RightBarName = "RightBar";
 inline constexpr const char* kModule08ListGridName = "Module08RankList";
+inline constexpr const char* kModule08ListCellName = "Module08ListCell";
+inline constexpr const char* kModule08ListCellRefreshMethod = "Refresh";
 
 }  // namespace features::names

@@ -8,6 +8,7 @@
 #include "features/module08/Module08Data.h"
 #include "features/module08/Module08Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/requesthub/HubNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
@@ -150,16 +151,15 @@ void Module08InfoPanel::Build() {
     engine::GameObject* c = content.get();
     if (!header) {
         header = UIFactory::CreateButton(c, n::kModule08HeaderSprite, 133, -69);
+        header->SetSpriteType(uikit::UISpriteType::Sliced);
         header->SetDimensions(188, 32);
     }
     if (!upperBar) {
-        upperBar = UIFactory::CreateButton(c, n::kModule08LineSprite, 149, -257);
-        upperBar->SetDimensions(210, 10);
+        upperBar = Picture(c, n::kModule08LinePicture, 149, -257, 210, 10);
         upperBar->SetDepth(3);
     }
     if (!lowerBar) {
-        lowerBar = UIFactory::CreateButton(c, n::kModule08LineSprite, 160, -118);
-        lowerBar->SetDimensions(210, 10);
+        lowerBar = Picture(c, n::kModule08LinePicture, 160, -118, 210, 10);
         lowerBar->SetDepth(3);
     }
     if (!list) {
@@ -209,7 +209,9 @@ void Module08InfoPanel::OnDestroy() {
 
 // ---------------------------------------------------------------- leave button
 
-Module08PanelToggle::Module08PanelToggle() { Current = engine::Handle<Module08PanelToggle>(this); }
+// A handle to the component holds from its Awake on (not yet while it is
+// being constructed).
+void Module08PanelToggle::Awake() { Current = engine::Handle<Module08PanelToggle>(this); }
 
 void Module08PanelToggle::Start() {
     button = UIFactory::CreateButton(gameObject(), n::kModule08ToggleSprite, 0, 0,
@@ -218,6 +220,16 @@ void Module08PanelToggle::Start() {
 
 void Module08PanelToggle::OnClick(engine::GameObject*) {
     framework::Send(framework::AppFacade::Instance(), Module08Note::Leave);
+}
+
+void Module08PanelToggle::SendHubRequestA() {
+    framework::Send(framework::AppFacade::Instance(), HubNote::Msg0281);
+    SetState(2);
+}
+
+void Module08PanelToggle::SendHubRequestB() {
+    framework::Send(framework::AppFacade::Instance(), HubNote::Command10400904);
+    SetState(1);
 }
 
 // ---------------------------------------------------------------- score bar
@@ -272,12 +284,14 @@ void Module08ScoreHud::Build() {
     rightBarFrame->SetDepth(-3);
     leftBar = PictureBar(go, n::kModule08LeftBarPicture, 28);
     leftBar->gameObject()->SetName(n::kModule08LeftBarName);
+    leftBar->transform()->SetLocalScale(Vector3(1, 14, 1));
     leftBar->SetInvertFill(true);
     leftBar->SetFillDirection(0);
     leftBar->SetFillAmount(0);
     leftBar->SetDepth(-1);
     rightBar = PictureBar(go, n::kModule08RightBarPicture, 300);
     rightBar->gameObject()->SetName(n::kModule08RightBarName);
+    rightBar->transform()->SetLocalScale(Vector3(1, 14, 1));
     rightBar->SetFillDirection(0);
     rightBar->SetInvertFill(false);
     rightBar->SetFillAmount(0);

@@ -44,7 +44,8 @@ public:
     static void SetPanelShown(bool visible);
 
     int32_t position[3] = {0, 0, 0};
-    engine::Handle<uikit::UIAtlasSprite> header, upperBar, lowerBar;
+    engine::Handle<uikit::UIAtlasSprite> header;
+    engine::Handle<ui::GameSprite> upperBar, lowerBar;
     engine::Handle<uikit::UILabel> ownTitleLabel, ownFourthLabel;
     std::string ownFourthText;
 
@@ -69,11 +70,15 @@ public:
     engine::Handle<uikit::UIAtlasSprite> button;
     int32_t state = 2;
 
-    Module08PanelToggle();
     void OnClick(engine::GameObject*);
+    // The request hub's two requests of the event's map: the first leaves
+    // the state at 2, the second sets it to 1.
+    void SendHubRequestA();
+    void SendHubRequestB();
     void SetState(int32_t value) { state = value; }
 
 protected:
+    void Awake() override;
     void Start() override;
 };
 
