@@ -14,6 +14,7 @@
 #include "features/modelviewer/ModelViewerNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 
 using namespace features;
@@ -70,10 +71,18 @@ TEST_P(ModelViewerOnTheServer, TheStateFillsSixCellsAndTheActionClosesTheWindow)
                                       framework::ResourceLoader::Instance().Tick();
                                   }))
         << "the 3D objects load";
+    ASSERT_TRUE(support::RunUntil([&] { return window->model->transform()->Find(n::kModelViewerAttachment1); },
+                                  [&] {
+                                      Pump();
+                                      framework::ResourceLoader::Instance().Tick();
+                                  }))
+        << "the class's attachment is the asset of its own name";
     Pump(4);
 
     EXPECT_EQ(ModelViewerWindow::Instance(), window);
     EXPECT_TRUE(window->actionHighlighted);
+    ASSERT_TRUE(window->actionButton);
+    EXPECT_TRUE(window->actionButton->IsSelected()) << "the action shows its selected look while it can be taken";
     EXPECT_EQ(window->entries.size(), 7u);
     ASSERT_EQ(window->itemCells.size(), 6u) << "six cells for seven entries";
     EXPECT_EQ(window->featuredItemId, "200001");

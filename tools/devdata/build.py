@@ -1581,7 +1581,11 @@ def build_player_bundles(out, bundletool):
             pack_bundle({prefix + outfit + ".glb": body_model(names, body_class, colour)}, model_folder,
                         prefix + outfit, out, bundletool)
             count += 1
-        pack_bundle({"weapon_sword.glb": held_sword_model()}, model_folder, prefix + "_sword", out, bundletool)
+        # The held sword as the player's look loads it, and under the bundle's
+        # own name as the model viewer puts it on the class's model.
+        sword = held_sword_model()
+        pack_bundle({"weapon_sword.glb": sword, prefix + "_sword.glb": sword}, model_folder, prefix + "_sword", out,
+                    bundletool, main="weapon_sword")
         count += 1
     for folder, bundle, data in ((names["kPartFolder"], "cape", cape_model()),
                                  (names["kPartFolder"], "wing_a", wing_model()),

@@ -37,9 +37,9 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
-#include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UICamera.h"
@@ -215,21 +215,28 @@ void ModelViewerWindow::Build() {
     if (background) background->gameObject()->SetActive(false);
     if (titleBar) titleBar->gameObject()->SetActive(false);
     engine::GameObject* root = contentRoot.get();
-    closeButton =
-        UIFactory::CreateButton(root, n::kModelViewerCloseSprite, 975, -4,
-                                uikit::UIObjectEventHandler::Callback(this, &ModelViewerWindow::OnCloseClick));
-    closeButton->gameObject()->SetName(n::kModelViewerCloseName);
+    closeButton = UIFactory::CreateIconCell(
+        root, n::kModelViewerCloseName, n::kModelViewerCloseSprite, n::kModelViewerCloseSprite, "", 975, -4,
+        uikit::UIObjectEventHandler::Callback(this, &ModelViewerWindow::OnCloseClick), n::kModelViewerButtonStyle,
+        true);
     closeButton->SetDepth(10);
-    auto button = [&](const char* name, int32_t text, int x, void (ModelViewerWindow::*handler)(engine::GameObject*)) {
-        auto b = UIFactory::CreateWidget(root, TextTable::GetTextById(text), x, -434, 125, 60, 24);
-        b->gameObject()->SetName(name);
-        b->SetLabelColor(1, 1, 1, 1);
+    // The action and the jump button share one look; the action's selected
+    // look shows that the action is there to take.
+    auto button = [&](const std::string& name, int32_t text, int x,
+                      void (ModelViewerWindow::*handler)(engine::GameObject*)) {
+        auto b = UIFactory::CreateIconCell(root, name, n::kModelViewerButtonSprite, n::kModelViewerButtonSelectedSprite,
+                                           "", x, -434, uikit::UIObjectEventHandler::Callback(this, handler),
+                                           n::kModelViewerButtonStyle, false);
+        b->SetSize(125, 60);
+        b->labelFontSize = 24;
+        b->SetText(TextTable::GetTextById(text), true);
+        b->SetPartColor(1, 1, 1, 1);
+        b->SetPartPosition(0, 0, 0);
         b->SetDepth(1);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, handler);
         return b;
     };
     actionButton = button(n::kModelViewerActionName, kActionText, 409, &ModelViewerWindow::OnActionClick);
-    jumpButton = button(n::kModelViewerJumpName, kJumpText, 591, &ModelViewerWindow::OnJumpClick);
+    jumpButton = button(n::kModelViewerButtonSprite, kJumpText, 591, &ModelViewerWindow::OnJumpClick);
     picture =
         UIFactory::CreateSprite(root,
                                 framework::AssetPaths::BundlePathMapped(
@@ -271,7 +278,7 @@ void ModelViewerWindow::ShowState(const BodyTable& table) {
     state = table;
     auto flag = table.find(n::kModelViewerFlagKey);
     actionHighlighted = flag != table.end() && flag->second.TryAs<int32_t>() && *flag->second.TryAs<int32_t>() != 0;
-    if (actionButton) actionButton->ShowBadge(actionHighlighted);
+    if (actionButton) actionButton->SetSelected(actionHighlighted);
     auto list = table.find(n::kModelViewerEntriesKey);
     const ModelViewerEntries* found = list != table.end() ? list->second.TryAs<ModelViewerEntries>() : nullptr;
     entries = found ? *found : ModelViewerEntries{};
@@ -313,7 +320,7 @@ void ModelViewerWindow::ShowState(const BodyTable& table) {
 
 void ModelViewerWindow::OnActionDone() {
     actionHighlighted = false;
-    if (actionButton) actionButton->ShowBadge(false);
+    if (actionButton) actionButton->SetSelected(false);
     CloseRequest();
 }
 
@@ -336,11 +343,15 @@ void ModelViewerWindow::OnJumpClick(engine::GameObject*) {
 }
 
 void ModelViewerWindow::Close() {
-    jumpButton = {};
-    actionButton = {};
-    closeButton = {};
+    for (auto* button : {&jumpButton, &actionButton, &closeButton}) {
+        if (*button) (*button)->DestroyCell();
+        *button = {};
+    }
     for (auto& cell : itemCells)
-        if (cell) engine::Object::Destroy(cell.get());
+        if (cell) {
+            cell->Release();
+            engine::Object::Destroy(cell.get());
+        }
     itemCells.clear();
     if (picture) picture->DestroySprite();
     picture = {};
@@ -401,7 +412,7 @@ void ModelViewerWindow::OnAttachmentLoaded(framework::LoadParam& asset) {
     if (IsDestroyed() || !model) return;
     const std::string* name = asset.userData.TryAs<std::string>();
     if (!name) return;
-    engine::Handle<engine::GameObject> copy = scene::InstantiateAsset(asset.bundle, n::kModelViewerAttachmentAsset);
+    engine::Handle<engine::GameObject> copy = scene::InstantiateAsset(asset.bundle, *name);
     if (!copy) throw std::runtime_error("ModelViewerWindow: no attachment " + *name);
     copy->SetName(*name);
     copy->transform()->SetParent(model->transform(), false);

@@ -32,9 +32,9 @@ class Msg0508;
 }  // namespace net
 namespace ui {
 class GameSprite;
+class IconCell;
 class ItemIconCell;
 class ScalableView;
-class SpriteButton;
 }  // namespace ui
 namespace uikit {
 class UIAtlasSprite;
@@ -109,8 +109,8 @@ public:
 
     std::shared_ptr<framework::Mediator> mediator;
     engine::Handle<ui::GameSprite> picture;
-    engine::Handle<ui::SpriteButton> jumpButton, actionButton;
-    engine::Handle<uikit::UIAtlasSprite> closeButton, pictureGround;
+    engine::Handle<ui::IconCell> jumpButton, actionButton, closeButton;
+    engine::Handle<uikit::UIAtlasSprite> pictureGround;
     bool actionHighlighted = false;
     BodyTable state;
     engine::Handle<engine::GameObject> holder, model, backdropHolder, backdrop;

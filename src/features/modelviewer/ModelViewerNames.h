@@ -33,8 +33,6 @@ inline constexpr const char* kModelViewerModel3 = "role3_body";
 inline constexpr const char* kModelViewerAttachment1 = "role1_sword";
 inline constexpr const char* kModelViewerAttachment2 = "role2_sword";
 inline constexpr const char* kModelViewerAttachment3 = "role3_sword";
-// The attachment bundles' asset.
-inline constexpr const char* kModelViewerAttachmentAsset = "weapon_sword";
 inline constexpr const char* kModelViewerBackdrop = "ground";
 inline constexpr const char* kModelViewerHidden1 = "Light";
 inline constexpr const char* kModelViewerHidden2 = "Camera";
@@ -53,8 +51,12 @@ inline constexpr const char* kModelViewerGridName = "ModelViewerGrid";
 inline constexpr const char* kModelViewerCellPrefix = "ModelViewerCell";
 inline constexpr const char* kModelViewerCloseName = "ModelViewerClose";
 inline constexpr const char* kModelViewerActionName = "ModelViewerAction";
-inline constexpr const char* kModelViewerJumpName = "ModelViewerJump";
 inline constexpr const char* kModelViewerCloseSprite = "dev_close";
+// The action and jump buttons' selected sprite (their normal one is
+// kModelViewerButtonSprite); the buttons' sprites come from the skin's
+// shared atlas.
+inline constexpr const char* kModelViewerButtonSelectedSprite = "dev_button_selected";
+inline constexpr const char* kModelViewerButtonStyle = "shared";
 inline constexpr const char* kModelViewerGroundSprite = "dev_panel";
 
 }  // namespace features::names

@@ -65,6 +65,7 @@ constexpr int32_t kDialogFont = 24, kDialogW = 400, kDialogH = 250;
 constexpr int32_t kDetailKind = 12;
 // The icon's own context kind (its tap shows the detail window above).
 constexpr int32_t kIconKind = 7;
+constexpr int32_t kIconShowMode = 2;
 
 engine::Handle<Module10Window>& WindowSlot() {
     static engine::Handle<Module10Window> window;
@@ -209,6 +210,7 @@ void Module10ListCell::Build() {
     ListCell::Build();
     if (!frame) {
         frame = UIFactory::CreateButton(gameObject(), n::kModule10FrameSprite, kFrameX, kFrameY);
+        frame->SetFillCenter(true);
         frame->SetDimensions(kFrameW, kFrameH);
     }
     if (!icon) {
@@ -217,6 +219,7 @@ void Module10ListCell::Build() {
         go->transform()->SetParent(transform(), false);
         icon = go->AddComponent<Module10ItemIcon>();
         icon->SetSize(kIconSize, kIconSize);
+        icon->SetShowMode(kIconShowMode);
         icon->SetPosition(kIconX, kIconY, kIconZ);
         icon->ShowCountLabel(false);
         icon->SetContextKind(kIconKind);
