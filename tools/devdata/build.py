@@ -1603,15 +1603,15 @@ def build_player_bundles(out, bundletool):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
         count += 1
     # The guide's actor card (a character of type 1 or 2 in the card's
-    # outfit, class 1): the outfit item's text names the body in the bundle
-    # the outfit's name part picks ("role1_1"), the held item lies in the
-    # same bundle.
+    # outfit, class 1): the outfit's name part picks the body's bundle and
+    # model ("role1_1"); the held item, named by its text, lies in the same
+    # bundle.
     guide = feature_names()
     for t in (1, 2):
         outfit, held = guide["kGuideCardItemModelA%d" % t], guide["kGuideCardItemModelB%d" % t]
         bundle = names["kBodyPrefix"] + "1" + re.search(names["kModelNamePattern"], outfit).group(0)
         card = (guide["kGuideCardPart"], guide["kGuideCardClip%d" % t])
-        pack_bundle({outfit + ".glb": body_model(names, 1, CLASS_COLOURS[t], card), held + ".glb": held_sword_model()},
+        pack_bundle({bundle + ".glb": body_model(names, 1, CLASS_COLOURS[t], card), held + ".glb": held_sword_model()},
                     model_folder, bundle, out, bundletool)
         count += 1
     scene = scene_names()

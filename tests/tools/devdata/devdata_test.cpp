@@ -1045,8 +1045,8 @@ TEST_F(DevData, TheCardCharactersBodiesHoldTheirPartAndClip) {
     struct Card {
         const char *bundle, *body, *held, *clip;
     };
-    for (const Card& c : {Card{"role1_1", g::kGuideCardItemModelA1, g::kGuideCardItemModelB1, g::kGuideCardClip1},
-                          Card{"role1_2", g::kGuideCardItemModelA2, g::kGuideCardItemModelB2, g::kGuideCardClip2},
+    for (const Card& c : {Card{"role1_1", "role1_1", g::kGuideCardItemModelB1, g::kGuideCardClip1},
+                          Card{"role1_2", "role1_2", g::kGuideCardItemModelB2, g::kGuideCardClip2},
                           Card{"role1_body", "role1_body", nullptr, nullptr}}) {
         std::string error;
         auto bundle = engine::AssetBundle::LoadFromFile(
