@@ -54,7 +54,7 @@ constexpr const char* kScript =
     "on message 732\n"
     "  reply Msg0730 0 stage=2\n"
     "on message 246\n"
-    "  expect Msg0246 entityId=555\n";
+    "  expect Msg0246 entityId=5000000555\n";
 
 class IntroductoryStory : public features::test::GuideScene {
 protected:
@@ -166,7 +166,8 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     auto drop = std::make_shared<scene::DropItemEntity>();
     auto data = std::make_shared<scene::DropItemData>();
     data->EntityId = 900;
-    data->dropId = 555;
+    // A drop id beyond 32 bits goes out whole.
+    data->dropId = 5000000555;
     drop->data = data;
     ui::EntityRegistry::Add(drop);
     net::Msg0732 secondRun;
@@ -177,7 +178,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     auto frame = server.WaitForFrame(246, [&] { Pump(); });
     ASSERT_TRUE(frame);
     net::Msg0246 pick;
-    pick.entityId = 555;
+    pick.entityId = 5000000555;
     EXPECT_EQ(frame->payloadHex, support::ScriptHex(framework::MessageEncoder::Serialize(pick)));
     ASSERT_TRUE(Until([&] { return !server.ExpectResults().empty(); }));
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0246 ok"}));
@@ -219,6 +220,7 @@ TEST_F(QuestGuideOnline, Quest49TakesTheServersCodesAndCollectsTheDrops) {
     Connect(server, &OnQuestGuideHubEvent);
     support::NotificationRecorder notes({n::kGuideDropsCollectedNote});
     fake_.questState = 1;
+    fake_.restPosition = engine::Vector2(0, 0);
     framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
     Module94Registry::ResetForTests();
     Module94Registry::Instance().Second.push_back(std::make_shared<QuestRecord>(QuestGuideStep49::kQuestId, 4));

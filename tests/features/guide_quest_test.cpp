@@ -3,6 +3,7 @@
 // runner, quest 49's panel and teardown, quest 56's wait, route and
 // highlights, and the drop watch of both.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ protected:
         sceneRoot_ = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[3]);
         scene::SkillTargetState::selectedTargetId = 0;
         framework::SceneContext::PeriodicActionRunning = false;
+        // Module82's panel stands at its rest place.
+        fake_.restPosition = engine::Vector2(0, 0);
     }
     void TearDown() override {
         QuestGuideStep49::Current.reset();
@@ -247,13 +250,28 @@ TEST_F(QuestGuide, Quest49ReplacesThePanelAndLeavingTheMapPutsItBack) {
     EXPECT_EQ(QuestGuideStep49::Current, other);
 }
 
+TEST_F(QuestGuide, Quest49WithoutModule82sPanelStopsItsStartButStaysCurrent) {
+    fake_.questState = 1;
+    fake_.restPosition.reset();
+    framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
+    auto step = std::make_shared<QuestGuideStep49>();
+    step->Start();
+    EXPECT_THROW(Ticks(12), std::invalid_argument);
+    EXPECT_EQ(QuestGuideStep49::Current, step);
+    EXPECT_FALSE(step->Panel) << "no panel of its own";
+    EXPECT_TRUE(TestGuideWindow::opened.empty()) << "no passage";
+    EXPECT_TRUE(fake_.stages.empty()) << "no stage report";
+    framework::SceneMath::MapIdText = "10100";
+    Ticks(11);
+    EXPECT_FALSE(QuestGuideStep49::Current) << "its map watch still runs";
+}
+
 TEST_F(QuestGuide, Quest49CodesShowTheLaterPassagesAndCollectTheDrops) {
     fake_.questState = 1;
     framework::SceneMath::MapIdText = n::kGuideQuest49MapId;
     auto step = std::make_shared<QuestGuideStep49>();
     step->Start();
     ASSERT_TRUE(TickUntil([] { return bool(QuestGuideStep49::Current); }, 12));
-    EXPECT_TRUE(Logged("no Module82 panel")) << "no panel: logged, the guide goes on";
     TestGuideWindow::Tap();
     PutPlayerAt(793, 1719);
     framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -294,9 +295,19 @@ TEST_F(GuideScenes, TheActorCardMakesTheOtherTypeAndHoldsItsPartUntilTheDefaultC
     auto* actor = dynamic_cast<scene::ActorEntity*>(card->Character.get());
     actor->EnsureRoot();
     auto root = actor->GetRootObject();
-    auto animation = root->AddComponent<engine::Animation>();
+    Ticks(3);
+    EXPECT_EQ(done, 0) << "waits for the model under the root";
+    // As the loader builds it: the model under the root carries the legacy
+    // animation and the named part.
+    auto model = engine::GameObject::Create("model");
+    model->transform()->SetParent(root->transform(), false);
+    actor->modelObject = model;
+    EXPECT_THROW(Ticks(1), std::invalid_argument) << "a model without an animation fails";
+    auto animation = model->AddComponent<engine::Animation>();
+    EXPECT_THROW(Ticks(1), std::invalid_argument) << "a model without the part fails and keeps waiting";
+    EXPECT_EQ(done, 0);
     auto part = engine::GameObject::Create(n::kGuideCardPart);
-    part->transform()->SetParent(root->transform(), false);
+    part->transform()->SetParent(model->transform(), false);
     Ticks(1);
     EXPECT_EQ(done, 1);
     EXPECT_EQ(part->transform()->localPosition(), engine::Vector3(-2.02f, 1.15f, 0));

@@ -2,6 +2,7 @@
 // 10100 from its checkpoints, the delay and glide conversions, the steps'
 // single continuation, and the guide window request.
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
 
 namespace {
 
@@ -615,6 +617,23 @@ public:
     void PlayEntityAnimation(const engine::Value&) override {}
 };
 
+TEST_F(StoryRun, TheEscortsWalkToTheMeetingPointAndTheOwnCharacterStaysPut) {
+    std::vector<std::shared_ptr<scene::ActorEntity>> escorts;
+    for (int64_t id = 50001; id <= 50004; ++id) escorts.push_back(AddActor(id, nullptr, 0, 0));
+    player_->position = engine::Vector2(100, 200);
+    StoryRunner::Instance().CommandEscorts();
+    EXPECT_EQ(player_->position, engine::Vector2(100, 200));
+    for (const auto& escort : escorts) {
+        EXPECT_TRUE(escort->movementLocked);
+        EXPECT_EQ(escort->GetData()->Kind, framework::EntityKind::Kind261);
+        EXPECT_TRUE(escort->IsMoving()) << escort->GetData()->EntityId;
+        EXPECT_EQ(escort->waypoint, engine::Vector2(727, 2642)) << "where the own character stood for the order";
+    }
+    ui::EntityRegistry::Remove(50003);
+    EXPECT_THROW(StoryRunner::Instance().CommandEscorts(), std::invalid_argument);
+    EXPECT_EQ(player_->position, engine::Vector2(100, 200)) << "also put back after a missing escort";
+}
+
 TEST_F(StoryRun, StoryDropsAppearOneByOneAndTheSecondSetIsClearedAgain) {
     DropHooks hooks;
     engine::ScopedService<ui::IEntityRegistryHooks> installed(&hooks);
@@ -635,6 +654,16 @@ TEST_F(StoryRun, StoryDropsAppearOneByOneAndTheSecondSetIsClearedAgain) {
     // Shown drops have their object (a drop without one is left alone).
     for (auto& drop : spawn->Spawned)
         if (!drop->GetGameObject()) drop->Load();
+    // Its plate names the drop; the fade takes its picture from full to
+    // faint and up again, the plate's background stays as it is.
+    ASSERT_TRUE(first->iconSprite && first->plateLabel && first->plateBackground);
+    EXPECT_EQ(first->plateLabel->GetText(), std::string(n::kGuideDropNamePrefix) + "1");
+    first->iconSprite->SetColor(1, 1, 1, 1);
+    Ticks(1);
+    EXPECT_FLOAT_EQ(first->iconSprite->GetColor().a, 0.13f);
+    Ticks(1);
+    EXPECT_FLOAT_EQ(first->iconSprite->GetColor().a, 0.16f);
+    EXPECT_FLOAT_EQ(first->plateBackground->GetColor().a, 140 / 255.0f);
     auto clear = std::make_shared<DropSpawnStep>();
     clear->Record = std::make_shared<Module96Params>();
     clear->Start(1);

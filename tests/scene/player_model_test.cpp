@@ -16,6 +16,7 @@
 #include "engine/core/Testing.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
+#include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
@@ -408,6 +409,31 @@ TEST_F(PlayerModel, TheFirstAppearanceTableComesFirst) {
         EXPECT_EQ(*p->data->ModelName, c.body);
         ASSERT_TRUE(p->heldItem) << "the second table's held item without a first one";
         EXPECT_EQ(p->heldItem->name(), "weapon_sword");
+    }
+}
+
+// The story's card character (the guide's outfit texts "card_weapon_<type>"
+// and "card_armour_<type>") finds its body, with the part the guide holds
+// and a legacy animation, and its held item in the one bundle its outfit's
+// name part picks.
+TEST_F(PlayerModel, TheStoryCardsOutfitFindsItsBodyAndHeldItemInOneBundle) {
+    for (const std::string type : {"1", "2"}) {
+        auto p = std::make_shared<scene::PlayerEntity>();
+        auto record = scene::test::MakePlayerRecord({.mounted = false, .id = 7200 + std::stoi(type)});
+        scene::FirstTable(*record).clear();
+        scene::SecondTable(*record).clear();
+        scene::FirstTable(*record)[scene::PlayerLook::kOutfitSlot] = Item("card_weapon_" + type);
+        scene::FirstTable(*record)[scene::PlayerLook::kHeldSlot] = Item("card_armour_" + type);
+        p->SetEntityData(record);
+        p->Load();
+        players.push_back(p);
+        Settle();
+        EXPECT_EQ(*p->data->ModelName, "role1_" + type);
+        ASSERT_TRUE(p->modelObject) << type;
+        EXPECT_TRUE(p->modelObject->transform()->Find("card_part")) << type;
+        EXPECT_TRUE(p->modelObject->GetComponent<engine::Animation>()) << type;
+        ASSERT_TRUE(p->heldItem) << type;
+        EXPECT_EQ(p->heldItem->name(), "card_armour_" + type);
     }
 }
 

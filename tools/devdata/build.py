@@ -1214,7 +1214,7 @@ OUTFITS = {"": None, "_body": None, "_red": (0.85, 0.15, 0.15, 1), "_cape": (0.2
 
 
 def player_names():
-    return header_names(PLAYER_NAMES, ("kBodyPrefix", "kBodySuffix", "kHandPoint1", "kHandPoint2", "kHandPoint3",
+    return header_names(PLAYER_NAMES, ("kBodyPrefix", "kBodySuffix", "kModelNamePattern", "kHandPoint1", "kHandPoint2", "kHandPoint3",
                                        "kHandPoint4", "kRideHandPoint1", "kRideHandPoint2", "kTablePoint",
                                        "kHeadPoint", "kBackPoint", "kOrnamentPoint", "kFootMarker", "kPartFolder",
                                        "kEffectFolder", "kMountFolder", "kMountName1", "kSeatPoint", "kSeatPointA",
@@ -1240,11 +1240,14 @@ def player_controller(ride=False):
             "states": states, "transitions": transitions}
 
 
-def body_model(names, body_class, outfit_colour):
+def body_model(names, body_class, outfit_colour, card=None):
     """A player body in map units (about 150 high): legs, and a torso in the
     class colour (or the outfit's) with arms and head (one mesh each, few
     draw calls for a crowd), and the named child points, every one a direct
-    child of the model."""
+    child of the model. Beside its animator it carries a legacy animation
+    over the same clips and a cheer (the guide plays clips on it). With
+    `card` (the guide's actor card: part name, clip name) the body also
+    holds that part and a presentation clip that swings it."""
     colour = outfit_colour or CLASS_COLOURS[body_class - 1]
     skin, dark = (0.95, 0.8, 0.65, 1), (0.25, 0.2, 0.2, 1)
     nodes = [
@@ -1269,8 +1272,16 @@ def body_model(names, body_class, outfit_colour):
                                       [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
         {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
          "extras": DEATH_EVENTS},
+        {"name": "cheer", "channels": [(1, "translation", [0, 0.25, 0.5], [(0, 60, 0), (0, 75, 0), (0, 60, 0)])]},
     ]
-    return rigid_glb(nodes, clips, player_controller())
+    if card:
+        part, clip = card
+        nodes.append({"name": part, "parent": None, "translation": (0, 120, 20),
+                      "boxes": [((-12, -12, -2), (12, 12, 2), (1, 0.85, 0.3, 1), 0)]})
+        clips.append({"name": clip, "channels": [(len(nodes) - 1, "rotation", [0, 0.6, 1.2],
+                                                  [quat((0, 0, 1), 0), quat((0, 0, 1), 180), quat((0, 0, 1), 360)])]})
+    data = rigid_glb(nodes, clips, player_controller())
+    return add_glb_extras(data, {"animation": {"clip": "idle", "playAutomatically": False}})
 
 
 def held_sword_model():
@@ -1594,6 +1605,18 @@ def build_player_bundles(out, bundletool):
         count += 1
     for mount in (names["kMountName1"], names["kMountDefault"]):
         pack_bundle({mount + ".glb": player_mount_model(names)}, names["kMountFolder"], mount, out, bundletool)
+        count += 1
+    # The guide's actor card (a character of type 1 or 2 in the card's
+    # outfit, class 1): the outfit's name part picks the body's bundle and
+    # model ("role1_1"); the held item, named by its text, lies in the same
+    # bundle.
+    guide = feature_names()
+    for t in (1, 2):
+        outfit, held = guide["kGuideCardItemModelA%d" % t], guide["kGuideCardItemModelB%d" % t]
+        bundle = names["kBodyPrefix"] + "1" + re.search(names["kModelNamePattern"], outfit).group(0)
+        card = (guide["kGuideCardPart"], guide["kGuideCardClip%d" % t])
+        pack_bundle({bundle + ".glb": body_model(names, 1, CLASS_COLOURS[t], card), held + ".glb": held_sword_model()},
+                    model_folder, bundle, out, bundletool)
         count += 1
     scene = scene_names()
     for mark in (scene["kSpecialCellChild"], scene["kSpecialCellIdleChild"]):

@@ -504,7 +504,7 @@ void GuideController::CollectDrops() {
         auto* data = drop->GetDropData();
         if (!data) throw std::invalid_argument("introductory story: a drop without its data");
         drops.push_back(drop);
-        IGuideWorld::Get().PickUp(int32_t(data->dropId));
+        IGuideWorld::Get().PickUp(data->dropId);
     }
     for (const auto& drop : drops) drop->ClearPickUp();
     if (!Script.empty() && Script.front()->Text && *Script.front()->Text == n::kGuideIntroPassage05) {

@@ -570,7 +570,8 @@ void GuideOverlay::Close() {
     if (Anchor && anchorPanel_) engine::Object::Destroy(anchorPanel_.get());
     if (Image) {
         Image->gameObject()->SetActive(false);
-        if (Image->textureWidget) engine::Object::Destroy(Image->textureWidget->gameObject());
+        // Each load makes its own texture: it goes with the overlay.
+        if (engine::Texture* texture = Image->GetWidgetValue()) engine::Object::Destroy(texture);
         engine::Object::Destroy(Image.get());
     }
     Instance.reset();
@@ -772,14 +773,15 @@ void ActorCardStep::Run() {
 }
 
 void ActorCardStep::WaitReady() {
-    auto root = Character->GetRootObject();
-    if (!root) return;
+    // The clip and the held part are the model's: wait for it as well.
+    if (!Character->GetRootObject() || !Character->GetGameObject()) return;
     const bool second = Character->GetData() && Character->GetData()->Field5 == 2;
     Character->SetNameColor(true, second ? engine::Color(253 / 255.0f, 118 / 255.0f, 232 / 255.0f, 1)
                                          : engine::Color(0, 216 / 255.0f, 1, 1));
-    if (auto animation = root->GetComponent<engine::Animation>())
-        animation->Play(second ? n::kGuideCardClip2 : n::kGuideCardClip1);
-    engine::Transform* part = root->transform()->Find(n::kGuideCardPart);
+    engine::Animation* animation = EntityAnimation(*Character);
+    if (!animation) throw std::invalid_argument("actor card: the character has no animation");
+    animation->Play(second ? n::kGuideCardClip2 : n::kGuideCardClip1);
+    engine::Transform* part = EntityPart(*Character, n::kGuideCardPart);
     if (!part) throw std::invalid_argument("actor card: no part to hold");
     part->SetLocalPosition(engine::Vector3(-2.02f, 1.15f, 0));
     Main()->RemoveListener(ChannelListener(this, &ActorCardStep::WaitReady));
@@ -790,15 +792,14 @@ void ActorCardStep::WaitReady() {
 
 void ActorCardStep::HoldPose() {
     auto keep = shared_from_this();
-    auto root = Character->GetRootObject();
-    if (!root) {
+    if (!Character->GetRootObject()) {
         Main()->RemoveListener(ChannelListener(this, &ActorCardStep::HoldPose));
         GuideLive::Drop(this);
         return;
     }
-    auto animation = root->GetComponent<engine::Animation>();
+    engine::Animation* animation = EntityAnimation(*Character);
     if (!animation || !animation->IsPlaying(n::kGuideDefaultClip)) return;
-    if (engine::Transform* part = root->transform()->Find(n::kGuideCardPart))
+    if (engine::Transform* part = EntityPart(*Character, n::kGuideCardPart))
         part->SetLocalPosition(engine::Vector3(0, 0, 0));
     Main()->RemoveListener(ChannelListener(this, &ActorCardStep::HoldPose));
     GuideLive::Drop(this);

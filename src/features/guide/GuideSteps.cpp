@@ -8,6 +8,7 @@
 #include "engine/input/Screen.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Model.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/guide/GuideNames.h"
 #include "features/guide/GuideNotes.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
 
 namespace features {
@@ -118,6 +120,21 @@ void StepBase::Done() {
 }
 
 scene::LocalPlayer* GuidePlayer() { return scene::LocalPlayer::Instance(); }
+
+engine::Animation* EntityAnimation(const scene::SceneEntity& entity) {
+    if (auto root = entity.GetRootObject())
+        if (auto animation = root->GetComponent<engine::Animation>()) return animation.get();
+    if (auto model = entity.GetGameObject())
+        if (auto animation = model->GetComponent<engine::Animation>()) return animation.get();
+    return nullptr;
+}
+
+engine::Transform* EntityPart(const scene::SceneEntity& entity, std::string_view path) {
+    if (auto root = entity.GetRootObject())
+        if (engine::Transform* part = root->transform()->Find(path)) return part;
+    if (auto model = entity.GetGameObject()) return model->transform()->Find(path);
+    return nullptr;
+}
 
 ui::RegisteredView* OpenGuideWindowView() {
     auto& registry = ui::ComponentRegistry::Instance();
@@ -710,7 +727,7 @@ namespace {
 void PlayOnPlayer(const char* clip) {
     auto* player = GuidePlayer();
     if (!player || !player->GetRootObject()) throw std::invalid_argument("progress action: no local player");
-    if (auto animation = player->GetRootObject()->GetComponent<engine::Animation>()) animation->Play(clip);
+    if (engine::Animation* animation = EntityAnimation(*player)) animation->Play(clip);
 }
 }  // namespace
 
@@ -811,7 +828,8 @@ void SlideHintStep::Finish() {
     auto keep = shared_from_this();
     Main()->RemoveListener(ChannelListener(this, &SlideHintStep::Fade));
     if (!View) return;
-    if (View->textureWidget) engine::Object::Destroy(View->textureWidget->gameObject());
+    // Each load makes its own texture: it goes with the hint.
+    if (engine::Texture* texture = View->GetWidgetValue()) engine::Object::Destroy(texture);
     engine::Object::Destroy(View->gameObject());
     View = {};
     Release();
@@ -880,8 +898,9 @@ void DropSpawnStep::FadeIn() {
     for (size_t i = 0; i < Spawned.size(); ++i) {
         auto root = DropObject(*Spawned[i]);
         if (!root) return;
-        if (root->transform()->childCount() == 0) continue;
-        auto element = root->transform()->GetChild(0)->gameObject()->GetComponentInChildren<uikit::UIElement>(true);
+        // The drop's view: its item picture, once built.
+        auto* drop = dynamic_cast<scene::DropItemEntity*>(Spawned[i].get());
+        uikit::UIElement* element = drop ? drop->iconSprite.get() : nullptr;
         if (!element) continue;
         engine::Color c = element->GetColor();
         c.a = NextAlpha(c.a);
@@ -979,7 +998,7 @@ void ActorFilterStep::Apply() {
         if (actor->GetModelFolder() == n::kGuideSceneModelFolder) continue;
         if (Record->Enabled) {
             root->SetActive(true);
-            if (auto animation = root->GetComponent<engine::Animation>()) animation->Play(kDefaultClip);
+            if (engine::Animation* animation = EntityAnimation(*actor)) animation->Play(kDefaultClip);
             continue;
         }
         const int64_t id = actor->GetData() ? actor->GetData()->EntityId : 0;

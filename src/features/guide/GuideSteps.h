@@ -18,12 +18,17 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "features/guidance/GuideRecords.h"
 #include "features/guidance/GuideWindowRequest.h"
+
+namespace engine {
+class Animation;
+}
 
 namespace scene {
 class ActorEntity;
@@ -108,6 +113,12 @@ private:
 // The local player and its point: (root x, root z).
 scene::LocalPlayer* GuidePlayer();
 std::optional<engine::Vector2> RootPoint(scene::LocalPlayer* player);
+
+// An entity's animation and model parts: the root's own, else those of its
+// loaded model (the loader puts the legacy animation and the model's named
+// parts on the model object under the root). Null while neither has one.
+engine::Animation* EntityAnimation(const scene::SceneEntity& entity);
+engine::Transform* EntityPart(const scene::SceneEntity& entity, std::string_view path);
 
 class WalkStep : public StepBase, public GuideStep {
 public:

@@ -68,7 +68,7 @@ void IGuideWorld::StopPeriodicActions() {}
 void IGuideWorld::EndActionBar() { scene::ActionProgressBar::Instance().End(false, false); }
 void IGuideWorld::HoldPeriodicActions() {}
 void IGuideWorld::SetMainScenePeriodic(bool) {}
-void IGuideWorld::PickUp(int32_t dropId) { framework::SceneRequests::SendPickUp(dropId); }
+void IGuideWorld::PickUp(int64_t dropId) { framework::SceneRequests::SendPickUp(dropId); }
 void IGuideWorld::SetModule25Enabled(bool enabled) { QuestGuideFlags::Module25Enabled = enabled; }
 void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
 engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }

@@ -77,7 +77,7 @@ public:
     // The main scene's periodic listener that the quest-state wait pauses.
     virtual void SetMainScenePeriodic(bool on);
     // The pick-up request of a drop.
-    virtual void PickUp(int32_t dropId);
+    virtual void PickUp(int64_t dropId);
     // The guide marker on the Module82 HUD's menu button (region kind 1,
     // the value the marker's delay); the callback runs after the tap.
     virtual void MarkMenuButton(float value, Callback callback);

@@ -139,16 +139,23 @@ StoryStageHandler& StoryStageHandler::Instance() {
     return *instance_;
 }
 
-void StoryStageHandler::Show(const char* key, void (StoryStageHandler::*done)(engine::GameObject*)) {
+StepDoneHandler StoryStageHandler::Show(const char* key, void (StoryStageHandler::*done)(engine::GameObject*)) {
     GuideActions::OpenGuideWindow(key);
     GuideWindowArgs::Instance->OnClose = [weak = weak_from_this(), done](engine::GameObject* o) {
         if (auto handler = weak.lock()) (handler.get()->*done)(o);
     };
+    return GuideWindowArgs::Instance->OnClose;
 }
 
-void StoryStageHandler::ShowStageA() { Show(n::kGuideStagePassageA, &StoryStageHandler::OnStageADone); }
-void StoryStageHandler::ShowStageB() { Show(n::kGuideStagePassageB, &StoryStageHandler::OnStageBDone); }
-void StoryStageHandler::ShowStageC() { Show(n::kGuideStagePassageC, &StoryStageHandler::OnStageCDone); }
+StepDoneHandler StoryStageHandler::ShowStageA() {
+    return Show(n::kGuideStagePassageA, &StoryStageHandler::OnStageADone);
+}
+StepDoneHandler StoryStageHandler::ShowStageB() {
+    return Show(n::kGuideStagePassageB, &StoryStageHandler::OnStageBDone);
+}
+StepDoneHandler StoryStageHandler::ShowStageC() {
+    return Show(n::kGuideStagePassageC, &StoryStageHandler::OnStageCDone);
+}
 
 void StoryStageHandler::RequestStoryMap() {
     if (!MapLeft) Note(GuideNote::StoryMapRequest, kStoryMap);

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "features/guidance/GuideWindowRequest.h"
 
 namespace features {
 
@@ -56,10 +57,11 @@ public:
     static StoryStageHandler& Instance();
     static void ResetForTests() { instance_.reset(); }
     // By the server's stage: 0 A, 2 B, 4 C; each passage reports the next
-    // stage when it closes.
-    void ShowStageA();
-    void ShowStageB();
-    void ShowStageC();
+    // stage when it closes. Each returns the continuation it gave the
+    // passage's window.
+    StepDoneHandler ShowStageA();
+    StepDoneHandler ShowStageB();
+    StepDoneHandler ShowStageC();
     void RequestStoryMap();
     static void RestoreMainUi();
     void OnStageADone(engine::GameObject*);
@@ -70,7 +72,7 @@ public:
     void OnStageBTimer();
 
 private:
-    void Show(const char* key, void (StoryStageHandler::*done)(engine::GameObject*));
+    StepDoneHandler Show(const char* key, void (StoryStageHandler::*done)(engine::GameObject*));
     static inline std::shared_ptr<StoryStageHandler> instance_;
 };
 

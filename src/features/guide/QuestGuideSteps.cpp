@@ -429,10 +429,11 @@ void QuestGuideStep49::Poll() {
     b->Text = n::kGuideQuest49PassageB;
     Script.push_back(b);
     auto& world = IGuideWorld::Get();
-    if (auto rest = world.Module82RestPosition())
-        SavedPosition = *rest;
-    else
-        engine::Debug::LogWarning("quest 49 guide: no Module82 panel; its position is taken as (0, 0)");
+    // Without Module82's panel the start stops here (the guide stays current
+    // and its map watch runs).
+    auto rest = world.Module82RestPosition();
+    if (!rest) throw std::invalid_argument("quest 49 guide: no Module82 panel to replace");
+    SavedPosition = *rest;
     BuildPanel();
     world.PlaceModule82Panel(0, kAwayX, 0);
     world.ReportGuideStage(1);

@@ -21,6 +21,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "scene/combat/SkillRecords.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
@@ -322,8 +323,12 @@ void StoryRunner::CommandEscorts() {
         actor->movementLocked = true;
         if (actor->GetData()) actor->GetData()->Kind = framework::EntityKind::Kind261;
         actor->SetAnimState(3, 0, false);
-        // The escort follows the own character.
-        player->AddFollower(actor);
+        // The escort walks to the own character (standing at the meeting
+        // point for the time of this order).
+        scene::SkillRequest order;
+        order.target = player->weak_from_this().lock();
+        order.targetId = player->GetData() ? player->GetData()->EntityId : 0;
+        actor->ExecuteOrder(order);
     }
 }
 

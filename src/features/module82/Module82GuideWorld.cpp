@@ -3,6 +3,7 @@
 // the periodic action service and the item panels, each call passed to the
 // part that does it. A test scene may install its own world over it. Main
 // thread only.
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -64,10 +65,9 @@ public:
         return engine::Vector2(rest.x, rest.y);
     }
     void PlaceModule82Panel(int32_t z, int32_t x, int32_t y) override {
-        if (Module82Ui* tabs = Module82Ui::Instance)
-            tabs->SetPosition(z, x, y);
-        else
-            Missing("tab panel to place");
+        Module82Ui* tabs = Module82Ui::Instance;
+        if (!tabs) throw std::invalid_argument("guide: no tab panel to place");
+        tabs->SetPosition(z, x, y);
     }
     std::optional<engine::Vector3> SkipAnchor() override {
         engine::GameObject* anchor = Module82Controller::AnchorObject();
@@ -80,10 +80,7 @@ public:
     }
     void MarkMenuButton(float value, Callback callback) override {
         Module82FeatureMenu* menu = Module82FeatureMenu::instance;
-        if (!menu || !menu->autoButton) {
-            Missing("menu button to mark");
-            return;
-        }
+        if (!menu || !menu->autoButton) throw std::invalid_argument("guide: no menu button to mark");
         GuideSession::Start(menu->autoButton->gameObject(), std::move(callback), kMenuMarkerKind, value);
     }
 

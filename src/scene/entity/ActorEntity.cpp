@@ -120,6 +120,19 @@ void ActorEntity::FollowPath(const std::vector<engine::Vector2>& points) {
 
 void ActorEntity::MoveToPoint(float x, float y, float, double) { FollowPath({engine::Vector2(x, y)}); }
 
+void ActorEntity::ExecuteOrder(const SkillRequest& order) {
+    if (!order.target) return;
+    const engine::Vector2 goal = order.target->position;
+    if (goal.x == position.x && goal.y == position.y) return;
+    auto path = SceneLookups::FindPath(position.x, position.y, goal.x, goal.y);
+    if (path && path->size() > 1) {
+        path->erase(path->begin());
+        FollowPath(*path);
+        return;
+    }
+    FollowPath({goal});
+}
+
 void ActorEntity::FollowPathStep() {
     if (!moving) return;
     if (IsAtWaypoint()) {

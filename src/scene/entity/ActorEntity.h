@@ -501,6 +501,10 @@ public:
     virtual std::optional<float> RideSpeed() const { return std::nullopt; }
 
     virtual void FollowPath(const std::vector<engine::Vector2>& points);
+    // Carries out a route order: walks to where the order's target stands
+    // now, over the walk grid's path when there is one, else straight.
+    // Nothing without a target.
+    void ExecuteOrder(const SkillRequest& order);
     void FollowPathStep();
     virtual void MoveOneStep();
     virtual void PlayWalkAnim();

@@ -122,7 +122,10 @@ void DropItemEntity::LoadModel() {
     }
     auto table = framework::ConfigTables::Instance().Get(en::kItemTable);
     const framework::JsonValue* row = ui::ConfigPath::GetNode(table.get(), key);
-    const std::string itemName = ui::ConfigPath::GetString(row, en::kItemNameField).value_or(key);
+    // A record's own display name (its extra text) names the drop; else the
+    // item table's name of its key.
+    const std::string itemName =
+        d->ExtraText ? *d->ExtraText : ui::ConfigPath::GetString(row, en::kItemNameField).value_or(key);
     const int32_t quality = ui::ConfigPath::GetInt(row, en::kItemQualityField);
 
     engine::GameObject* model = modelObject.get();
@@ -145,8 +148,8 @@ void DropItemEntity::LoadModel() {
     }
     if (Host().DropLabelsHidden()) SetLabelVisible(false);
     if (iconClass <= 1) pickRank = 999;
-    if (auto icon = ui::UIFactory::CreateButton(model, en::kDropIconPrefix + std::to_string(iconClass), 0, 0))
-        icon->SetDepth(1);
+    iconSprite = ui::UIFactory::CreateButton(model, en::kDropIconPrefix + std::to_string(iconClass), 0, 0);
+    if (iconSprite) iconSprite->SetDepth(1);
     uikit::UITools::AddBoxCollider(model);
     if (auto effect = ui::UIFactory::CreateScaledChild(
             model, framework::AssetPaths::BundlePath(en::kDropModel, scene::names::kEntityModelFolder), 0, 0, 0))

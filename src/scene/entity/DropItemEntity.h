@@ -88,6 +88,8 @@ public:
     bool beingPicked = false;
     engine::Handle<uikit::UIAtlasSprite> plateBackground;
     engine::Handle<uikit::UILabel> plateLabel;
+    // The item's picture (what a guide fades in).
+    engine::Handle<uikit::UIAtlasSprite> iconSprite;
 
     DropItemData* GetDropData() const { return dynamic_cast<DropItemData*>(data.get()); }
     void Load() override { LoadModel(); }

@@ -16,11 +16,15 @@
 #include "boot/login/LoginNames.h"
 #include "boot/start/ScreenBlocker.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
+#include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Gzip.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Transform.h"
 #include "features/chat/ChatNames.h"
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/guide/GuideNames.h"
@@ -1027,6 +1031,43 @@ TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
     for (const std::string& extra :
          {std::string(features::names::kModule96ModelPrefix) + "1", std::string(en::kSecondExtraModel)})
         EXPECT_TRUE(HoldsModel(kRes / en::kExtraModelFolder / (extra + kBundleExtension), extra));
+}
+
+// The story's card character (class 1 in the card's outfit of type 1 or 2)
+// finds its body in the bundle its outfit names, with the part it holds and
+// its presentation clip on the body's legacy animation and the held item
+// beside it; every body carries the cheer the guide plays on the own
+// character.
+TEST_F(DevData, TheCardCharactersBodiesHoldTheirPartAndClip) {
+    engine::test::Reset();
+    namespace g = features::names;
+    namespace pn = scene::player_names;
+    struct Card {
+        const char *bundle, *body, *held, *clip;
+    };
+    for (const Card& c : {Card{"role1_1", "role1_1", g::kGuideCardItemModelB1, g::kGuideCardClip1},
+                          Card{"role1_2", "role1_2", g::kGuideCardItemModelB2, g::kGuideCardClip2},
+                          Card{"role1_body", "role1_body", nullptr, nullptr}}) {
+        std::string error;
+        auto bundle = engine::AssetBundle::LoadFromFile(
+            kRes / scene::names::kEntityModelFolder / (std::string(c.bundle) + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << c.bundle << ": " << error;
+        auto model = bundle->LoadAsset(c.body, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << c.bundle << " " << c.body;
+        EXPECT_TRUE(model->FindClip(g::kGuideProgressDoneClip)) << c.bundle;
+        EXPECT_TRUE(model->FindClip(g::kGuideDefaultClip)) << c.bundle;
+        auto body = model->Instantiate();
+        EXPECT_TRUE(body->GetComponent<engine::Animation>()) << c.bundle << ": the legacy animation";
+        EXPECT_TRUE(body->transform()->Find(pn::kHeadPoint)) << c.bundle;
+        if (c.clip) {
+            EXPECT_TRUE(model->FindClip(c.clip)) << c.bundle;
+            EXPECT_TRUE(body->transform()->Find(g::kGuideCardPart)) << c.bundle;
+            EXPECT_TRUE(bundle->LoadAsset(c.held, engine::AssetType::Model)) << c.bundle << " " << c.held;
+        }
+        engine::Object::DestroyImmediate(body.get());
+        bundle->Unload(true);
+    }
+    engine::test::Shutdown();
 }
 
 // The shared atlases B and C hold what the views drawing from them ask for:
