@@ -50,11 +50,20 @@ protected:
 
 TEST_P(ChatGolden, TheBroadcastWindowMatchesTheGoldenImage) {
     ui::WindowManager::depth = 15;
+    features::BroadcastWindow::RegisterType();
     features::BroadcastWindow* window = features::BroadcastWindow::Instance();
     window->ShowFor(100501, 3);
     Frame(4);
     ASSERT_TRUE(window->input);
     ASSERT_TRUE(window->input->input);
+    // The validator comes half a second after the build (30 frames a second).
+    EXPECT_FALSE(window->input->input->onValidate);
+    Frame(14);
+    ASSERT_TRUE(window->input->input->onValidate);
+    window->room = 0;
+    EXPECT_EQ(window->input->input->onValidate(u"", 0, u'a'), char16_t(0)) << "no room refuses the character";
+    window->room = 30;
+    EXPECT_EQ(window->input->input->onValidate(u"", 0, u'a'), u'a');
     EXPECT_EQ(window->input->input->characterLimit, features::BroadcastWindow::kInputLimit)
         << "before the first change";
     window->input->SetText("全服的朋友们好");

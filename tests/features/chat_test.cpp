@@ -245,34 +245,27 @@ TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
     EXPECT_EQ((*notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady))->id, 5);
 }
 
-TEST_F(ChatProxyTest, AHistoryListKeepsItsLatestLinesUpToTheLimit) {
+// A history list is handed on whole: older unread private lines wait in
+// the private panel's queue like the latest.
+TEST_F(ChatProxyTest, AHistoryListIsHandedOnWholeInOrder) {
     test::NotificationRecorder notes({cn::kLineList, cn::kPrivateLines});
-    const std::size_t limit = cn::kHistoryLineLimit;
-    // lines sent, lines kept, warning lines
-    const struct {
-        std::size_t sent, kept;
-        int lines;
-    } cases[] = {{3, 3, 0}, {limit, limit, 0}, {limit + 1, limit, 1}, {20000, limit, 1}};
-    for (const auto& c : cases) {
+    for (std::size_t sent : {std::size_t{0}, std::size_t{3}, std::size_t{400}}) {
         net::Msg0019 list;
         net::Msg0024 history;
-        for (std::size_t i = 0; i < c.sent; ++i)
+        for (std::size_t i = 0; i < sent; ++i)
             for (auto* lines : {&list.lines, &history.lines}) {
                 auto line = std::make_unique<net::Msg1016>();
                 line->sendTime = int32_t(i);
                 lines->push_back(std::move(line));
             }
-        engine::test::LogCapture log;
         proxy_->OnLineList(list);
         proxy_->OnPrivateLines(history);
         for (const char* name : {cn::kLineList, cn::kPrivateLines}) {
             const ChatLineList* kept = notes.Last<ChatLineList>(name);
             ASSERT_TRUE(kept) << name;
-            ASSERT_EQ(kept->size(), c.kept) << name << " " << c.sent;
-            EXPECT_EQ(kept->front()->sendTime, int32_t(c.sent - c.kept)) << "the latest lines, in order";
-            EXPECT_EQ(kept->back()->sendTime, int32_t(c.sent - 1));
+            ASSERT_EQ(kept->size(), sent) << name;
+            for (std::size_t i = 0; i < sent; ++i) ASSERT_EQ((*kept)[i]->sendTime, int32_t(i)) << name;
         }
-        EXPECT_EQ(log.Count(engine::LogType::Warning, "chat: "), 2 * c.lines) << c.sent;
     }
 }
 
@@ -681,10 +674,17 @@ TEST(ChatStateFaces, ThePatternFindsEveryFaceCodeAndFacesComeFromTheTable) {
     const std::regex faces(pattern);
     EXPECT_EQ(ChatState::FaceList().size(), 49u);
     for (const auto& code : ChatState::FaceList()) EXPECT_TRUE(std::regex_match(code, faces)) << code;
-    const std::string text = "你好#10，再见#3#48";
+    const std::string text = "你好#10，再见#3#39#n007#n011";
     std::vector<std::string> found;
     for (std::sregex_iterator it(text.begin(), text.end(), faces), end; it != end; ++it) found.push_back(it->str());
-    EXPECT_EQ(found, (std::vector<std::string>{"#10", "#48"}));
+    EXPECT_EQ(found, (std::vector<std::string>{"#10", "#n007"})) << "the picker's faces end before #39";
+    // The number faces: the three digits after the number start.
+    for (const auto& [code, number] : std::vector<std::pair<std::string, std::optional<int32_t>>>{
+             {"#n001", 1}, {"#n010", 10}, {"#n0x1", 0}, {"#05", std::nullopt}}) {
+        EXPECT_EQ(features::chat_lines::NumberFaceValue(code), number) << code;
+    }
+    EXPECT_EQ(ChatState::FaceList()[39], "#n001");
+    EXPECT_EQ(ChatState::FaceList().back(), "#n010");
 
     framework::ConfigTables::Instance().SetTableForTests(
         ChatState::kFaceTable, framework::Json::Deserialize(R"([{"name": "smile", "first": 2, "second": 5}])"));

@@ -664,9 +664,23 @@ TEST_F(ChatWindowTest, PlayerTapsOpenTheActionMenuAndTheOwnNameTheOwnDetail) {
     ASSERT_TRUE(menu->target);
     EXPECT_EQ(menu->target->id, 77);
     EXPECT_EQ(menu->target->name, "阿飞");
+    EXPECT_EQ(menu->target->status, 2);
+    EXPECT_FALSE(menu->target->reduced);
     engine::GameObject* first = link->popup.get();
     link->RunLink("player:78|别人");
     EXPECT_EQ(link->popup.get(), first) << "one popup per view while it lives";
+    // A link view of medium rows hands the menu its reduced flag.
+    {
+        engine::Handle<engine::GameObject> rows = ui::UIFactory::AddChildAt(root->gameObject(), 0, 0, 0);
+        engine::Handle<ChatLinkView> medium = rows->AddComponent<ChatLinkView>();
+        medium->UseMediumRows();
+        ASSERT_TRUE(medium->RunLink("player:79|路人"));
+        ASSERT_TRUE(medium->popup);
+        engine::Handle<ui::PlayerActionMenu> reduced = medium->popup->GetComponent<ui::PlayerActionMenu>();
+        ASSERT_TRUE(reduced && reduced->target);
+        EXPECT_TRUE(reduced->target->reduced);
+        engine::Object::DestroyImmediate(rows.get());
+    }
 
     // The own name opens the own detail window as a player's detail.
     support::NotificationRecorder opens({framework::kWindowOpen.Name()});
@@ -781,6 +795,69 @@ TEST_F(ChatWindowTest, HoldToTalkSendsOneVoiceMessageLongerThanASecond) {
     EXPECT_FALSE(framework::SoundSettings::Suppressed) << "leaving voice mode gives the sounds back";
     bar.OnTalkPress(nullptr, false);
     EXPECT_EQ(sent.entries.size(), 1u);
+}
+
+// A number face shows its number on a badge beside where its icon would
+// stand, the icon switched off: in a tab's list, on the strip and on the
+// banner, where one badge at a time stays under the root.
+TEST_F(ChatWindowTest, NumberFacesShowTheirNumberOnABadgeInsteadOfAnIcon) {
+    auto badges = [](engine::GameObject* under) {
+        std::vector<engine::Handle<ui::RatingView>> out;
+        for (const auto& v : under->GetComponentsInChildren<ui::RatingView>(true)) out.push_back(v);
+        return out;
+    };
+    auto hiddenIcon = [](engine::GameObject* under) {
+        for (int i = 0; i < under->transform()->childCount(); ++i) {
+            engine::GameObject* c = under->transform()->GetChild(i)->gameObject();
+            if (c->GetComponent<uikit::UIAtlasSprite>() && !c->GetComponent<ui::RatingView>() && !c->activeSelf())
+                return c;
+        }
+        return static_cast<engine::GameObject*>(nullptr);
+    };
+
+    ChatMessageList& list = *window->listChannel1;
+    list.AddLine(Line(1, 20002, "阿飞", "掷出#n007点"));
+    auto inList = badges(list.faceHolder.get());
+    ASSERT_EQ(inList.size(), 1u);
+    EXPECT_EQ(inList[0]->value, 7);
+    EXPECT_EQ(inList[0]->width, 38);
+    EXPECT_EQ(inList[0]->height, 53);
+    engine::GameObject* listIcon = hiddenIcon(list.faceHolder.get());
+    ASSERT_NE(listIcon, nullptr) << "the icon makes way for the badge";
+    const engine::Vector3 at = listIcon->transform()->localPosition();
+    EXPECT_EQ(inList[0]->transform()->localPosition(), engine::Vector3(at.x + 15, at.y - 14, 0));
+
+    window->strip->ShowLine(Line(1, 20002, "阿飞", "掷出#n010点"));
+    auto onStrip = badges(window->strip->lineHolder.get());
+    ASSERT_EQ(onStrip.size(), 1u);
+    EXPECT_EQ(onStrip[0]->value, 10);
+    EXPECT_EQ(onStrip[0]->width, 36);
+    engine::GameObject* stripIcon = hiddenIcon(window->strip->lineHolder.get());
+    ASSERT_NE(stripIcon, nullptr);
+    const engine::Vector3 s = stripIcon->transform()->localPosition();
+    EXPECT_EQ(onStrip[0]->transform()->localPosition(), engine::Vector3(s.x + 13, s.y - 8, 0));
+
+    BroadcastBanner& banner = *window->banner;
+    EXPECT_EQ(banner.gameObject()->name(), BroadcastWindow::kObjectName);
+    // Two number faces: only the second's number stays; the codes leave the text.
+    banner.queue.push_back(Line(3, 20002, "阿飞", "点数#n003和#n005"));
+    banner.ShowNext();
+    auto onBanner = badges(banner.root.get());
+    ASSERT_EQ(onBanner.size(), 1u);
+    EXPECT_EQ(onBanner[0]->value, 5);
+    EXPECT_EQ(onBanner[0]->transform()->parent(), banner.root->transform());
+    EXPECT_EQ(onBanner[0]->transform()->localPosition(), engine::Vector3(-131, 3, 0));
+    EXPECT_EQ(banner.text.find("#n"), std::string::npos) << banner.text;
+    EXPECT_TRUE(banner.lastWasNumberFace);
+    EXPECT_EQ(banner.label->transform()->localPosition().x, -109) << "a last number face keeps the label at -109";
+    // An ordinary last face moves the label; the badge stays until the next number face.
+    banner.queue.push_back(Line(3, 20002, "阿飞", "#n004好#01"));
+    banner.ShowNext();
+    EXPECT_FALSE(banner.lastWasNumberFace);
+    EXPECT_EQ(banner.label->transform()->localPosition(), engine::Vector3(-135, -3, 0));
+    onBanner = badges(banner.root.get());
+    ASSERT_EQ(onBanner.size(), 1u);
+    EXPECT_EQ(onBanner[0]->value, 4);
 }
 
 TEST_F(ChatWindowTest, TheStripShowsTenFacesAndTheBannerOneBroadcastEveryFiveSeconds) {

@@ -1,6 +1,7 @@
 #include "features/chat/BroadcastWindow.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Text.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatProxy.h"
@@ -91,23 +92,29 @@ void BroadcastWindow::OnBuilt() {
     // Handed to the field's input when it builds itself.
     input->changeCallback =
         uikit::EventCallback(engine::Callback<void()>(this, &BroadcastWindow::OnTextChanged), "OnTextChanged");
+    // The field builds its input on its start: the validator follows a moment later.
+    Invoke(kBindMethod, kBindDelay);
     UpdateLabels();
+}
+
+void BroadcastWindow::BindValidator() {
+    if (input && input->input)
+        input->input->onValidate = [this](const std::u16string& t, int p, char16_t c) { return ValidateChar(t, p, c); };
+}
+
+void BroadcastWindow::RegisterType() {
+    static bool registered = false;
+    if (registered) return;
+    registered = true;
+    engine::Class<BroadcastWindow>(kObjectName)
+        .Base<ui::WindowBase>()
+        .Method(kBindMethod, &BroadcastWindow::BindValidator);
 }
 
 void BroadcastWindow::Layout() {
     ui::WindowBase::Build();
     zOffset = -500;
     ApplyPanelDepth(3410);
-    SetPosition(float(-(width / 2)), float(height / 2), -400);
-}
-
-void BroadcastWindow::Update() {
-    ui::WindowBase::Update();
-    if (!input) return;
-    // The field makes its input when it builds itself: the validator is
-    // bound once it exists.
-    if (input->input && !input->input->onValidate)
-        input->input->onValidate = [this](const std::u16string& t, int p, char16_t c) { return ValidateChar(t, p, c); };
 }
 
 char16_t BroadcastWindow::ValidateChar(const std::u16string&, int, char16_t typed) const {

@@ -28,11 +28,17 @@ public:
     static constexpr int32_t kLevelNeeded = 20;
     // The character limit the input starts with, before the room takes over.
     static constexpr int32_t kInputLimit = 120;
+    // The method that binds the input's validator, run this long after the build.
+    static constexpr const char* kBindMethod = "BindValidator";
+    static constexpr float kBindDelay = 0.5f;
 
     static BroadcastWindow* Instance();
     // The window when one was made and is still there; never makes one.
     static BroadcastWindow* Existing();
     static void ResetForTests();
+    // Makes the validator's binding callable by name (once).
+    static void RegisterType();
+    void BindValidator();
     // Shows the window for the broadcast item and how many the player owns.
     void ShowFor(int32_t itemId, int64_t count);
     // Reads the item's count again (after a broadcast was sent).
@@ -52,9 +58,6 @@ public:
     engine::Handle<uikit::UILabel> titleLabel, countLabel, roomLabel;
     engine::Handle<ui::SpriteButton> sendButton;
     engine::Handle<ui::InputField> input;
-
-protected:
-    void Update() override;
 };
 
 }  // namespace features

@@ -22,6 +22,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/input/UIEventRelay.h"
@@ -62,6 +63,27 @@ std::string RemoveAll(std::string text, const std::string& what) {
 
 std::string FaceSprite(const std::string& code) {
     return cn::kFaceSpritePrefix + RemoveAll(code, ChatState::kFacePrefix);
+}
+
+std::optional<int32_t> NumberFaceValue(const std::string& code) {
+    if (code.find(cn::kNumberFaceMark) == std::string::npos) return std::nullopt;
+    const std::size_t at = code.find(cn::kNumberStart);
+    if (at == std::string::npos) return 0;
+    const std::string digits = code.substr(at + std::string_view(cn::kNumberStart).size(), cn::kNumberDigits);
+    int32_t value = 0;
+    for (char c : digits) {
+        if (c < '0' || c > '9') return 0;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+engine::Handle<ui::RatingView> CreateNumberFace(engine::GameObject* parent, int32_t number, int32_t width,
+                                                int32_t height) {
+    engine::Handle<ui::RatingView> view = ui::UIFactory::CreateRatingView(parent, 0, 44, 60, 0, 0);
+    view->SetSize(width, height);
+    view->SetValue(number);
+    return view;
 }
 
 uikit::UILabel* CloneLabel(engine::Transform* lineTemplate, engine::GameObject* parent) {
@@ -188,8 +210,9 @@ void ChatMessageList::PlaceFace(const std::string& prefix, const std::string& co
         measureLabel->SetSpacingY(12);
     }
     measureLabel->SetText(prefix);
-    engine::Handle<uikit::UIAtlasSprite> icon =
-        ui::UIFactory::CreateButton(faceHolder.get(), FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+    const std::optional<int32_t> number = NumberFaceValue(code);
+    engine::Handle<uikit::UIAtlasSprite> icon = ui::UIFactory::CreateButton(
+        faceHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
     icon->SetDimensions(27, 27);
     icon->SetPivot(Pivot::TopLeft);
     icon->SetDepth(1);
@@ -199,6 +222,12 @@ void ChatMessageList::PlaceFace(const std::string& prefix, const std::string& co
     } else {
         const float m = measureLabel->MeasureText(engine::Utf8ToUtf16(prefix)).x;
         icon->transform()->SetLocalPosition(Vector3(std::fmod(m, 730.0f), -27, 0));
+    }
+    if (number) {
+        engine::Handle<ui::RatingView> view = CreateNumberFace(faceHolder.get(), *number, 38, 53);
+        const Vector3 at = icon->transform()->localPosition();
+        view->transform()->SetLocalPosition(Vector3(at.x + 15, at.y - 14, 0));
+        icon->gameObject()->SetActive(false);
     }
 }
 

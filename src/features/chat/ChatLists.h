@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ namespace uikit {
 class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
+namespace ui {
+class RatingView;
+}  // namespace ui
 
 namespace features {
 
@@ -36,6 +40,13 @@ std::string ReplaceFirst(const std::string& text, const std::string& code, const
 std::string RemoveAll(std::string text, const std::string& what);
 // A face code's sprite: the sprite prefix and the code without its prefix.
 std::string FaceSprite(const std::string& code);
+// The number a number-face code shows (the digits after its number start;
+// 0 when they do not read); none for an ordinary face.
+std::optional<int32_t> NumberFaceValue(const std::string& code);
+// A number face's badge under the parent: made with digits 44 x 60, then
+// sized width x height, showing the number.
+engine::Handle<ui::RatingView> CreateNumberFace(engine::GameObject* parent, int32_t number, int32_t width,
+                                                int32_t height);
 // A label cloned from the line template (its label object) under the parent.
 uikit::UILabel* CloneLabel(engine::Transform* lineTemplate, engine::GameObject* parent);
 bool IsOwnName(const std::string& name);

@@ -134,7 +134,15 @@ inline constexpr const char* kFaceSpritePrefix = "face_";
 inline constexpr const char* kHeadSpritePrefix = "head_";
 inline constexpr const char* kFacePlaceholder = "      ";
 inline constexpr const char* kFaceEndCode = "#39";
+// A number face: its code holds the mark, and the three digits after the
+// number start are the number its badge shows ("#n007" shows 7).
 inline constexpr const char* kNumberFaceMark = "#n";
+inline constexpr const char* kNumberStart = "n";
+inline constexpr int32_t kNumberDigits = 3;
+// The face list's number faces, after the picker's faces up to the end code.
+inline constexpr int32_t kNumberFaceCount = 10;
+// A number face's icon before it makes way for the badge.
+inline constexpr const char* kFaceIconSprite = "face_00";
 inline constexpr const char* kLineStrip = "\r";
 inline constexpr const char* kStyleKey = "";
 // The tab each entry of the channel menu opens (entry 0: broadcast).
@@ -152,9 +160,6 @@ inline constexpr int32_t kPrivateChannel = 5;
 inline constexpr int32_t kPrivateShareChannel = 6;
 inline constexpr int32_t kVoiceKind = 2;
 inline constexpr std::size_t kVoiceCacheLimit = 8;
-// The lines of a history list (Msg0019, Msg0024) that are taken: the private
-// panel keeps five conversations of 50 lines, a tab's list its latest 70.
-inline constexpr std::size_t kHistoryLineLimit = 250;
 
 inline constexpr int32_t kLoginId = 13;
 inline constexpr int32_t kChannelMessageId = 14;

@@ -9,6 +9,7 @@
 #include "engine/core/Value.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/chat/BroadcastWindow.h"
 #include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLink.h"
 #include "features/chat/ChatNames.h"
@@ -180,8 +181,9 @@ void ChatStripView::PlaceFace(const std::string& prefix, const std::string& code
         measureLabel->SetSpacingY(3);
     }
     measureLabel->SetText(prefix);
-    engine::Handle<uikit::UIAtlasSprite> icon =
-        ui::UIFactory::CreateButton(lineHolder.get(), FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+    const std::optional<int32_t> number = NumberFaceValue(code);
+    engine::Handle<uikit::UIAtlasSprite> icon = ui::UIFactory::CreateButton(
+        lineHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
     icon->SetDimensions(25, 25);
     icon->SetPivot(Pivot::TopLeft);
     icon->SetDepth(1);
@@ -191,6 +193,12 @@ void ChatStripView::PlaceFace(const std::string& prefix, const std::string& code
     } else {
         const float m = measureLabel->MeasureText(engine::Utf8ToUtf16(prefix)).x;
         icon->transform()->SetLocalPosition(Vector3(m - 3, 29 - size.y, 0));
+    }
+    if (number) {
+        engine::Handle<ui::RatingView> view = CreateNumberFace(lineHolder.get(), *number, 36, 40);
+        const Vector3 at = icon->transform()->localPosition();
+        view->transform()->SetLocalPosition(Vector3(at.x + 13, at.y - 8, 0));
+        icon->gameObject()->SetActive(false);
     }
 }
 
@@ -235,15 +243,16 @@ void ChatStripView::ClearLine() {
 // ---------------------------------------------------------------- banner
 
 void BroadcastBanner::Awake() {
-    gameObject()->SetName("BroadcastBanner");
+    // The broadcast window's name: the banner is the window's line on the main screen.
+    gameObject()->SetName(BroadcastWindow::kObjectName);
     root = ui::UIFactory::AddChildAt(gameObject(), 0, 0, -1);
-    root->SetName("BannerRoot");
+    root->SetName(kRootName);
     label = ui::UIFactory::CreateLabel(root.get(), "", 0, 0, 100, 30, 20);
     label->SetPivot(Pivot::Left);
     label->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
     label->SetAlignment(1);
     label->SetFontSize(18);
-    label->transform()->SetLocalPosition(Vector3(-135, -3, 0));
+    label->transform()->SetLocalPosition(Vector3(-109, -3, 0));
     label->SetDimensions(290, 58);
     label->SetMaxLineCount(3);
     label->SetSpacingX(1);
@@ -278,35 +287,71 @@ void BroadcastBanner::ShowNext() {
     shownFor = 0;
     if (lineHolder) engine::Object::DestroyImmediate(lineHolder.get());
     lineHolder = ui::UIFactory::AddChildAt(label->gameObject(), 0, 26, 0);
-    // Faces: each code's icon where the text before it ends (the label
-    // itself measures), the code giving way to the placeholder.
-    std::string shown = ui::ChatViewUtil::FormatChatLine(*line, cn::kStyleKey);
-    for (const std::string& code : FaceCodes(shown)) {
-        const std::string prefix = shown.substr(0, shown.find(code));
-        label->SetText(prefix);
-        const engine::Vector2 size = label->GetPrintedSize();
-        engine::Handle<uikit::UIAtlasSprite> face =
-            ui::UIFactory::CreateButton(lineHolder.get(), FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
-        face->SetDimensions(25, 25);
-        face->SetPivot(Pivot::TopLeft);
-        face->SetDepth(1);
-        const float m = size.x < 270 ? size.x + 2 : label->MeasureText(engine::Utf8ToUtf16(prefix)).x - 6;
-        face->transform()->SetLocalPosition(Vector3(m, (size.x < 270 ? 31 : 29) - size.y, 0));
-        shown = ReplaceFirst(shown, code, cn::kFacePlaceholder);
-    }
-    label->SetText(RemoveAll(shown, cn::kLineStrip));
-    ui::ChatViewUtil::StyleChannelLabel(label.get(), line->channel, cn::kStyleKey, "");
+    const std::string formatted = ui::ChatViewUtil::FormatChatLine(*line, cn::kStyleKey);
+    text = formatted;
+    PlaceFaces(formatted);
+    LayoutText(text, line->channel);
     root->SetName(std::to_string(line->sendTime));
-    const float h = label->GetPrintedSize().y;
-    backgroundSprite->SetDimensions(360, Round(h) + 23);
-    // A label of two or three lines lifts its face icons with it.
-    if (h > 20) lineHolder->transform()->SetLocalPosition(Vector3(0, 13, 0));
-    if (h > 50) lineHolder->transform()->SetLocalPosition(Vector3(0, 27, 0));
     const float s = ChatStripView::Instance && ChatStripView::Instance->background
                         ? ChatStripView::Instance->background->GetHeight()
                         : 40;
     root->transform()->SetLocalPosition(Vector3(-20, s + float(backgroundSprite->GetHeight() / 2) - 105, 0));
     if (effect) effect->transform()->SetLocalScale(Vector3(1, float(backgroundSprite->GetHeight()) / 90 + 0.1f, 0));
+    if (!lastWasNumberFace) label->transform()->SetLocalPosition(Vector3(-135, -3, 0));
+}
+
+void BroadcastBanner::PlaceFaces(const std::string& formatted) {
+    if (formatted.empty()) return;
+    std::string t = formatted;
+    for (const std::string& code : FaceCodes(formatted)) {
+        PlaceFace(t.substr(0, t.find(code)), code);
+        // A number face shows its badge beside the text instead of a place in it.
+        lastWasNumberFace = NumberFaceValue(code).has_value();
+        t = ReplaceFirst(t, code, lastWasNumberFace ? "" : cn::kFacePlaceholder);
+    }
+    text = RemoveAll(t, cn::kLineStrip);
+}
+
+void BroadcastBanner::PlaceFace(const std::string& prefix, const std::string& code) {
+    // The banner's label itself measures.
+    label->SetText(prefix);
+    const std::optional<int32_t> number = NumberFaceValue(code);
+    engine::Handle<uikit::UIAtlasSprite> face = ui::UIFactory::CreateButton(
+        lineHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
+    face->SetDimensions(25, 25);
+    face->SetPivot(Pivot::TopLeft);
+    face->SetDepth(1);
+    const engine::Vector2 size = label->GetPrintedSize();
+    face->transform()->SetLocalPosition(Vector3(size.x, size.y, 0));
+    if (size.x < 270) {
+        face->transform()->SetLocalPosition(Vector3(size.x + 2, 31 - size.y, 0));
+    } else {
+        const float m = label->MeasureText(engine::Utf8ToUtf16(prefix)).x;
+        face->transform()->SetLocalPosition(Vector3(m - 6, 29 - size.y, 0));
+    }
+    if (number) {
+        // One number face at a time: it stays under the root until the next one.
+        if (numberFace) engine::Object::DestroyImmediate(numberFace->gameObject());
+        numberFace = CreateNumberFace(root.get(), *number, 36, 40);
+        numberFace->transform()->SetLocalPosition(Vector3(-131, 3, 0));
+        face->gameObject()->SetActive(false);
+    }
+}
+
+void BroadcastBanner::LayoutText(const std::string& shown, int32_t kind) {
+    label->SetText(shown);
+    ui::ChatViewUtil::StyleChannelLabel(label.get(), kind, cn::kStyleKey, "");
+    const float h = label->GetPrintedSize().y;
+    backgroundSprite->SetDimensions(360, Round(h) + 23);
+    // A label of two or three lines lifts its face icons with it.
+    if (h > 20) {
+        label->transform()->SetLocalPosition(Vector3(-109, -3, 0));
+        lineHolder->transform()->SetLocalPosition(Vector3(0, 13, 0));
+    }
+    if (h > 50) {
+        label->transform()->SetLocalPosition(Vector3(-109, -3, 0));
+        lineHolder->transform()->SetLocalPosition(Vector3(0, 27, 0));
+    }
 }
 
 void BroadcastBanner::Update() {

@@ -89,6 +89,7 @@ private:
 class BroadcastBanner : public engine::MonoBehaviour {
 public:
     static constexpr float kShowSeconds = 5;
+    static constexpr const char* kRootName = "BannerRoot";
     static constexpr const char* kLabelName = "BannerLabel";
     static constexpr const char* kIconSprite = "dev_action_chat";
     void Awake() override;
@@ -99,12 +100,23 @@ public:
     std::deque<ChatLine> queue;
     bool running = false;
     float shownFor = 0;
+    // The current line's text after its faces were placed.
+    std::string text;
+    // The badge of the last number face; it stays until the next one.
+    engine::Handle<ui::RatingView> numberFace;
+    // The last face code placed was a number face.
+    bool lastWasNumberFace = false;
     engine::Handle<engine::GameObject> root;
     engine::Handle<uikit::UIAtlasSprite> backgroundSprite;
     engine::Handle<uikit::UILabel> label;
     engine::Handle<uikit::UIAtlasSprite> icon;
     engine::Handle<ui::ScalableView> effect;
     engine::Handle<engine::GameObject> lineHolder;
+
+private:
+    void PlaceFaces(const std::string& formatted);
+    void PlaceFace(const std::string& prefix, const std::string& code);
+    void LayoutText(const std::string& shown, int32_t kind);
 };
 
 class ChatContactTab;

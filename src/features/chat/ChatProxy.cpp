@@ -68,18 +68,13 @@ constexpr int kSessionText20 = 20;
 
 std::shared_ptr<framework::LocalPlayerData> Own() { return framework::DataManager::Instance().LocalPlayer; }
 
-// The latest lines of a history list, at most as many as the window keeps;
-// one log line names what a longer list lost.
+// Every line of a history list, in order.
 template <class List>
-ChatLineList LinesOf(List& lines, const char* what) {
-    const std::size_t skipped = lines.size() > cn::kHistoryLineLimit ? lines.size() - cn::kHistoryLineLimit : 0;
-    if (skipped > 0)
-        engine::Debug::LogWarning("chat: " + std::string(what) + " of " + std::to_string(lines.size()) +
-                                  " lines; the latest " + std::to_string(cn::kHistoryLineLimit) + " kept");
+ChatLineList LinesOf(List& lines) {
     ChatLineList out;
-    out.reserve(lines.size() - skipped);
-    for (std::size_t i = skipped; i < lines.size(); ++i)
-        if (lines[i]) out.push_back(ChatLine(std::move(lines[i])));
+    out.reserve(lines.size());
+    for (auto& line : lines)
+        if (line) out.push_back(ChatLine(std::move(line)));
     return out;
 }
 
@@ -114,8 +109,16 @@ std::shared_ptr<const framework::JsonValue> ChatState::TemplateTable() {
 const std::vector<std::string>& ChatState::FaceList() {
     static const std::vector<std::string> faces = [] {
         std::vector<std::string> out;
-        for (int32_t i = 0; i < kFaceCount; ++i)
+        // The picker's faces ("#00" up to the end code), then the number faces
+        // "#n001".."#n010".
+        const int32_t plain = kFaceCount - cn::kNumberFaceCount;
+        for (int32_t i = 0; i < plain; ++i)
             out.push_back(std::string(kFacePrefix) + (i < 10 ? "0" : "") + std::to_string(i));
+        for (int32_t n = 1; n <= cn::kNumberFaceCount; ++n) {
+            std::string digits = std::to_string(n);
+            digits.insert(0, std::size_t(cn::kNumberDigits) - digits.size(), '0');
+            out.push_back(std::string(cn::kNumberFaceMark) + digits);
+        }
         return out;
     }();
     return faces;
@@ -394,12 +397,12 @@ void ChatProxy::Send0750(int32_t v) {
 
 void ChatProxy::OnLineList(const net::Msg0019& m) {
     auto& lines = const_cast<net::Msg0019&>(m).lines;
-    SendNotification(cn::kLineList, engine::Value(LinesOf(lines, "a line list")));
+    SendNotification(cn::kLineList, engine::Value(LinesOf(lines)));
 }
 
 void ChatProxy::OnPrivateLines(const net::Msg0024& m) {
     auto& lines = const_cast<net::Msg0024&>(m).lines;
-    SendNotification(cn::kPrivateLines, engine::Value(LinesOf(lines, "a private history")));
+    SendNotification(cn::kPrivateLines, engine::Value(LinesOf(lines)));
 }
 
 void ChatProxy::OnChannelLine(const net::Msg0020& m) {
@@ -693,6 +696,7 @@ void RegisterChat() {
     framework::AppFacade::SetCommandEntry<ChatCommand>(framework::CommandSlot::ChatCommand, std::move(names));
     framework::AppFacade::SetProxyEntry<ChatProxy>(framework::ProxySlot::ChatProxy);
     ChatListView::RegisterType();
+    BroadcastWindow::RegisterType();
 }
 
 }  // namespace features

@@ -74,7 +74,9 @@ public:
     static inline std::map<int64_t, int32_t> UnreadCounts;
     // Voice ids (decimal) of clips the player stopped: their next clip is not played.
     static inline std::vector<std::string> SkipVoiceIds;
-    // The 49 face codes in their fixed order: the prefix and two digits.
+    // The 49 face codes in their fixed order: the picker's 39 faces (the
+    // prefix and two digits) and ten number faces (the number mark and three
+    // digits).
     static const std::vector<std::string>& FaceList();
     // One expression that matches every face code; built once.
     static const std::string& FacePattern();

@@ -216,8 +216,10 @@ engine::Handle<engine::GameObject> OpenPlayerPopup(engine::GameObject* parent, c
     auto target = std::make_shared<ui::PlayerRef>();
     target->name = ref.name;
     target->id = ref.id;
-    // A player named in a chat line is handed on with status 2.
-    target->status = 2;
+    // The chat hands its players on with status 2 (the reference's tag), and
+    // the link view's row mode as the menu's reduced flag.
+    target->status = ref.tag;
+    target->reduced = ref.flag;
     menu->SetTarget(target, nullptr, 0);
     menu->SetPosition(x, y, 0);
     return popup;

@@ -284,8 +284,9 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
 }
 
 void ChatWindow::OpenAtTab(int32_t tab) {
+    // Below the opening level the window stays shut, but the tab is chosen
+    // all the same: the next opening shows it.
     SetOpen(1, false);
-    if (!ChatState::ChatWindowOpen) return;
     EnsureTabBar();
     tabBar->Select(tab);
     ApplyLift();
@@ -302,7 +303,6 @@ void ChatWindow::ApplyLift() {
 
 void ChatWindow::OpenPrivateChat(const ChatEntry& entry) {
     SetOpen(1, false);
-    if (!ChatState::ChatWindowOpen) return;
     EnsureTabBar();
     tabBar->Select(5);
     if (privatePanel) privatePanel->OpenConversation(entry);
