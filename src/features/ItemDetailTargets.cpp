@@ -1,11 +1,11 @@
 // The item detail window's routes to the feature modules: the posting,
 // buy and re-post windows of Module48, the count and send windows of
 // Module20, Module09's quantity window and mode, Module58's socket window,
-// Module42's start entry, Module98's level, the instance window's map, Module20's shop page, the chat's channel and target,
-// Module12's item groups, Module65's shop purchase, the shops' purchase
-// popup, Module53's picked item and the own character's state list. This
-// file sees both the item windows and the modules; the area's
-// InstallServices() installs it.
+// Module42's start entry, Module98's level, the instance window's map,
+// Module20's shop page, the chat's channel and target, Module12's item
+// groups, Module65's shop purchase, the shops' purchase popup, Module53's
+// picked item and the own character's state list. This file sees both the
+// item windows and the modules; the area's InstallServices() installs it.
 #include "features/ItemDetailTargets.h"
 
 #include <optional>
