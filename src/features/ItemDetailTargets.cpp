@@ -1,11 +1,11 @@
 // The item detail window's routes to the feature modules: the posting,
 // buy and re-post windows of Module48, the count and send windows of
 // Module20, Module09's quantity window and mode, Module58's socket window,
-// Module42's start entry, Module98's level, the chat's channel and target,
-// Module12's item groups, Module65's shop purchase, the shops' purchase
-// popup, Module53's picked item and the own character's state list. This
-// file sees both the item windows and the modules; the area's
-// InstallServices() installs it.
+// Module42's start entry, Module98's level, the instance window's map,
+// Module20's shop page, the chat's channel and target, Module12's item
+// groups, Module65's shop purchase, the shops' purchase popup, Module53's
+// picked item and the own character's state list. This file sees both the
+// item windows and the modules; the area's InstallServices() installs it.
 #include "features/ItemDetailTargets.h"
 
 #include <optional>
@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/ChatState.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/module09/Module09Data.h"
 #include "features/module09/Module09QuantityDialog.h"
@@ -54,6 +55,8 @@ public:
     }
     void SetModule42StartId(int32_t id) override { Module42Window::SelectedId = id; }
     void SetModule98Level(int32_t levelId) override { Module98State::presetLevel = levelId; }
+    void SetInstancePendingId(int32_t mapId) override { InstanceWindow::pendingId = mapId; }
+    void SetModule20Kind(const std::string& kind) override { Module20Window::currentKind = kind; }
     int32_t ChatChannel() override { return ChatState::CurrentTab; }
     int32_t Module12GroupOf(int32_t itemNumber) override { return Module12Config::GroupIndexOf(itemNumber); }
     void UseById(const std::string& itemId) override { Module65ShopStock::TryBuy(itemId); }

@@ -7,6 +7,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/module26/Module26.h"
 #include "features/module26/Module26Names.h"
 #include "features/module26/Module26Panel.h"
@@ -17,6 +19,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/Texts.h"
 #include "net/messages/Msg0386.h"
 #include "net/messages/Msg0402.h"
 #include "net/messages/Msg1073.h"
@@ -24,7 +27,9 @@
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/SpriteButton.h"
 #include "uikit/interact/UIProgressMeter.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -177,6 +182,46 @@ TEST_P(Module26OnTheServer, TheCategoryPageListsTheFirstCategorysEntries) {
     // The rows' strips have edges on half pixels at this size, which the two
     // backends round apart: a wider share of pixels may differ.
     support::CompareWithGolden(GoldenDir(), "module26_category_page", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+}
+
+// Opened on its announcement page the panel asks for the announcement and
+// shows its title, its lines in the scrolling text, one icon per reward
+// (x 250, 332, 414) that takes no taps, and the claim button of the state.
+TEST_P(Module26OnTheServer, TheAnnouncementPageShowsTheTextAndTheRewards) {
+    support::DevResources resources;
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
+    support::ModuleServer server(
+        DEVSERVER_PATH,
+        "on message 10100032\n"
+        "  reply Msg0468 0 title=维护公告 lines=[\"亲爱的玩家：\",\"今日维护已完成。\"] "
+        "rewards=[{\"index\":0,\"itemId\":200001,\"amount\":2},{\"index\":1,\"itemId\":200004,\"amount\":10},"
+        "{\"index\":2,\"itemId\":200008,\"amount\":1}] claimState=1\n");
+    Connect(server);
+    GameSettings::Instance().Data().PanelRequested = true;
+    auto* panel = OpenWindow<Module26Panel>(n::kModule26PanelName);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule26AnnouncementRequest, [&] { Pump(); })) << "no announcement request";
+    auto* page = dynamic_cast<Module26AnnouncementPage*>(panel->pages[2].get());
+    ASSERT_NE(page, nullptr);
+    EXPECT_TRUE(page->gameObject()->activeSelf()) << "the panel opened on another page";
+    ASSERT_TRUE(RunUntil([&] { return page->rewardCells.size() == 3; })) << "no announcement shown";
+    Pump(6);
+    EXPECT_EQ(page->titleLabel->GetText(), "维护公告");
+    EXPECT_EQ(page->textLabel->GetText(), "亲爱的玩家：\n今日维护已完成。\n");
+    // The lines wrap at the frame's width.
+    EXPECT_EQ(page->textLabel->width, 715);
+    for (size_t k = 0; k < page->rewardCells.size(); ++k) {
+        const engine::Vector3 at = page->rewardCells[k]->transform()->localPosition();
+        EXPECT_EQ(at.x, 250 + 82 * float(k));
+        EXPECT_EQ(at.y, -485);
+        auto box = page->rewardCells[k]->GetComponent<engine::BoxCollider>();
+        EXPECT_TRUE(!box || !box->enabled()) << "reward " << k << " takes taps";
+    }
+    EXPECT_EQ(page->claimButton->GetText(), framework::TextTable::GetTextById(101181));
+    EXPECT_TRUE(page->claimButton->isEnabled);
+    support::CompareWithGolden(GoldenDir(), "module26_announcement_page", {8, 0.02},
+                               support::GoldenWriter::SoftwareOnly);
 }
 
 // The automatic-play page writes each change into the settings and saves

@@ -76,6 +76,8 @@ struct Targets final : IItemDetailTargets {
     int32_t TakeModule58Value() override { return 7; }
     void SetModule42StartId(int32_t) override {}
     void SetModule98Level(int32_t) override {}
+    void SetInstancePendingId(int32_t) override {}
+    void SetModule20Kind(const std::string&) override {}
     int32_t ChatChannel() override { return 0; }
     int32_t Module12GroupOf(int32_t) override { return 0; }
     void UseById(const std::string&) override {}

@@ -11,6 +11,7 @@
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module24/Module24Data.h"
@@ -40,6 +41,7 @@
 #include "net/messages/Msg1108.h"
 #include "net/messages/Msg1109.h"
 #include "net/messages/Msg1120.h"
+#include "net/messages/Msg1125.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -315,6 +317,32 @@ TEST_F(Module24Test, ATaskButtonFollowsTheStateAndTheJumpTypes) {
     support::NotificationRecorder recorder({Module25Note::Claim.Name(), framework::kWindowOpen.Name()});
     cell->OnAction(nullptr);
     EXPECT_TRUE(recorder.entries.empty());
+}
+
+TEST_F(Module24Test, ATitleLinkIsTouchedWhereItsNameIsDrawn) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule24ConfigTable, framework::Json::Deserialize(R"({"linkoffsets":{"巡山客":12}})"));
+    Module24Config::ResetForTests();
+    auto cell = Built<Module24TaskCell>(ui::UIRoots::UIRoot());
+    // Type 6 with a second text: 10 x the name's offset + 450; without an
+    // offset 450; any other type 400.
+    const struct {
+        int32_t type;
+        const char *name, *second;
+        float centre;
+    } cases[] = {{6, "巡山客", "一区", 570}, {6, "路人", "一区", 450}, {1050, "巡山客", "一区", 400}};
+    for (const auto& c : cases) {
+        Module24Detail::CurrentRecord = Record(c.type);
+        auto task = std::make_shared<net::Msg1109>();
+        auto player = std::make_unique<net::Msg1125>();
+        player->name = c.name;
+        player->secondText = c.second;
+        task->players.push_back(std::move(player));
+        cell->SetData(engine::Value(task));
+        auto box = cell->titleLabel->gameObject()->GetComponent<engine::BoxCollider>();
+        ASSERT_TRUE(box);
+        EXPECT_EQ(box->center().x, c.centre) << c.type << " " << c.name;
+    }
 }
 
 TEST_F(Module24Test, TheLimitColumnsTakeThreeRewardsLeftAndSkipTextsOutsideTheList) {

@@ -9,8 +9,10 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/ItemDetailTargets.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module20/Module20Windows.h"
 #include "features/module26/Module26.h"
 #include "features/module26/Module26EntryCell.h"
 #include "features/module26/Module26Names.h"
@@ -32,6 +34,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 
 using namespace features;
@@ -107,8 +110,20 @@ TEST_F(Module26EntryCellTest, GoOpensTheTargetThenClosesThePanel) {
     EXPECT_EQ(Click(std::string(n::kModule26ValueKeyA) + "_12_9"),
               (std::vector<framework::WindowOpenRequest>{{n::kModule26ValueKeyA, 0, 0, {}}, close}));
     EXPECT_EQ(Module42Window::SelectedId, 12);
+    // The instance window selects the map, Module20's shop opens on the page.
+    ASSERT_STREQ(n::kModule26ValueKeyB, ui::shortcut::kHostP52);
+    ASSERT_STREQ(n::kModule26ValueKeyC, n::kModule20WindowName);
+    ui::GameGlobals::OpenFeatures = {n::kModule26ValueKeyB, n::kModule26ValueKeyC};
+    EXPECT_EQ(Click(std::string(n::kModule26ValueKeyB) + "_20500"),
+              (std::vector<framework::WindowOpenRequest>{{n::kModule26ValueKeyB, 0, 0, {}}, close}));
+    EXPECT_EQ(InstanceWindow::pendingId, 20500);
+    EXPECT_EQ(Click(std::string(n::kModule26ValueKeyC) + "_" + n::kModule20Kind2),
+              (std::vector<framework::WindowOpenRequest>{{n::kModule26ValueKeyC, 0, 0, {}}, close}));
+    EXPECT_EQ(Module20Window::currentKind, n::kModule20Kind2);
     engine::Service<IItemDetailTargets>::Uninstall(engine::Service<IItemDetailTargets>::Find());
     Module42Window::SelectedId = Module42Window::kNoSelection;
+    InstanceWindow::pendingId = InstanceRules::kNoPending;
+    Module20Window::currentKind = n::kModule20Kind1;
 }
 
 TEST_F(Module26EntryCellTest, NothingOpensWhenRefused) {

@@ -74,6 +74,10 @@ public:
     virtual void SetModule42StartId(int32_t id) = 0;
     // The level Module98's window is opened for.
     virtual void SetModule98Level(int32_t levelId) = 0;
+    // The map id the instance window selects when its list is built.
+    virtual void SetInstancePendingId(int32_t mapId) = 0;
+    // The page Module20's shop window opens on.
+    virtual void SetModule20Kind(const std::string& kind) = 0;
     // The chat's current channel (0 before one is chosen).
     virtual int32_t ChatChannel() = 0;
     // Module12's group of the item number (0: none).

@@ -90,6 +90,12 @@ std::string Module24Config::TypeText(const char* key) {
 
 bool Module24Config::TypeHas(const char* key) { return TypeEntry && TypeEntry->Find(key) != nullptr; }
 
+int32_t Module24Config::LinkOffset(const std::string& name) {
+    const JsonValue* table = ui::ConfigPath::GetNode(GetRoot().get(), n::kModule24KeyLinkOffsets);
+    const JsonValue* v = table && table->IsObject() ? table->Find(name) : nullptr;
+    return v && v->IsInt() ? int32_t(v->AsInt()) : 0;
+}
+
 void Module24Config::ResetForTests() {
     Root.reset();
     IdList = nullptr;

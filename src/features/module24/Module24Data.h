@@ -80,6 +80,8 @@ public:
     // entry or a text there is missing).
     static std::string TypeText(const char* key);
     static bool TypeHas(const char* key);
+    // The link offset of the name (0 when the table has none).
+    static int32_t LinkOffset(const std::string& name);
     static void ResetForTests();
 
     static inline std::shared_ptr<const framework::JsonValue> Root;

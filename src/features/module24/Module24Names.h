@@ -37,6 +37,9 @@ inline constexpr const char* kModule24KeyIdList = "listed";
 inline constexpr const char* kModule24KeyJumpTypes = "jumptypes";
 inline constexpr const char* kModule24KeyTextList = "limittexts";
 inline constexpr const char* kModule24KeySet = "keys";
+// Where a type-6 title link's touch area sits, by the link's name (tens of
+// pixels beyond 450).
+inline constexpr const char* kModule24KeyLinkOffsets = "linkoffsets";
 inline constexpr const char* kModule24KeyAction = "action";
 inline constexpr const char* kModule24KeyCaption = "caption";
 inline constexpr const char* kModule24KeyProgress1 = "progress1";

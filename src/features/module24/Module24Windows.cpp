@@ -296,7 +296,11 @@ void Module24TaskCell::ShowTitle() {
     const bool xy = action == n::kModule24ActionLinkX || action == n::kModule24ActionLinkY;
     if (named || xy) {
         std::string suffix;
-        if (typeId == 6 && first && !first->secondText.empty()) suffix = Fmt(110069, {first->secondText});
+        float centreX = 400;
+        if (typeId == 6 && first && !first->secondText.empty()) {
+            suffix = Fmt(110069, {first->secondText});
+            centreX = 10.0f * float(Module24Config::LinkOffset(first->name)) + 450;
+        }
         std::string link;
         if (!xy) {
             link = suffix + Id(typeId == 6 ? 108205 : 108204) + n::kModule24LinkOpen + (first ? first->name : "") +
@@ -309,8 +313,10 @@ void Module24TaskCell::ShowTitle() {
         }
         title += link;
         auto box = uikit::UITools::AddBoxCollider(titleLabel->gameObject());
+        // The touch area stays over the link; it does not follow the text.
+        titleLabel->autoResizeBoxCollider = false;
         if (box) {
-            box->SetCenter(Vector3(400, 0, 0));
+            box->SetCenter(Vector3(centreX, 0, 0));
             box->SetSize(Vector3(250, 30, 0));
         }
         uikit::UIEventRelay::Get(titleLabel->gameObject())->onClick =

@@ -66,6 +66,9 @@ void Module26AnnouncementPage::Build() {
     textLabel = UIFactory::CreateLabel(root, "", 210, -146, 715, 100, 20);
     textLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     textLabel->SetOverflowMethod(3);
+    // The label was made to fit its empty text: the lines wrap at the
+    // frame's width again, and the height follows the text.
+    textLabel->SetDimensions(715, 100);
     textLabel->SetEffectStyle(0);
     textLabel->SetSpacingY(5);
     textLabel->SetDepth(2);

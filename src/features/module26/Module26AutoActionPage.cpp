@@ -102,11 +102,10 @@ engine::Handle<ui::GroupedToggle> Module26AutoActionPage::MakeSwitch(engine::Gam
 void Module26AutoActionPage::OnInit() {
     transform()->SetLocalPosition(Vector3(175, -40, 0));
     engine::GameObject* page = gameObject();
-    auto sprite = [](engine::GameObject* parent, const char* name, float x, float y, int32_t w, int32_t h,
-                     int32_t depth) {
+    auto sprite = [](engine::GameObject* parent, const char* name, float x, float y, int32_t w, int32_t h, int32_t d) {
         auto s = UIFactory::CreateButton(parent, name, x, y);
         s->SetDimensions(w, h);
-        if (depth != 0) s->SetDepth(depth);
+        if (d != 0) s->SetDepth(d);
         return s;
     };
     auto headingBar = [&](engine::GameObject* parent, float y, int32_t textId) {

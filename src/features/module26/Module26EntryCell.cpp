@@ -188,12 +188,15 @@ void Module26EntryCell::OnGoClick(engine::GameObject*) {
         const std::string value =
             target.substr(first + 1, second == std::string::npos ? std::string::npos : second - first - 1);
         name = key;
-        if (key == n::kModule26ValueKeyA) {
-            if (auto* targets = engine::Service<IItemDetailTargets>::Get()) targets->SetModule42StartId(Decimal(value));
-        } else if (key == n::kModule26ValueKeyB) {
-            Module26Jump::Selection = Decimal(value);
-        } else if (key == n::kModule26ValueKeyC) {
-            Module26Jump::Text = value;
+        // The value is what the window named by the key opens on: Module42's
+        // entry, the instance window's map or Module20's shop page.
+        IItemDetailTargets* targets = engine::Service<IItemDetailTargets>::Get();
+        if (targets && key == n::kModule26ValueKeyA) {
+            targets->SetModule42StartId(Decimal(value));
+        } else if (targets && key == n::kModule26ValueKeyB) {
+            targets->SetInstancePendingId(Decimal(value));
+        } else if (targets && key == n::kModule26ValueKeyC) {
+            targets->SetModule20Kind(value);
         }
     }
     // The window named by the key is the one tested and opened.

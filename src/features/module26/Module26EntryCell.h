@@ -36,12 +36,6 @@ struct Module26Entry {
     static std::vector<Module26Entry> ListOf(const framework::JsonValue* table, int32_t category, int32_t level);
 };
 
-// What an entry's jump leaves for the window it opens.
-struct Module26Jump {
-    static inline int32_t Selection = 0;
-    static inline std::string Text;
-};
-
 class Module26EntryCell : public ui::ListCell {
 public:
     static constexpr int32_t kStars = 5;

@@ -81,9 +81,12 @@ inline constexpr const char* kModule26SpecialTargetB = "Module94B";
 // Module94's request notifications the two special targets send (its command's names).
 inline constexpr const char* kModule26Module94RequestA = "Module94Note.Request343";
 inline constexpr const char* kModule26Module94RequestB = "Module94Note.Request347";
+// The windows a target "<window>_<value>" opens on a value: Module42's
+// entry id, the instance window's map id, Module20's shop page (their
+// registry names).
 inline constexpr const char* kModule26ValueKeyA = "Module42Window";
-inline constexpr const char* kModule26ValueKeyB = "Module52Window";
-inline constexpr const char* kModule26ValueKeyC = "Module28Window";
+inline constexpr const char* kModule26ValueKeyB = "PagedWindow52";
+inline constexpr const char* kModule26ValueKeyC = "Module20Window";
 inline constexpr const char* kModule26IconKeySuffix = ".icon";
 // The category icons: sprites of their own bundle, named by the table.
 inline constexpr const char* kModule26IconBundle = "module26icons";

@@ -46,6 +46,14 @@ namespace {
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
+// A page of the panel on its holder, at the page depth.
+template <class Page>
+engine::Handle<SubView> AddPage(engine::GameObject* holder, int32_t depth) {
+    auto page = holder->AddComponent<Page>();
+    page->depth = depth;
+    return page;
+}
+
 void SaveSettings() {
     framework::Send(framework::AppFacade::Instance(), GameSettingsNote::Save, GameSettings::Instance().Shared());
 }
@@ -532,28 +540,20 @@ void Module26Panel::Build() {
         tabs[size_t(i)] = tab;
         if (i >= kPageCount) continue;
         auto holder = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
+        // Every page draws one above the panel.
         engine::Handle<SubView> page;
         switch (i) {
-            case 0: {
-                auto p = holder->AddComponent<Module26SettingsPage>();
-                p->depth = depth + 1;
-                page = p;
+            case 0:
+                page = AddPage<Module26SettingsPage>(holder.get(), depth + 1);
                 break;
-            }
-            case 1: {
-                auto p = holder->AddComponent<Module26CategoryPage>();
-                p->depth = depth + 1;
-                page = p;
+            case 1:
+                page = AddPage<Module26CategoryPage>(holder.get(), depth + 1);
                 break;
-            }
-            case 2: {
-                auto p = holder->AddComponent<Module26AnnouncementPage>();
-                p->depth = depth + 1;
-                page = p;
+            case 2:
+                page = AddPage<Module26AnnouncementPage>(holder.get(), depth + 1);
                 break;
-            }
             default:
-                page = holder->AddComponent<Module26AutoActionPage>();
+                page = AddPage<Module26AutoActionPage>(holder.get(), depth + 1);
                 break;
         }
         pages[size_t(i)] = page;

@@ -207,6 +207,8 @@ public:
     static float PositionOf(int32_t value);
     static int32_t ValueAt(float position);
 
+    // The page depth the panel gives it; its widgets draw in the panel's own.
+    int32_t depth = 0;
     std::array<engine::Handle<uikit::UISliderMeter>, kSliders> sliders;
     std::array<engine::Handle<uikit::UILabel>, 2> thresholdLabels;
     std::array<engine::Handle<ui::GroupedToggle>, 3> sourceSwitches;
