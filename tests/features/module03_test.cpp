@@ -33,10 +33,12 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg1090.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIAssets.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UISpriteAtlas.h"
@@ -318,6 +320,16 @@ TEST_F(Module03SideTest, TheModeButtonsSitOnASidewaysStripThatEachButtonDrags) {
         ASSERT_TRUE(forward) << m;
         EXPECT_EQ(forward->dragPanel.get(), side->scroller->dragPanel.get()) << m;
     }
+    // Shown again, the buttons shift by a pixel, and back the next time.
+    const float built = side->modeButtons[0]->transform()->localPosition().x;
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(side->modeButtons[0]->transform()->localPosition().x, built);
+    EXPECT_EQ(side->modeButtons[3]->transform()->localPosition().x, 152);
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(side->modeButtons[0]->transform()->localPosition().x, built + 1);
+    EXPECT_EQ(side->modeButtons[3]->transform()->localPosition().x, 153);
 }
 
 TEST_F(Module03SideTest, TheArrowSlidesTheFrameAwayAndBackAndModesDimTheOtherButtons) {
@@ -372,7 +384,21 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     Module03SidePanel* side = host->AddComponent<Module03SidePanel>().get();
     engine::test::Step(1);
     ASSERT_TRUE(side->goButton);
-    EXPECT_EQ(side->goButton->transform()->parent(), screen->transform()) << "under the main screen's root";
+    EXPECT_EQ(side->goButton->transform()->parent(), screen->transform()) << "without a main screen, by the holder";
+    {
+        // With the main screen's root, the button hangs there whatever holds the panel.
+        engine::Handle<engine::GameObject> mainRoot = engine::GameObject::Create("MainRoot");
+        ui::GameObjectUtil::SetSlot18(mainRoot.get());
+        auto other = engine::GameObject::Create("Corner");
+        auto second = other->AddComponent<Module03SidePanel>();
+        engine::test::Step(1);
+        ASSERT_TRUE(second->goButton);
+        EXPECT_EQ(second->goButton->transform()->parent(), mainRoot->transform());
+        EXPECT_EQ(second->goButton->transform()->localPosition(), engine::Vector3(-44, -164, 0));
+        engine::Object::DestroyImmediate(other.get());
+        engine::Object::DestroyImmediate(mainRoot.get());
+        ui::GameObjectUtil::SetSlot18(nullptr);
+    }
 
     ui::AutoTravel::pendingRequest.reset();
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -387,6 +413,8 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10400);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 9275);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 811);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Last, scene::LocalPlayer::kModeMapPoint) << "the walk's move argument";
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Third, -1);
 
     engine::Handle<engine::GameObject> go = side->goButton->gameObject();
     side->Teardown();
