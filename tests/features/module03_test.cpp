@@ -28,8 +28,10 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg1090.h"
@@ -39,6 +41,7 @@
 #include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UISpriteAtlas.h"
@@ -162,6 +165,38 @@ TEST_F(Module03Test, LevelTextsAbove999UseTheFormat) {
     const std::pair<const char*, const char*> cases[] = {
         {"2050", "2转50"}, {"1000", "1转0"}, {"999", "999"}, {"-5", "-5"}, {"", n::kModule03NoLevel}};
     for (auto [value, text] : cases) EXPECT_EQ(Module03PanelBase::LevelText(value, 110516), text) << value;
+}
+
+// A model row's second name goes to the record, its prefab key names the
+// object the bundle's instance is made of (the model's name without one).
+TEST_F(Module03Test, AModelRowNamesItsRecordAndTheObjectOfItsBundle) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule03ModelTable,
+        framework::Json::Deserialize(R"({"77": {"model": "m77", "name2": "二号", "prefab": "m77_show"},
+                                         "78": {"model": "m78"}})"));
+    auto host = engine::GameObject::Create("Panel");
+    auto panel = host->AddComponent<Module03Panel<0>>();
+    struct Case {
+        int64_t id;
+        std::optional<std::string> second;
+        const char* prefab;
+        const char* bundle;
+    };
+    const Case cases[] = {
+        {77, "二号", "m77_show", "m77"}, {78, std::nullopt, "m78", "m78"}, {79, std::nullopt, "79", "79"}};
+    for (const Case& c : cases) {
+        panel->LoadModel(c.id);
+        ASSERT_EQ(panel->modelData.size(), 1u) << c.id;
+        EXPECT_EQ(panel->modelData[0]->SecondaryName, c.second) << c.id;
+        EXPECT_EQ(panel->modelData[0]->ConfigKey, std::to_string(c.id)) << c.id;
+        ASSERT_TRUE(panel->models[c.id]) << c.id;
+        EXPECT_EQ(panel->models[c.id]->prefabName, c.prefab) << c.id;
+        EXPECT_EQ(panel->models[c.id]->GetAssetPath(),
+                  framework::AssetPaths::BundlePath(c.bundle, panel->modelData[0]->GetModelFolder()))
+            << c.id;
+    }
+    engine::Object::DestroyImmediate(host.get());
+    framework::ResourceLoader::Instance().Reset();  // the loads asked for go with the test
 }
 
 TEST(Module03Placement, ModelsStandByTheirIdsTable) {

@@ -802,14 +802,29 @@ void Module03PanelBase::ShowModel(int64_t id) {
 }
 
 void Module03PanelBase::LoadModel(int64_t id) {
+    modelData.assign(1, std::make_shared<framework::EntityData>());
+    LoadModelAt(0, id);
+}
+
+void Module03PanelBase::LoadModelAt(size_t index, int64_t id) {
+    if (index >= modelData.size()) modelData.resize(index + 1);
+    auto record = std::make_shared<framework::EntityData>();
+    modelData[index] = record;
     auto table = framework::ConfigTables::Instance().Get(n::kModule03ModelTable);
     const std::string key = std::to_string(id);
+    record->ConfigKey = key;
+    if (auto second = ConfigPath::GetString(table.get(), key + n::kModule03ModelSecondNamePath))
+        record->SecondaryName = *second;
     // Without a row of its own the model is named by its id.
-    const std::string model = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    record->ModelName = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    const std::string prefab =
+        ConfigPath::GetString(table.get(), key + n::kModule03ModelPrefabPath).value_or(*record->ModelName);
     const Module03Placement p = PlacementOf(id);
-    auto view =
-        UIFactory::CreateScaledChild(gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder),
-                                     p.position.x, p.position.y, p.position.z);
+    engine::Handle<engine::GameObject> holder = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    auto view = holder->AddComponent<ui::ScalableView>();
+    view->prefabName = prefab;
+    view->SetAssetPath(framework::AssetPaths::BundlePath(*record->ModelName, record->GetModelFolder()));
+    view->SetLocalPosition(p.position.x, p.position.y, p.position.z);
     view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
     view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
     models[id] = view;

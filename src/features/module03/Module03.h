@@ -32,6 +32,7 @@
 
 namespace framework {
 class IConnection;
+class EntityData;
 class ItemData;
 class NetPacket;
 }  // namespace framework
@@ -284,6 +285,8 @@ public:
     // The loaded models by entry id, one shown at a time.
     std::map<int64_t, engine::Handle<ui::ScalableView>> models;
     bool modelLoaded = false;
+    // The records of the models being loaded (one at a time).
+    std::vector<std::shared_ptr<framework::EntityData>> modelData;
 
     Module03PanelBase();
     ~Module03PanelBase() override;
@@ -324,6 +327,7 @@ public:
     void RequestNextPage();
     void ShowModel(int64_t id);
     void LoadModel(int64_t id);
+    void LoadModelAt(size_t index, int64_t id);
     void ShowCurrentModel();
     void DestroyModels();
     // The level text of a configured level value.

@@ -33,7 +33,10 @@ inline constexpr const char* kModule03RewardIdKey = "id";
 // The model table (a model's name by entry id) and the models' bundle folder.
 inline constexpr const char* kModule03ModelTable = "module03_model";
 inline constexpr const char* kModule03ModelNamePath = ".model";
-inline constexpr const char* kModule03ModelFolder = "model";
+// A model row's second name and the object of its bundle to show (the
+// model's name without one).
+inline constexpr const char* kModule03ModelSecondNamePath = ".name2";
+inline constexpr const char* kModule03ModelPrefabPath = ".prefab";
 // The player preference of the kind acted on last (also the argument key).
 inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
 // The item whose holding decides kind 0's confirmation.
