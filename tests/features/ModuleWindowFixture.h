@@ -159,6 +159,22 @@ protected:
     // The frames tick the resource loader too, for windows whose art loads
     // from the development resources.
     bool tickLoader_ = false;
+    // Frames (with the loader's step) until the resource loader has nothing
+    // queued or loading: every bundle a window asked for has arrived and
+    // its callback has run (the downloads run beside the frames, so their
+    // end is waited for, not a count of frames guessed). Then one frame
+    // more for what the callbacks built to be laid out.
+    bool RunUntilLoadsEnd() {
+        const bool ticking = tickLoader_;
+        tickLoader_ = true;
+        const bool ended = RunUntil([] {
+            const framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+            return loader.queued().empty() && loader.loading().empty();
+        });
+        Pump();
+        tickLoader_ = ticking;
+        return ended;
+    }
     template <class T>
     T* OpenWindow(const char* name, int32_t argument = 0) {
         ui::RegisteredView* view = ui::ComponentRegistry::Instance().Get(name, true);

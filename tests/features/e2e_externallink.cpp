@@ -63,12 +63,12 @@ TEST_P(ExternalLinkOnTheServer, TheReplyFillsTheListAndTheButtonOpensItsWebAddre
     support::CompareWithGolden(GoldenDir(), "externallink_window", {8, 0.005}, support::GoldenWriter::SoftwareOnly);
 }
 
-TEST_P(ExternalLinkOnTheServer, ALaterReplyReplacesTheListAndAnEmptyAddressOpensNothing) {
-    // The second build's reply: one reward and an empty address.
+TEST_P(ExternalLinkOnTheServer, ALaterReplyReplacesTheListAndOneWithoutAnAddressKeepsTheAddress) {
+    // The later reply: one reward and no address.
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 11401462\n  reply Msg0916 0 ") +
-                                                     kThreeRewards +
+                                                     kThreeRewards + " address=https://first.example.org/" +
                                                      "\n  reply Msg0916 -5 address=https://late.example.org/\n"
-                                                     "  reply Msg0916 0 rewards=[{\"2\":200004,\"3\":1}] address=\n");
+                                                     "  reply Msg0916 0 rewards=[{\"2\":200004,\"3\":1}]\n");
     Connect(server);
     support::NotificationRecorder recorder({ExternalLinkNote::DataReady.Name()});
     ExternalLinkWindow* window = OpenWindow<ExternalLinkWindow>(n::kExternalLinkWindowName);
@@ -76,9 +76,10 @@ TEST_P(ExternalLinkOnTheServer, ALaterReplyReplacesTheListAndAnEmptyAddressOpens
     Pump(6);
     EXPECT_EQ(recorder.entries.size(), 2u) << "the failed reply reaches no window";
     EXPECT_EQ(Cells(window), 1u);
-    EXPECT_EQ(window->linkAddress, "");
-    EXPECT_FALSE(window->OpenLink(nullptr));
-    EXPECT_TRUE(platform::UIApplication::sharedApplication().openedURLs().empty());
+    EXPECT_EQ(window->linkAddress, "https://first.example.org/");
+    EXPECT_TRUE(window->OpenLink(nullptr));
+    EXPECT_EQ(platform::UIApplication::sharedApplication().openedURLs(),
+              (std::vector<std::string>{"https://first.example.org/"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ExternalLinkOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -129,6 +129,17 @@ TEST_P(Module01OnTheServer, TheFirstPageIsAskedForAndItsRecordsAreShown) {
     support::NotificationRecorder recorder({Module01Note::InfoReady.Name()});
     Module01Window* window = OpenWindow();
     ASSERT_NE(window, nullptr);
+    // The window's atlas, then the pedestal that its arrival asks for, before
+    // the server's answer is read: the page picture's place among the
+    // plates (both at depth 1) follows the order in which the bundles come,
+    // which the frames below fix (the connection is not read meanwhile).
+    ASSERT_TRUE(support::RunUntil([&] { return bool(window->Pedestal); },
+                                  [] {
+                                      framework::ResourceLoader::Instance().Tick();
+                                      engine::test::Step();
+                                      framework::EventChannels::TickAll();
+                                  }))
+        << "the pedestal's bundle never came";
 
     net::Msg0567 ask;
     ask.page = 0;
@@ -145,7 +156,9 @@ TEST_P(Module01OnTheServer, TheFirstPageIsAskedForAndItsRecordsAreShown) {
             if (!icon || !icon->icon) return false;
         return true;
     }));
-    for (int i = 0; i < 12; ++i) Pump();
+    // The icons' own loads (their effects) end too before the picture.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    Pump(2);
 
     const Module01Data& d = Module01Data::Instance();
     EXPECT_EQ(d.Chapter, 3);
@@ -161,9 +174,7 @@ TEST_P(Module01OnTheServer, TheFirstPageIsAskedForAndItsRecordsAreShown) {
     EXPECT_EQ(window->ChapterIcons[2]->Scale, engine::Vector3(0.65f, 0.65f, 1));
     EXPECT_EQ(window->SelectedLevel, 1);
     EXPECT_TRUE(window->Ready);
-    // The ring icons' side pixels may still be settling on a loaded machine:
-    // the share of other goldens.
-    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "module01_window", {8, 0.01},
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "module01_window", {8, 0.005},
                                support::GoldenWriter::SoftwareOnly);
 
     // The chapter's name opens the stage popup of the chosen level's stage

@@ -77,7 +77,7 @@ protected:
 TEST_P(Module02OnTheServer, TheListIsAskedForAndShownWithTheTiers) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
-    support::NotificationRecorder recorder({Module02Notes::ListReady.Name()});
+    support::NotificationRecorder recorder({Module02Note::ListReady.Name()});
     Module02Window* window = Open();
     ASSERT_NE(window, nullptr);
     net::Msg0568 ask;
@@ -116,7 +116,7 @@ TEST_P(Module02OnTheServer, TheListIsAskedForAndShownWithTheTiers) {
 TEST_P(Module02OnTheServer, TheActionGoesOutAndItsReplySwitchesTheButtonOff) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
-    support::NotificationRecorder recorder({Module02Notes::ListReady.Name(), Module02Notes::ActionDone.Name()});
+    support::NotificationRecorder recorder({Module02Note::ListReady.Name(), Module02Note::ActionDone.Name()});
     Module02Window* window = Open();
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 1; }));
     Pump();
@@ -147,7 +147,7 @@ TEST_P(Module02OnTheServer, AFailedListReplyKeepsTheOldList) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 568\n  reply Msg0569 -3 actionId=5\n");
     Connect(server);
     Module01Data::Instance().Entries = std::vector<Module02Entry>{{7, "old", 0, 1, 1}};
-    support::NotificationRecorder recorder({Module02Notes::ListReady.Name()});
+    support::NotificationRecorder recorder({Module02Note::ListReady.Name()});
     framework::Send(AppFacade::Instance(), Module02Note::RequestList, 1);
     ASSERT_TRUE(server.WaitForFrame(568, [&] { Pump(); }));
     Pump(20);

@@ -6,6 +6,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
@@ -14,9 +16,11 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0519.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -44,9 +48,23 @@ constexpr const char* kScript =
     "on message 519\n"
     "  expect Msg0519 kind=3 entryId=12\n";
 
+// The client's reading of an atlas bundle: the module's UI bundle arrives as in the game.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module03OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    SkinAtlasDecoder decoder_;
     void Register() override {
+        // The tab dots and the entry cells draw from the module's UI bundle,
+        // as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
                                                              framework::Json::Deserialize(kTable));
         Module03Data::ResetForTests();
@@ -58,6 +76,9 @@ protected:
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module03Proxy>()); }
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Application::SetPersistentDataPath("");
         AppFacade::Instance().RemoveProxy(Module03Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module03Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
@@ -84,14 +105,26 @@ TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEnte
     Pump(4);
 
     ASSERT_EQ(window->panels.size(), 6u);
+    EXPECT_EQ(Module03Window::RootObject.get(), window->gameObject());
     Module03PanelBase* panel = window->panels[0].get();
+    ASSERT_TRUE(panel->headerLabel);
+    EXPECT_EQ(panel->headerLabel->GetText(), "活动列表");
+    EXPECT_EQ(panel->headerLabel->gameObject()->name(), "活动列表");
     ASSERT_EQ(panel->listData.size(), 2u);
     EXPECT_EQ(panel->selectedId, 10);
     EXPECT_EQ(panel->levelLabel->GetText(), "等级：2转50");
     EXPECT_EQ(panel->countdownLabel->GetText(), "剩余 01:02:05");
     EXPECT_TRUE(window->TabDots[3]->gameObject()->activeSelf()) << "tab 3 has an open entry";
     EXPECT_FALSE(window->TabDots[0]->gameObject()->activeSelf());
-    support::CompareWithGolden(GoldenDir(), "module03_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    ASSERT_TRUE(panel->entryList);
+    for (auto& cell : panel->gameObject()->GetComponentsInChildren<Module03EntryCell>()) {
+        ASSERT_TRUE(cell->kindIcon && cell->kindIcon->GetAtlas()) << "a kind icon without its bundle";
+        EXPECT_EQ(cell->kindIcon->GetAtlas(), window->TabDots[3]->GetAtlas()) << "the cells draw from the dots' bundle";
+    }
+    // The GL backend samples the edges of the bundle's rounded frames a
+    // little apart from the software one (the same share on every run).
+    support::CompareWithGolden(GoldenDir(), "module03_window", {8, 0.012}, support::GoldenWriter::SoftwareOnly);
 
     // The second row: picked, shown, entered (kind 2, open, a count left).
     Module03EntryCell* second = nullptr;

@@ -24,6 +24,7 @@
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
@@ -147,6 +148,12 @@ TEST_P(HubMapStartOnTheServer, TheOverlayCountsThenTheReadyRequestsStateFillsThe
     EXPECT_EQ(card->countdownLabel->GetText(), HubEventPanel::CountdownText(card->remaining, true));
     EXPECT_EQ(card->barFill->GetWidth(), 2 * 36) << "stage 2 of 5";
     EXPECT_NE(card->goalLabel->GetText().find("山魈"), std::string::npos) << card->goalLabel->GetText();
+    // The card's first tick shows the stage's two start effects over the
+    // screen; they fade out by frames and go, and the picture shows the run.
+    EXPECT_EQ(ui::NamedPopupEntry::Popups().count(n::kHubStageFirstEffect), 1u);
+    EXPECT_EQ(ui::NamedPopupEntry::Popups().count(n::kHubStageSecondEffect), 1u);
+    for (int i = 0; i < 400 && !ui::NamedPopupEntry::Popups().empty(); ++i) Frame();
+    EXPECT_TRUE(ui::NamedPopupEntry::Popups().empty()) << "the start effects stayed";
     support::CompareWithGolden(GoldenDir(), "hub_map_start_run", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 

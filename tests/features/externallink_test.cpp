@@ -13,6 +13,7 @@
 #include "features/externallink/ExternalLinkNames.h"
 #include "features/externallink/ExternalLinkViews.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
@@ -52,6 +53,29 @@ TEST(ExternalLinkAddress, OnlyNonEmptyWebAddressesAreOpened) {
     };
     for (auto [address, openable] : cases)
         EXPECT_EQ(ExternalLinkWindow::IsOpenableAddress(address), openable) << "'" << address << "'";
+}
+
+// A reply tells its address by carrying field 2 (tag 18), an empty one too;
+// without the field the window keeps the address it has.
+TEST(ExternalLinkReply, OnlyACarriedAddressFieldCounts) {
+    struct Case {
+        std::vector<uint8_t> payload;
+        bool carried;
+    };
+    const Case cases[] = {
+        {{}, false},
+        {{18, 0}, true},                    // an empty address
+        {{18, 2, 'a', 'b'}, true},          // an address
+        {{10, 2, 8, 1}, false},             // one reward only
+        {{10, 2, 8, 1, 18, 1, 'x'}, true},  // a reward, then the address
+        {{8, 18}, false},                   // a number whose value looks like the tag
+        {{10, 3, 18, 1, 'x'}, false},       // the tag inside a reward
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ExternalLinkProxy::CarriesField(framework::PacketBytes(c.payload.data(), c.payload.size()),
+                                                  ExternalLinkProxy::kAddressField),
+                  c.carried)
+            << testing::PrintToString(c.payload);
 }
 
 namespace {
@@ -165,6 +189,7 @@ TEST_F(ExternalLinkViewsTest, BannersStandBelowTheScreenFadeOnTheirOwnAndGo) {
     EXPECT_GT(frames, 100 + 18);
     EXPECT_LT(frames, 100 + 30);
     EXPECT_TRUE(second->panel) << "the later banner fades on its own schedule";
+    EXPECT_EQ(ExternalLinkBanner::Current(), nullptr) << "the first banner's end leaves none current";
     while (second->panel && frames < 400) {
         channel->Tick();
         ++frames;

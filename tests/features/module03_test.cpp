@@ -28,15 +28,20 @@
 #include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg1090.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIAssets.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UISpriteAtlas.h"
@@ -160,6 +165,38 @@ TEST_F(Module03Test, LevelTextsAbove999UseTheFormat) {
     const std::pair<const char*, const char*> cases[] = {
         {"2050", "2转50"}, {"1000", "1转0"}, {"999", "999"}, {"-5", "-5"}, {"", n::kModule03NoLevel}};
     for (auto [value, text] : cases) EXPECT_EQ(Module03PanelBase::LevelText(value, 110516), text) << value;
+}
+
+// A model row's second name goes to the record, its prefab key names the
+// object the bundle's instance is made of (the model's name without one).
+TEST_F(Module03Test, AModelRowNamesItsRecordAndTheObjectOfItsBundle) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule03ModelTable,
+        framework::Json::Deserialize(R"({"77": {"model": "m77", "name2": "二号", "prefab": "m77_show"},
+                                         "78": {"model": "m78"}})"));
+    auto host = engine::GameObject::Create("Panel");
+    auto panel = host->AddComponent<Module03Panel<0>>();
+    struct Case {
+        int64_t id;
+        std::optional<std::string> second;
+        const char* prefab;
+        const char* bundle;
+    };
+    const Case cases[] = {
+        {77, "二号", "m77_show", "m77"}, {78, std::nullopt, "m78", "m78"}, {79, std::nullopt, "79", "79"}};
+    for (const Case& c : cases) {
+        panel->LoadModel(c.id);
+        ASSERT_EQ(panel->modelData.size(), 1u) << c.id;
+        EXPECT_EQ(panel->modelData[0]->SecondaryName, c.second) << c.id;
+        EXPECT_EQ(panel->modelData[0]->ConfigKey, std::to_string(c.id)) << c.id;
+        ASSERT_TRUE(panel->models[c.id]) << c.id;
+        EXPECT_EQ(panel->models[c.id]->prefabName, c.prefab) << c.id;
+        EXPECT_EQ(panel->models[c.id]->GetAssetPath(),
+                  framework::AssetPaths::BundlePath(c.bundle, panel->modelData[0]->GetModelFolder()))
+            << c.id;
+    }
+    engine::Object::DestroyImmediate(host.get());
+    framework::ResourceLoader::Instance().Reset();  // the loads asked for go with the test
 }
 
 TEST(Module03Placement, ModelsStandByTheirIdsTable) {
@@ -318,6 +355,16 @@ TEST_F(Module03SideTest, TheModeButtonsSitOnASidewaysStripThatEachButtonDrags) {
         ASSERT_TRUE(forward) << m;
         EXPECT_EQ(forward->dragPanel.get(), side->scroller->dragPanel.get()) << m;
     }
+    // Shown again, the buttons shift by a pixel, and back the next time.
+    const float built = side->modeButtons[0]->transform()->localPosition().x;
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(side->modeButtons[0]->transform()->localPosition().x, built);
+    EXPECT_EQ(side->modeButtons[3]->transform()->localPosition().x, 152);
+    host->SetActive(false);
+    host->SetActive(true);
+    EXPECT_EQ(side->modeButtons[0]->transform()->localPosition().x, built + 1);
+    EXPECT_EQ(side->modeButtons[3]->transform()->localPosition().x, 153);
 }
 
 TEST_F(Module03SideTest, TheArrowSlidesTheFrameAwayAndBackAndModesDimTheOtherButtons) {
@@ -372,7 +419,21 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     Module03SidePanel* side = host->AddComponent<Module03SidePanel>().get();
     engine::test::Step(1);
     ASSERT_TRUE(side->goButton);
-    EXPECT_EQ(side->goButton->transform()->parent(), screen->transform()) << "under the main screen's root";
+    EXPECT_EQ(side->goButton->transform()->parent(), screen->transform()) << "without a main screen, by the holder";
+    {
+        // With the main screen's root, the button hangs there whatever holds the panel.
+        engine::Handle<engine::GameObject> mainRoot = engine::GameObject::Create("MainRoot");
+        ui::GameObjectUtil::SetSlot18(mainRoot.get());
+        auto other = engine::GameObject::Create("Corner");
+        auto second = other->AddComponent<Module03SidePanel>();
+        engine::test::Step(1);
+        ASSERT_TRUE(second->goButton);
+        EXPECT_EQ(second->goButton->transform()->parent(), mainRoot->transform());
+        EXPECT_EQ(second->goButton->transform()->localPosition(), engine::Vector3(-44, -164, 0));
+        engine::Object::DestroyImmediate(other.get());
+        engine::Object::DestroyImmediate(mainRoot.get());
+        ui::GameObjectUtil::SetSlot18(nullptr);
+    }
 
     ui::AutoTravel::pendingRequest.reset();
     auto own = std::make_shared<framework::LocalPlayerData>();
@@ -387,6 +448,8 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10400);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 9275);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->Y, 811);
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Last, scene::LocalPlayer::kModeMapPoint) << "the walk's move argument";
+    EXPECT_EQ(ui::AutoTravel::pendingRequest->Third, -1);
 
     engine::Handle<engine::GameObject> go = side->goButton->gameObject();
     side->Teardown();

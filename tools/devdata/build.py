@@ -2963,8 +2963,18 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
+        # The shared UI bundle's pressed button, which Module06's button shows while held.
+        ([sprite(names["kModule06ButtonImage2"], "button", 48, 32, (60, 110, 54, 255), (32, 70, 30, 255),
+                 (180, 220, 150, 255), border=[10, 10, 10, 10], radius=8)],
+         64, 64, names["kModule06UiFolder"], names["kModule06SharedFolder"]),
         (module01_window_sprites(names), 1024, 1024,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule01WindowName"]),
+        # Module01's stage panel: its dark backing (stretched for the first
+        # background, as it is for the second).
+        ([sprite(names["kModule01HudSprite"], "frame", 200, 110, (34, 44, 60, 215), (20, 26, 38, 215),
+                 (200, 170, 100, 255), border=[14, 14, 14, 14], radius=10)],
+         256, 128, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule01HudBundle"]),
         # Module03's panel dividers: two lines, the column beside the list
         # and the two badges under the decorative buttons.
         ([sprite(names["kModule03Divider1"], "frame", 239, 4, (196, 164, 96, 255), (150, 110, 50, 255),
@@ -2976,9 +2986,19 @@ def build_feature_assets(out, bundletool):
           sprite(names["kModule03Divider4"], "frame", 104, 24, (150, 92, 40, 255), (104, 58, 24, 255),
                  (232, 200, 120, 255), radius=10)],
          256, 512, names["kModule03DividerFolder"], names["kModule03DividerBundle"]),
-        # Module03's UI bundle: the dot over a tab with news.
-        ([sprite(names["kModule03TabDotSprite"], "icon", 15, 15, (230, 60, 40, 255), (255, 220, 200, 255))],
-         32, 32, names["kModule03DividerFolder"], names["kModule03UiBundle"]),
+        # Module03's UI bundle: the dot over a tab with news, and the entry
+        # cells' kind icons (one colour a kind), open and lock marks and
+        # selection frame.
+        ([sprite(names["kModule03TabDotSprite"], "icon", 15, 15, (230, 60, 40, 255), (255, 220, 200, 255))] +
+         [sprite(names["kModule03KindSprite%d" % k], "frame", 165, 60, c, (c[0] // 2, c[1] // 2, c[2] // 2, 235),
+                 (220, 180, 90, 255), radius=10)
+          for k, c in enumerate(((120, 84, 50, 235), (60, 96, 130, 235), (110, 60, 120, 235), (60, 110, 70, 235),
+                                 (130, 60, 50, 235)))] +
+         [sprite(names["kModule03OpenSprite"], "icon", 30, 30, (90, 200, 90, 255), (230, 255, 230, 255)),
+          sprite(names["kModule03LockSprite"], "icon", 22, 28, (150, 150, 150, 255), (60, 60, 60, 255)),
+          sprite(names["kModule03FrameSprite"], "frame", 171, 72, (0, 0, 0, 0), (0, 0, 0, 0), (255, 230, 120, 255),
+                 radius=10, thickness=3)],
+         256, 512, names["kModule03DividerFolder"], names["kModule03UiBundle"]),
         (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
         (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
         (module24_art_sprites(names), 512, 512, names["kModule24SpriteExtension"], names["kModule24Folder"]),

@@ -26,6 +26,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/Wire.h"
 #include "net/messages/Msg0916.h"
 #include "net/messages/Msg1014.h"
 #include "platform/UIApplication.h"
@@ -169,6 +170,18 @@ void ExternalLinkProxy::RequestLinkData() {
     connection_->Send(framework::CommandRequest(n::kExternalLinkRequestCommand));
 }
 
+bool ExternalLinkProxy::CarriesField(const framework::PacketBytes& payload, uint64_t wanted) {
+    net::WireReader reader(payload.data(), payload.size());
+    while (reader.Remaining() > 0) {
+        uint64_t field = 0;
+        uint32_t wireType = 0;
+        reader.ReadTag(field, wireType);
+        if (field == wanted) return true;
+        reader.SkipValue(wireType);
+    }
+    return false;
+}
+
 void ExternalLinkProxy::OnLinkData(const engine::Value& packet) {
     const framework::NetPacket* p = framework::PacketOf(packet);
     if (!p || p->ResultCode() != 0) return;
@@ -185,7 +198,8 @@ void ExternalLinkProxy::OnLinkData(const engine::Value& packet) {
     data.rewards.reserve(rewards.size());
     for (const auto& r : rewards)
         if (r) data.rewards.push_back(ExternalLinkReward{r->itemId, r->amount, r->state});
-    data.address = m->address;
+    // A reply without an address keeps the window's; an empty one is taken.
+    if (CarriesField(p->Payload(), kAddressField)) data.address = m->address;
     framework::Send(framework::AppFacade::Instance(), ExternalLinkNote::DataReady, data);
 }
 
@@ -505,7 +519,8 @@ void ExternalLinkBanner::Release() {
     picture = {};
     if (panel) engine::Object::Destroy(panel->gameObject());
     panel = {};
-    if (current_ == this) current_ = nullptr;
+    // Any banner's end leaves no current banner, a later one's included.
+    current_ = nullptr;
 }
 
 // ---------------------------------------------------------------- registration

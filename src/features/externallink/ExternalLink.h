@@ -22,7 +22,8 @@
 
 namespace framework {
 class IConnection;
-}
+class PacketBytes;
+}  // namespace framework
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
@@ -65,9 +66,15 @@ class ExternalLinkProxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = "ExternalLinkProxy";
 
+    // The reply's field of the address.
+    static constexpr uint64_t kAddressField = 2;
+
     ExternalLinkProxy();
     void RequestLinkData();
     void OnLinkData(const engine::Value& packet);
+    // Whether a payload's top level holds the field at all (a string field
+    // decodes to empty whether it is absent or empty).
+    static bool CarriesField(const framework::PacketBytes& payload, uint64_t wanted);
 
 private:
     std::shared_ptr<framework::IConnection> connection_;

@@ -98,7 +98,9 @@ inline constexpr const char* kModule01HudProgressSeparator = "module01.hud_progr
 inline constexpr const char* kModule01HudRewardLine = "module01.hud_reward";
 inline constexpr const char* kModule01HudLineSeparator = "\n";
 inline constexpr const char* kModule01ItemNamePath = ".name";
-inline constexpr const char* kModule01HudSprite = "dev_panel";
+// The stage panel's own atlas bundle (in the atlas folder) and its background.
+inline constexpr const char* kModule01HudBundle = "module01hud";
+inline constexpr const char* kModule01HudSprite = "module01hud_back";
 inline constexpr int32_t kModule01HudExtraText = 107464;
 
 }  // namespace features::names

@@ -1,5 +1,7 @@
 #include "features/module01/Module01StageHud.h"
 
+#include "engine/core/EraseEach.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
@@ -7,7 +9,9 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0229.h"
@@ -17,8 +21,10 @@
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -32,6 +38,7 @@ using framework::TextTable;
 constexpr int32_t kLabelX = -81, kTimeY = 41, kRewardY = 1, kProgressY = 8, kStatusY = -25, kExtraY = -70;
 constexpr int32_t kLabelW = 100, kLabelH = 30, kFont = 20;
 constexpr int32_t kBackW = 200, kBackH = 197;
+constexpr int32_t kLoadPriority = 2;
 constexpr float kSecondBackY = -45;
 constexpr int32_t kNoRewardState = 3;
 constexpr int32_t kExtraMapFrom = 29710, kExtraMapTo = 29780;
@@ -78,7 +85,27 @@ void Module01StageHud::Awake() { Instance = engine::Handle<Module01StageHud>(thi
 
 void Module01StageHud::OnDestroy() {
     StopCountdown();
+    // The bundle's reference goes back, or its pending load is called off.
+    framework::ResourceLoader::Instance().ReleasePath(BundlePath(),
+                                                      framework::LoadCallback(this, &Module01StageHud::OnAssetsLoaded));
     if (Instance.get() == this) Instance = {};
+}
+
+std::string Module01StageHud::BundlePath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule01HudBundle, "", ui::widgets::kAtlasBundleFolder),
+        n::kModule01BundlePathCut);
+}
+
+void Module01StageHud::Start() {
+    framework::ResourceLoader::Instance().LoadAtlas(
+        BundlePath(), framework::LoadCallback(this, &Module01StageHud::OnAssetsLoaded), {}, {}, {}, kLoadPriority);
+}
+
+void Module01StageHud::OnAssetsLoaded(framework::LoadParam& loaded) {
+    Assets = engine::Handle<uikit::UISpriteAtlas>(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    if (!Assets) engine::Debug::LogError("Module01StageHud: no atlas in " + loaded.path);
+    Build();
 }
 
 std::string Module01StageHud::StatusText(int32_t value) const {
@@ -91,12 +118,12 @@ std::string Module01StageHud::ProgressText() const {
            std::to_string(ProgressTotal);
 }
 
-void Module01StageHud::OnAssetsLoaded() {
+void Module01StageHud::Build() {
     engine::GameObject* self = gameObject();
-    auto back = ui::UIFactory::CreateButton(self, n::kModule01HudSprite, 0, 0);
+    auto back = ui::UIFactory::CreateButton(self, n::kModule01HudSprite, 0, 0, nullptr, Assets.get());
     back->SetDimensions(kBackW, kBackH);
     back->SetDepth(-1);
-    ui::UIFactory::CreateButton(self, n::kModule01HudSprite, 0, kSecondBackY);
+    ui::UIFactory::CreateButton(self, n::kModule01HudSprite, 0, kSecondBackY, nullptr, Assets.get());
     auto label = [&](const std::string& text, int32_t y, const engine::Color& colour) {
         auto l = ui::UIFactory::CreateLabel(self, text, kLabelX, y, kLabelW, kLabelH, kFont);
         l->SetColor(colour);

@@ -21,9 +21,13 @@ class Msg0347;
 class Msg1050;
 }  // namespace net
 
+namespace framework {
+class LoadParam;
+}
 namespace uikit {
 class UILabel;
-}
+class UISpriteAtlas;
+}  // namespace uikit
 
 namespace features {
 
@@ -49,6 +53,8 @@ public:
     int32_t ProgressTotal = 0;
     std::string PendingStatus;
     std::string RewardText;
+    // The panel's atlas, once its bundle has loaded.
+    engine::Handle<uikit::UISpriteAtlas> Assets;
 
     Module01StageHud();
     // Registers the panel under its class name, by which the map panels add it.
@@ -65,12 +71,17 @@ public:
     void Suspend();
     void Resume();
     void Tick();
-    // Builds the labels (once the panel's assets are there).
-    void OnAssetsLoaded();
+    // The panel's bundle path (the atlas folder's, its query cut off).
+    static std::string BundlePath();
+    // The bundle's load: keeps its atlas and builds.
+    void OnAssetsLoaded(framework::LoadParam& loaded);
+    // Builds the backgrounds from Assets and the labels.
+    void Build();
 
 protected:
     void Awake() override;
-    void Start() override { OnAssetsLoaded(); }
+    // Loads the panel's bundle; the panel builds once it is there.
+    void Start() override;
     void OnDestroy() override;
 
 private:

@@ -34,6 +34,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -365,7 +366,10 @@ void Module01Window::LayoutRing() {
             continue;
         }
         const std::string name = std::to_string(i + 1) + n::kModule01ChapterIconSuffix;
-        auto icon = UIFactory::AddChildComponent<Module01ChapterIcon>(contentRoot.get(), RingX[s], RingY[s], -3);
+        // As the factory's chapter icons: the icon shrinks while pressed.
+        auto holder = UIFactory::AddChildAt(contentRoot.get(), RingX[s], RingY[s], -3);
+        holder->AddComponent<uikit::UIPressScale>();
+        auto icon = holder->AddComponent<Module01ChapterIcon>();
         icon->gameObject()->SetName(name);
         icon->x = RingX[s];
         icon->y = RingY[s];

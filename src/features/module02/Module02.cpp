@@ -58,14 +58,14 @@ void Module02Proxy::OnListReply(const net::Msg0569& m) {
             d.Entries->push_back(Module02Entry{e->id, e->name, level, e->value, e->chapter});
         }
     d.ActionId = m.actionId;
-    framework::Send(framework::AppFacade::Instance(), Module02Notes::ListReady);
+    framework::Send(framework::AppFacade::Instance(), Module02Note::ListReady);
 }
 
 void Module02Proxy::OnActionReply(const engine::Value& packet) {
     const framework::NetPacket* p = framework::PacketOf(packet);
     if (!p || p->ResultCode() != 0) return;
     Module01Data::Instance().ActionAvailable = false;
-    framework::Send(framework::AppFacade::Instance(), Module02Notes::ActionDone);
+    framework::Send(framework::AppFacade::Instance(), Module02Note::ActionDone);
 }
 
 // ---------------------------------------------------------------- command
@@ -75,8 +75,8 @@ void Module02Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module02Note::RequestList.Matches(notification)) {
         if (const int32_t* kind = framework::BodyOf(Module02Note::RequestList, notification)) proxy->RequestList(*kind);
-    } else if (Module02Notes::Action.Matches(notification)) {
-        if (const int32_t* id = framework::BodyOf(Module02Notes::Action, notification)) proxy->RequestAction(*id);
+    } else if (Module02Note::Action.Matches(notification)) {
+        if (const int32_t* id = framework::BodyOf(Module02Note::Action, notification)) proxy->RequestAction(*id);
     }
 }
 
@@ -85,15 +85,15 @@ void Module02Command::Execute(framework::INotification& notification) {
 Module02Mediator::Module02Mediator(Module02Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module02Mediator::ListNotificationInterests() {
-    return {Module02Notes::ListReady.Name(), Module02Notes::ActionDone.Name()};
+    return {Module02Note::ListReady.Name(), Module02Note::ActionDone.Name()};
 }
 
 void Module02Mediator::HandleNotification(framework::INotification& notification) {
     Module02Window* window = Window();
     if (!window) return;
-    if (Module02Notes::ListReady.Matches(notification))
+    if (Module02Note::ListReady.Matches(notification))
         window->RefreshList();
-    else if (Module02Notes::ActionDone.Matches(notification))
+    else if (Module02Note::ActionDone.Matches(notification))
         window->DisableActionButton();
 }
 
@@ -101,7 +101,7 @@ void Module02Mediator::HandleNotification(framework::INotification& notification
 
 void RegisterModule02() {
     framework::AppFacade::SetCommandEntry<Module02Command>(
-        framework::CommandSlot::Module02Command, {Module02Note::RequestList.Name(), Module02Notes::Action.Name()});
+        framework::CommandSlot::Module02Command, {Module02Note::RequestList.Name(), Module02Note::Action.Name()});
     framework::AppFacade::SetProxyEntry<Module02Proxy>(framework::ProxySlot::Module02Proxy);
     framework::WindowNames::Provide(kModule02WindowName, "Module02");
     engine::Class<Module02Window>(kModule02WindowName).Base<ui::WindowBase>();

@@ -30,15 +30,7 @@ namespace features {
 
 class Module02Window;
 
-// Module02Note::RequestList (sent by Module01) is in SharedNotes.h.
-struct Module02Notes {
-    // The action button's request: Module01Data::ActionId.
-    static constexpr framework::NotificationDef<int32_t> Action{"Module02Note.Action"};
-    // Module01Data::Entries holds a new list.
-    static constexpr framework::NotificationDef<> ListReady{"Module02Note.ListReady"};
-    // The action was answered; the button goes off.
-    static constexpr framework::NotificationDef<> ActionDone{"Module02Note.ActionDone"};
-};
+// Module02Note (its list request is sent by Module01) is in SharedNotes.h.
 
 class Module02Proxy : public framework::Proxy {
 public:

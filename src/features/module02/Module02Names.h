@@ -51,7 +51,6 @@ inline constexpr const char* kModule02SpriteP = "dev_panel";
 inline constexpr const char* kModule02SpriteQ = "dev_menu_bg";
 inline constexpr const char* kModule02SpriteR = "dev_header_strip";
 inline constexpr const char* kModule02SpriteS = "dev_list_row";
-inline constexpr const char* kModule02RewardFrameSprite = "dev_option";
 inline constexpr const char* kModule02FramePrefix = "Frame";
 inline constexpr const char* kModule02HeadingName = "Heading";
 inline constexpr const char* kModule02HelpLinkName = "HelpLink";

@@ -113,6 +113,11 @@ void Module02Window::OnBuilt() {
     StartCoroutine(BuildRoutine());
 }
 
+void Module02Window::Layout() {
+    WindowBase::Layout();
+    if (closeButton) closeButton->SetPosition(kCornerX, kCornerY, kCornerZ);
+}
+
 engine::IEnumerator Module02Window::BuildRoutine() {
     co_yield nullptr;
     transform()->SetLocalScale(
@@ -132,11 +137,12 @@ void Module02Window::BuildFirstStep() {
     auto heading = Label(content, TextTable::GetTextById(kHeadingText), kHeadingX, kHeadingY, n::kModule02HeadingName);
     heading->SetGradient(true);
     heading->SetGradientBottom(kHeadingBottom);
-    helpLink = Label(content, Text(n::kModule02TextHelpLink), kHelpX, kHelpY, n::kModule02HelpLinkName, kHelpFont);
+    helpLink =
+        UIFactory::CreateLabelButton(content, Text(n::kModule02TextHelpLink), float(kHelpX), float(kHelpY),
+                                     uikit::UIObjectEventHandler::Callback(this, &Module02Window::OnHelpClicked));
+    helpLink->gameObject()->SetName(n::kModule02HelpLinkName);
+    helpLink->SetFontSize(kHelpFont);
     helpLink->SetEffectStyle(0);
-    uikit::UITools::AddBoxCollider(helpLink->gameObject());
-    uikit::UIEventRelay::Get(helpLink->gameObject())->onClick +=
-        uikit::UIObjectEventHandler::Callback(this, &Module02Window::OnHelpClicked);
 
     const framework::JsonValue* chapterNode = chapterTable ? chapterTable->Find(std::to_string(d.Chapter)) : nullptr;
     const std::string chapterName =
@@ -197,8 +203,7 @@ void Module02Window::BuildRewardRows(const framework::JsonValue* chapterNode) {
     if (!list) return;
     engine::GameObject* content = contentRoot.get();
     auto rewardCell = [&](const std::shared_ptr<framework::ItemData>& item, float x, float y, const std::string& name) {
-        auto frame = UIFactory::CreateButton(content, n::kModule02RewardFrameSprite, x, y);
-        frame->SetDimensions(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        auto frame = UIFactory::CreateSpriteScaled(content, x, y);
         frame->SetDepth(1);
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(content, x, y, kCellZ);
         cell->gameObject()->SetName(name);
@@ -213,8 +218,9 @@ void Module02Window::BuildRewardRows(const framework::JsonValue* chapterNode) {
         const int32_t progress = d.ProgressCount;
         const bool inRange =
             IntAt(tier, n::kModule02TierLow) <= progress && IntAt(tier, n::kModule02TierHigh) >= progress;
-        auto text = UIFactory::CreateLabel(content, ui::ConfigPath::GetString(&tier, n::kModule02TierText).value_or(""),
-                                           kTierTextX, kTierTop - kTierStep * i, kTierTextW, kLabelH, kLabelFont);
+        auto text =
+            UIFactory::CreateLabelB(content, ui::ConfigPath::GetString(&tier, n::kModule02TierText).value_or(""),
+                                    kTierTextX, kTierTop - kTierStep * i, kTierTextW, kLabelH, kLabelFont);
         text->gameObject()->SetName(n::kModule02TierPrefix + std::to_string(i));
         tierLabels.push_back(text);
         const framework::JsonValue* rewards = tier.Find(n::kModule02TierRewards);
@@ -283,7 +289,7 @@ void Module02Window::DisableActionButton() {
 
 void Module02Window::OnActionClicked(engine::GameObject*) {
     const Module01Data& d = Module01Data::Instance();
-    if (d.ActionAvailable) framework::Send(framework::AppFacade::Instance(), Module02Notes::Action, d.ActionId);
+    if (d.ActionAvailable) framework::Send(framework::AppFacade::Instance(), Module02Note::Action, d.ActionId);
 }
 
 void Module02Window::OnHelpClicked(engine::GameObject*) {

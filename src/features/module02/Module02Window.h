@@ -55,6 +55,8 @@ public:
 protected:
     void Start() override;
     void OnBuilt() override;
+    // The frame's layout, then the corner button at the window's own place.
+    void Layout() override;
 
 private:
     engine::IEnumerator BuildRoutine();

@@ -42,6 +42,7 @@
 #include "net/messages/Msg0724.h"
 #include "net/messages/Msg1089.h"
 #include "net/messages/Msg1090.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -51,6 +52,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -137,8 +139,28 @@ IModule03Overlay* Overlay() { return engine::Service<IModule03Overlay>::Find(); 
 
 Module03Proxy::Module03Proxy() : framework::Proxy(std::string(NAME)) {
     connection_ = MainConnectionAtStart("Module03Proxy");
-    framework::OnReply(this, &Module03Proxy::OnTrackList);
-    framework::OnReply(this, &Module03Proxy::OnEntryList);
+    framework::OnPacketReply(this, net::Msg0724::kMessageId, &Module03Proxy::OnTrackPacket);
+    framework::OnPacketReply(this, net::Msg0521::kMessageId, &Module03Proxy::OnEntryPacket);
+}
+
+void Module03Proxy::OnTrackPacket(const framework::NetPacket& packet) {
+    Module03Data::Instance().ClearTrackLists();
+    auto m = framework::MessageHub::Deserialize<net::Msg0724>(packet.Payload());
+    if (!m) {
+        engine::Debug::LogWarning("Module03Proxy: the tracked list does not decode");
+        return;
+    }
+    OnTrackList(*m);
+}
+
+void Module03Proxy::OnEntryPacket(const framework::NetPacket& packet) {
+    Module03Data::Instance().ClearEntryLists();
+    auto m = framework::MessageHub::Deserialize<net::Msg0521>(packet.Payload());
+    if (!m) {
+        engine::Debug::LogWarning("Module03Proxy: the entry list does not decode");
+        return;
+    }
+    OnEntryList(*m);
 }
 
 void Module03Proxy::SendOn(net::MessageBase& message) { SendOnMainConnection(connection_, message); }
@@ -243,8 +265,7 @@ void Module03EntryCell::Build() {
     ListCell::Build();
     engine::Handle<engine::GameObject> content = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     auto sprite = [&](const char* name, int32_t w, int32_t h, float x, float y, int32_t depth) {
-        auto s = UIFactory::CreateButton(content.get(), name, x, y);
-        s->SetDimensions(w, h);
+        auto s = UIFactory::CreateSprite(content.get(), SpritePath(name), x, y, 0, w, h);
         s->SetDepth(depth);
         return s;
     };
@@ -283,7 +304,20 @@ void Module03EntryCell::SetData(const engine::Value& item) {
     }
     static constexpr const char* kKinds[5] = {n::kModule03KindSprite0, n::kModule03KindSprite1, n::kModule03KindSprite2,
                                               n::kModule03KindSprite3, n::kModule03KindSprite4};
-    if (e->Kind >= 0 && e->Kind <= 4) kindIcon->SetSpriteName(kKinds[e->Kind]);
+    if (e->Kind >= 0 && e->Kind <= 4) kindIcon->SetSpriteName(SpritePath(kKinds[e->Kind]));
+}
+
+std::string Module03EntryCell::SpritePath(const char* sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule03UiBundle, sprite, n::kModule03DividerFolder);
+}
+
+void Module03EntryCell::HookC() {
+    ListCell::HookC();
+    for (auto* s : {&kindIcon, &openMark, &lockMark, &selectionFrame}) {
+        if (*s) (*s)->DestroySprite();
+        *s = {};
+    }
+    framework::ResourceLoader::Instance().Release(Module03Window::UiBundlePath());
 }
 
 void Module03EntryCell::SetSelected(bool selected) {
@@ -334,11 +368,14 @@ void Module03PlaceCell::SetSeconds(int32_t value) {
 }
 
 void Module03PlaceCell::OnClick(engine::GameObject*) {
+    // The walk starts here; the travel below takes over on another map.
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance())
+        player->MoveTo(engine::Vector2(position[0], position[1]), scene::LocalPlayer::kModeMapPoint);
     framework::IndexPair target;
     target.First = targetMapId;
     target.X = position[0];
     target.Y = position[1];
-    target.Third = ui::AutoTravel::kTravelMoveKind;
+    target.Last = scene::LocalPlayer::kModeMapPoint;
     ui::AutoTravel::pendingRequest = target;
     ui::AutoTravel::GoTo(target);
 }
@@ -396,7 +433,8 @@ void Module03PanelBase::BuildLayout() {
         s->SetDepth(depth);
         return s;
     };
-    headerLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule03TextHeader), 318, -163, 100, 30, 20);
+    headerLabel = UIFactory::CreateLabel(go, n::kModule03HeaderName, 318, -163, 100, 30, 20);
+    headerLabel->SetEffectStyle(0);
     headerLabel->gameObject()->SetName(n::kModule03HeaderName);
     entryList = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule03ListName, 0, -194, 183, 470);
     entryList->SetupCells<Module03EntryCell>(65, 156, 1, 1, 0, 0);
@@ -664,7 +702,7 @@ void Module03PanelBase::OnActionClicked(engine::GameObject*) {
         target.First = e->TargetMapId;
         target.X = float((*e->Position)[0]);
         target.Y = float((*e->Position)[1]);
-        target.Third = ui::AutoTravel::kTravelMoveKind;
+        target.Last = scene::LocalPlayer::kModeMapPoint;
         ui::AutoTravel::pendingRequest = target;
         ui::AutoTravel::GoTo(target);
     };
@@ -681,7 +719,10 @@ void Module03PanelBase::OnActionClicked(engine::GameObject*) {
             break;
         }
         case 1:
+            travel();
+            break;
         case 3:
+            if (e->Position) TravelPosition = engine::Vector2(float((*e->Position)[0]), float((*e->Position)[1]));
             travel();
             break;
         case 2:
@@ -761,14 +802,29 @@ void Module03PanelBase::ShowModel(int64_t id) {
 }
 
 void Module03PanelBase::LoadModel(int64_t id) {
+    modelData.assign(1, std::make_shared<framework::EntityData>());
+    LoadModelAt(0, id);
+}
+
+void Module03PanelBase::LoadModelAt(size_t index, int64_t id) {
+    if (index >= modelData.size()) modelData.resize(index + 1);
+    auto record = std::make_shared<framework::EntityData>();
+    modelData[index] = record;
     auto table = framework::ConfigTables::Instance().Get(n::kModule03ModelTable);
     const std::string key = std::to_string(id);
+    record->ConfigKey = key;
+    if (auto second = ConfigPath::GetString(table.get(), key + n::kModule03ModelSecondNamePath))
+        record->SecondaryName = *second;
     // Without a row of its own the model is named by its id.
-    const std::string model = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    record->ModelName = ConfigPath::GetString(table.get(), key + n::kModule03ModelNamePath).value_or(key);
+    const std::string prefab =
+        ConfigPath::GetString(table.get(), key + n::kModule03ModelPrefabPath).value_or(*record->ModelName);
     const Module03Placement p = PlacementOf(id);
-    auto view =
-        UIFactory::CreateScaledChild(gameObject(), framework::AssetPaths::BundlePath(model, n::kModule03ModelFolder),
-                                     p.position.x, p.position.y, p.position.z);
+    engine::Handle<engine::GameObject> holder = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    auto view = holder->AddComponent<ui::ScalableView>();
+    view->prefabName = prefab;
+    view->SetAssetPath(framework::AssetPaths::BundlePath(*record->ModelName, record->GetModelFolder()));
+    view->SetLocalPosition(p.position.x, p.position.y, p.position.z);
     view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
     view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
     models[id] = view;
@@ -896,6 +952,7 @@ std::string Module03Window::DotPath() {
 
 void Module03Window::Build() {
     Depth = GetPanelDepth() + 1;
+    RootObject = engine::Handle<engine::GameObject>(gameObject());
     panels.clear();
     tabs = UIFactory::CreateTabBar(gameObject());
     tabs->selectedTabWidth = kTabSelectedW;
@@ -1089,10 +1146,13 @@ void Module03SidePanel::Build() {
     places.clear();
     const int32_t mapId = std::atoi(framework::SceneMath::MapIdText.c_str());
     Module03Data::SelectedKind = KindForMap(mapId, engine::PlayerPrefs::GetInt(n::kModule03PrefSelectedKind, 0));
-    // The go button hangs under the main screen's root, the holder's parent.
+    // The go button hangs under the main screen's root (the holder itself
+    // sits under a screen corner's anchor); without a main screen, under the
+    // holder's parent.
     if ((mapId == kKindMapA || mapId == kKindMapB) && !goButton) {
         engine::Transform* holder = gameObject()->transform()->parent();
-        engine::GameObject* uiRoot = holder ? holder->gameObject() : gameObject();
+        engine::GameObject* uiRoot = ui::GameObjectUtil::GetSlot18();
+        if (!uiRoot) uiRoot = holder ? holder->gameObject() : gameObject();
         goButton =
             UIFactory::CreateButton(uiRoot, n::kModule03SideGoSprite, -44, -164,
                                     uikit::UIObjectEventHandler::Callback(this, &Module03SidePanel::GoToFixedPlace));
@@ -1348,8 +1408,7 @@ void Module03SidePanel::TravelToFixedPlace() {
     target.First = kFixedPlaceMap;
     target.X = kFixedPlaceX;
     target.Y = kFixedPlaceY;
-    target.Third = ui::AutoTravel::kTravelMoveKind;
-    target.Last = -1;
+    target.Last = scene::LocalPlayer::kModeMapPoint;
     ui::AutoTravel::pendingRequest = target;
     ui::AutoTravel::GoTo(target);
 }

@@ -32,7 +32,9 @@
 
 namespace framework {
 class IConnection;
+class EntityData;
 class ItemData;
+class NetPacket;
 }  // namespace framework
 namespace net {
 class MessageBase;
@@ -92,6 +94,10 @@ public:
     void ApplyFixedEntries(std::vector<Module03Entry> list);
     void OnTrackList(const net::Msg0724& m);
     void OnEntryList(const net::Msg0521& m);
+    // The replies as they arrive: the lists are emptied first, so a payload
+    // that does not decode leaves them empty (and sends nothing).
+    void OnTrackPacket(const framework::NetPacket& packet);
+    void OnEntryPacket(const framework::NetPacket& packet);
 
 private:
     void SendOn(net::MessageBase& message);
@@ -107,12 +113,17 @@ public:
 class Module03EntryCell : public ui::ListCell {
 public:
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<uikit::UIAtlasSprite> kindIcon, openMark, lockMark, selectionFrame;
+    engine::Handle<ui::GameSprite> kindIcon, openMark, lockMark, selectionFrame;
     int32_t entryId = 0;
+
+    // A sprite's path in the module's UI bundle.
+    static std::string SpritePath(const char* sprite);
 
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& item) override { SetData(item); }
+    // The cell's clean-up: its four sprites go, and the UI bundle is given back.
+    void HookC() override;
     void SetData(const engine::Value& item);
     void SetSelected(bool selected);
     void OnClick(engine::GameObject*);
@@ -193,6 +204,8 @@ public:
     void SetMode(int32_t m);
     void ToggleSlide(engine::GameObject* = nullptr);
     void SnapBack();
+    // Each time the panel is shown again the mode buttons shift by a pixel
+    // and back, so the clipped strip lays them out anew.
     void Nudge();
     void Tick();
     // The go button of maps 40103 and 40113: stops the automatic play first
@@ -220,6 +233,7 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    void OnEnable() override { Nudge(); }
     void OnDestroy() override;
 
 private:
@@ -242,6 +256,8 @@ public:
     static constexpr int32_t kItemLinkContainer = 4;
     // Which of the seven detail labels each kind (0-4) shows.
     static const std::array<std::array<bool, 7>, 5> kKindVisibility;
+    // The point of the last kind-3 entry a panel travelled to.
+    static inline engine::Vector2 TravelPosition{0, 0};
 
     engine::Handle<uikit::UILabel> headerLabel;
     std::unique_ptr<ui::ScrollGrid> entryList;
@@ -269,6 +285,8 @@ public:
     // The loaded models by entry id, one shown at a time.
     std::map<int64_t, engine::Handle<ui::ScalableView>> models;
     bool modelLoaded = false;
+    // The records of the models being loaded (one at a time).
+    std::vector<std::shared_ptr<framework::EntityData>> modelData;
 
     Module03PanelBase();
     ~Module03PanelBase() override;
@@ -281,6 +299,8 @@ public:
     void OnHide() override {}
     bool IsAvailable() const override { return true; }
     std::string GetTitle() const override;
+    // A page's second line under its title: none by default.
+    virtual std::string GetSubtitle() const { return {}; }
     std::string GetName() const override;
     virtual bool NeedsRefresh() const { return false; }
     virtual void SetNeedsRefresh(bool) {}
@@ -307,6 +327,7 @@ public:
     void RequestNextPage();
     void ShowModel(int64_t id);
     void LoadModel(int64_t id);
+    void LoadModelAt(size_t index, int64_t id);
     void ShowCurrentModel();
     void DestroyModels();
     // The level text of a configured level value.
@@ -351,6 +372,8 @@ public:
 class Module03Window : public ui::WindowBase {
 public:
     static inline int32_t Depth = 0;
+    // The window's own object, from its build on (gone with the window).
+    static inline engine::Handle<engine::GameObject> RootObject;
     static Module03Window* Instance() { return dynamic_cast<Module03Window*>(instance_.get()); }
 
     // The module's UI bundle (the tab dots' picture) and the dot's path.

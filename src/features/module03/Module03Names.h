@@ -33,13 +33,15 @@ inline constexpr const char* kModule03RewardIdKey = "id";
 // The model table (a model's name by entry id) and the models' bundle folder.
 inline constexpr const char* kModule03ModelTable = "module03_model";
 inline constexpr const char* kModule03ModelNamePath = ".model";
-inline constexpr const char* kModule03ModelFolder = "model";
+// A model row's second name and the object of its bundle to show (the
+// model's name without one).
+inline constexpr const char* kModule03ModelSecondNamePath = ".name2";
+inline constexpr const char* kModule03ModelPrefabPath = ".prefab";
 // The player preference of the kind acted on last (also the argument key).
 inline constexpr const char* kModule03PrefSelectedKind = "Module03.SelectedKind";
 // The item whose holding decides kind 0's confirmation.
 inline constexpr const char* kModule03CostItem = "300001";
 // Texts.
-inline constexpr const char* kModule03TextHeader = "module03.header";
 inline constexpr const char* kModule03TextCountdown = "module03.countdown";
 inline constexpr const char* kModule03TextEnded = "module03.ended";
 inline constexpr const char* kModule03TextConfirmA = "module03.confirm_a";
@@ -68,15 +70,18 @@ inline constexpr const char* kModule03TabDotSprite = "tab_dot";
 inline constexpr const char* kModule03PanelClassPrefix = "Module03Panel";
 inline constexpr const char* kModule03DotRowName = "TabDots";
 inline constexpr const char* kModule03DotSprite = "dev_badge";
-inline constexpr const char* kModule03KindSprite0 = "dev_kind_1";
-inline constexpr const char* kModule03KindSprite1 = "dev_kind_2";
-inline constexpr const char* kModule03KindSprite2 = "dev_kind_3";
-inline constexpr const char* kModule03KindSprite3 = "dev_tab";
-inline constexpr const char* kModule03KindSprite4 = "dev_tab_selected";
-inline constexpr const char* kModule03OpenSprite = "dev_check_on";
-inline constexpr const char* kModule03LockSprite = "dev_check_off";
-inline constexpr const char* kModule03FrameSprite = "dev_option";
-inline constexpr const char* kModule03HeaderName = "ListHeader";
+// The entry cells' sprites, in the module's UI bundle: one kind icon per
+// kind 0-4, the open and lock marks and the selection frame.
+inline constexpr const char* kModule03KindSprite0 = "entry_kind_0";
+inline constexpr const char* kModule03KindSprite1 = "entry_kind_1";
+inline constexpr const char* kModule03KindSprite2 = "entry_kind_2";
+inline constexpr const char* kModule03KindSprite3 = "entry_kind_3";
+inline constexpr const char* kModule03KindSprite4 = "entry_kind_4";
+inline constexpr const char* kModule03OpenSprite = "entry_open";
+inline constexpr const char* kModule03LockSprite = "entry_lock";
+inline constexpr const char* kModule03FrameSprite = "entry_frame";
+// The list column's heading: its text and its object's name.
+inline constexpr const char* kModule03HeaderName = "活动列表";
 inline constexpr const char* kModule03ListName = "EntryList";
 inline constexpr const char* kModule03CountdownName = "Countdown";
 inline constexpr const char* kModule03LevelName = "LevelLine";

@@ -14,7 +14,7 @@ namespace features::names {
 // window's bundle. The table: a task list of rows (id, page, name,
 // description, rewards: an object keyed by the stage target whose values
 // end in the reward suffix: [item id, count, state]).
-inline constexpr const char* kModule05FeatureName = "module05";
+inline constexpr const char* kModule05FeatureName = "Module05Window";
 inline constexpr const char* kModule05TaskListPath = "tasks";
 inline constexpr const char* kModule05IdKey = "id";
 inline constexpr const char* kModule05PageKey = "page";

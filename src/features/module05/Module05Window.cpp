@@ -19,6 +19,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
@@ -120,7 +121,7 @@ void TravelToTarget(const TravelRow& row) {
     request.Second = row.targetId;
     request.X = float(row.x);
     request.Y = float(row.y);
-    request.Third = ui::AutoTravel::kTravelMoveKind;
+    request.Last = scene::LocalPlayer::kModeMapPoint;
     ui::AutoTravel::pendingRequest = request;
     ui::AutoTravel::GoTo(request);
 }

@@ -10,9 +10,10 @@
 namespace features::names {
 
 // ---------------------------------------------------------------- Module06
-// The feature name (the configuration table and the main-screen entry).
+// The feature name: the configuration table, the main-screen entry and the
+// window's bundle.
 // The table: a day list of rows (day value, items: [item id, count, state]).
-inline constexpr const char* kModule06FeatureName = "module06";
+inline constexpr const char* kModule06FeatureName = "Module06Window";
 // Module06's row request (body: the row index), also sent by Module40's second window.
 inline constexpr const char* kModule06DayListPath = "days";
 inline constexpr const char* kModule06DayKey = "day";
@@ -21,7 +22,7 @@ inline constexpr int32_t kModule06StateCommand = 11401803;
 inline constexpr const char* kModule06MediatorName = "Module06Mediator";
 // Bundled pictures (the asset folder's day icons, the bar picture and the
 // button images) and skin sprites.
-inline constexpr const char* kModule06AssetFolder = "module06";
+inline constexpr const char* kModule06AssetFolder = "Module06Window";
 inline constexpr const char* kModule06SharedFolder = "commonui";
 inline constexpr const char* kModule06UiFolder = "ui";
 inline constexpr const char* kModule06DayIcon1 = "day_icon_1";

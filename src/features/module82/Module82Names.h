@@ -359,8 +359,9 @@ inline constexpr const char* kModule82LimitedStateKey = "state";
 inline constexpr const char* kModule82LimitedMarkKey = "mark";
 inline constexpr const char* kModule82CountEntry = "CountEntry";
 inline constexpr const char* kModule82GroupOneSpecialEntry = "GroupOneSpecialEntry";
-// The main screen's Module05 and Module06 entries (named by their windows),
-// badged from the task list and the daily rewards' state.
+// The main screen's Module05 and Module06 entries, named by their features
+// (the names of the features' tables and bundles as well), badged from the
+// task list and the daily rewards' state.
 inline constexpr const char* kModule82Module05BadgeEntry = "Module05Window";
 inline constexpr const char* kModule82Module06BadgeEntry = "Module06Window";
 inline constexpr const char* kModule82StateFeatureEntry = "StateFeature";

@@ -13,6 +13,7 @@
 #include "framework/data/EntityTable.h"
 #include "framework/data/SceneMath.h"
 #include "framework/sound/SoundFacade.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/main/MainScene.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/PopupServices.h"
@@ -114,8 +115,13 @@ void Module03Tracker::OnClick(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (TrackedEntityId == 0 || (own && own->EntityId == TrackedEntityId)) return;
-    if (!ui::EntityRegistry::GetByKey(TrackedEntityId)) return;
+    framework::EntityPtr tracked = ui::EntityRegistry::GetByKey(TrackedEntityId);
+    if (!tracked) return;
     scene::TargetSelection::selectedId = TrackedEntityId;
+    // The own character takes the entity as its target (its mark, the
+    // host's selection), then walks to it.
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance())
+        if (auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(tracked)) player->SetTarget(entity);
     if (ui::IEntityNavigation* navigation = ui::popup::EntityNavigation())
         navigation->GoToEntity(TrackedEntityId);
     else

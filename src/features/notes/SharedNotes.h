@@ -44,9 +44,16 @@ struct SharedNote {
     static constexpr framework::NotificationDef<> Module42LinkText{"Module42Note.RequestLinkText"};
 };
 
-// Module02's list request, sent by Module01 (0 first page, 1 second page).
+// Module02's notifications; the list request is sent by Module01 (0 first
+// page, 1 second page).
 struct Module02Note {
     static constexpr framework::NotificationDef<int32_t> RequestList{"Module02Note.RequestList"};
+    // The action button's request: Module01Data::ActionId.
+    static constexpr framework::NotificationDef<int32_t> Action{"Module02Note.Action"};
+    // Module01Data::Entries holds a new list.
+    static constexpr framework::NotificationDef<> ListReady{"Module02Note.ListReady"};
+    // The action was answered; the button goes off.
+    static constexpr framework::NotificationDef<> ActionDone{"Module02Note.ActionDone"};
 };
 
 // The scene-instance window's registry name and the stage it opens on.

@@ -62,7 +62,7 @@ void ScalableView::OnModelLoaded(framework::LoadParam& asset) {
     }
     if (modelInstance) engine::Object::Destroy(modelInstance.get());
     modelInstance = nullptr;
-    const std::string name = ModelNameOf(asset.path);
+    const std::string name = prefabName.empty() ? ModelNameOf(asset.path) : prefabName;
     gameObject()->SetName(name);
     if (!asset.bundle) return;
     engine::Handle<engine::GameObject> copy = asset.bundle->InstantiateGameObject(name);

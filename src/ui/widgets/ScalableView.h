@@ -45,6 +45,9 @@ public:
     engine::Handle<engine::GameObject> modelInstance;
     engine::Callback<void()> onLoaded;
     std::string assetPath;
+    // The object of the bundle the instance is made of; empty: the one
+    // named after the bundle (ModelNameOf its path).
+    std::string prefabName;
 };
 
 // Labels and sprites handed out for reuse. Nothing is ever put back (the

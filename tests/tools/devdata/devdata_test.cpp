@@ -176,7 +176,7 @@ struct DevData : ::testing::Test {
 TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(
         Config("list.gz"),
-        "sound,map,item,scenery,idmap,npc,entity,monster,module02,module01stage,module05,module06,module13,"
+        "sound,map,item,scenery,idmap,npc,entity,monster,module02,module01stage,Module05Window,Module06Window,module13,"
         "module12rule,"
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module39Window,Module41Window,"
         "Module42Window,"
@@ -195,7 +195,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "trail,"
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
-        "modelcollider,"
+        "modelcollider,externallink_text,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module52info,module82flags,module82menu,module94task"
         // Module82's level table, generated after the feature tables.
