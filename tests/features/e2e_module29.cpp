@@ -7,7 +7,9 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/module29/Module29.h"
@@ -23,6 +25,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0811.h"
 #include "net/messages/Msg0814.h"
@@ -36,6 +39,7 @@
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -59,6 +63,11 @@ protected:
         return {n::kModule29TableA, n::kModule29TableB, n::kModule29UpgradeTable, n::kModule29GroupTable, "item"};
     }
     void Register() override {
+        // The module's pictures load from the development data's bundles.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        tickLoader_ = true;
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         Module29State::ResetForTests();
         Module29UpgradeConfig::ResetForTests();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -78,7 +87,10 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         Module29State::ResetForTests();
         Module29UpgradeConfig::ResetForTests();
+        engine::Application::SetPersistentDataPath("");
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
     }
+    features::test::SkinAtlasDecoder decoder_;
     template <class W>
     W* OpenAndList(const char* window, support::ModuleServer& server) {
         W* w = OpenWindow<W>(window);
@@ -86,6 +98,11 @@ protected:
         auto frame = server.WaitForFrame(n::kModule30ListCommand, [&] { Pump(); });
         EXPECT_TRUE(frame) << "no list request";
         EXPECT_TRUE(RunUntil([&] { return w && w->current; })) << "no entry shown";
+        // Until the window's own pictures have come.
+        EXPECT_TRUE(RunUntil([&] {
+            return w->background->shownTexture && !w->nameImage->GetSpriteName().empty() &&
+                   !w->skillFrame->GetSpriteName().empty() && w->previousArrow->GetIcon() && w->nextArrow->GetIcon();
+        })) << "the window's pictures did not come";
         Pump(6);
         return w;
     }
@@ -332,6 +349,16 @@ TEST_P(Module29OnTheServer, Module30ShowsItsEntriesAndUpgradesOnTrackB) {
     EXPECT_EQ(w->current->LevelB, 3);
     EXPECT_TRUE(w->mainButton->gameObject()->activeSelf());  // level 15: past the gate
     support::CompareWithGolden(GoldenDir(), "module30_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The window's own pictures: its background texture, the family's name
+    // image of the entry, the arrow cells of their frame bundle and the
+    // skill frame of the icon bundle.
+    EXPECT_EQ(w->background->GetTextureName(), framework::AssetPaths::SimplePath(n::kModule30BackgroundTexture));
+    EXPECT_EQ(w->nameImage->GetSpriteName(), std::string(n::kModule29NameImagePrefix) + "1");
+    EXPECT_EQ(w->titleImage->GetSpriteName(), n::kModule29TitleImage);
+    EXPECT_EQ(w->skillFrame->GetSpriteName(), n::kModule29SkillFrameSprite);
+    EXPECT_EQ(w->previousArrow->gameObject()->name(), n::kModule29PreviousArrowSprite);
+    ASSERT_TRUE(w->nextArrow->GetIcon());
+    EXPECT_EQ(w->nextArrow->GetIcon()->GetSpriteName(), n::kModule29NextArrowSprite);
     w->upgradePanel->SendUpgrade();
     net::Msg0822 up;
     up.entryId = 1;

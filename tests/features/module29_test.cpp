@@ -102,9 +102,9 @@ TEST_F(Module29Test, Module31OpensModule30sFeatureFromLevelTen) {
     ui::GameGlobals::SetFeatureOpen(n::kModule30WindowName, false);
 }
 
-// The display reply: every player's entity redraws itself, only the own
-// character's values change and only its reply is passed on; an unknown
-// entity changes nothing.
+// The display reply: every player's entity keeps the shown entry and stage
+// and redraws itself, only the own character's values change and only its
+// reply is passed on; an unknown entity changes nothing.
 TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     ui::EntityRegistry::ResetForTests();
     auto player = [](int64_t id) {
@@ -129,6 +129,10 @@ TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     const auto& values = own_->Values.Values;
     reply(901, 3, 25);
     EXPECT_EQ(other->appearances, 1);
+    const auto* otherShown = other->playerData->Modules.Find<Module31ShownDisplay>();
+    ASSERT_NE(otherShown, nullptr) << "every named player keeps what it shows";
+    EXPECT_EQ(otherShown->entryId, 3);
+    EXPECT_EQ(otherShown->stage, 3);
     EXPECT_TRUE(values.empty()) << "another player's reply leaves the own values";
     EXPECT_TRUE(shown.entries.empty());
     reply(900, 2, 15);
