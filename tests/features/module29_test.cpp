@@ -25,6 +25,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0830.h"
 #include "net/messages/Msg0831.h"
@@ -161,6 +162,29 @@ TEST_F(Module29Test, TheModelViewsStageScaleAndGrade) {
     EXPECT_EQ(view.GradeText(e), std::string(n::kModule29ReachedColour) + "<G0>" + n::kModule29ClosingCode);
     e.State = 0;  // a preview above the entry's level also names the stage
     EXPECT_EQ(view.GradeText(e), std::string(n::kModule29UnreachedColour) + "<G0>(S1)" + n::kModule29ClosingCode);
+}
+
+// A model load that brings no model still takes the previous entry's model
+// away; a load the view no longer waits for changes nothing.
+TEST_F(Module29Test, AFailedModelLoadLeavesNoModelOfThePreviousEntry) {
+    auto go = engine::GameObject::Create("ModelView");
+    auto view = go->AddComponent<Module31ModelView>();
+    auto previous = engine::GameObject::Create("Previous");
+    view->model = previous;
+    framework::LoadParam stale;
+    stale.path = "not/asked";
+    view->OnModelLoaded(stale);
+    EXPECT_EQ(view->model.get(), previous.get());
+    view->pending.push_back({"asked", false});
+    framework::LoadParam failed;
+    failed.path = "asked";
+    failed.userData = engine::Value(std::string("missing"));
+    view->OnModelLoaded(failed);
+    engine::test::Step(1);
+    EXPECT_FALSE(view->model);
+    EXPECT_FALSE(previous) << "the previous model is destroyed";
+    EXPECT_TRUE(view->pending.empty());
+    engine::Object::DestroyImmediate(go.get());
 }
 
 TEST_F(Module29Test, ThePreviewStepsByTiersOfTwenty) {
