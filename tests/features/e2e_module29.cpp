@@ -11,6 +11,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module29/Module29.h"
 #include "features/module29/Module29LevelWindow.h"
@@ -36,6 +37,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
@@ -160,6 +162,17 @@ TEST_P(Module29OnTheServer, TheWindowShowsTheInfoPage) {
     EXPECT_EQ(page->valuesLabel->GetText(), "5\n40\n500");
     EXPECT_NE(page->i0->GetText().find("云天"), std::string::npos);
     support::CompareWithGolden(GoldenDir(), "module29_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The help icon of the module's bundle takes its tap area from its
+    // sprite, a margin round it, once the sprite has come.
+    ui::GameSprite* help = page->helpIcon.get();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return page->helpSized; }));
+    EXPECT_EQ(help->GetSpriteName(), n::kModule29HelpSprite);
+    const auto box = help->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size().x, float(help->GetWidth() + Module29InfoPage::kHelpMargin));
+    EXPECT_EQ(box->size().y, float(help->GetHeight() + Module29InfoPage::kHelpMargin));
+    EXPECT_GT(help->GetWidth(), 1);
 }
 
 // The window's marker stands while the main screen's badge of the module's

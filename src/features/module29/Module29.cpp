@@ -466,7 +466,9 @@ void Module29InfoPage::BuildWithId() {
     auto deco2 = Own(objects, go, n::kModule29InfoDecorationB, 191, -282, 2);
     auto help = Own(objects, go, n::kModule29HelpSprite, 879, -412, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
-    ClickableOwn(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick));
+    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick),
+              help->GetWidth() + kHelpMargin, help->GetHeight() + kHelpMargin);
+    helpIcon = help;
     auto holder0 = Own(objects, go, n::kModule29BadgeHolderSprite, 738, -194, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
@@ -522,6 +524,14 @@ void Module29InfoPage::BuildWithId() {
     textInput->SetOverflow(3);
     textInput->changeCallback =
         uikit::EventCallback(engine::Callback<void()>(this, &Module29InfoPage::OnInputChanged), "OnInputChanged");
+}
+
+void Module29InfoPage::Update() {
+    ui::GameSprite* help = helpIcon.get();
+    if (helpSized || !help || help->GetSpriteName().empty()) return;
+    if (auto box = help->gameObject()->GetComponent<engine::BoxCollider>())
+        box->SetSize(Vector3(float(help->GetWidth() + kHelpMargin), float(help->GetHeight() + kHelpMargin), 0));
+    helpSized = true;
 }
 
 void Module29InfoPage::BuildWithoutId() {

@@ -167,6 +167,15 @@ public:
     static int32_t WeightedLength(const std::u16string& text);
     static constexpr int32_t kInputLimit = 48;
 
+    // The help icon, whose collider is its sprite's size plus a margin once
+    // the module's bundle has given the sprite.
+    engine::Handle<ui::GameSprite> helpIcon;
+    bool helpSized = false;
+    static constexpr int32_t kHelpMargin = 10;
+
+protected:
+    void Update() override;
+
 private:
     void AskMemberConfirm(size_t k);
 };
