@@ -7,8 +7,11 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/module29/Module29.h"
 #include "features/module29/Module29LevelWindow.h"
@@ -23,6 +26,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0811.h"
 #include "net/messages/Msg0814.h"
@@ -33,9 +37,11 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
@@ -59,6 +65,11 @@ protected:
         return {n::kModule29TableA, n::kModule29TableB, n::kModule29UpgradeTable, n::kModule29GroupTable, "item"};
     }
     void Register() override {
+        // The module's pictures load from the development data's bundles.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+        tickLoader_ = true;
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         Module29State::ResetForTests();
         Module29UpgradeConfig::ResetForTests();
         framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
@@ -78,7 +89,10 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         Module29State::ResetForTests();
         Module29UpgradeConfig::ResetForTests();
+        engine::Application::SetPersistentDataPath("");
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
     }
+    features::test::SkinAtlasDecoder decoder_;
     template <class W>
     W* OpenAndList(const char* window, support::ModuleServer& server) {
         W* w = OpenWindow<W>(window);
@@ -86,6 +100,11 @@ protected:
         auto frame = server.WaitForFrame(n::kModule30ListCommand, [&] { Pump(); });
         EXPECT_TRUE(frame) << "no list request";
         EXPECT_TRUE(RunUntil([&] { return w && w->current; })) << "no entry shown";
+        // Until the window's own pictures have come.
+        EXPECT_TRUE(RunUntil([&] {
+            return w->background->shownTexture && !w->nameImage->GetSpriteName().empty() &&
+                   !w->skillFrame->GetSpriteName().empty() && w->previousArrow->GetIcon() && w->nextArrow->GetIcon();
+        })) << "the window's pictures did not come";
         Pump(6);
         return w;
     }
@@ -143,6 +162,17 @@ TEST_P(Module29OnTheServer, TheWindowShowsTheInfoPage) {
     EXPECT_EQ(page->valuesLabel->GetText(), "5\n40\n500");
     EXPECT_NE(page->i0->GetText().find("云天"), std::string::npos);
     support::CompareWithGolden(GoldenDir(), "module29_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The help icon of the module's bundle takes its tap area from its
+    // sprite, a margin round it, once the sprite has come.
+    ui::GameSprite* help = page->helpIcon.get();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return page->helpSized; }));
+    EXPECT_EQ(help->GetSpriteName(), n::kModule29HelpSprite);
+    const auto box = help->gameObject()->GetComponent<engine::BoxCollider>();
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size().x, float(help->GetWidth() + Module29InfoPage::kHelpMargin));
+    EXPECT_EQ(box->size().y, float(help->GetHeight() + Module29InfoPage::kHelpMargin));
+    EXPECT_GT(help->GetWidth(), 1);
 }
 
 // The window's marker stands while the main screen's badge of the module's
@@ -332,6 +362,16 @@ TEST_P(Module29OnTheServer, Module30ShowsItsEntriesAndUpgradesOnTrackB) {
     EXPECT_EQ(w->current->LevelB, 3);
     EXPECT_TRUE(w->mainButton->gameObject()->activeSelf());  // level 15: past the gate
     support::CompareWithGolden(GoldenDir(), "module30_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The window's own pictures: its background texture, the family's name
+    // image of the entry, the arrow cells of their frame bundle and the
+    // skill frame of the icon bundle.
+    EXPECT_EQ(w->background->GetTextureName(), framework::AssetPaths::SimplePath(n::kModule30BackgroundTexture));
+    EXPECT_EQ(w->nameImage->GetSpriteName(), std::string(n::kModule29NameImagePrefix) + "1");
+    EXPECT_EQ(w->titleImage->GetSpriteName(), n::kModule29TitleImage);
+    EXPECT_EQ(w->skillFrame->GetSpriteName(), n::kModule29SkillFrameSprite);
+    EXPECT_EQ(w->previousArrow->gameObject()->name(), n::kModule29PreviousArrowSprite);
+    ASSERT_TRUE(w->nextArrow->GetIcon());
+    EXPECT_EQ(w->nextArrow->GetIcon()->GetSpriteName(), n::kModule29NextArrowSprite);
     w->upgradePanel->SendUpgrade();
     net::Msg0822 up;
     up.entryId = 1;

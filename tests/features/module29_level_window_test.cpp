@@ -6,6 +6,7 @@
 #include "features/module29/Module29Names.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 

@@ -25,6 +25,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0830.h"
 #include "net/messages/Msg0831.h"
@@ -102,9 +103,9 @@ TEST_F(Module29Test, Module31OpensModule30sFeatureFromLevelTen) {
     ui::GameGlobals::SetFeatureOpen(n::kModule30WindowName, false);
 }
 
-// The display reply: every player's entity redraws itself, only the own
-// character's values change and only its reply is passed on; an unknown
-// entity changes nothing.
+// The display reply: every player's entity keeps the shown entry and stage
+// and redraws itself, only the own character's values change and only its
+// reply is passed on; an unknown entity changes nothing.
 TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     ui::EntityRegistry::ResetForTests();
     auto player = [](int64_t id) {
@@ -129,6 +130,10 @@ TEST_F(Module29Test, TheDisplayReplyReachesThePlayersItNames) {
     const auto& values = own_->Values.Values;
     reply(901, 3, 25);
     EXPECT_EQ(other->appearances, 1);
+    const auto* otherShown = other->playerData->Modules.Find<Module31ShownDisplay>();
+    ASSERT_NE(otherShown, nullptr) << "every named player keeps what it shows";
+    EXPECT_EQ(otherShown->entryId, 3);
+    EXPECT_EQ(otherShown->stage, 3);
     EXPECT_TRUE(values.empty()) << "another player's reply leaves the own values";
     EXPECT_TRUE(shown.entries.empty());
     reply(900, 2, 15);
@@ -157,6 +162,29 @@ TEST_F(Module29Test, TheModelViewsStageScaleAndGrade) {
     EXPECT_EQ(view.GradeText(e), std::string(n::kModule29ReachedColour) + "<G0>" + n::kModule29ClosingCode);
     e.State = 0;  // a preview above the entry's level also names the stage
     EXPECT_EQ(view.GradeText(e), std::string(n::kModule29UnreachedColour) + "<G0>(S1)" + n::kModule29ClosingCode);
+}
+
+// A model load that brings no model still takes the previous entry's model
+// away; a load the view no longer waits for changes nothing.
+TEST_F(Module29Test, AFailedModelLoadLeavesNoModelOfThePreviousEntry) {
+    auto go = engine::GameObject::Create("ModelView");
+    auto view = go->AddComponent<Module31ModelView>();
+    auto previous = engine::GameObject::Create("Previous");
+    view->model = previous;
+    framework::LoadParam stale;
+    stale.path = "not/asked";
+    view->OnModelLoaded(stale);
+    EXPECT_EQ(view->model.get(), previous.get());
+    view->pending.push_back({"asked", false});
+    framework::LoadParam failed;
+    failed.path = "asked";
+    failed.userData = engine::Value(std::string("missing"));
+    view->OnModelLoaded(failed);
+    engine::test::Step(1);
+    EXPECT_FALSE(view->model);
+    EXPECT_FALSE(previous) << "the previous model is destroyed";
+    EXPECT_TRUE(view->pending.empty());
+    engine::Object::DestroyImmediate(go.get());
 }
 
 TEST_F(Module29Test, ThePreviewStepsByTiersOfTwenty) {

@@ -146,7 +146,7 @@ TEST_F(Module29UpgradeTest, TheScoreWeighsTheScoredStatsOfTheEntrysTrack) {
     EXPECT_EQ(Module29UpgradeConfig::Score(Entry(3, 1, 0, 0, true).get()), 200);
 }
 
-TEST_F(Module29UpgradeTest, OneCellIsSelectedAndAReleasedCellGivesUpTheSelection) {
+TEST_F(Module29UpgradeTest, OneCellIsSelectedAndAReleasedCellKeepsTheSelection) {
     support::NotificationRecorder selected({Module29UpgradeNote::Select.Name()});
     Module29UpgradeCell* cells[3] = {Cell(), Cell(), Cell()};
     engine::test::Step(1);
@@ -177,16 +177,17 @@ TEST_F(Module29UpgradeTest, OneCellIsSelectedAndAReleasedCellGivesUpTheSelection
     EXPECT_FALSE(cells[0]->sideTag->gameObject()->activeSelf());
     EXPECT_EQ(Module29UpgradeConfig::LastStageA, -1);
     EXPECT_EQ(Module29UpgradeConfig::LastStageB, -1);
-    // Released (its grid torn down), the cell no longer holds the selection:
-    // the next cell given data selects itself.
+    // Released, the cell keeps the selection (the view clears it when it
+    // closes): a later cell given data does not select itself.
     cells[1]->Release();
-    EXPECT_EQ(Module29UpgradeConfig::Selected(), nullptr);
+    EXPECT_EQ(Module29UpgradeConfig::Selected(), cells[1]);
     Module29UpgradeCell* next = Cell();
     engine::test::Step(1);
     next->SetData(engine::Value(e2));
-    EXPECT_EQ(Module29UpgradeConfig::Selected(), next);
-    // A destroyed cell (its window closed) reads as none as well.
-    engine::Object::Destroy(next->gameObject());
+    EXPECT_EQ(Module29UpgradeConfig::Selected(), cells[1]);
+    EXPECT_EQ(selected.entries.size(), 2u);
+    // A destroyed cell reads as none.
+    engine::Object::Destroy(cells[1]->gameObject());
     engine::test::Step(1);
     EXPECT_EQ(Module29UpgradeConfig::Selected(), nullptr);
     // Data that is no entry clears the cell's entry.
@@ -223,7 +224,7 @@ TEST_F(Module29UpgradeTest, ThePanelShowsEveryStatWithItsArrowAndTheGroupText) {
     EXPECT_TRUE(panel->maxLabel->gameObject()->activeSelf());
     EXPECT_FALSE(panel->upgradeButton->gameObject()->activeSelf());
     EXPECT_FALSE(panel->autoBuy->gameObject()->activeSelf());
-    for (const auto& p : panel->pips) EXPECT_EQ(p->GetSpriteName(), n::kModule29FullPipSprite);
+    for (const auto& p : panel->pips) EXPECT_TRUE(p->GetSpritePath().ends_with(n::kModule29FullPipSprite));
     EXPECT_EQ(panel->groupLabel->GetText(), "<[00ff00]4[-]|[00ff00]6%[-]>");
 }
 

@@ -2906,7 +2906,6 @@ def build_feature_assets(out, bundletool):
     for folder, effect in (("kModule13EffectFolder", "kModule13EffectName"),
                            ("kModule12EffectFolder", "kModule12EffectName"),
                            ("kModule24EffectFolder", "kModule24EffectName"),
-                           ("kModule28EffectFolder", "kModule28EffectName"),
                            ("kModule28EffectFolder", "kModule28LevelUpEffect"),
                            ("kModule04EffectFolder", "kModule04EffectTwo"),
                            ("kModule04EffectFolder", "kModule04EffectThree"),
@@ -3598,6 +3597,12 @@ MODULE22_SKIN_NUMBERED = (
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
 FEATURE_PICTURE_ATLASES = (
+    # The Module30 and Module31 windows' two level arrows, each its own sprite.
+    ("kModule29ImageFolder", "kModule29ArrowBundle",
+     [("kModule29PreviousArrowSprite", {"kind": "arrow", "dir": "left", "width": 33, "height": 56,
+                                        "color": [232, 200, 120, 255], "edge": [104, 58, 24, 255]}),
+      ("kModule29NextArrowSprite", {"kind": "arrow", "dir": "right", "width": 33, "height": 56,
+                                    "color": [232, 200, 120, 255], "edge": [104, 58, 24, 255]})]),
     # Module84's stage arrows, each drawn with the sprite of its own name.
     ("kModule84ArrowFolder", "kModule84ArrowAtlas",
      [("kModule84LeftArrowName", {"kind": "arrow", "dir": "left", "width": 33, "height": 56,
@@ -4038,6 +4043,18 @@ def build_window_assets(src, out, bundletool):
         pack_atlas([dict(drawing, name=names[key]) for key, drawing in drawn], names[folder], names[bundle], out,
                    bundletool)
         count += 1
+    # The Module29 family's images: its title and one name image for each
+    # entry of the development upgrade table.
+    upgrade = json.loads(read_text(os.path.join(src, "res", "config", "tables",
+                                                names["kModule29UpgradeTable"] + ".json")))
+    hues = ((200, 90, 70, 255), (80, 150, 90, 255), (80, 120, 200, 255), (190, 160, 60, 255), (150, 90, 180, 255))
+    plates = [sprite(names["kModule29NameImagePrefix"] + key, "frame", 198, 37, hues[i % len(hues)],
+                     (40, 30, 24, 255), (230, 200, 120, 255), border=[10, 10, 10, 10], radius=8)
+              for i, key in enumerate(sorted((k for k in upgrade if k.isdigit()), key=int))]
+    plates.append(sprite(names["kModule29TitleImage"], "frame", 70, 30, (150, 92, 40, 255), (104, 58, 24, 255),
+                         (232, 200, 120, 255), border=[8, 8, 8, 8], radius=6))
+    pack_atlas(plates, names["kModule29ImageFolder"], names["kModule29ImageBundle"], out, bundletool)
+    count += 1
     # The guide's timed notice popup: its picture, left of its text.
     popup = header_names(os.path.join(SRC, "ui", "notice", "NamedPopup.h"), ("kPictureFolder", "kPictureName"),
                          members=True)

@@ -61,8 +61,9 @@ inline constexpr const char* kModule28SecondDecorationB = "m28_stage";
 inline constexpr const char* kModule28SwitchIcon = "m28_switch";
 inline constexpr const char* kModule28HelpIcon = "m28_badge";
 inline constexpr const char* kModule28DefaultPicture = "m28_tile_2001";
-inline constexpr const char* kModule28EffectName = "m28_fx";
 inline constexpr const char* kModule28EffectFolder = "effect";
+// The second window's two effect pictures (a loose texture).
+inline constexpr const char* kModule28SecondEffectTexture = "m28_glow";
 inline constexpr const char* kModule28LevelUpEffect = "m28_levelup";
 // Items: the upgrade item and the required items of the first collection (prefix + id mod 10).
 inline constexpr int32_t kModule28UpgradeItemId = 200001;

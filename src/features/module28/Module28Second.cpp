@@ -42,6 +42,7 @@
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
@@ -180,11 +181,9 @@ void Module28UpgradePanel::Build() {
     itemLabel->gameObject()->AddComponent<engine::BoxCollider>();
     uikit::UIEventRelay::Get(itemLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module28UpgradePanel::OnItemClick);
-    currencyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -75, -349, -0.01f);
-    currencyCost->SetKind(0);
+    currencyCost = UIFactory::CreateRebuildWidget(go, 0, -75, -349, -0.01f);
     currencyCost->SetDepth(2);
-    shortfallCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -62, -468, -0.01f);
-    shortfallCost->SetKind(3);
+    shortfallCost = UIFactory::CreateRebuildWidget(go, 3, -62, -468, -0.01f);
     shortfallCost->SetDepth(2);
     shortfallCost->gameObject()->SetActive(false);
     hintLabel = Label(go, Text(kHintText), -114, -468, 2);
@@ -520,8 +519,8 @@ void Module28SecondWindow::Build() {
     modelPanel->Build();
     engine::GameObject* effects = prefabChild ? prefabChild.get() : frame;
     for (int32_t i = 0; i < 2; ++i) {
-        auto fx = UIFactory::CreateScaledChild(
-            effects, framework::AssetPaths::BundlePath(n::kModule28EffectName, n::kModule28EffectFolder), 499, -325, 0);
+        auto fx = UIFactory::CreateTextureView(
+            effects, framework::AssetPaths::SimplePath(n::kModule28SecondEffectTexture), 499, -325, 0, 0, 0);
         if (i == 0) effect = fx->gameObject();
     }
     auto decoration =
@@ -531,13 +530,17 @@ void Module28SecondWindow::Build() {
     auto sw = UIFactory::CreateSprite(frame, Module28Picture(n::kModule28SwitchIcon), 641, -472, 0, 1, 1);
     sw->SetDepth(1);
     objects.push_back(sw);
-    auto swBox = sw->gameObject()->AddComponent<engine::BoxCollider>();
-    swBox->SetSize(Vector3(float(std::max(sw->width, 60)), float(std::max(sw->height, 60)), 0));
+    // The colliders take the icons' own sizes, which are known once the atlas
+    // has come: they follow the sprites' dimensions.
+    sw->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(float(sw->width), float(sw->height), 0));
+    sw->autoResizeBoxCollider = true;
     uikit::UIEventRelay::Get(sw->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module28SecondWindow::OnSwitchClick);
     auto help = UIFactory::CreateSprite(frame, Module28Picture(n::kModule28HelpIcon), 88, -487, 0, 1, 1);
     help->SetDepth(1);
-    help->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(40, 40, 0));
+    help->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(
+        Vector3(float(help->width), float(help->height), 0));
+    help->autoResizeBoxCollider = true;
     uikit::UIEventRelay::Get(help->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module28SecondWindow::ShowHelp);
     help->gameObject()->SetActive(false);

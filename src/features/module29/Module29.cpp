@@ -30,6 +30,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0809.h"
@@ -149,6 +150,27 @@ void Clickable(engine::Component* c, uikit::UIObjectEventHandler::Callback cb, i
     auto box = c->gameObject()->AddComponent<engine::BoxCollider>();
     box->SetSize(Vector3(float(w), float(h), 0));
     uikit::UIEventRelay::Get(c->gameObject())->onClick = cb;
+}
+
+// A sprite of the module's bundle at its own size, appended to the list.
+engine::Handle<ui::GameSprite> Own(std::vector<engine::Handle<ui::GameSprite>>& list, engine::GameObject* parent,
+                                   const char* sprite, float x, float y, int32_t depth) {
+    auto s = Module29BundleSprite(parent, sprite, x, y, depth);
+    list.push_back(s);
+    return s;
+}
+
+// A clickable sprite of the module's bundle: its collider takes the
+// sprite's size once the bundle has come.
+void ClickableOwn(ui::GameSprite* s, uikit::UIObjectEventHandler::Callback cb) {
+    Clickable(s, cb, s->GetWidth(), s->GetHeight());
+    s->autoResizeBoxCollider = true;
+}
+
+void Clean(std::vector<engine::Handle<ui::GameSprite>>& list) {
+    for (auto& s : list)
+        if (s) s->DestroySprite();
+    list.clear();
 }
 
 }  // namespace
@@ -372,11 +394,13 @@ void Module29Window::RefreshMark() {
 void Module29Window::Close() {
     if (Module29BoxPopup::instance) Module29BoxPopup::instance->OnClose();
     Module29State::PageIndex = 0;
-    if (Module29InfoPage* page = InfoPage()) {
-        for (auto& s : page->objects)
-            if (s) s->DestroySprite();
-        page->objects.clear();
+    if (Module29InfoPage* page = InfoPage()) Clean(page->objects);
+    if (Module29ListPage* page = ListPage()) {
+        Clean(page->objects);
+        for (auto& row : page->rows)
+            if (row) Clean(row->objects);
     }
+    framework::ResourceLoader::Instance().Release(Module29BundlePath());
     framework::AppFacade::Instance().RemoveMediator(Module29Mediator::NAME);
     WindowBase::Close();
 }
@@ -384,8 +408,9 @@ void Module29Window::Close() {
 // ================================================================ info page
 
 Module29InfoPage::Module29InfoPage() {
-    const char* sprites[] = {"dev_kind_1",   "dev_kind_2", "dev_kind_3",      "dev_status_0",   "dev_status_1",
-                             "dev_status_2", "dev_badge",  "dev_prompt_mark", "dev_prompt_mark"};
+    const char* sprites[] = {n::kModule29Badge1, n::kModule29Badge2, n::kModule29Badge3,
+                             n::kModule29Badge4, n::kModule29Badge5, n::kModule29Badge6,
+                             n::kModule29Badge7, n::kModule29Badge8, n::kModule29Badge8};
     const int32_t levels[] = {1, 3, 6, 9, 12, 15, 18, 19, 20};
     for (size_t i = 0; i < 9; ++i) badges.emplace_back(levels[i], sprites[i]);
 }
@@ -437,13 +462,14 @@ void Module29InfoPage::BuildWithId() {
             uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick);
         return b;
     };
-    Button(go, "dev_panel", 196, -102, 0, 0, 1);
-    auto deco2 = Button(go, "dev_header_strip", 191, -282, 0, 0, 2);
-    auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
+    Own(objects, go, n::kModule29InfoDecorationA, 196, -102, 1);
+    auto deco2 = Own(objects, go, n::kModule29InfoDecorationB, 191, -282, 2);
+    auto help = Own(objects, go, n::kModule29HelpSprite, 879, -412, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
     Clickable(help.get(), uikit::UIObjectEventHandler::Callback(this, &Module29InfoPage::OnClick),
-              help->GetWidth() + 10, help->GetHeight() + 10);
-    auto holder0 = Button(go, "dev_badge", 738, -194, 0, 0, 4);
+              help->GetWidth() + kHelpMargin, help->GetHeight() + kHelpMargin);
+    helpIcon = help;
+    auto holder0 = Own(objects, go, n::kModule29BadgeHolderSprite, 738, -194, 4);
     n0 = Label(holder0->gameObject(), "", 2, -28, 5);
     n0->SetPivot(uikit::UIElementPivot::Center);
     Button(deco2->gameObject(), "dev_bar_bg", 0, 0, 350, 33, 1);
@@ -465,7 +491,7 @@ void Module29InfoPage::BuildWithId() {
     Button(go, "dev_list_row", 657, -72, 506, 92, 2);
     Button(go, "dev_list_row", 657, -194, 506, 92, 2);
     r3 = Button(go, "dev_list_row", 657, -316, 506, 92, 2);
-    auto holder1 = Button(r3->gameObject(), "dev_badge", 81, 0, 0, 0, 4);
+    auto holder1 = Own(objects, r3->gameObject(), n::kModule29BadgeHolderSprite, 81, 0, 4);
     b1 = textButton(110710, n::kModule29MemberButton1, r3->gameObject(), 193, -1);
     i1 = Label(r3->gameObject(), "", -144, -7, 4);
     i1->SetSpacingY(10);
@@ -498,6 +524,14 @@ void Module29InfoPage::BuildWithId() {
     textInput->SetOverflow(3);
     textInput->changeCallback =
         uikit::EventCallback(engine::Callback<void()>(this, &Module29InfoPage::OnInputChanged), "OnInputChanged");
+}
+
+void Module29InfoPage::Update() {
+    ui::GameSprite* help = helpIcon.get();
+    if (helpSized || !help || help->GetSpriteName().empty()) return;
+    if (auto box = help->gameObject()->GetComponent<engine::BoxCollider>())
+        box->SetSize(Vector3(float(help->GetWidth() + kHelpMargin), float(help->GetHeight() + kHelpMargin), 0));
+    helpSized = true;
 }
 
 void Module29InfoPage::BuildWithoutId() {
@@ -564,12 +598,10 @@ void Module29InfoPage::Refresh() {
 
 void Module29InfoPage::SetBadge(const std::string& sprite) {
     if (!badge) {
-        badge = UIFactory::CreateSprite(gameObject(), "", 196, -131, 0, 1, 1);
-        badge->SetDepth(2);
-        objects.push_back(badge);
+        badge = Own(objects, gameObject(), sprite.c_str(), 196, -131, 2);
+        return;
     }
-    badge->SetAtlasAndSprite(nullptr, sprite);
-    badge->MakePixelPerfect();
+    badge->SetSpriteName(framework::AssetPaths::BundlePathMapped(n::kModule29Bundle, sprite, n::kModule29BundleFolder));
 }
 
 void Module29InfoPage::SendMember(size_t k) {
@@ -794,20 +826,22 @@ void Module29ListPage::SetList(const std::shared_ptr<net::Msg0815>& m) {
 
 Module29EntryView::Module29EntryView(engine::GameObject* parent) {
     title = Label(parent, "", -248, -1, 3);
+    title->gameObject()->SetName(n::kModule29EntryTitleName);
     title->SetPivot(uikit::UIElementPivot::Center);
     title->transform()->SetLocalPosition(Vector3(-248, -1, 0));
     travel = UIFactory::CreateWidget(parent, T(110722), 25, 0, 125, 60, 24);
     travel->SetDepth(3);
     travel->SetSize(102, 48);
     travel->onPress = uikit::UIObjectEventHandler::Callback(this, &Module29EntryView::OnTravelClick);
-    doneMark = Button(parent, "dev_check_on", 187, 0, 0, 0, 3);
+    doneMark = Own(objects, parent, n::kModule29DoneSprite, 187, 0, 3);
     doneMark->gameObject()->SetActive(false);
     for (int32_t j = 0; j < 3; ++j) {
         const float y = 26 - 27 * float(j);
-        auto check = Button(parent, "dev_check_on", 290, y + 2, 0, 0, 3);
+        auto check = Own(objects, parent, n::kModule29CheckSprite, 290, y + 2, 3);
         check->gameObject()->SetActive(false);
         checks.push_back(check);
         auto condition = Label(parent, "", 306, y, 3);
+        condition->gameObject()->SetName(n::kModule29ConditionName);
         // A long condition shrinks to the room left of the list panel's
         // right edge instead of running past it.
         condition->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
@@ -867,11 +901,10 @@ void Module29EntryView::OnTravelTick() {
 void Module29ListPage::Build() {
     engine::GameObject* go = gameObject();
     Button(go, "dev_panel", 461, -176, 924, 330, 0);
-    Button(go, "dev_header_strip", 123, -394, 0, 0, 0);
-    auto help = Button(go, "dev_prompt_mark", 879, -412, 0, 0, 1);
+    Own(objects, go, n::kModule29ListDecoration, 123, -394, 0);
+    auto help = Own(objects, go, n::kModule29HelpSprite, 879, -412, 1);
     help->gameObject()->SetName(n::kModule29HelpName);
-    Clickable(help.get(), uikit::UIObjectEventHandler::Callback(&Module29ListPage::ShowHelp), help->GetWidth(),
-              help->GetHeight());
+    ClickableOwn(help.get(), uikit::UIObjectEventHandler::Callback(&Module29ListPage::ShowHelp));
     bar = UIFactory::AddChildComponent<ui::ValueBar>(go, 243, -396, 0);
     bar->gameObject()->SetName(n::kModule29ListBarName);
     bar->SetSize(478, 25);
@@ -881,21 +914,20 @@ void Module29ListPage::Build() {
     ui::LiteralTable::Add(n::kModule29ListBarStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
     bar->spritePrefix = n::kModule29ListBarStyle;
     bar->SetLabelPosition(n::kModule29ListBarCaptionX, 0, 0);
-    marker = Button(bar->gameObject(), "dev_arrow", 0, -1000, 0, 0, 3);
+    marker = Own(objects, bar->gameObject(), n::kModule29ListMarkerSprite, 0, -1000, 3);
     const float rowY[3] = {-68, -174, -280}, boxX[3] = {165, 316, 467}, labelX[3] = {162, 314, 466};
     for (int32_t i = 0; i < 3; ++i) {
-        auto rowBack = Button(go, "dev_list_row", 462, rowY[i], 0, 0, 1);
+        auto rowBack = Own(objects, go, n::kModule29RowSprite, 462, rowY[i], 1);
         rowBack->gameObject()->SetName(n::kModule29RowPrefix + Dec(i + 1));
         Button(rowBack->gameObject(), "dev_header_strip", -246, 0, 350, 33, 2);
         rows.push_back(std::make_unique<Module29EntryView>(rowBack->gameObject()));
-        auto box = Button(bar->gameObject(), "dev_icon_gold", boxX[i], 3, 0, 0, 5);
+        auto box = Own(objects, bar->gameObject(), n::kModule29BoxSprite, boxX[i], 3, 5);
         auto effect = UIFactory::CreateScaledChild(
             box->gameObject(), framework::AssetPaths::BundlePath(n::kModule29BoxEffect, n::kItemWindowEffectFolder), 0,
             0, 0);
         if (effect) effect->gameObject()->SetActive(false);
         effects.push_back(effect);
-        Clickable(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick),
-                  box->GetWidth(), box->GetHeight());
+        ClickableOwn(box.get(), uikit::UIObjectEventHandler::Callback(this, &Module29ListPage::OnBoxClick));
         boxes.push_back(box);
         auto label = Label(bar->gameObject(), "", labelX[i], 37, 4);
         label->gameObject()->SetName(n::kModule29ThresholdLabelName);
@@ -929,7 +961,8 @@ void Module29ListPage::Refresh() {
     const auto& opened = message->openedBoxes;
     for (int32_t i = 0; i < 3; ++i) {
         if (std::find(opened.begin(), opened.end(), i) != opened.end()) {
-            boxes[size_t(i)]->SetSpriteName("dev_icon_gem");
+            boxes[size_t(i)]->SetSpriteName(framework::AssetPaths::BundlePathMapped(
+                n::kModule29Bundle, n::kModule29OpenedBoxSprite, n::kModule29BundleFolder));
             boxes[size_t(i)]->MakePixelPerfect();
             if (effects[size_t(i)]) effects[size_t(i)]->gameObject()->SetActive(false);
         } else {

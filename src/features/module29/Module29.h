@@ -135,7 +135,7 @@ public:
 
     void OnShow() override;
     void OnHide() override;
-    bool IsAvailable() const override { return true; }
+    bool IsAvailable() const override { return built; }
     std::string GetTitle() const override;
     std::string GetName() const override { return names::kModule29InfoPageName; }
 
@@ -167,6 +167,15 @@ public:
     static int32_t WeightedLength(const std::u16string& text);
     static constexpr int32_t kInputLimit = 48;
 
+    // The help icon, whose collider is its sprite's size plus a margin once
+    // the module's bundle has given the sprite.
+    engine::Handle<ui::GameSprite> helpIcon;
+    bool helpSized = false;
+    static constexpr int32_t kHelpMargin = 10;
+
+protected:
+    void Update() override;
+
 private:
     void AskMemberConfirm(size_t k);
 };
@@ -175,9 +184,11 @@ class Module29EntryView {
 public:
     engine::Handle<uikit::UILabel> title;
     engine::Handle<ui::SpriteButton> travel;
-    engine::Handle<uikit::UIAtlasSprite> doneMark;
+    engine::Handle<ui::GameSprite> doneMark;
     std::vector<engine::Handle<uikit::UILabel>> conditions;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> checks;
+    std::vector<engine::Handle<ui::GameSprite>> checks;
+    // The row's sprites (cleaned by the window's close).
+    std::vector<engine::Handle<ui::GameSprite>> objects;
     const framework::JsonValue* row = nullptr;
 
     // The place (map id, x, y) of the row last sent travelling; the travel
@@ -199,9 +210,11 @@ public:
     bool built = false;
     std::shared_ptr<net::Msg0815> message;
     engine::Handle<ui::ValueBar> bar;
-    engine::Handle<uikit::UIAtlasSprite> marker;
+    engine::Handle<ui::GameSprite> marker;
     std::vector<std::unique_ptr<Module29EntryView>> rows;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> boxes;
+    std::vector<engine::Handle<ui::GameSprite>> boxes;
+    // Every sprite the page makes (cleaned by the window's close).
+    std::vector<engine::Handle<ui::GameSprite>> objects;
     std::vector<engine::Handle<uikit::UILabel>> thresholds;
     std::vector<engine::Handle<ui::ScalableView>> effects;
 

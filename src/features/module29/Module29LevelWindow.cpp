@@ -9,6 +9,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -22,7 +23,6 @@ using ui::UIFactory;
 std::string Id(int32_t id) { return framework::TextTable::GetTextById(id); }
 
 // The row background's size (the skin's row sprite is stretched to it).
-constexpr int kRowW = 350, kRowH = 40;
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
                                             int h, int depth) {
@@ -78,11 +78,11 @@ void Module29LevelWindow::Build() {
     SetBackgroundSprite(n::kModule29LevelPanelSprite);
     engine::GameObject* go = gameObject();
     Sprite(go, n::kModule29LevelPanelSprite, 210, -190, 395, 406, 0);
-    objects.push_back(Sprite(go, n::kModule29LevelDecorSprite, 212, 30, 0, 0, 1));
+    objects.push_back(Module29BundleSprite(go, n::kModule29LevelDecorSprite, 212, 30, 1));
     Sprite(go, n::kModule29LevelInnerSprite, 210, -207, 374, 354, 1);
     for (int32_t i = 0; i < kRows; ++i) {
         const int y = -49 - 45 * i;
-        auto row = Sprite(go, n::kModule29LevelRowSprite, 226, float(y), kRowW, kRowH, 2);
+        auto row = Module29BundleSprite(go, n::kModule29LevelRowSprite, 226, float(y), 2);
         row->gameObject()->SetName(n::kModule29LevelRowName);
         objects.push_back(row);
         captions.push_back(
@@ -117,6 +117,8 @@ void Module29LevelWindow::Fill(const framework::JsonValue* table) {
 }
 
 void Module29LevelWindow::Close() {
+    for (auto& o : objects)
+        if (o) o->DestroySprite();
     objects.clear();
     WindowBase::Close();
 }

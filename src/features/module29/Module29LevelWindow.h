@@ -10,9 +10,11 @@
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
-class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
+namespace ui {
+class GameSprite;
+}  // namespace ui
 
 namespace features {
 
@@ -23,7 +25,7 @@ public:
     static inline engine::Handle<Module29LevelWindow> TheInstance;
 
     int32_t level = 0;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> objects;
+    std::vector<engine::Handle<ui::GameSprite>> objects;
     std::vector<engine::Handle<uikit::UILabel>> captions, values;
     engine::Handle<uikit::UILabel> nextHeader;
 

@@ -4,7 +4,10 @@
 
 #include "features/module29/Module29Names.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 
 namespace features {
 
@@ -45,6 +48,19 @@ void Module29State::ResetForTests() {
     SkipCostConfirm = false;
     tableA_.reset();
     tableB_.reset();
+}
+
+std::string Module29BundlePath() {
+    return framework::AssetPaths::BundlePath(names::kModule29Bundle, names::kModule29BundleFolder);
+}
+
+engine::Handle<ui::GameSprite> Module29BundleSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                    float y, int32_t depth) {
+    auto s = ui::UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(names::kModule29Bundle, sprite, names::kModule29BundleFolder),
+        x, y, 0, 1, 1);
+    s->SetDepth(depth);
+    return s;
 }
 
 }  // namespace features

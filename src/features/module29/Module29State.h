@@ -12,10 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "framework/resources/Json.h"
 
+namespace engine {
+class GameObject;
+}
 namespace framework {
 class LocalPlayerData;
+}
+namespace ui {
+class GameSprite;
 }
 
 namespace features {
@@ -40,5 +47,12 @@ public:
 private:
     static inline std::shared_ptr<const framework::JsonValue> tableA_, tableB_;
 };
+
+// The module's shared sprite bundle: the path its windows release on close,
+// and a sprite of it under the parent at its own size (pixel-perfect), at
+// (x, y) and the depth.
+std::string Module29BundlePath();
+engine::Handle<ui::GameSprite> Module29BundleSprite(engine::GameObject* parent, const std::string& sprite, float x,
+                                                    float y, int32_t depth);
 
 }  // namespace features

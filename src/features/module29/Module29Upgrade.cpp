@@ -61,10 +61,14 @@ const framework::JsonValue* LoadTable(std::shared_ptr<const framework::JsonValue
     return slot.get();
 }
 
-// The family's sprites are those of the shared atlases (the development
-// skin holds them).
+// The family's sprites come from the feature's sprite folder, named as the
+// upgrade table.
+std::string FolderSprite(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule29UpgradeTable, name, n::kModule29SpriteFolder);
+}
+
 void SetSprite(ui::GameSprite* sprite, const std::string& name) {
-    if (sprite) sprite->SetAtlasAndSprite(nullptr, name);
+    if (sprite && !name.empty()) sprite->SetSpriteName(FolderSprite(name));
 }
 
 engine::Handle<ui::GameSprite> NewSprite(engine::GameObject* parent, const std::string& name, float x, float y,
@@ -87,10 +91,9 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return l;
 }
 
-engine::Handle<uikit::UIAtlasSprite> Bar(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
-                                         int32_t h, int32_t depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    s->SetDimensions(w, h);
+engine::Handle<ui::GameSprite> Bar(engine::GameObject* parent, const char* sprite, float x, float y, int32_t w,
+                                   int32_t h, int32_t depth) {
+    auto s = NewSprite(parent, sprite, x, y, w, h);
     s->SetDepth(depth);
     return s;
 }
@@ -314,15 +317,11 @@ void Module29UpgradeCell::Release() {
         if (*s) (*s)->DestroySprite();
         *s = {};
     }
-    // A released cell is no longer the selection: the next cell that gets
-    // data selects itself instead of comparing with a cell that is gone.
-    if (Module29UpgradeConfig::Selected() == this) Module29UpgradeConfig::SelectedCell = {};
+    // The selection outlives its cell: the owning view clears it when it
+    // closes (a weak handle, so a destroyed cell reads as none).
 }
 
-void Module29UpgradeCell::OnDestroy() {
-    if (Module29UpgradeConfig::Selected() == this) Module29UpgradeConfig::SelectedCell = {};
-    ListCell::OnDestroy();
-}
+void Module29UpgradeCell::OnDestroy() { ListCell::OnDestroy(); }
 
 // ================================================================ panel
 
@@ -592,8 +591,8 @@ void Module29UpgradePanel::Show(const engine::Value& value, ui::ScrollGrid* grid
     progressBar->SetMax(maxProgress);
     const int32_t s = level % 10;
     for (size_t k = 0; k < pips.size(); ++k)
-        pips[k]->SetSpriteName(level >= maxLevel || int32_t(k) < s ? n::kModule29FullPipSprite
-                                                                   : n::kModule29EmptyPipSprite);
+        SetSprite(pips[k].get(),
+                  level >= maxLevel || int32_t(k) < s ? n::kModule29FullPipSprite : n::kModule29EmptyPipSprite);
     const float statsY = TrackA ? -105 : -95;
     const bool last = level >= maxLevel;
     SetActive(upgradeButton.get(), !last);

@@ -164,14 +164,14 @@ public:
     engine::Handle<engine::GameObject> container;
     engine::Handle<engine::BoxCollider> outsideCollider;
     engine::Handle<ui::GameSprite> background;
-    engine::Handle<uikit::UIAtlasSprite> titleBar2;
+    engine::Handle<ui::GameSprite> titleBar2;
     engine::Handle<uikit::UILabel> title2, statsLabel, hintLabel, incrementsLabel, groupLabel, materialLabel, maxLabel;
     engine::Handle<ui::ValueBar> progressBar;
     engine::Handle<ui::RebuildWidget> moneyCost, autoBuyCost;
     engine::Handle<ui::SpriteButton> upgradeButton;
     engine::Handle<ui::GroupedToggle> autoBuy;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> arrows;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> pips;
+    std::vector<engine::Handle<ui::GameSprite>> arrows;
+    std::vector<engine::Handle<ui::GameSprite>> pips;
 
     Module29EntryPtr entry;
     const framework::JsonValue* trackNode = nullptr;

@@ -71,6 +71,7 @@ protected:
     void ApplyResult(Module29UpgradeEntry& entry, const Module29KeyTable& table) override;
     const char* WindowName() const override { return names::kModule30WindowName; }
     const char* BackgroundText() const override { return names::kModule30BackgroundName; }
+    const char* BackgroundTexture() const override { return names::kModule30BackgroundTexture; }
     const char* HintText() const override { return names::kModule30TextHint; }
     const char* UpgradeText() const override { return names::kModule30TextUpgrade; }
     void ApplyGates(const Module29UpgradeEntry& entry) override;

@@ -18,6 +18,7 @@ inline constexpr const char* kModule29KeySkillLevel = "skillLevel";
 // ---------------------------------------------------------------- Module30 and Module31
 inline constexpr const char* kModule30MediatorName = "Module30Mediator";
 inline constexpr const char* kModule30BackgroundName = "Module30Background";
+inline constexpr const char* kModule30BackgroundTexture = "module30_background";
 inline constexpr const char* kModule30TextHint = "module30.hint";
 inline constexpr const char* kModule30TextUpgrade = "module30.upgrade";
 

@@ -154,6 +154,11 @@ void Module31Proxy::OnShowResult(const net::Msg0830& m) {
     auto* player = dynamic_cast<ui::IPlayerEntity*>(entity.get());
     if (player == nullptr) return;
     const int32_t stage = m.level / 10 + 1;
+    if (framework::PlayerData* playerData = player->GetPlayerData()) {
+        Module31ShownDisplay& shown = playerData->Modules.Get<Module31ShownDisplay>();
+        shown.entryId = m.entryId;
+        shown.stage = stage;
+    }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const framework::EntityData* data = entity->GetData();
     if (own && data != nullptr && data->EntityId == own->EntityId) {

@@ -38,6 +38,13 @@ struct Module31Note {
     static constexpr framework::NotificationDef<Module29KeyTable> UpgradeResult{"Module31Note.UpgradeResult"};
 };
 
+// The entry a player shows and its stage, kept in the player's data for
+// every player the display reply names (0: none shown).
+struct Module31ShownDisplay {
+    int32_t entryId = 0;
+    int32_t stage = 0;
+};
+
 class Module31Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = "Module31Proxy";
@@ -77,6 +84,7 @@ protected:
     void ApplyResult(Module29UpgradeEntry& entry, const Module29KeyTable& table) override;
     const char* WindowName() const override { return names::kModule31WindowName; }
     const char* BackgroundText() const override { return names::kModule31BackgroundName; }
+    const char* BackgroundTexture() const override { return names::kModule31BackgroundTexture; }
     const char* HintText() const override { return names::kModule31TextHint; }
     const char* UpgradeText() const override { return names::kModule31TextUpgrade; }
     void ApplyGates(const Module29UpgradeEntry& entry) override;

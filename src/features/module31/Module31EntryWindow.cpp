@@ -13,6 +13,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -62,9 +63,15 @@ int64_t ShownEntryOf(const framework::LocalPlayerData& own) {
 }
 
 // The skill's sprite in the skill icon bundle.
-std::string SkillIconPath(int32_t skillId) {
-    return framework::AssetPaths::BundlePathMapped(n::kModule29SkillIconBundle, std::to_string(skillId),
-                                                   n::kModule29SkillIconFolder);
+std::string SkillIconPath(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule29SkillIconBundle, sprite, n::kModule29SkillIconFolder);
+}
+
+std::string SkillIconPath(int32_t skillId) { return SkillIconPath(std::to_string(skillId)); }
+
+// A picture of the family's image bundle.
+std::string FamilyImage(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule29ImageBundle, sprite, n::kModule29ImageFolder);
 }
 
 void SetActive(engine::Component* c, bool on) {
@@ -104,7 +111,10 @@ void Module31EntryWindow::Build() {
     bar->SetLayer(root->layer());
     bar->transform()->SetParent(root->transform(), false);
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(kShortcutGroup, WindowName());
-    Sprite(root, "dev_menu_bg", 500, -277, 940, 500, 0)->gameObject()->SetName(BackgroundText());
+    background =
+        UIFactory::CreateTextureView(root, framework::AssetPaths::SimplePath(BackgroundTexture()), 500, -277, 0, 0, 0);
+    background->SetDepth(0);
+    background->gameObject()->SetName(BackgroundText());
     entryList =
         std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule29EntryListName, 32, -181, 330, 456);
     entryList->SetupCells<Module29UpgradeCell>(90, 250, 1, 1, 0, 0);
@@ -112,30 +122,33 @@ void Module31EntryWindow::Build() {
     entryList->SetScrollBarVisible(false);
     entryList->SetDepth(ui::WindowManager::NextDepth());
     auto touch = Label(root, "", 535, -260, 1);
+    touch->gameObject()->SetName(n::kModule29TouchAreaName);
     touch->SetPivot(uikit::UIElementPivot::Center);
     touch->transform()->SetLocalPosition(Vector3(535, -260, -10));
     touch->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(300, 300, 0));
     uikit::UIEventRelay::Get(touch->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnModelClick);
-    auto arrow = [&](const char* name, float x) {
-        auto a = UIFactory::CreateButton(root, n::kModule29PreviewArrowSprite, x, -230,
-                                         uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::ShowLevel));
-        a->SetDimensions(33, 56);
+    auto arrow = [&](const char* sprite, int x) {
+        auto a = UIFactory::CreateIconCell(root, sprite, sprite, sprite, sprite, x, -230,
+                                           uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::ShowLevel),
+                                           n::kModule29ArrowBundle, true);
+        a->SetSize(33, 56);
         a->SetDepth(2);
-        a->gameObject()->SetName(name);
         return a;
     };
-    previousArrow = arrow(n::kModule29PreviousArrowName, 385);
+    previousArrow = arrow(n::kModule29PreviousArrowSprite, 385);
     gradeLabel = Label(gameObject(), "", 510, -115, 2, 24);
+    gradeLabel->gameObject()->SetName(n::kModule29GradeLabelName);
     gradeLabel->SetPivot(uikit::UIElementPivot::Center);
     Place(gradeLabel.get(), 510, -115);
     modelView = UIFactory::AddChildComponent<Module31ModelView>(root, 0, 0, 0);
-    nextArrow = arrow(n::kModule29NextArrowName, 655);
-    nextArrow->transform()->SetLocalScale(Vector3(-1, 1, 1));
+    modelView->gameObject()->SetName(n::kModule29ModelViewName);
+    nextArrow = arrow(n::kModule29NextArrowSprite, 655);
     auto hint = UIFactory::CreateLabelStyled(root, TextTable::GetText(HintText()), trackA ? 368 : 415, -495, 100, 30,
                                              trackA ? 20 : 22);
     hint->SetEffectStyle(2);
     hint->SetDepth(1);
+    hint->gameObject()->SetName(n::kModule29HintName);
     mainButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule29TextActivate), 510, -450, 125, 60, 24);
     mainButton->SetDepth(2);
     mainButton->gameObject()->SetName(n::kModule29ActivateState);
@@ -144,26 +157,39 @@ void Module31EntryWindow::Build() {
     if (!trackA) {
         lockedLabel = Label(root, TextTable::GetText(n::kModule29TextLocked), 445, -450, 1, 22);
         lockedLabel->SetColor(engine::Color(1, 0, 0, 1));
+        lockedLabel->gameObject()->SetName(n::kModule29LockedLabelName);
         lockedLabel->gameObject()->SetActive(false);
     }
     rightColumn = UIFactory::AddChildAt(root, 0, 0, 0);
+    rightColumn->SetName(n::kModule29RightColumnName);
     engine::GameObject* rc = rightColumn.get();
-    nameImage = Sprite(rc, "dev_kind_1", 850, -70, 198, 37, 1);
-    Sprite(rc, "dev_caption_1", 790, -110, 70, 30, 1);
+    nameImage = UIFactory::CreateSprite(rc, "", 850, -70, 0, 198, 37);
+    nameImage->SetDepth(1);
+    nameImage->gameObject()->SetName(n::kModule29NameImageName);
+    titleImage = UIFactory::CreateSprite(rc, FamilyImage(n::kModule29TitleImage), 790, -110, 0, 70, 30);
+    titleImage->SetDepth(1);
+    titleImage->gameObject()->SetName(n::kModule29TitleImageName);
     scoreLabel = Label(rc, "", 830, -113, 1, 28);
+    scoreLabel->gameObject()->SetName(n::kModule29ScoreLabelName);
     scoreLabel->SetSpacingX(2);
     scoreLabel->SetGradient(true);
     scoreLabel->SetGradientTop(engine::Color(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1));
     scoreLabel->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
+    int32_t headers = 0;
     auto header = [&](engine::GameObject* parent, const char* text, float y) {
-        Sprite(parent, "dev_title_bar", 830, y, 190, 35, 1);
+        ++headers;
+        Sprite(parent, "dev_title_bar", 830, y, 190, 35, 1)
+            ->gameObject()
+            ->SetName(n::kModule29HeaderBarPrefix + Dec(headers));
         auto l = Label(parent, TextTable::GetText(text), 830, y, 2, 22);
+        l->gameObject()->SetName(n::kModule29HeaderLabelPrefix + Dec(headers));
         l->SetPivot(uikit::UIElementPivot::Center);
         Place(l.get(), 830, y);
         l->SetEffectStyle(2);
     };
     header(rc, n::kModule29TextStatsTitle, -150);
     statsLabel = Label(rc, "", 725, -175, 1);
+    statsLabel->gameObject()->SetName(n::kModule29StatsLabelName);
     statsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(statsLabel.get(), 725, -175);
     statsLabel->SetSpacingY(2);
@@ -174,15 +200,21 @@ void Module31EntryWindow::Build() {
         gainArrows.push_back(a);
     }
     gainsLabel = Label(rc, "", 900, -175, 1);
+    gainsLabel->gameObject()->SetName(n::kModule29GainsLabelName);
     gainsLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(gainsLabel.get(), 900, -175);
     gainsLabel->SetSpacingY(2);
     header(rc, n::kModule29TextGroupTitle, -280);
-    Sprite(rc, "dev_option", 735, -345, 85, 85, 1);
+    skillFrame = UIFactory::CreateSprite(rc, SkillIconPath(n::kModule29SkillFrameSprite), 735, -345, 0, 85, 85);
+    skillFrame->SetDepth(1);
+    skillFrame->gameObject()->SetName(n::kModule29SkillFrameName);
     skillIcon = UIFactory::CreateSprite(rc, "", 735, -345, 0, 70, 70);
     skillIcon->SetDepth(2);
+    skillIcon->gameObject()->SetName(n::kModule29SkillIconName);
     skillLevelLabel = Label(rc, "", 720, -370, 3);
+    skillLevelLabel->gameObject()->SetName(n::kModule29SkillLevelName);
     skillTextLabel = Label(rc, "", 780, -305, 1);
+    skillTextLabel->gameObject()->SetName(n::kModule29SkillTextName);
     skillTextLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     Place(skillTextLabel.get(), 780, -305);
     skillTextLabel->SetDimensions(185, 90);
@@ -190,10 +222,14 @@ void Module31EntryWindow::Build() {
     if (trackA) {
         firstStageHint = Label(rc, TextTable::GetText(n::kModule29TextFirstStage), 757, -410, 1, 22);
         firstStageHint->gameObject()->SetActive(false);
+        firstStageHint->gameObject()->SetName(n::kModule29FirstStageHintName);
     }
     notOwnedPanel = UIFactory::AddChildAt(root, 0, 0, 0);
+    notOwnedPanel->SetName(n::kModule29NotOwnedPanelName);
     header(notOwnedPanel.get(), n::kModule29TextSourceTitle, -420);
-    Label(notOwnedPanel.get(), TextTable::GetText(n::kModule29TextSource), 710, -455, 1);
+    Label(notOwnedPanel.get(), TextTable::GetText(n::kModule29TextSource), 710, -455, 1)
+        ->gameObject()
+        ->SetName(n::kModule29SourceLabelName);
     itemLink = Label(notOwnedPanel.get(), "", 845, -485, 1);
     itemLink->SetPivot(uikit::UIElementPivot::Center);
     itemLink->SetEffectStyle(0);
@@ -205,14 +241,17 @@ void Module31EntryWindow::Build() {
     upgradeButton =
         UIFactory::CreateWidget(rc, TextTable::GetText(UpgradeText()), 845, trackA ? -460 : -450, 125, 60, 24);
     upgradeButton->SetDepth(2);
+    upgradeButton->gameObject()->SetName(n::kModule29UpgradeButtonName);
     upgradeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module31EntryWindow::OnUpgradeClick);
     upgradeButton->gameObject()->SetActive(false);
     maxLabel = Label(rc, TextTable::GetText(n::kModule29TextMax), 800, -450, 1, 22);
     maxLabel->SetColor(engine::Color(1, 0, 0, 1));
+    maxLabel->gameObject()->SetName(n::kModule29MaxLabelName);
     maxLabel->gameObject()->SetActive(false);
     upgradePanel = UIFactory::AddChildComponent<Module29UpgradePanel>(root, Module29UpgradePanel::kOutX, 0,
                                                                       Module29UpgradePanel::kZ);
     upgradePanel->RestoreObject = rightColumn;
+    upgradePanel->gameObject()->SetName(n::kModule29UpgradePanelName);
     upgradePanel->TrackA = trackA;
 }
 
@@ -282,9 +321,9 @@ void Module31EntryWindow::SetEntry(const Module29EntryPtr& entry) {
     skillTextLabel->SetText(
         Cfg::SafeFormat(Cfg::TextAt(groups, g + n::kModule29GroupFormatSuffix),
                         {std::string(n::kModule29GroupValuePrefix) + Dec(one) + n::kModule29GroupSuffixA,
-                         std::string(n::kModule29GroupValuePrefix) + Dec(two) + n::kModule29GroupSuffixB}));
+                         std::string(n::kModule29GroupValuePrefix) + Dec(two) + n::kModule29ClosingCode}));
     skillIcon->SetSpriteName(SkillIconPath(entry->GroupId));
-    nameImage->SetSpriteName(n::kModule29NamePlatePrefix + id);
+    nameImage->SetSpriteName(FamilyImage(n::kModule29NameImagePrefix + id));
     scoreLabel->SetText(std::string(n::kModule29ScoreColour) + Dec(Cfg::Score(entry.get())) + n::kModule29ClosingCode);
     const bool owned = entry->State == 1;
     notOwnedPanel->SetActive(!owned);
@@ -309,8 +348,8 @@ void Module31EntryWindow::SetEntry(const Module29EntryPtr& entry) {
 void Module31EntryWindow::ShowLevel(engine::GameObject* clicked) {
     if (!current) return;
     int32_t step = 0;
-    if (clicked && clicked->name() == n::kModule29PreviousArrowName) step = -1;
-    if (clicked && clicked->name() == n::kModule29NextArrowName) step = 1;
+    if (clicked && clicked->name() == n::kModule29PreviousArrowSprite) step = -1;
+    if (clicked && clicked->name() == n::kModule29NextArrowSprite) step = 1;
     const std::optional<int32_t> level = StepPreview(previewedLevel, step);
     if (!level) return;
     previewedLevel = *level;
@@ -324,8 +363,8 @@ void Module31EntryWindow::ShowLevel(engine::GameObject* clicked) {
 }
 
 void Module31EntryWindow::UpdateArrows() {
-    if (previousArrow) previousArrow->SetColor(previewedLevel >= 20 ? 1.0f : 0.5f, 1, 1, 1);
-    if (nextArrow) nextArrow->SetColor(previewedLevel < 60 ? 1.0f : 0.5f, 1, 1, 1);
+    if (previousArrow) previousArrow->SetSelected(previewedLevel >= 20);
+    if (nextArrow) nextArrow->SetSelected(previewedLevel < 60);
 }
 
 void Module31EntryWindow::UpdateEntry(const Module29EntryPtr& entry) {
@@ -386,20 +425,27 @@ void Module31EntryWindow::OnUpgradeClick(engine::GameObject*) {
 
 void Module31EntryWindow::Close() {
     WindowBase::Close();
+    if (background) background->Clear();
+    background = {};
     if (entryList) entryList->Destroy();
     entryList.reset();
-    nameImage = {};
-    if (skillIcon) skillIcon->DestroySprite();
-    skillIcon = {};
+    for (auto* sprite : {&nameImage, &titleImage, &skillIcon, &skillFrame}) {
+        if (*sprite) (*sprite)->DestroySprite();
+        *sprite = {};
+    }
     if (upgradePanel) upgradePanel->OnClose();
     upgradePanel = {};
     if (Module29UpgradeCell* selected = Cfg::Selected()) selected->Release();
     Cfg::SelectedCell = {};
     if (modelView) modelView->Clear();
     modelView = {};
-    previousArrow = {};
-    nextArrow = {};
+    for (auto* arrow : {&previousArrow, &nextArrow}) {
+        if (*arrow) (*arrow)->DestroyCell();
+        *arrow = {};
+    }
     framework::AppFacade::Instance().RemoveMediator(MediatorName());
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule29ImageBundle, n::kModule29ImageFolder));
 }
 
 }  // namespace features

@@ -18,6 +18,8 @@
 #include "features/module29/Module29Upgrade.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/WindowBase.h"
 
 namespace uikit {
@@ -51,8 +53,9 @@ public:
     bool trackA = false;
 
     std::unique_ptr<ui::ScrollGrid> entryList;
-    engine::Handle<uikit::UIAtlasSprite> previousArrow, nextArrow, nameImage;
-    engine::Handle<ui::GameSprite> skillIcon;
+    engine::Handle<ui::TextureView> background;
+    engine::Handle<ui::IconCell> previousArrow, nextArrow;
+    engine::Handle<ui::GameSprite> nameImage, titleImage, skillIcon, skillFrame;
     engine::Handle<uikit::UILabel> gradeLabel, scoreLabel, statsLabel, gainsLabel, skillLevelLabel, skillTextLabel,
         itemLink, maxLabel, lockedLabel, firstStageHint;
     engine::Handle<ui::SpriteButton> mainButton, upgradeButton;
@@ -101,6 +104,7 @@ protected:
     virtual void ApplyResult(Module29UpgradeEntry& entry, const Module29KeyTable& table) = 0;
     virtual const char* WindowName() const = 0;
     virtual const char* BackgroundText() const = 0;
+    virtual const char* BackgroundTexture() const = 0;
     virtual const char* HintText() const = 0;
     virtual const char* UpgradeText() const = 0;
     virtual void ApplyGates(const Module29UpgradeEntry& entry) = 0;

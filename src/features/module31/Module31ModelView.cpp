@@ -96,11 +96,15 @@ void Module31ModelView::OnModelLoaded(framework::LoadParam& load) {
     engine::Handle<engine::GameObject> instance =
         name ? scene::InstantiateAsset(load.bundle, *name) : engine::Handle<engine::GameObject>{};
     framework::ResourceLoader::Instance().Release(load.path);
+    // The previous entry's model goes whatever this load brings: a failed
+    // load shows no model rather than the last one under the new entry.
+    if (model) engine::Object::Destroy(model.get());
+    model = {};
+    attachment = {};
     if (!instance) {
         engine::Debug::Log("Module31ModelView: the bundle has no model " + (name ? *name : std::string()));
         return;
     }
-    if (model) engine::Object::Destroy(model.get());
     model = instance;
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalScale(Vector3(float(scale), float(scale), float(scale)));

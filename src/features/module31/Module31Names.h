@@ -29,9 +29,43 @@ inline constexpr const char* kModule29ClosingCode = "[-]";
 inline constexpr const char* kModule29TextGrade = "module29.grade";
 inline constexpr const char* kModule29TextStage = "module29.stage";
 inline constexpr const char* kModule29EntryListName = "EntryList";
-inline constexpr const char* kModule29PreviewArrowSprite = "dev_arrow";
-inline constexpr const char* kModule29PreviousArrowName = "PreviousArrow";
-inline constexpr const char* kModule29NextArrowName = "NextArrow";
+// The windows' own pictures: the family's image bundle (the entries' name
+// images, a prefix and the entry id, and the title image) and the arrow
+// cells' frame bundle (each arrow named after its sprite), both in the
+// image folder (the icon cells' atlas folder); the skill frame in the
+// skill icon bundle.
+inline constexpr const char* kModule29ImageFolder = "ui/atlas";
+inline constexpr const char* kModule29ImageBundle = "module29images";
+inline constexpr const char* kModule29NameImagePrefix = "m29_name_";
+inline constexpr const char* kModule29TitleImage = "m29_title";
+inline constexpr const char* kModule29ArrowBundle = "module29arrows";
+inline constexpr const char* kModule29PreviousArrowSprite = "m29_arrow_previous";
+inline constexpr const char* kModule29NextArrowSprite = "m29_arrow_next";
+inline constexpr const char* kModule29SkillFrameSprite = "m29_skill_frame";
+// The windows' fixed object names.
+inline constexpr const char* kModule29TouchAreaName = "ModelTouch";
+inline constexpr const char* kModule29GradeLabelName = "GradeLabel";
+inline constexpr const char* kModule29ModelViewName = "ModelView";
+inline constexpr const char* kModule29HintName = "Hint";
+inline constexpr const char* kModule29LockedLabelName = "LockedLabel";
+inline constexpr const char* kModule29RightColumnName = "RightColumn";
+inline constexpr const char* kModule29NameImageName = "NameImage";
+inline constexpr const char* kModule29TitleImageName = "TitleImage";
+inline constexpr const char* kModule29ScoreLabelName = "Score";
+inline constexpr const char* kModule29HeaderBarPrefix = "HeaderBar";
+inline constexpr const char* kModule29HeaderLabelPrefix = "HeaderLabel";
+inline constexpr const char* kModule29StatsLabelName = "Stats";
+inline constexpr const char* kModule29GainsLabelName = "Gains";
+inline constexpr const char* kModule29SkillFrameName = "SkillFrame";
+inline constexpr const char* kModule29SkillIconName = "SkillIcon";
+inline constexpr const char* kModule29SkillLevelName = "SkillLevel";
+inline constexpr const char* kModule29SkillTextName = "SkillText";
+inline constexpr const char* kModule29FirstStageHintName = "FirstStageHint";
+inline constexpr const char* kModule29NotOwnedPanelName = "NotOwnedPanel";
+inline constexpr const char* kModule29SourceLabelName = "Source";
+inline constexpr const char* kModule29UpgradeButtonName = "UpgradeButton";
+inline constexpr const char* kModule29MaxLabelName = "MaxLabel";
+inline constexpr const char* kModule29UpgradePanelName = "UpgradePanel";
 inline constexpr const char* kModule29ActivateState = "ActivateState";
 inline constexpr const char* kModule29ShowState = "ShowState";
 inline constexpr const char* kModule29HideState = "HideState";
@@ -56,6 +90,7 @@ inline constexpr const char* kModule29TextSource = "module29.source";
 inline constexpr const char* kModule31WindowName = "Module31Window";
 inline constexpr const char* kModule31MediatorName = "Module31Mediator";
 inline constexpr const char* kModule31BackgroundName = "Module31Background";
+inline constexpr const char* kModule31BackgroundTexture = "module31_background";
 inline constexpr const char* kModule31ShowcaseName = "Module31Showcase";
 inline constexpr const char* kModule31AnchorPrefix = "Anchor";
 inline constexpr const char* kModule31TextHint = "module31.hint";

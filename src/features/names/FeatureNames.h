@@ -472,9 +472,9 @@ inline constexpr const char* kModule29StatsKey = "stats";
 inline constexpr const char* kModule29GroupFormatSuffix = ".format";
 inline constexpr const char* kModule29GroupValueA = ".a";
 inline constexpr const char* kModule29GroupValueB = ".b";
-// The family's sprites: the feature's sprite folder (the development skin's
-// bundle) and the shared atlases' sprites.
-inline constexpr const char* kModule29NamePlatePrefix = "dev_kind_";
+// The cells' name plates in the feature's sprite folder (a prefix and the
+// entry id).
+inline constexpr const char* kModule29NamePlatePrefix = "m29_plate_";
 // The family's object names.
 inline constexpr const char* kModule29ArrowPrefix = "Arrow";
 // The family's text pieces.

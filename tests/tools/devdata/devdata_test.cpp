@@ -604,8 +604,7 @@ TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
         {n::kModule91EffectKind, n::kModule91EffectSecond},    {n::kModule91EffectKind, n::kModule91EffectExtra},
         {n::kModule91EffectKind, n::kModule91EffectCompanion}, {n::kModule94EffectFolder, n::kModule94MarkEffect},
         {n::kModule94EffectFolder, n::kModule94ReturnModel},   {n::kModule13EffectFolder, n::kModule13EffectName},
-        {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28EffectName},
-        {n::kModule28EffectFolder, n::kModule28LevelUpEffect}};
+        {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28LevelUpEffect}};
     for (const auto& [folder, name] : effects)
         EXPECT_TRUE(HoldsModel(kRes / folder / (std::string(name) + kBundleExtension), name));
 }
