@@ -3,6 +3,7 @@
 // (a body-less reply re-requests the state), failed replies change nothing;
 // the top-up window shows the product table and the level record and starts
 // a payment only for the product chosen in it.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -28,8 +29,11 @@
 #include "net/messages/Msg1014.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -44,9 +48,31 @@ constexpr const char* kProducts = R"({"1": {"pay": "6", "shown": "60", "number":
     "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
     "4": {"pay": "98", "shown": "980", "number": "4"}})";
 
+// The number a sprite number shows, read from its digit pictures (the units
+// first).
+std::string ShownNumber(const ui::SpriteNumber& number) {
+    std::string digits;
+    engine::Transform* t = number.transform();
+    for (int32_t i = 0; i < number.count && i < t->childCount(); ++i) {
+        auto sprite = t->GetChild(i)->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+        if (sprite && !sprite->GetSpriteName().empty()) digits.insert(digits.begin(), sprite->GetSpriteName().back());
+    }
+    return digits;
+}
+
 class Module21OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The windows' bundles load as the frames pass, decoded into the
+    // development skin's atlas.
+    support::DevResources resources;
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     void Register() override {
+        tickLoader_ = true;
         Module21Data::Reset();
         Module21PayWindow::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
@@ -179,12 +205,15 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     ASSERT_TRUE(window->grid);
     std::vector<std::string> cells;
     for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>())
-        if (cell->view) cells.push_back(cell->view->bigNumber->GetText() + "/" + cell->view->smallNumber->GetText());
+        if (cell->view)
+            cells.push_back(ShownNumber(*cell->view->bigNumber) + "/" + ShownNumber(*cell->view->smallNumber));
     EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
     EXPECT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(window->firstDigit->spriteName, std::string(n::kModule21LevelDigitPrefix) + "4");
     EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());
-    EXPECT_EQ(window->progressLabel->GetText(), "120/500");
+    EXPECT_EQ(window->progressText, "120/500");
+    EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
+    ASSERT_TRUE(window->closeCell);
     EXPECT_EQ(window->progressMax, 500);
     EXPECT_EQ(window->progressValue, 120);
     EXPECT_EQ(window->currencyLabel->GetText(), framework::TextTable::GetTextById(102514) + "2500");
@@ -224,10 +253,13 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     EXPECT_FALSE(window->shortcutBar->entries.empty());
     support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Without a loaded model the item-list button does nothing; an empty
-    // slot's picture leads to where the items come from.
+    // With its model loaded the item-list button opens the item list; an
+    // empty slot's picture leads to where the items come from.
+    ASSERT_TRUE(window->model);
     window->OnButton(window->secondButton->gameObject());
-    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
+    const auto* list = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowName, n::kModule20CombineWindowName);
     window->OpenItemSource(window->placeholders[0]->gameObject());
     const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_TRUE(open);
