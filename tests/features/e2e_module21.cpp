@@ -218,6 +218,12 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     EXPECT_EQ(window->progressValue, 120);
     EXPECT_EQ(window->currencyLabel->GetText(), framework::TextTable::GetTextById(102514) + "2500");
     support::CompareWithGolden(GoldenDir(), "module21_pay_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The choice stays for the next opening; the mediator goes.
+    Module21PayWindow::Choose(Module21ProductEntry{300, 30, 2});
+    window->Close();
+    EXPECT_EQ(Module21PayWindow::selectedPayAmount, 30);
+    EXPECT_EQ(Module21PayWindow::selectedProductNumber, 2);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module21PayMediator::NAME));
 }
 
 TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
@@ -267,6 +273,23 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     // A store change shows at once.
     Module21Data::RemoveKeys({2});
     EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
+}
+
+// Model A (from 600000011 on, a large one) stands raised at its own place.
+TEST_P(Module21OnTheServer, ModelAStandsRaisedAtItsOwnPlace) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 11400414\n  reply Msg0862 0 modelId=") +
+                                                     n::kModule21ModelIdA + " stats=[1,2,3,4,5,6,7]\n");
+    Connect(server);
+    auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bool(window->model); }));
+    engine::Transform* t = window->model->transform();
+    EXPECT_EQ(window->holder->transform()->localPosition(), engine::Vector3(2, -58, 0));
+    EXPECT_EQ(t->localPosition(), engine::Vector3(310, -285, -263));
+    EXPECT_NEAR(t->localEulerAngles().x, 16, 0.01);
+    EXPECT_NEAR(t->localEulerAngles().y, 125, 0.01);
+    EXPECT_NEAR(t->localScale().x, 1, 1e-5);
+    window->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module21OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -30,6 +30,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0040.h"
@@ -275,6 +276,14 @@ TEST_F(Module21Test, TheItemCellShowsTheItemAndSendsItsKey) {
     EXPECT_EQ(cell->item, item);
     cell->Build();
     EXPECT_EQ(cell->nameLabel->GetText(), "");
+    // One overlay over the icon, the module's own picture.
+    ASSERT_EQ(cell->overlays.size(), 1u);
+    auto* overlay = dynamic_cast<ui::GameSprite*>(cell->overlays[0].get());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(n::kModule21CellOverlayBundle, n::kModule21CellOverlaySprite,
+                                                      n::kModule21AtlasKind));
+    EXPECT_EQ(overlay->GetDepth(), 2);
     cell->SetData(engine::Value(item));
     EXPECT_EQ(cell->nameLabel->GetText(), "[0066ff]青玉佩[-]");
     support::NotificationRecorder recorder({Module21Notes::CellClicked.Name()});

@@ -37,6 +37,9 @@ inline constexpr const char* kModule21SlotPrefix = "Module21Slot";
 // bundle (in the atlas folder); the frames come from the shared atlas.
 inline constexpr const char* kModule21SlotPictures = "module21_slots";
 inline constexpr const char* kModule21SlotFrameSprite = "dev_check_off";
+// The item cells' overlay picture, in the slot picture bundle.
+inline constexpr const char* kModule21CellOverlayBundle = kModule21SlotPictures;
+inline constexpr const char* kModule21CellOverlaySprite = "cell_overlay";
 inline constexpr const char* kModule21ViewButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule21PanelSprite = "dev_panel";
 inline constexpr const char* kModule21InnerSprite = "dev_list_row";
