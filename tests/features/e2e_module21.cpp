@@ -10,6 +10,7 @@
 #include "boot/start/SDKInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/config/ConfigCache.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
@@ -73,12 +74,15 @@ protected:
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     void Register() override {
         tickLoader_ = true;
+        ConfigCache::ResetForTests();
         Module21Data::Reset();
         Module21PayWindow::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
                                                              framework::Json::Deserialize(kProducts));
         RegisterModule21();
     }
+    // The models' places and attachments.
+    std::vector<std::string> Tables() const override { return {"common"}; }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module21Proxy>()); }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module21Proxy::NAME);
@@ -239,6 +243,8 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     e->itemId = 1000013;
     e->amount = 1;
     Module21Data::LoadAll(items);
+    // Level 5 is the first stage of model 600000001: its attachment list.
+    Module21Data::level = 5;
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), framework::kWindowOpen.Name()});
     auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
@@ -259,6 +265,9 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     EXPECT_FALSE(window->shortcutBar->entries.empty());
     support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
+    ASSERT_TRUE(RunUntil([&] { return !window->attachments.empty(); }));
+    EXPECT_EQ(window->attachments[0]->name(), std::string(n::kModule21AttachPrefix) + "glow");
+    EXPECT_EQ(window->attachments[0]->transform()->parent()->gameObject()->name(), "Saddle");
     // With its model loaded the item-list button opens the item list; an
     // empty slot's picture leads to where the items come from.
     ASSERT_TRUE(window->model);
@@ -289,6 +298,9 @@ TEST_P(Module21OnTheServer, ModelAStandsRaisedAtItsOwnPlace) {
     EXPECT_NEAR(t->localEulerAngles().x, 16, 0.01);
     EXPECT_NEAR(t->localEulerAngles().y, 125, 0.01);
     EXPECT_NEAR(t->localScale().x, 1, 1e-5);
+    // Its fixed attachment hangs on its mount.
+    ASSERT_EQ(window->attachments.size(), 1u);
+    EXPECT_EQ(window->attachments[0]->transform()->parent()->gameObject()->name(), "Saddle");
     window->Close();
 }
 

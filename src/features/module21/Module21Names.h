@@ -70,8 +70,9 @@ inline constexpr const char* kModule21ModelIdA = "600000011";
 inline constexpr const char* kModule21ModelIdB = "600000012";
 inline constexpr const char* kModule21ModelIdC = "600000013";
 inline constexpr const char* kModule21AttachFolder = "effect";
-inline constexpr const char* kModule21MountRootPath = "root/";
-inline constexpr const char* kModule21MountRootName = "root";
+// The models' mount points lie under their body.
+inline constexpr const char* kModule21MountRootPath = "Body/";
+inline constexpr const char* kModule21MountRootName = "Body";
 inline constexpr const char* kModule21HelpPrefix = "";
 inline constexpr const char* kModule21HelpMiddle = "\n";
 inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
