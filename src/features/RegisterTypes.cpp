@@ -36,6 +36,7 @@
 #include "features/requesthub/PagedListView.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageStarIcon.h"
+#include "features/windows/PageDots.h"
 #include "features/windows/StageInfoPopup.h"
 #include "features/windows/TextPopup.h"
 #include "features/windows/TouchBlocker.h"
@@ -55,6 +56,9 @@ void RegisterTypes() {
         .Base<engine::MonoBehaviour>()
         .Method(names::kTouchMaskShowMethod, &TouchMask::ShowPending);
     engine::Class<TouchBlocker>(TouchBlocker::kObjectName).Base<engine::MonoBehaviour>();
+    engine::Class<Module22TextEntry>("Module22TextEntry")
+        .Base<engine::MonoBehaviour>()
+        .Method(names::kEntryValidatorMethod, &Module22TextEntry::InstallValidator);
     GuideActionPopup::RegisterType();
     CharacterShowcase::RegisterType();
     RegisterItemNoticeWindow();

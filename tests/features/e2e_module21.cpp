@@ -3,12 +3,14 @@
 // (a body-less reply re-requests the state), failed replies change nothing;
 // the top-up window shows the product table and the level record and starts
 // a payment only for the product chosen in it.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/config/ConfigCache.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
@@ -28,8 +30,11 @@
 #include "net/messages/Msg1014.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -44,15 +49,40 @@ constexpr const char* kProducts = R"({"1": {"pay": "6", "shown": "60", "number":
     "2": {"pay": "30", "shown": "300", "number": "2"}, "3": {"pay": "648", "shown": "6480", "number": "3"},
     "4": {"pay": "98", "shown": "980", "number": "4"}})";
 
+// The number a sprite number shows, read from its digit pictures (the units
+// first).
+std::string ShownNumber(const ui::SpriteNumber& number) {
+    std::string digits;
+    engine::Transform* t = number.transform();
+    for (int32_t i = 0; i < number.count && i < t->childCount(); ++i) {
+        auto sprite = t->GetChild(i)->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+        if (sprite && !sprite->GetSpriteName().empty()) digits.insert(digits.begin(), sprite->GetSpriteName().back());
+    }
+    return digits;
+}
+
 class Module21OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The windows' bundles load as the frames pass, decoded into the
+    // development skin's atlas.
+    support::DevResources resources;
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     void Register() override {
+        tickLoader_ = true;
+        ConfigCache::ResetForTests();
         Module21Data::Reset();
         Module21PayWindow::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule21ProductTableB,
                                                              framework::Json::Deserialize(kProducts));
         RegisterModule21();
     }
+    // The models' places and attachments.
+    std::vector<std::string> Tables() const override { return {"common"}; }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module21Proxy>()); }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module21Proxy::NAME);
@@ -179,16 +209,25 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     ASSERT_TRUE(window->grid);
     std::vector<std::string> cells;
     for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>())
-        if (cell->view) cells.push_back(cell->view->bigNumber->GetText() + "/" + cell->view->smallNumber->GetText());
+        if (cell->view)
+            cells.push_back(ShownNumber(*cell->view->bigNumber) + "/" + ShownNumber(*cell->view->smallNumber));
     EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
     EXPECT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(window->firstDigit->spriteName, std::string(n::kModule21LevelDigitPrefix) + "4");
     EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());
-    EXPECT_EQ(window->progressLabel->GetText(), "120/500");
+    EXPECT_EQ(window->progressText, "120/500");
+    EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
+    ASSERT_TRUE(window->closeCell);
     EXPECT_EQ(window->progressMax, 500);
     EXPECT_EQ(window->progressValue, 120);
     EXPECT_EQ(window->currencyLabel->GetText(), framework::TextTable::GetTextById(102514) + "2500");
     support::CompareWithGolden(GoldenDir(), "module21_pay_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The choice stays for the next opening; the mediator goes.
+    Module21PayWindow::Choose(Module21ProductEntry{300, 30, 2});
+    window->Close();
+    EXPECT_EQ(Module21PayWindow::selectedPayAmount, 30);
+    EXPECT_EQ(Module21PayWindow::selectedProductNumber, 2);
+    EXPECT_FALSE(AppFacade::Instance().HasMediator(Module21PayMediator::NAME));
 }
 
 TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
@@ -204,6 +243,8 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     e->itemId = 1000013;
     e->amount = 1;
     Module21Data::LoadAll(items);
+    // Level 5 is the first stage of model 600000001: its attachment list.
+    Module21Data::level = 5;
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), framework::kWindowOpen.Name()});
     auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
@@ -224,10 +265,16 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     EXPECT_FALSE(window->shortcutBar->entries.empty());
     support::CompareWithGolden(GoldenDir(), "module21_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
-    // Without a loaded model the item-list button does nothing; an empty
-    // slot's picture leads to where the items come from.
+    ASSERT_TRUE(RunUntil([&] { return !window->attachments.empty(); }));
+    EXPECT_EQ(window->attachments[0]->name(), std::string(n::kModule21AttachPrefix) + "glow");
+    EXPECT_EQ(window->attachments[0]->transform()->parent()->gameObject()->name(), "Saddle");
+    // With its model loaded the item-list button opens the item list; an
+    // empty slot's picture leads to where the items come from.
+    ASSERT_TRUE(window->model);
     window->OnButton(window->secondButton->gameObject());
-    EXPECT_EQ(recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()), nullptr);
+    const auto* list = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->windowName, n::kModule20CombineWindowName);
     window->OpenItemSource(window->placeholders[0]->gameObject());
     const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_TRUE(open);
@@ -235,6 +282,26 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     // A store change shows at once.
     Module21Data::RemoveKeys({2});
     EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
+}
+
+// Model A (from 600000011 on, a large one) stands raised at its own place.
+TEST_P(Module21OnTheServer, ModelAStandsRaisedAtItsOwnPlace) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 11400414\n  reply Msg0862 0 modelId=") +
+                                                     n::kModule21ModelIdA + " stats=[1,2,3,4,5,6,7]\n");
+    Connect(server);
+    auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return bool(window->model); }));
+    engine::Transform* t = window->model->transform();
+    EXPECT_EQ(window->holder->transform()->localPosition(), engine::Vector3(2, -58, 0));
+    EXPECT_EQ(t->localPosition(), engine::Vector3(310, -285, -263));
+    EXPECT_NEAR(t->localEulerAngles().x, 16, 0.01);
+    EXPECT_NEAR(t->localEulerAngles().y, 125, 0.01);
+    EXPECT_NEAR(t->localScale().x, 1, 1e-5);
+    // Its fixed attachment hangs on its mount.
+    ASSERT_EQ(window->attachments.size(), 1u);
+    EXPECT_EQ(window->attachments[0]->transform()->parent()->gameObject()->name(), "Saddle");
+    window->Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module21OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -150,7 +150,7 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     EXPECT_TRUE(Module22Data::Flag1);
     EXPECT_TRUE(Module22Data::Flag2);
     EXPECT_EQ(Module22Data::Name, std::optional<std::string>("雷霆"));
-    EXPECT_EQ(a->portrait->spriteName, "dev_job_2");
+    EXPECT_EQ(Module22AtlasSpriteName(*a->portrait), "dev_job_2");
     // Signed up (field 10): the main button is off with its second look.
     EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSpriteB);
     EXPECT_FALSE(a->mainButton->IsEnabled());
@@ -221,7 +221,7 @@ TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {
     for (auto& b : c->matchButtons)
         if (b->gameObject()->activeSelf()) ++open;
     EXPECT_EQ(open, 8);
-    EXPECT_EQ(c->matchButtons[0]->gameObject()->name(), "100_101");
+    EXPECT_EQ(c->matchButtons[0]->gameObject()->name(), "100,101");
     EXPECT_EQ(c->statusLabel->GetText(), "报名中");
     EXPECT_EQ(c->slots[3]->nameLabel->GetText(), "[ffe070]队3[-]");
     support::CompareWithGolden(GoldenDir(), "module22_bracket", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -3,6 +3,7 @@
 // a failed reply), the requests of its command when it is registered, and
 // the choice window that Module24 serves: rows from the option table, the
 // picked option, the count, the confirmation and the info window.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -11,8 +12,11 @@
 #include "features/module23/Module23Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg1006.h"
 #include "net/messages/Msg1007.h"
+#include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -40,7 +44,17 @@ public:
 
 class Module23OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The windows' bundles load as the frames pass, decoded into the
+    // development skin's atlas.
+    support::DevResources resources;
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     void Register() override {
+        tickLoader_ = true;
         Module23Config::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(n::kModule23ConfigTable,
                                                              framework::Json::Deserialize(kOptions));
@@ -157,7 +171,9 @@ TEST_P(Module23OnTheServer, TheInfoWindowListsEachOptionsContents) {
         EXPECT_EQ(at.x, 50);
         EXPECT_EQ(at.y, -53.0f * float(i) - 45);
     }
-    EXPECT_EQ(info->icons[2]->GetSpriteName(), n::kModule23IconSprite2);
+    // Each from the module's atlas, named by the option's number.
+    EXPECT_EQ(info->icons[2]->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(n::kModule23UiFolder, "2", n::kModule23AtlasKind));
     EXPECT_EQ(info->lines[1]->GetText(), "[60c0ff]元宝礼包：元宝50，积分5。");
 }
 

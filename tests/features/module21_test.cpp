@@ -15,6 +15,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21ItemCell.h"
 #include "features/module21/Module21Names.h"
@@ -22,19 +23,25 @@
 #include "features/module21/Module21PayWindow.h"
 #include "features/module21/Module21Window.h"
 #include "features/module82/Module82.h"
+#include "features/module88/Module88.h"
 #include "features/module99/Module99.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0040.h"
 #include "net/messages/Msg0549.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1015.h"
 #include "net/messages/Msg1017.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/SpriteNumber.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -119,6 +126,29 @@ TEST_F(Module21Test, TheStoreKeepsItemsByKeyAndTellsOfChanges) {
     EXPECT_EQ(recorder.entries.size(), 3u);
 }
 
+TEST_F(Module21Test, AChangedItemKeepsItsExtrasThroughTheItemModulesChanges) {
+    // The slots get back what they held when the test ends.
+    engine::ScopedService<IModule21Store> store(engine::Service<IModule21Store>::Find());
+    engine::ScopedService<IMarkedItemSlots> slots(engine::Service<IMarkedItemSlots>::Find());
+    engine::ScopedService<framework::IFeatureItemsReset> reset(engine::Service<framework::IFeatureItemsReset>::Find());
+    engine::ScopedService<IModule99Neighbours> neighbours(engine::Service<IModule99Neighbours>::Find());
+    InstallModule21Services();
+    support::NotificationRecorder recorder({Module21DataNote::ItemsChanged.Name()});
+    net::Msg0040 m;
+    m.container = 7;
+    auto e = Entry(4, 1000013, 2);
+    e->details = std::make_unique<net::Msg1015>();
+    e->details->starLevel = 3;
+    e->details->slot11Value = 12;
+    m.entries.push_back(std::move(e));
+    engine::Service<IModule21Store>::Get()->StoreUpdate(m);
+    ASSERT_EQ(Module21Data::items.count(4), 1u);
+    EXPECT_EQ(Module21Data::items.at(4)->general3, 3);
+    EXPECT_EQ(Module21Data::items.at(4)->general4, 12);
+    EXPECT_EQ(Module21Data::items.at(4)->count, 2);
+    EXPECT_EQ(recorder.entries.size(), 1u);
+}
+
 TEST_F(Module21Test, AnItemThatIsNoGeneralItemEndsTheList) {
     support::NotificationRecorder recorder({Module21DataNote::ItemsChanged.Name()});
     net::MessageList<net::Msg1014> list;
@@ -155,10 +185,14 @@ TEST_F(Module21Test, TheProductTableAndTheProductLayout) {
         EXPECT_TRUE(view->layoutPending);
         engine::test::Step();
         EXPECT_FALSE(view->layoutPending);
-        EXPECT_EQ(view->bigNumber->transform()->localPosition(), c.big) << c.pay;
+        EXPECT_EQ(view->bigNumber->startPosition, c.big) << c.pay;
         EXPECT_EQ(view->icon->transform()->localPosition(), c.icon) << c.pay;
-        EXPECT_EQ(view->smallNumber->transform()->localPosition(), c.small) << c.pay;
-        EXPECT_EQ(view->smallNumber->GetText(), std::to_string(c.pay * 10));
+        EXPECT_EQ(view->smallNumber->startPosition, c.small) << c.pay;
+        // One digit picture a digit (their names are checked on the server, with the atlas).
+        EXPECT_EQ(view->bigNumber->count, int32_t(std::to_string(c.pay).size()));
+        EXPECT_EQ(view->smallNumber->count, int32_t(std::to_string(c.pay * 10).size()));
+        EXPECT_EQ(view->bigNumber->depth, 31);
+        EXPECT_EQ(view->smallNumber->spacing, 29);
     }
 }
 
@@ -242,6 +276,14 @@ TEST_F(Module21Test, TheItemCellShowsTheItemAndSendsItsKey) {
     EXPECT_EQ(cell->item, item);
     cell->Build();
     EXPECT_EQ(cell->nameLabel->GetText(), "");
+    // One overlay over the icon, the module's own picture.
+    ASSERT_EQ(cell->overlays.size(), 1u);
+    auto* overlay = dynamic_cast<ui::GameSprite*>(cell->overlays[0].get());
+    ASSERT_TRUE(overlay);
+    EXPECT_EQ(overlay->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(n::kModule21CellOverlayBundle, n::kModule21CellOverlaySprite,
+                                                      n::kModule21AtlasKind));
+    EXPECT_EQ(overlay->GetDepth(), 2);
     cell->SetData(engine::Value(item));
     EXPECT_EQ(cell->nameLabel->GetText(), "[0066ff]青玉佩[-]");
     support::NotificationRecorder recorder({Module21Notes::CellClicked.Name()});

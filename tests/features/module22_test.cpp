@@ -452,8 +452,9 @@ TEST_F(Module22Test, TheStripCountsDownAndLeavesWithTheMap) {
     EXPECT_EQ(view->slots[0]->percentLabelA->GetText(), "25%");
     Seconds(1.05);
     const std::string prefix = n::kModule22DigitPrefix;
-    EXPECT_EQ(view->tensDigit->spriteName, prefix + "1");
-    EXPECT_EQ(view->onesDigit->spriteName, prefix + "2");
+    EXPECT_EQ(Module22AtlasSpriteName(*view->tensDigit), prefix + "1");
+    EXPECT_EQ(Module22AtlasSpriteName(*view->onesDigit), prefix + "2");
+    EXPECT_EQ(view->onesDigit->GetSpritePath(), SidesSpritePath(prefix + "2"));
     EXPECT_EQ(r->seconds, 11);
     // A second record reuses the view.
     auto next = std::make_shared<net::Msg0866>();

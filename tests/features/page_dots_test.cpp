@@ -7,14 +7,17 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "features/RegisterTypes.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/PageDots.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/RegisterTypes.h"
+#include "ui/widgets/InputField.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/text/UIInput.h"
 
 using namespace features;
 namespace n = features::names;
@@ -89,4 +92,17 @@ TEST_F(PageDotsTest, TheTextEntrySendsOnlyACheckedText) {
     // A refused text shows the built-in refusal, not its key.
     EXPECT_EQ(framework::BuiltinText::Get(n::kNameRefusedText), "名字中含有不允许使用的文字");
     framework::TextTable::ResetForTests();
+}
+
+TEST_F(PageDotsTest, TheTextEntryChecksCharactersFromOneSecondAfterItStarts) {
+    features::RegisterTypes();
+    auto entry = engine::GameObject::Create("entry")->AddComponent<Module22TextEntry>();
+    entry->transform()->SetParent(root_->transform(), false);
+    engine::test::StepFor(0.9);
+    ASSERT_TRUE(entry->input && entry->input->input);
+    EXPECT_FALSE(entry->input->input->onValidate);
+    engine::test::StepFor(0.2);
+    ASSERT_TRUE(entry->input->input->onValidate);
+    EXPECT_EQ(entry->input->input->onValidate(u"", 0, u'!'), 0);
+    EXPECT_EQ(entry->input->input->onValidate(u"", 0, u'k'), u'k');
 }

@@ -1120,6 +1120,8 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
                 ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
                 ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
                 ("kHubTargetMapId", 4, 3),
+                # Module22's two side maps (its sides view and count panels)
+                ("kModule22SidesMapA", 3, 2), ("kModule22SidesMapB", 3, 2),
                 # Module96's phrase map (its phrase panel)
                 ("kPhraseMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
@@ -3582,13 +3584,43 @@ FEATURE_SKIN_ATLASES = (
      ("kModule22TitleSprite", "kModule22DetailTitleSprite", "kModule22VersusTitle", "kModule22VersusEmblem",
       "kModule22WindowBTitleSprite", "kModule22WindowATitleSprite", "kModule22SharedLineSprite",
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
-      "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite")),
+      "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite",
+      # the list, result and side windows' titles, header and marks
+      "kModule22WindowETitle", "kModule22WindowFTitle", "kModule22WindowGTitle", "kModule22WindowHTitle",
+      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22WindowDHeader", "kModule22WindowDTitle",
+      "kModule22SideMark",
+      # the first tab's help, plate icon, slot badge and add mark, the rows
+      "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22SlotAddSprite",
+      "kModule22RowSprite",
+      # the bracket's title, lines, corners, markers and connectors
+      "kModule22BracketTitleSprite", "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
+      "kModule22BracketLine", "kModule22BracketLineOn", "kModule22BracketLineOut", "kModule22CornerOn",
+      "kModule22CornerOff", "kModule22ConnectorSprite", "kModule22SlotLineSprite", "kModule22SlotLineA",
+      "kModule22SlotLineB")),
 )
 
 # Numbered skin sprites that a module's own atlas (FEATURE_SKIN_ATLASES) also
 # holds: (bundle key, prefix key, numbers). Module22's portraits are the
 # prefix and a record's number plus 1, its card icons the prefix and the
 # member's icon number.
+# Module22's own drawn pictures in its atlas, shown at their own size: the
+# first tab's empty panel and the slots' bases.
+MODULE22_DRAWN = (
+    ("kModule22PanelBackSprite", {"kind": "frame", "width": 500, "height": 200, "radius": 14, "thickness": 2,
+                                  "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
+                                  "edge": [196, 164, 96, 255]}),
+    ("kModule22SlotBaseSprite", {"kind": "frame", "width": 190, "height": 260, "radius": 12, "thickness": 2,
+                                 "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235],
+                                 "edge": [150, 130, 90, 255]}),
+    # the bracket's background and the winner's frame
+    ("kModule22BracketBackground", {"kind": "frame", "width": 120, "height": 60, "radius": 10, "thickness": 2,
+                                    "color": [60, 50, 40, 230], "color2": [36, 30, 26, 230],
+                                    "edge": [220, 180, 90, 255]}),
+    ("kModule22BracketWinnerFrame", {"kind": "frame", "width": 90, "height": 90, "radius": 12, "thickness": 3,
+                                     "color": [90, 70, 40, 240], "color2": [50, 40, 24, 240],
+                                     "edge": [255, 220, 120, 255]}),
+)
+
 MODULE22_SKIN_NUMBERED = (
     ("kModule22MainWindowName", "kModule22PortraitPrefix", range(1, 6)),
     ("kModule22MainWindowName", "kModule22IconPrefix", range(0, 5)),
@@ -4037,6 +4069,8 @@ def build_window_assets(src, out, bundletool):
                 fail("%s is no sprite of the development skin" % name)
             if name not in [s["name"] for s in sprites]:
                 sprites.append(skin_by_name[name])
+        if bundle == "kModule22MainWindowName":
+            sprites += [dict(drawing, name=names[key]) for key, drawing in MODULE22_DRAWN]
         pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
         count += 1
     for folder, bundle, drawn in FEATURE_PICTURE_ATLASES:

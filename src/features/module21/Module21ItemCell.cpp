@@ -2,10 +2,13 @@
 
 #include "engine/core/GameObject.h"
 #include "features/module21/Module21Data.h"
+#include "features/module21/Module21Names.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -15,7 +18,6 @@ namespace features {
 namespace {
 constexpr int32_t kInfoText = 110908, kIconMode = 2;
 constexpr const char* kBackgroundSprite = "dev_list_row";
-constexpr const char* kOverlaySprite = "dev_check_off";
 }  // namespace
 
 std::string Module21ItemCell::NameText(const framework::GeneralItemData& data) {
@@ -52,7 +54,12 @@ void Module21ItemCell::Build() {
     iconCell->ShowStateMark(false);
     iconCell->SetBuildBackground(false);
     iconCell->SetShowMode(kIconMode);
-    auto overlay = ui::UIFactory::CreateButton(iconCell->gameObject(), kOverlaySprite, 0, 0);
+    // The overlay picture of the module's item cells, in its own size.
+    auto overlay = ui::UIFactory::CreateSprite(
+        iconCell->gameObject(),
+        framework::AssetPaths::BundlePathMapped(names::kModule21CellOverlayBundle, names::kModule21CellOverlaySprite,
+                                                names::kModule21AtlasKind),
+        0, 0, 0, 1, 1);
     overlay->SetDepth(2);
     overlays.push_back(overlay);
 }

@@ -33,8 +33,14 @@ inline constexpr const char* kModule21OpenSecondButton = "Module21OpenSecond";
 inline constexpr const char* kModule21OpenViewButton = "Module21OpenView";
 inline constexpr const char* kModule21HelpLabel = "Module21Help";
 inline constexpr const char* kModule21SlotPrefix = "Module21Slot";
-inline constexpr const char* kModule21SlotPlaceholderSprite = "dev_option";
+// The slots' placeholders are the pictures "0" to "7" of the slot picture
+// bundle (in the atlas folder); the frames come from the shared atlas.
+inline constexpr const char* kModule21SlotPictures = "module21_slots";
 inline constexpr const char* kModule21SlotFrameSprite = "dev_check_off";
+// The item cells' overlay picture, in the slot picture bundle.
+inline constexpr const char* kModule21CellOverlayBundle = kModule21SlotPictures;
+inline constexpr const char* kModule21CellOverlaySprite = "cell_overlay";
+inline constexpr const char* kModule21ViewButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule21PanelSprite = "dev_panel";
 inline constexpr const char* kModule21InnerSprite = "dev_list_row";
 inline constexpr const char* kModule21TitleSprite = "dev_title_bar";
@@ -53,9 +59,20 @@ inline constexpr const char* kModule21ModelAttachFull = ".attachFull";
 inline constexpr const char* kModule21ModelShow = ".show";
 inline constexpr const char* kModule21ModelAnim = ".anim";
 inline constexpr const char* kModule21AttachPrefix = "attach_";
+// The large models' attachments (the stage-1 list): their bundles' prefix
+// and the log line of a missing mount (after the asset name).
+inline constexpr const char* kModule21FixedAssetPrefix = "fixed_";
+inline constexpr const char* kModule21FixedMissingLog = ": no mount point for the attachment";
+// Models placed by id: the small one is scaled down, A, B and C stand at
+// fixed places.
+inline constexpr const char* kModule21ModelIdSmall = "600000003";
+inline constexpr const char* kModule21ModelIdA = "600000011";
+inline constexpr const char* kModule21ModelIdB = "600000012";
+inline constexpr const char* kModule21ModelIdC = "600000013";
 inline constexpr const char* kModule21AttachFolder = "effect";
-inline constexpr const char* kModule21MountRootPath = "root/";
-inline constexpr const char* kModule21MountRootName = "root";
+// The models' mount points lie under their body.
+inline constexpr const char* kModule21MountRootPath = "Body/";
+inline constexpr const char* kModule21MountRootName = "Body";
 inline constexpr const char* kModule21HelpPrefix = "";
 inline constexpr const char* kModule21HelpMiddle = "\n";
 inline constexpr const char* kModule21ItemSourceWindow = "Module42Window";
@@ -71,14 +88,27 @@ inline constexpr const char* kModule21ProductNumberKey = "number";
 // top-up window starts the payment of the product it chose on it.
 inline constexpr const char* kModule98StartPaymentNote = "Module98Note.Status";
 inline constexpr const char* kModule98Request0804Note = "Module98Note.Request0804";
-inline constexpr const char* kModule21PayHeaderSprite = "dev_header_strip";
-inline constexpr const char* kModule21PayBackgroundSprite = "dev_panel";
-inline constexpr const char* kModule21PayIconSprite = "dev_icon_gem";
-inline constexpr const char* kModule21PayTagSprite = "dev_badge";
-inline constexpr const char* kModule21PayCellSprite = "dev_option";
-inline constexpr const char* kModule21PayLevelPanelSprite = "dev_list_row";
+// The top-up window's art: its two bundles (the background in A; the
+// headers and the product views in B) and the privileges window's bundle
+// (the level panel), all in the atlas folder.
+inline constexpr const char* kModule21AtlasKind = "ui";
 inline constexpr const char* kModule21PayAtlasA = "pay_atlas_a";
 inline constexpr const char* kModule21PayAtlasB = "pay_atlas_b";
+inline constexpr const char* kModule21PayHeaderSprite = "pay_header";
+inline constexpr const char* kModule21PayHeaderCentreSprite = "pay_header_centre";
+inline constexpr const char* kModule21PayBackgroundSprite = "pay_background";
+inline constexpr const char* kModule21PayIconSprite = "pay_icon";
+inline constexpr const char* kModule21PayTagSprite = "pay_tag";
+inline constexpr const char* kModule21PayCellSprite = "pay_cell";
+inline constexpr const char* kModule21PayLevelPanelSprite = "m98_panel";
+inline constexpr const char* kModule21PayLevelTagSprite = "m98_bar";
+inline constexpr const char* kModule21PayLevelFrameSprite = "m98_row";
+inline constexpr const char* kModule21PayLevelIconSprite = "m98_icon";
+inline constexpr const char* kModule21PayLevelBarSprite = "m98_bar";
+// The currency icon and the close button, from the shared atlas.
+inline constexpr const char* kModule21PayCurrencyIcon = "dev_icon_gem";
+inline constexpr const char* kModule21PayCloseSprite = "dev_close";
+inline constexpr const char* kModule21PayCloseName = "Module21PayClose";
 inline constexpr const char* kModule21ProductDigits = "num_yellow_";
 inline constexpr const char* kModule21LevelDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule21LevelDigitTop = "num_yellow_1";

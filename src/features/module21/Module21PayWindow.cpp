@@ -17,14 +17,22 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -45,6 +53,10 @@ constexpr int32_t kGridX = 189, kGridY = -292, kGridZ = -1, kCellW = 167, kCellH
 constexpr int32_t kCurrencyText = 102514, kPrivilegesText = 110361, kTopLevelText = 110363, kNextLevelText = 110362;
 constexpr int32_t kTopLevelCode = 109;
 constexpr int32_t kProgressX = 245, kProgressY = -120, kProgressW = 495, kProgressH = 26;
+constexpr int32_t kCloseX = 982, kCloseY = -3, kCloseDepth = 2;
+// The product numbers: depth, spacing and digit size of the big and the small one.
+constexpr int32_t kBigDepth = 31, kBigSpacing = 36, kBigDigit = 46;
+constexpr int32_t kSmallDepth = 25, kSmallSpacing = 29, kSmallDigit = 37;
 // The session text that carries the order text to the payment.
 constexpr int kOrderTextField = 23;
 
@@ -52,12 +64,26 @@ std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
 IPayWindowSource* Source() { return engine::Service<IPayWindowSource>::Get(); }
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y, int w,
-                                            int h, int depth) {
-    auto s = UIFactory::CreateButton(parent, sprite, x, y);
-    if (w > 0) s->SetDimensions(w, h);
+// A picture of one of the window's bundles, in its own size unless one is
+// given.
+engine::Handle<ui::GameSprite> BundleSprite(engine::GameObject* parent, const char* bundle, const char* sprite, float x,
+                                            float y, float z, int w, int h, int depth) {
+    const bool own = w <= 0 || h <= 0;
+    auto s =
+        UIFactory::CreateSprite(parent, framework::AssetPaths::BundlePathMapped(bundle, sprite, n::kModule21AtlasKind),
+                                x, y, z, own ? 1 : w, own ? 1 : h);
     s->SetDepth(depth);
     return s;
+}
+
+engine::Handle<ui::SpriteNumber> ProductNumber(engine::GameObject* parent, float x, float y, int32_t depth,
+                                               int32_t spacing, int32_t digit) {
+    auto number = UIFactory::AddChildComponent<ui::SpriteNumber>(parent, x, y, 0);
+    number->prefix = n::kModule21ProductDigits;
+    number->depth = depth;
+    number->spacing = spacing;
+    number->SetDigitSize(digit, digit);
+    return number;
 }
 
 int32_t IntOf(const framework::JsonValue* v) {
@@ -91,15 +117,11 @@ std::vector<Module21ProductEntry> Module21ProductsOf(const framework::JsonValue&
 
 void Module21ProductView::Build() {
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule21PayCellSprite, 0, -20, kCellW - 10, 220, 1);
-    icon = Sprite(go, n::kModule21PayIconSprite, 78, -7, 0, 0, 2);
-    tag = Sprite(go, n::kModule21PayTagSprite, -110, 50, 0, 0, 2);
-    bigNumber = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
-    bigNumber->SetFontSize(40);
-    bigNumber->SetDepth(31);
-    smallNumber = UIFactory::CreateLabel(go, "", -76, 56, 100, 30, 20);
-    smallNumber->SetFontSize(28);
-    smallNumber->SetDepth(25);
+    background = BundleSprite(go, n::kModule21PayAtlasB, n::kModule21PayCellSprite, 0, 0, 0, 0, 0, 1);
+    icon = BundleSprite(go, n::kModule21PayAtlasB, n::kModule21PayIconSprite, 78, -7, 0, 0, 0, 2);
+    tag = BundleSprite(go, n::kModule21PayAtlasB, n::kModule21PayTagSprite, -110, 50, 0, 0, 0, 2);
+    bigNumber = ProductNumber(go, 0, 0, kBigDepth, kBigSpacing, kBigDigit);
+    smallNumber = ProductNumber(go, -76, 56, kSmallDepth, kSmallSpacing, kSmallDigit);
     label = UIFactory::CreateLabel(go, "", -4, -64, 100, 30, 20);
     label->SetDepth(2);
     label->SetPivot(4);
@@ -109,18 +131,21 @@ void Module21ProductView::Build() {
 void Module21ProductView::Show(const Module21ProductEntry& e) {
     entry = e;
     if (!bigNumber) return;
-    bigNumber->SetText(std::to_string(e.payAmount));
+    bigNumber->SetNumber(e.payAmount, "");
     layoutPending = true;  // once the number is drawn: the next frame
 }
 
 void Module21ProductView::ApplyLayout() {
     layoutPending = false;
-    const float n = float(std::to_string(entry.payAmount).size());
-    if (bigNumber) bigNumber->transform()->SetLocalPosition(Vector3(14 * n - 48, -10, 0));
-    if (icon) icon->transform()->SetLocalPosition(Vector3(12 * n + 17, -7, 0));
+    const int32_t n = int32_t(std::to_string(entry.payAmount).size());
+    if (bigNumber) {
+        bigNumber->SetPosition(14 * n - 48, -10, 0);
+        bigNumber->SetNumber(entry.payAmount, "");
+    }
+    if (icon) icon->transform()->SetLocalPosition(Vector3(float(12 * n + 17), -7, 0));
     if (smallNumber) {
-        smallNumber->transform()->SetLocalPosition(Vector3(25 * n - 132, 49, 0));
-        smallNumber->SetText(std::to_string(entry.shownValue));
+        smallNumber->SetPosition(25 * n - 132, 49, 0);
+        smallNumber->SetNumber(entry.shownValue, "");
     }
     if (label) label->gameObject()->SetActive(LabelShown);
 }
@@ -130,8 +155,12 @@ void Module21ProductView::Update() {
 }
 
 void Module21ProductView::OnDestroy() {
-    background = icon = tag = {};
-    bigNumber = smallNumber = label = {};
+    for (engine::Handle<ui::GameSprite>* s : {&background, &icon, &tag}) {
+        if (*s) (*s)->DestroySprite();
+        *s = {};
+    }
+    bigNumber = smallNumber = {};
+    label = {};
 }
 
 void Module21ProductCell::Build() {
@@ -194,11 +223,23 @@ void Module21PayWindow::OnBuilt() {
 
 void Module21PayWindow::Build() {
     engine::GameObject* root = contentRoot.get();
-    Sprite(root, n::kModule21PayHeaderSprite, 251, -11, 495, 45, 1);
-    auto second = Sprite(root, n::kModule21PayHeaderSprite, 745, -11, 495, 45, 1);
+    sprites.push_back(BundleSprite(root, n::kModule21PayAtlasB, n::kModule21PayHeaderSprite, 251, -11, 0, 495, 45, 1));
+    auto second = BundleSprite(root, n::kModule21PayAtlasB, n::kModule21PayHeaderSprite, 745, -11, 0, 495, 45, 1);
     second->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
-    Sprite(root, n::kModule21PayHeaderSprite, 499, -9, 80, 40, 2);
-    Sprite(root, n::kModule21PayBackgroundSprite, 499, -330, 946, 352, 0);
+    sprites.push_back(second);
+    sprites.push_back(
+        BundleSprite(root, n::kModule21PayAtlasB, n::kModule21PayHeaderCentreSprite, 499, -9, 0, 80, 40, 2));
+    sprites.push_back(
+        BundleSprite(root, n::kModule21PayAtlasA, n::kModule21PayBackgroundSprite, 499, -330, 0, 946, 352, 0));
+    // The window's own header stands in for the frame's title bar, its own
+    // close button for the frame's.
+    if (titleBar) titleBar->gameObject()->SetActive(false);
+    if (closeButton) closeButton->gameObject()->SetActive(false);
+    closeCell = UIFactory::CreateIconCell(root, n::kModule21PayCloseName, n::kModule21PayCloseSprite,
+                                          n::kModule21PayCloseSprite, n::kModule21PayCloseSprite, kCloseX, kCloseY,
+                                          uikit::UIObjectEventHandler::Callback(this, &Module21PayWindow::OnCloseCell),
+                                          ui::widgets::kSharedAtlasKey, true);
+    closeCell->SetDepth(kCloseDepth);
     grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "Module21PayGrid", kClipX, kClipY,
                                             kClipW, kClipH);
     grid->SetupCells<Module21ProductCell>(kCellH, kCellW, 1, kColumns * kRows, 0, 0);
@@ -211,24 +252,32 @@ void Module21PayWindow::Build() {
     currencyLabel->SetColor(125 / 255.0f, 0, 0, 1);
     currencyLabel->SetPivot(5);
     currencyLabel->transform()->SetLocalPosition(Vector3(584, -520, 0));
-    Sprite(root, n::kModule21PayIconSprite, 605, -518, 0, 0, 1);
-    Sprite(root, n::kModule21PayLevelPanelSprite, 500, -145, 936, 108, 0);
-    Sprite(root, n::kModule21PayTagSprite, 155, -105, 84, 24, 1);
-    Sprite(root, "dev_bar_bg", kProgressX, kProgressY, kProgressW, kProgressH, 1);
-    progressFill = Sprite(root, "dev_bar_fill", kProgressX - kProgressW / 2.0f, kProgressY, 1, kProgressH - 6, 2);
-    progressFill->SetPivot(3);
-    progressLabel = UIFactory::CreateLabel(root, "", kProgressX, kProgressY, 100, 30, 18);
-    progressLabel->SetPivot(4);
-    progressLabel->SetDepth(3);
-    progressLabel->transform()->SetLocalPosition(Vector3(kProgressX, kProgressY, 0));
-    nextLevelLabel = UIFactory::CreateLabel(root, nextLevelText, 345, -133, 308, 20, 20);
+    UIFactory::CreateButton(root, n::kModule21PayCurrencyIcon, 605, -518)->SetDepth(1);
+    // The level panel, from the privileges window's bundle, under the
+    // window's second content object.
+    engine::GameObject* panel = prefabChild ? prefabChild.get() : root;
+    const char* privileges = n::kPrivilegesWindowName;
+    sprites.push_back(BundleSprite(panel, privileges, n::kModule21PayLevelPanelSprite, 500, -145, -1, 936, 108, 0));
+    sprites.push_back(BundleSprite(panel, privileges, n::kModule21PayLevelTagSprite, 155, -105, 0, 84, 24, 1));
+    sprites.push_back(BundleSprite(panel, privileges, n::kModule21PayLevelFrameSprite, 155, -156, 0, 92, 84, 0));
+    sprites.push_back(BundleSprite(panel, privileges, n::kModule21PayLevelIconSprite, 145, -155, 0, 34, 18, 0));
+    sprites.push_back(BundleSprite(panel, privileges, n::kModule21PayLevelBarSprite, 500, -133, 0, 380, 34, 1));
+    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(panel, 0, 0, 0);
+    progressBar->SetPosition(kProgressX, kProgressY);
+    progressBar->SetSize(kProgressW, kProgressH);
+    progressBar->SetDepth(1);
+    nextLevelLabel = UIFactory::CreateLabel(panel, nextLevelText, 345, -133, 308, 20, 20);
     nextLevelLabel->SetOverflowMethod(0);
     nextLevelLabel->SetAlignment(2);
     nextLevelLabel->SetDepth(2);
     // The level as two digit pictures.
-    firstDigit = Sprite(root, n::kModule21LevelDigitZero, 170, -155, 16, 20, 2);
-    secondDigit = Sprite(root, n::kModule21LevelDigitZero, 180, -155, 16, 20, 2);
-    privilegesButton = UIFactory::CreateWidget(root, Text(kPrivilegesText), 858, -155, 155, 58, 24);
+    firstDigit = UIFactory::CreateButton(panel, n::kModule21LevelDigitZero, 170, -155);
+    secondDigit = UIFactory::CreateButton(panel, n::kModule21LevelDigitZero, 180, -155);
+    for (auto* digit : {firstDigit.get(), secondDigit.get()}) {
+        digit->SetDimensions(16, 20);
+        digit->SetDepth(2);
+    }
+    privilegesButton = UIFactory::CreateWidget(panel, Text(kPrivilegesText), 858, -155, 155, 58, 24);
     privilegesButton->onPress = uikit::UIObjectEventHandler::Callback(&Module21PayWindow::OpenPrivileges);
     privilegesButton->SetDepth(2);
     SetProgress(100, 0, "");
@@ -242,11 +291,17 @@ void Module21PayWindow::Build() {
 void Module21PayWindow::SetProgress(int32_t max, int32_t value, const std::string& text) {
     progressMax = max;
     progressValue = value;
-    if (progressLabel) progressLabel->SetText(text);
-    if (progressFill) {
-        const float part = max > 0 ? std::clamp(float(value) / float(max), 0.0f, 1.0f) : 0.0f;
-        progressFill->SetDimensions(std::max(1, int(part * (kProgressW - 6))), kProgressH - 6);
-    }
+    progressText = text;
+    if (!progressBar) return;
+    progressBar->SetMax(max);
+    progressBar->SetValue(value);
+    progressBar->SetText(text);
+    progressBar->gameObject()->SetActive(true);
+}
+
+void Module21PayWindow::OnCloseCell(engine::GameObject*) {
+    framework::SoundFacade::PlayClick();
+    Close();
 }
 
 void Module21PayWindow::Pay(const std::string* text) {
@@ -312,15 +367,21 @@ void Module21PayWindow::OpenPrivileges(engine::GameObject*) {
 }
 
 void Module21PayWindow::Close() {
+    ui::GameObjectUtil::DestroySprites(&sprites);
     if (grid) grid->Destroy();
     grid.reset();
-    currencyLabel = nextLevelLabel = progressLabel = {};
-    progressFill = firstDigit = secondDigit = {};
+    currencyLabel = nextLevelLabel = {};
+    progressBar = {};
+    firstDigit = secondDigit = {};
     privilegesButton = {};
+    closeCell = {};
     framework::AppFacade::Instance().RemoveMediator(Module21PayMediator::NAME);
-    // The choice belongs to this opening.
+    // A payment starts only after a product's tap in an open window; the
+    // choice itself stays for the next opening.
     choiceMade = false;
-    selectedPayAmount = selectedProductNumber = 0;
+    auto& loader = framework::ResourceLoader::Instance();
+    for (const char* bundle : {n::kModule21PayAtlasA, n::kModule21PayAtlasB, n::kPrivilegesWindowName})
+        loader.Release(framework::AssetPaths::BundlePath(bundle, n::kModule21AtlasKind));
     WindowBase::Close();
 }
 

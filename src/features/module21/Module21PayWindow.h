@@ -3,7 +3,7 @@
 // next level. A product's tap chooses it and sends Module25's product
 // request; the payment starts only when Module98's reply to that request
 // arrives while the window is open (the reply's text goes with it); closing
-// the window drops the choice.
+// the window keeps the choice for the next opening.
 #pragma once
 
 #include <cstdint>
@@ -27,8 +27,12 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class ScrollGrid;
 class SpriteButton;
+class SpriteNumber;
+class ValueBar;
 }  // namespace ui
 
 namespace features {
@@ -48,8 +52,9 @@ std::vector<Module21ProductEntry> Module21ProductsOf(const framework::JsonValue&
 class Module21ProductView : public engine::MonoBehaviour {
 public:
     static inline bool LabelShown = false;
-    engine::Handle<uikit::UIAtlasSprite> background, icon, tag;
-    engine::Handle<uikit::UILabel> bigNumber, smallNumber, label;
+    engine::Handle<ui::GameSprite> background, icon, tag;
+    engine::Handle<ui::SpriteNumber> bigNumber, smallNumber;
+    engine::Handle<uikit::UILabel> label;
     Module21ProductEntry entry;
     bool layoutPending = false;
 
@@ -85,10 +90,16 @@ public:
     static inline bool choiceMade = false;
 
     std::unique_ptr<ui::ScrollGrid> grid;
-    engine::Handle<uikit::UILabel> currencyLabel, nextLevelLabel, progressLabel;
-    engine::Handle<uikit::UIAtlasSprite> progressFill, firstDigit, secondDigit;
+    // The header, background and level panel pictures of the window's
+    // bundles, cleaned up on close.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
+    engine::Handle<uikit::UILabel> currencyLabel, nextLevelLabel;
+    engine::Handle<ui::ValueBar> progressBar;
+    engine::Handle<uikit::UIAtlasSprite> firstDigit, secondDigit;
     engine::Handle<ui::SpriteButton> privilegesButton;
+    engine::Handle<ui::IconCell> closeCell;
     std::string nextLevelText;
+    std::string progressText;
     int32_t progressMax = 100, progressValue = 0;
 
     Module21PayWindow();
@@ -104,6 +115,8 @@ public:
     void ShowProgress(const PayLevelRecord& record);
     void SetProgress(int32_t max, int32_t value, const std::string& text);
     static void OpenPrivileges(engine::GameObject*);
+    // The window's own close button: the click sound, then the close.
+    void OnCloseCell(engine::GameObject*);
     void Close() override;
 
     static void ResetForTests();

@@ -15,6 +15,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0040.h"
 #include "ui/globals/GameGlobals.h"
 
 namespace features {
@@ -25,11 +26,8 @@ namespace {
 class StoreItems final : public IModule21Store {
 public:
     void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
-    void StoreUpdate(const ItemGroupList& list) override {
-        for (const auto& e : list)
-            if (e) Module21Data::Store(e->index, std::stoi(e->id), e->amount, e->state, nullptr);
-        Module21Data::NotifyChanged();
-    }
+    // A changed item keeps its extras (stars, attributes) from its record.
+    void StoreUpdate(const net::Msg0040& m) override { Module21Data::Update(m.entries); }
     void StoreRemove(const ItemGroupList& list) override {
         std::vector<int32_t> keys;
         for (const auto& e : list)

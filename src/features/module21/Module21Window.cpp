@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/StatKeys.h"
@@ -25,8 +26,12 @@
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -112,15 +117,19 @@ void Module21Window::OnBuilt() {
     uikit::UITools::AddBoxCollider(help->gameObject());
     uikit::UIEventRelay::Get(help->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(&Module21Window::ShowHelp);
-    statsLabel = UIFactory::CreateLabel(root, "", 686, -100, 100, 30, 20);
+    statsLabel = UIFactory::CreateLabel(root, "", 686, -303, 100, 30, 20);
     statsLabel->SetEffectStyle(0);
     statsLabel->SetDepth(2);
-    statsLabel->SetPivot(0);
     statsLabel->SetSpacingY(30);
     Sprite(root, n::kModule21InnerSprite, 346, -394, 235, 99, 1);
-    viewButton = UIFactory::CreateWidget(root, Text(kViewText), 346, -483, 100, 40, 20);
-    viewButton->gameObject()->SetName(n::kModule21OpenViewButton);
-    viewButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton);
+    viewButton = UIFactory::CreateIconCell(root, n::kModule21OpenViewButton, n::kModule21ViewButtonSprite,
+                                           n::kModule21ViewButtonSprite, n::kModule21ViewButtonSprite, 346, -483,
+                                           uikit::UIObjectEventHandler::Callback(this, &Module21Window::OnButton),
+                                           ui::widgets::kSharedAtlasKey, false);
+    viewButton->SetSize(100, 40);
+    viewButton->SetText(Text(kViewText), false);
+    viewButton->SetPartPosition(0, 0, 0);
+    viewButton->SetPartColor(1, 1, 1, 1);
     viewButton->SetDepth(3);
     for (int32_t i = 0; i < 6; ++i) Sprite(root, n::kModule21LineSprite, 814, float(-137 - 50 * i), 270, 3, 2);
     for (int32_t i = 0; i < kSlotCount; ++i) {
@@ -130,10 +139,21 @@ void Module21Window::OnBuilt() {
         cell->SetContextKind(kSlotItemId);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         cell->SetShowMode(kSlotStyle);
-        auto frame = Sprite(cell->gameObject(), n::kModule21SlotFrameSprite, 0, 0, 80, 80, 1);
-        auto placeholder = Sprite(cell->gameObject(), n::kModule21SlotPlaceholderSprite, 0, 0, 70, 70, 2);
+        cell->ShowCountLabel(false);
+        cell->ShowStateMark(false);
+        cell->SetBuildBackground(false);
+        auto frame = UIFactory::CreateButton(cell->gameObject(), n::kModule21SlotFrameSprite, 0, 0);
+        frame->MakePixelPerfect();
+        frame->SetDepth(1);
+        auto placeholder = UIFactory::CreateSprite(
+            cell->gameObject(),
+            framework::AssetPaths::BundlePathMapped(n::kModule21SlotPictures, std::to_string(i), n::kModule21AtlasKind),
+            0, 0, 0, 1, 1);
+        placeholder->SetDepth(2);
         placeholder->gameObject()->SetName(std::to_string(i));
+        sprites.push_back(placeholder);
         uikit::UITools::AddBoxCollider(placeholder->gameObject());
+        if (auto box = placeholder->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(70, 70, 0));
         uikit::UIEventRelay::Get(placeholder->gameObject())->onClick +=
             uikit::UIObjectEventHandler::Callback(this, &Module21Window::OpenItemSource);
         placeholders.push_back(placeholder);
@@ -181,6 +201,7 @@ void Module21Window::OnModelLoaded(framework::LoadParam& asset) {
     model->transform()->SetParent(holder->transform(), false);
     model->transform()->SetLocalScale(Vector3(1, 1, 1));
     if (modelId >= n::kModule21LargeModelFrom) {
+        AttachFixed();
         holder->transform()->SetLocalPosition(Vector3(2, -58, 0));
     } else {
         ApplyLevel();
@@ -191,12 +212,48 @@ void Module21Window::OnModelLoaded(framework::LoadParam& asset) {
 
 void Module21Window::ApplyPlacement() {
     const std::string& id = modelIdText;
-    model->transform()->SetLocalPosition(Vector3(float(ModelInt(id, n::kModule21ModelPosX) + 75),
-                                                 float(ModelInt(id, n::kModule21ModelPosY)),
-                                                 float(ModelInt(id, n::kModule21ModelPosZ))));
-    model->transform()->SetLocalEulerAngles(Vector3(float(ModelInt(id, n::kModule21ModelRotX)),
-                                                    float(ModelInt(id, n::kModule21ModelRotY)),
-                                                    float(ModelInt(id, n::kModule21ModelRotZ))));
+    engine::Transform* t = model->transform();
+    t->SetLocalPosition(Vector3(float(ModelInt(id, n::kModule21ModelPosX) + 75),
+                                float(ModelInt(id, n::kModule21ModelPosY)),
+                                float(ModelInt(id, n::kModule21ModelPosZ))));
+    t->SetLocalEulerAngles(Vector3(float(ModelInt(id, n::kModule21ModelRotX)),
+                                   float(ModelInt(id, n::kModule21ModelRotY)),
+                                   float(ModelInt(id, n::kModule21ModelRotZ))));
+    // Some models stand at places of their own.
+    struct Placed {
+        const char* id;
+        Vector3 position, euler;
+    };
+    static const Placed kPlaced[] = {{n::kModule21ModelIdA, {310, -285, -263}, {16, 125, -10}},
+                                     {n::kModule21ModelIdB, {406, -423, -150}, {16, 130, -20}},
+                                     {n::kModule21ModelIdC, {349, -395.9f, -415}, {16, 130, -20}}};
+    if (id == n::kModule21ModelIdSmall) t->SetLocalScale(Vector3(0.85f, 0.85f, 0.85f));
+    for (const Placed& p : kPlaced) {
+        if (id != p.id) continue;
+        t->SetLocalPosition(p.position);
+        t->SetLocalEulerAngles(p.euler);
+        t->SetLocalScale(Vector3(1, 1, 1));
+    }
+}
+
+void Module21Window::AttachFixed() {
+    const framework::JsonValue* list = ModelNode(modelIdText, n::kModule21ModelAttach);
+    if (!list || !list->IsArray()) return;
+    for (const auto& entry : list->AsArray()) {
+        if (!entry.IsArray() || entry.AsArray().size() < 2) continue;
+        const std::string mount = ui::ConfigPath::TextOf(entry.AsArray()[0]);
+        const std::string asset = ui::ConfigPath::TextOf(entry.AsArray()[1]);
+        engine::Transform* parent = model->transform()->Find(n::kModule21MountRootPath + mount);
+        if (!parent) {
+            engine::Debug::Log(asset + n::kModule21FixedMissingLog);
+            return;
+        }
+        auto view = UIFactory::CreateScaledChild(
+            parent->gameObject(),
+            framework::AssetPaths::BundlePath(n::kModule21FixedAssetPrefix + asset, n::kModule21AttachFolder), 0, 0, 0);
+        view->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+        attachments.push_back(engine::Handle<engine::GameObject>(view->gameObject()));
+    }
 }
 
 void Module21Window::ForEachChildPath(const char* key, bool on, bool animators) {
@@ -293,7 +350,10 @@ void Module21Window::ShowHelp(engine::GameObject*) {
 void Module21Window::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module21Mediator::NAME);
     if (!modelIdText.empty()) framework::ResourceLoader::Instance().Release(ModelBundle(modelIdText));
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule21SlotPictures, n::kModule21AtlasKind));
     if (Instance.get() == this) Instance = {};
+    ui::GameObjectUtil::DestroySprites(&sprites);
     for (const std::string& path : bundlePaths) framework::ResourceLoader::Instance().Release(path);
     bundlePaths.clear();
     WindowBase::Close();

@@ -26,6 +26,8 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
+class IconCell;
 class ItemIconCell;
 class SpriteButton;
 class WindowShortcutBar;
@@ -42,7 +44,10 @@ public:
     engine::Handle<uikit::UILabel> titleLabel, statsLabel;
     std::vector<engine::Handle<ui::ItemIconCell>> slotCells;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> placeholders;
-    engine::Handle<ui::SpriteButton> secondButton, viewButton;
+    // Every frame and placeholder picture of the slots, cleaned up on close.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
+    engine::Handle<ui::SpriteButton> secondButton;
+    engine::Handle<ui::IconCell> viewButton;
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
     std::vector<std::string> bundlePaths;
     int32_t modelId = 0;
@@ -69,6 +74,9 @@ protected:
 
 private:
     void ApplyLevel();
+    // The large models' attachments: each entry of the stage-1 list as a
+    // scaled child of its mount; a missing mount ends the list.
+    void AttachFixed();
     void ApplyPlacement();
     void ForEachChildPath(const char* key, bool on, bool animators);
 };

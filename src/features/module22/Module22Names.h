@@ -70,7 +70,7 @@ inline constexpr const char* kModule22MainBackground = "module22_background";
 // from the module's bundle, the others from the shared atlases.
 inline constexpr const char* kModule22TabSprite = "dev_tab";
 inline constexpr const char* kModule22TabSpriteSelected = "dev_tab_selected";
-inline constexpr const char* kModule22PanelBackSprite = "dev_panel";
+inline constexpr const char* kModule22PanelBackSprite = "module22_panel_back";
 inline constexpr const char* kModule22OpenASprite = "dev_button_normal";
 inline constexpr const char* kModule22OpenBSprite = "dev_button_normal";
 inline constexpr const char* kModule22HelpSprite = "dev_prompt_mark";
@@ -82,7 +82,7 @@ inline constexpr const char* kModule22PortraitFrameSprite = "dev_option";
 inline constexpr const char* kModule22EmptyPortraitSprite = "dev_job_0";
 inline constexpr const char* kModule22PortraitPrefix = "dev_job_";
 inline constexpr const char* kModule22IconPrefix = "dev_kind_";
-inline constexpr const char* kModule22SlotBaseSprite = "dev_panel";
+inline constexpr const char* kModule22SlotBaseSprite = "module22_slot_base";
 inline constexpr const char* kModule22MarkerSprite = "dev_prompt_mark";
 inline constexpr const char* kModule22SlotCountSprite = "dev_badge";
 inline constexpr const char* kModule22SlotAddSprite = "dev_check_off";
@@ -112,9 +112,10 @@ inline constexpr const char* kModule22IconName = "Module22Icon";
 inline constexpr const char* kModule22CountBIconName = "Module22IconB";
 inline constexpr const char* kModule22RowSprite = "dev_list_row";
 inline constexpr const char* kModule22BracketTitleSprite = "dev_caption_3";
-inline constexpr const char* kModule22SidesBackground = "dev_backdrop";
+inline constexpr const char* kModule22SidesBackground = "sides_back";
+inline constexpr const char* kModule22BracketBackground = "module22_bracket_back";
 inline constexpr const char* kModule22BracketWinnerLine = "dev_bar_fill";
-inline constexpr const char* kModule22BracketWinnerFrame = "dev_option";
+inline constexpr const char* kModule22BracketWinnerFrame = "module22_winner_frame";
 inline constexpr const char* kModule22BracketCornerSprite = "dev_cap_left";
 inline constexpr const char* kModule22BracketLine = "dev_bar_bg";
 inline constexpr const char* kModule22BracketLineOn = "dev_bar_fill";
@@ -146,18 +147,22 @@ inline constexpr const char* kModule22SlotNamePrefix = "BracketSlot";
 inline constexpr const char* kModule22SlotLabelName = "SlotName";
 inline constexpr const char* kModule22SidesBundle = "module22_sides";
 inline constexpr const char* kModule22SidesSound = "ui_click";
-inline constexpr const char* kModule22SlotFrame = "dev_panel";
-inline constexpr const char* kModule22SlotBarA = "dev_bar_fill";
-inline constexpr const char* kModule22SlotBarB = "dev_bar_fill";
-inline constexpr const char* kModule22DigitPrefix = "dev_prompt_";
+inline constexpr const char* kModule22SlotFrame = "sides_frame";
+inline constexpr const char* kModule22SlotBarA = "sides_bar_a";
+inline constexpr const char* kModule22SlotBarB = "sides_bar_b";
+inline constexpr const char* kModule22DigitPrefix = "sides_digit_";
 // Separators and colour codes.
-inline constexpr const char* kModule22IdSeparator = "_";
+inline constexpr const char* kModule22IdSeparator = ",";
 inline constexpr const char* kModule22SlotNameSeparator = " ";
 inline constexpr const char* kModule22NameColorStart = "[ffe070]";
 inline constexpr const char* kModule22ColorEnd = "[-]";
 inline constexpr const char* kModule22TicksSuffix = "0000000";
 inline constexpr const char* kModule22PercentSuffix = "%";
 // The map names: the map table's rows keyed by map id.
+// The contest's two side maps (the sides view shows on both; the second
+// count panel is made on the second).
+inline constexpr int32_t kModule22SidesMapA = 70102;
+inline constexpr int32_t kModule22SidesMapB = 70202;
 inline constexpr const char* kModule22MapTable = "map";
 inline constexpr const char* kModule22MapNamePath = "name";
 // Texts (the formats take {1}, {2} ... in order).
@@ -218,7 +223,8 @@ inline constexpr const char* kModule22StateText2 = "module22.bracket_state2";
 inline constexpr const char* kModule22StateText3 = "module22.bracket_state3";
 inline constexpr const char* kModule22MatchTextWait = "module22.match_wait";
 inline constexpr const char* kModule22MatchTextOpen = "module22.match_open";
-inline constexpr const char* kModule22LevelNotice = "module22.level_notice";
+// The bracket's level notice is Module19's text.
+inline constexpr const char* kModule22LevelNotice = "module19.level_notice";
 inline constexpr const char* kModule22OpenAText = "module22.open_a";
 inline constexpr const char* kModule22OpenBText = "module22.open_b";
 // The portrait and name window: texts, sprites, the portrait buttons' frame.

@@ -256,10 +256,10 @@ bool IsOut(const scene::ActorEntity& actor) { return actor.IsDead(); }
 
 void Module22SlotView::Build() {
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22SlotBaseSprite, 0, 85, 190, 260);
-    marker = MakeSprite(go, n::kModule22MarkerSprite, -58, 364, 0, 0, 2);
-    countBadge = MakeSprite(go, n::kModule22SlotCountSprite, 56, 325, 0, 0, 2);
-    addSprite = MakeSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
+    Module22AtlasSprite(go, n::kModule22SlotBaseSprite, 0, 85, 0, 0, 0);
+    marker = Module22AtlasSprite(go, n::kModule22MarkerSprite, -58, 364, 0, 0, 2);
+    countBadge = Module22AtlasSprite(go, n::kModule22SlotCountSprite, 56, 325, 0, 0, 2);
+    addSprite = Module22AtlasSprite(go, n::kModule22SlotAddSprite, 0, 230, 0, 0, 2);
     countLabel = MakeLabel(countBadge->gameObject(), D(count), -7, 10, 100, 30, 25, 3);
     addSprite->gameObject()->SetActive(false);
     addSprite->gameObject()->SetName(n::kModule22SlotAddName);
@@ -422,23 +422,24 @@ void Module22TabPanelA::Build() {
     recordPanel = UIFactory::AddChildAt(go, 0, 0, 0);
     emptyPanel->SetActive(false);
     recordPanel->SetActive(false);
-    MakeSprite(emptyPanel.get(), n::kModule22PanelBackSprite, 0, 85, 500, 200);
+    Module22AtlasSprite(emptyPanel.get(), n::kModule22PanelBackSprite, 0, 85, 0, 0, 0);
     auto openA = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenAText), -92, 0, 125, 60, 24);
     openA->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowA);
     openA->gameObject()->SetName(n::kModule22OpenAButton);
     auto openB = UIFactory::CreateWidget(emptyPanel.get(), T(n::kModule22OpenBText), 92, 0, 125, 60, 24);
     openB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OpenWindowB);
     openB->gameObject()->SetName(n::kModule22OpenBButton);
-    MakeButton(go, n::kModule22HelpSprite, -465, -195, 84, 91,
-               uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::ShowHelp));
+    auto help = Module22AtlasSprite(go, n::kModule22HelpSprite, -465, -195, 84, 91, 0);
+    help->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 91, 0));
+    uikit::UIEventRelay::Get(help->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::ShowHelp);
     GameObject* rp = recordPanel.get();
-    MakeSprite(rp, n::kModule22PlateSprite, 61, 202, 247, 60);
-    MakeSprite(rp, n::kModule22PlateIconSprite, -9, 202, 0, 0, 1);
+    Module22AtlasSprite(rp, n::kModule22PlateSprite, 61, 202, 247, 60, 0);
+    Module22AtlasSprite(rp, n::kModule22PlateIconSprite, -9, 202, 0, 0, 1);
     Sprite bar = MakeSprite(rp, n::kModule22BarSprite, 0, 204, 1055, 82, -1);
     bar->SetAlpha(0.5f);
     MakeSprite(rp, n::kModule22PortraitFrameSprite, -99, 204, 76, 76);
-    // Fitted into its frame, as the portrait and name window fits its own.
-    portrait = MakeSprite(rp, n::kModule22EmptyPortraitSprite, -99, 204, 70, 70, 1);
+    portrait = Module22AtlasSprite(rp, n::kModule22EmptyPortraitSprite, -99, 204, 0, 0, 1);
     nameLabel = MakeLabel(rp, T(n::kModule22HeaderText1), 39, 223, 150, 30, 20, 2);
     numberLabel = MakeLabel(rp, T(n::kModule22HeaderText2), 39, 197, 150, 30, 20, 2);
     countdownLabel = MakeLabel(rp, "", -302, -203, 300, 30, 20, 2);
@@ -458,6 +459,8 @@ void Module22TabPanelA::Build() {
     thirdButton = UIFactory::CreateWidget(rp, T(n::kModule22ThirdButtonText), 431, -211, 125, 58, 24);
     thirdButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelA::OnThirdButton);
     thirdButton->gameObject()->SetName(n::kModule22ThirdButtonName);
+    // Over the slots' bases, which come from the module's own atlas.
+    for (auto* b : {mainButton.get(), secondButton.get(), thirdButton.get()}) b->SetDepth(1);
     periodLabel = MakeLabel(go, "", -511, 226, 300, 100, 20, 3);
     periodLabel->SetSpacingY(10);
     if (pending) Show(pending);
@@ -479,7 +482,7 @@ void Module22TabPanelA::Show(std::shared_ptr<net::Msg0794> record) {
     remaining = r.remainingSeconds;
     CancelInvoke();
     if (r.remainingSeconds != -1) InvokeRepeating(n::kModule22TickMethod, 1, 1);
-    portrait->SetSpriteName(std::string(n::kModule22PortraitPrefix) + D(r.portrait + 1));
+    portrait->SetSpriteName(Module22AtlasPath(std::string(n::kModule22PortraitPrefix) + D(r.portrait + 1)));
     nameLabel->SetText(r.name);
     numberLabel->SetText(D(r.number));
     Module22Data::Flag1 = r.ownerId == OwnId();
@@ -617,7 +620,7 @@ void Module22TabPanelB::Refresh() { Module22Send(Module22Request::Request1515); 
 void Module22RowCell::Build() {
     ListCell::Build();
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22RowSprite, 0, 0, 1023, 38);
+    Module22AtlasSprite(go, n::kModule22RowSprite, 0, 0, 1023, 38, 0);
     auto label = [&](int x, int w) {
         Label l = MakeLabel(go, "", x, 0, w, 30, 20, 2);
         l->SetPivot(4);
@@ -709,7 +712,7 @@ Module22Bracket::Line Module22Bracket::LineFor(int32_t m, Vector3 a) {
 
 void Module22BracketSlot::Start() {
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22RowSprite, 0, 0, 200, 36);
+    Module22AtlasSprite(go, n::kModule22RowSprite, 0, 0, 200, 36, 0);
     nameLabel = MakeLabel(go, "", -75, 8, 150, 30, 22, 2);
     nameLabel->gameObject()->SetName(n::kModule22SlotLabelName);
     auto box = nameLabel->gameObject()->AddComponent<engine::BoxCollider>();
@@ -719,7 +722,7 @@ void Module22BracketSlot::Start() {
         uikit::UIObjectEventHandler::Callback(this, &Module22BracketSlot::OnClick);
     const float x = index < 8 ? 150.0f : -150.0f;
     const bool odd = index % 2 == 1;
-    line = MakeSprite(go, n::kModule22SlotLineSprite, x, odd ? 17.0f : -17.0f, 0, 0, 1);
+    line = Module22AtlasSprite(go, n::kModule22SlotLineSprite, x, odd ? 17.0f : -17.0f, 0, 0, 1);
     line->transform()->SetLocalScale(Vector3(index < 8 ? 1.0f : -1.0f, odd ? -1.0f : 1.0f, 1));
     lineAnchor = Vector3(x, odd ? 15.0f : -15.0f, 0);
     if (entry) SetData(entry);
@@ -740,7 +743,7 @@ void Module22BracketSlot::SetData(net::Msg1135* e) {
     }
     nameLabel->SetText(text);
     const Module22Bracket::Line l = Module22Bracket::LineFor(e->mark, lineAnchor);
-    line->SetSpriteName(l.sprite);
+    line->SetSpriteName(Module22AtlasPath(l.sprite));
     line->MakePixelPerfect();
     line->SetDepth(l.depth);
     line->transform()->SetLocalPosition(l.position);
@@ -763,14 +766,14 @@ Module22TabPanelC::Module22TabPanelC() {
 
 void Module22TabPanelC::Build() {
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22BracketTitleSprite, 0, 201);
-    background = MakeSprite(go, n::kModule22SidesBackground, 0, 2, 120, 60, 2);
-    winnerLine = MakeSprite(go, n::kModule22BracketWinnerLine, 0, 0, 197, 1);
+    Module22AtlasSprite(go, n::kModule22BracketTitleSprite, 0, 201, 0, 0, 0);
+    background = Module22AtlasSprite(go, n::kModule22BracketBackground, 0, 2, 0, 0, 2);
+    winnerLine = Module22AtlasSprite(go, n::kModule22BracketWinnerLine, 0, 0, 197, 1, 0);
     winnerLine->SetPivot(0);
     winnerLine->gameObject()->SetActive(false);
-    winnerFrame = MakeSprite(go, n::kModule22BracketWinnerFrame, 2, 0, 90, 90, 2);
+    winnerFrame = Module22AtlasSprite(go, n::kModule22BracketWinnerFrame, 2, 0, 0, 0, 2);
     winnerFrame->gameObject()->SetActive(false);
-    winnerPortrait = MakeSprite(winnerFrame->gameObject(), n::kModule22EmptyPortraitSprite, 0, 0, 0, 0, 3);
+    winnerPortrait = Module22AtlasSprite(winnerFrame->gameObject(), n::kModule22EmptyPortraitSprite, 0, 0, 0, 0, 2);
     winnerName = MakeLabel(winnerFrame->gameObject(), "", 0, -63, 150, 30, 20, 3);
     winnerName->SetPivot(4);
     winnerName->SetColor(kWhite);
@@ -803,8 +806,8 @@ void Module22TabPanelC::Build() {
         if (i % 2 == 0) firstStagePositions.push_back(Vector3(float(522 * c - 260), float(173 - 58 * r), 0));
         if (i % 4 == 0) {
             const Vector3 p = cornerPositions[size_t(i / 4)];
-            Sprite corner =
-                MakeSprite(go, n::kModule22BracketCornerSprite, std::trunc(p.x), std::trunc(p.y), 54, 122, 2);
+            auto corner =
+                Module22AtlasSprite(go, n::kModule22BracketCornerSprite, std::trunc(p.x), std::trunc(p.y), 54, 122, 2);
             if (i >= 8) corner->transform()->SetLocalScale(Vector3(-1, 1, 1));
             corners.push_back(corner);
         }
@@ -816,16 +819,16 @@ void Module22TabPanelC::Build() {
     } semi[4] = {
         {-174, 56, 1, {1, -1, 1}}, {-174, -58, 0, {1, 1, 1}}, {174, 56, 1, {-1, -1, 1}}, {174, -58, 0, {-1, 1, 1}}};
     for (const auto& s : semi) {
-        Sprite l = MakeSprite(go, n::kModule22BracketLine, s.x, s.y, 65, 123, s.depth);
+        auto l = Module22AtlasSprite(go, n::kModule22BracketLine, s.x, s.y, 65, 123, s.depth);
         l->transform()->SetLocalScale(s.scale);
         semiLines.push_back(l);
     }
-    finalLines.push_back(MakeSprite(go, n::kModule22BracketLine, -67, 5, 150, 24));
-    finalLines.push_back(MakeSprite(go, n::kModule22BracketLine, 71, 5, 150, 24));
+    finalLines.push_back(Module22AtlasSprite(go, n::kModule22BracketLine, -67, 5, 150, 24, 0));
+    finalLines.push_back(Module22AtlasSprite(go, n::kModule22BracketLine, 71, 5, 150, 24, 0));
     finalLines[1]->transform()->SetLocalScale(Vector3(-1, 1, 1));
     for (size_t k = 0; k < 4; ++k) {
         const Vector3 p = markerPositions[k];
-        Sprite m = MakeSprite(go, n::kModule22BracketLineOut, std::trunc(p.x), std::trunc(p.y), 0, 0, 4);
+        auto m = Module22AtlasSprite(go, n::kModule22BracketLineOut, std::trunc(p.x), std::trunc(p.y), 0, 0, 4);
         m->gameObject()->SetActive(false);
         if (k >= 2) m->transform()->SetLocalScale(Vector3(-1, 1, 1));
         markers.push_back(m);
@@ -875,7 +878,7 @@ void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
     const net::Msg1135& w = *r->winner;
     const auto first = View(r->firstStage), quarter = View(r->quarterFinal), semi = View(r->semiFinal),
                finals = View(r->finalists);
-    winnerPortrait->SetSpriteName(std::string(n::kModule22PortraitPrefix) + D(w.portrait + 1));
+    winnerPortrait->SetSpriteName(Module22AtlasPath(std::string(n::kModule22PortraitPrefix) + D(w.portrait + 1)));
     winnerName->SetText(std::string(n::kModule22NameColorStart) + w.name + n::kModule22ColorEnd);
     if (w.entryId != 0) {
         winnerLine->SetHeight(195);
@@ -901,10 +904,11 @@ void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
     }
     // Corners.
     if (IdOf(semi[0]) == 0 && IdOf(quarter[0]) != 0)
-        for (auto& c : corners) c->SetSpriteName(n::kModule22CornerOn);
+        for (auto& c : corners) c->SetSpriteName(Module22AtlasPath(n::kModule22CornerOn));
     if (IdOf(semi[0]) != 0 || IdOf(semi[1]) != 0)
         for (size_t i = 0; i < corners.size(); ++i)
-            corners[i]->SetSpriteName(IdOf(At(semi, i)) == 0 ? n::kModule22CornerOff : n::kModule22CornerOn);
+            corners[i]->SetSpriteName(
+                Module22AtlasPath(IdOf(At(semi, i)) == 0 ? n::kModule22CornerOff : n::kModule22CornerOn));
     // Quarterfinal markers and the semifinal lines.
     for (size_t i = 0; i < semi.size() && i < semiLines.size(); ++i) {
         const int32_t k = Module22Bracket::IndexOfEntry(semi[i], quarter);
@@ -918,10 +922,10 @@ void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
         if (k == -1) {
             markers[i]->gameObject()->SetActive(false);
         } else {
-            Sprite& m = markers[size_t(k / 2)];
+            auto& m = markers[size_t(k / 2)];
             m->gameObject()->SetActive(true);
             m->transform()->SetLocalScale(s);
-            m->SetDimensions(55, 60);
+            m->SetSize(55, 60);
         }
         const char* lineSprite = n::kModule22BracketLine;
         if (IdOf(semi[0]) == 0 && IdOf(semi[1]) == 0)
@@ -931,15 +935,16 @@ void Module22TabPanelC::Show(std::shared_ptr<net::Msg0870> r) {
         else
             lineSprite = Module22Bracket::IndexOfEntry(semi[i], finals) == -1 ? n::kModule22BracketLineOut
                                                                               : n::kModule22BracketLineOn;
-        semiLines[i]->SetSpriteName(lineSprite);
+        semiLines[i]->SetSpriteName(Module22AtlasPath(lineSprite));
     }
     // Final lines.
     if (w.entryId != 0) {
-        for (auto& l : finalLines) l->SetSpriteName(n::kModule22BracketLineOut);
+        for (auto& l : finalLines) l->SetSpriteName(Module22AtlasPath(n::kModule22BracketLineOut));
         const int32_t k = Module22Bracket::IndexOfEntry(&w, finals);
-        if (k >= 0 && size_t(k) < finalLines.size()) finalLines[size_t(k)]->SetSpriteName(n::kModule22BracketLineOn);
+        if (k >= 0 && size_t(k) < finalLines.size())
+            finalLines[size_t(k)]->SetSpriteName(Module22AtlasPath(n::kModule22BracketLineOn));
     } else if (IdOf(finals[0]) != 0) {
-        for (auto& l : finalLines) l->SetSpriteName(n::kModule22BracketLineOn);
+        for (auto& l : finalLines) l->SetSpriteName(Module22AtlasPath(n::kModule22BracketLineOn));
     }
     // Match places, stage by stage.
     for (auto& b : matchButtons) b->gameObject()->SetActive(false);
@@ -1022,10 +1027,11 @@ uikit::UIAtlasSprite* Module22TabPanelC::GetOrCreateConnector(const std::string&
     std::snprintf(key, sizeof key, "(%.1f, %.1f, %.1f)", position.x, position.y, position.z);
     auto it = connectors.find(key);
     if (it == connectors.end() || !it->second) {
-        Sprite c = MakeButton(gameObject(), n::kModule22ConnectorSprite, position.x, position.y, 40, 40,
-                              uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnConnectorClick), 2);
+        auto c = Module22AtlasSprite(gameObject(), n::kModule22ConnectorSprite, position.x, position.y, 40, 40, 2);
         c->gameObject()->SetName(name);
-        if (auto box = c->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(57, 57, 0));
+        c->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(57, 57, 0));
+        uikit::UIEventRelay::Get(c->gameObject())->onClick +=
+            uikit::UIObjectEventHandler::Callback(this, &Module22TabPanelC::OnConnectorClick);
         it = connectors.insert_or_assign(key, c).first;
     }
     return it->second.get();
@@ -1641,8 +1647,8 @@ void Module22ListWindow::BuildList() {
     MakeSprite(content, n::kModule22SharedPanelSprite, l.p1x, l.p1y, l.d1w, l.d1h);
     MakeSprite(content, n::kModule22InnerPanelSprite, l.p2x, l.p2y, l.d2w, l.d2h, 1);
     MakeSprite(content, n::kModule22HeaderBarSprite, 307, l.p3y, 578, 33, 1);
-    MakeSprite(content, n::kModule22TitleSprite, 307, 14);
-    MakeSprite(content, l.title, l.titleX, 16, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 307, 14, 0, 0, 0);
+    Module22AtlasSprite(content, l.title, l.titleX, 16, 0, 0, 2);
     for (const auto& [text, x] : l.heads) MakeLabel(content, T(text), x, l.headY, 100, 30, 20, 3);
     if (kind() == Kind::E) {
         noticeLabel = MakeLabel(content, T(n::kModule22CountNotice), 207, -302, 230, 30, 24, 3);
@@ -1756,15 +1762,15 @@ void Module22WindowH::Build() {
     MakeSprite(content, n::kModule22SharedPanelSprite, 445, -193, 858, 354);
     MakeSprite(content, n::kModule22SharedBoxSprite, 193, -144, 335, 235);
     MakeSprite(content, n::kModule22SharedBoxSprite, 697, -144, 335, 235);
-    MakeSprite(content, n::kModule22TitleSprite, 428, 14);
-    MakeSprite(content, n::kModule22WindowHTitle, 443, 16, 0, 0, 2);
-    MakeSprite(content, n::kModule22VersusEmblem, 444, -147, 0, 0, 1);
-    MakeSprite(content, n::kModule22SharedLineSprite, 199, -140, 316, 2, 2);
-    MakeSprite(content, n::kModule22SharedLineSprite, 696, -140, 316, 2, 2);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 428, 14, 0, 0, 0);
+    Module22AtlasSprite(content, n::kModule22WindowHTitle, 443, 16, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22VersusEmblem, 444, -147, 0, 0, 1);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 199, -140, 316, 2, 2);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 696, -140, 316, 2, 2);
     if (!r) throw std::logic_error("Module22: the result window without a result");
     const bool firstLeft = r->firstSideLeft == 1;
-    MakeSprite(content, firstLeft ? n::kModule22WindowHMarkA : n::kModule22WindowHMarkB, 195, -84, 0, 0, 2);
-    MakeSprite(content, firstLeft ? n::kModule22WindowHMarkB : n::kModule22WindowHMarkA, 705, -84, 0, 0, 2);
+    Module22AtlasSprite(content, firstLeft ? n::kModule22WindowHMarkA : n::kModule22WindowHMarkB, 195, -84, 0, 0, 2);
+    Module22AtlasSprite(content, firstLeft ? n::kModule22WindowHMarkB : n::kModule22WindowHMarkA, 705, -84, 0, 0, 2);
     stateLabel = MakeLabel(content, "", 440, -291, 500, 30, 24, 3);
     stateLabel->SetPivot(4);
     Place(stateLabel.get(), 440, -291);
@@ -1805,6 +1811,8 @@ void Module22WindowH::CountTick() {
 }
 
 void Module22WindowH::Close() {
+    // Pictures of the module's atlas still on their way are not waited for.
+    framework::ResourceLoader::Instance().ReleasePath(Module22AtlasBundlePath(), {});
     CancelInvoke();
     WindowBase::Close();
     Module22Data::LastResult.reset();
@@ -1983,6 +1991,24 @@ void Module22CountPanelB::OnDestroy() {
 
 // ---------------------------------------------------------------- sides view
 
+namespace {
+
+// A picture of the sides view's own bundle, in its own size unless one is
+// given.
+engine::Handle<ui::GameSprite> SidesSprite(GameObject* parent, const std::string& sprite, float x, float y,
+                                           int32_t w = 0, int32_t h = 0, int32_t depth = 0) {
+    const bool own = w <= 0 || h <= 0;
+    auto s = UIFactory::CreateSprite(parent, SidesSpritePath(sprite), x, y, 0, own ? 1 : w, own ? 1 : h);
+    s->SetDepth(depth);
+    return s;
+}
+
+}  // namespace
+
+std::string SidesSpritePath(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule22SidesBundle, sprite, n::kModule22AtlasKind);
+}
+
 float Module22SidesSlot::BarScale(int32_t value, int32_t max, bool clamp) {
     // A maximum of 0 shows an empty bar.
     if (max == 0) return 0;
@@ -2004,13 +2030,16 @@ void Module22SidesSlot::Show(net::Msg1134* e, std::shared_ptr<net::Msg0866> from
 void Module22SidesSlot::Build() {
     built = true;
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22SlotFrame, 0, 0, 160, 60);
-    portrait = MakeButton(go, std::string(n::kModule22PortraitPrefix) + D(entry ? entry->portrait : 0), -33, 0, 50, 50,
-                          uikit::UIObjectEventHandler::Callback(this, &Module22SidesSlot::OnClick), 5);
-    if (auto box = portrait->gameObject()->GetComponent<engine::BoxCollider>()) box->SetSize(Vector3(75, 75, 1));
-    barA = MakeSprite(go, n::kModule22SlotBarA, 38, -1, 70, 8, 1);
+    SidesSprite(go, n::kModule22SlotFrame, 0, 0);
+    portrait =
+        SidesSprite(go, std::string(n::kModule22PortraitPrefix) + D(entry ? entry->portrait : 0), -33, 0, 0, 0, 5);
+    auto box = portrait->gameObject()->AddComponent<engine::BoxCollider>();
+    box->SetSize(Vector3(75, 75, 1));
+    uikit::UIEventRelay::Get(portrait->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &Module22SidesSlot::OnClick);
+    barA = SidesSprite(go, n::kModule22SlotBarA, 38, -1, 70, 8, 1);
     barA->SetPivot(3);
-    barB = MakeSprite(go, n::kModule22SlotBarB, 35, -12, 70, 8, 1);
+    barB = SidesSprite(go, n::kModule22SlotBarB, 35, -12, 70, 8, 1);
     barB->SetPivot(3);
     const int32_t v[4] = {entry ? entry->valueA : 0, entry ? entry->maxA : 0, entry ? entry->valueB : 0,
                           entry ? entry->maxB : 0};
@@ -2067,9 +2096,9 @@ void Module22SidesView::ShowPushed(std::shared_ptr<net::Msg0866> r) {
 void Module22SidesView::Start() {
     Instance = engine::Handle<Module22SidesView>(this);
     GameObject* go = gameObject();
-    MakeSprite(go, n::kModule22SidesBackground, 0, -3, 140, 60);
-    tensDigit = MakeSprite(go, std::string(n::kModule22DigitPrefix) + "0", -21, -3, 0, 0, 1);
-    onesDigit = MakeSprite(go, std::string(n::kModule22DigitPrefix) + "0", 21, -3, 0, 0, 1);
+    SidesSprite(go, n::kModule22SidesBackground, 0, -3);
+    tensDigit = SidesSprite(go, std::string(n::kModule22DigitPrefix) + "0", -21, -3, 0, 0, 1);
+    onesDigit = SidesSprite(go, std::string(n::kModule22DigitPrefix) + "0", 21, -3, 0, 0, 1);
     const float xs[6] = {-480, -311, -141, 141, 311, 480};
     for (int i = 0; i < 6; ++i) {
         auto slot = UIFactory::AddChildComponent<Module22SidesSlot>(go, xs[i], 0, 0);
@@ -2108,14 +2137,15 @@ void Module22SidesView::Show(std::shared_ptr<net::Msg0866> r) {
 
 void Module22SidesView::Tick() {
     const int32_t map = CurrentMapId();
-    if (map == 70102 || map == 70202) {
+    if (map == n::kModule22SidesMapA || map == n::kModule22SidesMapB) {
         if (!record) return;
         net::Msg0866& m = *record;
         if (m.seconds >= 0) {
+            // A new picture shows its sprite: the digits' state comes after.
+            tensDigit->SetSpriteName(SidesSpritePath(n::kModule22DigitPrefix + D(m.seconds / 10)));
+            onesDigit->SetSpriteName(SidesSpritePath(n::kModule22DigitPrefix + D(m.seconds % 10)));
             tensDigit->gameObject()->SetActive(m.seconds != 0);
             onesDigit->gameObject()->SetActive(m.seconds != 0);
-            tensDigit->SetSpriteName(std::string(n::kModule22DigitPrefix) + D(m.seconds / 10));
-            onesDigit->SetSpriteName(std::string(n::kModule22DigitPrefix) + D(m.seconds % 10));
             if (m.seconds == 1 && m.effectFlag == 1) {
                 framework::SoundFacade::Play(n::kModule22SidesSound, false);
                 ShowModule46StartSplash();
@@ -2139,6 +2169,8 @@ void Module22SidesView::Tick() {
     }
     hudMoved = false;
     FollowLocalPlayer();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule22SidesBundle, n::kModule22AtlasKind));
 }
 
 void Module22SidesView::FollowTeammate() {
@@ -2402,11 +2434,11 @@ void Module22WindowD::Build() {
     MakeSprite(content, n::kModule22SharedPanelSprite, 341, -163, 652, 286);
     MakeSprite(content, n::kModule22InnerPanelSprite, 341, -180, 635, 233);
     MakeSprite(content, n::kModule22HeaderBarSprite, 341, -41, 650, 33);
-    MakeSprite(content, n::kModule22WindowDHeader, 341, -41, 0, 0, 2);
-    MakeSprite(content, n::kModule22TitleSprite, 341, 14);
-    MakeSprite(content, n::kModule22WindowDTitle, 357, 16, 0, 0, 2);
-    firstMark = MakeSprite(content, n::kModule22SideMark, 84, -38, 0, 0, 2);
-    secondMark = MakeSprite(content, n::kModule22SideMark, 600, -38, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22WindowDHeader, 341, -41, 0, 0, 2);
+    Module22AtlasSprite(content, n::kModule22TitleSprite, 341, 14, 0, 0, 0);
+    Module22AtlasSprite(content, n::kModule22WindowDTitle, 357, 16, 0, 0, 2);
+    firstMark = Module22AtlasSprite(content, n::kModule22SideMark, 84, -38, 0, 0, 2);
+    secondMark = Module22AtlasSprite(content, n::kModule22SideMark, 600, -38, 0, 0, 2);
     SetActive(firstMark.get(), false);
     SetActive(secondMark.get(), false);
     auto name = [&](float x) {
@@ -2466,7 +2498,7 @@ void Module22WindowJ::Build() {
     GameObject* content = contentRoot ? contentRoot.get() : gameObject();
     MakeSprite(content, n::kModule22SharedPanelSprite, 188, -164, 358, 400);
     MakeSprite(content, n::kModule22SharedBoxSprite, 187, -168, 335, 357);
-    MakeSprite(content, n::kModule22SharedLineSprite, 196, -80, 316, 2, 3);
+    Module22AtlasSprite(content, n::kModule22SharedLineSprite, 196, -80, 316, 2, 3);
     cards = engine::Handle<GameObject>(SubPanel(this, content, -6, 34));
     badge = UIFactory::AddChildComponent<Module22PlayerBadge>(cards.get(), 86, -71, 0);
     firstCard = UIFactory::AddChildComponent<Module22SideCard>(cards.get(), 86, -162, 0);

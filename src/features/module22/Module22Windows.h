@@ -89,7 +89,7 @@ void Module22ReleaseAtlas();
 class Module22SlotView : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UILabel> nameLabel, levelLabel, countLabel;
-    engine::Handle<uikit::UIAtlasSprite> marker, countBadge, addSprite;
+    engine::Handle<ui::GameSprite> marker, countBadge, addSprite;
     engine::Handle<engine::GameObject> modelRoot;
     int32_t count = 0;
     bool shown = true;
@@ -126,7 +126,7 @@ class Module22TabPanelA : public engine::MonoBehaviour {
 public:
     engine::Handle<engine::GameObject> emptyPanel, recordPanel;
     engine::Handle<uikit::UILabel> nameLabel, numberLabel, countdownLabel, periodLabel;
-    engine::Handle<uikit::UIAtlasSprite> portrait;
+    engine::Handle<ui::GameSprite> portrait;
     std::vector<engine::Handle<Module22SlotView>> slots;
     engine::Handle<ui::SpriteButton> mainButton, secondButton, thirdButton;
     int32_t remaining = 0;
@@ -195,7 +195,7 @@ protected:
 class Module22BracketSlot : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UILabel> nameLabel;
-    engine::Handle<uikit::UIAtlasSprite> line;
+    engine::Handle<ui::GameSprite> line;
     engine::Vector3 lineAnchor{};
     int32_t index = 0;
     net::Msg1135* entry = nullptr;
@@ -229,12 +229,12 @@ struct Module22Bracket {
 class Module22TabPanelC : public engine::MonoBehaviour {
 public:
     engine::Handle<ui::SpriteButton> buttonE, buttonF, buttonG;
-    engine::Handle<uikit::UIAtlasSprite> background, winnerLine, winnerFrame, winnerPortrait;
+    engine::Handle<ui::GameSprite> background, winnerLine, winnerFrame, winnerPortrait;
     engine::Handle<uikit::UILabel> winnerName, statusLabel;
     std::vector<engine::Handle<Module22BracketSlot>> slots;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> matchButtons;
-    std::map<std::string, engine::Handle<uikit::UIAtlasSprite>> connectors;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> corners, markers, semiLines, finalLines;
+    std::map<std::string, engine::Handle<ui::GameSprite>> connectors;
+    std::vector<engine::Handle<ui::GameSprite>> corners, markers, semiLines, finalLines;
     std::vector<engine::Vector3> cornerPositions, upperPositions, firstStagePositions, markerPositions;
     std::shared_ptr<net::Msg0870> record;
     int32_t seconds = 0;
@@ -691,7 +691,7 @@ protected:
 class Module22SidesSlot : public engine::MonoBehaviour {
 public:
     engine::Handle<uikit::UILabel> nameLabel, percentLabelA, percentLabelB;
-    engine::Handle<uikit::UIAtlasSprite> portrait, barA, barB;
+    engine::Handle<ui::GameSprite> portrait, barA, barB;
     net::Msg1134* entry = nullptr;
     std::shared_ptr<net::Msg0866> owner;
     engine::Color color{1, 1, 1, 1};
@@ -710,7 +710,7 @@ class Module22SidesView : public engine::MonoBehaviour {
 public:
     static inline engine::Handle<Module22SidesView> Instance;
 
-    engine::Handle<uikit::UIAtlasSprite> tensDigit, onesDigit;
+    engine::Handle<ui::GameSprite> tensDigit, onesDigit;
     std::vector<engine::Handle<Module22SidesSlot>> slots;
     std::shared_ptr<net::Msg0866> record;
     bool hudMoved = false;
@@ -729,5 +729,7 @@ protected:
 };
 
 void RegisterModule22Windows();
+// The path of a picture of the sides view's bundle.
+std::string SidesSpritePath(const std::string& sprite);
 
 }  // namespace features

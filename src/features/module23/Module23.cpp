@@ -22,8 +22,10 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1004.h"
 #include "net/messages/Msg1005.h"
@@ -36,6 +38,7 @@
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -73,12 +76,14 @@ std::string ContentName(int32_t value) {
     return item ? item->itemName : D(value);
 }
 
-// The info window's icon of option i: the option's own icon, as its row in
-// the choice window shows it; past the three icons, the sprite of the
-// option's number.
-std::string InfoIconSprite(size_t i) {
-    const char* icons[3] = {n::kModule23IconSprite0, n::kModule23IconSprite1, n::kModule23IconSprite2};
-    return i < 3 ? icons[i] : D(int64_t(i));
+// A picture of the module's atlas.
+std::string AtlasPath(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule23UiFolder, sprite, n::kModule23AtlasKind);
+}
+
+void ReleaseAtlas() {
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule23UiFolder, n::kModule23AtlasKind));
 }
 
 }  // namespace
@@ -177,7 +182,7 @@ void Module23ChoiceRow::Build() {
     background = UIFactory::CreateButton(go, n::kModule23PanelSprite, 0, 0);
     background->SetDimensions(287, 363);
     background->SetDepth(5);
-    icon = UIFactory::CreateButton(go, n::kModule23IconSprite0, 3, 49);
+    icon = UIFactory::CreateSprite(go, AtlasPath(n::kModule23IconSprite0), 3, 49, 0, 1, 1);
     icon->SetDepth(6);
     nameLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
     nameLabel->SetPivot(4);
@@ -199,7 +204,7 @@ void Module23ChoiceRow::SetOption(const Module23Option& o) {
     nameLabel->SetText(colour + o.name + n::kModule23ColorEnd);
     amountLabel->SetText(colour + Id(107307) + D(o.amount) + n::kModule23ColorEnd);
     const char* icons[3] = {n::kModule23IconSprite0, n::kModule23IconSprite1, n::kModule23IconSprite2};
-    if (o.index >= 0 && o.index < 3) icon->SetSpriteName(icons[o.index]);
+    if (o.index >= 0 && o.index < 3) icon->SetSpriteName(AtlasPath(icons[o.index]));
     toggle->SetText(o.cost == 0 ? Id(107308) : Fmt(Id(107309), {D(o.cost), KindName(o.costKind)}));
 }
 
@@ -209,7 +214,7 @@ void Module23ChoiceRow::OnToggled(bool on) {
 
 void Module23ChoiceRow::Clear() {
     background = {};
-    if (icon) engine::Object::Destroy(icon->gameObject());
+    if (icon) icon->DestroySprite();
     icon = {};
     if (nameLabel) nameLabel->SetText("");
     if (amountLabel) amountLabel->SetText("");
@@ -336,6 +341,7 @@ void Module23ChoiceWindow::Close() {
         if (row) row->Clear();
     rows.clear();
     AppFacade::Instance().RemoveMediator(Module23Mediator::NAME);
+    ReleaseAtlas();
 }
 
 // ---------------------------------------------------------------- info window
@@ -370,8 +376,7 @@ void Module23InfoWindow::Build() {
             line->SetDepth(3);
             ++separators;
         }
-        auto icon = UIFactory::CreateButton(root.get(), InfoIconSprite(i), 50, y - 45);
-        icon->SetDimensions(50, 52);
+        auto icon = UIFactory::CreateSprite(root.get(), AtlasPath(k), 50, y - 45, 0, 50, 52);
         icon->SetDepth(3);
         icons.push_back(icon);
         const framework::JsonValue* r = ConfigPath::GetNode(node, k + n::kModule23InfoRowSuffix);
@@ -392,7 +397,10 @@ void Module23InfoWindow::Build() {
     footer->SetDepth(3);
 }
 
-void Module23InfoWindow::Close() { WindowBase::Close(); }
+void Module23InfoWindow::Close() {
+    WindowBase::Close();
+    ReleaseAtlas();
+}
 
 // ---------------------------------------------------------------- registration
 

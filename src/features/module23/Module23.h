@@ -40,6 +40,7 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GameSprite;
 class GroupedToggle;
 class SpriteButton;
 }  // namespace ui
@@ -105,7 +106,8 @@ struct Module23Option {
 
 class Module23ChoiceRow : public engine::MonoBehaviour {
 public:
-    engine::Handle<uikit::UIAtlasSprite> background, icon;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::GameSprite> icon;
     engine::Handle<uikit::UILabel> nameLabel, amountLabel;
     engine::Handle<ui::GroupedToggle> toggle;
     framework::GameCallbackC<int32_t> callback;
@@ -152,7 +154,7 @@ public:
     std::vector<std::string> prefixes;
     engine::Handle<engine::GameObject> root;
     std::vector<engine::Handle<uikit::UILabel>> lines;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> icons;
+    std::vector<engine::Handle<ui::GameSprite>> icons;
     int32_t separators = 0;
 
     Module23InfoWindow();

@@ -37,9 +37,14 @@ inline constexpr const char* kModule23InfoLabelPrefix = "InfoLine";
 inline constexpr const char* kModule23HeaderBarSprite = "dev_header_strip";
 inline constexpr const char* kModule23PanelSprite = "dev_panel";
 inline constexpr const char* kModule23SeparatorSprite = "dev_bar_bg";
-inline constexpr const char* kModule23IconSprite0 = "dev_icon_gold";
-inline constexpr const char* kModule23IconSprite1 = "dev_icon_gem";
-inline constexpr const char* kModule23IconSprite2 = "dev_icon_potion";
+// The module's own atlas (its UI bundle in the atlas folder): the rows'
+// three option icons, and the info window's icons named "0", "1", ... by
+// the option's number.
+inline constexpr const char* kModule23UiFolder = "module23";
+inline constexpr const char* kModule23AtlasKind = "ui";
+inline constexpr const char* kModule23IconSprite0 = "m23_icon_0";
+inline constexpr const char* kModule23IconSprite1 = "m23_icon_1";
+inline constexpr const char* kModule23IconSprite2 = "m23_icon_2";
 inline constexpr const char* kModule23Color0 = "[ffffff]";
 inline constexpr const char* kModule23Color1 = "[60c0ff]";
 inline constexpr const char* kModule23Color2 = "[e070ff]";

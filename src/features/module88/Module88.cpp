@@ -412,10 +412,7 @@ void Module88Proxy::OnSelectionConfirmed(const engine::Value& argument) {
 void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPacket&) {
     const int32_t c = m.container;
     if (c == 7) {
-        ItemGroupList list;
-        for (const auto& e : m.entries)
-            if (e) list.push_back(EntryOf(*e, c, false));
-        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreUpdate(list);
+        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreUpdate(m);
         return;
     }
     BodyTable body{{keys::Kind, c}};

@@ -49,7 +49,7 @@ public:
     static constexpr const char* kServiceName = "features::IModule21Store";
     virtual ~IModule21Store() = default;
     virtual void StoreLoadAll(const net::Msg0035& m) = 0;
-    virtual void StoreUpdate(const ItemGroupList& list) = 0;
+    virtual void StoreUpdate(const net::Msg0040& m) = 0;
     virtual void StoreRemove(const ItemGroupList& list) = 0;
 };
 

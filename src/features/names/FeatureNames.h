@@ -370,6 +370,8 @@ inline constexpr const char* kForbiddenMark = "*";
 // The built-in text of a refused name (the one the sign-in shows too).
 inline constexpr const char* kNameRefusedText = "start.name_forbidden";
 inline constexpr const char* kEntryFixedText = "";
+// The text entry puts its character check on one second after it starts.
+inline constexpr const char* kEntryValidatorMethod = "InstallValidator";
 inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";
 
 // ---------------------------------------------------------------- Module20

@@ -106,11 +106,11 @@ void Module22TextEntry::Start() {
     submitButton =
         UIFactory::CreateWidget(gameObject(), TextTable::GetText(n::kEntrySubmitKey), 315, -212, 123, 57, 24);
     submitButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module22TextEntry::Submit);
+    Invoke(n::kEntryValidatorMethod, 1);
 }
 
-void Module22TextEntry::Update() {
-    // The validator goes on as soon as the field has built its input.
-    if (validatorInstalled || !input || !input->input) return;
+void Module22TextEntry::InstallValidator() {
+    if (!input || !input->input) return;
     input->input->onValidate = [](const std::u16string&, int, char16_t added) -> char16_t {
         return Accepts(added) ? added : 0;
     };

@@ -69,6 +69,9 @@ public:
     static std::optional<std::string> Check(const std::string& typed);
 
     void Submit(engine::GameObject*);
+    // Puts the character check on the field's input (called by name one
+    // second after Start).
+    void InstallValidator();
     void HookA() {}
     void HookB() {}
     int32_t ValueOne() const { return 1; }
@@ -83,7 +86,6 @@ public:
 
 protected:
     void Start() override;
-    void Update() override;
 };
 
 }  // namespace features
