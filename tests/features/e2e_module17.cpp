@@ -12,6 +12,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 

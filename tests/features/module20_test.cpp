@@ -217,12 +217,18 @@ TEST_F(Module20Windows, TheGiftWindowComparesTheWholeTrimmedRecipient) {
     struct Case {
         const char* text;
         bool warned;
-    } cases[] = {{"雪见", false}, {" 雪见 ", false}, {"雪见x", true}, {"雪", true}, {"", false}};
+    } cases[] = {{"雪见", false}, {" 雪见 ", false}, {"雪见x", true}, {"雪", true}, {"  ", true}};
     for (const Case& c : cases) {
         gift->recipientField->SetText(c.text);
         gift->CheckRecipient();
-        EXPECT_EQ(gift->warningLabel->gameObject()->activeSelf(), c.warned) << c.text;
+        EXPECT_EQ(gift->warningLabel->gameObject()->activeSelf(), c.warned) << "[" << c.text << "]";
     }
+    // Without any entry even a name is not confirmed.
+    own_->PlayerEntries.clear();
+    gift->recipientField->SetText("雪见");
+    gift->CheckRecipient();
+    EXPECT_TRUE(gift->warningLabel->gameObject()->activeSelf());
+    own_->PlayerEntries = {entry};
     // The window object is kept: every opening hears the picker's choice again.
     for (int opening = 0; opening < 2; ++opening) {
         gift->Close();

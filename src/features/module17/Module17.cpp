@@ -26,6 +26,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
@@ -189,11 +190,10 @@ void Module17Window::SetState(const Module17State& m) {
             data->State = e.second;
             data->number1 = e.extra;
         }
-        if (e.marker == 1) {
-            auto marker = UIFactory::CreateButton(itemCells[i]->gameObject(), n::kModule17MarkerSprite, 28, 28);
-            marker->SetDepth(20);
-            markers.push_back(marker);
-        }
+        if (e.marker == 1)
+            markers.push_back(UIFactory::CreateScaledChild(
+                itemCells[i]->gameObject(),
+                framework::AssetPaths::BundlePath(n::kModule17MarkerAsset, n::kModule17MarkerFolder), 0, 0, 0));
         itemCells[i]->SetOrClearData(data);
         itemCells[i]->gameObject()->SetActive(true);
     }

@@ -31,6 +31,7 @@ namespace ui {
 class GameSprite;
 class IconCell;
 class ItemIconCell;
+class ScalableView;
 class SpriteButton;
 class TextureView;
 }  // namespace ui
@@ -80,7 +81,7 @@ public:
     engine::Handle<ui::IconCell> closeCell;
     std::vector<engine::Handle<ui::GameSprite>> decorations;
     std::vector<engine::Handle<ui::ItemIconCell>> itemCells;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
+    std::vector<engine::Handle<ui::ScalableView>> markers;
     bool reached = false;
     bool hidden = false;
 

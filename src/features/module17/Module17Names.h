@@ -28,7 +28,9 @@ inline constexpr const char* kModule17Picture = "module17_picture";
 inline constexpr const char* kModule17ArtBundle = "module17_art";
 inline constexpr const char* kModule17ArtFolder = "ui";
 inline constexpr const char* kModule17DecorationSprite = "item_frame";
-inline constexpr const char* kModule17MarkerSprite = "dev_badge";
+// The highlight marker over an entry's icon: a bundle of the marker folder.
+inline constexpr const char* kModule17MarkerAsset = "module17_marker";
+inline constexpr const char* kModule17MarkerFolder = "effect";
 inline constexpr const char* kModule17ItemPrefix = "Item";
 // The window's own close button: the shared close button's name and sprite.
 inline constexpr const char* kModule17CloseName = "CloseButton";

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module18/Module18Names.h"
@@ -161,8 +162,13 @@ void Module18RewardCell::Build() {
     highlight->gameObject()->SetActive(false);
     itemCell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     itemCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-    itemCell->ShowBadgeB(true);
+    itemCell->ShowStateMark(true);
     itemCell->SetContextKind(12);
+    itemCell->SetColliderBox(0, 0, 0, 100, 100, 1);
+    // A tap on a reward does nothing: one shared handler that ignores it.
+    static const uikit::UIObjectEventHandler ignoreTap =
+        uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {});
+    itemCell->clickHandler = ignoreTap;
 }
 
 void Module18RewardCell::SetData(int32_t itemId, int32_t first, int32_t second) {
@@ -198,6 +204,7 @@ int32_t Module18MainPanel::PointedCell(float z) {
 void Module18MainPanel::Build() {
     engine::GameObject* go = gameObject();
     skipToggle = UIFactory::CreateGroupedToggle(go, "", 549, -488);
+    skipToggle->SetOption(0);
     skipToggle->gameObject()->SetName("Module18Skip");
     skipToggle->stateHandler = engine::Callback<void(bool)>(this, &Module18MainPanel::OnSkipToggled);
     infoLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
@@ -208,6 +215,7 @@ void Module18MainPanel::Build() {
         auto b = UIFactory::CreateWidget(go, Key(kActionTexts[i]), kActionX[i], -548, 154, 60, 24);
         b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module18MainPanel::OnActionClick);
         b->gameObject()->SetName(kActionKeys[i]);
+        b->SetFontSize(20);
         buttons.push_back(b);
     }
     auto ring = UIFactory::CreateButton(go, n::kModule18RingSprite, 390, -327);
@@ -263,11 +271,23 @@ void Module18MainPanel::ApplyButtonValues(const std::vector<int32_t>& values) {
     for (size_t i = 0; i < values.size() && i < buttons.size(); ++i) {
         if (values[i] == 0) continue;
         buttons[i]->SetText(Key(kActionTexts[i]) + n::kModule18GapText + std::to_string(values[i]));
-        auto badge = UIFactory::CreateButton(buttons[i]->gameObject(), n::kModule18BadgeSprite, 60, 22);
-        badge->SetDimensions(30, 23);
-        badge->SetDepth(25);
-        badge->gameObject()->SetName(n::kModule18BadgeSprite);
+        buttons[i]->SetFontSize(20);
+        if (!buttons[i]->label) continue;
+        buttons[i]->label->transform()->SetLocalPosition(Vector3(-12, 0, 0));
+        StartCoroutine(BadgeRoutine(buttons[i]->label));
     }
+}
+
+engine::IEnumerator Module18MainPanel::BadgeRoutine(engine::Handle<uikit::UILabel> label) {
+    // The label has its new width a frame later.
+    co_yield nullptr;
+    if (!label) co_return;
+    auto badge = UIFactory::CreateButton(label->gameObject(), n::kModule18BadgeSprite, 47, 0);
+    badge->SetDepth(5);
+    badge->SetDimensions(30, 23);
+    badge->gameObject()->SetName(n::kModule18BadgeSprite);
+    badge->SetPivot(3);
+    badge->transform()->SetLocalPosition(Vector3(float(label->GetWidth() / 2), 0, 0));
 }
 
 void Module18MainPanel::PlayResult(const std::vector<int32_t>& indices) {
@@ -322,8 +342,10 @@ void Module18TimePanel::Build() {
     background->SetDepth(1);
     dateLabel = UIFactory::CreateLabel(go, "", 36, -51, 100, 30, 20);
     dateLabel->SetDepth(6);
+    dateLabel->SetEffectStyle(0);
     countdownLabel = UIFactory::CreateLabel(go, "", 36, -73, 100, 30, 20);
     countdownLabel->SetDepth(6);
+    countdownLabel->SetEffectStyle(0);
 }
 
 void Module18TimePanel::SetHeader(const std::string& windowName) {
@@ -365,15 +387,22 @@ void Module18RecordPanel::Build() {
     auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 827, -327);
     background->SetDimensions(284, 374);
     countLabel =
-        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550 + 60, 100, 30, 20);
+        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550, 100, 30, 20);
+    countLabel->SetColor(engine::Color(0, 0, 0, 1));
+    countLabel->SetEffectStyle(0);
     openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
     openButton->onPress = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
-    logLabel = UIFactory::CreateLabel(go, "", 710, -213 + 40, 100, 30, 20);
+    logLabel = UIFactory::CreateLabel(go, "", 710, -213, 100, 30, 20);
     logLabel->SetPivot(0);
     logLabel->SetOverflowMethod(1);
     logLabel->SetDimensions(231, 306);
+    logLabel->SetEffectStyle(0);
     logLabel->SetDepth(5);
     logLabel->SetFontSize(18);
+    auto logCollider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    const float w = float(logLabel->GetWidth()), h = float(logLabel->GetHeight());
+    logCollider->SetSize(Vector3(w, h, 0));
+    logCollider->SetCenter(Vector3(w / 2, -h / 2, 0));
 }
 
 void Module18RecordPanel::SetCount(int32_t count) {

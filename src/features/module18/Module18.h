@@ -129,6 +129,8 @@ public:
     void SetItems(const std::vector<std::array<int32_t, 3>>& entries, const std::vector<int32_t>& values,
                   int32_t number);
     void ApplyButtonValues(const std::vector<int32_t>& values);
+    // One frame after a value: the badge at the right end of the button's label.
+    engine::IEnumerator BadgeRoutine(engine::Handle<uikit::UILabel> label);
     void PlayResult(const std::vector<int32_t>& indices);
     void OnSpinStep();
     void OnSpinDone();
