@@ -2593,6 +2593,25 @@ def module19_art_sprites(names):
     return rows
 
 
+def module18_art_sprites(names):
+    """Module18's own atlas: the skip toggle's caption, the pointer (drawn
+    pointing up: the rotor's and its own turns cancel at the start, where it
+    points at cell 2), the two windows' headers and the record panel's
+    background and heading."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    return [sprite(names["kModule18CaptionSprite"], "frame", 90, 26, (90, 70, 50, 230), (60, 46, 32, 230), gold,
+                   radius=6),
+            sprite(names["kModule18PointerSprite"], "arrow", 34, 70, (240, 200, 80, 255), edge=(140, 90, 20, 255),
+                   up=True),
+            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 255), (110, 36, 30, 255), gold,
+                   radius=10),
+            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 255), (36, 60, 110, 255), gold,
+                   radius=10),
+            sprite(names["kModule18RecordSprite"], "frame", 48, 48, (140, 112, 80, 240), (100, 80, 56, 240), gold,
+                   border=[12, 12, 12, 12], radius=8),
+            sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8)]
+
+
 def module17_art_sprites(names):
     """Module17's own art: the item cells' decoration frame (80 x 80)."""
     return [sprite(names["kModule17DecorationSprite"], "frame", 80, 80, (70, 54, 90, 230), (40, 30, 56, 230),
@@ -2936,7 +2955,8 @@ def build_feature_assets(out, bundletool, src):
                            ("kMilestoneEffectFolder", "kMilestoneEffectBundle"),
                            ("kModule20EffectFolder", "kModule20EffectAsset"),
                            ("kModule16MarkerFolder", "kModule16MarkerAsset"),
-                           ("kModule17MarkerFolder", "kModule17MarkerAsset")):
+                           ("kModule17MarkerFolder", "kModule17MarkerAsset"),
+                           ("kModule18EffectFolder", "kModule18HighlightEffect")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
     # Module01's pedestal (a flat stone under the front of the ring) and the
@@ -3035,6 +3055,16 @@ def build_feature_assets(out, bundletool, src):
           for i, c in enumerate(((200, 170, 60, 255), (90, 160, 220, 255), (200, 90, 70, 255), (120, 180, 90, 255)))],
          256, 64, names["kModule16CurrencyIconFolder"], names["kModule16CurrencyIconAtlas"]),
         (module19_art_sprites(names), 512, 512, names["kModule19ArtFolder"], names["kModule19ArtBundle"]),
+        (module18_art_sprites(names), 512, 256, names["kModule18AtlasFolder"], names["kModule18Atlas"]),
+        # The top-up window's first atlas: Module17's claim button looks.
+        ([sprite(names["kModule17ClaimSprite"], "button", 153, 55, (200, 140, 50, 255), (140, 90, 30, 255),
+                 (250, 220, 140, 255), border=[16, 16, 16, 16], radius=12),
+          sprite(names["kModule17ClaimPressedSprite"], "button", 153, 55, (230, 170, 70, 255), (170, 110, 40, 255),
+                 (255, 235, 170, 255), border=[16, 16, 16, 16], radius=12),
+          sprite(names["kModule17ClaimGreySprite"], "button", 153, 55, (120, 116, 110, 255), (80, 78, 74, 255),
+                 (170, 166, 160, 255), border=[16, 16, 16, 16], radius=12)],
+         256, 256, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule21PayAtlasA"]),
         # Module19's paging arrows, one a way.
         ([sprite(names["kModule19PreviousSprite"], "arrow", 30, 44, (220, 180, 90, 255), edge=(120, 90, 40, 255),
                  dir="left"),
@@ -3137,6 +3167,10 @@ def build_feature_assets(out, bundletool, src):
                                                 "color": [170, 120, 60, 255], "color2": [90, 56, 28, 255]}),
              (names["kModule24Kind6Picture"], {"width": 700, "height": 400, "fill": "gradient",
                                                "color": [80, 110, 150, 255], "color2": [30, 40, 64, 255]}),
+             (names["kModule18RingTexture"], {"width": 420, "height": 420, "fill": "gradient",
+                                              "color": [70, 60, 96, 255], "color2": [30, 26, 44, 255]}),
+             (names["kModule18TimePanelTexture"], {"width": 942, "height": 106, "fill": "gradient",
+                                                   "color": [150, 120, 80, 255], "color2": [96, 76, 50, 255]}),
              (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
                                                "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
              (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module17/Module17Names.h"
+#include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
@@ -140,9 +141,16 @@ void Module17Window::OnBuilt() {
     }
     uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module17Window::ShowHelp);
-    claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kPayCaption), 583, -417, 153, 55, 24);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnClaimClick);
+    claimButton = UIFactory::CreateIconCell(root, n::kModule17ClaimSprite, n::kModule17ClaimSprite,
+                                            n::kModule17ClaimPressedSprite, n::kModule17ClaimGreySprite, 583, -417,
+                                            uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnClaimClick),
+                                            n::kModule21PayAtlasA, false);
+    claimButton->SetSize(153, 55);
     claimButton->SetDepth(1);
+    claimButton->SetText(TextTable::GetTextById(kPayCaption), false);
+    if (claimButton->textLabel) claimButton->textLabel->SetFontSize(24);
+    claimButton->SetPartColor(1, 1, 1, 1);
+    claimButton->SetPartPosition(0, 0, 0);
     for (int32_t i = 0; i < kItemCount; ++i) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 0, 0, 0);
         cell->gameObject()->SetName(std::string(n::kModule17ItemPrefix) + std::to_string(i));
@@ -171,12 +179,12 @@ void Module17Window::SetState(const Module17State& m) {
                            (reached ? n::kModule17ColorReached : n::kModule17ColorNotReached) +
                            std::to_string(m.current) + "/" + std::to_string(m.target) + "[-]");
     targetLabel->SetText(std::to_string(m.target));
-    claimButton->SetText(TextTable::GetTextById(reached ? kClaimCaption : kPayCaption));
+    claimButton->SetText(TextTable::GetTextById(reached ? kClaimCaption : kPayCaption), false);
     hidden = m.target == 0;
     claimButton->gameObject()->SetActive(!hidden);
     if (!hidden) claimButton->SetSize(153, 55);
     if (hidden) {
-        claimButton->SetText(Key(n::kModule17FinishedCaption));
+        claimButton->SetText(Key(n::kModule17FinishedCaption), false);
         claimButton->SetSize(0, 0);
     }
     for (auto& marker : markers)

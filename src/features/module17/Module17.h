@@ -76,7 +76,7 @@ public:
 class Module17Window : public ui::WindowBase {
 public:
     engine::Handle<uikit::UILabel> targetLabel, progressLabel, helpLabel;
-    engine::Handle<ui::SpriteButton> claimButton;
+    engine::Handle<ui::IconCell> claimButton;
     engine::Handle<ui::TextureView> picture;
     engine::Handle<ui::IconCell> closeCell;
     std::vector<engine::Handle<ui::GameSprite>> decorations;

@@ -19,6 +19,7 @@
 
 namespace framework {
 class IConnection;
+class LoadParam;
 class NetPacket;
 }  // namespace framework
 namespace net {
@@ -96,9 +97,13 @@ public:
 class Module18RewardCell : public engine::MonoBehaviour {
 public:
     engine::Handle<ui::ItemIconCell> itemCell;
-    engine::Handle<uikit::UIAtlasSprite> highlight;
+    // The highlight effect, none until its bundle has come.
+    engine::Handle<engine::GameObject> highlight;
+    // The last highlight asked for.
+    bool lit = false;
     std::string idText;
     void Build();
+    void OnEffectLoaded(framework::LoadParam& loaded);
     void SetData(int32_t itemId, int32_t first, int32_t second);
     void SetHighlight(bool on);
     bool IsHighlighted() const;
