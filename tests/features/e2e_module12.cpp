@@ -4,9 +4,11 @@
 // byte; an entry change refreshes the panels; value popups follow one
 // another by 0.2 s; an offer shows once at a time, also after it was closed
 // without its action; a failed list changes nothing; the window's picture.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "../support/JsonOnlyGlb.h"
+#include "FeaturesTestSupport.h"
 #include "Module12Fixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/io/AssetBundle.h"
@@ -27,6 +29,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/ValueBar.h"
@@ -68,6 +71,11 @@ struct OfferLog : IModule12Hooks {
 
 class Module12OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The list rows' art and the panels' come from the development resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    Module12OnTheServer() { tickLoader_ = true; }
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
         features::test::SetModule12Tables();
@@ -134,6 +142,12 @@ TEST_P(Module12OnTheServer, TheWindowAsksForTheListAndShowsTheFirstEntry) {
     EXPECT_EQ(detail.sprites.size(), 3u) << "header, bar frame and backdrop of the panels' art";
     EXPECT_EQ(window->infoPanel->sprites.size(), 3u);
     EXPECT_EQ(window->grid->GetList()->GetComponentsInChildren<Module12ListCell>().size() >= 2, true);
+    // Each row stands on its frame from the module's frame art.
+    EXPECT_TRUE(RunUntil([&] {
+        for (auto& cell : window->grid->GetList()->GetComponentsInChildren<Module12ListCell>())
+            if (cell->sprites.empty() || cell->sprites[0]->GetSpriteName() != n::kModule12FrameSprite) return false;
+        return true;
+    }));
     support::CompareWithGolden(GoldenDir(), "module12_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // The related button opens Module04's window on its third tab (the

@@ -109,9 +109,10 @@ TEST_P(Module13OnTheServer, TheStateFillsTheWindowAndTheUpgradeAndNodeRequestsGo
     // The stage path of chapter 3: markers 0-2 done, 3 current, the rest ahead.
     Module13StagePath* path = window->stagePath.get();
     ASSERT_EQ(path->markers.size(), 10u);
-    EXPECT_EQ(path->markers[2]->GetSpriteName(), n::kModule13DoneStepSprite);
-    EXPECT_EQ(path->markers[3]->GetSpriteName(), n::kModule13CurrentStepSprite);
-    EXPECT_EQ(path->markers[4]->GetSpriteName(), n::kModule13FutureStepSprite);
+    // The markers name sprites of the module's own atlas.
+    EXPECT_EQ(path->markers[2]->GetSpritePath(), Module13Sprite(n::kModule13DoneStepSprite));
+    EXPECT_EQ(path->markers[3]->GetSpritePath(), Module13Sprite(n::kModule13CurrentStepSprite));
+    EXPECT_EQ(path->markers[4]->GetSpritePath(), Module13Sprite(n::kModule13FutureStepSprite));
     EXPECT_TRUE(path->markers[8]->gameObject()->activeSelf());
     // Node 1 is claimed (420000022); the others are not.
     ASSERT_EQ(window->nodes.size(), 4u);

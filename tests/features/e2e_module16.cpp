@@ -14,6 +14,7 @@
 #include "net/messages/Msg0435.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 

@@ -3,15 +3,19 @@
 // rewards; the button claims once the target is reached and opens the
 // top-up window before; a level record change asks again; a target of 0
 // hides the button; failed replies change nothing.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/module17/Module17.h"
 #include "features/module17/Module17Names.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -23,6 +27,12 @@ namespace {
 
 class Module17OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The claim button's looks and the picture come from the development
+    // resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    Module17OnTheServer() { tickLoader_ = true; }
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override { RegisterModule17(); }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module17Proxy>()); }
@@ -60,9 +70,11 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
     EXPECT_FALSE(window->reached);
     EXPECT_EQ(window->targetLabel->GetText(), "100");
     EXPECT_EQ(window->progressLabel->GetText(), "累计充值：[ff6060]99/100[-]");
-    EXPECT_EQ(window->claimButton->GetText(), framework::TextTable::GetTextById(100905));
+    EXPECT_EQ(window->claimButton->textLabel->GetText(), framework::TextTable::GetTextById(100905));
     EXPECT_EQ(Shown(window), "11111");
     EXPECT_EQ(window->markers.size(), 1u);
+    // The claim button shows its look from the top-up window's atlas.
+    EXPECT_TRUE(RunUntil([&] { return window->claimButton->GetIcon() != nullptr; }));
     support::CompareWithGolden(GoldenDir(), "module17_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnClaimClick(nullptr);
@@ -76,7 +88,7 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
     window->SetState(s);
     EXPECT_TRUE(window->reached);
     EXPECT_TRUE(window->markers.empty());
-    EXPECT_EQ(window->claimButton->GetText(), framework::TextTable::GetTextById(100105));
+    EXPECT_EQ(window->claimButton->textLabel->GetText(), framework::TextTable::GetTextById(100105));
     window->OnClaimClick(nullptr);
     auto claim = server.WaitForFrame(n::kModule17ClaimCommand, [&] { Pump(); });
     ASSERT_TRUE(claim);

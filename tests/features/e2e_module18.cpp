@@ -5,15 +5,19 @@
 // log shows the newest entry first; a failed result lets the next action go.
 #include <array>
 
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "engine/scene/Transform.h"
 #include "features/module18/Module18.h"
 #include "features/module18/Module18Names.h"
 #include "net/messages/Msg0899.h"
 #include "net/messages/Msg0902.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
@@ -35,6 +39,12 @@ std::string Ring(int kind, int count) {
 
 class Module18OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The panels' pictures and the module's atlas come from the development
+    // resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    Module18OnTheServer() { tickLoader_ = true; }
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
         Module18Data::Reset();
@@ -101,6 +111,14 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     const engine::Vector3 at = window->transform()->localPosition();
     EXPECT_EQ((std::array<float, 3>{at.x, at.y, at.z}), (std::array<float, 3>{-444, 336, -10}))
         << "the window stands where its layout puts it";
+    // The ring's and the time panel's pictures and the module's sprites have come.
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& view : window->gameObject()->GetComponentsInChildren<ui::TextureView>())
+            if (!view->shownTexture) return false;
+        for (const auto& sprite : window->gameObject()->GetComponentsInChildren<ui::GameSprite>())
+            if (sprite->GetSpriteName().empty()) return false;
+        return true;
+    }));
     support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->mainPanel->OnSkipToggled(true);

@@ -2,15 +2,20 @@
 // panel (picture, lines, item list), paging stays within pages 0-3 and asks
 // for each new page, the window's close resets the page and gives its
 // mediator back; the window's picture.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -41,6 +46,12 @@ struct ItemWindows : ui::IItemCellHooks {
 
 class Module19WindowTest : public features::test::ModuleWindowTest {
 protected:
+    // The panel's art, its arrows and background come from the development
+    // resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
+    Module19WindowTest() { tickLoader_ = true; }
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
         RegisterModule19Windows();
@@ -76,7 +87,15 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
     EXPECT_EQ(panel->titleLabel->GetText(), "关卡：第三关");
     EXPECT_EQ(panel->valueLabel->GetText(), "推荐战力：4500");
     EXPECT_EQ(panel->textLabel->GetText(), "等级要求：60级");
-    EXPECT_EQ(panel->picture->GetSpriteName(), n::kModule19PictureSprite3);
+    EXPECT_EQ(panel->picture->GetSpritePath(),
+              framework::AssetPaths::BundlePathMapped(n::kModule19ArtBundle, n::kModule19PictureSprite3,
+                                                      n::kModule19ArtFolder));
+    // The module's own art shows once its atlas has come.
+    EXPECT_TRUE(RunUntil([&] {
+        return panel->picture->GetSpriteName() == n::kModule19PictureSprite3 &&
+               window->marker->GetSpriteName() == n::kModule19DecorationSprite1 &&
+               panel->previousButton->GetIcon() != nullptr && panel->nextButton->GetIcon() != nullptr;
+    }));
     ASSERT_EQ(panel->entries.size(), 3u);
     EXPECT_EQ(panel->entries[1]->id, "200002");
     support::CompareWithGolden(GoldenDir(), "module19_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -6,6 +6,7 @@
 // window fills its slots and sends the keys; both main windows' pictures.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "features/items/ItemCatalog.h"
@@ -244,6 +245,15 @@ TEST_P(Module20OnTheServer, TheCombineWindowFillsItsSlotsAndSendsTheKeys) {
     EXPECT_EQ(window->selectedKeys, (std::vector<int32_t>{10, 11, 12, 13, 14}));
     EXPECT_EQ(window->listedKeys, (std::vector<int32_t>{15, 16}));
     Pump(8);
+    // The slot frames and the decoration are the module's own art.
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
+    tickLoader_ = true;
+    EXPECT_TRUE(RunUntil([&] {
+        for (const auto& frame : window->slotFrames)
+            if (!frame || frame->GetSpriteName().empty()) return false;
+        return window->slotFrames.size() == 7;
+    }));
     support::CompareWithGolden(GoldenDir(), "module20_combine", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->SendCombine();
     ASSERT_EQ(requests.entries.size(), 1u);

@@ -16,10 +16,12 @@
 #include "features/module20/Module20Windows.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0188.h"
 #include "net/messages/Msg1043.h"
 #include "net/messages/Msg1044.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/InputField.h"
@@ -187,6 +189,27 @@ TEST_F(Module20Windows, AnUnaffordableKindSevenPurchaseSendsNothing) {
     EXPECT_EQ(*sent.Last<int32_t>(Module20Note::SendMsg0455.Name()), 100301);
 }
 
+// The shop's Module21 button opens Module21's window only while the server
+// switch the other openers test is on; otherwise it tells so.
+TEST_F(Module20Windows, TheModule21ButtonFollowsTheServerSwitch) {
+    // Only the request is looked at: the window belongs to Module21.
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    test::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    auto* window = engine::GameObject::Create("shop")->AddComponent<Module20Window>().get();
+    const bool saved = ui::GameGlobals::Switch06;
+    ui::GameGlobals::Switch06 = false;
+    window->OpenModule21(nullptr);
+    EXPECT_TRUE(opened.entries.empty());
+    EXPECT_EQ(notices_.shown.size(), 1u);
+    ui::GameGlobals::Switch06 = true;
+    window->OpenModule21(nullptr);
+    ASSERT_EQ(opened.entries.size(), 1u);
+    EXPECT_EQ(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
+              n::kModule20Module21Window);
+    EXPECT_EQ(notices_.shown.size(), 1u);
+    ui::GameGlobals::Switch06 = saved;
+}
+
 TEST_F(Module20Windows, ALimitedPurchaseLowersTheRemainingCountOnlyForItsEntry) {
     auto* window = engine::GameObject::Create("shop")->AddComponent<Module20Window>().get();
     auto* cell = engine::GameObject::Create("cell")->AddComponent<Module20ShopCell>().get();
@@ -217,12 +240,18 @@ TEST_F(Module20Windows, TheGiftWindowComparesTheWholeTrimmedRecipient) {
     struct Case {
         const char* text;
         bool warned;
-    } cases[] = {{"雪见", false}, {" 雪见 ", false}, {"雪见x", true}, {"雪", true}, {"", false}};
+    } cases[] = {{"雪见", false}, {" 雪见 ", false}, {"雪见x", true}, {"雪", true}, {"  ", true}};
     for (const Case& c : cases) {
         gift->recipientField->SetText(c.text);
         gift->CheckRecipient();
-        EXPECT_EQ(gift->warningLabel->gameObject()->activeSelf(), c.warned) << c.text;
+        EXPECT_EQ(gift->warningLabel->gameObject()->activeSelf(), c.warned) << "[" << c.text << "]";
     }
+    // Without any entry even a name is not confirmed.
+    own_->PlayerEntries.clear();
+    gift->recipientField->SetText("雪见");
+    gift->CheckRecipient();
+    EXPECT_TRUE(gift->warningLabel->gameObject()->activeSelf());
+    own_->PlayerEntries = {entry};
     // The window object is kept: every opening hears the picker's choice again.
     for (int opening = 0; opening < 2; ++opening) {
         gift->Close();

@@ -3450,6 +3450,26 @@ TEST_F(Module82Hud, TheLimitedEntryComesWithStateZeroAndGoesWithStateOne) {
     EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(names::kModule82LimitedFeature, false));
 }
 
+// Module16's state is the limited entry's: closed 0 shows it (its badge by
+// the state), 1 removes it; a tap asks for the rewards that open the window.
+TEST_F(Module82Hud, Module16sStateShowsAndRemovesItsEntry) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    support::NotificationRecorder requests({Module16Notes::RequestRewards.Name()});
+    framework::Send(framework::AppFacade::Instance(), Module16Notes::State, Module16State{0, true});
+    ui::IconCell* entry = menu->FindEntry(names::kModule82LimitedEntry);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->badgeShown);
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(names::kModule82LimitedFeature, false));
+    Module16Data::openOnRewards = false;
+    menu->OnEntryClick(entry->gameObject());
+    EXPECT_TRUE(Module16Data::openOnRewards);
+    EXPECT_EQ(requests.entries.size(), 1u);
+    Module16Data::openOnRewards = false;
+    framework::Send(framework::AppFacade::Instance(), Module16Notes::State, Module16State{1, false});
+    EXPECT_EQ(menu->FindEntry(names::kModule82LimitedEntry), nullptr);
+    EXPECT_FALSE(ui::GameGlobals::IsFeatureOpen(names::kModule82LimitedFeature, false));
+}
+
 TEST_F(Module82Hud, IconGroupOneTakesModule86sModule99sAndModule15sEntries) {
     Module82IconGroup* group = hud_->featureMenu->groupOne.get();
     ASSERT_NE(group, nullptr);

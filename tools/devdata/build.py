@@ -2290,6 +2290,14 @@ def module13_sprites(names):
                            (170, 90, 200, 255), (250, 230, 255, 255)))
         rows.append(sprite(names["kModule13LockedPrefix"] + str(i), "check", 30, 30, (60, 60, 66, 255),
                            edge=(150, 150, 160, 255)))
+    # The stage path's step markers (ahead, done, current) and the glow
+    # under the current end marker.
+    rows.append(sprite(names["kModule13FutureStepSprite"], "check", 28, 28, (60, 56, 52, 230), edge=dim))
+    rows.append(sprite(names["kModule13DoneStepSprite"], "check", 28, 28, (90, 150, 80, 255), (255, 255, 255, 255),
+                       (40, 80, 36, 255), ticked=True))
+    rows.append(sprite(names["kModule13CurrentStepSprite"], "star", 28, 28, gold, edge=(150, 100, 20, 255)))
+    rows.append(sprite(names["kModule13GlowSprite"], "icon", 64, 64, (250, 220, 120, 120), (255, 250, 220, 160),
+                       (250, 220, 120, 60)))
     # The step digit of the last level reached is the sprite "10".
     for digit in range(11):
         rows.append(sprite(str(digit), "digit", 20 if digit < 10 else 30, 30, (255, 230, 150, 255), glyph=str(digit)))
@@ -2370,10 +2378,11 @@ def module01_window_sprites(names):
     return rows
 
 
-def module12_art_sprites(names):
+def module12_art_sprites(names, src):
     """Module12's own art: the related-window button, the star frame with
-    its digits 1 to 9 and the value popup's caption with the numbers 0 to
-    99 it shows."""
+    its digits 1 to 9, the value popup's caption with the numbers 0 to 99 it
+    shows, and each group's list icon and title (the group's name and the
+    name with the title suffix, drawn like the skin's rows of those names)."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
     rows = [sprite(names["kModule12RelatedSprite"], "button", 100, 40, (90, 120, 170, 255), (50, 70, 110, 255),
                    gold, border=[10, 10, 10, 10], radius=8),
@@ -2385,6 +2394,15 @@ def module12_art_sprites(names):
     for number in range(100):
         width = 20 if number < 10 else 36
         rows.append(sprite(str(number), "digit", width, 30, (150, 255, 150, 255), glyph=str(number)))
+    skin = skin_sprites(src)
+    table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule12Table"] + ".json")))
+    for group in table.values():
+        if not isinstance(group, dict) or names["kModule12NameKey"] not in group:
+            continue
+        for name in (group[names["kModule12NameKey"]], group[names["kModule12NameKey"]] + names["kModule12TitleSuffix"]):
+            if name not in skin:
+                fail("the skin draws no Module12 group sprite %s" % name)
+            rows.append(skin[name])
     return rows
 
 
@@ -2565,14 +2583,65 @@ def card_selector_sprites(names):
 
 
 def module20_art_sprites(names):
-    """Module20's own art: the decoration behind the combine window's slots
-    and the shop cells' three tag icons."""
+    """Module20's own art: the decoration behind the combine window's slots,
+    the frame over each slot and the shop cells' three tag icons."""
     gold = (220, 180, 90, 255)
     return [sprite(names["kModule20DecorationSprite"], "frame", 320, 320, (60, 48, 40, 200), (36, 28, 24, 200), gold,
                    radius=150),
+            sprite(names["kModule20SlotFrameSprite"], "frame", 80, 80, (0, 0, 0, 0), edge=gold, radius=8, hollow=True,
+                   thickness=3),
             sprite(names["kModule20Tag1Sprite"], "icon", 60, 60, (210, 70, 60, 255), (255, 220, 200, 255)),
             sprite(names["kModule20Tag2Sprite"], "icon", 60, 60, (70, 150, 210, 255), (210, 235, 255, 255)),
             sprite(names["kModule20Tag3Sprite"], "icon", 60, 60, (220, 170, 50, 255), (255, 245, 200, 255))]
+
+
+def module20_count_sprites(names):
+    """The count window's buttons: plus and minus (35 x 35, a cross and a
+    bar drawn on them) and the wide plus-ten button under its caption."""
+    bar = ["0" * 15] * 6 + ["0" * 2 + "f" * 11 + "0" * 2] * 3 + ["0" * 15] * 6
+    cross = [("0" * 6 + "fff" + "0" * 6) if not 6 <= y <= 8 else ("0" * 2 + "f" * 11 + "0" * 2) for y in range(15)]
+    cross = [row if 2 <= y <= 12 else "0" * 15 for y, row in enumerate(cross)]
+    green, red = (80, 150, 80, 255), (170, 80, 60, 255)
+    return [sprite(names["kModule20PlusSprite"], "button", 35, 35, green, (40, 90, 40, 255), (210, 240, 180, 255),
+                   radius=6, label=cross),
+            sprite(names["kModule20MinusSprite"], "button", 35, 35, red, (100, 40, 30, 255), (240, 200, 180, 255),
+                   radius=6, label=bar),
+            sprite(names["kModule20PlusTenSprite"], "button", 90, 35, (150, 92, 40, 255), (104, 58, 24, 255),
+                   (232, 200, 120, 255), border=[10, 10, 10, 10], radius=8)]
+
+
+def module19_art_sprites(names):
+    """Module19's own art: the four page pictures, the help button and the
+    two decorations (the first is the window's marker too)."""
+    gold = (220, 180, 90, 255)
+    pages = ((70, 110, 160), (90, 140, 80), (150, 90, 60), (120, 80, 150))
+    # The picture stands between the paging arrows (x 4 and 89 of the panel).
+    rows = [sprite(names["kModule19PictureSprite%d" % (i + 1)], "frame", 50, 70, c + (255,),
+                   tuple(v // 2 for v in c) + (255,), gold, radius=10) for i, c in enumerate(pages)]
+    rows += [sprite(names["kModule19HelpSprite"], "icon", 32, 32, (90, 150, 220, 255), (255, 255, 255, 255)),
+             sprite(names["kModule19DecorationSprite1"], "star", 40, 40, gold, edge=(150, 100, 20, 255)),
+             sprite(names["kModule19DecorationSprite2"], "frame", 200, 20, (150, 110, 50, 255), (100, 70, 30, 255),
+                    gold, radius=8)]
+    return rows
+
+
+def module18_art_sprites(names):
+    """Module18's own atlas: the skip toggle's caption, the pointer (drawn
+    pointing up: the rotor's and its own turns cancel at the start, where it
+    points at cell 2), the two windows' headers and the record panel's
+    background and heading."""
+    gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    return [sprite(names["kModule18CaptionSprite"], "frame", 90, 26, (90, 70, 50, 230), (60, 46, 32, 230), gold,
+                   radius=6),
+            sprite(names["kModule18PointerSprite"], "arrow", 34, 70, (240, 200, 80, 255), edge=(140, 90, 20, 255),
+                   up=True),
+            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 255), (110, 36, 30, 255), gold,
+                   radius=10),
+            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 255), (36, 60, 110, 255), gold,
+                   radius=10),
+            sprite(names["kModule18RecordSprite"], "frame", 48, 48, (140, 112, 80, 240), (100, 80, 56, 240), gold,
+                   border=[12, 12, 12, 12], radius=8),
+            sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8)]
 
 
 def module17_art_sprites(names):
@@ -2892,12 +2961,12 @@ def hub_notice_sprites(names):
     return [sprite(names["kHubNoticePictureSprite"], "icon", 101, 105, (170, 110, 60, 255), (250, 220, 160, 255))]
 
 
-def build_feature_assets(out, bundletool):
+def build_feature_assets(out, bundletool, src):
     """The feature modules' effects, atlases and loose pictures, asked for by
     the names of their names files: Module13's, Module24's and Module28's
     effects; Module13's two atlases, chapter pictures and backdrop;
     Module12's art, model background and backdrop; Module24's art, banner
-    and picture; Module20's art; Module16's and Module17's pictures,
+    and picture; Module20's art, count buttons and combine effect; Module16's and Module17's pictures,
     Module18's title and Module70's bracket picture; the
     arrow cells' atlas (ui/atlas, by the style name of Module13's and
     Module28's arrows); Module04's, Module06's and Module08's pictures, Module17's
@@ -2914,7 +2983,11 @@ def build_feature_assets(out, bundletool):
                            ("kModule04EffectFolder", "kModule04EffectFour"),
                            ("kModule04EffectFolder", "kModule04EffectSecond"),
                            ("kChatBannerEffectFolder", "kChatBannerEffectName"),
-                           ("kMilestoneEffectFolder", "kMilestoneEffectBundle")):
+                           ("kMilestoneEffectFolder", "kMilestoneEffectBundle"),
+                           ("kModule20EffectFolder", "kModule20EffectAsset"),
+                           ("kModule16MarkerFolder", "kModule16MarkerAsset"),
+                           ("kModule17MarkerFolder", "kModule17MarkerAsset"),
+                           ("kModule18EffectFolder", "kModule18HighlightEffect")):
         pack_bundle({names[effect] + ".glb": glb(UI_EFFECT)}, names[folder], names[effect], out, bundletool)
         count += 1
     # Module01's pedestal (a flat stone under the front of the ring) and the
@@ -3001,7 +3074,13 @@ def build_feature_assets(out, bundletool):
                  radius=10, thickness=3)],
          256, 512, names["kModule03DividerFolder"], names["kModule03UiBundle"]),
         (module08_art_sprites(names), 512, 512, names["kModule08UiFolder"], names["kModule08BundleName"]),
-        (module12_art_sprites(names), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        (module12_art_sprites(names, src), 512, 512, names["kModule12ArtFolder"], names["kModule12ArtBundle"]),
+        # Module12's frame art: the list rows' background and the selection frame.
+        ([sprite(names["kModule12FrameSprite"], "frame", 186, 86, (60, 56, 70, 235), (36, 34, 44, 235),
+                 (150, 130, 90, 255), radius=8),
+          sprite(names["kModule12SelectSprite"], "frame", 188, 88, (0, 0, 0, 0), edge=(255, 220, 120, 255), radius=8,
+                 hollow=True, thickness=3)],
+         256, 256, names["kModule12ArtFolder"], names["kModule12FrameArtBundle"]),
         (module24_art_sprites(names), 512, 512, names["kModule24SpriteExtension"], names["kModule24Folder"]),
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
@@ -3022,6 +3101,29 @@ def build_feature_assets(out, bundletool):
                  (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
          64, 64, names["kModule12ModelBackFolder"], names["kModule12ModelBackBundle"]),
         (module20_art_sprites(names), 512, 512, names["kModule20BundleFolder"], names["kModule20Bundle"]),
+        # The currencies' icons, named by the currency id (0 to 3).
+        ([sprite(str(i), "icon", 48, 48, c, (255, 250, 230, 255))
+          for i, c in enumerate(((200, 170, 60, 255), (90, 160, 220, 255), (200, 90, 70, 255), (120, 180, 90, 255)))],
+         256, 64, names["kModule16CurrencyIconFolder"], names["kModule16CurrencyIconAtlas"]),
+        (module19_art_sprites(names), 512, 512, names["kModule19ArtFolder"], names["kModule19ArtBundle"]),
+        (module18_art_sprites(names), 512, 256, names["kModule18AtlasFolder"], names["kModule18Atlas"]),
+        # The top-up window's first atlas: Module17's claim button looks.
+        ([sprite(names["kModule17ClaimSprite"], "button", 153, 55, (200, 140, 50, 255), (140, 90, 30, 255),
+                 (250, 220, 140, 255), border=[16, 16, 16, 16], radius=12),
+          sprite(names["kModule17ClaimPressedSprite"], "button", 153, 55, (230, 170, 70, 255), (170, 110, 40, 255),
+                 (255, 235, 170, 255), border=[16, 16, 16, 16], radius=12),
+          sprite(names["kModule17ClaimGreySprite"], "button", 153, 55, (120, 116, 110, 255), (80, 78, 74, 255),
+                 (170, 166, 160, 255), border=[16, 16, 16, 16], radius=12)],
+         256, 256, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule21PayAtlasA"]),
+        # Module19's paging arrows, one a way.
+        ([sprite(names["kModule19PreviousSprite"], "arrow", 30, 44, (220, 180, 90, 255), edge=(120, 90, 40, 255),
+                 dir="left"),
+          sprite(names["kModule19NextSprite"], "arrow", 30, 44, (220, 180, 90, 255), edge=(120, 90, 40, 255),
+                 dir="right")],
+         128, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule19ArrowAtlas"]),
+        (module20_count_sprites(names), 256, 64,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule20CountIconAtlas"]),
         ([sprite(names["kModule26StarFilled"], "icon", 34, 34, (240, 200, 60, 255), (255, 250, 200, 255)),
           sprite(names["kModule26StarEmpty"], "icon", 34, 34, (90, 86, 80, 255), (140, 136, 130, 255))],
          128, 64, names["kModule26StarFolder"], names["kModule26StarBundle"]),
@@ -3116,10 +3218,16 @@ def build_feature_assets(out, bundletool):
                                                 "color": [170, 120, 60, 255], "color2": [90, 56, 28, 255]}),
              (names["kModule24Kind6Picture"], {"width": 700, "height": 400, "fill": "gradient",
                                                "color": [80, 110, 150, 255], "color2": [30, 40, 64, 255]}),
+             (names["kModule18RingTexture"], {"width": 420, "height": 420, "fill": "gradient",
+                                              "color": [70, 60, 96, 255], "color2": [30, 26, 44, 255]}),
+             (names["kModule18TimePanelTexture"], {"width": 942, "height": 106, "fill": "gradient",
+                                                   "color": [150, 120, 80, 255], "color2": [96, 76, 50, 255]}),
              (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
                                                "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
              (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",
                                           "color": [90, 70, 120, 255], "color2": [36, 28, 56, 255]}),
+             (names["kModule19BackgroundPicture"], {"width": 940, "height": 470, "fill": "gradient",
+                                                    "color": [60, 70, 96, 255], "color2": [26, 30, 44, 255]}),
              (names["kModule16Picture1"], {"width": 940, "height": 470, "fill": "gradient",
                                            "color": [70, 90, 120, 255], "color2": [30, 40, 60, 255]}),
              (names["kModule16Picture2"], {"width": 520, "height": 90, "fill": "gradient",
@@ -4153,7 +4261,7 @@ def main():
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)
-    bundles += build_feature_assets(a.out, a.bundletool)
+    bundles += build_feature_assets(a.out, a.bundletool, a.src)
     bundles += build_files(a.src, a.out, a.bundletool)[1]
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     bundles += build_window_assets(a.src, a.out, a.bundletool)

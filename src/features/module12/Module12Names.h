@@ -60,9 +60,12 @@ inline constexpr const char* kModule12OptionKey1 = "x1";
 inline constexpr const char* kModule12OptionKey2 = "x10";
 inline constexpr const char* kModule12OptionKey3 = "x50";
 // Sprites (the development skin's).
-inline constexpr const char* kModule12FrameSprite = "dev_list_row";
 inline constexpr const char* kModule12BarSprite = "dev_bar_bg";
-inline constexpr const char* kModule12SelectSprite = "dev_button_selected";
+// The module's frame art (its second art bundle): the list rows' background
+// and the selection frame over the chosen row.
+inline constexpr const char* kModule12FrameArtBundle = "module12_frames";
+inline constexpr const char* kModule12FrameSprite = "list_row";
+inline constexpr const char* kModule12SelectSprite = "list_select";
 inline constexpr const char* kModule12MarkerSprite = "dev_badge";
 // The module's own art: the related button, the star frame and its digits
 // (the prefix and 1 to 9), the value popup's caption and its digits (the

@@ -66,10 +66,6 @@ constexpr int32_t kTipConfirm = 107426, kTipCancel = 107427;
 constexpr float kDetailShownX = 810, kDetailHiddenX = 1275, kPanelY = -25, kDetailZ = -100;
 constexpr float kPopupStep = 0.2f;
 constexpr int32_t kCostItemWindowMode = 12, kCostItemMark = 4, kModule04OpenMode = 3;
-// The list cell's title and icon pictures.
-constexpr int kTitleWidth = 28, kTitleHeight = 52, kIconSize = 48;
-// The list row's frame and selection frame, from x -94 to 94 of the row.
-constexpr int kRowWidth = 188, kRowHeight = 88;
 
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y, int w,
                                             int h, int depth) {
@@ -81,6 +77,15 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const ch
 
 std::string ArtPath(const std::string& name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule12ArtBundle, name, n::kModule12ArtFolder);
+}
+
+// A sprite of the module's frame art at its own size.
+engine::Handle<ui::GameSprite> FrameArt(engine::GameObject* parent, const char* name, float x, float y, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule12FrameArtBundle, name, n::kModule12ArtFolder), x, y,
+        0, 1, 1);
+    s->SetDepth(depth);
+    return s;
 }
 
 // A sprite of the panels' art folder at its own size, kept for release.
@@ -120,9 +125,11 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return label;
 }
 
-// The power score of both panels: large gold digits.
+// The power score of both panels: large gold digits over the label's
+// own shadow.
 engine::Handle<uikit::UILabel> ScoreLabel(engine::GameObject* parent) {
     auto label = Label(parent, "", -17, -46);
+    label->SetEffectStyle(uikit::UILabel::Effect::Shadow);
     label->SetFontSize(28);
     label->SetSpacingX(2);
     label->SetGradient(true);
@@ -209,11 +216,9 @@ void Module12DetailPanel::Build() {
     collider->SetCenter(Vector3(80, 0, 0));
     uikit::UIEventRelay::Get(costLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module12DetailPanel::OpenCostItem);
-    currencyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -75, -348, 0);
-    currencyCost->SetKind(0);
+    currencyCost = UIFactory::CreateRebuildWidget(go, 0, -75, -348, 0);
     currencyCost->SetDepth(2);
-    priceDisplay = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -62, -468, 0);
-    priceDisplay->SetKind(3);
+    priceDisplay = UIFactory::CreateRebuildWidget(go, 3, -62, -468, 0);
     priceDisplay->SetDepth(2);
     priceDisplay->gameObject()->SetActive(false);
     scoreLabel = ScoreLabel(go);
@@ -408,7 +413,7 @@ void Module12ListCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module12ListCell::OnClick);
     ListCell::Build();
     if (!selectionFrame) {
-        selectionFrame = Sprite(gameObject(), n::kModule12SelectSprite, 0, 0, kRowWidth, kRowHeight, 2);
+        selectionFrame = FrameArt(gameObject(), n::kModule12SelectSprite, 0, 0, 2);
         selectionFrame->SetPivot(Pivot::Left);
         selectionFrame->gameObject()->SetActive(false);
     }
@@ -426,25 +431,20 @@ void Module12ListCell::HookB(const engine::Value& element) {
     HookC();
     const framework::JsonValue* row =
         ui::ConfigPath::GetNode(Module12Config::Table(), std::to_string(Module12Config::GroupIndexOf(entry.Id)));
-    auto background = Sprite(gameObject(), n::kModule12FrameSprite, -94, 0, kRowWidth - 2, kRowHeight - 2, 1);
+    auto background = FrameArt(gameObject(), n::kModule12FrameSprite, -94, 0, 1);
     background->SetPivot(Pivot::Left);
     background->transform()->SetLocalPosition(Vector3(-94, 0, 0));
     sprites.push_back(background);
     if (selectionFrame) selectionFrame->SetDepth(1);
     const std::string name = ui::ConfigPath::GetString(row, n::kModule12NameKey).value_or("");
-    auto title = Sprite(gameObject(), (name + n::kModule12TitleSuffix).c_str(), 28, -35, kTitleWidth, kTitleHeight, 3);
+    auto title = ArtSprite(gameObject(), name + n::kModule12TitleSuffix, 28, -35, 3);
     title->SetPivot(Pivot::Bottom);
     title->transform()->SetLocalPosition(Vector3(28, -35, 0));
     sprites.push_back(title);
-    auto icon = Sprite(gameObject(), name.c_str(), -59, 1, kIconSize, kIconSize, 3);
-    sprites.push_back(icon);
+    sprites.push_back(ArtSprite(gameObject(), name, -59, 1, 3));
 }
 
-void Module12ListCell::HookC() {
-    for (auto& s : sprites)
-        if (s) engine::Object::Destroy(s->gameObject());
-    sprites.clear();
-}
+void Module12ListCell::HookC() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 void Module12ListCell::OnClick(engine::GameObject*) {
     if (Module12Window::instance) Module12Window::instance->ShowEntry(entry.Id);

@@ -114,9 +114,9 @@ protected:
 
 class Module12ListCell : public ui::ListCell {
 public:
-    static inline engine::Handle<uikit::UIAtlasSprite> selectionFrame;
+    static inline engine::Handle<ui::GameSprite> selectionFrame;
 
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> sprites;
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     Module12Entry entry;
     engine::Handle<uikit::UIAtlasSprite> markerButton;
 

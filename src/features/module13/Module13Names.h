@@ -43,13 +43,13 @@ inline constexpr const char* kModule13NextLineFormat = "[00ff00]{0}[-]";
 // The step cost item and the node cost item.
 inline constexpr const char* kModule13StepCostItem = "200004";
 inline constexpr const char* kModule13NodeCostItem = "200005";
-// The stage path: marker sprites, the end marker's name parts (the nodes
-// use the number prefix and the unreached suffix too), the chapter picture.
-inline constexpr const char* kModule13FutureStepSprite = "dev_check_off";
-inline constexpr const char* kModule13DoneStepSprite = "dev_check_on";
-inline constexpr const char* kModule13CurrentStepSprite = "dev_prompt_mark";
-inline constexpr const char* kModule13EndMarkerSprite = "dev_badge";
-inline constexpr const char* kModule13GlowSprite = "dev_reveal";
+// The stage path: marker sprites and the glow under the end marker (the
+// module's own atlas), the end marker's name parts (the nodes use the number
+// prefix and the unreached suffix too), the chapter picture.
+inline constexpr const char* kModule13FutureStepSprite = "step_ahead";
+inline constexpr const char* kModule13DoneStepSprite = "step_done";
+inline constexpr const char* kModule13CurrentStepSprite = "step_current";
+inline constexpr const char* kModule13GlowSprite = "step_glow";
 inline constexpr const char* kModule13NumberPrefix = "num_";
 inline constexpr const char* kModule13EndInfix = "_end";
 inline constexpr const char* kModule13UnreachedSuffix = "_off";

@@ -130,17 +130,13 @@ std::string Module13StagePath::EndMarkerName(int32_t steps, int32_t chapter) {
 void Module13StagePath::Build() {
     engine::GameObject* go = gameObject();
     for (int32_t i = 0; i < 10; ++i) {
-        auto m = UIFactory::CreateSprite(go, "", kHidden, -kHidden, 0, 1, 1);
-        m->SetAtlasAndSprite(nullptr, n::kModule13FutureStepSprite);
-        m->SetSize(1, 1);
+        auto m = UIFactory::CreateSprite(go, Module13Sprite(n::kModule13FutureStepSprite), kHidden, -kHidden, 0, 1, 1);
         m->SetDepth(2);
         markers.push_back(m);
         sprites.push_back(m);
     }
     endMarker = AddSprite(sprites, go, "", kHidden, -kHidden, 1, 1, 2);
-    glow = AddSprite(sprites, endMarker->gameObject(), "", 0, 0, 1, 1, 3);
-    glow->SetAtlasAndSprite(nullptr, n::kModule13GlowSprite);
-    glow->SetSize(1, 1);
+    glow = AddSprite(sprites, endMarker->gameObject(), Module13Sprite(n::kModule13GlowSprite), 0, 0, 1, 1, 3);
 }
 
 void Module13StagePath::Show(Module13State state, int32_t chapter) {
@@ -177,8 +173,7 @@ engine::IEnumerator Module13StagePath::AnimateRoutine(Module13State state, int32
                            : state9 == Marker::Current ? n::kModule13CurrentStepSprite
                                                        : n::kModule13FutureStepSprite;
         auto& marker = markers[size_t(i)];
-        marker->SetAtlasAndSprite(nullptr, name);
-        marker->SetSize(1, 1);
+        marker->SetSpriteName(Module13Sprite(name));
         marker->transform()->SetLocalPosition(Vector3(x, y, 0));
         marker->gameObject()->SetActive(false);
         if (i == 9) {
@@ -233,10 +228,11 @@ std::string Module13InfoPanel::FormatStats(const Module13Stats& table) {
     std::vector<std::optional<std::string>> parts;
     const auto& keys = StatKeys();
     for (size_t i = 0; i < keys.size(); ++i) {
-        if (i > 0) parts.push_back(TextTable::GetText(n::kModule13TextLineBreak));
         parts.push_back(StatName(int32_t(i) + 2));
         auto it = table.find(keys[i]);
         parts.push_back(Dec(it == table.end() ? 0 : it->second));
+        // Every line ends in a break, the last one too: 22 parts with the closing text.
+        parts.push_back(TextTable::GetText(n::kModule13TextLineBreak));
     }
     parts.push_back(TextTable::GetText(n::kModule13TextClosing));
     return TextTable::Concat(parts);
@@ -290,11 +286,9 @@ void Module13InfoPanel::Build() {
     costCollider = costLabel->gameObject()->AddComponent<engine::BoxCollider>();
     uikit::UIEventRelay::Get(costLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module13InfoPanel::ShowCostItem);
-    currencyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -75, -349, 0);
-    currencyCost->SetKind(0);
+    currencyCost = UIFactory::CreateRebuildWidget(go, 0, -75, -349, 0);
     currencyCost->SetDepth(2);
-    priceDisplay = UIFactory::AddChildComponent<ui::RebuildWidget>(go, -62, -468, 0);
-    priceDisplay->SetKind(3);
+    priceDisplay = UIFactory::CreateRebuildWidget(go, 3, -62, -468, 0);
     priceDisplay->SetDepth(2);
     priceDisplay->gameObject()->SetActive(false);
     scoreLabel = UIFactory::CreateLabel(go, "", -17, -46, 100, 30, 20);
@@ -908,8 +902,8 @@ void Module13RewardListWindow::BuildList() {
     background = UIFactory::CreateButton(c, n::kModule13RewardBackSprite, 161, 0);
     background->SetDimensions(618, 318);
     background->transform()->SetLocalPosition(Vector3(327, -166, 0));
-    list = std::make_unique<ui::ScrollGrid>(c, ui::ScrollGrid::HORIZONTAL, n::kModule13RewardListName, 246, -104, 640,
-                                            282);
+    list =
+        std::make_unique<ui::ScrollGrid>(c, ui::ScrollGrid::VERTICAL, n::kModule13RewardListName, 246, -104, 640, 282);
     list->SetupCells<Module13RewardListCell>(100, 100, 6, 1, 0, 0);
     list->SetLayout(77, -63, -1);
     list->SetDepth(GetPanelDepth() + 6);

@@ -104,7 +104,8 @@ public:
     virtual int32_t GetKind() const = 0;
     void OnShow() override;
     void OnHide() override {}
-    bool IsAvailable() const override { return true; }
+    // The boards ask nothing of the tab bar.
+    bool IsAvailable() const override { return false; }
 
     void Build();
     void SetData(const net::Msg0918& reply, const std::shared_ptr<const net::Msg0918>& keep);

@@ -18,6 +18,8 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0535.h"
 #include "net/messages/Msg0536.h"
@@ -144,6 +146,8 @@ void Module15Cell::Build() {
         rowLabel->SetEffectStyle(2);
         rowLabel->SetDepth(3);
         rowLabel->gameObject()->SetName("RowLabel");
+        // Inside the row's own background: at 63 it stood above the row, where
+        // the clip hides the label of the row the list scrolls to.
         rowLabel->transform()->SetLocalPosition(Vector3(-90, 30, 0));
     }
 }
@@ -228,6 +232,7 @@ void Module15Window::Start() {
 
 void Module15Window::OnBuilt() {
     Init(kWidth, kHeight);
+    SetBackgroundSprite(n::kModule15FrameSprite);
     if (!grid) {
         grid = std::make_unique<ui::ScrollGrid>(contentRoot.get(), ui::ScrollGrid::VERTICAL, n::kModule15GridName,
                                                 kClipX, kClipY, kClipW, kClipH);
@@ -235,6 +240,7 @@ void Module15Window::OnBuilt() {
         grid->SetScrollBarVisible(false);
         grid->SetLayout(kGridX, kGridY, 0);
         grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
+        grid->listChanged = uikit::UIObjectEventHandler::Callback(this, &Module15Window::OnListBuilt);
     }
     framework::Send(framework::AppFacade::Instance(), Module15Notes::RequestList);
 }
@@ -245,15 +251,6 @@ void Module15Window::SetRows(const std::vector<Module15Row>& list) {
     for (const Module15Row& r : rows) copy.emplace_back(r);
     if (!grid) return;
     grid->Reload(std::move(copy));
-    scrollPending = true;
-}
-
-void Module15Window::OnUpdate() {
-    // The list-built step: once the list has made its cells.
-    if (!scrollPending || !grid) return;
-    if (grid->GetList()->cells.size() < rows.size()) return;
-    scrollPending = false;
-    ScrollToCurrent();
 }
 
 void Module15Window::MarkClaimed(int32_t level) {
@@ -269,9 +266,12 @@ void Module15Window::ScrollToCurrent() {
     std::vector<Module15Row> shown;
     for (const auto& cell : grid->GetList()->cells) {
         auto* c = dynamic_cast<Module15Cell*>(cell.get());
-        // A cell without its row yet: the list is not ready to scroll.
-        if (!c || !c->row) return;
-        shown.push_back(*c->row);
+        if (!c) return;
+        // A cell the list has just given its row shows it on its next frame:
+        // the row it was given is the one it shows.
+        const Module15Row* r = c->row ? c->row.get() : c->data.TryAs<Module15Row>();
+        if (!r) return;
+        shown.push_back(*r);
     }
     const auto [position, strength] = SpringFor(TargetIndex(shown, level));
     if (grid->PanelObject()) uikit::UIPanelSpring::Begin(grid->PanelObject(), position, strength);
@@ -282,6 +282,8 @@ void Module15Window::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module15Mediator::NAME);
     if (grid) grid->Destroy();
     grid.reset();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule15FeatureAtlas, n::kModule15FeatureAtlasFolder));
     WindowBase::Close();
 }
 

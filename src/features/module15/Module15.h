@@ -104,7 +104,6 @@ class Module15Window : public ui::WindowBase {
 public:
     std::vector<Module15Row> rows;
     std::unique_ptr<ui::ScrollGrid> grid;
-    bool scrollPending = false;
 
     // The row the list scrolls to for the own level: the first that is
     // claimable at or below it or not reachable at or above it; 0 without one.
@@ -117,12 +116,13 @@ public:
     void SetRows(const std::vector<Module15Row>& list);
     void MarkClaimed(int32_t level);
     void ScrollToCurrent();
+    // The list's built handler: the list scrolls to the current row.
+    void OnListBuilt(engine::GameObject*) { ScrollToCurrent(); }
     void Close() override;
 
 protected:
     void Start() override;
     void OnBuilt() override;
-    void OnUpdate() override;
 };
 
 class Module15Mediator : public WindowMediator<Module15Window> {

@@ -19,6 +19,11 @@ inline constexpr const char* kModule15ProxyName = "Module15Proxy";
 inline constexpr const char* kModule15MediatorName = "Module15Mediator";
 inline constexpr const char* kModule15GridName = "Module15Grid";
 inline constexpr const char* kModule15RowSprite = "dev_list_row";
+// The window's frame, from the shared atlases.
+inline constexpr const char* kModule15FrameSprite = "dev_window_frame";
+// The shared feature atlas bundle (name, folder) the window gives back on close.
+inline constexpr const char* kModule15FeatureAtlas = "itemfeature";
+inline constexpr const char* kModule15FeatureAtlasFolder = "atlas";
 inline constexpr const char* kModule15RowBackgroundName = "RowBackground";
 inline constexpr const char* kModule15RewardPrefix = "Reward";
 inline constexpr const char* kLevelFormatKey = "level.two_numbers";

@@ -22,6 +22,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0434.h"
@@ -36,6 +37,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
@@ -208,12 +210,15 @@ void Module16Cell::HookB(const engine::Value& item) {
     vipRequirement = 100;
     const int32_t vip = OwnVip();
     for (size_t i = 0; i < itemCells.size() && i < row.entries.size(); ++i) {
+        // A released cell draws nothing more.
+        if (!itemCells[i]) continue;
         const Module16Reward& e = row.entries[i];
         ui::ItemRef data;
         if (e.id < kCurrencyBelow) {
             data = std::make_shared<framework::ItemData>();
             data->IdText = std::to_string(e.id);
-            data->iconPath = ui::ItemIconCell::PicturePath(e.id == 1 ? "dev_icon_gem" : "dev_icon_gold");
+            data->iconPath = framework::AssetPaths::BundlePathMapped(
+                n::kModule16CurrencyIconAtlas, std::to_string(e.id), n::kModule16CurrencyIconFolder);
             data->kindNumber = kCurrencyKind;
         } else {
             data = ui::ItemUtil::GetItemData(std::to_string(e.id));
@@ -227,10 +232,10 @@ void Module16Cell::HookB(const engine::Value& item) {
         // Recycled rows: every call sets the marker.
         if (markers[i]) engine::Object::Destroy(markers[i]->gameObject());
         markers[i] = {};
-        if (e.marker == 1) {
-            markers[i] = UIFactory::CreateButton(itemCells[i]->gameObject(), n::kModule16MarkerSprite, 28, 28);
-            markers[i]->SetDepth(20);
-        }
+        if (e.marker == 1)
+            markers[i] = UIFactory::CreateScaledChild(
+                itemCells[i]->gameObject(),
+                framework::AssetPaths::BundlePath(n::kModule16MarkerAsset, n::kModule16MarkerFolder), 0, 0, 0);
         if (i == 4) {
             vipRequirement = e.vip;
             vipLabel->SetText((vip < vipRequirement ? n::kModule16UnmetColour : n::kModule16MetColour) +
@@ -250,6 +255,22 @@ void Module16Cell::HookB(const engine::Value& item) {
     } else if (claimed) {
         claimButton->SetText(Text(kBonusCaption));
         claimButton->SetEnabled(vip >= vipRequirement);
+    }
+}
+
+void Module16Cell::ShowMarkers(bool shown) {
+    for (auto& marker : markers)
+        if (marker) marker->gameObject()->SetActive(shown);
+}
+
+void Module16Cell::EnableCollider() {
+    if (collider) collider->SetEnabled(true);
+}
+
+void Module16Cell::Release() {
+    for (auto& cell : itemCells) {
+        if (cell) cell->Release();
+        cell = {};
     }
 }
 
@@ -407,6 +428,9 @@ void Module16Window::Close() {
     framework::EventChannels::Get(n::kDefaultChannelName)
         ->RemoveListener(framework::ChannelListener(this, &Module16Window::ScrollToCurrent));
     framework::AppFacade::Instance().RemoveMediator(Module16Mediator::NAME);
+    for (const char* atlas : {n::kModule16Atlas, n::kModule16SharedFeatureAtlas})
+        framework::ResourceLoader::Instance().Release(
+            framework::AssetPaths::BundlePath(atlas, n::kModule16AtlasFolder));
     WindowBase::Close();
     if (claimedWhileOpen) {
         claimedWhileOpen = false;

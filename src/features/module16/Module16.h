@@ -36,6 +36,7 @@ class UILabel;
 namespace ui {
 class IconCell;
 class ItemIconCell;
+class ScalableView;
 class ScrollGrid;
 class SpriteButton;
 class TextureView;
@@ -114,7 +115,7 @@ public:
     engine::Handle<uikit::UILabel> dayLabel, vipLabel;
     engine::Handle<ui::SpriteButton> claimButton;
     std::array<engine::Handle<ui::ItemIconCell>, 5> itemCells;
-    std::array<engine::Handle<uikit::UIAtlasSprite>, 5> markers;
+    std::array<engine::Handle<ui::ScalableView>, 5> markers;
     int32_t vipRequirement = 100;
 
     // The own VIP value (none: 0).
@@ -123,6 +124,13 @@ public:
     void Build() override;
     void OnBuild() override { Build(); }
     void HookB(const engine::Value& item) override;
+    void HookC() override { Release(); }
+    // Shows or hides the markers there are.
+    void ShowMarkers(bool shown);
+    // Turns the cell's collider on.
+    void EnableCollider();
+    // Each item cell gives back what it holds; the slots are emptied.
+    void Release();
     void MarkDone();
     bool IsClaimable() const;
     void OnClaimClick(engine::GameObject*);

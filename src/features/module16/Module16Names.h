@@ -31,7 +31,18 @@ inline constexpr const char* kModule16Picture2 = "module16_picture_2";
 inline constexpr const char* kModule16Picture3 = "module16_picture_3";
 inline constexpr const char* kModule16PanelSprite = "dev_panel";
 inline constexpr const char* kModule16BarSprite = "dev_header_strip";
-inline constexpr const char* kModule16MarkerSprite = "dev_badge";
+// The highlight marker over an entry's icon: a bundle of the marker folder.
+inline constexpr const char* kModule16MarkerAsset = "module16_marker";
+inline constexpr const char* kModule16MarkerFolder = "effect";
+// The currencies' icons (ids 0 to 3): sprites named by the decimal id in the
+// shared currency icon atlas.
+inline constexpr const char* kModule16CurrencyIconAtlas = "currencyicon";
+inline constexpr const char* kModule16CurrencyIconFolder = "ui";
+// The two atlas bundles the window gives back on close: its own and the
+// shared feature atlas, both of the atlas folder.
+inline constexpr const char* kModule16Atlas = "module16";
+inline constexpr const char* kModule16SharedFeatureAtlas = "itemfeature";
+inline constexpr const char* kModule16AtlasFolder = "atlas";
 inline constexpr const char* kModule16TextInfo = "module16.info";
 inline constexpr const char* kModule16TextClaim = "module16.claim";
 inline constexpr const char* kModule16TextFirstButton = "module16.first_button";

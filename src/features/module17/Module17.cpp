@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module17/Module17Names.h"
+#include "features/module21/Module21Names.h"
 #include "features/module21/Module21PayNotes.h"
 #include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
@@ -26,6 +27,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
@@ -139,9 +141,16 @@ void Module17Window::OnBuilt() {
     }
     uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module17Window::ShowHelp);
-    claimButton = UIFactory::CreateWidget(root, TextTable::GetTextById(kPayCaption), 583, -417, 153, 55, 24);
-    claimButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnClaimClick);
+    claimButton = UIFactory::CreateIconCell(root, n::kModule17ClaimSprite, n::kModule17ClaimSprite,
+                                            n::kModule17ClaimPressedSprite, n::kModule17ClaimGreySprite, 583, -417,
+                                            uikit::UIObjectEventHandler::Callback(this, &Module17Window::OnClaimClick),
+                                            n::kModule21PayAtlasA, false);
+    claimButton->SetSize(153, 55);
     claimButton->SetDepth(1);
+    claimButton->SetText(TextTable::GetTextById(kPayCaption), false);
+    if (claimButton->textLabel) claimButton->textLabel->SetFontSize(24);
+    claimButton->SetPartColor(1, 1, 1, 1);
+    claimButton->SetPartPosition(0, 0, 0);
     for (int32_t i = 0; i < kItemCount; ++i) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(root, 0, 0, 0);
         cell->gameObject()->SetName(std::string(n::kModule17ItemPrefix) + std::to_string(i));
@@ -170,12 +179,12 @@ void Module17Window::SetState(const Module17State& m) {
                            (reached ? n::kModule17ColorReached : n::kModule17ColorNotReached) +
                            std::to_string(m.current) + "/" + std::to_string(m.target) + "[-]");
     targetLabel->SetText(std::to_string(m.target));
-    claimButton->SetText(TextTable::GetTextById(reached ? kClaimCaption : kPayCaption));
+    claimButton->SetText(TextTable::GetTextById(reached ? kClaimCaption : kPayCaption), false);
     hidden = m.target == 0;
     claimButton->gameObject()->SetActive(!hidden);
     if (!hidden) claimButton->SetSize(153, 55);
     if (hidden) {
-        claimButton->SetText(Key(n::kModule17FinishedCaption));
+        claimButton->SetText(Key(n::kModule17FinishedCaption), false);
         claimButton->SetSize(0, 0);
     }
     for (auto& marker : markers)
@@ -189,11 +198,10 @@ void Module17Window::SetState(const Module17State& m) {
             data->State = e.second;
             data->number1 = e.extra;
         }
-        if (e.marker == 1) {
-            auto marker = UIFactory::CreateButton(itemCells[i]->gameObject(), n::kModule17MarkerSprite, 28, 28);
-            marker->SetDepth(20);
-            markers.push_back(marker);
-        }
+        if (e.marker == 1)
+            markers.push_back(UIFactory::CreateScaledChild(
+                itemCells[i]->gameObject(),
+                framework::AssetPaths::BundlePath(n::kModule17MarkerAsset, n::kModule17MarkerFolder), 0, 0, 0));
         itemCells[i]->SetOrClearData(data);
         itemCells[i]->gameObject()->SetActive(true);
     }

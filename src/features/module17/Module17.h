@@ -31,6 +31,7 @@ namespace ui {
 class GameSprite;
 class IconCell;
 class ItemIconCell;
+class ScalableView;
 class SpriteButton;
 class TextureView;
 }  // namespace ui
@@ -75,12 +76,12 @@ public:
 class Module17Window : public ui::WindowBase {
 public:
     engine::Handle<uikit::UILabel> targetLabel, progressLabel, helpLabel;
-    engine::Handle<ui::SpriteButton> claimButton;
+    engine::Handle<ui::IconCell> claimButton;
     engine::Handle<ui::TextureView> picture;
     engine::Handle<ui::IconCell> closeCell;
     std::vector<engine::Handle<ui::GameSprite>> decorations;
     std::vector<engine::Handle<ui::ItemIconCell>> itemCells;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> markers;
+    std::vector<engine::Handle<ui::ScalableView>> markers;
     bool reached = false;
     bool hidden = false;
 

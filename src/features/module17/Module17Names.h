@@ -28,9 +28,16 @@ inline constexpr const char* kModule17Picture = "module17_picture";
 inline constexpr const char* kModule17ArtBundle = "module17_art";
 inline constexpr const char* kModule17ArtFolder = "ui";
 inline constexpr const char* kModule17DecorationSprite = "item_frame";
-inline constexpr const char* kModule17MarkerSprite = "dev_badge";
+// The highlight marker over an entry's icon: a bundle of the marker folder.
+inline constexpr const char* kModule17MarkerAsset = "module17_marker";
+inline constexpr const char* kModule17MarkerFolder = "effect";
 inline constexpr const char* kModule17ItemPrefix = "Item";
 // The window's own close button: the shared close button's name and sprite.
+// The claim button's looks (normal, pressed, disabled) in the top-up
+// window's first atlas; its object is named by the first.
+inline constexpr const char* kModule17ClaimSprite = "module17_claim";
+inline constexpr const char* kModule17ClaimPressedSprite = "module17_claim_pressed";
+inline constexpr const char* kModule17ClaimGreySprite = "module17_claim_grey";
 inline constexpr const char* kModule17CloseName = "CloseButton";
 inline constexpr const char* kModule17CloseSprite = "dev_close";
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Reflection.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module18/Module18Names.h"
@@ -22,6 +23,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0898.h"
@@ -32,9 +34,11 @@
 #include "net/messages/Msg0903.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1047.h"
+#include "scene/entity/SceneEntity.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -51,6 +55,11 @@ namespace {
 
 namespace n = names;
 using engine::Vector3;
+
+// A sprite of the module's own atlas.
+std::string ArtPath(const char* name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule18Atlas, name, n::kModule18AtlasFolder);
+}
 using framework::TextTable;
 using ui::UIFactory;
 
@@ -155,14 +164,29 @@ void Module18Command::Execute(framework::INotification& notification) {
 // ---------------------------------------------------------------- reward cell
 
 void Module18RewardCell::Build() {
-    highlight = UIFactory::CreateButton(gameObject(), n::kModule18HighlightSprite, 0, 0);
-    highlight->SetDimensions(92, 92);
-    highlight->SetDepth(1);
-    highlight->gameObject()->SetActive(false);
     itemCell = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
     itemCell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
-    itemCell->ShowBadgeB(true);
+    itemCell->ShowStateMark(true);
     itemCell->SetContextKind(12);
+    itemCell->SetColliderBox(0, 0, 0, 100, 100, 1);
+    // A tap on a reward does nothing: one shared handler that ignores it.
+    static const uikit::UIObjectEventHandler ignoreTap =
+        uikit::UIObjectEventHandler::Callback([](engine::GameObject*) {});
+    itemCell->clickHandler = ignoreTap;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule18HighlightEffect, n::kModule18EffectFolder),
+        framework::LoadCallback(this, &Module18RewardCell::OnEffectLoaded), {}, {}, {}, 2);
+}
+
+void Module18RewardCell::OnEffectLoaded(framework::LoadParam& loaded) {
+    if (!gameObject() || highlight) return;
+    engine::Handle<engine::GameObject> effect = scene::InstantiateAsset(loaded.bundle, n::kModule18HighlightEffect);
+    if (!effect) return;
+    effect->transform()->SetParent(transform(), false);
+    effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    effect->SetActive(false);
+    highlight = effect;
 }
 
 void Module18RewardCell::SetData(int32_t itemId, int32_t first, int32_t second) {
@@ -176,10 +200,11 @@ void Module18RewardCell::SetData(int32_t itemId, int32_t first, int32_t second) 
 }
 
 void Module18RewardCell::SetHighlight(bool on) {
-    if (highlight) highlight->gameObject()->SetActive(on);
+    lit = on;
+    if (highlight) highlight->SetActive(on);
 }
 
-bool Module18RewardCell::IsHighlighted() const { return highlight && highlight->gameObject()->activeSelf(); }
+bool Module18RewardCell::IsHighlighted() const { return lit; }
 
 // ---------------------------------------------------------------- main panel
 
@@ -198,6 +223,7 @@ int32_t Module18MainPanel::PointedCell(float z) {
 void Module18MainPanel::Build() {
     engine::GameObject* go = gameObject();
     skipToggle = UIFactory::CreateGroupedToggle(go, "", 549, -488);
+    skipToggle->SetOption(0);
     skipToggle->gameObject()->SetName("Module18Skip");
     skipToggle->stateHandler = engine::Callback<void(bool)>(this, &Module18MainPanel::OnSkipToggled);
     infoLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
@@ -208,18 +234,20 @@ void Module18MainPanel::Build() {
         auto b = UIFactory::CreateWidget(go, Key(kActionTexts[i]), kActionX[i], -548, 154, 60, 24);
         b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module18MainPanel::OnActionClick);
         b->gameObject()->SetName(kActionKeys[i]);
+        b->SetFontSize(20);
         buttons.push_back(b);
     }
-    auto ring = UIFactory::CreateButton(go, n::kModule18RingSprite, 390, -327);
-    ring->SetDimensions(420, 420);
+    auto caption = UIFactory::CreateSprite(go, ArtPath(n::kModule18CaptionSprite), 609, -488, 0, 1, 1);
+    caption->SetDepth(3);
+    auto ring = UIFactory::CreateTextureView(go, framework::AssetPaths::SimplePath(n::kModule18RingTexture), 356, -327,
+                                             0, 0, 0);
     ring->SetDepth(-1);
     ringRoot = UIFactory::AddChildAt(go, 390, -327, 0);
     ringRoot->SetName("RingRoot");
     rotor = UIFactory::AddChildAt(ringRoot.get(), 0, 0, 0);
     rotor->SetName("Rotor");
-    auto pointer = UIFactory::CreateButton(rotor.get(), n::kModule18PointerSprite, 14, 0);
-    pointer->SetDimensions(60, 30);
-    pointer->SetDepth(4);
+    auto pointer = UIFactory::CreateSprite(rotor.get(), ArtPath(n::kModule18PointerSprite), 14, 0, 0, 1, 1);
+    pointer->transform()->SetLocalEulerAngles(Vector3(0, 0, -90));
     rotor->transform()->SetLocalEulerAngles(Vector3(0, 0, 90));
     cellRoot = UIFactory::AddChildAt(ringRoot.get(), 0, 0, 0);
     cellRoot->SetName("CellRoot");
@@ -263,11 +291,23 @@ void Module18MainPanel::ApplyButtonValues(const std::vector<int32_t>& values) {
     for (size_t i = 0; i < values.size() && i < buttons.size(); ++i) {
         if (values[i] == 0) continue;
         buttons[i]->SetText(Key(kActionTexts[i]) + n::kModule18GapText + std::to_string(values[i]));
-        auto badge = UIFactory::CreateButton(buttons[i]->gameObject(), n::kModule18BadgeSprite, 60, 22);
-        badge->SetDimensions(30, 23);
-        badge->SetDepth(25);
-        badge->gameObject()->SetName(n::kModule18BadgeSprite);
+        buttons[i]->SetFontSize(20);
+        if (!buttons[i]->label) continue;
+        buttons[i]->label->transform()->SetLocalPosition(Vector3(-12, 0, 0));
+        StartCoroutine(BadgeRoutine(buttons[i]->label));
     }
+}
+
+engine::IEnumerator Module18MainPanel::BadgeRoutine(engine::Handle<uikit::UILabel> label) {
+    // The label has its new width a frame later.
+    co_yield nullptr;
+    if (!label) co_return;
+    auto badge = UIFactory::CreateButton(label->gameObject(), n::kModule18BadgeSprite, 47, 0);
+    badge->SetDepth(5);
+    badge->SetDimensions(30, 23);
+    badge->gameObject()->SetName(n::kModule18BadgeSprite);
+    badge->SetPivot(3);
+    badge->transform()->SetLocalPosition(Vector3(float(label->GetWidth() / 2), 0, 0));
 }
 
 void Module18MainPanel::PlayResult(const std::vector<int32_t>& indices) {
@@ -317,19 +357,23 @@ void Module18MainPanel::HighlightResults(const std::vector<int32_t>& indices) {
 
 void Module18TimePanel::Build() {
     engine::GameObject* go = gameObject();
-    auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 500, -87);
-    background->SetDimensions(942, 106);
+    auto background = UIFactory::CreateTextureView(go, framework::AssetPaths::SimplePath(n::kModule18TimePanelTexture),
+                                                   500, -87, 0, 942, 106);
     background->SetDepth(1);
     dateLabel = UIFactory::CreateLabel(go, "", 36, -51, 100, 30, 20);
     dateLabel->SetDepth(6);
+    dateLabel->SetEffectStyle(0);
     countdownLabel = UIFactory::CreateLabel(go, "", 36, -73, 100, 30, 20);
     countdownLabel->SetDepth(6);
+    countdownLabel->SetEffectStyle(0);
 }
 
 void Module18TimePanel::SetHeader(const std::string& windowName) {
-    auto header = UIFactory::CreateButton(
-        gameObject(), windowName == Module18Data::WindowNameA ? n::kModule18HeaderSpriteA : n::kModule18HeaderSpriteB,
-        289, -78);
+    auto header = UIFactory::CreateSprite(
+        gameObject(),
+        ArtPath(windowName == Module18Data::WindowNameA ? n::kModule18HeaderSpriteA : n::kModule18HeaderSpriteB), 0,
+        -10, 0, 1, 1);
+    header->transform()->SetLocalPosition(Vector3(289, -78, 0));
     header->SetDepth(4);
 }
 
@@ -362,18 +406,25 @@ void Module18TimePanel::OnDestroy() {
 
 void Module18RecordPanel::Build() {
     engine::GameObject* go = gameObject();
-    auto background = UIFactory::CreateButton(go, n::kModule18PanelSprite, 827, -327);
-    background->SetDimensions(284, 374);
+    UIFactory::CreateSprite(go, ArtPath(n::kModule18RecordSprite), 827, -327, 0, 284, 374);
+    UIFactory::CreateSprite(go, ArtPath(n::kModule18HeadingSprite), 827, -173, 0, 1, 1)->SetDepth(4);
     countLabel =
-        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550 + 60, 100, 30, 20);
+        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550, 100, 30, 20);
+    countLabel->SetColor(engine::Color(0, 0, 0, 1));
+    countLabel->SetEffectStyle(0);
     openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
     openButton->onPress = uikit::UIObjectEventHandler::Callback(&Module18RecordPanel::OnOpenClick);
-    logLabel = UIFactory::CreateLabel(go, "", 710, -213 + 40, 100, 30, 20);
+    logLabel = UIFactory::CreateLabel(go, "", 710, -213, 100, 30, 20);
     logLabel->SetPivot(0);
     logLabel->SetOverflowMethod(1);
     logLabel->SetDimensions(231, 306);
+    logLabel->SetEffectStyle(0);
     logLabel->SetDepth(5);
     logLabel->SetFontSize(18);
+    auto logCollider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
+    const float w = float(logLabel->GetWidth()), h = float(logLabel->GetHeight());
+    logCollider->SetSize(Vector3(w, h, 0));
+    logCollider->SetCenter(Vector3(w / 2, -h / 2, 0));
 }
 
 void Module18RecordPanel::SetCount(int32_t count) {

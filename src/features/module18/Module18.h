@@ -19,6 +19,7 @@
 
 namespace framework {
 class IConnection;
+class LoadParam;
 class NetPacket;
 }  // namespace framework
 namespace net {
@@ -96,9 +97,13 @@ public:
 class Module18RewardCell : public engine::MonoBehaviour {
 public:
     engine::Handle<ui::ItemIconCell> itemCell;
-    engine::Handle<uikit::UIAtlasSprite> highlight;
+    // The highlight effect, none until its bundle has come.
+    engine::Handle<engine::GameObject> highlight;
+    // The last highlight asked for.
+    bool lit = false;
     std::string idText;
     void Build();
+    void OnEffectLoaded(framework::LoadParam& loaded);
     void SetData(int32_t itemId, int32_t first, int32_t second);
     void SetHighlight(bool on);
     bool IsHighlighted() const;
@@ -129,6 +134,8 @@ public:
     void SetItems(const std::vector<std::array<int32_t, 3>>& entries, const std::vector<int32_t>& values,
                   int32_t number);
     void ApplyButtonValues(const std::vector<int32_t>& values);
+    // One frame after a value: the badge at the right end of the button's label.
+    engine::IEnumerator BadgeRoutine(engine::Handle<uikit::UILabel> label);
     void PlayResult(const std::vector<int32_t>& indices);
     void OnSpinStep();
     void OnSpinDone();

@@ -35,12 +35,23 @@ inline constexpr const char* kModule18ActionText2 = "module18.action2";
 inline constexpr const char* kModule18OpenText = "module18.open";
 inline constexpr const char* kModule18LogFormat = "module18.log";
 inline constexpr const char* kModule18GapText = " ";
-inline constexpr const char* kModule18RingSprite = "dev_menu_bg";
-inline constexpr const char* kModule18PointerSprite = "dev_arrow";
 inline constexpr const char* kModule18BadgeSprite = "dev_badge";
-inline constexpr const char* kModule18PanelSprite = "dev_panel";
-inline constexpr const char* kModule18HeaderSpriteA = "dev_caption_1";
-inline constexpr const char* kModule18HeaderSpriteB = "dev_caption_2";
-inline constexpr const char* kModule18HighlightSprite = "dev_button_selected";
+// The module's own atlas (ui/module18): the skip toggle's caption, the
+// pointer, the two windows' headers, the record panel's background and
+// heading.
+inline constexpr const char* kModule18Atlas = "module18";
+inline constexpr const char* kModule18AtlasFolder = "ui";
+inline constexpr const char* kModule18CaptionSprite = "skip_caption";
+inline constexpr const char* kModule18PointerSprite = "pointer";
+inline constexpr const char* kModule18HeaderSpriteA = "header_a";
+inline constexpr const char* kModule18HeaderSpriteB = "header_b";
+inline constexpr const char* kModule18RecordSprite = "record_back";
+inline constexpr const char* kModule18HeadingSprite = "record_heading";
+// The ring's and the time panel's pictures (loose pictures of the file folder).
+inline constexpr const char* kModule18RingTexture = "module18_ring";
+inline constexpr const char* kModule18TimePanelTexture = "module18_time_panel";
+// The highlight over a reward cell: an effect bundle holding an object of its name.
+inline constexpr const char* kModule18HighlightEffect = "module18_highlight";
+inline constexpr const char* kModule18EffectFolder = "effect";
 
 }  // namespace features::names

@@ -50,15 +50,24 @@ inline constexpr const char* kModule19RelatedName = "Module19Related";
 inline constexpr const char* kModule19Module92Window = "Module92Window";
 inline constexpr const char* kModule19ModelName = "role_1";
 inline constexpr const char* kModule19ModelFolder = "model";
-inline constexpr const char* kModule19BackgroundSprite = "dev_panel";
-inline constexpr const char* kModule19PictureSprite1 = "dev_caption_1";
-inline constexpr const char* kModule19PictureSprite2 = "dev_caption_2";
-inline constexpr const char* kModule19PictureSprite3 = "dev_caption_3";
-inline constexpr const char* kModule19PictureSprite4 = "dev_caption_4";
-inline constexpr const char* kModule19HelpSprite = "dev_prompt_mark";
-inline constexpr const char* kModule19DecorationSprite1 = "dev_badge";
-inline constexpr const char* kModule19DecorationSprite2 = "dev_header_strip";
-inline constexpr const char* kModule19ArrowSprite = "dev_arrow";
+// The panel's background picture (a loose picture of the file folder).
+inline constexpr const char* kModule19BackgroundPicture = "module19_background";
+// The module's own art (the atlas bundle ui/module19_art): the four page
+// pictures, the help button and the two decorations (the first is also the
+// window's marker).
+inline constexpr const char* kModule19ArtBundle = "module19_art";
+inline constexpr const char* kModule19ArtFolder = "ui";
+inline constexpr const char* kModule19PictureSprite1 = "page_1";
+inline constexpr const char* kModule19PictureSprite2 = "page_2";
+inline constexpr const char* kModule19PictureSprite3 = "page_3";
+inline constexpr const char* kModule19PictureSprite4 = "page_4";
+inline constexpr const char* kModule19HelpSprite = "help";
+inline constexpr const char* kModule19DecorationSprite1 = "decoration_1";
+inline constexpr const char* kModule19DecorationSprite2 = "decoration_2";
+// The paging arrows' atlas (of the widgets' atlas folder): one arrow a way.
+inline constexpr const char* kModule19ArrowAtlas = "module19_arrows";
+inline constexpr const char* kModule19PreviousSprite = "arrow_previous";
+inline constexpr const char* kModule19NextSprite = "arrow_next";
 inline constexpr const char* kModule19ButtonSprite = "dev_button_normal";
 // Texts.
 inline constexpr const char* kModule19TextPage1 = "module19.page1";

@@ -18,9 +18,11 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
@@ -43,10 +45,14 @@ constexpr int32_t kEntryIconMode = 12;
 
 std::string ModelPath() { return framework::AssetPaths::BundlePath(n::kModule19ModelName, n::kModule19ModelFolder); }
 
-engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* name, float x, float y,
-                                            int32_t depth) {
-    auto s = UIFactory::CreateButton(parent, name, x, y);
-    s->MakePixelPerfect();
+std::string ArtPath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule19ArtBundle, name, n::kModule19ArtFolder);
+}
+
+// A sprite of the module's own art at its own size.
+engine::Handle<ui::GameSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                      int32_t depth) {
+    auto s = UIFactory::CreateSprite(parent, ArtPath(name), x, y, 0, 1, 1);
     s->SetDepth(depth);
     return s;
 }
@@ -111,28 +117,30 @@ Module19Panel::~Module19Panel() = default;
 void Module19Panel::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kModule19PanelName);
-    background = UIFactory::CreateButton(go, n::kModule19BackgroundSprite, 0, 0);
-    background->SetDimensions(940, 470);
+    background = UIFactory::CreateTextureView(go, framework::AssetPaths::SimplePath(n::kModule19BackgroundPicture), 0,
+                                              0, 0, 0, 0);
     container = UIFactory::AddChildAt(go, 0, 0, 0);
     container->SetName(n::kModule19ContainerName);
     engine::GameObject* c = container.get();
-    picture = Sprite(c, pictures[0].c_str(), 44, 1, 3);
+    picture = Sprite(c, pictures[0], 44, 1, 3);
     helpButton = Sprite(c, n::kModule19HelpSprite, -413, -200, 3);
     auto collider = helpButton->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(float(helpButton->GetWidth()), float(helpButton->GetHeight()), 0));
+    // The help sprite takes its size when its atlas comes; the collider follows.
+    helpButton->autoResizeBoxCollider = true;
     uikit::UIEventRelay::Get(helpButton->gameObject())->onClick +=
         uikit::UIObjectEventHandler::Callback(this, &Module19Panel::ShowHelp);
     decorationA = Sprite(c, n::kModule19DecorationSprite1, 287, 203, 3);
     decorationB = Sprite(c, n::kModule19DecorationSprite2, 297, 47, 3);
-    const std::string arrow = n::kModule19ArrowSprite;
-    previousButton =
-        UIFactory::CreateIconCell(c, "Module19Previous", arrow, arrow, arrow, 4, 0,
-                                  uikit::UIObjectEventHandler::Callback(this, &Module19Panel::PreviousPage), "", true);
+    const std::string previous = n::kModule19PreviousSprite, next = n::kModule19NextSprite;
+    previousButton = UIFactory::CreateIconCell(
+        c, "Module19Previous", previous, previous, previous, 4, 0,
+        uikit::UIObjectEventHandler::Callback(this, &Module19Panel::PreviousPage), n::kModule19ArrowAtlas, true);
     previousButton->SetDepth(2);
     previousButton->SetPosition(4.2f, 0, 0);
-    nextButton =
-        UIFactory::CreateIconCell(c, "Module19Next", arrow, arrow, arrow, 89, 0,
-                                  uikit::UIObjectEventHandler::Callback(this, &Module19Panel::NextPage), "", true);
+    nextButton = UIFactory::CreateIconCell(c, "Module19Next", next, next, next, 89, 0,
+                                           uikit::UIObjectEventHandler::Callback(this, &Module19Panel::NextPage),
+                                           n::kModule19ArrowAtlas, true);
     nextButton->SetDepth(2);
     nextButton->SetPosition(89.4f, 0, 0);
     const std::string button = n::kModule19ButtonSprite;
@@ -196,7 +204,7 @@ std::optional<std::string> RewardItemId(const framework::JsonValue& reward) {
 
 void Module19Panel::SetData(const Module19Entry& record) {
     const int32_t p = record.stage >= 0 && record.stage <= kLastPage ? record.stage : 0;
-    if (picture) picture->SetSpriteName(pictures[p]);
+    if (picture) picture->SetSpriteName(ArtPath(pictures[p]));
     if (titleLabel) titleLabel->SetText(TextTable::GetText(n::kModule19TextTitle) + titles[p]);
     if (valueLabel) valueLabel->SetText(TextTable::GetText(n::kModule19TextValue) + std::to_string(record.value));
     if (textLabel) textLabel->SetText(TextTable::GetText(n::kModule19TextText) + record.levelText);
@@ -264,9 +272,7 @@ void Module19Window::OnBuilt() {
     auto holder = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
     auto markerPanel = holder->AddComponent<uikit::UIRenderPanel>();
     markerPanel->SetDepth(100);
-    marker = UIFactory::CreateButton(holder.get(), n::kModule19DecorationSprite1, 497, -9);
-    marker->MakePixelPerfect();
-    marker->SetDepth(10);
+    marker = Sprite(holder.get(), n::kModule19DecorationSprite1, 497, -9, 10);
 }
 
 void Module19Window::Start() {

@@ -31,6 +31,8 @@ class UILabel;
 namespace ui {
 class IconCell;
 class ItemIconCell;
+class GameSprite;
+class TextureView;
 class ScrollGrid;
 class SpriteButton;
 }  // namespace ui
@@ -94,9 +96,9 @@ public:
     engine::Handle<engine::GameObject> container;
     engine::Handle<engine::GameObject> model;
     engine::Handle<Module19Window> owner;
-    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::TextureView> background;
     engine::Handle<uikit::UILabel> infoLabel, titleLabel, valueLabel, textLabel, fixedLabelA, fixedLabelB;
-    engine::Handle<uikit::UIAtlasSprite> picture, helpButton, decorationA, decorationB;
+    engine::Handle<ui::GameSprite> picture, helpButton, decorationA, decorationB;
     engine::Handle<ui::IconCell> previousButton, nextButton, relatedButton;
     engine::Handle<ui::SpriteButton> targetButton;
     std::unique_ptr<ui::ScrollGrid> grid;
@@ -129,7 +131,7 @@ public:
     static inline engine::Handle<Module19Window> instance;
 
     engine::Handle<Module19Panel> panel;
-    engine::Handle<uikit::UIAtlasSprite> marker;
+    engine::Handle<ui::GameSprite> marker;
 
     Module19Window();
     ~Module19Window() override;

@@ -14,12 +14,14 @@
 #include "features/module20/Module20Windows.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21ItemCell.h"
+#include "features/module21/Module21Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
@@ -101,7 +103,7 @@ Module20CombineWindow::~Module20CombineWindow() = default;
 void Module20CombineWindow::Start() {
     WindowBase::Start();
     framework::AppFacade::Instance().RegisterMediator(std::make_shared<Module20CombineMediator>(this));
-    Module20Neighbours().SetModule21PartVisible(false);
+    if (Module21Window::Instance) Module21Window::Instance->SetPartVisible(false);
 }
 
 void Module20CombineWindow::OnBuilt() {
@@ -139,6 +141,7 @@ void Module20CombineWindow::OnBuilt() {
     confirm->gameObject()->SetName(kConfirmName);
     confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module20CombineWindow::OnClick);
     auto help = UIFactory::CreateLabel(root, TextTable::GetTextById(kHelpText), 60, -497, 100, 30, 20);
+    help->gameObject()->SetName(n::kModule20CombineHelpName);
     const auto size = help->GetPrintedSize();
     const int32_t w = int32_t(size.x), h = int32_t(size.y);
     auto collider = help->gameObject()->AddComponent<engine::BoxCollider>();
@@ -156,8 +159,11 @@ void Module20CombineWindow::OnBuilt() {
         cell->ShowCountLabel(false);
         cell->SetBuildBackground(false);
         cell->ShowStateMark(false);
-        auto frame = UIFactory::CreateButton(go, n::kModule20SlotSprite, 0, 0);
-        frame->SetDimensions(80, 80);
+        auto frame =
+            UIFactory::CreateSprite(go,
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule20Bundle, n::kModule20SlotFrameSprite, n::kModule20BundleFolder),
+                                    0, 0, 0, 1, 1);
         frame->SetDepth(2);
         slotFrames.push_back(frame);
         go->transform()->SetLocalPosition(Vector3(float(kPositions[i][0]), float(kPositions[i][1]), 0));
@@ -394,8 +400,12 @@ void Module20CombineWindow::ShowHelp(engine::GameObject*) {
 
 void Module20CombineWindow::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module20CombineMediator::NAME);
-    Module20Neighbours().SetModule21PartVisible(true);
-    slotFrames.clear();
+    if (Module21Window::Instance) Module21Window::Instance->SetPartVisible(true);
+    // The frames and the decoration give back their pictures and the
+    // module's atlas with them.
+    ui::GameObjectUtil::DestroySprites(&slotFrames);
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule20Bundle, n::kModule20BundleFolder));
     if (grid) {
         grid->Destroy();
         grid.reset();

@@ -23,6 +23,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/text/UILabel.h"
@@ -151,20 +152,23 @@ void Module20View::OnBuilt() {
     Box(root, n::kModule20DividerSprite, 170, -215, 270, 3, 2);
     Label(root, Text(n::kModule20TextCountCaption), 36, -235, 2);
     auto onCount = uikit::UIObjectEventHandler::Callback(this, &Module20View::OnCountButton);
-    plusButton = UIFactory::CreateIconCell(root, kPlusName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
-                                           n::kModule20ButtonSprite, 195, -268, onCount, "", true);
+    plusButton =
+        UIFactory::CreateIconCell(root, kPlusName, n::kModule20PlusSprite, n::kModule20PlusSprite,
+                                  n::kModule20PlusSprite, 195, -268, onCount, n::kModule20CountIconAtlas, true);
     plusButton->SetSize(35, 35);
     plusButton->SetDepth(2);
     countField =
         ui::UIFactory::CreateNumberLabelView(root, ui::NumberLabelView::kObjectName, 95, 25, 77, -270,
                                              ui::NumberLabelView::GameDelegate(this, &Module20View::OnCountChanged));
     countField->SetInt(kMaxCount);
-    minusButton = UIFactory::CreateIconCell(root, kMinusName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
-                                            n::kModule20ButtonSprite, 55, -268, onCount, "", true);
+    minusButton =
+        UIFactory::CreateIconCell(root, kMinusName, n::kModule20MinusSprite, n::kModule20MinusSprite,
+                                  n::kModule20MinusSprite, 55, -268, onCount, n::kModule20CountIconAtlas, true);
     minusButton->SetSize(35, 35);
     minusButton->SetDepth(2);
-    plusTenButton = UIFactory::CreateIconCell(root, kPlusTenName, n::kModule20ButtonSprite, n::kModule20ButtonSprite,
-                                              n::kModule20ButtonSprite, 265, -268, onCount, "", true);
+    plusTenButton =
+        UIFactory::CreateIconCell(root, kPlusTenName, n::kModule20PlusTenSprite, n::kModule20PlusTenSprite,
+                                  n::kModule20PlusTenSprite, 265, -268, onCount, n::kModule20CountIconAtlas, true);
     plusTenButton->SetSize(90, 35);
     plusTenButton->SetDepth(2);
     Label(plusTenButton->gameObject(), TextTable::GetTextById(kPlusTenText), 0, 0, 3)->SetPivot(Pivot::Center);
@@ -292,8 +296,14 @@ void Module20View::Confirm() {
 
 void Module20View::Close() {
     if (!isOpen) return;
+    // The count buttons let go of their looks before their atlas goes.
+    for (const engine::Handle<ui::IconCell>& button : {plusButton, minusButton, plusTenButton}) {
+        if (!button) continue;
+        if (uikit::UIAtlasSprite* icon = button->GetIcon()) icon->SetAtlas(nullptr);
+        button->ReleaseLoadRecord();
+    }
     framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModule20Bundle, n::kModule20BundleFolder));
+        framework::AssetPaths::BundlePath(n::kModule20CountIconAtlas, ui::widgets::kAtlasBundleFolder));
     WindowBase::Close();
 }
 
@@ -399,16 +409,17 @@ void Module20GiftWindow::CheckRecipient() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const std::vector<framework::Module75Data> empty;
     const auto& entries = own ? own->PlayerEntries : empty;
-    // The whole trimmed text is the name; an empty text is no error.
+    // Without any entry nobody can be confirmed.
+    if (entries.empty()) {
+        warningLabel->gameObject()->SetActive(true);
+        return;
+    }
+    // The whole trimmed text is the name; an empty one names nobody.
     std::string text = RecipientText();
     const auto first = text.find_first_not_of(" \t");
     text = first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
-    if (text.empty()) {
-        warningLabel->gameObject()->SetActive(false);
-        return;
-    }
-    const bool known =
-        std::any_of(entries.begin(), entries.end(), [&](const framework::Module75Data& e) { return e.Name == text; });
+    const bool known = !text.empty() && std::any_of(entries.begin(), entries.end(),
+                                                    [&](const framework::Module75Data& e) { return e.Name == text; });
     warningLabel->gameObject()->SetActive(!known);
 }
 

@@ -119,8 +119,6 @@ class IModule20Neighbours {
 public:
     static constexpr const char* kServiceName = "features::IModule20Neighbours";
     virtual ~IModule20Neighbours() = default;
-    // Module21's window's part that the combine window hides while open.
-    virtual void SetModule21PartVisible(bool) {}
     // The Module75 picker: opened from the gift window, closed when an
     // entry is chosen; the membership test of an entry id.
     virtual void OpenModule75Picker(const std::string&) {}

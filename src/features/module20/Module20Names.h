@@ -28,6 +28,7 @@ inline constexpr const char* kModule20OverlayBackgroundName = "OverlayBackground
 inline constexpr const char* kModule20OverlayTitleName = "OverlayTitle";
 inline constexpr const char* kModule20OverlayTextName = "OverlayText";
 inline constexpr const char* kModule20CombineTitleName = "CombineTitle";
+inline constexpr const char* kModule20CombineHelpName = "CombineHelp";
 inline constexpr const char* kModule20GridName = "Module20Grid";
 inline constexpr const char* kModule20CombineGridName = "Module20CombineGrid";
 inline constexpr const char* kModule20Module21Window = "Module21Window";
@@ -52,7 +53,6 @@ inline constexpr const char* kModule20ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule20TabBackSprite = "dev_tab";
 inline constexpr const char* kModule20PanelSprite = "dev_panel";
 inline constexpr const char* kModule20TitleSprite = "dev_title_bar";
-inline constexpr const char* kModule20SlotSprite = "dev_check_off";
 // The frame of the count and gift windows.
 inline constexpr const char* kModule20CountFrameSprite = "dev_dialog_frame";
 // The module's own art, the atlas bundle ui/module20: the decoration behind
@@ -60,9 +60,18 @@ inline constexpr const char* kModule20CountFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kModule20Bundle = "module20";
 inline constexpr const char* kModule20BundleFolder = "ui";
 inline constexpr const char* kModule20DecorationSprite = "module20_decoration";
+// The frame over each of the combine window's six cells.
+inline constexpr const char* kModule20SlotFrameSprite = "module20_slot_frame";
 inline constexpr const char* kModule20Tag1Sprite = "module20_tag_1";
 inline constexpr const char* kModule20Tag2Sprite = "module20_tag_2";
 inline constexpr const char* kModule20Tag3Sprite = "module20_tag_3";
+// The count window's icon atlas (an atlas bundle of the widgets' atlas
+// folder): the looks of its plus, minus and plus-ten buttons. The window
+// releases it when it closes.
+inline constexpr const char* kModule20CountIconAtlas = "module20_count";
+inline constexpr const char* kModule20PlusSprite = "module20_count_plus";
+inline constexpr const char* kModule20MinusSprite = "module20_count_minus";
+inline constexpr const char* kModule20PlusTenSprite = "module20_count_plus_ten";
 // A price's currency icon: the shared skin's kind icon of the currency
 // number (the prefix of the widgets' kind icons).
 inline constexpr const char* kModule20CurrencySpritePrefix = "dev_kind_";

@@ -302,7 +302,8 @@ void Module20Window::ApplyPurchase() {
 
 void Module20Window::OpenModule21(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (ui::GameGlobals::IsFeatureOpen(n::kModule20Module21Window, false)) {
+    // The same server switch the other openers of Module21's window test.
+    if (ui::GameGlobals::Switch06) {
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule20Module21Window, 0, 0, {}});
     } else {

@@ -257,7 +257,7 @@ public:
     std::vector<engine::Handle<ui::ScalableView>> effects;
     std::vector<int32_t> selectedKeys;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> slotFrames;
+    std::vector<engine::Handle<ui::GameSprite>> slotFrames;
     std::vector<engine::Handle<uikit::UILabel>> slotLabels;
     engine::Handle<uikit::UILabel> title;
     std::unique_ptr<ui::ScrollGrid> grid;

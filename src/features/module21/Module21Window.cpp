@@ -194,6 +194,8 @@ void Module21Window::OnModelLoaded(framework::LoadParam& asset) {
     const std::string* id = asset.userData.TryAs<std::string>();
     if (!id) return;
     holder = UIFactory::AddChildAt(contentRoot.get(), 2, -110, 0);
+    // A model that comes while the combine window covers this one stays hidden.
+    holder->SetActive(partVisible);
     modelId = std::stoi(*id);
     model = scene::InstantiateAsset(asset.bundle, *id);
     if (!model) throw std::invalid_argument("Module21Window: the bundle has no model " + *id);
@@ -334,6 +336,11 @@ void Module21Window::OnButton(engine::GameObject* sender) {
     } else if (sender->name() == n::kModule21OpenViewButton) {
         if (IModule21ExtraView* view = engine::Service<IModule21ExtraView>::Get()) view->Open();
     }
+}
+
+void Module21Window::SetPartVisible(bool visible) {
+    partVisible = visible;
+    if (holder) holder->SetActive(visible);
 }
 
 void Module21Window::OpenItemSource(engine::GameObject*) {

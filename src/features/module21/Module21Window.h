@@ -51,6 +51,7 @@ public:
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
     std::vector<std::string> bundlePaths;
     int32_t modelId = 0;
+    bool partVisible = true;
     std::vector<engine::Handle<engine::GameObject>> attachments;
 
     // The model's stage for the level: 0, 1 from 9k - 5, 2 from 9k - 2
@@ -65,6 +66,9 @@ public:
     void OnAttachmentLoaded(framework::LoadParam& asset);
     void OnButton(engine::GameObject* sender);
     void OpenItemSource(engine::GameObject*);
+    // Shows or hides the model's holder (the combine window hides it while
+    // it covers this window); nothing while no model has come.
+    void SetPartVisible(bool visible);
     static void ShowHelp(engine::GameObject*);
     void Close() override;
 

@@ -13,6 +13,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
+#include "features/module16/Module16.h"
 #include "features/module27/Module27.h"
 #include "features/module40/Module40.h"
 #include "features/module82/Module82Controller.h"
@@ -511,6 +512,19 @@ const std::vector<Route>& Routes() {
              c.ShowAltTargetPopup(record);
          }},
         {h::kLimitedEntryState, Passed(&C::ApplyLimitedEntryState)},
+        // Module16's state is the limited entry's: closed 0 shows the entry
+        // (its feature open) with the badge, 1 removes it.
+        {Module16Notes::State.Name(),
+         [](C& c, const engine::Value& b) {
+             const auto* state = b.TryAs<Module16State>();
+             if (!state) {
+                 engine::Debug::LogError("Module82Mediator: Module16's state needs its state record");
+                 return;
+             }
+             c.ApplyLimitedEntryState(engine::Value(std::map<std::string, engine::Value>{
+                 {names::kModule82LimitedStateKey, engine::Value(state->closed)},
+                 {names::kModule82LimitedMarkKey, engine::Value(state->badge)}}));
+         }},
         {h::kMenuRefreshAll, Plain(&C::RefreshMenuAll)},
         {h::kHideSpecialEntry, Plain(&C::HideGroupOneSpecialEntry)},
         {h::kCompactBarRebuild, Plain(&C::RefreshCompactBarFull)},

@@ -1566,6 +1566,8 @@ constexpr TapRow kTapRows[] = {
     {"Module36Window", Tap::Window, "Module36Window"},
     {"Module37Window", Tap::Window, "Module37Window"},
     {"Module16Panel", Tap::Module16Panel, ""},
+    // The limited entry is Module16's, shown and removed by its state.
+    {n::kModule82LimitedEntry, Tap::Module16Panel, ""},
     {"Module19Window", Tap::Module19, "Module19Window"},
     {n::kModule82HubEntry, Tap::RequestHubPanel, ""},
     {"Module22Window", Tap::Window, "Module22Window"},
