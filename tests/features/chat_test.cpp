@@ -245,27 +245,34 @@ TEST_F(ChatProxyTest, TheNinthClipDropsTheFirstAndACachedClipIsToldAtOnce) {
     EXPECT_EQ((*notes.Last<std::shared_ptr<VoiceClipRecord>>(cn::kVoiceReady))->id, 5);
 }
 
-// A history list is handed on whole: older unread private lines wait in
-// the private panel's queue like the latest.
-TEST_F(ChatProxyTest, AHistoryListIsHandedOnWholeInOrder) {
+TEST_F(ChatProxyTest, AHistoryListKeepsItsLatestLinesUpToTheLimit) {
     test::NotificationRecorder notes({cn::kLineList, cn::kPrivateLines});
-    for (std::size_t sent : {std::size_t{0}, std::size_t{3}, std::size_t{400}}) {
+    const std::size_t limit = cn::kHistoryLineLimit;
+    // lines sent, lines kept, warning lines
+    const struct {
+        std::size_t sent, kept;
+        int lines;
+    } cases[] = {{3, 3, 0}, {limit, limit, 0}, {limit + 1, limit, 1}, {20000, limit, 1}};
+    for (const auto& c : cases) {
         net::Msg0019 list;
         net::Msg0024 history;
-        for (std::size_t i = 0; i < sent; ++i)
+        for (std::size_t i = 0; i < c.sent; ++i)
             for (auto* lines : {&list.lines, &history.lines}) {
                 auto line = std::make_unique<net::Msg1016>();
                 line->sendTime = int32_t(i);
                 lines->push_back(std::move(line));
             }
+        engine::test::LogCapture log;
         proxy_->OnLineList(list);
         proxy_->OnPrivateLines(history);
         for (const char* name : {cn::kLineList, cn::kPrivateLines}) {
             const ChatLineList* kept = notes.Last<ChatLineList>(name);
             ASSERT_TRUE(kept) << name;
-            ASSERT_EQ(kept->size(), sent) << name;
-            for (std::size_t i = 0; i < sent; ++i) ASSERT_EQ((*kept)[i]->sendTime, int32_t(i)) << name;
+            ASSERT_EQ(kept->size(), c.kept) << name << " " << c.sent;
+            EXPECT_EQ(kept->front()->sendTime, int32_t(c.sent - c.kept)) << "the latest lines, in order";
+            EXPECT_EQ(kept->back()->sendTime, int32_t(c.sent - 1));
         }
+        EXPECT_EQ(log.Count(engine::LogType::Warning, "chat: "), 2 * c.lines) << c.sent;
     }
 }
 

@@ -160,6 +160,9 @@ inline constexpr int32_t kPrivateChannel = 5;
 inline constexpr int32_t kPrivateShareChannel = 6;
 inline constexpr int32_t kVoiceKind = 2;
 inline constexpr std::size_t kVoiceCacheLimit = 8;
+// The lines of a history list (Msg0019, Msg0024) that are taken: the private
+// panel keeps five conversations of 50 lines, a tab's list its latest 70.
+inline constexpr std::size_t kHistoryLineLimit = 250;
 
 inline constexpr int32_t kLoginId = 13;
 inline constexpr int32_t kChannelMessageId = 14;

@@ -68,13 +68,18 @@ constexpr int kSessionText20 = 20;
 
 std::shared_ptr<framework::LocalPlayerData> Own() { return framework::DataManager::Instance().LocalPlayer; }
 
-// Every line of a history list, in order.
+// The latest lines of a history list, at most as many as the window keeps;
+// one log line names what a longer list lost.
 template <class List>
-ChatLineList LinesOf(List& lines) {
+ChatLineList LinesOf(List& lines, const char* what) {
+    const std::size_t skipped = lines.size() > cn::kHistoryLineLimit ? lines.size() - cn::kHistoryLineLimit : 0;
+    if (skipped > 0)
+        engine::Debug::LogWarning("chat: " + std::string(what) + " of " + std::to_string(lines.size()) +
+                                  " lines; the latest " + std::to_string(cn::kHistoryLineLimit) + " kept");
     ChatLineList out;
-    out.reserve(lines.size());
-    for (auto& line : lines)
-        if (line) out.push_back(ChatLine(std::move(line)));
+    out.reserve(lines.size() - skipped);
+    for (std::size_t i = skipped; i < lines.size(); ++i)
+        if (lines[i]) out.push_back(ChatLine(std::move(lines[i])));
     return out;
 }
 
@@ -397,12 +402,12 @@ void ChatProxy::Send0750(int32_t v) {
 
 void ChatProxy::OnLineList(const net::Msg0019& m) {
     auto& lines = const_cast<net::Msg0019&>(m).lines;
-    SendNotification(cn::kLineList, engine::Value(LinesOf(lines)));
+    SendNotification(cn::kLineList, engine::Value(LinesOf(lines, "a line list")));
 }
 
 void ChatProxy::OnPrivateLines(const net::Msg0024& m) {
     auto& lines = const_cast<net::Msg0024&>(m).lines;
-    SendNotification(cn::kPrivateLines, engine::Value(LinesOf(lines)));
+    SendNotification(cn::kPrivateLines, engine::Value(LinesOf(lines, "a private history")));
 }
 
 void ChatProxy::OnChannelLine(const net::Msg0020& m) {
