@@ -663,6 +663,21 @@ TEST_F(ItemWindows, GainedItemsRaiseOnePanelPerIdAfterTheBatch) {
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 
+// A cost text names items the player may lack: tapping it opens the detail
+// window of the item as the tables define it, with or without a bag list.
+TEST_F(ItemWindows, TappingACostTextOpensTheTableItemEvenWhenTheBagHasNone) {
+    framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
+        "100501": {"name": "灵石", "type": 4, "quality": 2}})"));
+    WindowOpenHelper::ReEnable();
+    test::NotificationRecorder opens({framework::kWindowOpen.Name()});
+    TheItemCatalogService().OpenForItem(12, "100501");
+    EXPECT_EQ(opens.entries.size(), 1u) << "opened before any bag list";
+    WindowOpenHelper::ReEnable();
+    TheItemCatalogService().OpenForItem(12, "");
+    EXPECT_EQ(opens.entries.size(), 1u) << "an empty id opens nothing";
+    WindowOpenHelper::ReEnable();
+}
+
 // The first equipment and better equipment go by the own equipment store
 // (not the worn table): the first equipment gets its guided panel while its
 // part is empty; equipment for the own class is better on an empty part and

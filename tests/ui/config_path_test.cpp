@@ -21,6 +21,7 @@ const JsonValue& Table() {
         "10100": {"level": 5, "name": "村口", "none": null, "three": 3.0, "thirty": 30.0, "half": 2.5, "quarter": 0.25,
                   "padded": " 12 ", "bad": "12a", "empty": "", "flag": true, "big": 3000000000,
                   "neg": -7, "sep": "1,234.5", "exp": "1e3", "huge": "1e300", "infinite": "-1e400",
+                  "seps": "-12,345,678", "fracsep": "1.2,5", "expsep": "1e1,0", "leadsep": ",5",
                   "steps": [10, {"x": 4}, [7, 8]], "": {"deep": 9}},
         "7": {"kind": 262}
     })");
@@ -88,6 +89,10 @@ TEST(ConfigPath, FloatsStringsAndNodes) {
     EXPECT_EQ(ConfigPath::GetFloat(&Table(), "10100.infinite"), -std::numeric_limits<float>::infinity());
     EXPECT_THROW(ConfigPath::GetFloat(&Table(), "10100.bad"), ConfigFormatError);
     EXPECT_THROW(ConfigPath::GetFloat(&Table(), "10100.empty"), ConfigFormatError);
+    // Thousands separators belong to the integer part only.
+    EXPECT_FLOAT_EQ(ConfigPath::GetFloat(&Table(), "10100.seps"), -12345678.0f);
+    for (const char* path : {"10100.fracsep", "10100.expsep", "10100.leadsep"})
+        EXPECT_THROW(ConfigPath::GetFloat(&Table(), path), ConfigFormatError) << path;
 
     EXPECT_EQ(ConfigPath::GetString(&Table(), "10100.name"), "村口");
     EXPECT_EQ(ConfigPath::GetString(&Table(), "10100.three"), "3");

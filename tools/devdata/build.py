@@ -3374,16 +3374,31 @@ def feature_entries(path):
     return texts, tables
 
 
+CONFIG_TABLES_HEADER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "framework",
+                                    "resources", "ConfigTables.h")
+
+
+def config_file_names():
+    """The file names the client's configuration tables download
+    (ConfigTables.h)."""
+    return header_names(CONFIG_TABLES_HEADER, ("kTextTableFile", "kTableListFile", "kBundleIndexFile",
+                                               "kErrorCodesFile", "kTableSuffix"), members=True)
+
+
 def build_config(src, out):
     cfg = os.path.join(src, "res", "config")
     dst = os.path.join(out, "res", "config")
+    files = config_file_names()
+    if files["kTableSuffix"] != TABLE_SUFFIX:
+        fail("ConfigTables.h names the table suffix %s, the tools write %s" % (files["kTableSuffix"], TABLE_SUFFIX))
     feature_texts, feature_tables = feature_entries(os.path.join(cfg, "features.txt"))
-    for name, file in (("texts", "texts.txt"), ("bundles", "bundles.txt"), ("errors", "errors.txt")):
+    for key, file in (("kTextTableFile", "texts.txt"), ("kBundleIndexFile", "bundles.txt"),
+                      ("kErrorCodesFile", "errors.txt")):
         data = read_text(os.path.join(cfg, file))
-        if name == "texts":
+        if key == "kTextTableFile":
             lines = "".join("%s=%s\n" % (k, v) for k, v in sorted(feature_texts.items()))
             data = data.rstrip(b"\n") + b"\n" + lines.encode("utf-8")
-        write(os.path.join(dst, name + ".gz"), gz(data))
+        write(os.path.join(dst, files[key]), gz(data))
     tables_dir = os.path.join(cfg, "tables")
     order = [line.strip() for line in read_text(os.path.join(cfg, "tables.txt")).decode("utf-8").splitlines()
              if line.strip() and not line.startswith("#")]
@@ -3410,7 +3425,7 @@ def build_config(src, out):
         fail("table %s is both in the table list and Module82's level table" % name)
     write(os.path.join(dst, name + TABLE_SUFFIX), gz(json.dumps(table, separators=(",", ":")).encode("utf-8")))
     order.append(name)
-    write(os.path.join(dst, "list.gz"), gz(",".join(order).encode("utf-8")))
+    write(os.path.join(dst, files["kTableListFile"]), gz(",".join(order).encode("utf-8")))
     return len(order)
 
 

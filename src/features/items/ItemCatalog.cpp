@@ -397,7 +397,15 @@ int32_t ItemCatalogService::CombinedCount(std::string_view id) {
 }
 
 void ItemCatalogService::OpenForItem(int32_t mode, std::string_view id) {
-    ItemPtr item = ItemCatalog::Instance().CreateItem(id);
+    // The detail window describes the item as the tables define it, whether
+    // or not the bag holds one (a cost text names items the player lacks).
+    ItemPtr item;
+    try {
+        item = ui::ItemUtil::GetItemData(id);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning("item window for " + std::string(id) + ": " + e.what());
+        return;
+    }
     if (!item) {
         engine::Debug::LogWarning("item window for " + std::string(id) + ": no such item");
         return;

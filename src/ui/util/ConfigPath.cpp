@@ -106,10 +106,16 @@ int64_t ConfigPath::ParseInteger(std::string_view text, int64_t min, int64_t max
 
 float ConfigPath::ParseFloat(std::string_view text) {
     std::string t(engine::TrimSpace(text));
-    // Thousands separators are accepted in the integer part.
+    // Thousands separators are accepted in the integer part only (after its
+    // first digit); a comma in the fraction or the exponent is not a number.
     std::string cleaned;
-    for (char c : t)
-        if (c != ',') cleaned += c;
+    bool inInteger = true;
+    for (char c : t) {
+        if (c == ',' && inInteger && !cleaned.empty() && std::isdigit(static_cast<unsigned char>(cleaned.back())))
+            continue;
+        if (c == '.' || c == 'e' || c == 'E') inInteger = false;
+        cleaned += c;
+    }
     if (cleaned.empty()) throw ConfigFormatError("not a number: '" + std::string(text) + "'");
     const char* begin = cleaned.c_str();
     std::size_t i = 0;

@@ -93,26 +93,30 @@ const std::array<engine::Color, 5>& ItemUtil::ColorTable() {
     return kColors;
 }
 
-const std::vector<std::string>& ItemUtil::TextListA() {
-    static const std::vector<std::string> kList = TextsOf({107000, 107001, 107002}, false);
-    return kList;
+namespace {
+
+// The five text lists are looked up together on the first use of any of them,
+// so they all come from one language.
+struct ItemTextLists {
+    std::vector<std::string> a = TextsOf({107000, 107001, 107002}, false);
+    std::vector<std::string> b = TextRange(107022, 107025, false);
+    std::vector<std::string> c = TextRange(107003, 107014, true);
+    std::vector<std::string> d = TextRange(107015, 107021, false);
+    std::vector<std::string> e = TextRange(107026, 107028, true);
+};
+
+const ItemTextLists& TextLists() {
+    static const ItemTextLists kLists;
+    return kLists;
 }
-const std::vector<std::string>& ItemUtil::TextListB() {
-    static const std::vector<std::string> kList = TextRange(107022, 107025, false);
-    return kList;
-}
-const std::vector<std::string>& ItemUtil::TextListC() {
-    static const std::vector<std::string> kList = TextRange(107003, 107014, true);
-    return kList;
-}
-const std::vector<std::string>& ItemUtil::TextListD() {
-    static const std::vector<std::string> kList = TextRange(107015, 107021, false);
-    return kList;
-}
-const std::vector<std::string>& ItemUtil::TextListE() {
-    static const std::vector<std::string> kList = TextRange(107026, 107028, true);
-    return kList;
-}
+
+}  // namespace
+
+const std::vector<std::string>& ItemUtil::TextListA() { return TextLists().a; }
+const std::vector<std::string>& ItemUtil::TextListB() { return TextLists().b; }
+const std::vector<std::string>& ItemUtil::TextListC() { return TextLists().c; }
+const std::vector<std::string>& ItemUtil::TextListD() { return TextLists().d; }
+const std::vector<std::string>& ItemUtil::TextListE() { return TextLists().e; }
 
 const std::array<int32_t, 6>& ItemUtil::ShortTable() {
     static const std::array<int32_t, 6> kTable = {1, 5, 10, 20, 50, 100};
