@@ -4,6 +4,7 @@
 // of components without their area, and a forwarder that follows its item
 // into another list.
 #include "UikitTestSupport.h"
+#include "engine/core/Testing.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/interact/UIInteractionServices.h"
 #include "uikit/interact/UILegacyDragPanel.h"
@@ -107,11 +108,17 @@ TEST_F(Centering, TiesGoToTheLowerIndexAndEmptyListsCentreOnNothing) {
 }
 
 TEST_F(Centering, ComponentsWithoutTheirAreaWarnAndStayCalm) {
+    engine::test::LogCapture log;
     auto loose = uikit::UITools::AddChild(root->gameObject());
     auto centering = loose->AddComponent<UIChildCentering>();
     EXPECT_FALSE(centering->enabled());
     auto messenger = loose->AddComponent<uikit::UIChildCenteringMessenger>();
     EXPECT_FALSE(messenger->enabled());
+    // Each warning names the component that switched itself off.
+    std::vector<std::string> contexts;
+    for (const engine::test::LogLine& l : log.lines())
+        if (l.type == engine::LogType::Warning) contexts.push_back(l.context);
+    EXPECT_EQ(contexts, (std::vector<std::string>{centering->ToString(), messenger->ToString()}));
 
     // A click on an item of a clipping panel without a scroll area.
     auto panelGo = uikit::UITools::AddChild(root->gameObject());

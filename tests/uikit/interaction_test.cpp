@@ -32,11 +32,12 @@ public:
     void OnActivate(bool on) { got.push_back(on ? "on" : "off"); }
     void OnSelectionChange(std::string v) { got.push_back(v); }
 };
-const engine::ClassRegistrar kLegacyReceiverClass =
-    engine::Class<LegacyReceiver>("InteractionTestLegacyReceiver")
-        .Base<engine::MonoBehaviour>()
-        .Method("OnActivate", &LegacyReceiver::OnActivate)
-        .Method("OnSelectionChange", &LegacyReceiver::OnSelectionChange);
+const engine::ClassRegistrar kLegacyReceiverClass = engine::Class<LegacyReceiver>("InteractionTestLegacyReceiver")
+                                                        .Base<engine::MonoBehaviour>()
+                                                        .Method("OnActivate", &LegacyReceiver::OnActivate)
+                                                        .Method("OnSelectionChange", &LegacyReceiver::OnSelectionChange)
+                                                        // A submit receiver that wrongly wants a value.
+                                                        .Method("OnSubmit", &LegacyReceiver::OnActivate);
 
 engine::Callback<void()> Fn(std::function<void()> f) { return engine::Callback<void()>(std::move(f)); }
 
@@ -568,6 +569,19 @@ TEST_F(InteractionTest, EventTriggerListsRunTheMatchingListOnly) {
     go->SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
     go->SendMessage("OnPress", engine::Value(false), engine::SendMessageOptions::DontRequireReceiver);
     EXPECT_EQ(uikit::test::TakeNotes(), (std::vector<std::string>{"target:OnPress(true)", "target:OnPress(false)"}));
+
+    // Click, double-click and submit go on without an argument: a plain
+    // receiver runs, one wanting a value is refused with the engine's error.
+    fwd->onPress = false;
+    fwd->onClick = fwd->onDoubleClick = fwd->onSubmit = true;
+    Handle<LegacyReceiver> wants = target->AddComponent<LegacyReceiver>();
+    engine::test::LogCapture log;
+    go->SendMessage("OnClick", engine::SendMessageOptions::DontRequireReceiver);
+    go->SendMessage("OnDoubleClick", engine::SendMessageOptions::DontRequireReceiver);
+    go->SendMessage("OnSubmit", engine::SendMessageOptions::DontRequireReceiver);
+    EXPECT_EQ(uikit::test::TakeNotes(), (std::vector<std::string>{"target:OnClick", "target:OnDoubleClick"}));
+    EXPECT_TRUE(wants->got.empty());
+    EXPECT_EQ(log.Count(engine::LogType::Error, "with no parameters but the function requires 1"), 1);
 }
 
 }  // namespace

@@ -202,8 +202,10 @@ void UIDragResizer::OnDrag(Vector2) {
 void UIDraggableView::Awake() {
     cachedCamera_ = GetComponent<engine::Camera>();
     if (!rootForBounds) {
-        engine::Debug::LogError(UIDragTools::GetHierarchyPath(gameObject()) +
-                                " needs the root of the content that bounds its movement (rootForBounds)");
+        engine::Debug::Write(engine::LogType::Error,
+                             UIDragTools::GetHierarchyPath(gameObject()) +
+                                 " needs the root of the content that bounds its movement (rootForBounds)",
+                             ToString());
         SetEnabled(false);
     }
 }

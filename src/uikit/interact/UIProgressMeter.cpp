@@ -191,8 +191,10 @@ void UIProgressMeter::Start() {
     Upgrade();
     if (engine::Application::isPlaying()) {
         if (!foreground) {
-            engine::Debug::LogWarning("progress meter '" + gameObject()->name() +
-                                      "' has no foreground element; it is switched off");
+            engine::Debug::Write(
+                engine::LogType::Warning,
+                "progress meter '" + gameObject()->name() + "' has no foreground element; it is switched off",
+                ToString());
             SetEnabled(false);
             return;
         }

@@ -82,8 +82,10 @@ void UIChildCentering::Recenter() {
     if (!scrollArea) {
         scrollArea = UITools::FindInParents<UIScrollArea>(gameObject());
         if (!scrollArea) {
-            engine::Debug::LogWarning("UIChildCentering on '" + gameObject()->name() +
-                                      "' needs a UIScrollArea on its object or above it; it is switched off");
+            engine::Debug::Write(engine::LogType::Warning,
+                                 "UIChildCentering on '" + gameObject()->name() +
+                                     "' needs a UIScrollArea on its object or above it; it is switched off",
+                                 ToString());
             SetEnabled(false);
             return;
         }
@@ -163,8 +165,10 @@ void UIChildCenteringMessenger::Recenter() {
     if (!dragPanel) {
         dragPanel = UITools::FindInParents<UILegacyDragPanel>(gameObject());
         if (!dragPanel) {
-            engine::Debug::LogWarning("UIChildCenteringMessenger on '" + gameObject()->name() +
-                                      "' needs a UILegacyDragPanel on its object or above it; it is switched off");
+            engine::Debug::Write(engine::LogType::Warning,
+                                 "UIChildCenteringMessenger on '" + gameObject()->name() +
+                                     "' needs a UILegacyDragPanel on its object or above it; it is switched off",
+                                 ToString());
             SetEnabled(false);
             return;
         }

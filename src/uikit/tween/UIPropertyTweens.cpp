@@ -241,7 +241,8 @@ engine::AudioSource* UIVolumeTween::GetAudioSource() {
     if (!source_) {
         source_ = gameObject()->GetComponent<engine::AudioSource>();
         if (!source_) {
-            engine::Debug::LogError("UIVolumeTween on '" + gameObject()->name() + "' needs an AudioSource");
+            engine::Debug::Write(engine::LogType::Error,
+                                 "UIVolumeTween on '" + gameObject()->name() + "' needs an AudioSource", ToString());
             SetEnabled(false);
         }
     }

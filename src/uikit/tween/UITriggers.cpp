@@ -328,18 +328,22 @@ void UIEventTriggerList::Run(EventDelegateList& list) {
     CurrentTriggerList() = nullptr;
 }
 
+void UILegacyForwardEvents::Forward(bool on, std::string_view name) {
+    if (on && target) target->SendMessage(name, engine::SendMessageOptions::DontRequireReceiver);
+}
+
 void UILegacyForwardEvents::Forward(bool on, std::string_view name, const engine::Value& arg) {
     if (on && target) target->SendMessage(name, arg, engine::SendMessageOptions::DontRequireReceiver);
 }
 
 void UILegacyForwardEvents::OnHover(bool over) { Forward(onHover, "OnHover", engine::Value(over)); }
 void UILegacyForwardEvents::OnPress(bool pressed) { Forward(onPress, "OnPress", engine::Value(pressed)); }
-void UILegacyForwardEvents::OnClick() { Forward(onClick, "OnClick", engine::Value()); }
-void UILegacyForwardEvents::OnDoubleClick() { Forward(onDoubleClick, "OnDoubleClick", engine::Value()); }
+void UILegacyForwardEvents::OnClick() { Forward(onClick, "OnClick"); }
+void UILegacyForwardEvents::OnDoubleClick() { Forward(onDoubleClick, "OnDoubleClick"); }
 void UILegacyForwardEvents::OnSelect(bool selected) { Forward(onSelect, "OnSelect", engine::Value(selected)); }
 void UILegacyForwardEvents::OnDrag(engine::Vector2 delta) { Forward(onDrag, "OnDrag", engine::Value(delta)); }
 void UILegacyForwardEvents::OnDrop(engine::GameObject* go) { Forward(onDrop, "OnDrop", engine::Value(go)); }
-void UILegacyForwardEvents::OnSubmit() { Forward(onSubmit, "OnSubmit", engine::Value()); }
+void UILegacyForwardEvents::OnSubmit() { Forward(onSubmit, "OnSubmit"); }
 void UILegacyForwardEvents::OnScroll(float delta) { Forward(onScroll, "OnScroll", engine::Value(delta)); }
 
 }  // namespace uikit

@@ -193,6 +193,7 @@ public:
     void OnScroll(float delta);
 
 private:
+    void Forward(bool on, std::string_view name);
     void Forward(bool on, std::string_view name, const engine::Value& arg);
 };
 
