@@ -208,6 +208,8 @@ TEST_F(ChatLines, APeersMarkupCannotOpenLinksOrColours) {
 TEST_F(ChatLines, WidthCutAndInputLimit) {
     EXPECT_EQ(ChatViewUtil::TruncateToWidth("", 5), "");
     EXPECT_EQ(ChatViewUtil::TruncateToWidth("   abc", 2), "ab");
+    // Wide blanks (ideographic space, no-break space) in front are dropped too.
+    EXPECT_EQ(ChatViewUtil::TruncateToWidth("\u3000\u00A0abc", 2), "ab");
     EXPECT_EQ(ChatViewUtil::TruncateToWidth("中文", 3), "中");
     EXPECT_EQ(ChatViewUtil::TruncateToWidth("a中b", 3), "a中");
     EXPECT_TRUE(ChatViewUtil::IsWideChar("中"));

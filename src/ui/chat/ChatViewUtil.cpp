@@ -1,6 +1,8 @@
 #include "ui/chat/ChatViewUtil.h"
 
+#include <algorithm>
 #include <regex>
+#include <string_view>
 
 #include "engine/core/Service.h"
 #include "engine/core/Text.h"
@@ -101,8 +103,6 @@ std::optional<std::string> RewriteMessage(const net::Msg1016& line, const std::s
     }
 }
 
-bool IsBlank(const std::string& s) { return s.find_first_not_of(" \t\r\n\v\f") == std::string::npos; }
-
 // The code points of a UTF-8 text, each as its own UTF-8 text.
 std::vector<std::string> Characters(const std::string& text) {
     std::vector<std::string> out;
@@ -114,6 +114,20 @@ std::vector<std::string> Characters(const std::string& text) {
         i += n;
     }
     return out;
+}
+
+// White space: the ASCII blanks and the wide ones a chat line may start with
+// (no-break space, the ideographic space and the other Unicode spaces).
+bool IsBlank(const std::string& s) {
+    static const std::vector<std::string> kWide = {"\u00A0", "\u1680", "\u2000", "\u2001", "\u2002", "\u2003",
+                                                   "\u2004", "\u2005", "\u2006", "\u2007", "\u2008", "\u2009",
+                                                   "\u200A", "\u2028", "\u2029", "\u202F", "\u205F", "\u3000"};
+    for (const std::string& c : Characters(s)) {
+        if (c.size() == 1 && std::string_view(" \t\r\n\v\f").find(c[0]) != std::string_view::npos) continue;
+        if (std::find(kWide.begin(), kWide.end(), c) != kWide.end()) continue;
+        return false;
+    }
+    return true;
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -343,6 +345,8 @@ void ConfigDetailPopup::Close() {
     droppedItems.reset();
     CancelInvoke();
     WindowBase::Close();
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(popup::kReviveBackgroundBundle, popup::kReviveBackgroundFolder));
 }
 
 }  // namespace ui

@@ -82,6 +82,10 @@ inline constexpr const char* kHubMsg0444Notification = "HubMsg0444Notification";
 inline constexpr const char* kHubMsg0442Notification = "HubMsg0442Notification";
 inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
+// The revive popup's background bundle; the popup gives back one reference of
+// it when it closes.
+inline constexpr const char* kReviveBackgroundBundle = "revive_bg";
+inline constexpr const char* kReviveBackgroundFolder = "ui";
 // The request reply popup's answers: Module97's two answer requests
 // (Msg0195 for a request of mode 0, Msg0196 for any other).
 inline constexpr const char* kReplyNotificationA = "Module97Note.SendMsg0195";
