@@ -760,6 +760,7 @@ TEST_F(StoryRun, TheSlideHintEndsAfterItsCallsAndACancelEndsItOnce) {
 // story are gone.
 TEST_F(StoryRun, TheSessionResetsStepsEmptyTheSceneAndTheGuide) {
     InstallGuideServices();
+    own_->Kind = framework::EntityKind::Kind262;
     auto* reset = engine::Service<framework::ISessionReset>::Get();
     ASSERT_NE(reset, nullptr);
     auto actor = std::make_shared<scene::ActorEntity>();
@@ -781,14 +782,14 @@ TEST_F(StoryRun, TheSessionResetsStepsEmptyTheSceneAndTheGuide) {
     reset->ClearEntityRegistry();
     EXPECT_TRUE(ui::EntityRegistry::All().empty());
     EXPECT_FALSE(actor->rootObject) << "destroyed, not only forgotten";
-    EXPECT_EQ(scene::LocalPlayer::Instance(), nullptr);
+    EXPECT_EQ(scene::LocalPlayer::Instance(), player_) << "the own character waits for its own step";
     reset->ResetSceneState();
     EXPECT_EQ(scene::SceneState::SpecialMapId, 0);
     reset->ResetGuide();
     EXPECT_FALSE(GuideFlags::Exists());
     EXPECT_FALSE(StoryRunner::Exists());
     reset->ResetGuideSession();
-    reset->DestroyLocalPlayer();  // none left: nothing to do
+    reset->DestroyLocalPlayer();
     EXPECT_EQ(scene::LocalPlayer::Instance(), nullptr);
     player_ = nullptr;
 }

@@ -1349,6 +1349,9 @@ TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilI
     for (const Step& s : steps) {
         panel->SetProgress("100301", s.percent, s.current, s.total);
         EXPECT_EQ(cell->IsProgressShown(), s.shown) << s.percent << " " << s.current;
+        // A cell with an item counts its progress in figures.
+        ASSERT_TRUE(cell->label);
+        EXPECT_EQ(cell->label->GetText(), s.shown ? std::to_string(s.current) : "");
     }
     // A record in course is shown again when the cell is filled anew.
     panel->SetProgress("100301", 50, 100, 200);

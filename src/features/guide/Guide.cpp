@@ -140,15 +140,15 @@ void StartGuideAnimation(int64_t entityId) {
 namespace {
 
 // The session reset's steps in the scene and the guide: the touch mask
-// closed, every scene entity destroyed and the registry emptied, the scene
-// state, the guide flags, the running story and the guide session reset,
-// and the own character destroyed.
+// closed, every scene entity but the own character destroyed and the
+// registry emptied, the scene state, the guide flags, the running story and
+// the guide session reset, and the own character destroyed.
 struct SessionReset final : framework::ISessionReset {
     void CloseTouchMask() override { TouchMask::Close(); }
     void ClearEntityRegistry() override {
-        std::vector<int64_t> ids;
-        for (const auto& [key, entity] : ui::EntityRegistry::All()) ids.push_back(std::stoll(key));
-        for (const int64_t id : ids) ui::EntityRegistry::Remove(id);
+        // The own character stays for the local player's own step, which
+        // destroys it once.
+        ui::EntityRegistry::RemoveAllExceptKept();
         ui::EntityRegistry::Clear();
     }
     void ResetSceneState() override { scene::SceneState::Reset(); }

@@ -80,6 +80,9 @@ public:
     std::string cellText;
 
     bool IsBusy() const { return busy; }
+    // A cell holding an item counts its progress in figures; an empty or
+    // locked cell shows the waiting text with its dots.
+    bool ShowsNumericLabel() const override { return GetData() != nullptr; }
     virtual void SetCellText(const std::string& text) { cellText = text; }
     // The first locked cell becomes the dispatcher's lock cell; the others
     // hide the dispatcher's tip.
