@@ -340,8 +340,8 @@ void UIDrawCall::RebuildMaterial() {
         found = engine::Shader::Find(kClipPrefix + variant);
         if (!found) found = engine::Shader::Find(variant);
         if (!found && clipCount_ == 1) {
+            legacyShader_ = true;
             found = engine::Shader::Find(name + kLegacySuffix);
-            legacyShader_ = bool(found);
         }
     } else {
         found = engine::Shader::Find(name);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -41,6 +42,14 @@ std::string FloatText(double v) {
     return buf;
 }
 
+// The text of an engine maths value held by v; none when v holds none of Ts.
+template <class... Ts>
+std::optional<std::string> MathsText(const Value& v) {
+    std::optional<std::string> text;
+    ((text || !v.Is<Ts>() ? void() : void(text = v.TryAs<Ts>()->ToString())), ...);
+    return text;
+}
+
 std::string TextOf(const Value& v) {
     switch (v.kind()) {
         case Value::Kind::Null:
@@ -58,8 +67,17 @@ std::string TextOf(const Value& v) {
         case Value::Kind::String:
             return v.As<std::string>();
         default:
-            return v.TypeName();
+            break;
     }
+    if (std::optional<std::string> t =
+            MathsText<engine::Vector2, engine::Vector3, engine::Vector4, engine::Quaternion, engine::Color,
+                      engine::Color32, engine::Rect, engine::Bounds, engine::Ray, engine::Matrix4x4>(v))
+        return *t;
+    // A handle reads as the object it names, "name (Type)"; a dead or empty
+    // one as null.
+    if (const engine::HandleType* h = engine::Reflection::FindHandleType(v.Type()); h != nullptr && h->object)
+        return h->object(v) != nullptr ? h->object(v)->ToString() : UIPropertyReference::kNullText;
+    return v.TypeName();
 }
 
 }  // namespace

@@ -97,7 +97,8 @@ bool UISpriteAtlas::IsPremultiplied() {
     if (a->premultipliedState != -1) return a->premultipliedState == 1;
     engine::Material* m = a->material.get();
     engine::Shader* s = m != nullptr ? m->shader().get() : nullptr;
-    a->premultipliedState = (s != nullptr && s->name().find(kPremultipliedMarker) != std::string::npos) ? 1 : 0;
+    a->premultipliedState =
+        (s != nullptr && s->name().find(engine::Shader::kPremultipliedUI) != std::string::npos) ? 1 : 0;
     return a->premultipliedState == 1;
 }
 

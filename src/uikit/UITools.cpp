@@ -304,6 +304,7 @@ void UITools::SetActive(GameObject* go, bool state, bool compatibilityMode) {
 }
 
 void UITools::Activate(Transform* t, bool compatibilityMode) {
+    if (t == nullptr) engine::ThrowMissingReference();
     t->gameObject()->SetActive(true);
     if (!compatibilityMode) return;
     for (int i = 0; i < t->childCount(); ++i)
@@ -311,14 +312,19 @@ void UITools::Activate(Transform* t, bool compatibilityMode) {
     for (int i = 0; i < t->childCount(); ++i) Activate(t->GetChild(i), true);
 }
 
-void UITools::Deactivate(Transform* t) { t->gameObject()->SetActive(false); }
+void UITools::Deactivate(Transform* t) {
+    if (t == nullptr) engine::ThrowMissingReference();
+    t->gameObject()->SetActive(false);
+}
 
 void UITools::CallCreatePanel(Transform* t) {
+    if (t == nullptr) engine::ThrowMissingReference();
     if (Handle<UIElement> e = t->gameObject()->GetComponent<UIElement>()) e->CreatePanel();
     for (int i = 0; i < t->childCount(); ++i) CallCreatePanel(t->GetChild(i));
 }
 
 void UITools::SetActiveChildren(GameObject* go, bool state) {
+    if (go == nullptr) engine::ThrowMissingReference();
     Transform* t = go->transform();
     for (int i = 0; i < t->childCount(); ++i) {
         if (state)
@@ -331,6 +337,7 @@ void UITools::SetActiveChildren(GameObject* go, bool state) {
 void UITools::SetActiveSelf(GameObject* go, bool state) { go->SetActive(state); }
 
 void UITools::MakePixelPerfect(Transform* t) {
+    if (t == nullptr) engine::ThrowMissingReference();
     if (Handle<UIElement> e = t->gameObject()->GetComponent<UIElement>()) e->MakePixelPerfect();
     if (!t->gameObject()->GetComponent<UIScreenAnchor>() && !t->gameObject()->GetComponent<UIScreenRoot>()) {
         t->SetLocalPosition(Round(t->localPosition()));

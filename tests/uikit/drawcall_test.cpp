@@ -336,3 +336,19 @@ TEST_F(DrawCalls, TheLegacyVariantGetsItsClipThroughTheTextureTransform) {
     EXPECT_EQ(m->mainTextureScale(), Vector2(0.01f, 0.02f));
     ExpectVec(m->GetVector("_ClipSharpness"), Vector4(20, 1000, 0, 0), "sharpness");
 }
+
+// One clipping level with no clipped variant at all falls to the older
+// single-panel way, whose clip goes through the texture transform, even
+// when that shader is missing too (the miss is logged).
+TEST_F(DrawCalls, OneLevelWithoutAnyClippedVariantIsTakenAsTheOlderWay) {
+    engine::Shader::Register("Test/Bare", engine::ShaderDesc{});
+    auto root = MakeRoot();
+    auto p = Panel(root->gameObject(), PanelClipping::SoftEdge, {10, 0, 200, 100}, {5, 0});
+    Quad(p.get(), Material::Create(engine::Shader::Find("Test/Bare")).get());
+    engine::test::LogCapture log;
+    engine::test::Step(1);
+    UIDrawCall* dc = p->drawCalls.buffer[0].get();
+    EXPECT_TRUE(dc->IsLegacyShader());
+    EXPECT_GE(log.Count(engine::LogType::Error, "doesn't have a clipped shader version for 1"), 1);
+    EXPECT_EQ(dc->GetDynamicMaterial()->mainTextureScale(), Vector2(0.01f, 0.02f));
+}

@@ -158,6 +158,23 @@ TEST_F(Tools, FunctionNamesJoinTheShortTypeAndTheMethod) {
     EXPECT_EQ(UITools::GetFuncName(nullptr, ""), UITools::GetFuncName(nullptr, "x")) << "no object comes first";
 }
 
+// The tools that need an object report a missing one as a missing
+// reference instead of reading through it; SetActive and AdjustDepth let
+// it pass.
+TEST_F(Tools, ToolsThatNeedAnObjectRefuseAMissingOne) {
+    using engine::MissingReferenceException;
+    EXPECT_THROW(UITools::Activate(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::Deactivate(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::CallCreatePanel(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::SetActiveChildren(nullptr, true), MissingReferenceException);
+    EXPECT_THROW(UITools::MakePixelPerfect(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::NextWidgetDepth(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::RaycastDepth(nullptr), MissingReferenceException);
+    EXPECT_THROW(UITools::CreateWidget<uikit::UITextureQuad>(nullptr), MissingReferenceException);
+    EXPECT_NO_THROW(UITools::SetActive(nullptr, true));
+    EXPECT_EQ(UITools::AdjustDepth(nullptr, 5), 0);
+}
+
 TEST_F(Tools, SoundsPlayThroughTheListenerAboveTheThreshold) {
     auto clip = engine::AudioClip::Create("click", 441, 1, 44100);
     EXPECT_FALSE(UITools::PlaySound(clip)) << "no camera, no listener";
@@ -262,6 +279,9 @@ TEST_F(Tools, PropertyReferencesConvertCommonTypes) {
         {&text, Value(int32_t(12)), true, Value("12")},
         {&text, Value(0.5f), true, Value("0.5")},
         {&text, Value(), true, Value("null")},
+        {&text, Value(engine::Vector3(1, 2.5f, -3)), true, Value(engine::Vector3(1, 2.5f, -3).ToString())},
+        {&text, Value(engine::Color(1, 0, 0, 1)), true, Value(engine::Color(1, 0, 0, 1).ToString())},
+        {&text, Value(h), true, Value(h->ToString())},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.ref->Set(c.in), c.ok) << c.ref->GetName() << " <- " << c.in.TypeName();
