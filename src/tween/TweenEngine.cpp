@@ -226,7 +226,14 @@ void TweenEngine::Launch(const GameObjectRef& target, const ArgTablePtr& args) {
     if (!args) detail::ThrowNull("argument table");
     engine::GameObject& go = detail::Live(target);
     if (!args->Has(key::id)) args->Set(key::id, GenerateId());
-    if (!args->Has(key::target)) args->Set(key::target, GameObjectRef(&go));
+    if (const Value* given = args->Find(key::target)) {
+        // The registry-wide operations read every table's target as an
+        // object: a table with anything else there is refused before it
+        // is registered.
+        (void)detail::As<GameObjectRef>(*given, key::target);
+    } else {
+        args->Set(key::target, GameObjectRef(&go));
+    }
     Registry.insert(Registry.begin(), args);
     // The new component takes this very table, whatever else is registered
     // for its object (and also when the object is inactive and the component
@@ -397,7 +404,7 @@ void TweenEngine::ResumeDelay() { StartCoroutine("DelayRoutine"); }
 void TweenEngine::BeginTween() {
     beginAfterDelay_ = false;
     SendCallback(key::onbegin);
-    if (disposed_) return;  // the start callback failed or stopped the tween
+    if (disposed_) return;  // the start callback stopped the tween
     if (!restarting) {
         generationFailed_ = false;
         try {
@@ -562,10 +569,10 @@ void TweenEngine::SendCallback(std::string_view k) {
             Dispose();
         }
     } catch (const std::exception& e) {
-        // A callback that fails ends its tween (and takes its table along).
+        // A callback that fails (its receiver gone, or the call itself
+        // throwing) is reported; the tween goes on with its run, so a step
+        // whose callback failed still advances the time.
         engine::Debug::LogError(std::string(msg::CallbackFailed) + std::string(k) + ": " + e.what());
-        running = false;
-        Dispose();
     }
 }
 

@@ -57,7 +57,7 @@ inline constexpr std::string_view BadEasing = "Tween option 'easing' is not read
 inline constexpr std::string_view BadSpace = "Tween option 'space' is not readable; using the object's own axes.";
 inline constexpr std::string_view BadCallback =
     "Tween callback is neither a message name nor a tween callback; the tween ends.";
-inline constexpr std::string_view CallbackFailed = "Tween callback failed; the tween ends: ";
+inline constexpr std::string_view CallbackFailed = "Tween callback failed; the tween goes on: ";
 inline constexpr std::string_view NoTable = "Tween component has no argument table; it removes itself.";
 inline constexpr std::string_view NoApply = "Tween has no operation for its kind and variant; it ends: ";
 inline constexpr std::string_view PolylineAlt = "Path drawing: the alternative line method is not available.";

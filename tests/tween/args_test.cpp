@@ -180,6 +180,17 @@ TEST_F(Args, ATableNamingAnotherTargetStillBelongsToItsLaunch) {
     EXPECT_TRUE(TweenEngine::Registry.empty());
 }
 
+// A target that is no object is refused at the launch: nothing is
+// registered and no component is added.
+TEST_F(Args, ATargetThatIsNoObjectIsRefused) {
+    auto go = Make("g");
+    EXPECT_THROW(TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(1, 0, 0), "target", "g"})),
+                 engine::BadValueCast);
+    EXPECT_TRUE(TweenEngine::Registry.empty());
+    EXPECT_TRUE(Tweens(go).empty());
+    TweenEngine::PauseAll();  // the registry-wide walk meets no bad table
+}
+
 // Two tweens under one caller-given id: stopping one takes its own table,
 // not the other's.
 TEST_F(Args, DisposeTakesTheTweensOwnTable) {

@@ -200,39 +200,56 @@ TEST_F(RunCycle, AnObjectWithARigidBodyStepsInThePhysicsStep) {
     EXPECT_TRUE(TweenEngine::Registry.empty());
 }
 
-// A callback that cannot be made ends its tween, and its table leaves the
-// registry with it.
-TEST_F(RunCycle, AFailingCallbackEndsItsTween) {
+// A callback value that is no callback at all ends its tween, and its
+// table leaves the registry with it.
+TEST_F(RunCycle, ACallbackThatIsNoCallbackEndsItsTween) {
+    engine::test::LogCapture log;
+    auto go = Make("g");
+    TweenEngine::StartMove(go, TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "onstep", 5.0f}));
+    Step();
+    EXPECT_GE(log.Count(LogType::Error), 1);
+    EXPECT_TRUE(TweenEngine::Registry.empty());
+    EXPECT_TRUE(Tweens(go).empty()) << "destroyed at the end of the frame";
+    const float x = go->transform()->position().x;
+    Step(3);
+    EXPECT_EQ(x, go->transform()->position().x);
+}
+
+// A callback whose call fails (it throws, or its receiver is gone) is
+// reported at every call, and the tween still runs to its end.
+TEST_F(RunCycle, AFailingCallbackLeavesItsTweenRunning) {
     struct Case {
         const char* what;
-        Value onstep;
+        const char* key;
+        Value callback;
         bool nullReceiver;
     };
     tween::TweenCallback throws([](TweenEngine&, const Value&) { throw std::runtime_error("no"); });
     const Case cases[] = {
-        {"a number", 5.0f, false},
-        {"a callback that throws", throws, false},
-        {"a receiver that is gone", "Stepped", true},
+        {"an update callback that throws", "onstep", throws, false},
+        {"a start callback that throws", "onbegin", throws, false},
+        {"an update receiver that is gone", "onstep", "Stepped", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         engine::test::Reset(0.25, 1);
         engine::test::LogCapture log;
         auto go = Make("g");
-        std::vector<Value> args = {"position", Vector3(4, 0, 0), "onstep", c.onstep};
+        std::vector<Value> args = {"position", Vector3(4, 0, 0), c.key, c.callback};
         if (c.nullReceiver) {
             auto gone = Make("gone");
-            args.insert(args.end(), {"onsteptarget", tween::GameObjectRef(gone)});
+            args.insert(args.end(), {std::string(c.key) + "target", tween::GameObjectRef(gone)});
             engine::Object::DestroyImmediate(gone);
         }
         TweenEngine::StartMove(go, TweenEngine::BuildArgs(std::span<const Value>(args)));
         Step();
         EXPECT_GE(log.Count(LogType::Error), 1);
+        ASSERT_EQ(1u, Tweens(go).size());
+        EXPECT_TRUE(Tweens(go)[0]->running);
+        Step(6);
+        ExpectExact(Vector3(4, 0, 0), go->transform()->position());
         EXPECT_TRUE(TweenEngine::Registry.empty());
-        EXPECT_TRUE(Tweens(go).empty()) << "destroyed at the end of the frame";
-        const float x = go->transform()->position().x;
-        Step(3);
-        EXPECT_EQ(x, go->transform()->position().x);
+        EXPECT_TRUE(Tweens(go).empty());
     }
 }
 
