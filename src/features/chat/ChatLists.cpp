@@ -78,6 +78,16 @@ std::optional<int32_t> NumberFaceValue(const std::string& code) {
     return value;
 }
 
+engine::Handle<uikit::UIAtlasSprite> CreateFaceIcon(engine::GameObject* parent, const std::string& code, int32_t size) {
+    engine::Handle<uikit::UIAtlasSprite> icon =
+        ui::UIFactory::CreateButton(parent, NumberFaceValue(code) ? cn::kFaceIconSprite : FaceSprite(code), 0, 0,
+                                    nullptr, ui::UIAssets::GetAtlasB());
+    icon->SetDimensions(size, size);
+    icon->SetPivot(Pivot::TopLeft);
+    icon->SetDepth(1);
+    return icon;
+}
+
 engine::Handle<ui::RatingView> CreateNumberFace(engine::GameObject* parent, int32_t number, int32_t width,
                                                 int32_t height) {
     engine::Handle<ui::RatingView> view = ui::UIFactory::CreateRatingView(parent, 0, 44, 60, 0, 0);
@@ -211,11 +221,7 @@ void ChatMessageList::PlaceFace(const std::string& prefix, const std::string& co
     }
     measureLabel->SetText(prefix);
     const std::optional<int32_t> number = NumberFaceValue(code);
-    engine::Handle<uikit::UIAtlasSprite> icon = ui::UIFactory::CreateButton(
-        faceHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
-    icon->SetDimensions(27, 27);
-    icon->SetPivot(Pivot::TopLeft);
-    icon->SetDepth(1);
+    engine::Handle<uikit::UIAtlasSprite> icon = CreateFaceIcon(faceHolder.get(), code, 27);
     const engine::Vector2 size = measureLabel->GetPrintedSize();
     if (size.x < 730) {
         icon->transform()->SetLocalPosition(Vector3(size.x, 5, 0));

@@ -47,6 +47,9 @@ std::optional<int32_t> NumberFaceValue(const std::string& code);
 // sized width x height, showing the number.
 engine::Handle<ui::RatingView> CreateNumberFace(engine::GameObject* parent, int32_t number, int32_t width,
                                                 int32_t height);
+// A face's icon under the parent, size x size from its top-left corner at
+// depth 1: the face's own sprite, or the number faces' shared icon.
+engine::Handle<uikit::UIAtlasSprite> CreateFaceIcon(engine::GameObject* parent, const std::string& code, int32_t size);
 // A label cloned from the line template (its label object) under the parent.
 uikit::UILabel* CloneLabel(engine::Transform* lineTemplate, engine::GameObject* parent);
 bool IsOwnName(const std::string& name);

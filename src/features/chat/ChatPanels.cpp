@@ -182,11 +182,7 @@ void ChatStripView::PlaceFace(const std::string& prefix, const std::string& code
     }
     measureLabel->SetText(prefix);
     const std::optional<int32_t> number = NumberFaceValue(code);
-    engine::Handle<uikit::UIAtlasSprite> icon = ui::UIFactory::CreateButton(
-        lineHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
-    icon->SetDimensions(25, 25);
-    icon->SetPivot(Pivot::TopLeft);
-    icon->SetDepth(1);
+    engine::Handle<uikit::UIAtlasSprite> icon = CreateFaceIcon(lineHolder.get(), code, 25);
     const engine::Vector2 size = measureLabel->GetPrintedSize();
     if (size.x < 310) {
         icon->transform()->SetLocalPosition(Vector3(size.x, 31 - size.y, 0));
@@ -316,11 +312,7 @@ void BroadcastBanner::PlaceFace(const std::string& prefix, const std::string& co
     // The banner's label itself measures.
     label->SetText(prefix);
     const std::optional<int32_t> number = NumberFaceValue(code);
-    engine::Handle<uikit::UIAtlasSprite> face = ui::UIFactory::CreateButton(
-        lineHolder.get(), number ? cn::kFaceIconSprite : FaceSprite(code), 0, 0, nullptr, ui::UIAssets::GetAtlasB());
-    face->SetDimensions(25, 25);
-    face->SetPivot(Pivot::TopLeft);
-    face->SetDepth(1);
+    engine::Handle<uikit::UIAtlasSprite> face = CreateFaceIcon(lineHolder.get(), code, 25);
     const engine::Vector2 size = label->GetPrintedSize();
     face->transform()->SetLocalPosition(Vector3(size.x, size.y, 0));
     if (size.x < 270) {

@@ -63,6 +63,7 @@ void FramedWindowView::Build() {
     decoration->gameObject()->SetName(kDecorationName);
     decoration->SetAtlas(UIAssets::GetAtlasA());
     decoration->SetSpriteName(kDecorationSprite);
+    decoration->SetSpriteType(uikit::UISpriteType::Sliced);
     decoration->SetDimensions(kDecorationWidth, kDecorationHeight);
     decoration->gameObject()->SetActive(false);
     if (frameWidth >= kDecorationMinWidth) PlaceDecoration();

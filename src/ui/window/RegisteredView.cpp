@@ -117,10 +117,10 @@ void RegisteredView::Show() {
     WindowManager::Open(gameObject());
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(2, 1, framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
-    // The title is the window's entry in the feature-tip table, read anew on
-    // every show; a window without one shows none.
-    tipText =
-        ConfigPath::GetString(GameGlobals::GetTipTable(), WindowName() + globals_names::kFeatureTipSuffix).value_or("");
+    // The title is the window's entry in the feature-tip table; a window
+    // without one keeps the title its class gave it.
+    if (auto tip = ConfigPath::GetString(GameGlobals::GetTipTable(), WindowName() + globals_names::kFeatureTipSuffix))
+        tipText = *tip;
     GameGlobals::OnCoveringWindowOpened(WindowName());
     GameGlobals::OnExclusiveWindowOpened(WindowName());
     // A switchable window replaces the one shown before it; between two
