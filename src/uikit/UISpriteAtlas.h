@@ -66,9 +66,6 @@ using SpriteRecordRef = std::shared_ptr<UISpriteRecord>;
 
 class UISpriteAtlas : public engine::MonoBehaviour {
 public:
-    // Shader names containing this text draw with premultiplied alpha.
-    static constexpr const char* kPremultipliedMarker = "Premultiplied";
-
     std::shared_ptr<engine::Material> material;
     std::vector<SpriteRecordRef> sprites;
     float pixelSize = 1.0f;
