@@ -928,13 +928,20 @@ void GuideAnimationStep::Start() {
     Glide->OnDone = [self = std::static_pointer_cast<GuideAnimationStep>(shared_from_this())](engine::GameObject* o) {
         self->OnFirstLegDone(o);
     };
-    Glide->Start();
-    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
-    if (!entity || !entity->GetRootObject())
-        throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
-    auto animation = entity->GetRootObject()->GetComponent<engine::Animation>();
-    if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
-    animation->Play(n::kGuideAnimClip);
+    try {
+        Glide->Start();
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(Source->EntityId));
+        if (!entity || !entity->GetRootObject())
+            throw std::invalid_argument("guided animation: no entity " + std::to_string(Source->EntityId));
+        auto animation = entity->GetRootObject()->GetComponent<engine::Animation>();
+        if (!animation) throw std::invalid_argument("guided animation: no animation on the entity");
+        animation->Play(n::kGuideAnimClip);
+    } catch (...) {
+        // The glide's handler holds this step: a step that fails to start
+        // lets go of it, so neither is kept for ever.
+        Glide->OnDone = nullptr;
+        throw;
+    }
     auto* player = GuidePlayer();
     if (!player || !player->GetData()) throw std::invalid_argument("guided animation: no own character");
     if (player->GetData()->EntityId == record->EntityId)
