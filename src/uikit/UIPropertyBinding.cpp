@@ -21,16 +21,53 @@ using engine::Value;
 
 namespace {
 
-// A type that can hold null: not a number, a truth value or one of the
-// engine's value structures (vectors, colours, rectangles...).
-bool IsClassType(const std::type_info& t) {
-    for (const std::type_info* value :
-         {&typeid(bool), &typeid(int32_t), &typeid(int64_t), &typeid(float), &typeid(double), &typeid(void),
-          &typeid(engine::Vector2), &typeid(engine::Vector3), &typeid(engine::Vector4), &typeid(engine::Quaternion),
-          &typeid(engine::Matrix4x4), &typeid(engine::Rect), &typeid(engine::Ray), &typeid(engine::Bounds),
-          &typeid(engine::Plane), &typeid(engine::Color), &typeid(engine::Color32)})
-        if (t == *value) return false;
-    return true;
+// The types that cannot hold null (numbers, truth values and the engine's
+// value structures), each with the value a null written to it leaves: the
+// type's default.
+template <class T>
+Value DefaultOf() {
+    return Value(T());
+}
+struct ValueType {
+    const std::type_info* type;
+    Value (*empty)();
+};
+constexpr ValueType kValueTypes[] = {
+    {&typeid(bool), DefaultOf<bool>},
+    {&typeid(int32_t), DefaultOf<int32_t>},
+    {&typeid(int64_t), DefaultOf<int64_t>},
+    {&typeid(float), DefaultOf<float>},
+    {&typeid(double), DefaultOf<double>},
+    {&typeid(engine::Vector2), DefaultOf<engine::Vector2>},
+    {&typeid(engine::Vector3), DefaultOf<engine::Vector3>},
+    {&typeid(engine::Vector4), DefaultOf<engine::Vector4>},
+    {&typeid(engine::Quaternion), DefaultOf<engine::Quaternion>},
+    {&typeid(engine::Matrix4x4), DefaultOf<engine::Matrix4x4>},
+    {&typeid(engine::Rect), DefaultOf<engine::Rect>},
+    {&typeid(engine::Ray), DefaultOf<engine::Ray>},
+    {&typeid(engine::Bounds), DefaultOf<engine::Bounds>},
+    {&typeid(engine::Plane), DefaultOf<engine::Plane>},
+    {&typeid(engine::Color), DefaultOf<engine::Color>},
+    {&typeid(engine::Color32), DefaultOf<engine::Color32>},
+};
+
+const ValueType* FindValueType(const std::type_info& t) {
+    for (const ValueType& v : kValueTypes)
+        if (t == *v.type) return &v;
+    return nullptr;
+}
+
+// A type that can hold null.
+bool IsClassType(const std::type_info& t) { return t != typeid(void) && FindValueType(t) == nullptr; }
+
+// What a null written to a member of type t stores: the default of a value
+// type, an empty handle for a handle, null itself for anything else (a
+// member that cannot take it refuses the write).
+Value NullFor(const std::type_info& t) {
+    if (const ValueType* v = FindValueType(t)) return v->empty();
+    if (const engine::HandleType* h = engine::Reflection::FindHandleType(t); h != nullptr && h->make)
+        return h->make(nullptr);
+    return Value();
 }
 
 std::string FloatText(double v) {
@@ -148,19 +185,21 @@ bool UIPropertyReference::Set(const Value& value) {
     if (field_ == nullptr && property_ == nullptr) return false;
     engine::Instance inst = engine::Reflection::Bind(target_.get());
     const engine::FieldInfo* member = property_ != nullptr ? property_ : field_;
-    // A text member cannot hold null: a null reaches it as the null text
-    // through the conversion below.
+    // A null is written first: a number or value structure takes its default,
+    // a handle goes empty; the conversion below then decides the answer. A
+    // text member cannot hold null: it gets the null text from the conversion.
     if (value.IsNull() && *member->type != typeid(std::string)) {
         const engine::FieldInfo* m = member;
         try {
             if (!m->writable || !m->set) return false;
-            engine::Reflection::Set(inst, m->name, value);
+            engine::Reflection::Set(inst, m->name, NullFor(*m->type));
         } catch (const std::exception&) {
             return false;
         }
     }
     Value v = value;
     if (Convert(v)) {
+        if (v.IsNull()) v = NullFor(*member->type);
         if (field_ != nullptr) {
             engine::Reflection::Set(inst, field_->name, v);
             return true;

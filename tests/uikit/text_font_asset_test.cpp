@@ -139,6 +139,22 @@ TEST_F(FontAssets, ReplacementChainAndRootAccessors) {
     EXPECT_EQ(d1->GetDefaultSize(), 16);
 }
 
+// A font without an atlas tests its material's shader for the premultiplied
+// shader's name; one drawing from an atlas takes the atlas's answer.
+TEST_F(FontAssets, PremultipliedTestByShaderNameOrAtlas) {
+    auto pma = engine::Assets::Keep(engine::Material::Create(engine::Shader::Find("UI/Premultiplied Colored")));
+    auto plain = engine::Assets::Keep(engine::Material::Create(engine::Shader::Find("UI/Colored")));
+    auto font = MakeBitmapFont("f");
+    for (auto [material, expected] : {std::pair{pma, true}, std::pair{plain, false}, std::pair{pma, true}}) {
+        font->SetMaterial(material);
+        EXPECT_EQ(font->GetPremultipliedAlpha(), expected) << material->shader()->name();
+    }
+    auto atlas = uikit::test::MakeAtlas(32, 32, {{"glyphs", 0, 0, 32, 32}});
+    atlas->SetMaterial(engine::Handle<engine::Material>(plain));
+    font->SetAtlas(atlas.get());
+    EXPECT_FALSE(font->GetPremultipliedAlpha()) << "the atlas answers, not the font's own material";
+}
+
 TEST_F(FontAssets, ChangesReachTheLabelsOfRelatedFonts) {
     auto panel = uikit::test::MakeRoot();
     auto a = MakeBitmapFont("a");

@@ -294,7 +294,6 @@ TEST_F(Tools, PropertyReferencesConvertCommonTypes) {
         Value none;
         EXPECT_EQ(ref->Convert(none), ok) << ref->GetName();
     }
-    EXPECT_FALSE(offset.Set(Value())) << "a vector keeps its value";
     UIPropertyReference doubled(h.get(), "doubled");
     EXPECT_EQ(doubled.Get(), Value(int32_t(8)));
     EXPECT_FALSE(doubled.Set(Value(int32_t(1)))) << "a property without a setter";
@@ -310,6 +309,37 @@ TEST_F(Tools, PropertyReferencesConvertCommonTypes) {
     EXPECT_TRUE(ratio.Equals(&ratio));
     EXPECT_EQ(none.GetHashCode(), ratio.GetHashCode());
     EXPECT_EQ(ratio.ToString(), "BindingHolder.ratio");
+}
+
+// A null is written to the member before it is converted: a number or a
+// vector is left at its default and the write is refused with an error, a
+// handle is emptied and the write succeeds, a member without a setter
+// refuses it untouched.
+TEST_F(Tools, ANullIsWrittenBeforeItIsConverted) {
+    auto h = GameObject::Create("h")->AddComponent<Holder>();
+    h->count = 4;
+    h->offset = engine::Vector3(1, 2, 3);
+    h->part = engine::Handle<engine::Component>(h.get());
+    struct Case {
+        const char* member;
+        bool ok;
+        Value after;
+        int errors;
+    };
+    const Case cases[] = {
+        {"count", false, Value(int32_t(0)), 1},
+        {"offset", false, Value(engine::Vector3()), 1},
+        {"part", true, Value(engine::Handle<engine::Component>()), 0},
+        {"text", true, Value("null"), 0},
+        {"doubled", false, Value(int32_t(0)), 0},
+    };
+    for (const Case& c : cases) {
+        engine::test::LogCapture log;
+        UIPropertyReference ref(h.get(), c.member);
+        EXPECT_EQ(ref.Set(Value()), c.ok) << c.member;
+        EXPECT_EQ(ref.Get(), c.after) << c.member;
+        EXPECT_EQ(log.Count(engine::LogType::Error, "Unable to convert"), c.errors) << c.member;
+    }
 }
 
 // A member of a base handle type takes a handle of a subclass; a handle of
