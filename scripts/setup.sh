@@ -15,6 +15,7 @@ PACKAGES=(
   libtinygltf-dev
   libepoxy-dev libegl-dev libegl-mesa0 libglx-mesa0 libgl1-mesa-dri xvfb xauth
   libprotobuf-dev libprotoc-dev protobuf-compiler
+  libicu-dev
   python3 python3-clang-14
 )
 

@@ -39,24 +39,50 @@ Value ArgTable::Get(std::string_view key) const {
     return v ? *v : Value();
 }
 
+uint64_t ArgTable::NextIdentity() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
+
 void ArgTable::Add(std::string key, Value value) {
     if (Has(key)) throw ArgumentError("An item with the same key has already been added. Key: " + key);
     entries_.emplace_back(std::move(key), std::move(value));
+    identities_.push_back(NextIdentity());
+    version_ = NextVersion();
+}
+
+void ArgTable::AddFrom(std::string key, const ArgTable& from, std::string_view fromKey) {
+    const Value* v = from.Find(fromKey);
+    const uint64_t identity = v != nullptr ? from.Identity(fromKey) : NextIdentity();
+    if (Has(key)) throw ArgumentError("An item with the same key has already been added. Key: " + key);
+    entries_.emplace_back(std::move(key), v != nullptr ? *v : Value());
+    identities_.push_back(identity);
     version_ = NextVersion();
 }
 
 void ArgTable::Set(std::string_view key, Value value) {
-    if (Value* v = Find(key)) {
-        *v = std::move(value);
-        return;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].first == key) {
+            entries_[i].second = std::move(value);
+            identities_[i] = NextIdentity();
+            return;
+        }
     }
     entries_.emplace_back(std::string(key), std::move(value));
+    identities_.push_back(NextIdentity());
     version_ = NextVersion();
+}
+
+uint64_t ArgTable::Identity(std::string_view key) const {
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].first == key) return identities_[i];
+    return 0;
 }
 
 bool ArgTable::Remove(std::string_view key) {
     for (auto it = entries_.begin(); it != entries_.end(); ++it) {
         if (it->first == key) {
+            identities_.erase(identities_.begin() + (it - entries_.begin()));
             entries_.erase(it);
             version_ = NextVersion();
             return true;
@@ -114,6 +140,15 @@ bool OptionValuesEqual(const Value& a, const Value& b) {
         return true;
     }
     return a == b;
+}
+
+bool SameOption(const ArgTable& a, const ArgTable& b, std::string_view key) {
+    const Value* x = a.Find(key);
+    const Value* y = b.Find(key);
+    if (x == nullptr || y == nullptr) return false;
+    if (x->Is<std::vector<engine::Vector3>>() || x->Is<std::vector<engine::Handle<engine::Transform>>>())
+        return x->Type() == y->Type() && a.Identity(key) == b.Identity(key);
+    return OptionValuesEqual(*x, *y);
 }
 
 }  // namespace tween

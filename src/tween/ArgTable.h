@@ -25,7 +25,10 @@ public:
     using Entry = std::pair<std::string, engine::Value>;
 
     ArgTable() = default;
-    explicit ArgTable(std::size_t capacity) { entries_.reserve(capacity); }
+    explicit ArgTable(std::size_t capacity) {
+        entries_.reserve(capacity);
+        identities_.reserve(capacity);
+    }
 
     int Count() const { return int(entries_.size()); }
     bool empty() const { return entries_.empty(); }
@@ -39,12 +42,22 @@ public:
 
     // Throws ArgumentError when the key is present already.
     void Add(std::string key, engine::Value value);
+    // Adds the value found under fromKey in another table as that very
+    // value: the two entries share its identity (see Identity). Throws as
+    // Add does; a key absent from `from` adds a null value of its own.
+    void AddFrom(std::string key, const ArgTable& from, std::string_view fromKey);
     // Adds or replaces.
     void Set(std::string_view key, engine::Value value);
     // False when the key was absent.
     bool Remove(std::string_view key);
 
     const std::vector<Entry>& entries() const { return entries_; }
+    // The identity of the value under key, 0 when the key is absent. Adding
+    // or setting a value gives it a new identity; a copied table and AddFrom
+    // keep it. Arrays are told apart by it: a table holds a copy of the
+    // array it was given, and two entries hold "the same array" when one
+    // came from the other.
+    uint64_t Identity(std::string_view key) const;
     // Changes whenever a key is added or removed (the values of the keys
     // may change in place without it); unique among the program's tables,
     // so that a reader can keep what it found under (table, version).
@@ -58,7 +71,9 @@ public:
 
 private:
     static uint64_t NextVersion();
+    static uint64_t NextIdentity();
     std::vector<Entry> entries_;
+    std::vector<uint64_t> identities_;  // one per entry, in the same order
     uint64_t version_ = NextVersion();
 };
 
@@ -73,5 +88,12 @@ using ArgTablePtr = std::shared_ptr<ArgTable>;
 // so two tables made from the same array hold equal copies, and that is
 // how "the same array" shows here.
 bool OptionValuesEqual(const engine::Value& a, const engine::Value& b);
+
+// Whether two tables hold the same option under key, as the conflict check
+// compares them: arrays (a path of points or of transforms) are the same
+// only when they are one array (the same Identity), however equal their
+// elements; every other value as OptionValuesEqual. False when either
+// table lacks the key.
+bool SameOption(const ArgTable& a, const ArgTable& b, std::string_view key);
 
 }  // namespace tween

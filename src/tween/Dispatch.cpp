@@ -32,7 +32,7 @@ void TweenEngine::ConflictCheck() {
                 c->Dispose();
                 return;
             }
-            if (k != key::id && !OptionValuesEqual(*other, v)) {
+            if (k != key::id && !SameOption(*theirs, mine, k)) {
                 c->Dispose();
                 return;
             }

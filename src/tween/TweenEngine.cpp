@@ -218,7 +218,8 @@ ArgTablePtr TweenEngine::CleanArgs(const ArgTablePtr& args) {
             args->Set(k, float(*d));
     }
     auto result = std::make_shared<ArgTable>(std::size_t(args->Count()));
-    for (const auto& [k, v] : *args) result->Add(LowerAscii(k), v);
+    // The caller's values themselves: an array stays the caller's array.
+    for (const auto& entry : *args) result->AddFrom(LowerAscii(entry.first), *args, entry.first);
     return result;
 }
 

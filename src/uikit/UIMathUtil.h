@@ -109,6 +109,15 @@ public:
                               int minHeight = 2, int maxWidth = 100000, int maxHeight = 100000);
     static void ResizeElement(UIElement& element, int pivot, float x, float y, int minWidth = 2, int minHeight = 2,
                               int maxWidth = 100000, int maxHeight = 100000);
+    // The names the dragging components use for the two operations above.
+    static void AdjustWidgetEdges(UIElement& element, float left, float bottom, float right, float top,
+                                  int minWidth = 2, int minHeight = 2, int maxWidth = 100000, int maxHeight = 100000) {
+        AdjustElement(element, left, bottom, right, top, minWidth, minHeight, maxWidth, maxHeight);
+    }
+    static void ResizeWidget(UIElement& element, int pivot, float x, float y, int minWidth = 2, int minHeight = 2,
+                             int maxWidth = 100000, int maxHeight = 100000) {
+        ResizeElement(element, pivot, x, y, minWidth, minHeight, maxWidth, maxHeight);
+    }
 };
 
 }  // namespace uikit

@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/LayerMask.h"
 #include "engine/scene/Physics.h"
+#include "uikit/UIAnchoredRect.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIDebugOverlay.h"
 #include "uikit/UIElement.h"
@@ -97,6 +98,39 @@ std::string UITools::GetHierarchy(const GameObject* obj) {
     std::string path = obj->name();
     for (Transform* t = obj->transform()->parent(); t != nullptr; t = t->parent()) path = t->name() + "/" + path;
     return path;
+}
+
+std::string UITools::GetHierarchyPath(const GameObject* go) { return go == nullptr ? std::string() : GetHierarchy(go); }
+
+Handle<GameObject> UITools::AddChildCopy(GameObject* parent, GameObject* templ) {
+    if (templ == nullptr) return {};
+    Handle<GameObject> copy = engine::Object::Instantiate(Handle<GameObject>(templ));
+    if (!copy) return {};
+    if (parent != nullptr) {
+        Transform* t = copy->transform();
+        t->SetParent(parent->transform(), false);
+        t->SetLocalPosition(Vector3(0, 0, 0));
+        t->SetLocalRotation(engine::Quaternion::identity);
+        t->SetLocalScale(Vector3(1, 1, 1));
+        copy->SetLayer(parent->layer());
+    }
+    return copy;
+}
+
+void UITools::DestroyObject(engine::Object* obj) {
+    if (obj == nullptr) return;
+    if (engine::Application::isPlaying()) {
+        if (auto* go = dynamic_cast<GameObject*>(obj)) go->transform()->SetParent(nullptr, true);
+        engine::Object::Destroy(obj);
+    } else {
+        engine::Object::DestroyImmediate(obj);
+    }
+}
+
+void UITools::NotifyElementsInChildren(GameObject* go) {
+    if (go == nullptr) return;
+    for (const Handle<UIAnchoredRect>& rect : go->GetComponentsInChildren<UIAnchoredRect>(false))
+        if (rect) rect->ParentHasChanged();
 }
 
 void UITools::SetLayer(GameObject* go, int layer) {

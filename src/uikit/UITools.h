@@ -91,6 +91,16 @@ public:
     static bool IsChild(const engine::Transform* parent, const engine::Transform* child);
     // "root/child/.../obj".
     static std::string GetHierarchy(const engine::GameObject* obj);
+    // The same path for drag and drop's messages; empty for no object.
+    static std::string GetHierarchyPath(const engine::GameObject* go);
+    // A copy of the template under the parent at the local origin, with unit
+    // scale, no rotation and the parent's layer.
+    static engine::Handle<engine::GameObject> AddChildCopy(engine::GameObject* parent, engine::GameObject* templ);
+    // Detaches and destroys (deferred) while playing, at once otherwise.
+    static void DestroyObject(engine::Object* obj);
+    // Tells every anchored rect on the object and its active children that
+    // its parent changed.
+    static void NotifyElementsInChildren(engine::GameObject* go);
     // The object and all its descendants.
     static void SetLayer(engine::GameObject* go, int layer);
     // The descendants only.

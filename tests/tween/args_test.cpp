@@ -56,6 +56,28 @@ TEST_F(Args, CleanArgsLowerCasesKeysAndTurnsNumbersIntoFloats) {
     EXPECT_NE(caller.get(), clean.get());
 }
 
+// A value keeps its identity through CleanArgs and a copied table; a value
+// added or set anew has its own, however equal.
+TEST_F(Args, ValuesKeepTheirIdentityThroughCleanArgsAndCopies) {
+    const tween::PointArray points{{0, 0, 0}, {1, 0, 0}};
+    auto caller = TweenEngine::BuildArgs({"Path", points, "time", 2});
+    auto clean = TweenEngine::CleanArgs(caller);
+    auto copy = clean->Copy();
+    auto fresh = TweenEngine::BuildArgs({"path", points});
+    EXPECT_NE(0u, caller->Identity("Path"));
+    EXPECT_EQ(caller->Identity("Path"), clean->Identity("path"));
+    EXPECT_EQ(clean->Identity("path"), copy->Identity("path"));
+    EXPECT_NE(clean->Identity("path"), fresh->Identity("path"));
+    EXPECT_TRUE(tween::SameOption(*clean, *copy, "path"));
+    EXPECT_FALSE(tween::SameOption(*clean, *fresh, "path")) << "equal points, another array";
+    EXPECT_TRUE(tween::OptionValuesEqual(*clean->Find("path"), *fresh->Find("path")));
+    EXPECT_TRUE(tween::SameOption(*clean, *TweenEngine::BuildArgs({"time", 2.0f}), "time")) << "numbers by value";
+    EXPECT_FALSE(tween::SameOption(*clean, *fresh, "time")) << "absent key";
+    copy->Set("path", points);
+    EXPECT_NE(clean->Identity("path"), copy->Identity("path"));
+    EXPECT_EQ(0u, clean->Identity("none"));
+}
+
 TEST_F(Args, CleanArgsRefusesNullValuesAndKeysThatMeet) {
     auto withNull = std::make_shared<ArgTable>();
     withNull->Add("position", Value());

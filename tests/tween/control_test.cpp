@@ -46,17 +46,23 @@ TEST_F(Control, AnIdenticalTweenDropsItselfAndADifferentOneReplaces) {
     }
 }
 
-// A path option: tables made from the same array hold equal copies of it,
-// so a second path move given the same path drops itself, and one given
-// another path replaces the running one.
-TEST_F(Control, APathMoveGivenTheSamePathDropsItselfAndAnotherPathReplaces) {
+// A path option compares as one array: a second path move handed the same
+// table (so the same array) drops itself; one given its own array replaces
+// the running one, even when that array holds the same points.
+TEST_F(Control, APathMoveDropsItselfOnlyForTheSameArray) {
     struct Case {
         const char* what;
         bool transforms;
-        bool samePath;
+        bool sameTable;
+        bool samePoints;
+        bool secondDropsItself;
     };
-    for (const Case& c : {Case{"same points", false, true}, Case{"other points", false, false},
-                          Case{"same transforms", true, true}, Case{"other transforms", true, false}}) {
+    for (const Case& c :
+         {Case{"same table of points", false, true, true, true},
+          Case{"equal points in a new array", false, false, true, false},
+          Case{"other points", false, false, false, false}, Case{"same table of transforms", true, true, true, true},
+          Case{"equal transforms in a new array", true, false, true, false},
+          Case{"other transforms", true, false, false, false}}) {
         SCOPED_TRACE(c.what);
         engine::test::Reset(0.25, 1);
         auto go = Make("g");
@@ -69,17 +75,19 @@ TEST_F(Control, APathMoveGivenTheSamePathDropsItselfAndAnotherPathReplaces) {
         const tween::TransformArray members{go->transform(), a->transform(), b->transform()};
         const tween::TransformArray otherMembers{go->transform(), b->transform(), a->transform()};
         auto path = [&](bool first) {
-            if (c.transforms) return Value(first || c.samePath ? members : otherMembers);
-            return Value(first || c.samePath ? points : otherPoints);
+            if (c.transforms) return Value(first || c.samePoints ? members : otherMembers);
+            return Value(first || c.samePoints ? points : otherPoints);
         };
-        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", path(true), "duration", 2.0f}));
+        const tween::ArgTablePtr table = TweenEngine::BuildArgs({"path", path(true), "duration", 2.0f});
+        TweenEngine::StartMove(go, table);
         Step();
         auto first = Tweens(go)[0];
-        TweenEngine::StartMove(go, TweenEngine::BuildArgs({"path", path(false), "duration", 2.0f}));
+        TweenEngine::StartMove(go,
+                               c.sameTable ? table : TweenEngine::BuildArgs({"path", path(false), "duration", 2.0f}));
         Step();
         auto left = Tweens(go);
         ASSERT_EQ(1u, left.size());
-        EXPECT_EQ(c.samePath, left[0] == first);
+        EXPECT_EQ(c.secondDropsItself, left[0] == first);
     }
 }
 

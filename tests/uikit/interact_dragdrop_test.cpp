@@ -238,16 +238,16 @@ TEST_F(DragDrop, ToolsPathAndCopy) {
     a->SetName("A");
     auto b = uikit::UITools::AddChild(a.get());
     b->SetName("B");
-    EXPECT_EQ(uikit::UIDragTools::GetHierarchyPath(b.get()), root->gameObject()->name() + "/A/B");
-    EXPECT_EQ(uikit::UIDragTools::GetHierarchyPath(nullptr), "");
+    EXPECT_EQ(uikit::UITools::GetHierarchyPath(b.get()), root->gameObject()->name() + "/A/B");
+    EXPECT_EQ(uikit::UITools::GetHierarchyPath(nullptr), "");
     b->transform()->SetLocalPosition(Vector3(5, 6, 7));
     a->SetLayer(3);
-    auto copy = uikit::UIDragTools::AddChildCopy(a.get(), b.get());
+    auto copy = uikit::UITools::AddChildCopy(a.get(), b.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->transform()->parent(), a->transform());
     EXPECT_EQ(copy->transform()->localPosition(), Vector3(0, 0, 0));
     EXPECT_EQ(copy->layer(), 3);
-    EXPECT_FALSE(uikit::UIDragTools::AddChildCopy(a.get(), nullptr));
+    EXPECT_FALSE(uikit::UITools::AddChildCopy(a.get(), nullptr));
 }
 
 TEST_F(DragDrop, AnItemUnderNoScreenRootDragsByScreenPixels) {

@@ -100,7 +100,7 @@ TEST_F(InteractResize, PivotsMoveTheirEdgesWithinTheLimits) {
     for (const Case& c : cases) {
         auto quad = uikit::UITools::CreateWidget<uikit::UITextureQuad>(root->gameObject());
         quad->SetDimensions(100, 100);
-        UIMathUtil::ResizeElement(*quad, c.pivot, c.x, c.y, c.minW, c.minH, c.maxW, c.maxH);
+        UIMathUtil::ResizeWidget(*quad, c.pivot, c.x, c.y, c.minW, c.minH, c.maxW, c.maxH);
         EXPECT_EQ(quad->width, c.width) << c.why;
         EXPECT_EQ(quad->height, c.height) << c.why;
     }
@@ -111,7 +111,7 @@ TEST_F(InteractResize, BottomRightKeepsTheTopLeftCorner) {
     auto quad = uikit::UITools::CreateWidget<uikit::UITextureQuad>(root->gameObject());
     quad->SetDimensions(100, 100);
     Vector3 before = quad->GetLocalCorners()[1] + quad->transform()->localPosition();
-    UIMathUtil::ResizeElement(*quad, 8, 30, -20);
+    UIMathUtil::ResizeWidget(*quad, 8, 30, -20);
     Vector3 after = quad->GetLocalCorners()[1] + quad->transform()->localPosition();
     EXPECT_NEAR(before.x, after.x, 0.5f);
     EXPECT_NEAR(before.y, after.y, 0.5f);

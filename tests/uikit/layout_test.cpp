@@ -63,8 +63,23 @@ TEST_F(LayoutTest, NamesSortInTheCultureOrder) {
         int order;
     } cases[] = {
         // Letters compare before their case; the same letters put lower case first.
-        {"a", "B", -1},      {"B", "a", 1},           {"a", "A", -1},          {"Item", "item", 1},
-        {"same", "same", 0}, {"cell1", "cell10", -1}, {"cell10", "cell2", -1},
+        {"a", "B", -1},
+        {"B", "a", 1},
+        {"a", "A", -1},
+        {"Item", "item", 1},
+        {"same", "same", 0},
+        {"cell1", "cell10", -1},
+        {"cell10", "cell2", -1},
+        // Accented letters sort with their base letter, punctuation before digits and letters.
+        {"\xc3\xa9"
+         "cole",
+         "ezz", -1},
+        {"ezz",
+         "\xc3\xa9"
+         "cole",
+         1},
+        {"a_1", "a1", -1},
+        {"item-b", "itemb", -1},
     };
     for (const Case& c : cases) {
         Handle<engine::GameObject> a = engine::GameObject::Create(c.a), b = engine::GameObject::Create(c.b);

@@ -6,7 +6,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "ui/window/WindowManager.h"
-#include "uikit/interact/UIDragDrop.h"
+#include "uikit/UITools.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -38,7 +38,7 @@ void DraggableItemCell::OnDrag(engine::Vector2 delta) {
         panel->SetDepth(ui::WindowManager::NextDepth());
         SetShowMode(kLiftedShowMode);
         transform()->SetParent(dragRoot.get(), true);
-        uikit::UIDragTools::NotifyElementsInChildren(gameObject());
+        uikit::UITools::NotifyElementsInChildren(gameObject());
     }
     // The finger moves in screen pixels; the cell in interface units.
     const float scale = framework::SceneContext::UiScale > 0 ? framework::SceneContext::UiScale : 1.0f;

@@ -199,7 +199,7 @@ engine::IEnumerator TweenEventComponent::PlayRoutine() {
             std::optional<PointArray> points = NamedTweenPath::GetPoints(v.As<std::string>());
             table->Add(k, points ? Value(std::move(*points)) : Value());
         } else {
-            table->Add(k, v);
+            table->AddFrom(k, *vals, k);  // a stored array is the same array at every play
         }
     }
     runningTweenName = std::string(EventTweenPrefix) + eventName + NewGuidText();

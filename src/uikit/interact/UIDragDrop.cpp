@@ -58,7 +58,7 @@ void UIDraggableItem::OnDragStart() {
     }
     engine::Transform* parent = transform()->parent();
     engine::Handle<engine::GameObject> copy =
-        UIDragTools::AddChildCopy(parent != nullptr ? parent->gameObject() : nullptr, gameObject());
+        UITools::AddChildCopy(parent != nullptr ? parent->gameObject() : nullptr, gameObject());
     if (!copy) return;
     engine::Transform* ct = copy->transform();
     ct->SetLocalPosition(transform()->localPosition());
@@ -96,7 +96,7 @@ void UIDraggableItem::OnDragDropStart() {
     // A running position tween or spring would fight the pointer.
     if (engine::Handle<UIPositionTween> tween = GetComponent<UIPositionTween>()) tween->SetEnabled(false);
     if (engine::Handle<UIPositionSpring> spring = GetComponent<UIPositionSpring>()) spring->SetEnabled(false);
-    UIDragTools::NotifyElementsInChildren(gameObject());
+    UITools::NotifyElementsInChildren(gameObject());
     RequestLayoutReposition();
 }
 
@@ -127,7 +127,7 @@ void UIDraggableItem::OnDragEnd() {
 
 void UIDraggableItem::OnDragDropRelease(engine::GameObject* surface) {
     if (cloneOnDrag) {
-        UIDragTools::DestroyObject(gameObject());
+        UITools::DestroyObject(gameObject());
         return;
     }
     dragPointerId_ = kNoPointer;
@@ -146,7 +146,7 @@ void UIDraggableItem::OnDragDropRelease(engine::GameObject* surface) {
     }
     dragStartParent_ = t->parent();
     if (scrollForwarder_) scrollForwarder_->SetEnabled(true);
-    UIDragTools::NotifyElementsInChildren(gameObject());
+    UITools::NotifyElementsInChildren(gameObject());
     RequestLayoutReposition();
 }
 
@@ -178,43 +178,6 @@ void UIDragDropParent::Awake() { root() = transform(); }
 
 void UIDragDropParent::OnDestroy() {
     if (root().get() == transform()) root() = nullptr;
-}
-
-// --- tools ----------------------------------------------------------------------
-
-engine::Handle<engine::GameObject> UIDragTools::AddChildCopy(engine::GameObject* parent, engine::GameObject* templ) {
-    if (templ == nullptr) return {};
-    engine::Handle<engine::GameObject> copy = engine::Object::Instantiate(engine::Handle<engine::GameObject>(templ));
-    if (!copy) return {};
-    if (parent != nullptr) {
-        engine::Transform* t = copy->transform();
-        t->SetParent(parent->transform(), false);
-        t->SetLocalPosition(Vector3(0, 0, 0));
-        t->SetLocalRotation(engine::Quaternion::identity);
-        t->SetLocalScale(Vector3(1, 1, 1));
-        copy->SetLayer(parent->layer());
-    }
-    return copy;
-}
-
-void UIDragTools::DestroyObject(engine::Object* obj) {
-    if (obj == nullptr) return;
-    if (engine::Application::isPlaying()) {
-        if (auto* go = dynamic_cast<engine::GameObject*>(obj)) go->transform()->SetParent(nullptr, true);
-        engine::Object::Destroy(obj);
-    } else {
-        engine::Object::DestroyImmediate(obj);
-    }
-}
-
-void UIDragTools::NotifyElementsInChildren(engine::GameObject* go) {
-    if (go == nullptr) return;
-    for (const engine::Handle<UIAnchoredRect>& rect : go->GetComponentsInChildren<UIAnchoredRect>(false))
-        if (rect) rect->ParentHasChanged();
-}
-
-std::string UIDragTools::GetHierarchyPath(const engine::GameObject* go) {
-    return go == nullptr ? std::string() : UITools::GetHierarchy(go);
 }
 
 }  // namespace uikit

@@ -80,19 +80,4 @@ public:
     void OnDestroy() override;
 };
 
-// Drag-and-drop helpers of the kit's tools.
-struct UIDragTools {
-    // A copy of the template under the parent at the local origin, with unit
-    // scale, no rotation and the parent's layer.
-    static engine::Handle<engine::GameObject> AddChildCopy(engine::GameObject* parent, engine::GameObject* templ);
-    // Detaches and destroys (deferred) while playing, at once otherwise.
-    static void DestroyObject(engine::Object* obj);
-    // Tells every anchored rect on the object and its active children that
-    // its parent changed.
-    static void NotifyElementsInChildren(engine::GameObject* go);
-    // The object's name after its ancestors' names, outermost first, each
-    // followed by "/".
-    static std::string GetHierarchyPath(const engine::GameObject* go);
-};
-
 }  // namespace uikit

@@ -194,7 +194,7 @@ void UIDragResizer::OnDrag(Vector2) {
     t->SetPosition(t->position() + (ray.GetPoint(distance) - rayHitStart_));
     const Vector3 offset = engine::Quaternion::Inverse(t->localRotation()) * (t->localPosition() - startLocalPosition_);
     t->SetLocalPosition(startLocalPosition_);
-    UIMathUtil::ResizeElement(*target, pivot, offset.x, offset.y, minWidth, minHeight, maxWidth, maxHeight);
+    UIMathUtil::ResizeWidget(*target, pivot, offset.x, offset.y, minWidth, minHeight, maxWidth, maxHeight);
 }
 
 // --- draggable view -------------------------------------------------------------
@@ -203,7 +203,7 @@ void UIDraggableView::Awake() {
     cachedCamera_ = GetComponent<engine::Camera>();
     if (!rootForBounds) {
         engine::Debug::Write(engine::LogType::Error,
-                             UIDragTools::GetHierarchyPath(gameObject()) +
+                             UITools::GetHierarchyPath(gameObject()) +
                                  " needs the root of the content that bounds its movement (rootForBounds)",
                              ToString());
         SetEnabled(false);

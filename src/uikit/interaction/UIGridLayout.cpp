@@ -1,6 +1,9 @@
 #include "uikit/interaction/UIGridLayout.h"
 
 #include <algorithm>
+#include <string>
+
+#include <unicode/ucol.h>
 
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -18,10 +21,10 @@ namespace {
 
 int Lower(unsigned char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; }
 
-// The platform's culture order of names: letters compare without their
-// case first; of two names that differ only in case, the one whose first
-// differing letter is lower case comes first.
-int CultureCompare(const std::string& a, const std::string& b) {
+// Letters compare without their case first; of two names that differ only
+// in case, the one whose first differing letter is lower case comes first.
+// Used when no collator can be opened.
+int PlainCompare(const std::string& a, const std::string& b) {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
         const int x = Lower(static_cast<unsigned char>(a[i])), y = Lower(static_cast<unsigned char>(b[i]));
@@ -31,6 +34,32 @@ int CultureCompare(const std::string& a, const std::string& b) {
     for (std::size_t i = 0; i < n; ++i)
         if (a[i] != b[i]) return a[i] > b[i] ? -1 : 1;  // lower case ('a' > 'A') first
     return 0;
+}
+
+// The culture order of names: the invariant culture's collation (the
+// platform reports no culture of its own), opened once and kept.
+UCollator* Collator() {
+    static UCollator* collator = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* c = ucol_open("", &status);
+        if (U_FAILURE(status)) {
+            if (c != nullptr) ucol_close(c);
+            return static_cast<UCollator*>(nullptr);
+        }
+        return c;
+    }();
+    return collator;
+}
+
+int CultureCompare(const std::string& a, const std::string& b) {
+    UCollator* collator = Collator();
+    if (collator == nullptr) return PlainCompare(a, b);
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult r =
+        ucol_strcollUTF8(collator, a.data(), int32_t(a.size()), b.data(), int32_t(b.size()), &status);
+    if (U_FAILURE(status)) return PlainCompare(a, b);
+    if (r == UCOL_EQUAL) return a == b ? 0 : PlainCompare(a, b);
+    return r == UCOL_LESS ? -1 : 1;
 }
 
 }  // namespace
