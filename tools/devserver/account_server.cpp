@@ -18,14 +18,10 @@
 //   GET  /__control/records {"requests":[{"op","fields"}], "pay":[...]}
 #include "account_server.h"
 
-#include "framework/connection/DeviceInfo.h"
-#include "framework/data/DataManager.h"
-
 #define ASIO_STANDALONE
 #include <algorithm>
 #include <atomic>
 #include <cctype>
-#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -71,10 +67,6 @@ int HexValue(char c) {
     if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
-
-// The path of a request address the client writes as path plus the start of
-// its query ("/role/info?server=").
-std::string PathOf(std::string_view address) { return std::string(address.substr(0, address.find('?'))); }
 
 std::string UrlDecode(std::string_view s) {
     std::string out;
@@ -247,9 +239,6 @@ struct AccountServer::Impl {
     std::map<std::string, std::string> guests;  // device -> guest name
     std::map<std::string, std::deque<Fault>> faults;
     std::set<std::string> credited;  // store transactions credited
-    // The creation time of each role the game asked about, by server and role
-    // id: the time of the first question, kept for the run.
-    std::map<std::string, long long> roleCreated;
     json records = json::array();
     json payRecords = json::array();
     int64_t nextId = 100001;
@@ -515,28 +504,6 @@ struct AccountServer::Impl {
         return answer;
     }
 
-    // The game's question about one role: its creation time in epoch seconds,
-    // at the dotted path the client reads it from, beside the role asked for.
-    json RoleInfo(const Fields& f) {
-        const std::string server = Get(f, "server"), role = Get(f, "roleid");
-        if (role.empty() || role.find_first_not_of("-0123456789") != std::string::npos) return Error("invalid_request");
-        auto [it, added] = roleCreated.try_emplace(server + "/" + role, 0);
-        if (added)
-            it->second =
-                std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
-                    .count();
-        json answer = json{{"code", 0}};
-        json* at = &answer;
-        std::string_view path = framework::DataManager::kCreatedTimePath;
-        for (size_t dot; (dot = path.find('.')) != std::string_view::npos; path.remove_prefix(dot + 1)) {
-            at = &(*at)[std::string(path.substr(0, dot))];
-            (*at)["server"] = server;
-            (*at)["roleid"] = role;
-        }
-        (*at)[std::string(path)] = it->second;
-        return answer;
-    }
-
     Reply Control(const Request& r) {
         Fields f = ParseForm(r.body);
         Reply out;
@@ -603,12 +570,6 @@ struct AccountServer::Impl {
         } else if (r.path == "/plmw/center/api.php") {
             Fields q = ParseForm(r.query);
             op = Get(q, "r") == "getpackageurl" ? "package" : "regstat";
-        } else if (r.path == PathOf(framework::DeviceInfo::kStatisticsPath) && r.method == "GET") {
-            op = "devicestat";
-            f = ParseForm(r.query);
-        } else if (r.path == PathOf(framework::DataManager::kRoleInfoPath) && r.method == "GET") {
-            op = "roleinfo";
-            f = ParseForm(r.query);
         } else {
             Reply notFound;
             notFound.status = 404;
@@ -656,10 +617,8 @@ struct AccountServer::Impl {
             answer = PayCallback(f);
         else if (op == "package")
             answer = json{{"url", options.marketUrl}};
-        else if (op == "regstat" || op == "devicestat")
+        else if (op == "regstat")
             answer = json{{"ok", 1}};
-        else if (op == "roleinfo")
-            answer = RoleInfo(f);
         else
             answer = AccountOp(op, f, Origin(r));
 
