@@ -16,11 +16,11 @@
 #include "engine/io/Download.h"
 #include "engine/io/Files.h"
 #include "framework/connection/DeviceInfo.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "platform/UIApplication.h"
-#include "start/ClientVersion.h"
 #include "start/SDKInterface.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "uikit/interact/UIProgressMeter.h"
@@ -208,7 +208,7 @@ void ClientUpdateCheck::OnShippedVersionLoaded(const std::string& text) {
 void ClientUpdateCheck::CompareVersions() {
     int64_t a = localVersion;
     const int64_t b = StartupState::ClientVersion, c = shippedVersion;
-    decision_ = CompareClientVersions(a, b, c, ClientVersion::kStamp, StartupState::IsPlatformSetA());
+    decision_ = CompareClientVersions(a, b, c, framework::BuildInfo::VersionStamp, StartupState::IsPlatformSetA());
     localVersion = a;
     const std::string versions =
         "local " + std::to_string(a) + ", server " + std::to_string(b) + ", shipped " + std::to_string(c);

@@ -6,7 +6,6 @@
 
 #include "ResourceList.h"
 #include "SafeFiles.h"
-#include "boot/start/ClientVersion.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -15,6 +14,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
 #include "engine/io/Files.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
@@ -160,8 +160,8 @@ engine::IEnumerator VersionChecker::LoadBundles(bool* ok) {
 void VersionChecker::ApplyChannelFolder() {
     const auto& key = SDKInterface::GetChannelKey();
     if (!mappingText || !key) return;
-    if (auto folder =
-            ChannelFolderFor(*mappingText, *key, framework::AssetPaths::GetResourceFolder(), ClientVersion::kText))
+    if (auto folder = ChannelFolderFor(*mappingText, *key, framework::AssetPaths::GetResourceFolder(),
+                                       framework::BuildInfo::VersionText))
         framework::AssetPaths::SetResourceFolder(*folder);
 }
 

@@ -359,6 +359,41 @@ TEST_F(Channels, TimerEntryTimingInFirings) {
     }
 }
 
+// A last counted firing ends its registration and runs its done callback even
+// when the callback itself took the entry away; an earlier firing does not.
+TEST_F(Channels, ALastFiringThatTookItsOwnEntryAwayStillRunsDone) {
+    for (int count : {1, 2}) {
+        SCOPED_TRACE(count);
+        Probe p;
+        auto ch = EventChannels::Get("main");
+        p.onFire = [&] { ch->Clear(); };
+        ch->AddListener(0, count, p.Listener(), p.OnDone());
+        Tick();
+        EXPECT_EQ(p.fired.size(), 1u);
+        EXPECT_EQ(p.done.size(), count == 1 ? 1u : 0u) << "event channel cleared by its callback";
+        EXPECT_FALSE(ch->HasListener(p.Listener()));
+
+        TimerChannel timer;
+        Probe q, other;
+        struct OnDone {
+            Probe* p;
+            void Run() { p->Done(); }
+        } onDone{&q};
+        timer.Add(1, 0, other.Listener());
+        q.onFire = [&] { timer.Remove(q.Listener()); };
+        timer.Add(1, count, q.Listener(), ChannelListener(&onDone, &OnDone::Run));
+        timer.Fire();
+        EXPECT_EQ(q.fired.size(), 1u);
+        EXPECT_EQ(q.done.size(), count == 1 ? 1u : 0u) << "timer entry removed by its callback";
+        EXPECT_EQ(timer.IndexOf(q.Listener()), -1);
+        EXPECT_EQ(timer.EntryCount(), 1);
+        EXPECT_EQ(other.fired.size(), 1u);
+        timer.Fire();
+        EXPECT_EQ(q.fired.size(), 1u);
+        EXPECT_EQ(other.fired.size(), 2u);
+    }
+}
+
 TEST_F(Channels, TimerAddOfAListedCallbackChangesNothing) {
     TimerChannel timer;
     Probe p;
@@ -497,6 +532,24 @@ TEST_F(Ticker, CountdownFromThreeShowsTwoThenOneThenDisappears) {
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(countdown.Label(), nullptr);
     EXPECT_EQ(SecondTicker::ActiveCount(), 0u);
+}
+
+TEST_F(Ticker, ACountdownWhoseLabelWentKeepsCountingAndShowsNothing) {
+    std::vector<std::string> texts;
+    bool destroyed = false;
+    EntityCountdown countdown;
+    auto label = std::make_unique<FakeLabel>(&texts, &destroyed);
+    FakeLabel* raw = label.get();
+    countdown.Start(3, std::move(label));
+    raw->exists = false;
+    for (int i = 0; i < 4; ++i) {
+        Advance(1000);
+        SecondTicker::Check();
+    }
+    EXPECT_TRUE(texts.empty());
+    EXPECT_FALSE(destroyed);
+    EXPECT_EQ(countdown.Seconds, -1);
+    EXPECT_EQ(SecondTicker::ActiveCount(), 1u);
 }
 
 TEST_F(Ticker, ACountdownGoneWithItsEntityNeverRuns) {

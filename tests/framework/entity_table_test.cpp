@@ -76,28 +76,31 @@ TEST(EntityTable, RemoveReportsWhetherTheEntityWasThere) {
     EXPECT_EQ(p->destroyed, 0);
 }
 
-// Each entity once per 13 phases, by its signed id remainder; the own
-// character is no exception.
-TEST(EntityTable, SlicesVisitEveryEntityOncePerPass) {
+// Each other entity once per 13 phases, by its signed id remainder; the own
+// character on every phase, whatever its id.
+TEST(EntityTable, SlicesVisitEveryEntityOnceAndTheOwnCharacterEveryTime) {
     EntityTable t;
     for (int64_t id = 0; id < 26; ++id) t.Add(Entity(id));
     t.Add(Entity(1000, EntityKind::Kind262, true));  // 1000 mod 13 = 12
     t.Add(Entity(-14));                              // remainder -1: no phase
     std::multiset<int64_t> seen;
+    int ownVisits = 0;
     for (int32_t phase = 0; phase < 13; ++phase) {
         std::set<int64_t> inPhase;
         t.ForEachInSlice(
             [&](ISceneEntity& e) {
-                seen.insert(e.GetData()->EntityId);
-                inPhase.insert(e.GetData()->EntityId);
+                if (e.GetData()->Kind == EntityKind::Kind262)
+                    ++ownVisits;
+                else
+                    seen.insert(e.GetData()->EntityId), inPhase.insert(e.GetData()->EntityId);
             },
             phase);
         if (phase == 5) EXPECT_EQ(inPhase, (std::set<int64_t>{5, 18}));
-        if (phase == 12) EXPECT_EQ(inPhase, (std::set<int64_t>{12, 25, 1000}));
+        if (phase == 12) EXPECT_EQ(inPhase, (std::set<int64_t>{12, 25}));
     }
-    EXPECT_EQ(seen.size(), 27u);
+    EXPECT_EQ(ownVisits, 13);
+    EXPECT_EQ(seen.size(), 26u);
     for (int64_t id = 0; id < 26; ++id) EXPECT_EQ(seen.count(id), 1u) << id;
-    EXPECT_EQ(seen.count(1000), 1u);
     EXPECT_EQ(seen.count(-14), 0u);
 }
 

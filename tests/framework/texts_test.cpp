@@ -95,7 +95,7 @@ TEST_F(TextTableTest, IdsConcatAndFormat) {
     for (const auto& c : cases) EXPECT_EQ(TextTable::Format(c.args), c.result);
 }
 
-TEST(BuiltinTextTest, SixtyThreeDistinctEntriesAndThirtyTwoTips) {
+TEST(BuiltinTextTest, FiftySevenDistinctEntriesAndThirtyTwoTips) {
     const auto& entries = BuiltinText::Entries();
     ASSERT_EQ(entries.size(), static_cast<size_t>(BuiltinText::kEntryCount));
     std::set<std::string> keys;
@@ -189,10 +189,12 @@ TEST_F(DeviceInfoTest, BadReportsStoreTheEarlierPartsAndSendNothing) {
     EXPECT_THROW(DeviceInfo::ApplyDeviceReport("m~v~id~lots"), std::invalid_argument);
     EXPECT_EQ(DeviceInfo::DeviceId(), "id");
     EXPECT_TRUE(services.calls.empty());
-    // Without an account-server address there is no address to send to.
+    // The request goes out with whatever account-server address is set, none
+    // included (its answer is never read).
     values.SetText(14, std::nullopt);
     DeviceInfo::ApplyDeviceReport("m~v~id~5~ipv4");
-    EXPECT_TRUE(services.calls.empty());
+    ASSERT_EQ(services.calls.size(), 1u);
+    EXPECT_EQ(services.calls[0], "request:http:///stat/device?deviceid=id&channel=&package=0&nettype=ipv4");
 }
 
 // ---------------------------------------------------------------- asset paths

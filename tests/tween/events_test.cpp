@@ -98,11 +98,11 @@ TEST(EventOptions, EachIndexCountsWithinTheListOfItsType) {
     std::vector<std::optional<std::string>> texts;
     std::vector<int32_t> ints;
     std::vector<float> floats;
-    TweenEventComponent::AddEntry(names, indices, ints, texts, "a", int32_t(4));
-    TweenEventComponent::AddEntry(names, indices, floats, texts, "b", 2.5f, std::string("tagged"));
-    TweenEventComponent::AddEntry(names, indices, ints, texts, std::pair<std::string, int32_t>("c", 7));
-    TweenEventComponent::AddEntry(names, indices, floats, texts, std::pair<std::string, float>("d", 1.0f),
-                                  std::string("t"));
+    TweenEventComponent::AddOption(names, indices, ints, texts, "a", int32_t(4));
+    TweenEventComponent::AddOption(names, indices, floats, texts, "b", 2.5f, std::string("tagged"));
+    TweenEventComponent::AddOption(names, indices, ints, texts, std::pair<std::string, int32_t>("c", 7));
+    TweenEventComponent::AddOption(names, indices, floats, texts, std::pair<std::string, float>("d", 1.0f),
+                                   std::string("t"));
     EXPECT_EQ(names, (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(indices, (std::vector<int32_t>{0, 0, 1, 1}));
     EXPECT_EQ(ints, (std::vector<int32_t>{4, 7}));

@@ -34,7 +34,7 @@ protected:
     engine::ScopedService<ui::IEntityRegistryHooks> installed{&hooks};
 };
 
-TEST_F(Registry, SlicesVisitEachEntityOncePerPassTheOwnCharacterToo) {
+TEST_F(Registry, SlicesVisitEachEntityOncePerPassAndTheOwnCharacterEveryCall) {
     FakeEntity* own = Player(5, framework::EntityKind::Kind262);
     FakeEntity* a = Player(26);
     FakeEntity* b = Player(27);
@@ -48,7 +48,7 @@ TEST_F(Registry, SlicesVisitEachEntityOncePerPassTheOwnCharacterToo) {
     EntityRegistry::TickSlice();  // wraps to 0
     EXPECT_EQ(a->placements, 2);
     EXPECT_EQ(b->placements, 1);
-    EXPECT_EQ(own->placements, 1) << "id 5: the slice 5 call only";
+    EXPECT_EQ(own->placements, 14) << "the own character: every call";
 
     // A filter holds back everything it does not list, but the always-updated folder.
     EntityRegistry::updateFilter = std::vector<int64_t>{5};
@@ -56,7 +56,7 @@ TEST_F(Registry, SlicesVisitEachEntityOncePerPassTheOwnCharacterToo) {
     for (int i = 0; i < 13; ++i) EntityRegistry::TickSlice();
     EXPECT_EQ(a->placements, 2);
     EXPECT_EQ(b->placements, 2);
-    EXPECT_EQ(own->placements, 2);
+    EXPECT_EQ(own->placements, 27);
     EntityRegistry::updateFilter->clear();  // empty: limits nothing
     for (int i = 0; i < 13; ++i) EntityRegistry::TickSlice();
     EXPECT_EQ(a->placements, 3);

@@ -211,7 +211,7 @@ public:
 
 TEST_F(ListAndTabs, TabBarPlacesTabsPagesAndUnderline) {
     auto bar = ui::UIFactory::CreateTabBar(root->gameObject());
-    bar->AddPage<SamplePage<0>>();
+    EXPECT_EQ(bar->AddPage<SamplePage<0>>(), nullptr) << "before the build nothing is attached";
     bar->AddPage<SamplePage<1>>();
     bar->AddPage<SamplePage<2>>();
     bar->SetSelectedIndex(2);  // before the build: page 2 comes first, not page 0
@@ -251,8 +251,10 @@ TEST_F(ListAndTabs, TabBarPlacesTabsPagesAndUnderline) {
     // Unknown names and indices select nothing; a page added later gets its tab at once.
     bar->SelectPageByName("nothing");
     bar->SelectTab(7);
-    bar->AddPage<SamplePage<3>>();
+    SamplePage<3>* added = bar->AddPage<SamplePage<3>>();
     ASSERT_EQ(bar->tabs.size(), 4u);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->gameObject(), bar->GetPage(3));
     bar->SelectTab(3);
     engine::test::Step(3);
     EXPECT_EQ(bar->GetSelectedIndex(), 3);

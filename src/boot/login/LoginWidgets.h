@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "boot/start/ClientVersion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
@@ -66,7 +66,7 @@ inline constexpr std::size_t kMaxNetworkText = std::size_t(4) << 20;
 framework::JsonValue ParseNetworkJson(std::string_view text, std::string_view what);
 
 // The client version stamp sent with the notice request.
-inline constexpr int64_t kClientVersion = ClientVersion::kStamp;
+inline constexpr int64_t kClientVersion = framework::BuildInfo::VersionStamp;
 
 // "{1}", "{2}" ... of a text replaced by the arguments.
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string> args);

@@ -15,7 +15,6 @@
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginWidgets.h"
-#include "boot/start/ClientVersion.h"
 #include "boot/start/LoginFrontEnd.h"
 #include "boot/start/StartNames.h"
 #include "boot/start/StartupBehaviour.h"
@@ -29,6 +28,7 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
@@ -391,7 +391,7 @@ std::string SDKInterface::RedactQuery(const std::string& query) {
 
 bool SDKInterface::ApplyLoginResult(const std::string& payload) {
     const std::string extra =
-        std::string(kExtraPrefix) + std::to_string(PackageId()) + kExtraInfix + ClientVersion::kText;
+        std::string(kExtraPrefix) + std::to_string(PackageId()) + kExtraInfix + framework::BuildInfo::VersionText;
     std::string loginText = payload;
     switch (GetPlatformNumber()) {
         case 0:

@@ -5,7 +5,6 @@
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
-#include "boot/start/ClientVersion.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -17,6 +16,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/DeviceInfo.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -129,7 +129,8 @@ void StartScreen::Build() {
             uikit::UIObjectEventHandler::Callback(this, &StartScreen::OnStartPressed);
     }
     if (versionLabel)
-        versionLabel->SetText(framework::BuiltinText::Get(names::start::kVersionTextKey) + ClientVersion::kText);
+        versionLabel->SetText(framework::BuiltinText::Get(names::start::kVersionTextKey) +
+                              framework::BuildInfo::VersionText);
     for (const char* path : {names::objects::kVersionLabel, names::objects::kStartCaption})
         if (engine::Transform* child = transform()->Find(path))
             if (auto label = child->gameObject()->GetComponent<uikit::UILabel>())

@@ -69,6 +69,7 @@ bool EventChannel::RemoveListener(const ChannelListener& callback) {
 void EventChannel::Clear() {
     callbacks_.clear();
     entries_.clear();
+    ++clears_;
 }
 
 void EventChannel::Tick() {
@@ -95,7 +96,20 @@ void EventChannel::Tick() {
         if (now - e.LastTick < e.Interval) continue;
         e.LastTick = now;
         ChannelListener callback = e.Callback;
+        const int32_t countBefore = e.Count;
+        const uint64_t clearsBefore = clears_;
+        ActionCallback lastOnDone = countBefore == 1 ? e.OnDone : ActionCallback();
         callback();
+        if (clears_ != clearsBefore) {
+            // The callback cleared the channel: its entry is gone, but a last
+            // counted firing still ends the registration and runs its done
+            // callback.
+            if (countBefore == 1) {
+                callbacks_.erase(callback);
+                if (lastOnDone && lastOnDone.IsAlive()) lastOnDone();
+            }
+            continue;
+        }
         if (i >= entries_.size() || entries_[i].Serial != serial) continue;
         ChannelListenerEntry& fired = entries_[i];
         if (fired.Count >= 1) {
@@ -177,12 +191,22 @@ void TimerChannel::Fire() {
         if (now - e.LastFire < e.Interval) continue;
         e.LastFire = now;
         ChannelListener callback = e.Callback;
+        const int32_t countBefore = e.Count;
+        ChannelListener lastOnDone = countBefore == 1 ? e.OnDone : ChannelListener();
         callback();
         // The callback may have removed entries (the walk position follows)
         // or this one.
         if (walkPos_ < 0 || std::size_t(walkPos_) >= entries_.size() ||
-            entries_[std::size_t(walkPos_)].Serial != serial)
+            entries_[std::size_t(walkPos_)].Serial != serial) {
+            // Its own entry went (removed or the channel cleared): a last
+            // counted callback still removes the callback and runs the done
+            // callback.
+            if (countBefore == 1) {
+                Remove(callback);
+                if (lastOnDone && lastOnDone.IsAlive()) lastOnDone();
+            }
             continue;
+        }
         TimerEntry& fired = entries_[std::size_t(walkPos_)];
         if (fired.Count >= 1) {
             --fired.Count;

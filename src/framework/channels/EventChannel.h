@@ -96,6 +96,7 @@ private:
     std::vector<ChannelListenerEntry> entries_;
     int32_t tickCount_ = 0;
     uint64_t nextSerial_ = 1;
+    uint64_t clears_ = 0;  // Clear calls, so a walk sees a callback that cleared
 };
 
 // One entry of a timer channel.

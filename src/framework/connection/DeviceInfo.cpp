@@ -73,14 +73,12 @@ void DeviceInfo::ApplyDeviceReport(std::string_view report) {
         BridgeValues::NetworkKind = parts[4];
         SetIPv4(parts[4] != kIPv6Word);
     }
-    if (auto address = StatisticsAddress()) services::FireAndForget(*address);
+    services::FireAndForget(StatisticsAddress());
 }
 
-std::optional<std::string> DeviceInfo::StatisticsAddress() {
-    auto server = services::SessionText(14);
-    if (!server || server->empty()) return std::nullopt;
+std::string DeviceInfo::StatisticsAddress() {
     std::string url = AssetPaths::RemoteScheme;
-    url += *server;
+    url += services::SessionText(14).value_or("");
     url += kStatisticsPath;
     url += EscapeQueryValue(DeviceId().value_or(""));
     url += "&channel=";

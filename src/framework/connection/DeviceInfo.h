@@ -56,13 +56,13 @@ public:
     // "model~version~id~freeMB~ipkind". Stores the parts in order; a report
     // of fewer than four parts, or whose fourth is not a decimal integer,
     // throws std::invalid_argument after storing the parts before it. Then
-    // sends the one-time statistics request (not when the account-server
-    // address is unknown).
+    // sends the one-time statistics request.
     static void ApplyDeviceReport(std::string_view report);
 
-    // The statistics address for the current values; none without an
-    // account-server address. Query values are percent-encoded.
-    static std::optional<std::string> StatisticsAddress();
+    // The statistics address for the current values (its host is the
+    // account-server address, session text 14, as it stands). Query values
+    // are percent-encoded.
+    static std::string StatisticsAddress();
 };
 
 // Installed memory of this machine in megabytes.

@@ -20,12 +20,8 @@ void EntityCountdown::Tick() {
         Stop();
         return;
     }
-    if (LabelExists()) {
-        label_->SetText(DateTimeText::Instance().FormatMinSec(Seconds));
-    } else {
-        // The label went with its object: nothing is left to count for.
-        SecondTicker::Unsubscribe(SecondTickCallback(this, &EntityCountdown::Tick));
-    }
+    // Without its label the countdown stays subscribed and only counts.
+    if (LabelExists()) label_->SetText(DateTimeText::Instance().FormatMinSec(Seconds));
 }
 
 void EntityCountdown::Stop() {

@@ -48,7 +48,10 @@ public:
     static constexpr int32_t Kind100 = CombineEntityKind(0, 100);
 };
 
-// The client's version stamp (year, month, day, hour, minute).
+// The client's version: the stamp (year, month, day, hour, minute) that the
+// client-package check compares and the notice board appends to its address,
+// and the text the start screen shows and the login query's extra part ends
+// with.
 class BuildInfo {
 public:
     static constexpr int64_t VersionStamp = 201504130000LL;

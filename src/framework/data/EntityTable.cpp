@@ -43,7 +43,7 @@ void EntityTable::ForEachInSlice(const EntityRegistryCallback& callback, int32_t
         if (!entity) continue;
         const EntityData* data = entity->GetData();
         if (!data) continue;
-        if (data->EntityId % 13 == phase) callback(*entity);
+        if (data->Kind == EntityKind::Kind262 || data->EntityId % 13 == phase) callback(*entity);
     }
 }
 

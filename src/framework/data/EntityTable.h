@@ -58,8 +58,9 @@ public:
     }
     std::size_t Count() const { return entities_.size(); }
     std::size_t PlayerCount() const { return players_.size(); }
-    // Every entity whose id remainder 13 (signed) equals the phase, the own
-    // character too. Entities must not be added or removed meanwhile.
+    // The own character every time, every other entity when its id
+    // remainder 13 (signed) equals the phase. Entities must not be added or
+    // removed meanwhile.
     void ForEachInSlice(const EntityRegistryCallback& callback, int32_t phase) const;
     // The server renamed an entity: it moves to the new key (in the player
     // table too) and its game object takes the new name.

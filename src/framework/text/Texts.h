@@ -64,7 +64,7 @@ public:
 
 class BuiltinText {
 public:
-    static constexpr int kEntryCount = 63;
+    static constexpr int kEntryCount = 57;
     static constexpr int kTipCount = 32;
 
     // The built-in text of the key, or the key itself.

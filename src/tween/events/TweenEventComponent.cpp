@@ -315,49 +315,49 @@ void TweenEventComponent::StoreValues() {
     for (const auto& [key, v] : *values) {
         switch (TweenEventParameterMap::TypeOf(eventKind, key)) {
             case T::Int32:
-                AddEntry(k, s, ints, alt, key, Exactly<int32_t>(v, key), none);
+                AddOption(k, s, ints, alt, key, Exactly<int32_t>(v, key), none);
                 break;
             case T::Float:
-                AddEntry(k, s, floats, alt, key, Exactly<float>(v, key), none);
+                AddOption(k, s, floats, alt, key, Exactly<float>(v, key), none);
                 break;
             case T::Bool:
-                AddEntry(k, s, bools, alt, key, Exactly<bool>(v, key), none);
+                AddOption(k, s, bools, alt, key, Exactly<bool>(v, key), none);
                 break;
             case T::String:
-                AddEntry(k, s, strings, alt, key, Exactly<std::string>(v, key), none);
+                AddOption(k, s, strings, alt, key, Exactly<std::string>(v, key), none);
                 break;
             case T::Vector3:
-                AddEntry(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none);
+                AddOption(k, s, vectors, alt, key, Exactly<engine::Vector3>(v, key), none);
                 break;
             case T::Color:
-                AddEntry(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none);
+                AddOption(k, s, colours, alt, key, Exactly<engine::Color>(v, key), none);
                 break;
             case T::Space:
-                AddEntry(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none);
+                AddOption(k, s, spaces, alt, key, Exactly<engine::Space>(v, key), none);
                 break;
             case T::Easing:
-                AddEntry(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none);
+                AddOption(k, s, easings, alt, key, Exactly<EasingKind>(v, key), none);
                 break;
             case T::Loop:
-                AddEntry(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none);
+                AddOption(k, s, loops, alt, key, Exactly<LoopKind>(v, key), none);
                 break;
             case T::GameObject:
-                AddEntry(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none);
+                AddOption(k, s, objects, alt, key, HandleOf<GameObjectHandle>(v), none);
                 break;
             case T::Transform:
-                AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none);
+                AddOption(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), none);
                 break;
             case T::AudioClip:
-                AddEntry(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none);
+                AddOption(k, s, clips, alt, key, HandleOf<ClipHandle>(v), none);
                 break;
             case T::AudioSource:
-                AddEntry(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none);
+                AddOption(k, s, sources, alt, key, HandleOf<SourceHandle>(v), none);
                 break;
             case T::PointValue:
                 if (!v.IsNull() && !v.Is<TransformHandle>())
-                    AddEntry(k, s, vectors, alt, key, v.As<engine::Vector3>(), std::string(VectorTag));
+                    AddOption(k, s, vectors, alt, key, v.As<engine::Vector3>(), std::string(VectorTag));
                 else
-                    AddEntry(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), std::string(TransformTag));
+                    AddOption(k, s, transforms, alt, key, HandleOf<TransformHandle>(v), std::string(TransformTag));
                 break;
             case T::PathValue:
                 if (const auto* points = v.TryAs<PointArray>()) {
@@ -366,16 +366,16 @@ void TweenEventComponent::StoreValues() {
                         vectors.push_back(p);
                         list.positions.push_back(int32_t(vectors.size()) - 1);
                     }
-                    AddEntry(k, s, vPaths, alt, key, std::move(list), std::string(VectorTag));
+                    AddOption(k, s, vPaths, alt, key, std::move(list), std::string(VectorTag));
                 } else if (const auto* members = v.TryAs<TransformArray>()) {
                     TweenEventIndexList list;
                     for (const TransformHandle& t : *members) {
                         transforms.push_back(t);
                         list.positions.push_back(int32_t(transforms.size()) - 1);
                     }
-                    AddEntry(k, s, tPaths, alt, key, std::move(list), std::string(TransformTag));
+                    AddOption(k, s, tPaths, alt, key, std::move(list), std::string(TransformTag));
                 } else if (const auto* name = v.TryAs<std::string>()) {
-                    AddEntry(k, s, strings, alt, key, *name, std::string(PathNameTag));
+                    AddOption(k, s, strings, alt, key, *name, std::string(PathNameTag));
                 }
                 break;
         }

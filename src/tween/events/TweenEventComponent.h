@@ -105,29 +105,29 @@ public:
     // position in that list and its text (none in the forms without one).
     // The index of an option counts within the list of its own type.
     template <class T>
-    static void AddEntry(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
-                         std::vector<std::optional<std::string>>& texts, const std::string& name, T value,
-                         std::optional<std::string> text) {
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::string& name, T value,
+                          std::optional<std::string> text) {
         names.push_back(name);
         values.push_back(std::move(value));
         indices.push_back(int32_t(values.size()) - 1);
         texts.push_back(std::move(text));
     }
     template <class T>
-    static void AddEntry(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
-                         std::vector<std::optional<std::string>>& texts, const std::string& name, T value) {
-        AddEntry(names, indices, values, texts, name, std::move(value), std::nullopt);
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::string& name, T value) {
+        AddOption(names, indices, values, texts, name, std::move(value), std::nullopt);
     }
     template <class T>
-    static void AddEntry(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
-                         std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry) {
-        AddEntry(names, indices, values, texts, entry.first, entry.second);
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry) {
+        AddOption(names, indices, values, texts, entry.first, entry.second);
     }
     template <class T>
-    static void AddEntry(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
-                         std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry,
-                         std::optional<std::string> text) {
-        AddEntry(names, indices, values, texts, entry.first, entry.second, std::move(text));
+    static void AddOption(std::vector<std::string>& names, std::vector<int32_t>& indices, std::vector<T>& values,
+                          std::vector<std::optional<std::string>>& texts, const std::pair<std::string, T>& entry,
+                          std::optional<std::string> text) {
+        AddOption(names, indices, values, texts, entry.first, entry.second, std::move(text));
     }
 
     std::shared_ptr<engine::Component> Clone(engine::CloneContext& ctx) const override;

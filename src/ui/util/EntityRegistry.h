@@ -4,7 +4,8 @@
 // add it) and kept under its entity id's decimal text, the name of its game
 // object too. The registry also runs the entities' placement update in 13
 // slices (one per call of TickSlice, which the main scene lists on the main
-// channel every third tick; an entity is placed once every 13 calls),
+// channel every third tick; the own character is placed on every call,
+// every other entity once every 13 calls),
 // applies the server's paths, turns a touch into the entity under it and
 // forwards the messages that address one entity. Main thread only.
 //

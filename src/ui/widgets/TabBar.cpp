@@ -40,7 +40,7 @@ void TabBar::Build() {
     }
 }
 
-void TabBar::AddTab(const PageType& type) {
+ITabPage* TabBar::AddTab(const PageType& type) {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create();
     ITabPage* page = type.add(go.get());
     go->SetName(page->GetName());
@@ -63,6 +63,7 @@ void TabBar::AddTab(const PageType& type) {
                                                 : pageName + kTabNameSuffix);
     tabs.push_back(tab);
     layoutDirty = true;
+    return page;
 }
 
 void TabBar::SetSelectedIndex(int32_t index) {

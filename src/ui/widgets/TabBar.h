@@ -87,14 +87,17 @@ public:
     bool layoutDirty = false;
     bool selectDirty = false;
 
+    // Registers page class T. Before the build it waits for the build (none
+    // is returned); after it the page and its tab are made at once and the
+    // new page is returned.
     template <class T>
-    void AddPage() {
+    T* AddPage() {
         static_assert(std::is_base_of_v<ITabPage, T>, "a tab page implements ITabPage");
         PageType type{engine::ShortTypeName(typeid(T)),
                       [](engine::GameObject* go) -> ITabPage* { return go->AddComponent<T>().get(); },
                       [](engine::GameObject* go) -> ITabPage* { return go->GetComponent<T>().get(); }};
         pageTypes.push_back(type);
-        if (built) AddTab(pageTypes.back());
+        return built ? dynamic_cast<T*>(AddTab(pageTypes.back())) : nullptr;
     }
     void SetSelectedIndex(int32_t index);
     int32_t GetSelectedIndex() const { return selectedIndex; }
@@ -111,7 +114,7 @@ public:
     void SetTabHighlights(const std::vector<bool>& flags);
 
     void Build();
-    void AddTab(const PageType& type);
+    ITabPage* AddTab(const PageType& type);
     void OnTabPressed(engine::GameObject* pressed);
     void LayoutTabs();
 
