@@ -45,6 +45,7 @@
 #include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PlayerActionMenu.h"
@@ -78,6 +79,10 @@ class ChatWindowTest : public ui::test::PopupTest {
 protected:
     void SetUp() override {
         ui::test::PopupTest::SetUp();
+        // The development skin stands in for all three atlases, as in the
+        // main scene.
+        ui::UIAssets::SetAtlasB(atlas.get());
+        ui::UIAssets::SetAtlasC(atlas.get());
         framework::TextTable::Load(features::test::DevConfigText("texts.gz"));
         ResetChatViewsForTests();
         auto& own = framework::DataManager::Instance().LocalPlayer;

@@ -18,6 +18,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIInput.h"
 
 using engine::Vector3;
@@ -81,6 +82,40 @@ TEST_F(ChatBuilders, TheScrollAreaDragsVerticallyOverAnEndlessCollider) {
     EXPECT_EQ(panel->GetBaseClipRegion(), engine::Vector4(-3, 2, 902, 346));
     EXPECT_EQ(panel->GetDepth(), 7);
     EXPECT_EQ(area->GetComponent<uikit::UIRenderPanel>()->GetBaseClipRegion(), engine::Vector4(6, -16, 712, 292));
+}
+
+TEST_F(ChatBuilders, TheFixedAreaHasTwoPanelsClippedAlike) {
+    engine::Handle<engine::GameObject> area(ChatViewUtil::BuildFixedScrollArea());
+    EXPECT_EQ(area->transform()->parent(), nullptr);
+    const auto panels = area->GetComponents<uikit::UIRenderPanel>();
+    ASSERT_EQ(panels.size(), 2u);
+    for (const auto& panel : panels) {
+        EXPECT_EQ(panel->GetClipping(), uikit::PanelClipping::SoftEdge);
+        EXPECT_EQ(panel->GetBaseClipRegion(), engine::Vector4(6, -6, 712, 298));
+        EXPECT_EQ(panel->clipOffset, engine::Vector2(0, -10));
+        EXPECT_EQ(panel->clipSoftness, engine::Vector2(4, 4));
+    }
+    EXPECT_FALSE(area->GetComponent<uikit::UILegacyDragContents>()) << "the fixed area has no drag contents";
+}
+
+// The builders' sprites are sliced legacy sprites of the given size; their
+// buttons stay plain atlas sprites.
+TEST_F(ChatBuilders, SpritesAreSlicedLegacySpritesOfTheirSize) {
+    engine::GameObject* bar = ChatViewUtil::BuildBarWithButton(window->transform());
+    engine::test::Step();
+    engine::Transform* inner = bar->transform()->Find(ChatViewUtil::kBarInnerName);
+    ASSERT_NE(inner, nullptr);
+    engine::Transform* back = inner->Find(ChatViewUtil::kBackgroundPart);
+    ASSERT_NE(back, nullptr);
+    auto sprite = back->gameObject()->GetComponent<uikit::UILegacySlicedSprite>();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->spriteType, uikit::UISpriteType::Sliced);
+    EXPECT_EQ(sprite->GetWidth(), 360);
+    EXPECT_EQ(sprite->GetHeight(), 40);
+    EXPECT_EQ(back->localPosition(), Vector3(-50, 19, 0));
+    engine::Transform* button = inner->Find(ChatViewUtil::kButtonSprite);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->gameObject()->GetComponent<uikit::UILegacySlicedSprite>());
 }
 
 TEST_F(ChatBuilders, TabsThreeAndSevenShareAPlaceAndTabOneKeepsASmallCollider) {

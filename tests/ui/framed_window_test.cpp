@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/BackendParam.h"
+#include "../support/Golden.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Facade.h"
@@ -30,6 +34,7 @@
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UIScreenRoot.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
 
 using engine::Vector3;
@@ -86,6 +91,7 @@ protected:
         ui::UIRoots::Reset();
         ui::UIAssets::Clear();
         engine::test::Shutdown();
+        engine::Screen::SetResolution(1136, 640, true);
     }
     engine::Handle<Relayouts> Loose(int32_t w, int32_t h) {
         auto v = engine::GameObject::Create("framed")->AddComponent<Relayouts>();
@@ -120,10 +126,28 @@ TEST_F(Framed, TheTopStripShowsFrom801Wide) {
         ASSERT_TRUE(v->decoration);
         EXPECT_EQ(v->decoration->gameObject()->activeSelf(), c.shown) << c.width;
         if (c.shown) EXPECT_EQ(v->decoration->transform()->localPosition(), Vector3(c.x, -8, -0.01f)) << c.width;
+        // The strip is stretched over 320 x 41, never sliced.
+        EXPECT_EQ(v->decoration->spriteType, uikit::UISpriteType::Simple) << c.width;
+        EXPECT_EQ(v->decoration->GetWidth(), 320);
+        EXPECT_EQ(v->decoration->GetHeight(), 41);
         EXPECT_EQ(v->background->GetWidth(), c.width);
         EXPECT_EQ(v->transform()->localPosition(), Vector3(float(-(c.width / 2)), 200, 0));
         EXPECT_EQ(v->content->transform()->localPosition(), Vector3(0, -50, 0));
     }
+}
+
+// A frame 1000 wide, drawn at half size: the top strip stretched over
+// 320 x 41 at its centre, the close button at the top right.
+TEST_F(Framed, AWideFrameMatchesTheGoldenImage) {
+    backendtest::UseBackend(engine::RendererKind::Software);
+    engine::Screen::SetResolution(568, 320, false);
+    engine::Display::SetRasterEnabled(true);
+    root->GetScreenRoot()->scalingStyle = uikit::ScreenScalingStyle::FixedHeight;
+    root->GetScreenRoot()->manualHeight = 640;
+    auto v = Loose(1000, 400);
+    engine::test::Step(3);
+    ASSERT_TRUE(v->decoration->gameObject()->activeSelf());
+    support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", "framed_window", {8, 0.01});
 }
 
 TEST_F(Framed, AnUnsizedFrameAndTheOneRelayoutAfterSizeChanges) {

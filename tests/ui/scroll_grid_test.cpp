@@ -449,7 +449,7 @@ TEST_F(Grid, CullingHidesEverythingUnderAnotherWindow) {
     for (CountingCell* cell : Cells(*grid)) EXPECT_TRUE(cell->visible);
 }
 
-TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
+TEST_F(Grid, DestroyReleasesCellsAndLetsQueuedScrollsAndLoadsFinish) {
     auto grid = Make(ui::ScrollGrid::VERTICAL);
     grid->SetPaged(false);
     grid->SetupCells<CountingCell>(30, 100, 1, 10, 0, 0);
@@ -472,11 +472,25 @@ TEST_F(Grid, DestroyReleasesCellsAndEndsEveryWait) {
     grid->SetClipRect(0, 0, 400, 300);  // queues a position reset
     grid->Destroy();
     for (CountingCell* cell : cells) EXPECT_TRUE(cell->released);
-    Frames(ui::ScrollGrid::kLoadWaitTicks + 5);
-    EXPECT_EQ(loads, 0);
-    EXPECT_EQ(pages, 0);
+    Frames(ui::ScrollGrid::kLoadWaitTicks + ui::ScrollGrid::kAfterLoadTicks + 5);
+    // The page scroll and the load wait ran to their ends and told the window.
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(pages, 1);
     EXPECT_EQ(grid->PanelObject(), nullptr);
-    EXPECT_TRUE(framework::EventChannels::Get(ui::widgets::kChannel)->Entries().empty());
+    // Only the position reset, which finds no parts, stays listed; the
+    // culling left at its first tick without a panel.
+    const auto has = [&](void (ui::ScrollGrid::*m)()) {
+        const auto& now = framework::EventChannels::Get(ui::widgets::kChannel)->Entries();
+        return std::any_of(now.begin(), now.end(), [&](const framework::ChannelListenerEntry& e) {
+            return e.Callback == framework::ChannelListener(grid.get(), m);
+        });
+    };
+    EXPECT_TRUE(has(&ui::ScrollGrid::TickResetPosition));
+    EXPECT_FALSE(has(&ui::ScrollGrid::TickCulling));
+    EXPECT_FALSE(has(&ui::ScrollGrid::WaitAfterLoadPrevious));
+    grid->RemoveListeners();
+    Frames(1);
+    EXPECT_FALSE(has(&ui::ScrollGrid::TickResetPosition));
 }
 
 TEST_F(Grid, AGridDeletedWithoutDestroyLeavesNoCallbacksBehind) {

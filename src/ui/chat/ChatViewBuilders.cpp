@@ -19,6 +19,7 @@
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/interact/UIProgressMeter.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIInput.h"
 #include "uikit/text/UILabel.h"
 
@@ -76,8 +77,7 @@ uikit::UISpriteAtlas* OrA(uikit::UISpriteAtlas* atlas) { return atlas != nullptr
 
 uikit::UIAtlasSprite* Sprite(engine::GameObject* parent, const std::string& sprite, uikit::UISpriteAtlas* atlas,
                              int32_t w, int32_t h, const std::string& name, int pivot) {
-    engine::Handle<uikit::UIAtlasSprite> s = UIFactory::CreateButton(parent, sprite, 0, 0, nullptr, atlas);
-    s->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    engine::Handle<uikit::UILegacySlicedSprite> s = UIFactory::CreateSpriteAtB(parent, atlas, sprite, 0, 0, 0, 0);
     s->SetDimensions(w, h);
     s->gameObject()->SetName(name);
     s->SetPivot(pivot);
@@ -172,9 +172,16 @@ engine::GameObject* ChatViewUtil::BuildBarWithButton(engine::Transform* parent) 
 
 engine::GameObject* ChatViewUtil::BuildFixedScrollArea() {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create(kFixedAreaName);
-    ScrollSetup(go.get(), Vector4(6, -6, 712, 298), 4, 0, false);
+    const Vector4 region(6, -6, 712, 298);
+    ScrollSetup(go.get(), region, 4, 0, false);
     Panel(go.get(), 0)->SetClipOffset(0, -10);
     Kinematic(go.get());
+    // A second panel with the same clipping.
+    engine::Handle<uikit::UIRenderPanel> second = go->AddComponent<uikit::UIRenderPanel>();
+    second->SetClipping(uikit::PanelClipping::SoftEdge);
+    second->SetClipOffset(0, -10);
+    second->SetClipSoftness(4, 4);
+    second->SetBaseClipRegion(region);
     go->transform()->SetLocalScale(Vector3(1, 1, 1));
     go->transform()->SetLocalPosition(Vector3(0, 0, 0));
     return go.get();

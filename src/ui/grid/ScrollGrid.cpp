@@ -262,8 +262,9 @@ void ScrollGrid::Destroy() {
     scrollBar_ = {};
     clipPanel_ = {};
     dragPanel_ = {};
-    // Nothing queued may reach the window after its grid is gone.
-    RemoveListeners();
+    // A page scroll or load wait already queued runs to its end and still
+    // tells the window; the queued position reset finds no parts and does
+    // nothing. RemoveListeners ends them all when the window asks.
 }
 
 void ScrollGrid::SetClipRect(float x, float y, float width, float height) {

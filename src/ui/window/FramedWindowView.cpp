@@ -63,7 +63,8 @@ void FramedWindowView::Build() {
     decoration->gameObject()->SetName(kDecorationName);
     decoration->SetAtlas(UIAssets::GetAtlasA());
     decoration->SetSpriteName(kDecorationSprite);
-    decoration->SetSpriteType(uikit::UISpriteType::Sliced);
+    // A plain sprite: the strip is stretched over its size, not sliced.
+    decoration->SetSpriteType(uikit::UISpriteType::Simple);
     decoration->SetDimensions(kDecorationWidth, kDecorationHeight);
     decoration->gameObject()->SetActive(false);
     if (frameWidth >= kDecorationMinWidth) PlaceDecoration();
