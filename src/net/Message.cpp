@@ -358,6 +358,8 @@ void MessageBase::ReadStringSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kStr
 void MessageBase::ReadMessageSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kMessage>(r, s); }
 void MessageBase::ReadBytesSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kBytes>(r, s); }
 
+int32_t MessageBase::Release() { return MessageRegistry::Instance().Release(Type().name, this); }
+
 void FieldSlot::SetTypeName(std::string_view name) {
     MessageRegistry& registry = MessageRegistry::Instance();
     const int32_t index = registry.IndexOf(name);

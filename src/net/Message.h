@@ -182,6 +182,11 @@ public:
     virtual void Read(WireReader& reader) = 0;
     // Called on a sub-message that is about to be dropped; does nothing.
     virtual void OnRelease() {}
+    // Hands the message back to the registry's factory under its class's
+    // registered name (which leaves it unchanged): 0, or -1 when that name
+    // is not registered for its class. A generated class's static
+    // Release(message) does the same.
+    int32_t Release();
     // Every member back to its default and the slots dropped; lists and
     // the sub-messages made are kept (emptied, reset).
     virtual void Reset() = 0;

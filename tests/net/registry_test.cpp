@@ -91,6 +91,10 @@ TEST(MessageRegistry, ReleaseChecksTheClass) {
     EXPECT_EQ(r.Release("Msg1010", &m), -1) << "a message of another class";
     EXPECT_EQ(r.Release("Msg1010", nullptr), 0);
     EXPECT_EQ(net::Msg1157::Release(nullptr), 0);
+    // Through the base: under the message's own registered name.
+    net::MessageBase& base = m;
+    EXPECT_EQ(base.Release(), 0);
+    EXPECT_EQ(m.serverListState, 9);
 }
 
 TEST(BufferPool, EachRentIsANewZeroedBufferOfTheLengthAsked) {
