@@ -201,7 +201,7 @@ void FinishInput() {
 
 void LogPackets() {
     framework::PacketLog::Enabled = true;
-    framework::PacketLog::Handler = [](const engine::Value& packet, const std::string& label, const std::string& hex) {
+    framework::PacketLog::Handler += [](const engine::Value& packet, const std::string& label, const std::string& hex) {
         if (label == framework::PacketLog::kReceiveLabel) {
             if (const framework::NetPacket* p = framework::PacketOf(packet))
                 engine::Debug::Log("packet: recv " + std::to_string(p->MessageId()) + " code " +

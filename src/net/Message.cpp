@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "net/FieldCodec.h"
+#include "net/Registry.h"
 #include "net/Wire.h"
 
 namespace net {
@@ -284,6 +285,85 @@ void MessageBase::ReadSlots(WireReader& r) {
         }
     }
     r.SetPosition(pos);
+}
+
+// ---------------------------------------------------------------- one slot
+
+namespace {
+
+template <uint32_t Value>
+void WriteOneSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    Out out(w);
+    const auto f = static_cast<uint32_t>(field);
+    if (s.IsRepeated()) {
+        WriteValue<kRepeated + Value>(out, f, s);
+    } else {
+        WriteValue<Value>(out, f, s);
+    }
+    out.Finish();
+}
+
+template <uint32_t Value>
+void ReadOneSlot(WireReader& r, FieldSlot& s) {
+    size_t pos = r.Position();
+    if (s.IsRepeated()) {
+        ReadValue<kRepeated + Value>(s, r, r.Buffer(), pos, r.Limit());
+    } else {
+        ReadValue<Value>(s, r, r.Buffer(), pos, r.Limit());
+    }
+    r.SetPosition(pos);
+}
+
+}  // namespace
+
+void MessageBase::WriteInt32Slot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    if (s.ValueType() == kBool) {
+        WriteOneSlot<kBool>(w, field, s);
+    } else {
+        WriteOneSlot<kInt32>(w, field, s);
+    }
+}
+void MessageBase::WriteInt64Slot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kInt64>(w, field, s);
+}
+void MessageBase::WriteUInt32Slot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kUInt32>(w, field, s);
+}
+void MessageBase::WriteUInt64Slot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kUInt64>(w, field, s);
+}
+void MessageBase::WriteFloatSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kFloat>(w, field, s);
+}
+void MessageBase::WriteDoubleSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kDouble>(w, field, s);
+}
+void MessageBase::WriteStringSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kString>(w, field, s);
+}
+void MessageBase::WriteMessageSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kMessage>(w, field, s);
+}
+void MessageBase::WriteBytesSlot(WireWriter& w, uint64_t field, const FieldSlot& s) {
+    WriteOneSlot<kBytes>(w, field, s);
+}
+void MessageBase::ReadBoolSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kBool>(r, s); }
+void MessageBase::ReadInt32Slot(WireReader& r, FieldSlot& s) { ReadOneSlot<kInt32>(r, s); }
+void MessageBase::ReadInt64Slot(WireReader& r, FieldSlot& s) { ReadOneSlot<kInt64>(r, s); }
+void MessageBase::ReadUInt32Slot(WireReader& r, FieldSlot& s) { ReadOneSlot<kUInt32>(r, s); }
+void MessageBase::ReadUInt64Slot(WireReader& r, FieldSlot& s) { ReadOneSlot<kUInt64>(r, s); }
+void MessageBase::ReadFloatSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kFloat>(r, s); }
+void MessageBase::ReadDoubleSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kDouble>(r, s); }
+void MessageBase::ReadStringSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kString>(r, s); }
+void MessageBase::ReadMessageSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kMessage>(r, s); }
+void MessageBase::ReadBytesSlot(WireReader& r, FieldSlot& s) { ReadOneSlot<kBytes>(r, s); }
+
+int32_t MessageBase::Release() { return MessageRegistry::Instance().Release(Type().name, this); }
+
+void FieldSlot::SetTypeName(std::string_view name) {
+    MessageRegistry& registry = MessageRegistry::Instance();
+    const int32_t index = registry.IndexOf(name);
+    type_ = index < 0 ? nullptr : &registry.TypeAt(static_cast<size_t>(index));
 }
 
 void MessageBase::ReadFresh(WireReader& reader) {

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/BlockPool.h"
@@ -81,6 +83,9 @@ public:
     void SetType(const MessageType* type) { type_ = type; }
     // The registered name of the element class of a message field, or null.
     const char* GetTypeName() const { return type_ ? type_->name : nullptr; }
+    // The element class by its registered name (none for a name the
+    // registry does not know).
+    void SetTypeName(std::string_view name);
 
     // 4-byte values use the low 4 bytes and leave the high 4 as they were.
     int32_t GetInt32() const { return Low<int32_t>(); }
@@ -102,6 +107,11 @@ public:
 
     void* GetObject() const { return object_; }
     void SetObject(void* object) { object_ = object; }
+    // The string of a single string field (its member), or null.
+    const std::string* GetString() const {
+        return code_ == kString ? static_cast<const std::string*>(object_) : nullptr;
+    }
+    void SetString(std::string* value) { object_ = value; }
     template <class T>
     T* ObjectAs() const {
         return static_cast<T*>(object_);
@@ -172,6 +182,11 @@ public:
     virtual void Read(WireReader& reader) = 0;
     // Called on a sub-message that is about to be dropped; does nothing.
     virtual void OnRelease() {}
+    // Hands the message back to the registry's factory under its class's
+    // registered name (which leaves it unchanged): 0, or -1 when that name
+    // is not registered for its class. A generated class's static
+    // Release(message) does the same.
+    int32_t Release();
     // Every member back to its default and the slots dropped; lists and
     // the sub-messages made are kept (emptied, reset).
     virtual void Reset() = 0;
@@ -209,9 +224,35 @@ public:
     // Handing a message back to its factory leaves it unchanged.
     void Clear() override {}
 
+    // Makes the slots now (they are otherwise made when first asked for).
+    void AllocSlots() { (void)Slots(); }
     // The generic coders, slot by slot in field-number order.
     void WriteSlots(WireWriter& writer);
     void ReadSlots(WireReader& reader);
+    // The coders of one slot by value type, as WriteSlots and ReadSlots use
+    // them: a writer writes the slot (its list when it is repeated) as the
+    // field; a reader reads one value, whose tag has been read, into the
+    // slot (appending to its list when it is repeated). The int32 writer
+    // also writes bool slots.
+    static void WriteInt32Slot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteInt64Slot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteUInt32Slot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteUInt64Slot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteFloatSlot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteDoubleSlot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteStringSlot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteMessageSlot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void WriteBytesSlot(WireWriter& writer, uint64_t field, const FieldSlot& slot);
+    static void ReadBoolSlot(WireReader& reader, FieldSlot& slot);
+    static void ReadInt32Slot(WireReader& reader, FieldSlot& slot);
+    static void ReadInt64Slot(WireReader& reader, FieldSlot& slot);
+    static void ReadUInt32Slot(WireReader& reader, FieldSlot& slot);
+    static void ReadUInt64Slot(WireReader& reader, FieldSlot& slot);
+    static void ReadFloatSlot(WireReader& reader, FieldSlot& slot);
+    static void ReadDoubleSlot(WireReader& reader, FieldSlot& slot);
+    static void ReadStringSlot(WireReader& reader, FieldSlot& slot);
+    static void ReadMessageSlot(WireReader& reader, FieldSlot& slot);
+    static void ReadBytesSlot(WireReader& reader, FieldSlot& slot);
     // Read for an instance that has just been constructed and so is in
     // its reset state already: ReadSlots and LoadSlots without a second
     // Reset. Generated classes override it (and Write and Read) with a

@@ -17,47 +17,13 @@ extern const size_t kMessageTableSize;
 
 // ---------------------------------------------------------------- buffers
 
-namespace {
-
-struct KeptBuffer {
-    uint8_t* data = nullptr;
-    size_t length = 0;
-    ~KeptBuffer() { std::free(data); }
-};
-
-thread_local KeptBuffer kept;
-
-}  // namespace
-
 uint8_t* BufferPool::Rent(size_t& length) {
-    if (kept.data && kept.length >= length) {
-        uint8_t* data = kept.data;
-        length = kept.length;
-        kept.data = nullptr;
-        kept.length = 0;
-        return data;
-    }
-    auto* data = static_cast<uint8_t*>(std::malloc(length));
+    auto* data = static_cast<uint8_t*>(std::calloc(length ? length : 1, 1));
     if (!data) throw std::bad_alloc();
     return data;
 }
 
-void BufferPool::Return(uint8_t* buffer, size_t length) {
-    if (!buffer) return;
-    if (length <= kKeepLimit && length > kept.length) {
-        std::free(kept.data);
-        kept.data = buffer;
-        kept.length = length;
-    } else {
-        std::free(buffer);
-    }
-}
-
-void BufferPool::Trim() {
-    std::free(kept.data);
-    kept.data = nullptr;
-    kept.length = 0;
-}
+void BufferPool::Return(uint8_t* buffer, size_t) { std::free(buffer); }
 
 // ---------------------------------------------------------------- registry
 

@@ -28,17 +28,13 @@
 
 namespace net {
 
-// Byte buffers for writers. It keeps the last returned buffer of each
-// thread for the next writer, so encoding a payload allocates no buffer of
-// its own in steady state; a buffer larger than kKeepLimit is freed.
+// Byte buffers for writers. It keeps nothing: each rent is a new all-zero
+// buffer of the length asked for, and a returned buffer is freed.
 class BufferPool {
 public:
-    static constexpr size_t kKeepLimit = 1 << 20;
-    // A buffer of at least length bytes; its size is stored in length.
+    // A new all-zero buffer of length bytes (length is left as asked).
     uint8_t* Rent(size_t& length);
     void Return(uint8_t* buffer, size_t length);
-    // Frees the buffer kept for the calling thread.
-    void Trim();
 };
 
 class IMessageFactory {

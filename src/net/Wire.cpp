@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "net/Registry.h"
@@ -35,11 +36,14 @@ void WireWriter::Release() { MessageRegistry::Instance().WriterFactory().Release
 
 void WireWriter::EnsureCapacity(size_t n) {
     if (cap_ - pos_ >= n) return;
-    size_t shortfall = n - (cap_ - pos_);
-    size_t grown = cap_ + shortfall / kInitialSize * kInitialSize + kInitialSize;
-    grown = std::max(grown, cap_ * 2);
+    // Whole steps of 1024 bytes past the shortfall; a length beyond the
+    // int32 range is held at its largest value.
+    const int64_t shortfall = static_cast<int64_t>(n) - static_cast<int64_t>(cap_ - pos_);
+    const int64_t grown = static_cast<int64_t>(cap_) +
+                          shortfall / static_cast<int64_t>(kInitialSize) * static_cast<int64_t>(kInitialSize) +
+                          static_cast<int64_t>(kInitialSize);
+    size_t length = static_cast<size_t>(std::min<int64_t>(grown, INT32_MAX));
     BufferPool& pool = MessageRegistry::Instance().Pool();
-    size_t length = grown;
     uint8_t* fresh = pool.Rent(length);
     if (pos_) std::memcpy(fresh, buf_, pos_);
     if (buf_) pool.Return(buf_, cap_);
@@ -155,6 +159,16 @@ size_t WireReader::Read(uint8_t* dest, size_t count) {
     return n;
 }
 
+int32_t WireReader::Read(uint8_t* dest, size_t destSize, int32_t offset, int32_t count) {
+    if (offset < 0 || static_cast<size_t>(offset) > destSize) return 0;
+    size_t n = count < 1 ? 0 : static_cast<size_t>(count);
+    n = std::min({n, destSize - static_cast<size_t>(offset), Remaining()});
+    if (n == 0) return 0;
+    std::memcpy(dest + offset, buf_ + pos_, n);
+    pos_ += n;
+    return static_cast<int32_t>(n);
+}
+
 float WireReader::ReadFloat() {
     uint32_t bits = codec::GetFixed32(buf_, pos_, limit_);
     float v;
@@ -196,13 +210,13 @@ std::optional<std::vector<uint8_t>> WireReader::ReadBytes() {
     return bytes;
 }
 
-int32_t WireReader::ReadBuffer(size_t& offset, size_t& length) {
-    int32_t declared = ReadInt32();
-    if (declared < 1) return declared;
-    length = std::min(static_cast<size_t>(declared), Remaining());
-    offset = pos_;
-    pos_ += length;
-    return declared;
+const uint8_t* WireReader::ReadBuffer(int32_t& offset, int32_t& length) {
+    length = ReadInt32();
+    if (length < 1) return nullptr;
+    if (Remaining() < static_cast<size_t>(length)) length = static_cast<int32_t>(Remaining());
+    offset = static_cast<int32_t>(pos_);
+    pos_ += static_cast<size_t>(length);
+    return buf_;
 }
 
 void WireReader::SkipValue(uint32_t wireType) { codec::Skip(buf_, pos_, limit_, wireType); }

@@ -163,6 +163,13 @@ public:
     uint8_t ReadByte() { return pos_ < limit_ ? buf_[pos_++] : 0; }
     // Copies up to count bytes (cut to what remains) to dest; returns the number copied.
     size_t Read(uint8_t* dest, size_t count);
+    // Copies count bytes, cut to the room in dest from offset on and then to
+    // what remains, to dest at offset; returns the number copied (0, copying
+    // nothing, when that is below 1 or the offset lies outside dest).
+    int32_t Read(uint8_t* dest, size_t destSize, int32_t offset, int32_t count);
+    int32_t Read(std::vector<uint8_t>& dest, int32_t offset, int32_t count) {
+        return Read(dest.data(), dest.size(), offset, count);
+    }
     void ReadTag(uint64_t& field, uint32_t& wireType) {
         uint64_t v = ReadRawVarint();
         field = v >> 3;
@@ -186,11 +193,13 @@ public:
     // Length, then the bytes. A length below 1 gives none. The declared
     // length is cut to the input that remains before anything is allocated.
     std::optional<std::vector<uint8_t>> ReadBytes();
-    // The header of a length-delimited value read in place. Returns the
-    // declared length; when it is at least 1, offset and length tell where
-    // the value's bytes lie (length cut to the remaining input) and the
-    // reader moves past them; otherwise nothing more is consumed.
-    int32_t ReadBuffer(size_t& offset, size_t& length);
+    // The header of a length-delimited value read in place. length is set
+    // to the declared length; when that is below 1 the result is null,
+    // offset keeps the caller's value and nothing more is consumed.
+    // Otherwise length is cut to the remaining input, offset is the value's
+    // first byte, the reader moves past it and the result is the reader's
+    // own array, over which the value is read.
+    const uint8_t* ReadBuffer(int32_t& offset, int32_t& length);
     // Skips a field's value by its wire type: 0 a varint, 1 eight bytes, 2 a
     // length-delimited value, 5 four bytes; 3, 4, 6 and 7 nothing.
     void SkipValue(uint32_t wireType);

@@ -433,7 +433,9 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
 // the way into the game: at the game server's login, on the role creation
 // screen, and on the loading screen after the entry. Each loss is one log
 // line and the lost-connection box, whose button goes back to the login
-// screen; nothing is shown twice.
+// screen; nothing is shown twice. A reset shows the box at once; a close is
+// quiet until the next request on the connection (a second create click on
+// the role creation screen, the heartbeat elsewhere) finds it closed.
 struct LostCase {
     const char* what;
     const char* script;
@@ -449,6 +451,8 @@ TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
         framework::kLoginSceneName, [&] { ++loginLoads; }, "the login scene");
     engine::test::LogCapture log;
     StartServer(c.script);
+    double now = 0;
+    RoleCreationPanel::clock = [&] { return now; };
     if (c.step == LostCase::SignIn) {
         scene_ = BuildLoginScene(DEVDATA_DIR, true);
         engine::test::Step(2);
@@ -459,6 +463,19 @@ TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
         scene_.nameField->SetValue("开发者");
         scene_.rolePanel->OnCreateClicked();
         if (c.step == LostCase::Loading) ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
+    }
+    if (std::string(c.script).find("close") != std::string::npos) {
+        ASSERT_TRUE(RunUntil([&] { return log.Contains("closed by the server"); })) << "not closed";
+        engine::test::StepFor(2.0);
+        EXPECT_TRUE(fakes_.boxes.empty()) << fakes_.boxes.front();
+        EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
+        if (c.step == LostCase::RoleCreation) {
+            now += 3.0;  // past the create clicks' interval
+            scene_.rolePanel->OnCreateClicked();
+        } else {
+            scene_.flow->Session()->GetConnection()->Send(
+                framework::CommandRequest(framework::NetworkSession::kClockRequestCommand));
+        }
     }
     ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); })) << "nothing shown";
     engine::test::StepFor(2.0);

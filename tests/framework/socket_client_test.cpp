@@ -374,21 +374,26 @@ TEST_F(SocketClientTest, CodeDialogConfirmationOpensTheWindowOrShowsANotice) {
     AppFacade::Instance().RegisterCommand(kWindowOpen.Name(), CommandClass::Of<OpenWindowCommand>());
 }
 
-TEST_F(SocketClientTest, ThePeersCloseGoesThroughTheFailurePath) {
+TEST_F(SocketClientTest, ThePeersCloseClosesQuietlyAndTheNextSendReportsIt) {
     Listen("9");
     auto c = Connected();
     sockets.net->reads.push_back(Frame(9, 0));
     sockets.net->peerClosed = true;
     c->Update();
     EXPECT_EQ(recorder->codes.size(), 1u);
-    EXPECT_TRUE(services.boxes.empty());
+    const size_t keys = MessageHub::KeyCount();
     c->Update();
     EXPECT_FALSE(c->IsConnected());
+    EXPECT_TRUE(services.boxes.empty());
+    EXPECT_EQ(MessageHub::KeyCount(), keys) << "the hub keeps its listeners";
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"listener"}));
+    // The next request finds the connection closed: one box, with the
+    // connect-failed text, and the failure path.
+    c->Send(CommandRequest(10999999));
+    c->Send(CommandRequest(10999999));
     ASSERT_EQ(services.boxes.size(), 1u);
-    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
-    EXPECT_EQ(services.calls, (std::vector<std::string>{"listener", "messageBox", "clearChannel:Main",
-                                                        "clearTimer:Main", "clearTimer:SecondTimer"}));
 }
 
 TEST_F(SocketClientTest, ABrokenLengthFieldIsAFailureNotAGrowingBuffer) {
@@ -519,6 +524,28 @@ TEST_F(SocketClientTest, PacketLogWithholdsTheLoginRequest) {
     // Received: header and payload without the length field.
     EXPECT_EQ(dumps[3], "B8-01-00-00-00-00-00-00-01-02");
     EXPECT_NE(PacketOf(objects[3]), nullptr);
+}
+
+TEST_F(SocketClientTest, ThePacketLogHandlerIsAChainCalledInOrder) {
+    std::vector<std::string> calls;
+    PacketLog::Handler = [&](const engine::Value&, const std::string& label, const std::string&) {
+        calls.push_back("first " + label);
+    };
+    PacketLog::Handler +=
+        [&](const engine::Value&, const std::string& label, const std::string&) { calls.push_back("second " + label); };
+    PacketLog::Handler += nullptr;  // adds nothing
+    EXPECT_EQ(PacketLog::Handler.Size(), 2u);
+    PacketLog::Enabled = true;
+    auto c = Connected();
+    c->Send(CommandRequest(10999999));
+    EXPECT_EQ(calls, (std::vector<std::string>{"first send", "second send"}));
+    // One callable assigned replaces the chain; none empties it.
+    PacketLog::Handler = [&](const engine::Value&, const std::string&, const std::string&) { calls.push_back("only"); };
+    c->Send(CommandRequest(10999999));
+    EXPECT_EQ(calls.back(), "only");
+    EXPECT_EQ(calls.size(), 3u);
+    PacketLog::Handler = nullptr;
+    EXPECT_FALSE(PacketLog::Handler);
 }
 
 TEST_F(SocketClientTest, TheFailurePathEmptiesTheFrameworksChannelsAndTheWayBackTheRegistry) {

@@ -170,6 +170,80 @@ TEST(MessageWrite, EachKindOfField) {
     }
 }
 
+// The coders of one slot by value type give, field by field, what the
+// message's own Write and Read give: every kind of field, single and
+// repeated, bool through the int32 writer.
+TEST(MessageSlots, TheOneSlotCodersWriteAndReadAsTheMessageDoes) {
+    using Writer = void (*)(net::WireWriter&, uint64_t, const net::FieldSlot&);
+    using Reader = void (*)(net::WireReader&, net::FieldSlot&);
+    using M = net::MessageBase;
+    // By value type 1 to 10.
+    const Writer writers[] = {M::WriteInt32Slot, M::WriteInt64Slot,  M::WriteUInt32Slot, M::WriteUInt64Slot,
+                              M::WriteFloatSlot, M::WriteDoubleSlot, M::WriteStringSlot, M::WriteMessageSlot,
+                              M::WriteBytesSlot, M::WriteInt32Slot};
+    const Reader readers[] = {M::ReadInt32Slot, M::ReadInt64Slot,  M::ReadUInt32Slot, M::ReadUInt64Slot,
+                              M::ReadFloatSlot, M::ReadDoubleSlot, M::ReadStringSlot, M::ReadMessageSlot,
+                              M::ReadBytesSlot, M::ReadBoolSlot};
+    Kinds m;
+    m.i32 = -2, m.i64 = 1, m.u32 = 7, m.u64 = 2, m.f = 1.5f, m.d = -0.25, m.flag = true;
+    m.str = "ab";
+    m.leaf->field1 = 3;
+    m.bytes = std::vector<uint8_t>{9};
+    m.ri32 = {0, 5}, m.ri64 = {-1}, m.ru32 = {4}, m.ru64 = {6}, m.rf = {2.0f}, m.rd = {3.0};
+    m.rstr = {"", "x"};
+    m.rleaf.push_back(MakeLeaf(1));
+    m.rbytes = {std::vector<uint8_t>{7}};
+    m.rflag = {true, false};
+    const std::string whole = Encode(m);
+
+    m.AllocSlots();
+    ASSERT_TRUE(m.HasSlots());
+    m.StoreSlots();
+    std::vector<uint8_t> out;
+    net::WireWriter w;
+    w.Init(&out);
+    for (uint64_t field = 1; field <= m.FieldCount(); ++field) {
+        const net::FieldSlot& slot = m.Slot(field - 1);
+        writers[slot.ValueType() - 1](w, field, slot);
+    }
+    w.Flush();
+    EXPECT_EQ(Hex(out), whole);
+
+    Kinds back;
+    back.AllocSlots();
+    back.StoreSlots();
+    net::WireReader r(out.data(), out.size());
+    while (r.Remaining() > 0) {
+        uint64_t field;
+        uint32_t wireType;
+        r.ReadTag(field, wireType);
+        ASSERT_TRUE(back.IsValidField(field));
+        net::FieldSlot& slot = back.Slot(field - 1);
+        readers[slot.ValueType() - 1](r, slot);
+    }
+    back.LoadSlots();
+    back.DropSlots();
+    EXPECT_EQ(Encode(back), whole);
+    EXPECT_EQ(back.rflag, (std::vector<bool>{true, false}));
+    EXPECT_EQ(back.leaf->field1, 3);
+}
+
+TEST(MessageSlots, ASlotNamesItsElementClassAndHoldsItsString) {
+    net::FieldSlot slot;
+    slot.SetTypeName("Msg1010");
+    ASSERT_NE(slot.GetTypeName(), nullptr);
+    EXPECT_STREQ(slot.GetTypeName(), "Msg1010");
+    slot.SetTypeName("NoSuchClass");
+    EXPECT_EQ(slot.GetTypeName(), nullptr);
+    std::string text = "hi";
+    slot.SetCode(net::kString);
+    slot.SetString(&text);
+    ASSERT_NE(slot.GetString(), nullptr);
+    EXPECT_EQ(*slot.GetString(), "hi");
+    slot.SetCode(net::kRepeated + net::kString);
+    EXPECT_EQ(slot.GetString(), nullptr) << "a list is not a string";
+}
+
 TEST(MessageWrite, GeneratedClassWritesFieldsInNumberOrder) {
     net::Msg0003 m;
     m.roles.push_back(std::make_unique<net::Msg1111>());

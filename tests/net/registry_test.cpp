@@ -3,6 +3,7 @@
 #include "net/Registry.h"
 
 #include <cstdio>
+#include <cstring>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -90,6 +91,24 @@ TEST(MessageRegistry, ReleaseChecksTheClass) {
     EXPECT_EQ(r.Release("Msg1010", &m), -1) << "a message of another class";
     EXPECT_EQ(r.Release("Msg1010", nullptr), 0);
     EXPECT_EQ(net::Msg1157::Release(nullptr), 0);
+    // Through the base: under the message's own registered name.
+    net::MessageBase& base = m;
+    EXPECT_EQ(base.Release(), 0);
+    EXPECT_EQ(m.serverListState, 9);
+}
+
+TEST(BufferPool, EachRentIsANewZeroedBufferOfTheLengthAsked) {
+    net::BufferPool& pool = net::MessageRegistry::Instance().Pool();
+    size_t length = 2048;
+    uint8_t* first = pool.Rent(length);
+    std::memset(first, 0xAB, length);
+    pool.Return(first, length);
+    // A returned buffer is not handed out again, dirty or larger.
+    length = 100;
+    uint8_t* second = pool.Rent(length);
+    EXPECT_EQ(length, 100u);
+    for (size_t i = 0; i < length; ++i) ASSERT_EQ(second[i], 0) << i;
+    pool.Return(second, length);
 }
 
 TEST(MessageRegistry, InstanceIsOne) {

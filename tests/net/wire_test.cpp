@@ -79,9 +79,11 @@ TEST(WireWriter, GrowsInWholeStepsAndKeepsContent) {
         {"varint at 1020 of 1024", 1020, 0, 2048},
         {"3000-byte array at 1000", 1000, 3000, 4096},
         {"fits exactly", 1014, 0, 1024},
+        // Linear steps past the shortfall, not doubling: the 4096-byte
+        // buffer at 3100 asked for 1010 bytes of room becomes 5120.
+        {"1000-byte array at 3100 of 4096", 3100, 1000, 5120},
     };
     for (const auto& c : cases) {
-        net::MessageRegistry::Instance().Pool().Trim();  // a fresh 1024-byte buffer
         net::WireWriter w;
         w.Init();
         ASSERT_EQ(w.Capacity(), 1024u);
@@ -217,23 +219,54 @@ TEST(WireReader, ReadBufferTellsWhereTheValueLies) {
     struct Case {
         const char* what;
         const char* bytes;
-        int32_t declared;
-        size_t offset, length, remaining;
+        bool array;  // the reader's own array, else none
+        int32_t offset, length;
+        size_t remaining;
     };
     const Case cases[] = {
-        {"whole value", "03 08 96 01 ff", 3, 1, 3, 1},
-        {"cut to the input", "05 08 96", 5, 1, 2, 0},
-        {"zero length consumes only the header", "00 08", 0, 99, 99, 1},
-        {"negative length consumes only the header", "ff ff ff ff 0f 08", -1, 99, 99, 1},
+        {"whole value", "03 08 96 01 ff", true, 1, 3, 1},
+        {"cut to the input", "05 08 96", true, 1, 2, 0},
+        {"zero length consumes only the header", "00 08", false, 99, 0, 1},
+        {"negative length consumes only the header", "ff ff ff ff 0f 08", false, 99, -1, 1},
     };
     for (const auto& c : cases) {
         auto bytes = Bytes(c.bytes);
         net::WireReader r(bytes.data(), bytes.size());
-        size_t offset = 99, length = 99;
-        EXPECT_EQ(r.ReadBuffer(offset, length), c.declared) << c.what;
+        int32_t offset = 99, length = 99;
+        const uint8_t* array = r.ReadBuffer(offset, length);
+        EXPECT_EQ(array, c.array ? bytes.data() : nullptr) << c.what;
         EXPECT_EQ(offset, c.offset) << c.what;
         EXPECT_EQ(length, c.length) << c.what;
         EXPECT_EQ(r.Remaining(), c.remaining) << c.what;
+    }
+}
+
+TEST(WireReader, ReadIntoAnOffsetIsCutToTheRoomAndTheInput) {
+    struct Case {
+        const char* what;
+        size_t input;  // bytes 1, 2, 3, ... of the input
+        int32_t offset, count;
+        int32_t copied;
+        const char* dest;  // the four-byte destination afterwards
+    };
+    const Case cases[] = {
+        {"fits", 5, 1, 2, 2, "00 01 02 00"},
+        {"cut to the room from the offset", 5, 2, 4, 2, "00 00 01 02"},
+        {"cut to the input", 1, 0, 3, 1, "01 00 00 00"},
+        {"offset at the end copies nothing", 5, 4, 1, 0, "00 00 00 00"},
+        {"offset past the end copies nothing", 5, 9, 1, 0, "00 00 00 00"},
+        {"negative offset copies nothing", 5, -1, 2, 0, "00 00 00 00"},
+        {"count below 1 copies nothing", 5, 0, 0, 0, "00 00 00 00"},
+        {"nothing left copies nothing", 0, 0, 2, 0, "00 00 00 00"},
+    };
+    for (const auto& c : cases) {
+        std::vector<uint8_t> input;
+        for (size_t i = 0; i < c.input; ++i) input.push_back(static_cast<uint8_t>(i + 1));
+        net::WireReader r(input.data(), input.size());
+        std::vector<uint8_t> dest(4, 0);
+        EXPECT_EQ(r.Read(dest, c.offset, c.count), c.copied) << c.what;
+        EXPECT_EQ(Hex(dest), Hex(Bytes(c.dest))) << c.what;
+        EXPECT_EQ(r.Position(), static_cast<size_t>(c.copied)) << c.what;
     }
 }
 

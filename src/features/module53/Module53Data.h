@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "features/module85/Module85Data.h"
 #include "framework/mvc/Notifications.h"
 
 namespace engine {
@@ -195,11 +196,12 @@ struct Module53PickNotes {
     static constexpr framework::NotificationDef<> Confirm{"Module53PickNotes.Confirm"};
 };
 
-// The item-info notification (body: the Msg0604), which Module53's command
-// sends unchanged.
+// The item-info notification (body: the Msg0604): the shared price query,
+// which Module53's command lists as well; Module85's command, registered
+// after it, serves it and sends the message unchanged.
 struct Module53ItemInfoNote {
-    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0604>> RequestMsg0604{
-        "Module53Notes.RequestMsg0604"};
+    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0604>> RequestMsg0604 =
+        PriceQueryNote::PriceQueryRequest;
 };
 
 // Installs the connection's clearing of ActionLock.busy on error codes (in

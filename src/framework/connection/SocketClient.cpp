@@ -336,8 +336,9 @@ void SocketClient::CheckLost() {
     const std::optional<std::string> lost = socket_->Lost();
     if (!lost) return;
     if (lost->empty()) {
+        // Ended by the peer: closed quietly, as a read would find it.
         engine::Debug::Log("connection " + name_ + " closed by the server");
-        OnError(NetworkErrorText());
+        Close();
     } else {
         engine::Debug::Log("connection " + name_ + " failed: " + *lost);
         OnError(ConnectFailedText());
@@ -362,8 +363,10 @@ void SocketClient::Receive() {
         int n = socket_->Receive(buffer, kReadSize);
         if (n < 0) return;  // nothing after all
         if (n == 0) {
+            // The peer ended the stream: the socket is closed and nothing is
+            // reported here; the next send on the connection reports it.
             engine::Debug::Log("connection " + name_ + " closed by the server");
-            OnError(NetworkErrorText());
+            Close();
             return;
         }
         if (replyWaiting_) {

@@ -7,11 +7,13 @@
 // Every failure of a connection other than the chat connection ends in one
 // path (OnError): a message box whose confirmation returns to the login
 // scene, the socket closed, the timed events and the message hub cleared.
-// That path is also taken when the peer closes the stream, when the stream
-// carries a length field no packet can have, and when a connect fails; a
-// failed connect never reports itself as connected. One loss shows one box:
-// the sends and reads on the closed connection after it show none, until
-// the next connect.
+// That path is also taken when the stream carries a length field no packet
+// can have and when a connect fails; a failed connect never reports itself
+// as connected. A stream the peer ends is closed quietly: the next send on
+// the connection (the heartbeat in the game, the player's next request on
+// the login screens) finds it not connected and reports it. One loss shows
+// one box: the sends and reads on the closed connection after it show none,
+// until the next connect.
 #pragma once
 
 #include <algorithm>
@@ -23,6 +25,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Value.h"
 #include "engine/io/Socket.h"
@@ -46,9 +51,10 @@ public:
     virtual void Send(net::MessageBase& message) = 0;
     virtual void Send(const ICommandRequest& request) = 0;
     virtual void Update() = 0;
-    // Reports a connection the server has closed or reset, as Update would,
+    // Finds a connection the server has closed or reset, as Update would,
     // but without reading from it: for the time nobody may dispatch its
-    // packets (between the login and the game's entry).
+    // packets (between the login and the game's entry). A reset is
+    // reported; a close by the peer only closes it.
     virtual void CheckLost() {}
 };
 
@@ -81,8 +87,38 @@ std::unique_ptr<ISocket> MakeEngineSocket(engine::AddressFamily family);
 // The packet log: while both are set, every sent and received packet is
 // passed to the handler with a direction label and its bytes in hex. The
 // login request is passed without its payload (it carries credentials).
-using PacketLogHandler =
-    std::function<void(const engine::Value& packet, const std::string& label, const std::string& hex)>;
+// The handler is a chain of callables, called in the order they were added;
+// assigning one callable (or none) replaces the whole chain.
+class PacketLogHandler {
+public:
+    using Callable = std::function<void(const engine::Value& packet, const std::string& label, const std::string& hex)>;
+    PacketLogHandler() = default;
+    PacketLogHandler(std::nullptr_t) {}
+    template <class F, class = std::enable_if_t<
+                           std::is_invocable_v<F&, const engine::Value&, const std::string&, const std::string&> &&
+                           !std::is_same_v<std::decay_t<F>, PacketLogHandler>>>
+    PacketLogHandler(F&& callable) {
+        Add(Callable(std::forward<F>(callable)));
+    }
+    // Appends a callable to the chain (none adds nothing).
+    PacketLogHandler& operator+=(Callable callable) {
+        Add(std::move(callable));
+        return *this;
+    }
+    void operator()(const engine::Value& packet, const std::string& label, const std::string& hex) const {
+        // A copy: a callable that changes the chain does not disturb this call.
+        const std::vector<Callable> chain = chain_;
+        for (const Callable& callable : chain) callable(packet, label, hex);
+    }
+    explicit operator bool() const { return !chain_.empty(); }
+    std::size_t Size() const { return chain_.size(); }
+
+private:
+    void Add(Callable callable) {
+        if (callable) chain_.push_back(std::move(callable));
+    }
+    std::vector<Callable> chain_;
+};
 struct PacketLog {
     static bool Enabled;
     static PacketLogHandler Handler;
