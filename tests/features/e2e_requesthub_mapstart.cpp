@@ -21,11 +21,14 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -69,6 +72,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own;
         AppFacade::Instance().RegisterCommands<RequestHubCommand>(
             std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
+        AppFacade::Instance().RegisterCommands<RequestHubCommand>(
+            std::vector<std::string>{ui::CountdownNoticeWindow::kConfirmNotification});
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>()); }
     void Unregister() override {
@@ -155,6 +160,42 @@ TEST_P(HubMapStartOnTheServer, TheOverlayCountsThenTheReadyRequestsStateFillsThe
     for (int i = 0; i < 400 && !ui::NamedPopupEntry::Popups().empty(); ++i) Frame();
     EXPECT_TRUE(ui::NamedPopupEntry::Popups().empty()) << "the start effects stayed";
     support::CompareWithGolden(GoldenDir(), "hub_map_start_run", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// On the zone maps the start overlay gives way to the start notice: it
+// counts 5 down about once a second and then, or at a press of its button,
+// sends the ready request once and closes.
+TEST_P(HubMapStartOnTheServer, OnAZoneMapTheStartNoticeCountsAndSendsTheReadyRequestOnce) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    framework::DataManager::Instance().LocalPlayer->MapId = 24001;
+    const std::string prefix = framework::TextTable::GetTextById(ui::CountdownNoticeWindow::kPrefixTextId);
+    for (const bool press : {false, true}) {
+        SCOPED_TRACE(press ? "pressed" : "run out");
+        AddStartCountdownOverlay();
+        ASSERT_TRUE(FramesUntil([] { return ui::CountdownNoticeWindow::Exists(); })) << "no start notice";
+        Frame(2);
+        EXPECT_FALSE(StartCountdownOverlay::Instance()) << "the digits ran on a zone map";
+        ui::CountdownNoticeWindow* notice = ui::CountdownNoticeWindow::Instance();
+        ASSERT_TRUE(notice->messageLabel);
+        EXPECT_EQ(notice->messageLabel->GetText(), prefix + "5");
+        const size_t before = server.FramesOf(10400915).size();
+        if (press) {
+            ASSERT_TRUE(notice->confirmButton);
+            notice->Confirm(notice->confirmButton->gameObject());
+        } else {
+            Frame(40);
+            EXPECT_EQ(notice->messageLabel->GetText(), prefix + "4");
+            EXPECT_TRUE(ui::CountdownNoticeWindow::Exists());
+            for (int i = 0; i < 200 && ui::CountdownNoticeWindow::Exists(); ++i) Frame();
+        }
+        EXPECT_FALSE(ui::CountdownNoticeWindow::Exists()) << "the notice stayed";
+        ASSERT_TRUE(server.WaitForFrame(
+            10400915, [&] { Frame(); }, before + 1))
+            << "no ready request";
+        Frame(40);
+        EXPECT_EQ(server.FramesOf(10400915).size(), before + 1) << "the ready request went twice";
+    }
 }
 
 TEST_P(HubMapStartOnTheServer, AViewWaitingToOpenLeavesNoCountdown) {

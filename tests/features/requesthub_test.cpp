@@ -79,8 +79,10 @@
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/PopupNames.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -401,6 +403,22 @@ TEST_F(RequestHubTest, TheMainScreensEntryTogglesTheInstanceWindow) {
     EXPECT_EQ(request->windowName, ui::shortcut::kHostP52);
     EXPECT_EQ(request->mode, 0);
     EXPECT_TRUE(Out().empty()) << "nothing goes to the server";
+}
+
+// Two popups of the UI kit ask the hub for requests: the zone map's start
+// notice for the ready request, the countdown popup's paid revive in place
+// for the paid revive (field 1 = 2).
+TEST_F(RequestHubTest, ThePopupsNotificationsBecomeTheirRequests) {
+    AppFacade::Instance().RegisterCommands<RequestHubCommand>(
+        std::vector<std::string>{ui::CountdownNoticeWindow::kConfirmNotification});
+    Out().clear();
+    AppFacade::Instance().SendNotification(ui::CountdownNoticeWindow::kConfirmNotification);
+    EXPECT_EQ(Out(), std::vector<Sent>{Command(10400915)});
+    Out().clear();
+    AppFacade::Instance().SendNotification(ui::popup::kFeatureFlowNotification, engine::Value(int32_t(2)));
+    ASSERT_EQ(Out().size(), 1u);
+    EXPECT_EQ(Out()[0].id, 444);
+    EXPECT_EQ(Out()[0].payload, (framework::Bytes{0x08, 2}));
 }
 
 TEST_F(RequestHubTest, TheLeaderSendsTheTeamTarget) {

@@ -100,6 +100,9 @@ TEST_F(Menus, ThePositionedPopupIsPlacedOnlyWithBothCoordinatesAndClosesOnAnOuts
             EXPECT_EQ(at, engine::Vector3(-175, 115, -10)) << "the window base's placement";
         EXPECT_FLOAT_EQ(p->bodyLabel->transform()->localPosition().y, 25) << "no title: the body moves up";
         EXPECT_FLOAT_EQ(p->clipPanel->baseClipRegion.w, 230 - 40) << "and the clip area grows by 30";
+        // The centre's halves drop the fraction: a 315-wide body gives 157.
+        EXPECT_FLOAT_EQ(p->clipPanel->baseClipRegion.x, 157);
+        EXPECT_FLOAT_EQ(p->clipPanel->baseClipRegion.y, 22 - 115);
         engine::GameObject* holder = p->GetParentTransform()->gameObject();
         Click(holder);
         EXPECT_FALSE(p->isOpen);

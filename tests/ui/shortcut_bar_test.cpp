@@ -165,6 +165,7 @@ TEST_F(ShortcutBar, TheTableHasEighteenGroupsWithSwitchedEntries) {
     EXPECT_FALSE(WindowShortcutBar::HasWindow(kHV[2]));
     EXPECT_FALSE(WindowShortcutBar::HasWindow("NoSuchWindow"));
     EXPECT_FALSE(WindowShortcutBar::HasWindow("Module58BWindow")) << "the forging group holds six windows";
+    EXPECT_EQ((*WindowShortcutBar::groups)[11].front().second, "ModelViewerWindow") << "module 11's window";
 
     SetSwitches({11, 21, 26, 28, 30, 35});
     WindowShortcutBar::BuildTable();

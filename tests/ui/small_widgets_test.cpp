@@ -27,6 +27,7 @@
 #include "ui/widgets/ValueBar.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UIFont.h"
@@ -205,6 +206,17 @@ TEST_F(SmallWidgets, TextSlotLooks) {
     slot->SetGreyed(false);
     EXPECT_EQ(slot->sprite->GetColor(), engine::Color::white);
     EXPECT_EQ(slot->label->GetColor(), ui::TextSlot::kYellow);
+}
+
+// The click runs the owner's handler as it stood when the slot was built.
+TEST_F(SmallWidgets, TextSlotClickRunsTheHandlerItWasBuiltWith) {
+    auto slot = ui::UIFactory::CreateAt(root->gameObject(), "确定", "", 120, 40, 0, 0);
+    std::vector<std::string> ran;
+    slot->clickHandler += uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ran.push_back("built"); });
+    engine::test::Step(1);
+    slot->clickHandler += uikit::UIObjectEventHandler::Callback([&](engine::GameObject*) { ran.push_back("late"); });
+    uikit::UIEventRelay::Get(slot->gameObject())->onClick(slot->gameObject());
+    EXPECT_EQ(ran, std::vector<std::string>{"built"});
 }
 
 TEST_F(SmallWidgets, KindIconWithLabel) {

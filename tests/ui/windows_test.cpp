@@ -228,6 +228,41 @@ TEST_F(Windows, AWindowOpenedFromAPointFliesBackThereAsItCloses) {
     EXPECT_FALSE(holder->gameObject()->GetComponent<uikit::UIPositionTween>());
 }
 
+// The title is read from the tip table on every show: a row's text, else
+// the title the class gave (none for most windows), never an earlier row's.
+TEST_F(Windows, TitleIsTheTipRowOfEachShowElseTheClassTitle) {
+    auto setRow = [](const std::string& name, const char* text) {
+        framework::JsonObject rows;
+        if (text) rows.Set(name, framework::JsonValue(framework::JsonArray{framework::JsonValue(text)}));
+        framework::ConfigTables::Instance().SetTableForTests(ui::globals_names::kTipTableName,
+                                                             framework::JsonValue(std::move(rows)));
+        ui::GameGlobals::TipTable = {};  // the table as a new load gives it
+    };
+    struct Case {
+        const char* name;
+        const char* classTitle;
+        std::vector<const char*> rows;  // the tip row at each show (null: none)
+        std::vector<std::string> titles;
+    };
+    const Case cases[] = {
+        {"A", "", {"设置", nullptr}, {"设置", ""}},
+        {"B", "背包", {nullptr, "设置", nullptr}, {"背包", "设置", "背包"}},
+    };
+    for (const Case& c : cases) {
+        RegisteredView* v = ComponentRegistry::Instance().Get(c.name, true);
+        v->SetObjectName(c.name);
+        v->destroyOnClose = false;
+        v->tipText = c.classTitle;
+        for (size_t i = 0; i < c.rows.size(); ++i) {
+            setRow(c.name, c.rows[i]);
+            v->Open(0);
+            EXPECT_EQ(v->tipText, c.titles[i]) << c.classTitle << " show " << i;
+            v->Close();
+            engine::test::Step(2);
+        }
+    }
+}
+
 TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     ComponentRegistry::Instance().AddEntry("W", "WindowBase");
     auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get("W", true));

@@ -24,6 +24,7 @@
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -92,7 +93,12 @@ void StartCountdownOverlay::Start() {
 
 void StartCountdownOverlay::WaitForLoading() {
     if (!ui::LoadingOverlay::showing) ShowCountdown();
-    if (SceneState::IsMap24000to24041()) engine::Object::Destroy(gameObject());
+    if (SceneState::IsMap24000to24041()) {
+        // The zone maps count their start in the notice window instead; its
+        // confirmation sends the ready request.
+        ui::CountdownNoticeWindow::Instance()->Show();
+        engine::Object::Destroy(gameObject());
+    }
 }
 
 void StartCountdownOverlay::ShowCountdown() {

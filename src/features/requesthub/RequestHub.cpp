@@ -100,6 +100,7 @@
 #include "net/messages/Msg0998.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/state/SceneState.h"
+#include "ui/widgets/CountdownNoticeWindow.h"
 #include "ui/window/WindowShortcutBar.h"
 
 namespace features {
@@ -432,6 +433,12 @@ void RequestHubCommand::Execute(framework::INotification& notification) {
             proxy->SendMsg0339(point->x, point->y);
         return;
     }
+    if (notification.Name() == ui::CountdownNoticeWindow::kConfirmNotification) {
+        // The zone map's start notice was confirmed (or ran out): the player
+        // is ready, as at the end of the start overlay's digits.
+        if (auto proxy = framework::RetrieveProxy<RequestHubProxy>()) proxy->SendCommand(10400915);
+        return;
+    }
     const int32_t which = CaseOf(notification.Name());
     if (which < 0) return;
     if (which == 7) {
@@ -657,6 +664,8 @@ void RegisterRequestHub() {
     // The scene's map-point request: the own character reached a configured
     // entity or came near a special map's point.
     framework::AppFacade::SetModuleCommand<RequestHubCommand>(scene::entity_names::kMapPointRequest.Name());
+    // The start notice of the zone maps.
+    framework::AppFacade::SetModuleCommand<RequestHubCommand>(ui::CountdownNoticeWindow::kConfirmNotification);
 }
 
 }  // namespace features

@@ -74,12 +74,14 @@ inline constexpr const char* kReviveItemKey = "200000016";
 inline constexpr const char* kReviveTipKey = "ReviveTip";
 
 // --- notifications
-inline constexpr const char* kFeatureFlowNotification = "CountdownFlow";
 // The request hub's notifications that the revive popup sends: the revive
 // offer's request (Msg0442) and the paid revive (Msg0444). The hub's command
 // (features/requesthub/HubNotes.h) takes them under these names.
 inline constexpr const char* kHubMsg0444Notification = "HubMsg0444Notification";
 inline constexpr const char* kHubMsg0442Notification = "HubMsg0442Notification";
+// The countdown action popup's paid revive in place (confirmed in the keyed
+// tip popup): the same paid-revive request as the revive popup's.
+inline constexpr const char* kFeatureFlowNotification = kHubMsg0444Notification;
 inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
 // The revive popup's background bundle; the popup gives back one reference of

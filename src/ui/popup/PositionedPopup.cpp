@@ -79,7 +79,8 @@ void PositionedPopup::BuildParts() {
     clipPanel->SetClipping(uikit::PanelClipping::SoftEdge);
     const float b = float(bodyLabel->GetWidth());
     const float top = noTitle ? 22.0f : 37.0f, cut = noTitle ? 40.0f : 70.0f;
-    clipPanel->SetBaseClipRegion(engine::Vector4(b / 2, top - float(h) / 2, b, float(h) - cut));
+    // The halves drop the fraction: a 315-wide body is centred at 157.
+    clipPanel->SetBaseClipRegion(engine::Vector4(float(int32_t(b) / 2), top - float(h / 2), b, float(h) - cut));
     clipPanel->SetClipOffset(0, 0);
 
     dragPanel = bodyLabel->gameObject()->AddComponent<uikit::UILegacyDragPanel>();

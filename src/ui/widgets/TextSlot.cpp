@@ -50,10 +50,10 @@ void TextSlot::Build() {
     collider->SetSize(Vector3(float(width), float(height), 0));
     collider->SetCenter(Vector3(0, 0, 0));
     uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
-    // What the slot held, then the owner's handler, then the click sound.
-    relay->onClick.Add(uikit::UIObjectEventHandler::Callback([this](engine::GameObject* o) {
-        if (clickHandler) clickHandler(o);
-    }));
+    // What the slot held, then the owner's handler as it is now, then the
+    // click sound.
+    relay->onClick.Add(
+        uikit::UIObjectEventHandler::Callback([atBuild = clickHandler](engine::GameObject* o) { atBuild(o); }));
     relay->onClick.Add(uikit::UIObjectEventHandler::Callback(this, &TextSlot::OnClick));
     SetGreyed(greyed);
 }

@@ -117,10 +117,12 @@ void RegisteredView::Show() {
     WindowManager::Open(gameObject());
     framework::EventChannels::Get(framework::kMainChannelName)
         ->AddListener(2, 1, framework::ChannelListener(this, &RegisteredView::ApplyZOffset));
-    // The title is the window's entry in the feature-tip table; a window
-    // without one keeps the title its class gave it.
-    if (auto tip = ConfigPath::GetString(GameGlobals::GetTipTable(), WindowName() + globals_names::kFeatureTipSuffix))
-        tipText = *tip;
+    // The title is the window's entry in the feature-tip table, read on
+    // every show; without one it is the title its class gave it (none for
+    // most windows), never the entry of an earlier show.
+    if (!classTipText_) classTipText_ = tipText;
+    auto tip = ConfigPath::GetString(GameGlobals::GetTipTable(), WindowName() + globals_names::kFeatureTipSuffix);
+    tipText = tip ? *tip : *classTipText_;
     GameGlobals::OnCoveringWindowOpened(WindowName());
     GameGlobals::OnExclusiveWindowOpened(WindowName());
     // A switchable window replaces the one shown before it; between two

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -98,6 +99,8 @@ public:
 protected:
     std::string previousWindow_;
     std::string shownName_;
+    // The title the window's class gave before its first show (none for most).
+    std::optional<std::string> classTipText_;
 
     RegisteredView(const RegisteredView&) = default;
     void OnDestroy() override;

@@ -169,7 +169,8 @@ void WindowShortcutBar::BuildTable() {
          {Text(107903), "Module81SecondWindow"},
          {Text(110700), "Module29Window"},
          {Text(106650), "Module52Window"}});
-    add({{Keyed("shortcut_11_1"), "Module11Window"}});
+    // Module 11 is the model viewer: its window is the group's one entry.
+    add({{Keyed("shortcut_11_1"), "ModelViewerWindow"}});
     add({{Keyed("shortcut_12_1"), kM20[0]},
          {Keyed("shortcut_12_2"), kM20[1]},
          {Keyed("shortcut_12_3"), kM20[2]},
