@@ -11,7 +11,10 @@
 #include <gtest/gtest.h>
 
 #include "Startup.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/RegisteredView.h"
 
 namespace {
 
@@ -109,4 +112,55 @@ TEST_F(ClientServices, TheStartUpLineNamesTheUninstalledOnesInOneLine) {
     engine::ScopedService<IUninstalledProbe> a(&one);
     engine::ScopedService<IOtherProbe> b(&two);
     EXPECT_EQ(app::UninstalledServicesLine().find("Probe"), std::string::npos);
+}
+
+namespace {
+
+// The component registry's rows that no window is built for: nothing of the
+// client says what they show. A request for one opens nothing and logs an
+// error.
+const std::set<std::string>& RowsWithoutWindow() {
+    static const std::set<std::string> rows = {
+        // Rows known by their number only.
+        "RegisteredWindow001", "RegisteredWindow002", "RegisteredWindow004", "RegisteredWindow008",
+        "RegisteredWindow011", "RegisteredWindow026", "RegisteredWindow028", "RegisteredWindow031",
+        "RegisteredWindow032", "RegisteredWindow033", "RegisteredWindow034", "RegisteredWindow035",
+        "RegisteredWindow036", "RegisteredWindow038", "RegisteredWindow039", "RegisteredWindow040",
+        "RegisteredWindow047", "RegisteredWindow052", "RegisteredWindow057", "RegisteredWindow073",
+        "RegisteredWindow076", "RegisteredWindow077", "RegisteredWindow078", "RegisteredWindow088",
+        "RegisteredWindow089", "RegisteredWindow102", "RegisteredWindow105", "RegisteredWindow107",
+        "RegisteredWindow108", "RegisteredWindow114", "RegisteredWindow115", "RegisteredWindow123",
+        "RegisteredWindow126", "RegisteredWindow136", "RegisteredWindow151", "RegisteredWindow155",
+        "RegisteredWindow170", "RegisteredWindow172", "RegisteredWindow177", "RegisteredWindow178",
+        "RegisteredWindow188", "RegisteredWindow189",
+        // Named windows that nothing opens.
+        "Module21ThirdWindow", "Module21FourthWindow", "Module21FifthWindow", "Module35SecondWindow",
+        "Module57SecondWindow", "Module61SecondWindow", "Module66SecondWindow", "Module66ThirdWindow", "Module69Window",
+        "Module69SecondWindow", "Module71SecondWindow", "Module71ThirdWindow", "Module71FourthWindow",
+        "Module71FifthWindow", "Module71SixthWindow", "Module71SeventhWindow", "Module75SecondWindow",
+        // Named windows that are only closed, looked up or listed.
+        "Module20SecondWindow", "Module48ThirdWindow", "Module73SecondWindow", "Module94Window",
+        // Named windows that running code opens, whose layout nothing gives:
+        // Module52's text window (the instance window's name button), the
+        // request hub's selection window and its spot timer window.
+        "Module52SecondWindow", "RequestHubFourthWindow", "RequestHubFifthWindow"};
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(ClientServices, EveryRegistryRowBuildsAViewOrIsListedAsHavingNone) {
+    // A row whose class no area registers gives no view: the window-open
+    // request for it reports an error and opens nothing.
+    const engine::TypeInfo* view = engine::Reflection::FindType(typeid(ui::RegisteredView));
+    ASSERT_NE(view, nullptr);
+    std::vector<std::string> unbuilt, stale;
+    for (const std::string& row : ui::ComponentRegistry::TableClasses()) {
+        const engine::TypeInfo* type = engine::Reflection::FindType(row);
+        const bool builds = type != nullptr && type->CanCreate() && type->IsSubclassOf(view);
+        if (!builds && !RowsWithoutWindow().count(row)) unbuilt.push_back(row);
+        if (builds && RowsWithoutWindow().count(row)) stale.push_back(row);
+    }
+    EXPECT_TRUE(unbuilt.empty()) << "rows whose class builds no view:" << Joined(unbuilt);
+    EXPECT_TRUE(stale.empty()) << "listed as having no window, but built:" << Joined(stale);
 }

@@ -577,7 +577,7 @@ struct DevTargets : scene::IDeveloperCommandTargets {
 };
 }  // namespace
 
-TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepared) {
+TEST(ChatInputSend, CommandsAreHandedOverAndLinesGoOutPrepared) {
     WordFilter::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(word_filter_names::kWords, framework::JsonValue("坏蛋"));
     DevTargets targets;
@@ -586,16 +586,13 @@ TEST(ChatInputSend, CommandsRunOnlyBehindTheDeveloperSettingAndLinesGoOutPrepare
     test::NotificationRecorder notes({cn::kSendChannel, cn::kSendPrivate});
     ChatState::ResetForTests();
 
-    scene::DeveloperSettings::Enabled = false;
-    EXPECT_EQ(ChatInput::SendText("//deviceinfo", 1, false), ChatInput::Result::Sent);
-    EXPECT_EQ(targets.shown, 0);
-    ASSERT_EQ(notes.entries.size(), 1u);
-    EXPECT_EQ(notes.entries[0].body.As<ChatSendRequest>().text, "//deviceinfo");
-    scene::DeveloperSettings::Enabled = true;
+    // The command prefix hands the rest over, with or without the
+    // developer setting; an unknown word runs nothing, and neither is sent.
     EXPECT_EQ(ChatInput::SendText("//deviceinfo", 1, false), ChatInput::Result::Command);
     EXPECT_EQ(targets.shown, 1);
-    EXPECT_EQ(notes.entries.size(), 1u) << "a command sends nothing";
-    scene::DeveloperSettings::Enabled = false;
+    EXPECT_EQ(ChatInput::SendText("//nothing", 1, false), ChatInput::Result::Command);
+    EXPECT_EQ(targets.shown, 1);
+    EXPECT_TRUE(notes.entries.empty()) << "a command sends nothing";
 
     EXPECT_EQ(ChatInput::SendText("", 1, false), ChatInput::Result::Empty);
     EXPECT_EQ(ChatInput::SendText(std::string(31, 'a'), 1, false), ChatInput::Result::TooLong);

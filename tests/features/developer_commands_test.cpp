@@ -85,12 +85,15 @@ TEST_F(DeveloperCommandsInTheClient, TheDeveloperPanelIsTheSceneTreeViewerUnderT
     EXPECT_EQ(viewer->transform()->parent(), sceneRoot_->transform());
 }
 
-TEST_F(DeveloperCommandsInTheClient, TheStateDumpWritesTheQuestRegistryToTheLog) {
+// Without an open quest window the dump ends at its error line: the
+// registry is not written (the open window's dump is Module94's test).
+TEST_F(DeveloperCommandsInTheClient, TheStateDumpWithoutAQuestWindowStopsAtItsError) {
     Module94Registry& registry = Module94Registry::Instance();
     registry.AddRecord(registry.CreateRecord(7001, 2, {}));
     scene::DeveloperCommands::Run("dumpstate");
-    EXPECT_TRUE(Logged(names::kQuestDumpHeaderA));
-    EXPECT_TRUE(Logged(std::string("7001") + names::kQuestDumpSeparator + "2"));
+    EXPECT_TRUE(Logged(names::kViewDumpNone));
+    EXPECT_FALSE(Logged(names::kQuestDumpHeaderA));
+    EXPECT_FALSE(Logged(std::string("7001") + names::kQuestDumpSeparator + "2"));
     log_.clear();
     scene::DeveloperCommands::Run("updatelog");
     EXPECT_TRUE(log_.empty());

@@ -489,17 +489,18 @@ TEST_F(StoryRun, TheActorFilterKeepsTheSceneCastAndARestoreShowsEverybody) {
     filter->Record->EntityId = 33;
     filter->Record->Name = "elder";
     filter->Run();
-    EXPECT_EQ(ActorFilterStep::ShownIds, (std::vector<int64_t>{33, 7, 32}));
+    EXPECT_EQ(ui::EntityRegistry::updateFilter, (std::vector<int64_t>{33, 7, 32}))
+        << "the placement update keeps only these moving";
     EXPECT_FALSE(a->GetRootObject()->activeSelf());
     EXPECT_TRUE(b->GetRootObject()->activeSelf() && c->GetRootObject()->activeSelf());
     EXPECT_TRUE(player_->GetRootObject()->activeSelf());
     filter->Record->Name = "nobody";
     filter->Run();
-    EXPECT_EQ(ActorFilterStep::ShownIds, (std::vector<int64_t>{33, 7})) << "a new list, never merged";
+    EXPECT_EQ(ui::EntityRegistry::updateFilter, (std::vector<int64_t>{33, 7})) << "a new list, never merged";
     EXPECT_FALSE(b->GetRootObject()->activeSelf());
     filter->Record->Enabled = true;
     filter->Run();
-    EXPECT_FALSE(ActorFilterStep::ShownIds);
+    EXPECT_FALSE(ui::EntityRegistry::updateFilter);
     EXPECT_TRUE(a->GetRootObject()->activeSelf() && b->GetRootObject()->activeSelf());
 }
 

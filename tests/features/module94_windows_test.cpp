@@ -307,7 +307,7 @@ TEST_F(Module94WindowsTest, ThePlateLinkAsksOnlyWhenTheTierTintsThePlate) {
     }
 }
 
-TEST_F(Module94WindowsTest, TheStateDumpWritesTheOpenWindowBeforeTheQuestRegistry) {
+TEST_F(Module94WindowsTest, TheStateDumpWritesTheOpenWindowBeforeTheQuestRegistryAndStopsWithoutOne) {
     InstallQuestStateDump();
     scene::DeveloperSettings::Enabled = true;
     std::vector<std::string> log;
@@ -317,8 +317,8 @@ TEST_F(Module94WindowsTest, TheStateDumpWritesTheOpenWindowBeforeTheQuestRegistr
     Module94Registry::Instance().AddRecord(Module94Registry::Instance().CreateRecord(7001, 2, {}));
 
     scene::DeveloperCommands::Run("dumpstate");
-    EXPECT_LT(at(n::kViewDumpNone), at(n::kQuestDumpHeaderA)) << "no view: said so, and the registry still written";
-    EXPECT_LT(at(n::kQuestDumpHeaderA), std::ptrdiff_t(log.size()));
+    EXPECT_LT(at(n::kViewDumpNone), std::ptrdiff_t(log.size())) << "no view: said so";
+    EXPECT_EQ(at(n::kQuestDumpHeaderA), std::ptrdiff_t(log.size())) << "and nothing else: the registry is not written";
 
     auto* w = Open<Module94MainWindow>(n::kModule94MainWindowName);
     framework::Send(framework::AppFacade::Instance(), Module94Note::MainPanel, Panel(3, 2, 4));

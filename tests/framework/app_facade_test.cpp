@@ -403,7 +403,15 @@ TEST_F(WindowTest, AnAtlasFirstWindowRequestsItsAtlasEveryTime) {
 
 TEST_F(WindowTest, UnknownNamesAndWrongBodies) {
     Open("unknown", 2);  // close-only: harmless
-    EXPECT_THROW(Open("unknown", 0), std::invalid_argument);
+    // An open request for a name no view is built for: an error line, no window.
+    std::vector<std::string> errors;
+    const int listener = engine::Debug::AddListener([&errors](std::string_view m, std::string_view, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.emplace_back(m);
+    });
+    for (int32_t mode : {0, 1}) EXPECT_NO_THROW(Open("unknown", mode));
+    engine::Debug::RemoveListener(listener);
+    EXPECT_EQ(errors, std::vector<std::string>(2, "window open: no window can be built for unknown"));
+    EXPECT_TRUE(created.empty());
     EXPECT_THROW(AppFacade::Instance().SendNotification(kWindowOpen.Name(), engine::Value(int32_t(1))),
                  engine::BadValueCast);
 }

@@ -52,11 +52,8 @@ protected:
     engine::ScopedService<scene::IQuestStateDump> questSlot{&targets};
 };
 
-TEST_F(DeveloperToolsTest, CommandsRunOnlyWithTheSettingAndTheExactWord) {
-    for (const char* word : DeveloperCommands::kWords) DeveloperCommands::Run(word);
-    EXPECT_TRUE(targets.calls.empty());  // off by default
-
-    DeveloperSettings::Enabled = true;
+TEST_F(DeveloperToolsTest, CommandsRunOnTheExactWordWithoutTheSetting) {
+    ASSERT_FALSE(DeveloperSettings::Enabled);
     for (const char* word : DeveloperCommands::kWords) DeveloperCommands::Run(word);
     DeveloperCommands::Run("DumpState");
     DeveloperCommands::Run("dumpstate ");
@@ -64,13 +61,13 @@ TEST_F(DeveloperToolsTest, CommandsRunOnlyWithTheSettingAndTheExactWord) {
     EXPECT_EQ(targets.calls, (std::vector<int>{0, 1, 3})) << "the update log's word changes nothing";
 }
 
-TEST_F(DeveloperToolsTest, TunerIsInertWithTheSettingOff) {
+TEST_F(DeveloperToolsTest, TunerWorksWithoutTheSetting) {
     auto go = engine::GameObject::Create("tuned");
     go->transform()->SetLocalPosition(engine::Vector3(10.5f, 11.5f, -0.5f));
     auto tuner = go->AddComponent<TransformTuner>();
     engine::test::Step();
-    EXPECT_TRUE(tuner->Texts[0].empty());
-    EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(10.5f, 11.5f, -0.5f));
+    EXPECT_EQ(tuner->Texts[0], "10");
+    EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(10, 12, 0));
 }
 
 TEST_F(DeveloperToolsTest, TunerRoundsDragsAndResets) {

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,8 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
     EXPECT_EQ(configured->Offset, engine::Vector3(0, 10, 0));
     EXPECT_TRUE(configured->ConfigFlag);
     EXPECT_EQ(configured->valueB, 760);
+    // It stands where its map point is.
+    EXPECT_EQ(std::pair(configured->placeX, configured->placeZ), std::pair(configured->MapX, configured->MapY));
     EXPECT_FALSE(ui::EntityRegistry::Get(102));
     EXPECT_FALSE(ui::EntityRegistry::Get(103));
     ASSERT_EQ(spawner.pendingObjects.size(), 2u);
@@ -294,8 +297,11 @@ TEST_F(MapObjectsTest, AConfiguredEntitysModelSitsUnderItsPlacedRoot) {
     scene::ConfiguredSceneEntity entity;
     auto data = std::make_shared<scene::PlacedObjectData>();
     data->EntityId = 101;
-    data->MapX = 300;
-    data->MapY = 420;
+    // The root stands at the record's placement, not at its map point.
+    data->MapX = 7;
+    data->MapY = 8;
+    data->placeX = 300;
+    data->placeZ = 420;
     entity.data = data;
     entity.modelName = "tree";
     entity.EnsureRoot();

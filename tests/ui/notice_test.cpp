@@ -12,6 +12,7 @@
 #include "ui/Services.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -25,6 +26,7 @@ protected:
         engine::test::Reset();
         ui::RegisterTypes();
         ui::UIRoots::Reset();
+        ui::GameObjectUtil::ResetCache();
         framework::EventChannels::ClearAll();
         NoticeManager::Clear();
         anchor = engine::GameObject::Create("TopLeft");
@@ -35,6 +37,7 @@ protected:
         ui::HudScreenAnchors::Reset();
         framework::EventChannels::ClearAll();
         ui::UIRoots::Reset();
+        ui::GameObjectUtil::ResetCache();
         engine::test::Shutdown();
     }
     static void Tick(int n = 1) {
@@ -61,6 +64,23 @@ TEST_F(Notices, TheRowsAreMeasuredFromTheTopLeftAnchor) {
     EXPECT_EQ(NoticeManager::Instance().startY, 540 - 555);
     EXPECT_EQ(NoticeManager::Instance().baseY, 540 - 505);
     engine::Screen::SetResolution(width, height, false);
+}
+
+// A notice sits under the notice root; without one under the main screen's
+// layer parent; in a scene with neither, under the UI root.
+TEST_F(Notices, ANoticeSitsUnderTheNoticeRootElseTheLayerParent) {
+    engine::Transform* uiRoot = ui::UIRoots::UIRoot()->transform();
+    auto parentOfNew = [] {
+        NoticeManager::Clear();
+        ui::GameObjectUtil::ResetCache();
+        NoticeManager::Instance().Show("一条");
+        return NoticeManager::Instance().active.at(0)->transform()->parent();
+    };
+    EXPECT_EQ(parentOfNew(), uiRoot);
+    auto layer = engine::GameObject::Create(ui::GameObjectUtil::kFixedNames[6]);
+    EXPECT_EQ(parentOfNew(), layer->transform());
+    auto root = engine::GameObject::Create(ui::GameObjectUtil::kNoticeRootName);
+    EXPECT_EQ(parentOfNew(), root->transform());
 }
 
 TEST_F(Notices, FiveInOneFrameComeTenTicksApart) {

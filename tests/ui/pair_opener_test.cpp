@@ -15,6 +15,7 @@
 #include "ui/UIFactory.h"
 #include "ui/effects/CameraShake.h"
 #include "ui/util/ChildUtil.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/DelayedWindowOpener.h"
 #include "ui/window/UIRoots.h"
@@ -102,21 +103,34 @@ TEST_F(Pair, PlacesTheWindowsSideBySideOverTheBackdrop) {
     EXPECT_EQ(WindowManager::BackdropPanel()->GetDepth(), a->GetPanelDepth() - 1);
 }
 
-TEST_F(Pair, ASecondPairBeforeTheArrangementReplacesTheFirst) {
+TEST_F(Pair, ASecondPairBeforeTheArrangementIsArrangedTwice) {
     OpenView("PairNarrow");
     OpenView("PairWide");
     DelayedWindowOpener* opener = DelayedWindowOpener::Instance();
     opener->OpenLater("PairWide", "PairNarrow", engine::Value(), nullptr);
     engine::test::StepFor(0.05f);
     opener->OpenLater("PairNarrow", "PairWide", engine::Value(), nullptr);
-    // Only one arrangement is pending, the new pair's.
-    EXPECT_TRUE(opener->IsInvoking("ArrangePair"));
+    // The first call's arrangement still runs, with the stored names of
+    // the second call: the first pair is never arranged.
     engine::test::StepFor(0.07f);
-    EXPECT_FALSE(opener->first) << "the replaced pair was arranged";
-    engine::test::StepFor(0.1f);
     ASSERT_TRUE(opener->first);
     EXPECT_EQ(opener->first->WindowName(), "PairNarrow");
+    EXPECT_TRUE(opener->IsInvoking("ArrangePair")) << "the second call's arrangement is still due";
+    engine::test::StepFor(0.1f);
+    EXPECT_EQ(opener->first->WindowName(), "PairNarrow");
     EXPECT_FALSE(opener->IsInvoking("ArrangePair"));
+}
+
+// The opener lives on the main screen's second UI root when the scene has
+// one, else on the UI root.
+TEST_F(Pair, TheOpenerLivesOnTheSecondUIRootWhenThereIsOne) {
+    EXPECT_EQ(DelayedWindowOpener::Instance()->gameObject(), ui::UIRoots::UIRoot());
+    DelayedWindowOpener::ResetForTests();
+    engine::GameObject* second = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0).get();
+    second->SetName(ui::GameObjectUtil::kFixedNames[5]);
+    ui::GameObjectUtil::ResetCache();
+    EXPECT_EQ(DelayedWindowOpener::Instance()->gameObject(), second);
+    ui::GameObjectUtil::ResetCache();
 }
 
 // With the item tip window second, both windows keep their blockers: the

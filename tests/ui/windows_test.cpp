@@ -6,18 +6,22 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "ui/RegisterTypes.h"
 #include "ui/Services.h"
+#include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/GuideWindowHold.h"
@@ -122,6 +126,45 @@ TEST_F(Windows, ViewRegistryServiceReachesTheRegistry) {
     ASSERT_NE(service, nullptr);
     framework::IRegisteredView* v = service->Get("B", true);
     EXPECT_EQ(v, static_cast<framework::IRegisteredView*>(ComponentRegistry::Instance().Get("B", false)));
+}
+
+// The window panels and the backdrop go under the main screen's second UI
+// root; in a scene without one, under the UI root.
+TEST_F(Windows, PanelsAndTheBackdropGoUnderTheSecondUIRoot) {
+    RegisteredView* a = OpenView("A");
+    EXPECT_EQ(a->transform()->parent()->parent(), ui::UIRoots::UIRoot()->transform());
+    WindowManager::Close();
+    engine::test::Step();
+    WindowManager::ResetForTests();
+    ComponentRegistry::ResetInstance();
+    ComponentRegistry::Instance().AddEntry("A", "TestView");
+    auto second = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+    second->SetName(ui::GameObjectUtil::kFixedNames[5]);
+    ui::GameObjectUtil::ResetCache();
+    a = OpenView("A");
+    EXPECT_EQ(a->transform()->parent()->parent(), second->transform());
+    ASSERT_TRUE(WindowManager::BackdropPanel());
+    EXPECT_EQ(WindowManager::BackdropPanel()->transform()->parent(), second->transform());
+    ui::GameObjectUtil::ResetCache();
+}
+
+// An open request for a table row whose class builds no view: the command
+// says so in the log after the registry, and nothing opens.
+TEST_F(Windows, AnOpenRequestForARowWithoutAViewOpensNothing) {
+    ui::InstallServices();
+    std::vector<std::string> errors;
+    const int listener = engine::Debug::AddListener([&errors](std::string_view m, std::string_view, engine::LogType t) {
+        if (t == engine::LogType::Error) errors.emplace_back(m);
+    });
+    framework::OpenWindowCommand command;
+    framework::Notification note(framework::kWindowOpen.Name(),
+                                 engine::Value(framework::WindowOpenRequest{"RegisteredWindow001", 0, 1, {}}));
+    EXPECT_NO_THROW(command.Execute(note));
+    engine::Debug::RemoveListener(listener);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "window open: no window can be built for RegisteredWindow001");
+    EXPECT_EQ(WindowManager::openCount, 0);
+    EXPECT_EQ(ComponentRegistry::Instance().Get("RegisteredWindow001", false), nullptr);
 }
 
 TEST_F(Windows, ThreeWindowsStackAndUnstack) {

@@ -29,7 +29,7 @@ ChatInput::Result ChatInput::SendText(const std::string& typed, int32_t channel,
         framework::services::ShowNotice(TextTable::GetTextById(kEmptyText));
         return Result::Empty;
     }
-    if (typed.starts_with(kCommandPrefix) && scene::DeveloperSettings::Enabled) {
+    if (typed.starts_with(kCommandPrefix)) {
         scene::DeveloperCommands::Run(typed.substr(std::string_view(kCommandPrefix).size()));
         return Result::Command;
     }

@@ -1,8 +1,7 @@
 // The send step of the chat input bar: a typed text becomes a channel or
 // private line (masked by the word filter, stripped of markup, cut to the
 // chat's width, at most 30 characters). A text that begins with the
-// client-command prefix runs a client command only while the developer
-// setting is on (--developer); otherwise it goes out as an ordinary line.
+// client-command prefix is handed to the developer commands and never sent.
 #pragma once
 
 #include <cstdint>

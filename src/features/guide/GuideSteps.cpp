@@ -984,15 +984,16 @@ void ActorFilterStep::RefreshAll() {
 void ActorFilterStep::Run() {
     if (Record->Enabled) {
         RefreshAll();
-        ShownIds.reset();
+        ui::EntityRegistry::updateFilter.reset();
         Apply();
         return;
     }
-    ShownIds.emplace();
-    ShownIds->push_back(Record->EntityId);
-    if (auto* player = GuidePlayer(); player && player->GetData()) ShownIds->push_back(player->GetData()->EntityId);
+    std::optional<std::vector<int64_t>>& shownIds = ui::EntityRegistry::updateFilter;
+    shownIds.emplace();
+    shownIds->push_back(Record->EntityId);
+    if (auto* player = GuidePlayer(); player && player->GetData()) shownIds->push_back(player->GetData()->EntityId);
     if (Record->Name)
-        if (auto actor = FindActorByExtraText(*Record->Name)) ShownIds->push_back(actor->GetData()->EntityId);
+        if (auto actor = FindActorByExtraText(*Record->Name)) shownIds->push_back(actor->GetData()->EntityId);
     Apply();
 }
 
@@ -1009,7 +1010,8 @@ void ActorFilterStep::Apply() {
             continue;
         }
         const int64_t id = actor->GetData() ? actor->GetData()->EntityId : 0;
-        const bool shown = ShownIds && std::find(ShownIds->begin(), ShownIds->end(), id) != ShownIds->end();
+        const auto& shownIds = ui::EntityRegistry::updateFilter;
+        const bool shown = shownIds && std::find(shownIds->begin(), shownIds->end(), id) != shownIds->end();
         root->SetActive(shown);
     }
 }

@@ -206,8 +206,9 @@ public:
 // (Enabled). Nothing to wait for: the continuation is never called.
 class ActorFilterStep : public StepBase {
 public:
-    // The ids kept visible while a filter is on; none while off.
-    static inline std::optional<std::vector<int64_t>> ShownIds;
+    // The ids kept visible while a filter is on, none while off, are the
+    // entity registry's update filter (ui::EntityRegistry::updateFilter):
+    // while the filter is on, only the listed entities keep moving.
     // The clip a shown character plays.
     static constexpr const char* kDefaultClip = "idle";
     void Run();

@@ -1206,10 +1206,14 @@ void InstallQuestStateDump() {
     // is still written.
     struct QuestDump final : scene::IQuestStateDump {
         void DumpQuests() override {
-            if (const auto* view = dynamic_cast<const Module94MainWindow*>(Module94View::instance.get()))
-                view->DumpState();
-            else
-                engine::Debug::LogWarning(n::kViewDumpNone);
+            // Without an open main window the dump ends with an error line;
+            // the registry is not written.
+            const auto* view = dynamic_cast<const Module94MainWindow*>(Module94View::instance.get());
+            if (view == nullptr) {
+                engine::Debug::LogError(n::kViewDumpNone);
+                return;
+            }
+            view->DumpState();
             for (const std::string& line : Module94Registry::Instance().Dump()) engine::Debug::Log(line);
         }
     };

@@ -4,6 +4,7 @@
 #include <set>
 #include <stdexcept>
 
+#include "engine/core/Log.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 
@@ -57,7 +58,12 @@ void OpenWindowCommand::Execute(INotification& notification) {
         return;
     }
     view = services::GetRegisteredView(name, true);
-    if (!view) throw std::invalid_argument("no window is registered as " + name);
+    if (!view) {
+        // A name the registry has no buildable view for: said in the log,
+        // and nothing opens.
+        engine::Debug::LogError("window open: no window can be built for " + name);
+        return;
+    }
     view->SetObjectName(name);
     if (!view->IsOpen()) {
         view->SetOpenPosition(request.position.x, request.position.y, request.position.z);

@@ -31,7 +31,6 @@ bool AllSet(const std::array<std::string, 6>& t, std::size_t first) {
 }  // namespace
 
 void DeveloperCommands::Run(const std::string& text) {
-    if (!DeveloperSettings::Enabled) return;
     if (!Commands) {
         Commands.emplace();
         Commands->reserve(4);
@@ -63,7 +62,6 @@ void TransformTuner::SetPositionTexts(float x, float y, float z) {
 }
 
 void TransformTuner::Start() {
-    if (!DeveloperSettings::Enabled) return;
     engine::Transform* t = transform();
     StartScale = t->localScale().x;
     SetPositionTexts(t->localPosition().x, t->localPosition().y, t->localPosition().z);
@@ -72,7 +70,6 @@ void TransformTuner::Start() {
 }
 
 void TransformTuner::OnGUI() {
-    if (!DeveloperSettings::Enabled) return;
     const float x = float(PanelX), y = float(PanelY);
     engine::GUI::Label(engine::Rect(x + 70, y + 50, 60, 30), kScaleCaption);
     engine::GUI::Label(engine::Rect(x + 70, y + 78, 200, 30), kInfoCaption);
@@ -90,7 +87,6 @@ void TransformTuner::OnGUI() {
 }
 
 void TransformTuner::Update() {
-    if (!DeveloperSettings::Enabled) return;
     engine::Transform* t = transform();
     const float s = ui::ConfigPath::ParseFloat(ScaleText);
     t->SetLocalScale(engine::Vector3(s, s, s));

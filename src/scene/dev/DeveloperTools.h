@@ -1,9 +1,9 @@
-// Two tools for the people who build the game, behind one developer
-// setting that is off unless the client runs with --developer: the four
-// developer commands typed into the chat input, and the transform tuner, a
-// component a developer attaches to an object to edit its scale, position
-// and rotation as texts and drag it with the mouse. With the setting off
-// neither does anything. Main thread only.
+// Two tools for the people who build the game: the four developer commands
+// typed into the chat input (a line starting with the chat's command
+// prefix), and the transform tuner, a component a developer attaches to an
+// object to edit its scale, position and rotation as texts and drag it with
+// the mouse. The developer setting (--developer) gates the other developer
+// tools, not these. Main thread only.
 #pragma once
 
 #include <array>
@@ -51,7 +51,7 @@ public:
     // Made on the first command.
     static inline std::optional<std::unordered_map<std::string, int32_t>> Commands;
 
-    // Runs the command of that word; anything else, or the setting off, does nothing.
+    // Runs the command of that word; anything else does nothing.
     static void Run(const std::string& text);
 };
 

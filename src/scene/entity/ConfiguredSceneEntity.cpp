@@ -31,7 +31,9 @@ void ConfiguredSceneEntity::OnModelLoaded(framework::LoadParam& bundle) {
     EnsureRoot();
     engine::Transform* t = model->transform();
     t->SetParent(rootObject->transform(), false);
-    rootObject->transform()->SetLocalPosition(engine::Vector3(float(data->MapX), kPlacementHeight, float(data->MapY)));
+    const PlacedObjectData* placed = GetPlacedData();
+    const int32_t placeX = placed ? placed->placeX : 0, placeZ = placed ? placed->placeZ : 0;
+    rootObject->transform()->SetLocalPosition(engine::Vector3(float(placeX), kPlacementHeight, float(placeZ)));
     t->SetLocalPosition(engine::Vector3(0, 0, 0));
     t->SetLocalScale(engine::Vector3(1, 1, 1));
     t->SetLocalEulerAngles(engine::Vector3(0, 0, 0));

@@ -218,6 +218,8 @@ void MapObjectSpawner::SpawnConfiguredObjects() {
                     data->secondX = data->valueA;
                     data->secondY = data->valueB;
                     data->ModelFolder = names::kSpawnFolder2;
+                    data->placeX = data->MapX;
+                    data->placeZ = data->MapY;
                     if (auto existing = std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(data->EntityId)))
                         if (existing->rootObject) existing->rootObject->SetActive(true);
                     ui::EntityRegistry::CreateConfigured(data);

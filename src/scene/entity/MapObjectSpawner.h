@@ -56,6 +56,10 @@ public:
     int32_t shape = 0;
     int32_t secondX = 0, secondY = 0;
     int32_t radius = 0;
+    // Where a configured scene entity's root stands: (placeX, its fixed
+    // height, placeZ). The map configuration gives no placement of its own,
+    // so the spawner sets them to the entity's map point.
+    int32_t placeX = 0, placeZ = 0;
 };
 
 // A placed scenery object (the gate of the request hub is one): its index

@@ -8,6 +8,7 @@
 #include "framework/mvc/Services.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -73,7 +74,10 @@ void NoticeManager::PumpQueue() {
 }
 
 void NoticeManager::Display(const std::string& text) {
-    engine::GameObject* parent = UIRoots::NoticeRoot();
+    // Under the notice root; in a scene without one (nor the main screen's
+    // layer parent), under the UI root, so that the notice still shows.
+    engine::GameObject* parent = GameObjectUtil::FindNoticeRoot();
+    if (parent == nullptr) parent = UIRoots::NoticeRoot();
     engine::Handle<uikit::UIRenderPanel> panel = UIFactory::AddChildComponent<uikit::UIRenderPanel>(parent, 0, 0, 0);
     panel->gameObject()->SetName(kNoticePanelName);
     panel->transform()->SetLocalPosition(engine::Vector3(0, float(startY), -3000));

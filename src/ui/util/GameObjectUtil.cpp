@@ -23,6 +23,11 @@ std::array<engine::Handle<engine::GameObject>, GameObjectUtil::kSlotCount>& Slot
     return slots;
 }
 
+engine::Handle<engine::GameObject>& NoticeRootSlot() {
+    static engine::Handle<engine::GameObject> root;
+    return root;
+}
+
 }  // namespace
 
 void GameObjectUtil::RefreshShaders(engine::Transform* root, bool log) {
@@ -59,6 +64,13 @@ engine::GameObject* GameObjectUtil::FindCached17() {
     return s.get();
 }
 
+engine::GameObject* GameObjectUtil::FindNoticeRoot() {
+    engine::Handle<engine::GameObject>& s = NoticeRootSlot();
+    if (!s) s = engine::GameObject::Find(kNoticeRootName);
+    if (!s) s = engine::Handle<engine::GameObject>(FindCached6());
+    return s.get();
+}
+
 engine::GameObject* GameObjectUtil::GetSlot18() { return Slots()[18].get(); }
 engine::GameObject* GameObjectUtil::GetSlot19() { return Slots()[19].get(); }
 void GameObjectUtil::SetSlot18(engine::GameObject* go) { Slots()[18] = engine::Handle<engine::GameObject>(go); }
@@ -66,6 +78,7 @@ void GameObjectUtil::SetSlot19(engine::GameObject* go) { Slots()[19] = engine::H
 
 void GameObjectUtil::ResetCache() {
     for (auto& s : Slots()) s = {};
+    NoticeRootSlot() = {};
 }
 
 std::string GameObjectUtil::FormatNumber(int32_t n) {

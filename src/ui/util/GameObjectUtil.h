@@ -69,6 +69,10 @@ public:
     static engine::GameObject* FindCached16() { return FindCached(16); }
     // Fixed name 17, else the object of slot 6 (kept until it is destroyed).
     static engine::GameObject* FindCached17();
+    // The parent of the notices: the object named kNoticeRootName, else the
+    // object of slot 6 (kept until it is destroyed).
+    static constexpr const char* kNoticeRootName = "NoticeRoot";
+    static engine::GameObject* FindNoticeRoot();
     static engine::GameObject* GetSlot18();
     static engine::GameObject* GetSlot19();
     static void SetSlot18(engine::GameObject* go);

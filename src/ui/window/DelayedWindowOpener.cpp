@@ -11,6 +11,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowBase.h"
@@ -37,7 +38,10 @@ void SendOpen(const std::string& name) {
 
 DelayedWindowOpener* DelayedWindowOpener::Instance() {
     if (!Slot()) {
-        engine::GameObject* root = UIRoots::UIRoot();
+        // On the main screen's second UI root; in a scene without one, on
+        // the UI root, so that the pair openers always find the opener.
+        engine::GameObject* root = GameObjectUtil::FindCached5();
+        if (root == nullptr) root = UIRoots::UIRoot();
         if (root == nullptr) return nullptr;
         Slot() = root->AddComponent<DelayedWindowOpener>();
     }
@@ -48,8 +52,8 @@ void DelayedWindowOpener::ResetForTests() { Slot() = nullptr; }
 
 void DelayedWindowOpener::OpenLater(const std::string& firstWindow, const std::string& secondWindow,
                                     engine::Value pairItem, const OpenPairContext* pairContext) {
-    // An arrangement still pending belongs to the pair this call replaces.
-    CancelInvoke("ArrangePair");
+    // Each call overwrites the stored pair; an arrangement still pending
+    // runs too, so a second call within the delay arranges its pair twice.
     firstName = firstWindow;
     secondName = secondWindow;
     item = std::move(pairItem);
@@ -61,7 +65,6 @@ void DelayedWindowOpener::OpenLater(const std::string& firstWindow, const std::s
 }
 
 void DelayedWindowOpener::OpenFirstLater() {
-    CancelInvoke("ArrangePair");
     SendOpen(firstName);
     Invoke("ArrangePair", kArrangeDelay);
 }

@@ -7,6 +7,7 @@
 #include "framework/sound/SoundSettings.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/UIRoots.h"
@@ -58,6 +59,18 @@ int32_t WindowManager::NextDepth() {
     return d;
 }
 
+namespace {
+
+// The parent of the window panels and the backdrop: the main screen's
+// second UI root; in a scene without one, the UI root itself (a panel with
+// no parent would sit outside every UI root and never draw).
+engine::GameObject* WindowParent() {
+    if (engine::GameObject* second = GameObjectUtil::FindCached5()) return second;
+    return UIRoots::UIRoot();
+}
+
+}  // namespace
+
 uikit::UIRenderPanel* WindowManager::GetFreePanel() {
     State& s = S();
     s.currentPanel = nullptr;
@@ -69,7 +82,7 @@ uikit::UIRenderPanel* WindowManager::GetFreePanel() {
         }
     }
     if (!s.currentPanel) {
-        s.currentPanel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(UIRoots::UIRoot());
+        s.currentPanel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(WindowParent());
         s.currentPanel->gameObject()->SetName(kPanelName);
         s.panels.push_back(s.currentPanel);
     }
@@ -159,7 +172,7 @@ void WindowManager::ShowBackdrop(float atDepth, bool show) {
         return;
     }
     if (!s.backdrop) {
-        s.backdrop = UIFactory::CreateButton(UIRoots::UIRoot(), kBackdropSprite, 480, -320);
+        s.backdrop = UIFactory::CreateButton(WindowParent(), kBackdropSprite, 480, -320);
         s.backdrop->SetSpriteType(uikit::UISpriteType::Sliced);
         s.backdrop->gameObject()->SetName(kBackdropName);
         s.backdrop->SetSpriteName(kBackdropSprite);
