@@ -103,7 +103,7 @@ void WindowBase::AttachFrame() {
         frameObject->SetName(kFrameName);
         framePanel = frameObject->AddComponent<uikit::UIRenderPanel>();
 
-        titleBar = uikit::UITools::AddChildComponent<uikit::UIAtlasSprite>(frameObject.get());
+        titleBar = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(frameObject.get());
         titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
         titleBar->gameObject()->SetName(kTitleBarName);
         titleBar->SetDepth(0);
