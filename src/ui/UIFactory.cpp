@@ -473,7 +473,11 @@ engine::Handle<ButtonView> UIFactory::CreatePictureButtonView(engine::GameObject
 }
 
 engine::Handle<SideTabBar> UIFactory::CreateSideTabBar(engine::GameObject* parent) {
-    return AddChildComponent<SideTabBar>(parent, 0, 0, 0);
+    // A plain child keeping the engine's default name; the bar scales itself as it builds.
+    engine::Handle<engine::GameObject> go = engine::GameObject::Create();
+    engine::Handle<SideTabBar> bar = go->AddComponent<SideTabBar>();
+    PlaceUnder(parent, go);
+    return bar;
 }
 
 namespace {

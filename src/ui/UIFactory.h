@@ -53,6 +53,7 @@ class ScaledIconCell;
 class CellScrollList;
 class CellGroupView;
 class RebuildWidget;
+class AnchoredWidget;
 class TargetHolderWidget;
 class TweenParams;
 class NamedValueView;
@@ -237,6 +238,11 @@ public:
     static engine::Handle<TargetHolderWidget> CreateTargetWidget(engine::GameObject* parent, engine::Value target,
                                                                  int x, int y);
     static engine::Handle<TweenParams> CreateTweenParams(engine::GameObject* parent);
+    // An anchored widget named `name` with the extent (p, q) and the ints
+    // (a, b, c), at (x, y, 0).
+    static engine::Handle<AnchoredWidget> CreateAnchoredWidget(engine::GameObject* parent, const std::string& name,
+                                                               int32_t a, int32_t b, int32_t c, int32_t x, int32_t y,
+                                                               int32_t p, int32_t q);
     // A new object named `name` at (x, y, z) with a named value view (the
     // value stored) or a named child view.
     static engine::Handle<NamedValueView> CreateNamedChild(engine::GameObject* parent, engine::Value value,

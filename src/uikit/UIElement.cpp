@@ -508,14 +508,6 @@ bool UIElement::UpdateGeometry(int frame) {
     if (changed) {
         changed = false;
         if (visibleByAlpha && a > 0.001f && GetShader() != nullptr) {
-            // Clipped away by its panel: nothing of it is drawn, so nothing
-            // is laid out or filled. Coming into view turns its visibility,
-            // which marks it changed again. Only a draw call it is still
-            // in needs redoing without it.
-            if (!visibleByPanel) {
-                moved = false;
-                return drawCall.get() != nullptr;
-            }
             bool hadVertices = geometry.HasVertices();
             if (fillGeometry) {
                 geometry.Clear();
@@ -537,7 +529,7 @@ bool UIElement::UpdateGeometry(int frame) {
         moved = false;
         return false;
     }
-    if (moved && geometry.HasVertices() && visibleByPanel) {
+    if (moved && geometry.HasVertices()) {
         if (matrixFrame != frame) RefreshLocalToPanel(frame);
         geometry.ApplyTransform(localToPanel);
         moved = false;

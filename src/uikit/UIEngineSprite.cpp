@@ -137,8 +137,8 @@ void UIEngineSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs
 float UIEngineSpriteAnimation::Now() const { return ignoreTimeScale ? UIRealClock::GetTime() : engine::Time::time(); }
 
 void UIEngineSpriteAnimation::Start() {
-    spriteRenderer_ = gameObject()->GetComponent<engine::SpriteRenderer>();
-    engineSprite_ = gameObject()->GetComponent<UIEngineSprite>();
+    spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+    engineSprite = gameObject()->GetComponent<UIEngineSprite>();
     if (framerate > 0) nextSwitchTime = Now() + 1.0f / float(framerate);
 }
 
@@ -149,9 +149,9 @@ void UIEngineSpriteAnimation::Update() {
     const int count = int(frames.size());
     frameIndex = UIMathUtil::RepeatIndex(framerate > 0 ? frameIndex + 1 : frameIndex - 1, count);
     nextSwitchTime = now + std::fabs(1.0f / float(framerate));
-    if (engine::SpriteRenderer* r = spriteRenderer_.get())
+    if (engine::SpriteRenderer* r = spriteRenderer.get())
         r->SetSprite(frames[size_t(frameIndex)]);
-    else if (UIEngineSprite* s = engineSprite_.get())
+    else if (UIEngineSprite* s = engineSprite.get())
         s->nextSprite = frames[size_t(frameIndex)];
 }
 

@@ -57,14 +57,14 @@ public:
     std::vector<engine::Handle<engine::Sprite>> frames;
     int frameIndex = 0;
     float nextSwitchTime = 0.0f;
+    engine::Handle<engine::SpriteRenderer> spriteRenderer;
+    engine::Handle<UIEngineSprite> engineSprite;
 
     void Start() override;
     void Update() override;
 
 private:
     float Now() const;
-    engine::Handle<engine::SpriteRenderer> spriteRenderer_;
-    engine::Handle<UIEngineSprite> engineSprite_;
 };
 
 }  // namespace uikit

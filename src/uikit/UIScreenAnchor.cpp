@@ -26,7 +26,8 @@ engine::Rect FromBounds(const engine::Bounds& b) {
 }  // namespace
 
 void UIScreenAnchor::Awake() {
-    cachedAnimation_ = GetComponent<engine::Animation>();
+    cachedTransform = transform();
+    cachedAnimation = GetComponent<engine::Animation>();
     ScreenResized().Add(engine::Callback<void()>(this, &UIScreenAnchor::ScreenSizeChanged));
     subscribed_ = true;
 }
@@ -45,14 +46,14 @@ void UIScreenAnchor::Start() {
         container = legacyContainer->gameObject();
         legacyContainer = nullptr;
     }
-    screenRoot_ = UITools::FindInParents<UIScreenRoot>(gameObject());
+    screenRoot = UITools::FindInParents<UIScreenRoot>(gameObject());
     if (!uiCamera) uiCamera = UITools::FindCameraForLayer(gameObject()->layer());
     Update();
     started = true;
 }
 
 void UIScreenAnchor::Update() {
-    if (engine::Animation* a = cachedAnimation_.get(); a != nullptr && a->enabled() && a->isPlaying()) return;
+    if (engine::Animation* a = cachedAnimation.get(); a != nullptr && a->enabled() && a->isPlaying()) return;
     engine::GameObject* c = container.get();
     engine::Handle<UIElement> element = c != nullptr ? c->GetComponent<UIElement>() : nullptr;
     engine::Handle<UIRenderPanel> panel = (c != nullptr && !element) ? c->GetComponent<UIRenderPanel>() : nullptr;
@@ -61,7 +62,7 @@ void UIScreenAnchor::Update() {
         rect = FromBounds(element->CalculateBounds(c->transform()->parent()));
     } else if (panel && panel->clipping == PanelClipping::None) {
         float ratio = 0.5f;
-        if (UIScreenRoot* root = screenRoot_.get())
+        if (UIScreenRoot* root = screenRoot.get())
             ratio = float(root->GetActiveHeight()) / float(engine::Screen::height()) * 0.5f;
         float l = -float(engine::Screen::width()) * ratio, b = -float(engine::Screen::height()) * ratio;
         rect = engine::Rect::MinMaxRect(l, b, -l, -b);
@@ -114,7 +115,7 @@ void UIScreenAnchor::Update() {
     }
     v.x += pixelOffset.x + relativeOffset.x * rect.width;
     v.y += pixelOffset.y + relativeOffset.y * rect.height;
-    engine::Transform* t = transform();
+    engine::Transform* t = cachedTransform ? cachedTransform.get() : transform();
     if (cameraMode) {
         engine::Camera* cam = uiCamera.get();
         if (cam->orthographic()) {

@@ -13,6 +13,7 @@
 
 namespace engine {
 class Animation;
+class Transform;
 }  // namespace engine
 
 namespace uikit {
@@ -33,7 +34,11 @@ public:
     engine::Vector2 relativeOffset;
     engine::Vector2 pixelOffset;
     engine::Handle<engine::Component> legacyContainer;
+    engine::Handle<engine::Transform> cachedTransform;
+    // The object's legacy animation: while it plays, it moves the object.
+    engine::Handle<engine::Animation> cachedAnimation;
     engine::Rect rect;
+    engine::Handle<UIScreenRoot> screenRoot;
     bool started = false;
 
     void Awake() override;
@@ -43,9 +48,6 @@ public:
     void ScreenSizeChanged();
 
 private:
-    // The object's legacy animation: while it plays, it moves the object.
-    engine::Handle<engine::Animation> cachedAnimation_;
-    engine::Handle<UIScreenRoot> screenRoot_;
     bool subscribed_ = false;
 };
 

@@ -20,6 +20,7 @@
 #include "ui/grid/TypedLists.h"
 #include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/FactoryViews.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/ComponentHosts.h"
@@ -157,6 +158,13 @@ TEST_F(Factory, TheHolderViewsKeepWhatTheyAreGivenWhereTheyAreMade) {
     EXPECT_EQ(triple->gameObject()->name(), ui::UIFactory::kIntTripleName);
     EXPECT_EQ(triple->transform()->localPosition(), engine::Vector3(8, 9, 0));
     EXPECT_TRUE(ui::UIFactory::CreateTweenParams(parent.get()));
+    // The anchored widget takes its extent from the last pair and its ints from the first three.
+    auto anchored = ui::UIFactory::CreateAnchoredWidget(parent.get(), "Anchored", 1, 2, 3, 40, -50, 107, 42);
+    EXPECT_EQ(anchored->gameObject()->name(), "Anchored");
+    EXPECT_EQ(std::vector<int32_t>({anchored->extentA, anchored->extentB}), std::vector<int32_t>({107, 42}));
+    EXPECT_EQ(std::vector<int32_t>(anchored->values.begin(), anchored->values.end()), std::vector<int32_t>({1, 2, 3}));
+    EXPECT_EQ(anchored->transform()->localPosition(), engine::Vector3(40, -50, 0));
+    EXPECT_EQ(anchored->transform()->parent(), parent->transform());
 
     ui::TypeInstanceRegistry::Clear();
     auto shared = ui::UIFactory::GetOrAddChildComponent(parent.get(), 11, 12);

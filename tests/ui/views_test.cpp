@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/input/Screen.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/resources/ResourceLoader.h"
@@ -242,6 +243,10 @@ TEST_F(Views, TheListProbeBuildsItsSampleListUnderTheUiRootOnce) {
     EXPECT_EQ(probe->FormatWithCallback(probe->callback, "!"), std::string("1") + ui::ListProbe::kSampleText + "!");
     EXPECT_EQ(ui::ListProbe::FormatWithInt(12, "x"), "12x");
     EXPECT_EQ(probe->FormatWithCallback({}, "x"), "x");
+    // Preparing frees the pointer a lock may hold.
+    engine::Screen::SetLockCursor(true);
+    probe->Prepare();
+    EXPECT_FALSE(engine::Screen::lockCursor());
 }
 
 struct FakeSettings : ui::IGameSettingsLevel {
@@ -304,6 +309,9 @@ public:
 TEST_F(Views, SideTabBarStacksItsTabsAndSelectsOnRequest) {
     ui::WindowManager::depth = 15;
     auto bar = ui::UIFactory::CreateSideTabBar(root->gameObject());
+    EXPECT_EQ(bar->gameObject()->name(), "New Game Object") << "a plain child keeps the engine's name";
+    EXPECT_EQ(bar->transform()->parent(), root->transform());
+    EXPECT_EQ(bar->gameObject()->layer(), root->gameObject()->layer());
     bar->AddPageType<SidePage<0>>();
     bar->AddPageType<SidePage<1>>();
     bar->AddPageType<SidePage<2>>();

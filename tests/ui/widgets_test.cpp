@@ -139,6 +139,14 @@ TEST_F(Widgets, StepGaugeFallsBackToEmptyPastItsFiveSteps) {
                   ui::StepGauge::PathOf(c.active ? ui::StepGauge::kIconActive : ui::StepGauge::kIconInactive));
         EXPECT_EQ(gauge->label->GetColor(), c.active ? engine::Color(1, 1, 1, 1) : engine::Color(0, 0, 0, 1));
     }
+
+    // Clear forgets the owner and the parts it destroys.
+    gauge->owner = root->gameObject();
+    gauge->Clear();
+    EXPECT_FALSE(gauge->owner);
+    EXPECT_FALSE(gauge->bar);
+    EXPECT_FALSE(gauge->icon);
+    EXPECT_FALSE(gauge->background);
 }
 
 TEST_F(Widgets, ScalableViewNamesItselfAfterItsModel) {

@@ -21,6 +21,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
@@ -32,6 +33,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/interact/UIDragMovers.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
 using engine::GameObject;
@@ -323,6 +325,14 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     ASSERT_TRUE(w->framePanel);
     EXPECT_EQ(w->framePanel->GetDepth(), d + 4);
     EXPECT_EQ(w->closeButton->depth, 2);
+    // The close button's style is its own name; it draws the close sprite
+    // and leaves the click sound to the window.
+    EXPECT_EQ(w->closeButton->spriteName, ui::WindowBase::kCloseButtonName);
+    EXPECT_EQ(w->closeButton->gameObject()->name(), ui::WindowBase::kCloseButtonName);
+    EXPECT_TRUE(w->closeButton->isEnabled);
+    EXPECT_FALSE(w->closeButton->clickSound);
+    ASSERT_TRUE(w->closeButton->background);
+    EXPECT_EQ(w->closeButton->background->GetSpriteName(), ui::skin::kClose);
     EXPECT_EQ(w->titleBar->GetDepth(), 1);
     EXPECT_TRUE(w->titleBar->gameObject()->activeSelf());
     EXPECT_EQ(w->transform()->localPosition(), engine::Vector3(-20 - 487, 535 / 2 + 45, -10));

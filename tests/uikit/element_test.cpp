@@ -439,10 +439,11 @@ TEST_F(Elements, PixelPerfectRoundsHalvesToEven) {
     EXPECT_EQ(root->transform()->localScale(), Vector3(0.25f, 0.25f, 0.25f)) << "a screen root is not rounded";
 }
 
-// An element its panel clips away builds no geometry, however often it
-// changes, until it comes into the clip region; what it drew before it
-// left is taken out of the draw call.
-TEST_F(Elements, ClippedAwayElementsAreFilledOnlyOnceTheyShow) {
+// An element its panel clips away keeps its geometry current (filled on
+// every change, moved with its object) but is drawn by no draw call until
+// it comes into the clip region; what it drew before it left is taken out
+// of the draw call.
+TEST_F(Elements, ClippedAwayElementsKeepTheirGeometryButAreNotDrawn) {
     Handle<uikit::UIRenderPanel> root = MakeRoot();
     Handle<GameObject> go = UITools::AddChild(root->gameObject());
     Handle<uikit::UIRenderPanel> panel = go->AddComponent<uikit::UIRenderPanel>();
@@ -457,25 +458,30 @@ TEST_F(Elements, ClippedAwayElementsAreFilledOnlyOnceTheyShow) {
     engine::test::Step(2);
     EXPECT_FALSE(q->visibleByPanel);
     EXPECT_EQ(panel->drawCalls.size, 0);
-    // Before its panel's first frame it counts as shown.
     const int fills = q->fills;
-    EXPECT_LE(fills, 1);
     for (int i = 0; i < 3; ++i) {
         q->SetColor(1, 1, 1, i % 2 ? 1.0f : 0.5f);
         engine::test::Step(1);
+        EXPECT_EQ(q->fills, fills + i + 1) << "each change while clipped away is filled";
     }
-    EXPECT_EQ(q->fills, fills) << "changes while clipped away";
     EXPECT_EQ(panel->drawCalls.size, 0);
 
-    panel->SetClipOffset(300, 0);
+    // Moved while clipped away: its panel-space corners follow.
+    ASSERT_TRUE(q->geometry.HasTransformed());
+    const float x = q->geometry.panelVerts.buffer[0].x;
+    q->transform()->SetLocalPosition(Vector3(310, 0, 0));
+    engine::test::Step(1);
+    EXPECT_FLOAT_EQ(q->geometry.panelVerts.buffer[0].x, x + 10);
+    EXPECT_EQ(q->fills, fills + 3) << "a move re-transforms, it does not refill";
+    EXPECT_EQ(panel->drawCalls.size, 0);
+
+    panel->SetClipOffset(310, 0);
     engine::test::Step(1);
     EXPECT_TRUE(q->visibleByPanel);
-    EXPECT_EQ(q->fills, fills + 1);
     EXPECT_EQ(panel->drawCalls.size, 1);
 
     panel->SetClipOffset(0, 0);
     engine::test::Step(1);
     EXPECT_FALSE(q->visibleByPanel);
     EXPECT_EQ(panel->drawCalls.size, 0) << "what it drew is gone";
-    EXPECT_EQ(q->fills, fills + 1);
 }

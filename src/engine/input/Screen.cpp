@@ -13,6 +13,7 @@ struct ScreenState {
     bool fullScreen = true;
     float dpi = 326.0f;
     int sleepTimeout = SleepTimeout::SystemSetting;
+    bool lockCursor = false;
     std::mutex clipboardMutex;
     std::string clipboard;
 };
@@ -44,6 +45,8 @@ float Screen::dpi() { return State().dpi; }
 void Screen::SetDpi(float dpi) { State().dpi = dpi; }
 int Screen::sleepTimeout() { return State().sleepTimeout; }
 void Screen::SetSleepTimeout(int timeout) { State().sleepTimeout = timeout; }
+bool Screen::lockCursor() { return State().lockCursor; }
+void Screen::SetLockCursor(bool locked) { State().lockCursor = locked; }
 
 std::string Clipboard::systemCopyBuffer() {
     ScreenState& s = State();

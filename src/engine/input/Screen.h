@@ -23,6 +23,9 @@ public:
     static void SetDpi(float dpi);
     static int sleepTimeout();
     static void SetSleepTimeout(int timeout);
+    // Whether the pointer is held at the window's centre (off at start).
+    static bool lockCursor();
+    static void SetLockCursor(bool locked);
 };
 
 // The system clipboard, kept inside the process.

@@ -27,6 +27,8 @@ public:
     static constexpr const char* kCheckSkin = "check";
     static constexpr const char* kInputSkin = "input";
     static constexpr const char* kCloseSkin = "close";
+    // The framed window's close button: its object's name is its style.
+    static constexpr const char* kWindowCloseSkin = "CloseButton";
 
     static void Fill();
     static void Add(std::string_view skin, std::string_view part, std::string_view sprite);

@@ -4,6 +4,7 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/AnchoredWidget.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/widgets/TextureView.h"
@@ -89,6 +90,17 @@ Handle<RebuildWidget> UIFactory::CreateRebuildWidget(engine::GameObject* parent,
     widget->SetObject(kRebuildWidgetText);
     widget->SetPosition(x, y, z);
     widget->SetInt(value);
+    return widget;
+}
+
+Handle<AnchoredWidget> UIFactory::CreateAnchoredWidget(engine::GameObject* parent, const std::string& name, int32_t a,
+                                                       int32_t b, int32_t c, int32_t x, int32_t y, int32_t p,
+                                                       int32_t q) {
+    Handle<AnchoredWidget> widget = AddChildComponent<AnchoredWidget>(parent, 0, 0, 0);
+    widget->SetExtent(p, q);
+    widget->SetValues(a, b, c);
+    widget->SetPosition(x, y, 0);
+    widget->gameObject()->SetName(name);
     return widget;
 }
 

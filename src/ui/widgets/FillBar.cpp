@@ -16,15 +16,11 @@
 namespace ui {
 
 void FillBar::Build() {
-    sprite = uikit::UITools::AddChildComponent<uikit::UILegacyFilledSprite>(gameObject());
+    // The stored pivot, depth and fill reach the sprite with its atlas.
+    sprite = uikit::UITools::CreateWidget<uikit::UILegacyFilledSprite>(gameObject());
     sprite->gameObject()->SetName(kFillSpriteName);
     sprite->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
-    sprite->SetPivot(pivot);
-    sprite->SetDepth(depth);
-    sprite->SetFillAmount(fillAmount);
-    sprite->SetFillDirection(fillDirection);
-    sprite->SetInvertFill(invertFill);
     Reload();
 }
 

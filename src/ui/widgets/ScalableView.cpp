@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
@@ -142,7 +143,10 @@ void RatingView::SetValue(int32_t v) {
 
 // ------------------------------------------------------------ ListProbe
 
-void ListProbe::Prepare() { LiteralTable::Fill(); }
+void ListProbe::Prepare() {
+    LiteralTable::Fill();
+    engine::Screen::SetLockCursor(false);
+}
 
 std::string ListProbe::FormatWithInt(int32_t n, const std::string& s) { return std::to_string(n) + s; }
 

@@ -60,6 +60,7 @@ void StepGauge::SetActiveLook(bool active) {
 }
 
 void StepGauge::Clear() {
+    owner = nullptr;
     if (bar) bar->DestroyBar();
     bar = nullptr;
     if (icon) icon->DestroySprite();

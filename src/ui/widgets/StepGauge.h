@@ -37,8 +37,11 @@ public:
     // stays at 0; at 0 the gauge shows its inactive look.
     void Step(int32_t delta);
     void SetActiveLook(bool active);
+    // Forgets the owner and destroys the bar, the icon and the background.
     void Clear();
 
+    // What the gauge is shown for; set by its user, forgotten by Clear.
+    engine::Handle<engine::Object> owner;
     engine::Handle<FillBar> bar;
     engine::Handle<GameSprite> icon;
     int32_t steps = 0;

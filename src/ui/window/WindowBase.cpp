@@ -21,6 +21,9 @@
 
 namespace ui {
 
+static_assert(std::string_view(WindowBase::kCloseButtonName) == LiteralTable::kWindowCloseSkin,
+              "the close button's name is the style it draws");
+
 using engine::Vector3;
 
 namespace {
@@ -100,7 +103,7 @@ void WindowBase::AttachFrame() {
         frameObject->SetName(kFrameName);
         framePanel = frameObject->AddComponent<uikit::UIRenderPanel>();
 
-        titleBar = uikit::UITools::AddChildComponent<uikit::UIAtlasSprite>(frameObject.get());
+        titleBar = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(frameObject.get());
         titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
         titleBar->gameObject()->SetName(kTitleBarName);
         titleBar->SetDepth(0);
@@ -112,8 +115,10 @@ void WindowBase::AttachFrame() {
         closeButton = UIFactory::CreateWidget(frameObject.get(), "", 0, 0, 125, 60, 24);
         closeButton->gameObject()->SetName(kCloseButtonName);
         closeButton->SetSize(73, 73);
-        closeButton->spriteName = LiteralTable::kCloseSkin;
-        // The window plays the click itself when it closes.
+        closeButton->isEnabled = true;
+        closeButton->spriteName = kCloseButtonName;
+        // The window plays the click itself when it closes; the button's own
+        // click would sound a second time.
         closeButton->clickSound = false;
 
         titleLabel = UIFactory::CreateLabel(frameObject.get(), kInitialTitle, 0, 0, 100, 30, 20);
