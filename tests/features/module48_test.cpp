@@ -276,9 +276,10 @@ TEST_F(Module48Test, TheShortfallCodeAsksInsteadOfAcknowledging) {
     EXPECT_TRUE(sent.entries.empty());
     EXPECT_TRUE(ui::ConfirmDialog::isShowing);
     // Accepting opens the shop on its currency page, whichever page was last.
-    // (Module20's window is not registered here: its open fails after the page is set.)
+    // (Module20's window is not registered here: its open logs and opens
+    // nothing after the page is set.)
     Module20Window::currentKind = n::kModule20Kind2;
-    EXPECT_THROW(ui::ConfirmDialog::Instance()->OnFirstButton(nullptr), std::exception);
+    ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);
     EXPECT_EQ(Module20Window::currentKind, n::kModule20Kind5);
     if (ui::ConfirmDialog::isShowing) ui::ConfirmDialog::Instance()->Dismiss();
     sent.entries.clear();
