@@ -6,6 +6,7 @@
 // lines; the chat window shows what arrives and sends what is typed into
 // its input bar. Requests are compared byte for byte as the server received
 // them.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -288,12 +289,16 @@ TEST_F(ChatOnTheServer, LogsInOnceTheOwnRecordIsThereKeepsAliveHandsEveryReplyTo
     ServerFrame sent = server.NextFrame();
     EXPECT_EQ(sent.id, 14u);
     EXPECT_EQ(sent.payload, HexOf(expected));
-    ASSERT_TRUE(RunUntil([&] { return TextOf(notes.entries.back().body) == cn::kTextDisconnected; }));
-    EXPECT_FALSE(proxy->ChatConnection()->IsConnected());
+    // The end of the stream closes the connection quietly.
+    ASSERT_TRUE(RunUntil([&] { return !proxy->ChatConnection()->IsConnected(); }));
+    EXPECT_NE(TextOf(notes.entries.back().body), cn::kTextDisconnected);
 
-    // The next heartbeat tick finds it down and connects again: a new login
-    // with sequence 0, and still one heartbeat entry.
+    // The next heartbeat's request finds it down, which the chat tells, and
+    // connects again: a new login with sequence 0, and still one heartbeat
+    // entry.
     HeartbeatTicks(8);
+    EXPECT_TRUE(std::any_of(notes.entries.begin(), notes.entries.end(),
+                            [&](const auto& e) { return TextOf(e.body) == cn::kTextDisconnected; }));
     ASSERT_TRUE(RunUntil([&] { return proxy->ChatConnection()->IsConnected(); }));
     ServerFrame again = server.NextFrame();
     EXPECT_EQ(again.id, 13u);

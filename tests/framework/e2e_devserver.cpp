@@ -290,15 +290,17 @@ TEST_F(EndToEndTest, ARejectedLoginBroadcastsItsCode) {
     EXPECT_TRUE(c.IsConnected());
 }
 
-TEST_F(EndToEndTest, TheServerClosingIsAFailureThatClearsTheHub) {
+TEST_F(EndToEndTest, TheServerClosingIsQuietUntilTheNextRequestFailsAndClearsTheHub) {
     DevServer server({}, "on login\n  login 0\n  close\n");
     auto session = NetworkSession::Create();
     session->Connect("127.0.0.1", server.port());
     auto& c = *session->GetConnection();
-    ASSERT_TRUE(RunUntil(c, [&] { return !services.boxes.empty(); }));
-    EXPECT_TRUE(session->IsLoginAccepted()) << "the reply before the close was dispatched";
-    EXPECT_EQ(services.boxes[0].message, test::LostConnectionText());
-    EXPECT_FALSE(c.IsConnected());
+    ASSERT_TRUE(RunUntil(c, [&] { return session->IsLoginAccepted() && !c.IsConnected(); }))
+        << "the reply before the close was dispatched, then the close found";
+    EXPECT_TRUE(services.boxes.empty());
+    c.Send(CommandRequest(NetworkSession::kClockRequestCommand));
+    ASSERT_EQ(services.boxes.size(), 1u);
+    EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }
 
