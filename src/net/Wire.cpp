@@ -36,12 +36,16 @@ void WireWriter::Release() { MessageRegistry::Instance().WriterFactory().Release
 
 void WireWriter::EnsureCapacity(size_t n) {
     if (cap_ - pos_ >= n) return;
-    // Whole steps of 1024 bytes past the shortfall; a length beyond the
+    // Whole steps of 1024 bytes past the shortfall, and at least twice the
+    // length: steps alone copy what is written again at every kilobyte, so
+    // a long message cost the square of its length. A length beyond the
     // int32 range is held at its largest value.
     const int64_t shortfall = static_cast<int64_t>(n) - static_cast<int64_t>(cap_ - pos_);
-    const int64_t grown = static_cast<int64_t>(cap_) +
-                          shortfall / static_cast<int64_t>(kInitialSize) * static_cast<int64_t>(kInitialSize) +
-                          static_cast<int64_t>(kInitialSize);
+    const int64_t grown =
+        std::max<int64_t>(static_cast<int64_t>(cap_) +
+                              shortfall / static_cast<int64_t>(kInitialSize) * static_cast<int64_t>(kInitialSize) +
+                              static_cast<int64_t>(kInitialSize),
+                          2 * static_cast<int64_t>(cap_));
     size_t length = static_cast<size_t>(std::min<int64_t>(grown, INT32_MAX));
     BufferPool& pool = MessageRegistry::Instance().Pool();
     uint8_t* fresh = pool.Rent(length);

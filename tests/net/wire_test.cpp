@@ -79,9 +79,11 @@ TEST(WireWriter, GrowsInWholeStepsAndKeepsContent) {
         {"varint at 1020 of 1024", 1020, 0, 2048},
         {"3000-byte array at 1000", 1000, 3000, 4096},
         {"fits exactly", 1014, 0, 1024},
-        // Linear steps past the shortfall, not doubling: the 4096-byte
-        // buffer at 3100 asked for 1010 bytes of room becomes 5120.
-        {"1000-byte array at 3100 of 4096", 3100, 1000, 5120},
+        // Steps past the shortfall, and at least twice the length: steps
+        // alone (5120 here, 66560 below) copied a long message again at
+        // every kilobyte.
+        {"1000-byte array at 3100 of 4096", 3100, 1000, 8192},
+        {"varint at 65536 of 65536", 65536, 0, 131072},
     };
     for (const auto& c : cases) {
         net::WireWriter w;
