@@ -127,7 +127,8 @@ const std::vector<OptionSpec>& Table() {
              out.microphone = std::string(v);
              return {};
          }},
-        {"--developer", nullptr, "let the developer commands and the transform tuner work (off by default)",
+        {"--developer", nullptr,
+         "let the developer shortcuts, command line and scene tree viewer work (off by default)",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.developer = true;
              return {};
