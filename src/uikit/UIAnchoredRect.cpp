@@ -242,7 +242,9 @@ void UIAnchoredRect::OnDisable() {
 }
 
 void UIAnchoredRect::ParentHasChanged() {
-    parentFound_ = true;
+    // The next GetParentRect searches again: a later move of this rect
+    // that nothing reports is still found.
+    parentFound_ = false;
     engine::Handle<UIAnchoredRect> found = UITools::FindInParentsOfTransform<UIAnchoredRect>(transform()->parent());
     if (found != parentRect_) {
         if (UIAnchoredRect* old = parentRect_.get()) old->children.Remove(engine::Handle<UIAnchoredRect>(this));

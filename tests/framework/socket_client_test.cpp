@@ -425,7 +425,7 @@ TEST_F(SocketClientTest, ReadErrorsAndMissingSockets) {
     EXPECT_FALSE(c->IsConnected());
 }
 
-TEST_F(SocketClientTest, CloseDropsQueuedPacketsSoNoneReachTheNextConnection) {
+TEST_F(SocketClientTest, CloseKeepsQueuedPacketsButANewAttemptDropsThem) {
     Listen("9");
     auto c = Connected();
     c->SetDispatchLimit(1);
@@ -436,9 +436,10 @@ TEST_F(SocketClientTest, CloseDropsQueuedPacketsSoNoneReachTheNextConnection) {
     c->Update();
     EXPECT_EQ(c->QueuedPackets(), 2u);
     c->Close();
-    EXPECT_EQ(c->QueuedPackets(), 0u);
+    EXPECT_EQ(c->QueuedPackets(), 2u) << "what arrived before the close is still there for the next updates";
     EXPECT_EQ(sockets.net->shutdowns, 1);
     c->Connect(std::string("127.0.0.1"), 4000);
+    EXPECT_EQ(c->QueuedPackets(), 0u) << "none of the old connection's packets reach the next one";
     c->Update();
     EXPECT_EQ(recorder->codes, (std::vector<int32_t>{1}));
 }

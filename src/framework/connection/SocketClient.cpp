@@ -139,6 +139,9 @@ void SocketClient::Connect(std::optional<std::string> host, int32_t port) {
         }
         if (useIPv4_) socket_->SetReuseAddress(true);
         if (socket_->Connected()) return;
+        // A new attempt: what the last connection sent and the updates have
+        // not dispatched yet must not reach the next one.
+        receivedPackets_.clear();
         if (!useIPv4_ && !hostIsAddress_) {
             // A host name: looked up off the main thread; the connect goes on
             // when the answer arrives (unless Close or another connect came
@@ -229,6 +232,7 @@ void SocketClient::OnConnectCompleted(uint64_t attempt, int error) {
 void SocketClient::ConnectAgain() {
     if (!socket_ || socket_->Connected()) return;
     lossShown_ = false;
+    receivedPackets_.clear();
     try {
         engine::IPEndPoint endpoint{engine::IPAddress::Parse(host_.value_or("")), port_};
         const uint64_t attempt = ++attempt_;
@@ -482,7 +486,8 @@ void SocketClient::OnError(const std::string& message) {
 void SocketClient::Close() {
     EndWaits();
     assembler_.Reset();
-    receivedPackets_.clear();
+    // Packets received before the close stay queued: later updates still
+    // dispatch them (a server's last reply before it ends the stream).
     ++attempt_;
     if (socket_) {
         if (socket_->Connected()) socket_->Shutdown();
