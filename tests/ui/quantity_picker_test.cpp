@@ -25,6 +25,7 @@
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UIRenderPanel.h"
 
 using engine::Vector3;
@@ -125,8 +126,13 @@ TEST_F(Picker, PastNineSpringsBackAndTheReadWaitsHalfASecond) {
     EXPECT_EQ(SpringTarget(p, 2), Vector3(215, 5, 0));
     EXPECT_FALSE(p->wheels[2]->GetComponent<uikit::UIPanelSpring>() == nullptr);
     EXPECT_EQ(CodeBuiltPanel::currentValue, 500) << "not read yet";
-    // A confirm now reports the value from before the drag.
-    p->OnConfirm(nullptr);
+    // A confirm now reports the value from before the drag; the press alone
+    // confirms nothing, the click does.
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(p->confirmButton->gameObject());
+    relay->OnPress(true);
+    EXPECT_TRUE(calls.empty());
+    relay->OnPress(false);
+    relay->OnClick();
     EXPECT_EQ(calls, (std::vector<std::string>{"confirm 500", "close"}));
     EXPECT_EQ(CodeBuiltPanel::currentValue, 0);
     EXPECT_FALSE(CodeBuiltPanel::confirmCallback);

@@ -327,14 +327,14 @@ void Module18MainPanel::PlayResult(const std::vector<int32_t>& indices) {
     spinAngle = float(steps) * kSector;
     engine::Handle<Module18MainPanel> self(this);
     tween::TweenEngine::StartRotateAdd(
-        rotor,
-        tween::TweenEngine::BuildArgs({"speed", kSpinSpeed, "easing", int32_t(4), "z", spinAngle, "onstep",
-                                       tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
-                                           if (self) self->OnSpinStep();
-                                       }),
-                                       "onend", tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
-                                           if (self) self->OnSpinDone();
-                                       })}));
+        rotor, tween::TweenEngine::BuildArgs(
+                   {"speed", kSpinSpeed, "easing", tween::EasingKind::CubicOut, "z", spinAngle, "onstep",
+                    tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                        if (self) self->OnSpinStep();
+                    }),
+                    "onend", tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                        if (self) self->OnSpinDone();
+                    })}));
 }
 
 void Module18MainPanel::OnSpinStep() {

@@ -871,11 +871,11 @@ void Module85Panel::EffectStep3() {
         label->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1.4f));
         engine::Handle<Module85Panel> self(this);
         tween::TweenEngine::StartScale(
-            label,
-            tween::TweenEngine::BuildArgs({"scale", Vector3(1, 1, 1), "duration", 0.4f, "easing", int32_t(3), "onend",
-                                           tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
-                                               if (self) self->OnLevelTweenDone();
-                                           })}));
+            label, tween::TweenEngine::BuildArgs(
+                       {"scale", Vector3(1, 1, 1), "duration", 0.4f, "easing", tween::EasingKind::CubicIn, "onend",
+                        tween::TweenCallback([self](tween::TweenEngine&, const engine::Value&) {
+                            if (self) self->OnLevelTweenDone();
+                        })}));
     } else {
         OnLevelTweenDone();
     }

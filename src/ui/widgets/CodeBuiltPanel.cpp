@@ -83,7 +83,10 @@ void CodeBuiltPanel::Build() {
     confirmButton->SetText(framework::TextTable::GetTextById(kConfirmTextId));
     confirmButton->SetPosition(160, -132, -10);
     confirmButton->gameObject()->SetName(kConfirmName);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &CodeBuiltPanel::OnConfirm);
+    // A click, not the press: a finger that lands on the button and slides
+    // off confirms nothing.
+    uikit::UIEventRelay::Get(confirmButton->gameObject())->onClick +=
+        uikit::UIObjectEventHandler::Callback(this, &CodeBuiltPanel::OnConfirm);
 }
 
 void CodeBuiltPanel::BuildWheel(std::size_t n) {
