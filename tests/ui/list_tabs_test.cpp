@@ -131,6 +131,15 @@ TEST_F(ListAndTabs, ListBuildsOneCellPerTickReusesCellsAndDropsTheSurplus) {
     engine::test::Step(1);  // the destroyed cells are gone at the frame's end
     EXPECT_EQ(list->transform()->childCount(), 10);
 
+    // Appended elements get cells of their own, numbered after the others.
+    list->AppendItems(Numbers(2, 200));
+    ASSERT_EQ(list->cells.size(), 12u);
+    EXPECT_EQ(Cell(*list, 11)->index, 11);
+    Frame();
+    EXPECT_EQ(Cell(*list, 11)->shown, 201);
+    list->SetData(Numbers(10, 100));
+    Frame(11);
+
     // An empty list clears at once.
     list->SetData({});
     EXPECT_TRUE(list->cells.empty());

@@ -136,6 +136,7 @@ void ItemListView::FinishBuild() {
 void ItemListView::AppendItems(const std::vector<engine::Value>& list) {
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::Handle<ListItemView> cell = NewCell(int32_t(items.size() + i));
+        cell->index = int32_t(items.size() + i);
         cells.push_back(cell);
         cell->SetData(list[i]);
         Prepare(*cell);
