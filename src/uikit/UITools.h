@@ -55,6 +55,7 @@ public:
     }
     template <class T>
     static engine::Handle<T> AddMissingComponent(engine::GameObject* go) {
+        if (!go) return {};
         engine::Handle<T> c = go->GetComponent<T>();
         return c ? c : go->AddComponent<T>();
     }
