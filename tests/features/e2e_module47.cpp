@@ -121,6 +121,18 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
         if (tappable) EXPECT_GT(s->gameObject()->GetComponent<engine::BoxCollider>()->size().x, 1.0f);
     }
     EXPECT_EQ(window->detailPanel->icon->GetSpriteName(), "m47_entry_a") << "the row's picture";
+    // The entry cells draw their background by the completed flag and grey
+    // the icon and title of an entry not yet completed.
+    auto cells = window->entryGrid->GetList()->GetComponentsInChildren<Module47EntryCell>();
+    ASSERT_EQ(cells.size(), 3u);
+    for (auto& cell : cells) {
+        ASSERT_TRUE(cell->entry);
+        const bool completed = cell->entry->completed == 1;
+        EXPECT_EQ(cell->background->GetSpriteName(),
+                  completed ? n::kModule47DoneBackground : n::kModule47OpenBackground);
+        EXPECT_EQ(cell->iconSprite->GetSpriteName(), cell->titleSprite->GetSpriteName() + n::kModule47IconSuffix);
+        EXPECT_EQ(cell->titleSprite->GetColor().r == 0.0f, !completed) << cell->entry->id;
+    }
     support::CompareWithGolden(GoldenDir(), "module47_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // The held piece 2 from its slot.
