@@ -7,14 +7,18 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module47/Module47.h"
 #include "features/module47/Module47Data.h"
 #include "features/module47/Module47Names.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0887.h"
 #include "net/messages/Msg0888.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -35,6 +39,14 @@ constexpr const char* kScript =
 
 class Module47OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The window's sprites load from the module's bundle.
+    Module47OnTheServer() { tickLoader_ = true; }
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     std::vector<std::string> Tables() const override { return {n::kModule47ConfigTable, "item"}; }
     void Register() override {
         Module47Data::ResetForTests();
@@ -98,6 +110,29 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     EXPECT_EQ(window->pieceSlots.size(), 7u);
     EXPECT_EQ(Module47Data::PieceSpriteCount(), 2u);
     EXPECT_TRUE(window->notCompletedLabel->gameObject()->activeSelf());
+    // The slots are the module bundle's sprites named by their pieces; a
+    // piece neither held nor placed is grey, a placed one takes no tap.
+    for (auto& s : window->pieceSlots) {
+        ASSERT_TRUE(s);
+        EXPECT_EQ(s->GetSpriteName(), s->gameObject()->name());
+        const bool tappable = s->gameObject()->GetComponent<engine::BoxCollider>() != nullptr;
+        EXPECT_EQ(tappable, s->gameObject()->name() != "200101" && s->gameObject()->name() != "200103");
+        if (s->gameObject()->name() == "200104") EXPECT_EQ(s->GetColor().r, 0.0f) << "missing piece greyed";
+        if (tappable) EXPECT_GT(s->gameObject()->GetComponent<engine::BoxCollider>()->size().x, 1.0f);
+    }
+    EXPECT_EQ(window->detailPanel->icon->GetSpriteName(), "m47_entry_a") << "the row's picture";
+    // The entry cells draw their background by the completed flag and grey
+    // the icon and title of an entry not yet completed.
+    auto cells = window->entryGrid->GetList()->GetComponentsInChildren<Module47EntryCell>();
+    ASSERT_EQ(cells.size(), 3u);
+    for (auto& cell : cells) {
+        ASSERT_TRUE(cell->entry);
+        const bool completed = cell->entry->completed == 1;
+        EXPECT_EQ(cell->background->GetSpriteName(),
+                  completed ? n::kModule47DoneBackground : n::kModule47OpenBackground);
+        EXPECT_EQ(cell->iconSprite->GetSpriteName(), cell->titleSprite->GetSpriteName() + n::kModule47IconSuffix);
+        EXPECT_EQ(cell->titleSprite->GetColor().r == 0.0f, !completed) << cell->entry->id;
+    }
     support::CompareWithGolden(GoldenDir(), "module47_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // The held piece 2 from its slot.
@@ -137,6 +172,15 @@ TEST_P(Module47OnTheServer, TheEntriesArriveAndPiecesAreSent) {
     EXPECT_EQ(chosen->payloadHex, features::test::HexOf(option));
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0887 ok", "expect Msg0888 ok"}));
+
+    // Closing gives the module's bundle back.
+    const std::string bundle = framework::AssetPaths::BundlePath(n::kModule47ConfigTable, n::kModule47SpriteFolder);
+    auto kept = framework::ResourceLoader::Instance().Loaded(bundle);
+    ASSERT_TRUE(kept) << "the window's sprites came from " << bundle;
+    const int32_t references = kept->referenceCount;
+    window->Close();
+    auto after = framework::ResourceLoader::Instance().Loaded(bundle);
+    EXPECT_TRUE(!after || after->referenceCount == references - 1);
 }
 
 TEST_P(Module47OnTheServer, AFailedListChangesNothing) {

@@ -5,10 +5,13 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
+#include "engine/core/Testing.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Data.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0070.h"
 #include "net/messages/Msg0071.h"
 #include "net/messages/Msg0072.h"
@@ -16,6 +19,8 @@
 #include "net/messages/Msg0074.h"
 #include "net/messages/Msg0075.h"
 #include "net/messages/Msg0089.h"
+#include "ui/grid/ScrollGrid.h"
+#include "ui/skin/SkinAtlas.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -31,6 +36,14 @@ constexpr const char* kScript =
 
 class Module48OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The category cells' sprites load from the module's bundle.
+    Module48OnTheServer() { tickLoader_ = true; }
+    struct SkinAtlasDecoder : framework::IAtlasDecoder {
+        engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+            return ui::SkinAtlas::FromAddress(bundle, address);
+        }
+    } decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     std::vector<std::string> Tables() const override { return {n::kModule48Table, "item"}; }
     void Register() override {
         Module48Config::ResetForTests();
@@ -50,6 +63,13 @@ protected:
 }  // namespace
 
 TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    struct ResetData {
+        ~ResetData() {
+            framework::ResourceLoader::Instance().Reset();
+            engine::Application::SetPersistentDataPath("");
+        }
+    } resetData;
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
@@ -74,6 +94,12 @@ TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
     EXPECT_FALSE(window->searchPage->emptyHint->gameObject()->activeSelf());
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0070 ok"}));
+    // The category cells draw from the module's bundle once it has loaded.
+    auto cells = window->searchPage->categoryGrid->GetList()->GetComponentsInChildren<Module48CategoryCell>();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(RunUntil([&] { return !cells[0]->background->GetSpriteName().empty(); })) << "no bundle";
+    EXPECT_EQ(cells[0]->icon->GetSpriteName(), "m48_cat_1") << "the category's own icon";
+    Pump(2);
     support::CompareWithGolden(GoldenDir(), "module48_search", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 

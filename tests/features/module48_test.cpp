@@ -18,6 +18,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -195,7 +196,14 @@ TEST_F(Module48Test, ARowsSubCategoryIsItsSecondAndThirdCharacter) {
         EXPECT_EQ(Module48SearchPanel::categoryId, 4);
     }
     EXPECT_EQ(sent.entries.size(), 3u);
-    EXPECT_EQ(first->background->GetSpriteName(), std::string(n::kModule48RowSprite)) << "deselected";
+    // The rows' sprites are the module bundle's.
+    auto path = [](const char* sprite) {
+        return framework::AssetPaths::BundlePathMapped(n::kModule48Table, sprite, n::kModule48BundleFolder);
+    };
+    EXPECT_EQ(first->background->GetSpritePath(), path(n::kModule48RowSprite)) << "deselected";
+    auto* chosen = dynamic_cast<Module48SubCategoryRow*>(Module48SearchPanel::selectedRow.get());
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->background->GetSpritePath(), path(n::kModule48RowSelectedSprite));
     // A name without digits there chooses nothing.
     auto bad = engine::GameObject::Create("abc")->AddComponent<Module48SubCategoryRow>();
     bad->Build();

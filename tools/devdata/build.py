@@ -932,6 +932,12 @@ def item_table(recipe):
         # Where the generated items are had (a text whose window names link).
         if "source" in recipe:
             table[str(item_id)]["source"] = recipe["source"]
+    # Generated items whose use opens a feature ("jumps": item id -> jump;
+    # Module47's pieces open its window at their entry).
+    for item_id, jump in recipe.get("jumps", {}).items():
+        if item_id not in table:
+            fail("item.gen.json: the jump of item %s names no generated item" % item_id)
+        table[item_id]["jump"] = int(jump)
     # The items the scenes, the tests and the development server name by id
     # ("items": rows of id, name, kind, quality, level and icon, and the
     # jump of an item whose use opens a feature, the type, tag and class of

@@ -18,6 +18,7 @@
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -97,9 +98,12 @@ public:
     // The display rows: the stat number shown in each row.
     static const std::array<int32_t, 7> kDisplayOrder;
 
+    // The panel's own sprites (icon, icon frame, strip overlay), released
+    // with the panel.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     std::optional<Module47Entry> entry;
     const framework::JsonValue* row = nullptr;
-    engine::Handle<uikit::UIAtlasSprite> icon;
+    engine::Handle<ui::GameSprite> icon;
     engine::Handle<ui::GroupedToggle> optionToggle;
     engine::Handle<ui::SpriteButton> levelButton;
     engine::Handle<ui::ValueBar> progressBar;
@@ -116,6 +120,7 @@ public:
     void Show(const Module47Entry& shown);
     void OnOptionToggled(bool value);
     void OnLevelUpClick(engine::GameObject*);
+    void OnDestroy() override;
 
     static Module47Stats StatsOf(const framework::JsonValue* object);
     static Module47Stats MergePieceStats(const framework::JsonValue* row);
@@ -135,12 +140,14 @@ private:
 // One entry of the entry list.
 class Module47EntryCell : public ui::ListCell {
 public:
-    static inline engine::Handle<uikit::UIAtlasSprite> selectionFrame;
+    static inline engine::Handle<ui::GameSprite> selectionFrame;
 
-    std::vector<engine::Handle<engine::GameObject>> sprites;
+    // The sprites Refresh made, released when the cell shows another entry.
+    std::vector<engine::Handle<ui::GameSprite>> sprites;
     std::optional<Module47Entry> entry;
     const framework::JsonValue* row = nullptr;
-    engine::Handle<uikit::UIAtlasSprite> background, iconSprite, titleSprite, newMarker, dot;
+    engine::Handle<ui::GameSprite> background, iconSprite, titleSprite, newMarker;
+    engine::Handle<uikit::UIAtlasSprite> dot;
 
     void OnBuild() override { Build(); }
     void Build() override;
@@ -149,14 +156,15 @@ public:
     void Refresh();
     void ShowSelection();
     void OnClick(engine::GameObject*);
-    void ClearSprites();
+    // The recycle hook: the sprites of the shown entry are released.
+    void HookC() override;
 };
 
 // One piece item of the piece list.
 class Module47PieceCell : public ui::ListCell {
 public:
     engine::Handle<ui::ItemIconCell> iconCell;
-    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<ui::GameSprite> frame;
     std::shared_ptr<framework::ItemData> item;
 
     void OnBuild() override { Build(); }
@@ -164,6 +172,8 @@ public:
     void HookB(const engine::Value& data) override { SetData(data); }
     void SetData(const engine::Value& data);
     void OnClick(engine::GameObject*);
+    // The recycle hook: the frame is released.
+    void HookC() override;
 };
 
 class Module47Window : public ui::WindowBase {
@@ -175,7 +185,7 @@ public:
     std::shared_ptr<Module47Mediator> mediator;
     std::vector<Module47Entry> entries;
     std::optional<Module47Entry> selected;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> pieceSlots;
+    std::vector<engine::Handle<ui::GameSprite>> pieceSlots;
     std::string pictureName;
     // The window's background picture and the selected entry's picture.
     engine::Handle<ui::TextureView> backgroundPicture, picture;

@@ -32,21 +32,27 @@ inline constexpr const char* kModule47StatKey4 = "hit";
 inline constexpr const char* kModule47StatKey5 = "resist";
 inline constexpr const char* kModule47StatKey6 = "dodge";
 inline constexpr const char* kModule47StatKey7 = "crit";
-// Sprites (the development skin's).
+// The module's sprite bundle: the table's name in the UI bundle folder.
+inline constexpr const char* kModule47SpriteFolder = "ui";
+// Sprites of the module's bundle. An entry's row names its picture (`icon`),
+// whose small icon is that name with the icon suffix; a piece slot's sprite
+// is named by its piece id.
+inline constexpr const char* kModule47DoneBackground = "m47_done_bg";
+inline constexpr const char* kModule47OpenBackground = "m47_open_bg";
+inline constexpr const char* kModule47SelectionFrame = "m47_selection";
+inline constexpr const char* kModule47NewMarkerSprite = "m47_new";
+inline constexpr const char* kModule47IconSuffix = "_icon";
+inline constexpr const char* kModule47IconFrameSprite = "m47_icon_frame";
+inline constexpr const char* kModule47StripOverlaySprite = "m47_strip_overlay";
+inline constexpr const char* kModule47DefaultIcon = "m47_icon_default";
+// The piece cell's frame, a sprite of the item icons' atlas.
+inline constexpr const char* kModule47PieceFrameSprite = "item_frame";
+// Sprites of the shared atlases: the window's bar, the panel's level strip
+// and arrows, a cell's dot.
 inline constexpr const char* kModule47BarSprite = "dev_bar_bg";
-inline constexpr const char* kModule47DoneBackground = "dev_list_row";
-inline constexpr const char* kModule47OpenBackground = "dev_menu_bg";
-inline constexpr const char* kModule47SelectionFrame = "dev_button_selected";
 inline constexpr const char* kModule47DotSprite = "dev_badge";
-inline constexpr const char* kModule47NewMarkerSprite = "dev_prompt_mark";
-inline constexpr const char* kModule47IconSuffix = "";
-inline constexpr const char* kModule47PieceFrameSprite = "dev_option";
-inline constexpr const char* kModule47IconFrameSprite = "dev_option";
 inline constexpr const char* kModule47StripSprite = "dev_header_strip";
-inline constexpr const char* kModule47StripOverlaySprite = "dev_bar_fill";
 inline constexpr const char* kModule47ArrowSprite = "dev_arrow";
-inline constexpr const char* kModule47DefaultIcon = "dev_icon_gem";
-inline constexpr const char* kModule47PieceSprite = "dev_icon_potion";
 // Object names.
 inline constexpr const char* kModule47PanelName = "Module47DetailPanel";
 inline constexpr const char* kModule47ScoreLabelName = "Module47Score";

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/WindowOpenHelper.h"
@@ -17,6 +18,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -25,6 +27,7 @@
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -63,6 +66,23 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
                                             int32_t depth, uikit::UIObjectEventHandler::Callback onClick = nullptr) {
     auto sprite = UIFactory::CreateButton(parent, name, x, y, std::move(onClick));
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
+// The module's bundle (the table's name in the UI bundle folder) and a
+// pixel-perfect sprite of it.
+std::string BundleFile() {
+    return framework::AssetPaths::BundlePath(n::kModule47ConfigTable, n::kModule47SpriteFolder);
+}
+
+std::string SpritePath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule47ConfigTable, name, n::kModule47SpriteFolder);
+}
+
+engine::Handle<ui::GameSprite> OwnSprite(engine::GameObject* parent, const std::string& name, float x, float y,
+                                         int32_t depth) {
+    auto sprite = UIFactory::CreateSprite(parent, SpritePath(name), x, y, 0, 1, 1);
     sprite->SetDepth(depth);
     return sprite;
 }
@@ -198,14 +218,13 @@ std::string Module47DetailPanel::FormatStats(const Module47Stats& stats,
 
 void Module47DetailPanel::Build() {
     engine::GameObject* go = gameObject();
-    icon = Sprite(go, n::kModule47DefaultIcon, 0, 0, 2);
-    icon->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1));
-    // The frame sits behind the icon and the score.
-    auto iconFrame = Sprite(go, n::kModule47IconFrameSprite, -53, -44, 0);
-    iconFrame->SetDimensions(96, 96);
+    icon = OwnSprite(go, n::kModule47DefaultIcon, 0, 0, 2);
+    icon->SetLocalScale(1.4f, 1.4f, 1);
+    sprites.push_back(icon);
+    sprites.push_back(OwnSprite(go, n::kModule47IconFrameSprite, -53, -44, 2));
     auto strip = Sprite(go, n::kModule47StripSprite, -1, -85, 1);
     strip->SetDimensions(176, 34);
-    Sprite(go, n::kModule47StripOverlaySprite, 2, -84, 2);
+    sprites.push_back(OwnSprite(go, n::kModule47StripOverlaySprite, 2, -84, 2));
     optionToggle = UIFactory::CreateGroupedToggle(go, TextTable::GetTextById(kOptionText), -90, -336);
     optionToggle->SetDepth(2);
     optionToggle->stateHandler = engine::Callback<void(bool)>(this, &Module47DetailPanel::OnOptionToggled);
@@ -224,9 +243,11 @@ void Module47DetailPanel::Build() {
     levelLabel->SetEffectStyle(0);
     levelLabel->SetPivot(Pivot::Right);
     levelLabel->SetFontSize(18);
+    levelLabel->SetDepth(1);
     nextLevelLabel = Label(go, "", 92, -304);
     nextLevelLabel->SetEffectStyle(0);
     nextLevelLabel->SetFontSize(18);
+    nextLevelLabel->SetDepth(1);
     scoreLabel = Label(go, "", -17, -47);
     scoreLabel->SetFontSize(28);
     scoreLabel->gameObject()->SetName(n::kModule47ScoreLabelName);
@@ -235,7 +256,7 @@ void Module47DetailPanel::Build() {
     scoreLabel->SetGradient(true);
     scoreLabel->SetGradientTop(engine::Color(240 / 255.0f, 232 / 255.0f, 85 / 255.0f, 1));
     scoreLabel->SetGradientBottom(engine::Color(218 / 255.0f, 141 / 255.0f, 30 / 255.0f, 1));
-    scoreLabel->SetDepth(3);
+    scoreLabel->SetDepth(1);
     statsLabel = Label(go, "", 0, 0);
     statsLabel->SetEffectStyle(0);
     statsLabel->SetPivot(Pivot::Right);
@@ -251,6 +272,7 @@ void Module47DetailPanel::Build() {
     topLevelLabel = Label(go, TextTable::GetTextById(kTopLevelText), -60, -357);
     topLevelLabel->SetEffectStyle(0);
     topLevelLabel->SetFontSize(24);
+    topLevelLabel->SetDepth(1);
     SetShown(topLevelLabel.get(), false);
     for (int32_t i = 0; i < 7; ++i) {
         auto marker = Sprite(go, n::kModule47ArrowSprite, 29, -122 - 24.33f * float(i), 1);
@@ -277,11 +299,9 @@ void Module47DetailPanel::Show(const Module47Entry& shown) {
     const bool completed = shown.completed == 1;
     levelLabel->SetText(n::kModule47LevelPrefix + Decimal(shown.level));
     nextLevelLabel->SetText(n::kModule47NextLevelPrefix + Decimal(int64_t(shown.level) + 1) + n::kModule47Closing);
-    if (auto name = ConfigPath::GetString(row, n::kModule47KeyIcon); name && UIFactory::SharedAtlasOf(*name)) {
-        icon->SetAtlas(UIFactory::SharedAtlasOf(*name));
-        icon->SetSpriteName(*name);
-    }
-    icon->transform()->SetLocalScale(Vector3(1.4f, 1.4f, 1));
+    if (auto name = ConfigPath::GetString(row, n::kModule47KeyIcon)) icon->SetSpriteName(SpritePath(*name));
+    icon->MakePixelPerfect();
+    icon->SetLocalScale(1.4f, 1.4f, 1);
     optionToggle->SetState(shown.option == 1);
     const JsonValue* levels = ArrayAt(row, n::kModule47KeyLevels);
     const int32_t top = levels ? int32_t(levels->AsArray().size()) : 0;
@@ -357,15 +377,16 @@ void Module47DetailPanel::OnLevelUpClick(engine::GameObject*) {
     }
 }
 
+void Module47DetailPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&sprites); }
+
 // ---------------------------------------------------------------- entry cell
 
 void Module47EntryCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module47EntryCell::OnClick);
     ListCell::Build();
     if (!selectionFrame) {
-        selectionFrame = Sprite(gameObject(), n::kModule47SelectionFrame, -94, 0, 2);
+        selectionFrame = OwnSprite(gameObject(), n::kModule47SelectionFrame, 0, 0, 2);
         selectionFrame->SetPivot(Pivot::Left);
-        selectionFrame->SetDimensions(230, 86);
         SetShown(selectionFrame.get(), false);
     }
     if (!dot) {
@@ -375,15 +396,11 @@ void Module47EntryCell::Build() {
     }
 }
 
-void Module47EntryCell::ClearSprites() {
-    for (auto& s : sprites)
-        if (s) engine::Object::Destroy(s.get());
-    sprites.clear();
-}
+void Module47EntryCell::HookC() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 void Module47EntryCell::SetData(const engine::Value& data) {
     const Module47Entry* e = data.TryAs<Module47Entry>();
-    ClearSprites();
+    HookC();
     if (!e) {
         entry.reset();
         return;
@@ -397,27 +414,22 @@ void Module47EntryCell::Refresh() {
     if (!entry) return;
     engine::GameObject* go = gameObject();
     const bool completed = entry->completed == 1;
-    background = Sprite(go, completed ? n::kModule47DoneBackground : n::kModule47OpenBackground, -94, 0, 0);
+    background = OwnSprite(go, completed ? n::kModule47DoneBackground : n::kModule47OpenBackground, -94, 0, 0);
     background->SetPivot(Pivot::Left);
-    background->SetDimensions(230, 86);
-    sprites.emplace_back(background->gameObject());
+    sprites.push_back(background);
     if (selectionFrame) selectionFrame->SetDepth(1);
     const std::string iconName = ConfigPath::GetString(row, n::kModule47KeyIcon).value_or(n::kModule47DefaultIcon);
-    iconSprite = Sprite(go, iconName + n::kModule47IconSuffix, 0, 0, 3);
+    iconSprite = OwnSprite(go, iconName + n::kModule47IconSuffix, -48, -38, 3);
     iconSprite->SetPivot(Pivot::Bottom);
-    iconSprite->transform()->SetLocalPosition(Vector3(-48, -38, 0));
-    sprites.emplace_back(iconSprite->gameObject());
-    titleSprite = Sprite(go, n::kModule47StripSprite, 37, 1, 3);
-    titleSprite->SetDimensions(110, 30);
-    sprites.emplace_back(titleSprite->gameObject());
-    if (!completed) {
-        iconSprite->SetColor(0.5f, 0.5f, 0.5f, 1);
-        titleSprite->SetColor(0.5f, 0.5f, 0.5f, 1);
-    }
-    newMarker = Sprite(go, n::kModule47NewMarkerSprite, 63, 0, 3);
+    iconSprite->SetGrey(!completed);
+    sprites.push_back(iconSprite);
+    titleSprite = OwnSprite(go, iconName, 37, 1, 3);
+    titleSprite->SetGrey(!completed);
+    sprites.push_back(titleSprite);
+    newMarker = OwnSprite(go, n::kModule47NewMarkerSprite, 63, 0, 3);
     const bool marked = Module47Data::IsMarked(entry->id) && !completed;
     SetShown(newMarker.get(), marked);
-    sprites.emplace_back(newMarker->gameObject());
+    sprites.push_back(newMarker);
     if (dot) {
         const JsonValue* levels = ArrayAt(Module47Data::GetTable(), Decimal(entry->id) + n::kModule47LevelCountSuffix);
         const int32_t top = levels ? int32_t(levels->AsArray().size()) : 0;
@@ -448,9 +460,16 @@ void Module47PieceCell::Build() {
     iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     iconCell->SetDepth(3);
     iconCell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module47PieceCell::OnClick);
-    frame = Sprite(child.get(), n::kModule47PieceFrameSprite, 0, 0, 4);
-    frame->SetDimensions(78, 78);
+    frame = UIFactory::CreateSprite(
+        iconCell->gameObject(),
+        ui::ItemIconCell::PicturePath(n::kModule47PieceFrameSprite, ui::ItemIconCell::kItemAtlas), 0, 0, 0, 1, 1);
+    frame->SetDepth(4);
     ListCell::Build();
+}
+
+void Module47PieceCell::HookC() {
+    if (frame) frame->DestroySprite();
+    frame = {};
 }
 
 void Module47PieceCell::SetData(const engine::Value& data) {
@@ -614,16 +633,14 @@ void Module47Window::OnPictureLoaded(const std::string&) {
 }
 
 void Module47Window::ClearPieces() {
-    for (auto& slot : pieceSlots)
-        if (slot) engine::Object::Destroy(slot->gameObject());
-    pieceSlots.clear();
+    ui::GameObjectUtil::DestroySprites(&pieceSlots);
     if (picture) engine::Object::Destroy(picture->gameObject());
     picture = {};
     Module47Data::ClearPieceSprites();
 }
 
 void Module47Window::BuildPieceSlots(int32_t entryId) {
-    pieceSlots.clear();
+    ui::GameObjectUtil::DestroySprites(&pieceSlots);
     const JsonValue* positions = Module47Data::PiecePositions(entryId);
     if (!positions || !picture || !selected) return;
     const auto& list = positions->AsArray();
@@ -632,17 +649,24 @@ void Module47Window::BuildPieceSlots(int32_t entryId) {
         const JsonArray* pair = list[i].TryArray();
         const float x = pair && pair->size() >= 2 ? float(IntOf((*pair)[0])) : 0;
         const float y = pair && pair->size() >= 2 ? float(IntOf((*pair)[1])) : 0;
-        const bool placed = selected->HasPlaced(k);
-        const bool held = !placed && Module47Data::HasPiece(entryId, k);
-        uikit::UIObjectEventHandler::Callback onClick = nullptr;
-        if (!placed)
-            onClick = held ? uikit::UIObjectEventHandler::Callback(this, &Module47Window::OnHeldPieceClick)
-                           : uikit::UIObjectEventHandler::Callback(this, &Module47Window::OnMissingPieceClick);
-        auto slot = Sprite(picture->gameObject(), n::kModule47PieceSprite, x, y, 3, std::move(onClick));
-        slot->gameObject()->SetName(Decimal(int64_t(entryId) + k));
-        if (!placed && held) Module47Data::AddPieceSprite(slot.get());
-        if (!placed && !held) slot->SetColor(0.5f, 0.5f, 0.5f, 1);
+        // The slot's object carries its piece id (the sprite's name).
+        const std::string piece = Decimal(int64_t(entryId) + k);
+        auto slot = OwnSprite(picture->gameObject(), piece, x, y, 3);
+        slot->gameObject()->SetName(piece);
         pieceSlots.push_back(slot);
+        if (selected->HasPlaced(k)) continue;
+        // The tap area is the sprite's own size, also once its bundle gave it.
+        auto box = slot->gameObject()->AddComponent<engine::BoxCollider>();
+        box->SetSize(Vector3(float(slot->GetWidth()), float(slot->GetHeight()), 0));
+        slot->autoResizeBoxCollider = true;
+        auto* relay = uikit::UIEventRelay::Get(slot->gameObject());
+        if (Module47Data::HasPiece(entryId, k)) {
+            Module47Data::AddPieceSprite(slot.get());
+            relay->onClick = uikit::UIObjectEventHandler::Callback(this, &Module47Window::OnHeldPieceClick);
+        } else {
+            slot->SetGrey(true);
+            relay->onClick = uikit::UIObjectEventHandler::Callback(this, &Module47Window::OnMissingPieceClick);
+        }
     }
 }
 
@@ -677,6 +701,7 @@ void Module47Window::Close() {
     if (mediator) framework::AppFacade::Instance().RemoveMediator(Module47Mediator::NAME);
     mediator.reset();
     ClearPieces();
+    framework::ResourceLoader::Instance().Release(BundleFile());
     Module47Data::StopPulse();
     selectedId = 0;
     entries.clear();

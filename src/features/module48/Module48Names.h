@@ -66,14 +66,18 @@ inline constexpr const char* kModule48ChildRootName = "Module48Rows";
 inline constexpr const char* kModule48CategoryListName = "Module48Categories";
 inline constexpr const char* kModule48EntryListName = "Module48Entries";
 inline constexpr const char* kModule48PostedListName = "Module48Posted";
-// Sprites (the development skin's).
+// The module's bundle: the table's name in the UI bundle folder. It holds
+// the category cells' and the sub-category rows' sprites and the categories'
+// icons (the `icon` of a category's node).
+inline constexpr const char* kModule48BundleFolder = "ui";
+inline constexpr const char* kModule48CategorySprite = "m48_category_bg";
+inline constexpr const char* kModule48RowSprite = "m48_row";
+inline constexpr const char* kModule48RowSelectedSprite = "m48_row_selected";
+inline constexpr const char* kModule48IconFrameSprite = "m48_icon_frame";
+// Sprites of the shared atlases.
 inline constexpr const char* kModule48HeaderSprite = "dev_header_strip";
 inline constexpr const char* kModule48PanelSprite = "dev_panel";
-inline constexpr const char* kModule48CategorySprite = "dev_list_row";
-inline constexpr const char* kModule48RowSprite = "dev_menu_bg";
-inline constexpr const char* kModule48RowSelectedSprite = "dev_button_selected";
-inline constexpr const char* kModule48IconFrameSprite = "dev_option";
-inline constexpr const char* kModule48FoldedArrow = "dev_arrow";
+inline constexpr const char* kModule48FoldedArrow = "dev_arrow_right";
 inline constexpr const char* kModule48UnfoldedArrow = "dev_arrow";
 inline constexpr const char* kModule48EntrySprite = "dev_list_row";
 inline constexpr const char* kModule48ButtonSprite = "dev_button_normal";

@@ -20,6 +20,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1015.h"
 #include "scene/services/CostCheck.h"
+#include "scene/services/FeatureEntryList.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -57,6 +58,20 @@ engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const st
                                             int32_t w, int32_t h, int32_t depth) {
     auto sprite = UIFactory::CreateButton(parent, name, x, y);
     sprite->SetDimensions(w, h);
+    sprite->SetDepth(depth);
+    return sprite;
+}
+
+// The module's bundle and a sprite of it.
+std::string BundleFile() { return framework::AssetPaths::BundlePath(n::kModule48Table, n::kModule48BundleFolder); }
+
+std::string SpritePath(const std::string& name) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule48Table, name, n::kModule48BundleFolder);
+}
+
+engine::Handle<ui::GameSprite> OwnSprite(engine::GameObject* parent, const std::string& name, int32_t w, int32_t h,
+                                         float x, int32_t depth) {
+    auto sprite = UIFactory::CreateSprite(parent, SpritePath(name), x, 0, 0, w, h);
     sprite->SetDepth(depth);
     return sprite;
 }
@@ -212,7 +227,7 @@ void Module48Window::Close() {
     searchPage = {};
     if (postedPage) postedPage->Release();
     postedPage = {};
-    framework::ResourceLoader::Instance().Release(framework::AssetPaths::BundlePath(n::kModule48Table, "ui"));
+    framework::ResourceLoader::Instance().Release(BundleFile());
     AppFacade::Instance().RemoveMediator(Module48Mediator::NAME);
     mediator.reset();
     framework::Send(AppFacade::Instance(), framework::kWindowOpen,
@@ -368,8 +383,9 @@ void Module48SearchPanel::OnCategoryToggled(const Module48ToggleBody& body) {
         engine::Transform* tr = cells[i]->transform();
         const float y = tr->localPosition().y;
         tr->SetLocalPosition(Vector3(tr->localPosition().x, expanded ? y - toggleOffset : y + toggleOffset, 0));
+        // A fold forgets the category once a cell below it has moved back.
+        if (!expanded) selectedCategory = {};
     }
-    if (!expanded) selectedCategory = {};
 }
 
 void Module48SearchPanel::OnFilterChanged(engine::GameObject* list) {
@@ -444,8 +460,8 @@ void Module48CategoryCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module48CategoryCell::OnClick);
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule48CategorySprite, 0, 0, 180, 50, 0);
-    icon = Sprite(go, n::kModule48IconFrameSprite, 15, 0, 70, 35, 1);
+    background = OwnSprite(go, n::kModule48CategorySprite, 180, 50, 0, 0);
+    icon = OwnSprite(go, n::kModule48IconFrameSprite, 70, 35, 15, 1);
     arrow = Sprite(go, n::kModule48FoldedArrow, -60, 0, 35, 35, 2);
     childRoot = UIFactory::AddChildAt(go, 0, -55, 0);
     childRoot->SetName(n::kModule48ChildRootName);
@@ -461,10 +477,15 @@ void Module48CategoryCell::SetData(const engine::Value& data) {
     if (const JsonValue* list = ConfigPath::GetNode(node, n::kModule48Children); list && list->IsArray())
         for (const JsonValue& v : list->AsArray()) children.push_back(ConfigPath::TextOf(v));
     if (auto sprite = ConfigPath::GetString(node, n::kModule48Icon); sprite && icon)
-        if (uikit::UISpriteAtlas* atlas = UIFactory::SharedAtlasOf(*sprite)) {
-            icon->SetAtlas(atlas);
-            icon->SetSpriteName(*sprite);
-        }
+        icon->SetSpriteName(SpritePath(*sprite));
+}
+
+void Module48CategoryCell::HookC() {
+    if (background) background->DestroySprite();
+    if (icon) icon->DestroySprite();
+    background = icon = {};
+    arrow = {};
+    DestroyRows();
 }
 
 void Module48CategoryCell::OnClick(engine::GameObject*) {
@@ -485,10 +506,7 @@ void Module48CategoryCell::SetExpanded(bool e) {
     Module48SearchPanel::categoryId = *id;
     Module48SearchPanel::subCategoryId = 0;
     framework::Send(AppFacade::Instance(), Module48Notes::CategoryToggled, body);
-    if (arrow) {
-        arrow->SetSpriteName(e ? n::kModule48UnfoldedArrow : n::kModule48FoldedArrow);
-        arrow->transform()->SetLocalEulerAngles(Vector3(0, 0, e ? -90.0f : 0));
-    }
+    if (arrow) arrow->SetSpriteName(e ? n::kModule48UnfoldedArrow : n::kModule48FoldedArrow);
     if (e) {
         Expand();
     } else {
@@ -519,7 +537,7 @@ void Module48CategoryCell::DestroyRows() {
 void Module48SubCategoryRow::Build() {
     if (background) return;
     engine::GameObject* go = gameObject();
-    background = Sprite(go, n::kModule48RowSprite, 0, 0, 180, 50, 0);
+    background = OwnSprite(go, n::kModule48RowSprite, 180, 50, 0, 0);
     caption = Label(go, captionText, 0, 0);
     caption->SetFontSize(22);
     caption->SetPivot(Pivot::Center);
@@ -554,10 +572,18 @@ void Module48SubCategoryRow::OnClick(engine::GameObject*) {
 }
 
 void Module48SubCategoryRow::SetSelected(bool selected) {
-    if (background) background->SetSpriteName(selected ? n::kModule48RowSelectedSprite : n::kModule48RowSprite);
+    if (background)
+        background->SetSpriteName(SpritePath(selected ? n::kModule48RowSelectedSprite : n::kModule48RowSprite));
 }
 
-void Module48SubCategoryRow::DestroyRow() { engine::Object::Destroy(gameObject()); }
+void Module48SubCategoryRow::DestroyRow() {
+    if (background) {
+        background->DestroySprite();
+        background = {};
+    }
+    if (caption) engine::Object::Destroy(caption->gameObject());
+    engine::Object::Destroy(gameObject());
+}
 
 // ---------------------------------------------------------------- search cell
 
@@ -601,7 +627,14 @@ void Module48SearchCell::SetData(const engine::Value& data) {
     icon->SetContextKind(2);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
-    valueLabel->SetText(std::to_string(item->price));
+    valueLabel->SetText(scene::FeatureEntryList::FormatThousands(item->number1));
+}
+
+void Module48SearchCell::HookC() {
+    kindA = kindB = {};
+    if (icon) icon->Release();
+    background = {};
+    buyButton = {};
 }
 
 void Module48SearchCell::OnBuyClick(engine::GameObject*) {
@@ -743,7 +776,7 @@ void Module48PostedCell::SetData(const engine::Value& data) {
     icon->SetContextKind(3);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
-    valueLabel->SetText(std::to_string(item->price));
+    valueLabel->SetText(scene::FeatureEntryList::FormatThousands(item->number1));
 }
 
 void Module48PostedCell::OnWithdrawClick(engine::GameObject*) {

@@ -15,6 +15,7 @@
 #include "framework/data/EntityData.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/widgets/DropDownSelector.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
@@ -120,7 +121,8 @@ public:
 
 class Module48CategoryCell : public ui::ListCell {
 public:
-    engine::Handle<uikit::UIAtlasSprite> background, icon, arrow;
+    engine::Handle<ui::GameSprite> background, icon;
+    engine::Handle<uikit::UIAtlasSprite> arrow;
     const framework::JsonValue* node = nullptr;
     std::vector<std::string> children;
     std::vector<engine::Handle<Module48SubCategoryRow>> rows;
@@ -136,11 +138,13 @@ public:
     void SetExpanded(bool e);
     void Expand();
     void DestroyRows();
+    // The recycle hook: the sprites are released and the rows destroyed.
+    void HookC() override;
 };
 
 class Module48SubCategoryRow : public engine::MonoBehaviour {
 public:
-    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<ui::GameSprite> background;
     engine::Handle<uikit::UILabel> caption;
     std::string captionText;
     int32_t parentId = 0;
@@ -168,6 +172,9 @@ public:
     void HookB(const engine::Value& data) override { SetData(data); }
     void SetData(const engine::Value& data);
     void OnBuyClick(engine::GameObject*);
+    // The recycle hook: the price-kind sprites and the background are
+    // forgotten and the item icon released.
+    void HookC() override;
 };
 
 class Module48PostedPanel : public engine::MonoBehaviour, public ui::ITabPage {

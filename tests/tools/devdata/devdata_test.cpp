@@ -230,8 +230,10 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     EXPECT_GT(largest, 100000u);  // the item table gives the benchmark something to chew on
     nlohmann::json items = Table("item");
     EXPECT_EQ(items["200001"]["name"], "青青剑");
-    // The bag items whose use opens a feature keep their jumps; the others have none.
-    for (auto [id, jump] : {std::pair{"209001", 1600}, {"209002", 1401}, {"209003", 1004}, {"209004", 2802}})
+    // The bag items whose use opens a feature keep their jumps (a generated
+    // one too: Module47's piece 200106); the others have none.
+    for (auto [id, jump] :
+         {std::pair{"209001", 1600}, {"209002", 1401}, {"209003", 1004}, {"209004", 2802}, {"200106", 1004}})
         EXPECT_EQ(items[id].value("jump", 0), jump) << id;
     EXPECT_FALSE(items["200001"].contains("jump"));
 }
