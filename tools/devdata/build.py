@@ -2463,6 +2463,19 @@ def module33_art_sprites(names):
     return rows
 
 
+def module33_arrow_sprites(names):
+    """Module33's page arrows (an icon atlas of their own): the previous and
+    the next arrow, each with its pressed look, a triangle drawn on each."""
+    left = ["".join("f" if x >= 11 - min(y, 15 - y) * 11 // 7 else "0" for x in range(12)) for y in range(16)]
+    right = [row[::-1] for row in left]
+    up, down, gold = (196, 164, 96, 255), (150, 110, 50, 255), (90, 60, 20, 255)
+    rows = []
+    for key, label in (("kModule33PrevArrow", left), ("kModule33NextArrow", right)):
+        rows.append(sprite(names[key + "Sprite"], "button", 40, 60, up, down, gold, radius=8, label=label))
+        rows.append(sprite(names[key + "PressedSprite"], "button", 40, 60, down, up, gold, radius=8, label=label))
+    return rows
+
+
 def module35_art_sprites(names):
     """Module35's own art: the two counter icons (a coin and a gem) and the
     board's three decorations."""
@@ -3096,6 +3109,8 @@ def build_feature_assets(out, bundletool, src):
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
         (card_selector_sprites(names), 512, 512, names["kSelectorImageFolder"], names["kSelectorImageBundle"]),
+        (module33_arrow_sprites(names), 128, 128,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule33ArrowBundle"]),
         (module51_picture_sprites(names), 512, 512, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
