@@ -16,6 +16,7 @@
 #include "net/messages/Msg0590.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 

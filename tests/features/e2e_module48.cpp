@@ -21,6 +21,7 @@
 #include "net/messages/Msg0089.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -219,3 +220,29 @@ TEST_P(Module48OnTheServer, AcknowledgementsRefreshThePagesAndAFailedSearchChang
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module48OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
+    support::ModuleServer server(DEVSERVER_PATH, kScript);
+    Connect(server);
+    support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
+    Module48Window* window = OpenWindow<Module48Window>(n::kModule48Table);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no result";
+    Pump(10);
+    ASSERT_TRUE(window->searchPage);
+    ASSERT_EQ(window->searchPage->shown.size(), 3u);
+    Module48EntryItem entry;
+    entry.record = std::make_shared<Module48Record>(window->searchPage->shown[1]);
+    entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
+    ASSERT_TRUE(entry.item);
+    entry.item->count = entry.record->count;
+    entry.item->shopRecord = entry.record;
+    // As the search cell opens it: made and opened in one go.
+    Module48BuyWindow* buy = Module48BuyWindow::Instance();
+    buy->Open(entry);
+    Pump(30);
+    EXPECT_EQ(buy->stepper->GetValue(), 2);
+    EXPECT_NE(buy->totalCaption->GetText().find("300"), std::string::npos);
+    support::CompareWithGolden(GoldenDir(), "module48_buy", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    buy->Close();
+}

@@ -6,8 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/instance/Feature52Window.h"
 #include "features/module51/Module51.h"
@@ -52,6 +54,11 @@ struct Feature52 : IFeature52Window {
 
 class Module51OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The window's picture, the module's art, atlas and picture bundle come
+    // from the development resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
         Module51Data::ResetForTests();
         RegisterModule51();
@@ -91,6 +98,9 @@ TEST_P(Module51OnTheServer, TheInfoReplyOpensTheOptionsAndTheChoiceStartsTheGame
     EXPECT_FALSE(window->gameHolder->activeSelf());
     EXPECT_FALSE(window->iconBar->activeSelf()) << "options only";
     EXPECT_EQ(window->optionPanel->selected, 1) << "option 1 by default";
+    // The options' pictures, the window's picture and its close button, once loaded.
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    support::CompareWithGolden(GoldenDir(), "module51_options", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Option 2, confirmed: the kind table shows the game.
     window->optionPanel->cells[1]->Select();

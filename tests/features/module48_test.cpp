@@ -15,6 +15,7 @@
 #include "features/module48/Module48Data.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
+#include "features/module78/Module78Data.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
@@ -88,10 +89,11 @@ protected:
         engine::test::Step(2);
         return page.get();
     }
-    support::NotificationRecorder sent{
-        {Module48Notes::Search.Name(), Module48Notes::PostedPage.Name(), Module48Notes::AckB.Name(),
-         Module48Notes::CategoryToggled.Name(), Module48Notes::SubCategoryChosen.Name(), Module48Notes::Buy.Name(),
-         Module48Notes::Repost.Name(), Module48Notes::Post.Name(), Module48Notes::PriceQuery.Name()}};
+    support::NotificationRecorder sent{{Module48Notes::Search.Name(), Module48Notes::PostedPage.Name(),
+                                        Module48Notes::AckB.Name(), Module48Notes::CategoryToggled.Name(),
+                                        Module48Notes::SubCategoryChosen.Name(), Module48Notes::Buy.Name(),
+                                        Module48Notes::Repost.Name(), Module48Notes::Post.Name(),
+                                        Module48Notes::PriceQuery.Name(), Module48Notes::Withdraw.Name()}};
     support::NoticeLog notices;
 };
 
@@ -315,7 +317,7 @@ protected:
         Module48Test::SetUp();
         RegisterModule48();
         framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
-            "200101": {"name": "剑"}})"));
+            "200101": {"name": "剑", "number1": 1057}})"));
     }
 };
 
@@ -403,4 +405,66 @@ TEST_F(Module48Popups, ThePostingWindowTakesTheDefaultPricesAndChecksTheOffer) {
     EXPECT_EQ(post->count, 1);
     EXPECT_EQ(post->itemValue, 9);
     EXPECT_FALSE(Module48SecondWindow::Exists());
+}
+
+TEST_F(Module48Popups, APostedCellOffersTheRepostOnceTheEntryHasRunOut) {
+    struct Case {
+        int32_t remaining;
+        bool repost, time;
+    } cases[] = {{0, true, false}, {7200, false, true}, {1, false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        auto cell = engine::GameObject::Create("cell")->AddComponent<Module48PostedCell>();
+        cell->Build();
+        cell->SetData(engine::Value(Record(88, 20, 5, c.remaining)));
+        EXPECT_TRUE(cell->withdrawButton->gameObject()->activeSelf());
+        EXPECT_EQ(cell->repostButton->gameObject()->activeSelf(), c.repost);
+        EXPECT_EQ(cell->timeLabel->gameObject()->activeSelf(), c.time);
+    }
+}
+
+TEST_F(Module48Popups, APostedCellShowsTheItemsNumberAndWithdrawsItsEntry) {
+    auto cell = engine::GameObject::Create("cell")->AddComponent<Module48PostedCell>();
+    cell->Build();
+    cell->SetData(engine::Value(Record(88, 20, 5)));
+    EXPECT_EQ(cell->valueLabel->GetText(), Module78Helper::FormatThousands(1057));
+    EXPECT_EQ(cell->nameLabel->GetEffectStyle(), uikit::UILabel::Effect::Shadow);
+    cell->OnWithdrawClick(nullptr);
+    const auto* withdrawn = sent.Last<int32_t>(Module48Notes::Withdraw.Name());
+    ASSERT_TRUE(withdrawn);
+    EXPECT_EQ(*withdrawn, 88);
+    // Recycled, the cell lets its sprites and icon go.
+    cell->HookC();
+    EXPECT_FALSE(cell->kindA);
+    EXPECT_FALSE(cell->background);
+}
+
+TEST_F(Module48Popups, ABuyOfAnUnnamedPriceKindAsksNothing) {
+    Module48Record r = Record(88, 20, 5);
+    r.priceKind = 99;
+    Module48BuyWindow* window = Module48BuyWindow::Instance();
+    engine::test::Step(2);
+    window->Open(EntryItem(r));
+    engine::test::Step(8);
+    window->OnBuyClick(nullptr);
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing);
+    EXPECT_FALSE(sent.Last<Module48BuyBody>(Module48Notes::Buy.Name()));
+    window->Close();
+    EXPECT_FALSE(window->popupTitle) << "the title's parts are let go on close";
+}
+
+TEST_F(Module48Popups, ThePostingWindowLeavesTheTotalOfAnItemTheCatalogueCannotMake) {
+    Module48SecondWindow* window = Module48SecondWindow::Instance();
+    engine::test::Step(2);
+    auto item = std::make_shared<framework::ItemData>();
+    item->IdText = "999999";
+    item->count = 4;
+    window->Open(item);
+    framework::Send(framework::AppFacade::Instance(), Module48Notes::PriceInfo, Module48PriceInfoBody{30, 5, 2});
+    engine::test::Step(2);
+    const std::string total = window->totalCaption->GetText();
+    window->priceInput->SetValue(7);
+    window->OnValuesChanged();
+    EXPECT_EQ(window->totalCaption->GetText(), total);
+    window->Close();
 }

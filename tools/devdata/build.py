@@ -2469,6 +2469,19 @@ def module33_art_sprites(names):
     return rows
 
 
+def module33_arrow_sprites(names):
+    """Module33's page arrows (an icon atlas of their own): the previous and
+    the next arrow, each with its pressed look, a triangle drawn on each."""
+    left = ["".join("f" if x >= 11 - min(y, 15 - y) * 11 // 7 else "0" for x in range(12)) for y in range(16)]
+    right = [row[::-1] for row in left]
+    up, down, gold = (196, 164, 96, 255), (150, 110, 50, 255), (90, 60, 20, 255)
+    rows = []
+    for key, label in (("kModule33PrevArrow", left), ("kModule33NextArrow", right)):
+        rows.append(sprite(names[key + "Sprite"], "button", 40, 60, up, down, gold, radius=8, label=label))
+        rows.append(sprite(names[key + "PressedSprite"], "button", 40, 60, down, up, gold, radius=8, label=label))
+    return rows
+
+
 def module35_art_sprites(names):
     """Module35's own art: the two counter icons (a coin and a gem) and the
     board's three decorations."""
@@ -2559,7 +2572,7 @@ def module51_art_sprites(names):
 
 def module51_atlas_sprites(names):
     """Module51's atlas: the side buttons and the confirm button, each with
-    its pressed look, and the two close buttons."""
+    its pressed look."""
     gold = (220, 180, 90, 255)
     rows = []
     for key, w, h, up, down in (("Left", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
@@ -2567,8 +2580,19 @@ def module51_atlas_sprites(names):
                                 ("Confirm", 140, 56, (90, 150, 80, 255), (48, 96, 44, 255))):
         rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10))
         rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10))
-    for key, size in (("kModule51CloseSprite", 60), ("kModule51ClosePressedSprite", 60), ("kModule51ResultCloseSprite", 50)):
-        rows.append(sprite(names[key], "icon", size, size, (200, 60, 50, 255), (255, 220, 210, 255)))
+    return rows
+
+
+def module51_picture_sprites(names):
+    """Module51's picture bundle (named like its window): the result
+    window's picture and the two windows' close buttons, the main one with
+    its pressed look."""
+    rows = [sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
+                   (220, 180, 90, 255), radius=12)]
+    for key, size, face in (("kModule51CloseName", 60, (200, 60, 50, 255)),
+                            ("kModule51ClosePressedSprite", 60, (150, 40, 34, 255)),
+                            ("kModule51ResultCloseSprite", 50, (200, 60, 50, 255))):
+        rows.append(sprite(names[key], "icon", size, size, face, (255, 220, 210, 255)))
     return rows
 
 
@@ -3091,9 +3115,9 @@ def build_feature_assets(out, bundletool, src):
         (module46_art_sprites(names), 512, 1024, names["kModule46PictureFolder"], names["kModule46PictureBundle"]),
         (module51_art_sprites(names), 1024, 1024, names["kModule51SpriteFolder"], names["kModule51SpriteBundle"]),
         (card_selector_sprites(names), 512, 512, names["kSelectorImageFolder"], names["kSelectorImageBundle"]),
-        ([sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
-                 (220, 180, 90, 255), radius=12)],
-         512, 256, names["kModule51PictureFolder"], names["kModule51WindowName"]),
+        (module33_arrow_sprites(names), 128, 128,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule33ArrowBundle"]),
+        (module51_picture_sprites(names), 512, 512, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
         ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
@@ -3243,6 +3267,9 @@ def build_feature_assets(out, bundletool, src):
              # Module22's main window stands on its full-window picture.
              (names["kModule22MainBackground"], {"width": 1100, "height": 621, "fill": "gradient",
                                                  "color": [52, 60, 84, 255], "color2": [22, 26, 38, 255]}),
+             # Module51's window stands on its full-window picture.
+             (names["kModule51BackgroundPicture"], {"width": 960, "height": 640, "fill": "gradient",
+                                                    "color": [150, 126, 92, 255], "color2": [96, 76, 54, 255]}),
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),

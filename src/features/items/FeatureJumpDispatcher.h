@@ -199,6 +199,10 @@ public:
     static inline int32_t pendingCount = 0;
     static inline std::shared_ptr<void> lastOffer;
     static constexpr int32_t slotCellWidth = 70, slotCellHeight = 70;
+    // The effect of the item names in the feature lists' cells: its offset
+    // and colour.
+    static constexpr engine::Vector2 labelEffectOffset{1, -1};
+    static constexpr engine::Color labelEffectColor{0, 0, 0, 1};
     static constexpr int32_t lockCellSize = 78;
     static constexpr int32_t columnStepBase = 70, rowStepBase = 70;
     static inline bool openedByJump = false;

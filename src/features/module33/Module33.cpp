@@ -712,17 +712,15 @@ void Module33Window::Build() {
     frame = SizedSprite(gameObject(), n::kModule33FrameSprite, 500, -318, 935, 460, 0);
     frame->SetSpriteType(uikit::UISpriteType::Sliced);
     frame->gameObject()->SetName(n::kModule33FrameName);
-    auto arrow = [&](const char* name, int x, float angle) {
-        auto a = UIFactory::CreateButton(root, n::kModule33ArrowSprite, float(x), -230,
-                                         uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked));
-        a->gameObject()->SetName(name);
-        a->SetDimensions(40, 40);
+    auto arrow = [&](const char* name, const char* normal, const char* pressed, int x) {
+        auto a = UIFactory::CreateIconCell(root, name, normal, pressed, "", x, -230,
+                                           uikit::UIObjectEventHandler::Callback(this, &Module33Window::OnArrowClicked),
+                                           n::kModule33ArrowBundle, true);
         a->SetDepth(2);
-        a->transform()->SetLocalEulerAngles(Vector3(0, 0, angle));
         return a;
     };
-    prevArrow = arrow(n::kModule33PrevArrowName, 65, -90);
-    nextArrow = arrow(n::kModule33NextArrowName, 935, 90);
+    prevArrow = arrow(n::kModule33PrevArrowName, n::kModule33PrevArrowSprite, n::kModule33PrevArrowPressedSprite, 65);
+    nextArrow = arrow(n::kModule33NextArrowName, n::kModule33NextArrowSprite, n::kModule33NextArrowPressedSprite, 935);
     grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule33GridName, 96, -196, 818, 478);
     grid->SetupCells<Module33SummaryCell>(400, 825, 1, 1, -160, 0);
     grid->SetLayout(400, -58, -1);
@@ -818,9 +816,10 @@ void Module33Window::ShowSummary() {
 void Module33Window::Close() {
     WindowBase::Close();
     userPaged = false;
-    if (prevArrow) engine::Object::Destroy(prevArrow->gameObject());
+    // Each arrow gives back its icon bundle as it goes.
+    if (prevArrow) prevArrow->DestroyCell();
     prevArrow = {};
-    if (nextArrow) engine::Object::Destroy(nextArrow->gameObject());
+    if (nextArrow) nextArrow->DestroyCell();
     nextArrow = {};
     if (grid) grid->Destroy();
     grid.reset();

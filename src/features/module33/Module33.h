@@ -186,7 +186,7 @@ public:
     static std::optional<int32_t> NextAutoPage(int32_t page, int32_t count);
 
     engine::Handle<uikit::UIAtlasSprite> frame;
-    engine::Handle<uikit::UIAtlasSprite> prevArrow, nextArrow;
+    engine::Handle<ui::IconCell> prevArrow, nextArrow;
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<engine::GameObject> dotContainer;
     std::vector<engine::Handle<engine::GameObject>> dots;

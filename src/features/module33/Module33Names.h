@@ -95,8 +95,13 @@ inline constexpr const char* kModule33BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule33MarkerSprite = "dev_badge";
 inline constexpr const char* kModule33CoverSprite = "dev_menu_bg";
 inline constexpr const char* kModule33LineSprite = "dev_list_row";
-inline constexpr const char* kModule33ArrowSprite = "dev_arrow";
-inline constexpr const char* kModule33ArrowPressedSprite = "dev_button_selected";
+// The page arrows: icon cells of their own atlas bundle, each with its
+// normal and pressed frames.
+inline constexpr const char* kModule33ArrowBundle = "module33_arrows";
+inline constexpr const char* kModule33PrevArrowSprite = "module33_prev";
+inline constexpr const char* kModule33PrevArrowPressedSprite = "module33_prev_down";
+inline constexpr const char* kModule33NextArrowSprite = "module33_next";
+inline constexpr const char* kModule33NextArrowPressedSprite = "module33_next_down";
 inline constexpr const char* kModule33DotSprite = "dev_page_dot";
 inline constexpr const char* kModule33DotOnSprite = "dev_page_dot_on";
 inline constexpr const char* kModule33CloseSprite = "dev_close";

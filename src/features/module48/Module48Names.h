@@ -113,8 +113,10 @@ inline constexpr const char* kModule48TextOptionFormat = "module48.option_format
 inline constexpr const char* kModule48TextOptionUnit = "module48.option_unit";
 inline constexpr const char* kModule48PriceKindSprite = "dev_kind_{0}";
 inline constexpr const char* kModule48SeparatorA = "：";
-inline constexpr const char* kModule48SeparatorB = "：";
-inline constexpr const char* kModule48SeparatorC = "：";
+// Room after the caption for the price kind's icon.
+inline constexpr const char* kModule48SeparatorB = "：　 ";
+// The captions end in their colon: room for the icon only.
+inline constexpr const char* kModule48SeparatorC = "　 ";
 inline constexpr const char* kModule48Between = "\n";
 inline constexpr const char* kModule48OptionPrefix = "";
 

@@ -9,6 +9,7 @@
 #include "features/items/JumpListWindow.h"
 #include "features/module48/Module48.h"
 #include "features/module48/Module48Names.h"
+#include "features/module78/Module78Data.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/MemberDialog.h"
@@ -20,7 +21,6 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1015.h"
 #include "scene/services/CostCheck.h"
-#include "scene/services/FeatureEntryList.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -627,7 +627,7 @@ void Module48SearchCell::SetData(const engine::Value& data) {
     icon->SetContextKind(2);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
-    valueLabel->SetText(scene::FeatureEntryList::FormatThousands(item->number1));
+    valueLabel->SetText(Module78Helper::FormatThousands(item->number1));
 }
 
 void Module48SearchCell::HookC() {
@@ -672,6 +672,7 @@ void Module48PostedPanel::Build() {
         std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule48PostedListName, 349, -115, 904, 342);
     grid->SetupCells<Module48PostedCell>(112, 890, 1, 1, 0, 353);
     grid->SetLayout(105, -110, 0);
+    grid->SetPaged(false);
     grid->SetScrollBarVisible(false);
     grid->loadNextEnabled = true;
     grid->onLoadNext = framework::GameDelegate(this, &Module48PostedPanel::LoadMore);
@@ -736,7 +737,12 @@ void Module48PostedCell::Build() {
     priceLabel->SetMultiLine(true);
     nameLabel = Label(go, "", 130, 0);
     nameLabel->SetPivot(Pivot::Center);
+    nameLabel->SetEffectStyle(uikit::UILabel::Effect::Shadow);
+    nameLabel->SetEffectDistance(FeatureJumpDispatcher::labelEffectOffset);
+    nameLabel->SetEffectColor(FeatureJumpDispatcher::labelEffectColor);
     icon = IconCell(go, -22, 0, FeatureJumpDispatcher::slotCellWidth);
+    icon->SetBuildBackground(true);
+    icon->transform()->SetLocalPosition(Vector3(-22, 0, -1));
     timeLabel = Label(go, "", 555, 0);
     timeLabel->SetPivot(Pivot::Center);
     SetShown(timeLabel.get(), false);
@@ -776,7 +782,15 @@ void Module48PostedCell::SetData(const engine::Value& data) {
     icon->SetContextKind(3);
     icon->SetOrClearData(item);
     nameLabel->SetText(ui::ItemUtil::ColoredNameById(r->itemId));
-    valueLabel->SetText(scene::FeatureEntryList::FormatThousands(item->number1));
+    valueLabel->SetText(Module78Helper::FormatThousands(item->number1));
+}
+
+void Module48PostedCell::HookC() {
+    ListCell::HookC();
+    kindA = {};
+    kindB = {};
+    if (icon) icon->Release();
+    background = {};
 }
 
 void Module48PostedCell::OnWithdrawClick(engine::GameObject*) {
@@ -800,12 +814,12 @@ void Module48BuyWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule48PopupFrame);
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    auto back = Sprite(frame, n::kModule48PopupBackground, 176, -178, 322, 306, 0);
-    Sprite(back->gameObject(), n::kModule48DividerSprite, 0, 10, 280, 2, 1);
-    auto bar = Sprite(frame, n::kModule48HeaderSprite, 172, -50, 296, 36, 1);
-    auto title =
-        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kBuyTitle), -25, 0, 100, 30, 22);
-    title->SetDepth(2);
+    popupBack = Sprite(frame, n::kModule48PopupBackground, 176, -178, 322, 306, 0);
+    divider = Sprite(popupBack->gameObject(), n::kModule48DividerSprite, 0, 10, 280, 2, 1);
+    popupBar = Sprite(frame, n::kModule48HeaderSprite, 172, -50, 296, 36, 1);
+    popupTitle =
+        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kBuyTitle), -25, 0, 100, 30, 22);
+    popupTitle->SetDepth(2);
     icon = IconCell(content, 75, -70, FeatureJumpDispatcher::slotCellWidth);
     icon->SetShowMode(3);
     icon->ShowCountLabel(false);
@@ -814,8 +828,8 @@ void Module48BuyWindow::OnBuilt() {
     stepper = ui::UIFactory::CreateNumberLabelView(
         content, ui::NumberLabelView::kObjectName, 155, 25, 110, -138,
         ui::NumberLabelView::GameDelegate(this, &Module48BuyWindow::OnCountChanged));
-    kindA = UIFactory::CreateAtlasSprite(content, 115, -228 + 50, -0.01f, 1, 3);
-    kindB = UIFactory::CreateAtlasSprite(content, 115, -258 + 50, -0.01f, 1, 3);
+    kindA = UIFactory::CreateAtlasSprite(frame, 115, -228, -0.01f, 1, 3);
+    kindB = UIFactory::CreateAtlasSprite(frame, 115, -258, -0.01f, 1, 3);
     priceCaption = Label(content, T(n::kModule48TextPrice), 50, -180);
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -210);
     buyButton = Button(content, T(n::kModule48TextBuyButton), 175, -250, 100, 50,
@@ -848,8 +862,9 @@ void Module48BuyWindow::OnCountChanged() {
                           std::to_string(int64_t(shown.record->unitPrice) * stepper->GetValue()));
 }
 
-std::string Module48BuyWindow::ConfirmText(int32_t count) const {
+std::optional<std::string> Module48BuyWindow::ConfirmText(int32_t count) const {
     const Module48Record& r = *shown.record;
+    if (r.priceKind < 0 || r.priceKind >= int32_t(std::size(scene::CostCheck::kNameKeys))) return std::nullopt;
     return FormatIndexed(T(n::kModule48TextBuyConfirm),
                          {std::to_string(int64_t(count) * r.unitPrice), KindName(r.priceKind), "",
                           ui::ItemUtil::ColoredNameById(r.itemId), std::to_string(count)});
@@ -857,7 +872,13 @@ std::string Module48BuyWindow::ConfirmText(int32_t count) const {
 
 void Module48BuyWindow::OnBuyClick(engine::GameObject*) {
     if (!shown.record || !stepper) return;
-    ui::ConfirmDialog::Instance()->Show(ConfirmText(stepper->GetValue()), Dialog(this, &Module48BuyWindow::OnConfirm),
+    const std::optional<std::string> text = ConfirmText(stepper->GetValue());
+    if (!text) {
+        engine::Debug::LogWarning("Module48: entry " + std::to_string(shown.record->entryId) + " has no price kind " +
+                                  std::to_string(shown.record->priceKind));
+        return;
+    }
+    ui::ConfirmDialog::Instance()->Show(*text, Dialog(this, &Module48BuyWindow::OnConfirm),
                                         TextTable::GetTextById(kBuySecondText), {}, 0, false, 24, 400, 250);
 }
 
@@ -871,6 +892,11 @@ void Module48BuyWindow::OnConfirm() {
 void Module48BuyWindow::Close() {
     WindowBase::Close();
     if (icon) icon->Release();
+    if (popupTitle) popupTitle->SetText("");
+    popupTitle = {};
+    popupBar = {};
+    popupBack = {};
+    divider = {};
     gBuy = {};
 }
 
@@ -888,12 +914,12 @@ void Module48RepostWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule48PopupFrame);
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    auto back = Sprite(frame, n::kModule48PopupBackground, 173, -205, 300, 380, 0);
-    Sprite(back->gameObject(), n::kModule48DividerSprite, 0, 67, 282, 2, 1);
-    auto bar = Sprite(frame, n::kModule48HeaderSprite, 172, -35, 286, 36, 1);
-    auto title =
-        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kRepostTitle), -25, 0, 100, 30, 22);
-    title->SetDepth(2);
+    popupBack = Sprite(frame, n::kModule48PopupBackground, 173, -205, 300, 380, 0);
+    divider = Sprite(popupBack->gameObject(), n::kModule48DividerSprite, 0, 67, 282, 2, 1);
+    popupBar = Sprite(frame, n::kModule48HeaderSprite, 172, -35, 286, 36, 1);
+    popupTitle =
+        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kRepostTitle), -25, 0, 100, 30, 22);
+    popupTitle->SetDepth(2);
     icon = IconCell(content, 75, -50, 65);
     icon->SetBuildBackground(true);
     icon->ShowCountLabel(false);
@@ -952,7 +978,13 @@ void Module48RepostWindow::OnConfirm(engine::GameObject*) {
 void Module48RepostWindow::OnCancel(engine::GameObject*) { Close(); }
 
 void Module48RepostWindow::Close() {
+    if (popupTitle) popupTitle->SetText("");
+    popupTitle = {};
+    popupBar = {};
+    popupBack = {};
+    divider = {};
     if (icon) icon->Release();
+    icon = {};
     WindowBase::Close();
     gRepost = {};
 }
@@ -970,17 +1002,18 @@ void Module48SecondWindow::OnBuilt() {
     Init(355, 490);
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    Sprite(frame, n::kModule48PopupBackground, 171, -230, 320, 440, 0);
-    auto bar = Sprite(frame, n::kModule48HeaderSprite, 171, -35, 295, 36, 1);
-    auto title =
-        UIFactory::CreateLabelStyled(bar->gameObject(), TextTable::GetTextById(kPostTitle), -44, 0, 100, 30, 22);
-    title->SetDepth(2);
+    popupBack = Sprite(frame, n::kModule48PopupBackground, 171, -230, 320, 440, 0);
+    popupBar = Sprite(frame, n::kModule48HeaderSprite, 171, -35, 295, 36, 1);
+    popupTitle =
+        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kPostTitle), -44, 0, 100, 30, 22);
+    popupTitle->SetDepth(2);
     icon = IconCell(content, 80, -50, 68);
     icon->SetBuildBackground(true);
     icon->SetShowMode(2);
     icon->ShowCountLabel(false);
     nameLabel = Label(content, "", 125, -50);
-    Sprite(content, n::kModule48DividerSprite, 173, -100, 300, 2, 1);
+    nameLabel->SetDepth(1);
+    divider = Sprite(content, n::kModule48DividerSprite, 173, -100, 300, 2, 1);
     kind1 = UIFactory::CreateGroupedToggle(content, KindName(1), 90, -125);
     kind1->SetGroupName(n::kModule48SecondWindowName);
     kind1->stateHandler = engine::Callback<void(bool)>(this, &Module48SecondWindow::OnKind1);
@@ -1053,9 +1086,14 @@ void Module48SecondWindow::OnKind3(bool) {
 
 void Module48SecondWindow::OnValuesChanged() {
     if (!item || !stepper || !priceInput) return;
-    // The count cannot exceed what the player holds now.
-    if (auto fresh = ItemCatalog::Instance().CreateItem(item->IdText))
-        if (stepper->GetValue() > fresh->count) stepper->SetValue(fresh->count);
+    // The count cannot exceed what the player holds now; an item the
+    // catalogue no longer makes leaves the window as it is.
+    auto fresh = ItemCatalog::Instance().CreateItem(item->IdText);
+    if (!fresh) {
+        engine::Debug::LogWarning("Module48: no item " + item->IdText + " to count");
+        return;
+    }
+    if (stepper->GetValue() > fresh->count) stepper->SetValue(fresh->count);
     totalCaption->SetText(T(n::kModule48TextTotal) +
                           std::to_string(int64_t(priceInput->GetValue()) * stepper->GetValue()));
 }
@@ -1076,7 +1114,15 @@ void Module48SecondWindow::OnCancel(engine::GameObject*) { Close(); }
 
 void Module48SecondWindow::Close() {
     WindowBase::Close();
+    if (popupTitle) popupTitle->SetText("");
+    popupTitle = {};
+    popupBack = {};
+    popupBar = {};
+    divider = {};
     if (icon) icon->Release();
+    icon = {};
+    priceInput = {};
+    stepper = {};
     gSecond = {};
     AppFacade::Instance().RemoveMediator(Module48SecondMediator::NAME);
     mediator.reset();

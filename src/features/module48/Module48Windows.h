@@ -218,6 +218,8 @@ public:
     void SetData(const engine::Value& data);
     void OnWithdrawClick(engine::GameObject*);
     void OnRepostClick(engine::GameObject*);
+    // A recycled cell lets its price-kind sprites, icon and background go.
+    void HookC() override;
 };
 
 // The price line of a cell: caption, separator, unit price, the gap, the
@@ -235,6 +237,8 @@ public:
     engine::Handle<ui::NumberLabelView> stepper;
     engine::Handle<uikit::UIAtlasSprite> kindA, kindB;
     engine::Handle<ui::SpriteButton> buyButton;
+    engine::Handle<uikit::UILabel> popupTitle;
+    engine::Handle<uikit::UIAtlasSprite> popupBar, popupBack, divider;
 
     Module48BuyWindow();
     ~Module48BuyWindow() override;
@@ -245,8 +249,9 @@ public:
     void OnBuyClick(engine::GameObject*);
     void OnConfirm();
     void Close() override;
-    // The dialog text of a purchase of n pieces.
-    std::string ConfirmText(int32_t n) const;
+    // The dialog text of a purchase of n pieces; none for a price kind
+    // that has no name.
+    std::optional<std::string> ConfirmText(int32_t n) const;
 
 protected:
     void OnBuilt() override;
@@ -262,6 +267,8 @@ public:
     engine::Handle<uikit::UILabel> nameLabel, countCaption, priceCaption, totalCaption;
     engine::Handle<ui::GroupedToggle> kind1, kind3, option;
     engine::Handle<ui::NumberLabelView> priceInput;
+    engine::Handle<uikit::UILabel> popupTitle;
+    engine::Handle<uikit::UIAtlasSprite> popupBar, popupBack, divider;
 
     Module48RepostWindow();
     ~Module48RepostWindow() override;
@@ -289,6 +296,8 @@ public:
     engine::Handle<ui::GroupedToggle> kind1, kind3, option;
     engine::Handle<ui::NumberLabelView> stepper, priceInput;
     engine::Handle<uikit::UIAtlasSprite> checkIcon;
+    engine::Handle<uikit::UILabel> popupTitle;
+    engine::Handle<uikit::UIAtlasSprite> popupBar, popupBack, divider;
     int32_t defaultPrice1 = 0, defaultPrice3 = 0, infoValue = 0;
 
     Module48SecondWindow();

@@ -69,7 +69,8 @@ inline constexpr const char* kModule51ScoreBarName = "Module51ScoreBar";
 inline constexpr const char* kModule51LeftButtonName = "LeftButton";
 inline constexpr const char* kModule51RightButtonName = "RightButton";
 inline constexpr const char* kModule51ConfirmButtonName = "ConfirmButton";
-inline constexpr const char* kModule51CloseName = "dev_close";
+// The close button's object and its first picture (of the picture bundle).
+inline constexpr const char* kModule51CloseName = "module51_close";
 inline constexpr const char* kModule51ResultCloseName = "ResultClose";
 // The module's atlas (the icon cells' atlas key) and its sprites.
 inline constexpr const char* kModule51Atlas = "module51_atlas";
@@ -79,19 +80,22 @@ inline constexpr const char* kModule51RightSprite = "right";
 inline constexpr const char* kModule51RightPressedSprite = "right_down";
 inline constexpr const char* kModule51ConfirmSprite = "confirm";
 inline constexpr const char* kModule51ConfirmPressedSprite = "confirm_down";
-inline constexpr const char* kModule51CloseSprite = "close";
-inline constexpr const char* kModule51ClosePressedSprite = "close_down";
 // Sprites of the shared atlases.
-inline constexpr const char* kModule51BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule51BackdropSprite = "dev_backdrop";
 inline constexpr const char* kModule51ResultFrameSprite = "dev_dialog_frame";
-inline constexpr const char* kModule51ResultCloseSprite = "result_close";
 inline constexpr const char* kModule51RowSprite = "dev_panel";
 inline constexpr const char* kModule51ListBackgroundSprite = "dev_window_frame";
 // The module's sprite bundle and its pictures.
 inline constexpr const char* kModule51SpriteBundle = "module51_art";
 inline constexpr const char* kModule51SpriteFolder = "ui";
-inline constexpr const char* kModule51PictureFolder = "ui";
+// The picture bundle is named like the main window and lies where the
+// icon cells find their atlases: the two close buttons and the result
+// window's picture come from it.
+inline constexpr const char* kModule51PictureFolder = "ui/atlas";
+inline constexpr const char* kModule51ClosePressedSprite = "module51_close_down";
+inline constexpr const char* kModule51ResultCloseSprite = "result_close";
+// The main window's full-window picture (a downloaded file).
+inline constexpr const char* kModule51BackgroundPicture = "module51_background";
 inline constexpr const char* kModule51CatcherPicture = "catcher";
 inline constexpr const char* kModule51Picture1 = "item_stun";
 inline constexpr const char* kModule51Picture2 = "item_splash";

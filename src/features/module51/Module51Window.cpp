@@ -34,6 +34,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
@@ -111,7 +112,8 @@ void Module51OptionCell::Build() {
         highlight->gameObject()->SetActive(false);
     }
     if (!pictureButton) {
-        pictureButton = UIFactory::CreateButtonView(go, picturePath, 0, 0, 144, 141);
+        // A button that shows the picture its text names.
+        pictureButton = UIFactory::CreatePictureButtonView(go, picturePath, 0, 0, 144, 141);
         pictureButton->SetPosition(50, -40, 0);
         pictureButton->SetDepth(2);
         pictureButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module51OptionCell::OnSelectClick);
@@ -284,12 +286,12 @@ void Module51Window::OnBuilt() {
 
 void Module51Window::Build() {
     engine::GameObject* go = gameObject();
-    pictureBackground = UIFactory::CreateButton(go, n::kModule51BackgroundSprite, 480, -320);
-    pictureBackground->SetDimensions(960, 640);
+    pictureBackground = UIFactory::CreateCellGroupView(
+        go, framework::AssetPaths::SimplePath(n::kModule51BackgroundPicture), 480, -320, 960, 640);
     pictureBackground->gameObject()->SetName(n::kModule51BackgroundName);
     closeButtonCell = UIFactory::CreateIconCell(
-        go, n::kModule51CloseName, n::kModule51CloseSprite, n::kModule51ClosePressedSprite, "", 925, -35,
-        uikit::UIObjectEventHandler::Callback(this, &Module51Window::OnCloseClick), n::kModule51Atlas, true);
+        go, n::kModule51CloseName, n::kModule51CloseName, n::kModule51ClosePressedSprite, "", 925, -35,
+        uikit::UIObjectEventHandler::Callback(this, &Module51Window::OnCloseClick), n::kModule51WindowName, true);
     closeButtonCell->SetPosition(925, -35, -10);
     closeButtonCell->SetDepth(GetPanelDepth() + 2);
     auto holder = [&](const char* name, bool active) {
@@ -421,7 +423,7 @@ void Module51Window::OnLeaveConfirmed() {
 void Module51Window::Close() {
     AppFacade::Instance().RemoveMediator(Module51Mediator::NAME);
     mediator.reset();
-    if (pictureBackground) engine::Object::Destroy(pictureBackground->gameObject());
+    if (pictureBackground) pictureBackground->DestroySelf();
     pictureBackground = {};
     if (closeButtonCell) closeButtonCell->DestroyCell();
     closeButtonCell = {};
@@ -475,7 +477,7 @@ void Module51ResultWindow::OnBuilt() {
     picture->SetDepth(0);
     resultClose = UIFactory::CreateIconCell(
         gameObject(), n::kModule51ResultCloseName, n::kModule51ResultCloseSprite, "", "", 205, -207,
-        uikit::UIObjectEventHandler::Callback(this, &Module51ResultWindow::OnCloseClick), n::kModule51Atlas, true);
+        uikit::UIObjectEventHandler::Callback(this, &Module51ResultWindow::OnCloseClick), n::kModule51WindowName, true);
     resultClose->SetDepth(1);
     const float rowYs[] = {-95, -125, -157};
     const float bonusYs[] = {-93, -125, -157};

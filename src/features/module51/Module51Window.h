@@ -25,6 +25,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class ButtonView;
+class CellGroupView;
 class FillBar;
 class GameSprite;
 class GroupedToggle;
@@ -84,7 +85,7 @@ public:
     engine::Handle<Module51OptionPanel> optionPanel;
     engine::Handle<Module51GamePanel> gamePanel;
     engine::Handle<engine::GameObject> iconBar;
-    engine::Handle<uikit::UIAtlasSprite> pictureBackground;
+    engine::Handle<ui::CellGroupView> pictureBackground;
     engine::Handle<engine::GameObject> optionHolder, gameHolder;
     engine::Handle<uikit::UIAtlasSprite> backdrop;
     engine::Handle<ui::IconCell> closeButtonCell;
