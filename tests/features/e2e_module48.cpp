@@ -51,6 +51,12 @@ protected:
         Module48SearchPanel::ResetStatics();
         RegisterModule48();
     }
+    // The development resources, given back when the test ends.
+    void UseDevelopmentResources() { engine::Application::SetPersistentDataPath(DEVDATA_DIR); }
+    ~Module48OnTheServer() override {
+        framework::ResourceLoader::Instance().Reset();
+        engine::Application::SetPersistentDataPath("");
+    }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module48Proxy>()); }
     void Unregister() override {
         AppFacade::Instance().RemoveProxy(Module48Proxy::NAME);
@@ -64,13 +70,7 @@ protected:
 }  // namespace
 
 TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
-    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-    struct ResetData {
-        ~ResetData() {
-            framework::ResourceLoader::Instance().Reset();
-            engine::Application::SetPersistentDataPath("");
-        }
-    } resetData;
+    UseDevelopmentResources();
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
@@ -222,6 +222,7 @@ TEST_P(Module48OnTheServer, AcknowledgementsRefreshThePagesAndAFailedSearchChang
 INSTANTIATE_TEST_SUITE_P(Backends, Module48OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
 
 TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
+    UseDevelopmentResources();
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder recorder({Module48Notes::SearchResult.Name()});
@@ -231,6 +232,10 @@ TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
     Pump(10);
     ASSERT_TRUE(window->searchPage);
     ASSERT_EQ(window->searchPage->shown.size(), 3u);
+    // The window behind the pop-up with its categories' art.
+    auto cells = window->searchPage->categoryGrid->GetList()->GetComponentsInChildren<Module48CategoryCell>();
+    ASSERT_FALSE(cells.empty());
+    ASSERT_TRUE(RunUntil([&] { return !cells[0]->background->GetSpriteName().empty(); })) << "no bundle";
     Module48EntryItem entry;
     entry.record = std::make_shared<Module48Record>(window->searchPage->shown[1]);
     entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
