@@ -3878,6 +3878,11 @@ FEATURE_PICTURE_ATLASES = (
        {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
       ("kModule41DoneSprite",
        {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
+    # The pick window's in-use mark, shown in a list cell instead of the tick box.
+    ("kModule53AtlasFolder", "kModule53PickAtlas",
+     [("kModule53PickInUseSprite", {"kind": "frame", "width": 35, "height": 52, "border": [8, 8, 8, 8], "radius": 8,
+                                    "thickness": 2, "color": [200, 70, 60, 255], "color2": [130, 36, 30, 255],
+                                    "edge": [255, 220, 160, 255]})]),
     ("kModule53AtlasFolder", "kModule53StartAtlas",
      [("kModule53StartPicture", {"kind": "frame", "width": 127, "height": 128, "border": [16, 16, 16, 16], "radius": 24,
                                  "thickness": 4, "color": [90, 160, 80, 255], "color2": [40, 90, 40, 255],
