@@ -3878,6 +3878,16 @@ FEATURE_PICTURE_ATLASES = (
        {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
       ("kModule41DoneSprite",
        {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
+    # Module58's socket frames: the plain one (the item frames' atlas) and a
+    # special socket's (the item feature atlas).
+    ("kItemFeatureAtlasFolder", "kModule58FrameAtlas",
+     [("kModule58FrameSprite", {"kind": "frame", "width": 78, "height": 78, "border": [12, 12, 12, 12], "radius": 10,
+                                "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0],
+                                "edge": [200, 170, 110, 255]})]),
+    ("kItemFeatureAtlasFolder", "kItemFeatureAtlas",
+     [("kModule58SpecialFrameSprite", {"kind": "frame", "width": 85, "height": 85, "border": [14, 14, 14, 14],
+                                       "radius": 12, "thickness": 4, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0],
+                                       "edge": [120, 230, 140, 255]})]),
     # The pick window's in-use mark, shown in a list cell instead of the tick box.
     ("kModule53AtlasFolder", "kModule53PickAtlas",
      [("kModule53PickInUseSprite", {"kind": "frame", "width": 35, "height": 52, "border": [8, 8, 8, 8], "radius": 8,
