@@ -8,7 +8,9 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Physics.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module52/Module52.h"
@@ -21,7 +23,9 @@
 #include "features/text/TextFilter.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0461.h"
 #include "net/messages/Msg0463.h"
 #include "net/messages/Msg0496.h"
@@ -30,6 +34,7 @@
 #include "net/messages/Msg1083.h"
 #include "scene/main/SessionGlobals.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
@@ -59,12 +64,35 @@ constexpr const char* kEntryScript =
 class Module52OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {n::kModule52InfoTable}; }
-    void Register() override { RegisterModule52(); }
+    void Register() override {
+        // The window's and the dialog's art bundles, as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
+        RegisterModule52();
+    }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module52Proxy>()); }
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
         AppFacade::Instance().RemoveProxy(Module52Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module52Mediator::NAME);
     }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
+    }
+    static std::string WindowBundle() {
+        return framework::AssetPaths::BundlePath(n::kModule52WindowName, n::kModule52BundleName);
+    }
+    // The sprite shows the named sprite of the atlas of that bundle.
+    static void ExpectArt(const uikit::UIAtlasSprite* sprite, const char* bundle, const char* name) {
+        ASSERT_NE(sprite, nullptr) << name;
+        ASSERT_NE(sprite->GetAtlas(), nullptr) << name << ": no atlas";
+        EXPECT_EQ(sprite->GetAtlas()->name(), std::string(bundle) + "_atlas") << name;
+        EXPECT_EQ(sprite->GetSpriteName(), name);
+    }
+    features::test::SkinAtlasDecoder decoder_;
     Module52Window* Open() {
         auto* w = OpenWindow<Module52Window>(n::kModule52WindowName);
         Pump(3);
@@ -110,9 +138,22 @@ TEST_P(Module52OnTheServer, TheKeptFormIsShownAndASentFormGoesOutByteForByte) {
         EXPECT_FALSE(page->sideLabel->GetText().empty()) << c.session;
     }
     scene::SessionGlobals::SetString25(std::string(scene::SessionGlobals::kProfile25));
+    // A form that arrives while the inputs still have a layout to apply (as
+    // right after their build) keeps its texts through it.
+    page->titleInput->SetSize(440, 27);
+    page->bodyInput->SetSize(440, 231);
+    page->SetData(Module52FormArrival{2, 3, "另一个标题", "另一段内容", "请耐心等待回复"});
+    Pump(2);
+    EXPECT_EQ(page->TitleText(), "另一个标题");
+    EXPECT_EQ(page->BodyText(), "另一段内容");
     page->SetData(Module52FormArrival{2, 3, "旧标题", "旧内容", "请耐心等待回复"});
     EXPECT_TRUE(window->badge->gameObject()->activeSelf());
     EXPECT_EQ(window->badgeLabel->GetText(), "3");
+    // The frame and the badge come from the window's own bundle.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    ExpectArt(page->background.get(), n::kModule52WindowName, n::kModule52FrameSprite);
+    ExpectArt(window->badge.get(), n::kModule52WindowName, n::kModule52BadgeSprite);
+    Pump(5);
     support::CompareWithGolden(GoldenDir(), "module52_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // A typed title is cut to 40 characters.
@@ -165,7 +206,11 @@ TEST_P(Module52OnTheServer, ClosingWithTypedTextKeepsTheFormAndEmptyInputsSendNo
     EXPECT_EQ(window->badgeLabel->GetText(), "4");
     EXPECT_TRUE(server.FramesOf(n::kModule52EntriesCommand).empty());
     page->bodyInput->SetText("只写了内容");
+    // The window's bundle is held while it is open and given back on close.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
     window->Close();
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
     net::Msg0461 kept;
     kept.submit = 0;
     kept.body = "只写了内容";
@@ -203,6 +248,22 @@ TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
     EXPECT_EQ(page->selectedChoice, 5);
     EXPECT_TRUE(page->choices[4]->GetState());
     EXPECT_TRUE(page->SubmitVisible());
+    // The two pictures, the text frames and the cells' frames and title bars
+    // come from the window's own bundle.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    // The texts keep their widths as they fill (one line each here).
+    ASSERT_TRUE(page->selectedCell);
+    EXPECT_EQ(page->text1->GetWidth(), 580);
+    EXPECT_EQ(page->text2->GetWidth(), 580);
+    EXPECT_EQ(page->selectedCell->headingLabel->GetWidth(), 230);
+    EXPECT_EQ(page->selectedCell->headingLabel->GetText(), framework::TextTable::GetTextById(106690) + "充值");
+    ExpectArt(page->leftPicture.get(), n::kModule52WindowName, n::kModule52PictureSprite);
+    ExpectArt(page->rightPicture.get(), n::kModule52WindowName, n::kModule52PictureSprite);
+    ExpectArt(page->frame1.get(), n::kModule52WindowName, n::kModule52TextFrameSprite);
+    ExpectArt(page->selectedCell->frame.get(), n::kModule52WindowName, n::kModule52TextFrameSprite);
+    ExpectArt(page->selectedCell->titleBar.get(), n::kModule52WindowName, n::kModule52TitleBarSprite);
+    // The art arrived: the panels take a few frames to draw it in order.
+    Pump(5);
     support::CompareWithGolden(GoldenDir(), "module52_entries", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     page->OnChoiceClick(page->choices[1]->gameObject());
@@ -341,7 +402,13 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
+    // The dialog's own bundle is held while it is there and goes with it.
+    const std::string bundle = framework::AssetPaths::BundlePath(n::kModule52NameBundle, n::kModule52BundleName);
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(bundle));
     dialog->CloseDialog();
+    Pump(2);
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 

@@ -5,16 +5,20 @@
 // list, and a changed current entry reaches the panel.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/config/ConfigCache.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53PickWindow.h"
 #include "framework/connection/Packet.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg1031.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -52,10 +56,21 @@ protected:
         Module53RecordStore::Current->record = Entry(7, 1, 12, 900, 0, 3);
         // One in use, two of equal model index (the higher level first).
         Module53RecordStore::records = {Entry(7, 1, 5, 11, 0, 2), Entry(7, 3, 0, 12, 0, 2), Entry(8, 1, 0, 13, 1, 5)};
+        // The in-use mark's atlas, as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule53();
     }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
+    }
+    features::test::SkinAtlasDecoder decoder_;
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module53Proxy>()); }
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
         AppFacade::Instance().RemoveProxy(Module53Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module53PickMediator::NAME);
         Module53RecordStore::ResetForTests();
@@ -89,6 +104,14 @@ TEST_P(Module53PickOnTheServer, TickedEntriesAreRequestedAndLeaveWhenTheServerIs
     EXPECT_EQ(window->panel->descriptionLabel->GetText(), "10/1");
     EXPECT_EQ(window->panel->remainLabel->GetText(),
               framework::TextTable::GetText(n::kModule53PickTextRemaining) + "18");
+    // The in-use mark is a sprite of the module's pick atlas.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    Pump(5);
+    const ui::GameSprite* mark = window->Cells()[0]->inUseMark.get();
+    ASSERT_NE(mark, nullptr);
+    ASSERT_NE(mark->GetAtlas(), nullptr);
+    EXPECT_EQ(mark->GetAtlas()->name(), std::string(n::kModule53PickAtlas) + "_atlas");
+    EXPECT_EQ(mark->GetSpriteName(), n::kModule53PickInUseSprite);
     support::CompareWithGolden(GoldenDir(), "module53_pick_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Select all: only the shown tick boxes count.

@@ -6,15 +6,20 @@
 // makes at which place.
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/scene/Transform.h"
 #include "features/items/ItemFeatureLinks.h"
 #include "features/items/ItemNames.h"
 #include "features/items/StatKeys.h"
 #include "features/module58/Module58.h"
 #include "features/module58/Module58Names.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0670.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "uikit/UISpriteAtlas.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -67,10 +72,21 @@ protected:
         // Two gems in the normal sockets (an id 0 record stops the list), one special.
         links.worn->extraListA = {{260100101, 7}, {260100201, 8}};
         links.worn->extraListB = {{260100301, 9}};
+        // The socket frames' atlases, as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule58();
     }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
+    }
+    features::test::SkinAtlasDecoder decoder_;
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module58Proxy>()); }
     void Unregister() override {
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
         AppFacade::Instance().RemoveProxy(Module58Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module58Mediator::NAME);
         Module62Data::ResetForTests();
@@ -126,6 +142,20 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     EXPECT_EQ(window->socketCells[5]->lockLabel->GetText(), Module58Cell::LockText(5, 3));
     EXPECT_TRUE(window->socketCells[4]->lockLabel->gameObject()->activeSelf());
     EXPECT_TRUE(window->socketCells[2]->addMark->gameObject()->activeSelf());
+    // The frames come from their atlases: the plain one, and a special
+    // socket's (the last three).
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    Pump(5);
+    for (size_t i : {size_t(0), size_t(9)}) {
+        const ui::GameSprite* frame = window->socketCells[i]->frame.get();
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(frame->GetAtlas(), nullptr) << i;
+        const bool special = i == 9;
+        EXPECT_EQ(frame->GetAtlas()->name(),
+                  std::string(special ? n::kItemFeatureAtlas : n::kModule58FrameAtlas) + "_atlas");
+        EXPECT_EQ(frame->GetSpriteName(), special ? n::kModule58SpecialFrameSprite : n::kModule58FrameSprite);
+        EXPECT_EQ(frame->GetWidth(), special ? 85 : 78);
+    }
     support::CompareWithGolden(GoldenDir(), "module58_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // A gem from the list dropped on free socket 2; the server's item will hold it

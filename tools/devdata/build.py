@@ -2596,6 +2596,34 @@ def module51_picture_sprites(names):
     return rows
 
 
+def module52_art_sprites(names):
+    """Module52's window bundle: the entry page's picture (stretched to both
+    sides), the form page's frame, the text frames of the entry page and
+    its cells, the cells' title bar and the badge."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule52PictureSprite"], "frame", 160, 200, (84, 70, 54, 240), (52, 42, 32, 240), gold,
+                   border=[24, 24, 24, 24], radius=12),
+            sprite(names["kModule52FrameSprite"], "frame", 64, 64, (46, 42, 52, 230), (30, 28, 36, 230), gold,
+                   border=[16, 16, 16, 16], radius=10),
+            sprite(names["kModule52TextFrameSprite"], "frame", 64, 48, (236, 226, 200, 255), (214, 200, 170, 255),
+                   (150, 120, 70, 255), border=[14, 14, 14, 14], radius=8),
+            sprite(names["kModule52TitleBarSprite"], "frame", 64, 33, (150, 96, 50, 255), (104, 62, 30, 255), gold,
+                   border=[14, 12, 14, 12], radius=8),
+            sprite(names["kModule52BadgeSprite"], "icon", 30, 30, (220, 56, 44, 255), (255, 220, 210, 255))]
+
+
+def module52_name_sprites(names):
+    """Module52's name dialog bundle: its background, inner frame and title
+    bar."""
+    gold = (220, 180, 90, 255)
+    return [sprite(names["kModule52NameBackSprite"], "frame", 64, 64, (56, 46, 40, 245), (36, 30, 26, 245), gold,
+                   border=[18, 18, 18, 18], radius=12),
+            sprite(names["kModule52NameFrameSprite"], "frame", 64, 64, (236, 226, 200, 255), (214, 200, 170, 255),
+                   (150, 120, 70, 255), border=[14, 14, 14, 14], radius=8),
+            sprite(names["kModule52NameTitleBarSprite"], "frame", 64, 33, (150, 96, 50, 255), (104, 62, 30, 255),
+                   gold, border=[14, 12, 14, 12], radius=8)]
+
+
 def card_selector_sprites(names):
     """The paged card selector's own art: the two tall portraits (115 x 300),
     the star, the marker and the arrow's two frames."""
@@ -3120,6 +3148,8 @@ def build_feature_assets(out, bundletool, src):
         (module51_picture_sprites(names), 512, 512, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
+        (module52_art_sprites(names), 256, 256, names["kModule52BundleName"], names["kModule52WindowName"]),
+        (module52_name_sprites(names), 256, 128, names["kModule52BundleName"], names["kModule52NameBundle"]),
         ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
                  radius=14) for i, c in enumerate(((170, 70, 60, 240), (60, 120, 170, 240), (90, 150, 70, 240)))],
          1024, 512, names["kExternalLinkBannerFolder"], names["kExternalLinkBannerBundle"]),
@@ -3881,6 +3911,21 @@ FEATURE_PICTURE_ATLASES = (
        {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
       ("kModule41DoneSprite",
        {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
+    # Module58's socket frames: the plain one (the item frames' atlas) and a
+    # special socket's (the item feature atlas).
+    ("kItemFeatureAtlasFolder", "kModule58FrameAtlas",
+     [("kModule58FrameSprite", {"kind": "frame", "width": 78, "height": 78, "border": [12, 12, 12, 12], "radius": 10,
+                                "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0],
+                                "edge": [200, 170, 110, 255]})]),
+    ("kItemFeatureAtlasFolder", "kItemFeatureAtlas",
+     [("kModule58SpecialFrameSprite", {"kind": "frame", "width": 85, "height": 85, "border": [14, 14, 14, 14],
+                                       "radius": 12, "thickness": 4, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0],
+                                       "edge": [120, 230, 140, 255]})]),
+    # The pick window's in-use mark, shown in a list cell instead of the tick box.
+    ("kModule53AtlasFolder", "kModule53PickAtlas",
+     [("kModule53PickInUseSprite", {"kind": "frame", "width": 35, "height": 52, "border": [8, 8, 8, 8], "radius": 8,
+                                    "thickness": 2, "color": [200, 70, 60, 255], "color2": [130, 36, 30, 255],
+                                    "edge": [255, 220, 160, 255]})]),
     ("kModule53AtlasFolder", "kModule53StartAtlas",
      [("kModule53StartPicture", {"kind": "frame", "width": 127, "height": 128, "border": [16, 16, 16, 16], "radius": 24,
                                  "thickness": 4, "color": [90, 160, 80, 255], "color2": [40, 90, 40, 255],

@@ -26,6 +26,7 @@
 
 namespace framework {
 class IConnection;
+class JsonValue;
 class NetPacket;
 }  // namespace framework
 namespace net {
@@ -156,6 +157,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<ui::InputField> titleInput, bodyInput;
     engine::Handle<ui::SpriteButton> sendButton;
+    // The info table, read once when the page wakes.
+    std::shared_ptr<const framework::JsonValue> infoTable;
 
     void OnShow() override;
     void OnHide() override {}
@@ -180,7 +183,8 @@ protected:
     void Awake() override;
 
 private:
-    void CreateInputs(int32_t bodyY);
+    void CreateTitleInput();
+    void CreateBodyInput(int32_t y);
     Module52FormBody FormOf(int32_t submit) const;
 };
 
@@ -200,7 +204,7 @@ public:
     static constexpr engine::Vector4 kTextClip{290, -47, 594, 110};
 
     std::unique_ptr<ui::ScrollGrid> grid;
-    engine::Handle<uikit::UIAtlasSprite> leftPicture, rightPicture;
+    engine::Handle<ui::GameSprite> leftPicture, rightPicture;
     engine::Handle<uikit::UIAtlasSprite> frame1, frame2;
     engine::Handle<uikit::UILabel> text1, text2, heading1, heading2, categoryLabel, choiceCaption;
     engine::Handle<Module52EntryCell> selectedCell;
@@ -297,8 +301,6 @@ struct Module52NameItem {
 class Module52NameDialog : public ui::RegisteredView {
 public:
     static inline engine::Handle<Module52NameDialog> instance;
-    // The input's width limit (a character above 255 counts 2).
-    static constexpr int32_t kNameLimit = 12;
     static constexpr int32_t kRenderQueue = 4500;
 
     Module52NameItem item;

@@ -83,6 +83,22 @@ std::string CategoryCaption(int32_t category) {
     if (category >= 1 && category <= 4) return T(106652 + category);
     return "";
 }
+
+// A sprite of the named art bundle of the window's folder, of the size and
+// depth; it shows once the bundle has loaded.
+engine::Handle<ui::GameSprite> Art(engine::GameObject* parent, const char* bundle, const char* sprite, float x, float y,
+                                   int w, int h, int depth) {
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(bundle, sprite, n::kModule52BundleName), x, y, 0, w, h);
+    s->SetDepth(depth);
+    return s;
+}
+
+// A sprite of the window's bundle (its registry name).
+engine::Handle<ui::GameSprite> WindowArt(engine::GameObject* parent, const char* sprite, float x, float y, int w, int h,
+                                         int depth) {
+    return Art(parent, n::kModule52WindowName, sprite, x, y, w, h, depth);
+}
 }  // namespace
 
 // ================================================================ form page
@@ -90,6 +106,7 @@ std::string CategoryCaption(int32_t category) {
 void Module52FormPage::Awake() {
     gameObject()->SetName(n::kModule52FormPageName);
     transform()->SetLocalScale(Vector3(1, 1, 1));
+    infoTable = framework::ConfigTables::Instance().Get(n::kModule52InfoTable);
 }
 
 std::string Module52FormPage::GetTitle() const { return T(106651); }
@@ -114,18 +131,19 @@ void Module52FormPage::Build() {
         }
     }
     if (!background) {
-        background = SizedSprite(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
+        background = WindowArt(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
         background->gameObject()->SetName(n::kModule52BackgroundName);
     }
     if (!titleLabel) {
         titleLabel = UIFactory::CreateLabelB(go, T(106657), 30, -84, 100, 30, 20);
         titleLabel->gameObject()->SetName(n::kModule52TitleLabelName);
     }
+    CreateTitleInput();
     if (!bodyLabel) {
         bodyLabel = UIFactory::CreateLabelB(go, T(106658), 30, -130, 100, 30, 20);
         bodyLabel->gameObject()->SetName(n::kModule52BodyLabelName);
     }
-    CreateInputs(-123);
+    CreateBodyInput(-123);
     if (!hintLabel) {
         hintLabel = UIFactory::CreateLabelB(go, T(106659), 90, -373, 400, 30, 20);
         hintLabel->SetPivot(0);
@@ -145,10 +163,14 @@ void Module52FormPage::Build() {
     built = true;
 }
 
-void Module52FormPage::CreateInputs(int32_t bodyY) {
-    engine::GameObject* go = gameObject();
-    if (!titleInput) titleInput = Input(go, false, 90, -75, 440, 27, kTitleLimit, 1, n::kModule52TitleInputName);
-    if (!bodyInput) bodyInput = Input(go, true, 90, bodyY, 440, 231, kBodyLimit, kBodyLines, n::kModule52BodyInputName);
+void Module52FormPage::CreateTitleInput() {
+    if (!titleInput)
+        titleInput = Input(gameObject(), false, 90, -75, 440, 27, kTitleLimit, 1, n::kModule52TitleInputName);
+}
+
+void Module52FormPage::CreateBodyInput(int32_t y) {
+    if (!bodyInput)
+        bodyInput = Input(gameObject(), true, 90, y, 440, 231, kBodyLimit, kBodyLines, n::kModule52BodyInputName);
 }
 
 // The input limits the typing; a text set otherwise is cut here too, so
@@ -174,7 +196,8 @@ void Module52FormPage::OnSend(engine::GameObject*) {
         if (*input) engine::Object::Destroy((*input)->gameObject());
         *input = {};
     }
-    CreateInputs(-117);
+    CreateTitleInput();
+    CreateBodyInput(-117);
 }
 
 void Module52FormPage::OnClose() {
@@ -217,8 +240,7 @@ void Module52FormPage::SetData(const Module52FormArrival& form) {
         sideLabel->SetText(form.note);
         return;
     }
-    auto table = framework::ConfigTables::Instance().Get(n::kModule52InfoTable);
-    const framework::JsonValue* root = table.get();
+    const framework::JsonValue* root = infoTable.get();
     const std::string session = scene::SessionGlobals::GetString25().value_or("");
     const bool hasKey = root && root->IsObject() && !session.empty() && ui::ConfigPath::GetNode(root, session);
     const std::string path = hasKey ? session + n::kModule52InfoEntrySuffix : std::string(n::kModule52InfoDefaultPath);
@@ -255,10 +277,10 @@ void Module52EntryPage::Build() {
     };
     if (!leftPicture)
         leftPicture =
-            named(SizedSprite(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0), n::kModule52LeftPictureName);
+            named(WindowArt(go, n::kModule52PictureSprite, 142, -213, 289, 406, 0), n::kModule52LeftPictureName);
     if (!rightPicture)
         rightPicture =
-            named(SizedSprite(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0), n::kModule52RightPictureName);
+            named(WindowArt(go, n::kModule52PictureSprite, 601, -213, 625, 406, 0), n::kModule52RightPictureName);
     if (!heading1)
         heading1 = named(UIFactory::CreateLabelB(go, T(106675), 536, -24, 100, 30, 20),
                          n::kModule52HeadingName + std::string("1"));
@@ -266,14 +288,16 @@ void Module52EntryPage::Build() {
         categoryLabel =
             named(UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20), n::kModule52CategoryLabelName);
     if (!frame1)
-        frame1 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1),
+        frame1 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1),
                        n::kModule52TextFrameName + std::string("1"));
     // A text scrolls inside its own clip panel when it is longer than its frame.
     auto text = [&](int y, int index, Vector3 colliderSize, Vector3 colliderCenter) {
-        auto l = UIFactory::CreateLabelC(go, "", 303, y, 100, 30, 20);
+        // The label grows in height from here on before it is sized and
+        // pivoted: as it was made it would shrink to its empty text's width.
+        auto l = UIFactory::CreateLabelC(go, "", 303, y, 580, 100, 20);
+        l->SetOverflowMethod(3);
         l->SetDimensions(580, 200);
         l->SetPivot(0);
-        l->SetOverflowMethod(3);
         l->SetDepth(2);
         l->gameObject()->SetName(n::kModule52TextName + std::to_string(index));
         auto panel = l->gameObject()->AddComponent<uikit::UIRenderPanel>();
@@ -294,7 +318,7 @@ void Module52EntryPage::Build() {
         heading2 = named(UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20),
                          n::kModule52HeadingName + std::string("2"));
     if (!frame2)
-        frame2 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1),
+        frame2 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1),
                        n::kModule52TextFrameName + std::string("2"));
     if (!text2) text2 = text(-208, 2, Vector3(600, 110, 0), Vector3(292, -49, 0));
     if (!submitButton) {
@@ -316,11 +340,12 @@ void Module52EntryPage::OnClose() {
     if (grid) grid->Destroy();
     grid.reset();
     for (auto* p : {&leftPicture, &rightPicture}) {
-        if (*p) engine::Object::Destroy((*p)->gameObject());
+        if (*p) (*p)->DestroySprite();
         *p = {};
     }
     frame1 = {};
     frame2 = {};
+    if (selectedCell) selectedCell->HookC();
     selectedCell = {};
     ClearChoices();
 }
@@ -475,11 +500,11 @@ void Module52EntryCell::Build() {
     entry = std::make_shared<net::Msg1083>();
     engine::GameObject* go = gameObject();
     if (!frame) {
-        frame = SizedSprite(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
+        frame = WindowArt(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
         frame->gameObject()->SetName(n::kModule52CellFrameName);
     }
     if (!titleBar) {
-        titleBar = SizedSprite(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
+        titleBar = WindowArt(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
         titleBar->gameObject()->SetName(n::kModule52CellTitleBarName);
     }
     if (!dateLabel) {
@@ -492,10 +517,11 @@ void Module52EntryCell::Build() {
         dateLabel->gameObject()->SetName(n::kModule52CellDateName);
     }
     if (!headingLabel) {
+        // Growing in height before it is sized and pivoted, as the page's texts.
         headingLabel = UIFactory::CreateLabelC(go, "", -112, 12, 100, 30, 20);
+        headingLabel->SetOverflowMethod(3);
         headingLabel->SetDimensions(230, 10);
         headingLabel->SetPivot(0);
-        headingLabel->SetOverflowMethod(3);
         headingLabel->SetDepth(3);
         headingLabel->gameObject()->SetName(n::kModule52CellHeadingName);
     }
@@ -544,7 +570,7 @@ void Module52Window::BuildWidgets() {
     bar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(10, n::kModule52WindowName);
     if (!badge) {
-        badge = SizedSprite(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
+        badge = WindowArt(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
         badge->gameObject()->SetActive(false);
     }
     if (!badgeLabel) {
@@ -679,9 +705,9 @@ void Module52NameDialog::BuildDialog() {
         panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
         panel->startingRenderQueue = kRenderQueue;
     }
-    SizedSprite(go, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
-    SizedSprite(go, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
-    SizedSprite(go, n::kModule52TitleBarSprite, 0, 118, 320, 33, 0);
+    Art(go, n::kModule52NameBundle, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
+    Art(go, n::kModule52NameBundle, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
+    Art(go, n::kModule52NameBundle, n::kModule52NameTitleBarSprite, 0, 118, 320, 33, 0);
     const bool kindB = item.kind == n::kModule52NameKindB;
     auto title = kindB ? UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleA), -45, 126, 100, 30, 21)
                        : UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleB), -65, 126, 150, 30, 21);
@@ -691,9 +717,10 @@ void Module52NameDialog::BuildDialog() {
                                               TextTable::GetText(n::kModule52TextPrompt) + n::kModule52NamePromptSuffix,
                                           -102, 10, 200, 30, 20);
     prompt->SetDepth(2);
+    // One line; the character limit stays the input's own.
     input = UIFactory::CreateInputField(go, -105, 74, 200, 30);
     input->SetSize(200, 30);
-    input->maxLength = kNameLimit;
+    input->maxLines = 1;
     input->SetInitialText(TextTable::GetText(n::kModule52TextInitial));
     confirmButton = UIFactory::CreateWidget(go, TextTable::GetText(n::kModule52TextConfirm), -9, -87, 123, 59, 24);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module52NameDialog::OnConfirm);
@@ -751,6 +778,9 @@ void Module52NameDialog::CloseDialog() {
 
 void Module52NameDialog::OnDestroy() {
     RegisteredView::OnDestroy();
+    // The dialog's bundle goes back with it.
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule52NameBundle, n::kModule52BundleName));
     if (instance.get() == this || !instance) instance = {};
 }
 

@@ -134,6 +134,7 @@ void Module53ChoiceCell::OnEffectLoaded(framework::LoadParam& loaded) {
     if (effect) {
         effect->transform()->SetParent(transform(), false);
         effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+        effect->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
         effect->transform()->SetLocalPosition(Vector3(0, 0, 0));
     }
     framework::ResourceLoader::Instance().Release(

@@ -49,7 +49,6 @@ namespace features {
 namespace {
 
 // The size of the two pictures over the title bars (their own).
-constexpr int kTitlePictureWidth = 120, kTitlePictureHeight = 26;
 namespace n = names;
 using engine::Vector3;
 using ui::ConfigPath;
@@ -247,7 +246,7 @@ void Module53EquipPage::Build() {
         auto sprite = UIFactory::CreateSprite(
             page,
             framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping),
-            340, y, 0, kTitlePictureWidth, kTitlePictureHeight);
+            340, y, 0, 1, 1);
         sprite->SetDepth(4);
     }
     const engine::Handle<uikit::UIAtlasSprite> frames[] = {

@@ -498,7 +498,9 @@ inline constexpr const char* kModule53PickCloseSprite = "dev_close";
 inline constexpr const char* kModule53PickCellBackSprite = "dev_panel";
 inline constexpr const char* kModule53PickDividerSprite = "dev_bar_bg";
 inline constexpr const char* kModule53PickFrameSprite = "dev_list_row";
-inline constexpr const char* kModule53PickInUseSprite = "dev_badge";
+// The in-use mark: a sprite of the pick atlas (in the atlas folder).
+inline constexpr const char* kModule53PickAtlas = "module53pick";
+inline constexpr const char* kModule53PickInUseSprite = "module53_in_use";
 inline constexpr const char* kModule53PickCardMarkSprite = "dev_prompt_mark";
 inline constexpr const char* kModule53PickModel1 = "record_model1";
 inline constexpr const char* kModule53PickModel2 = "record_model2";

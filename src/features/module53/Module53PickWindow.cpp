@@ -196,7 +196,12 @@ void Module53PickListCell::Build() {
         toggle->gameObject()->SetActive(false);
     }
     if (!inUseMark) {
-        inUseMark = SizedSprite(go, n::kModule53PickInUseSprite, kToggleX, kToggleY, kInUseW, kInUseH, 1);
+        inUseMark =
+            UIFactory::CreateSprite(go,
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule53PickAtlas, n::kModule53PickInUseSprite, n::kModule53AtlasFolder),
+                                    kToggleX, kToggleY, 0, kInUseW, kInUseH);
+        inUseMark->SetDepth(1);
         inUseMark->gameObject()->SetActive(false);
     }
 }
@@ -222,8 +227,9 @@ void Module53PickListCell::Refresh(const engine::Value& data) {
 }
 
 void Module53PickListCell::Release() {
-    if (inUseMark) engine::Object::Destroy(inUseMark->gameObject());
+    if (inUseMark) inUseMark->DestroySprite();
     inUseMark = {};
+    ui::ListCell::HookC();
 }
 
 // ---------------------------------------------------------------- order

@@ -73,7 +73,7 @@ public:
     engine::Handle<Module53ModelCell> icon;
     engine::Handle<uikit::UILabel> statLabel, remainLabel;
     engine::Handle<ui::GroupedToggle> toggle;
-    engine::Handle<uikit::UIAtlasSprite> inUseMark;
+    engine::Handle<ui::GameSprite> inUseMark;
     Module53Record entry;
 
     void OnBuild() override { Build(); }

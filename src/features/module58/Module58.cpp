@@ -196,7 +196,8 @@ void Module58Cell::Build() {
         icon->SetContextKind(kIconTapContext);
         icon->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module58Cell::OnIconTap);
     }
-    frame = SizedSprite(go, n::kModule58FrameSprite, 0, 0, kFrameSize, kFrameSize, 2);
+    frame = UIFactory::CreateSprite(go, FramePath(false), 0, 0, 0, kFrameSize, kFrameSize);
+    frame->SetDepth(2);
     addMark = UIFactory::CreateIconCell(go, n::kModule58AddMarkName, n::kModule58AddSprite, n::kModule58AddSprite, "",
                                         0, 0, uikit::UIObjectEventHandler::Callback(this, &Module58Cell::OnAddClick),
                                         n::kItemFeatureIconAtlas, true);
@@ -277,13 +278,12 @@ void Module58Cell::Refresh(const engine::Value& data) {
 void Module58Cell::SetSpecial(bool special) {
     if (!icon || !frame) return;
     icon->SetLargeBackground(special);
+    frame->SetSpriteName(FramePath(special));
     if (special) {
-        frame->SetSpriteName(n::kModule58SpecialFrameSprite);
-        frame->SetDimensions(kSpecialFrameSize, kSpecialFrameSize);
+        frame->SetSize(kSpecialFrameSize, kSpecialFrameSize);
         Shown(specialLabel.get(), true);
     } else {
-        frame->SetSpriteName(n::kModule58FrameSprite);
-        frame->SetDimensions(kFrameSize, kFrameSize);
+        frame->SetSize(kFrameSize, kFrameSize);
     }
 }
 
@@ -326,9 +326,18 @@ void Module58Cell::Release() {
     icon = {};
     if (addMark) addMark->DestroyCell();
     addMark = {};
+    if (frame) frame->DestroySprite();
     frame = {};
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kItemFeatureAtlas, n::kItemFeatureAtlasFolder));
+    ui::ListCell::HookC();
+}
+
+std::string Module58Cell::FramePath(bool special) {
+    return special ? framework::AssetPaths::BundlePathMapped(n::kItemFeatureAtlas, n::kModule58SpecialFrameSprite,
+                                                             n::kItemFeatureAtlasFolder)
+                   : framework::AssetPaths::BundlePathMapped(n::kModule58FrameAtlas, n::kModule58FrameSprite,
+                                                             n::kItemFeatureAtlasFolder);
 }
 
 // ---------------------------------------------------------------- window: build and fill

@@ -97,7 +97,7 @@ public:
 class Module58Cell : public ui::ListCell {
 public:
     engine::Handle<Module58GemIcon> icon;
-    engine::Handle<uikit::UIAtlasSprite> frame;
+    engine::Handle<ui::GameSprite> frame;
     engine::Handle<ui::IconCell> addMark;
     engine::Handle<uikit::UILabel> lockLabel, nameLabel, specialLabel;
     std::shared_ptr<Module58Entry> entry;
@@ -108,6 +108,8 @@ public:
     void HookB(const engine::Value& data) override { Refresh(data); }
     void Refresh(const engine::Value& data);
     void SetSpecial(bool special);
+    // The frame's sprite path: a special socket's frame, or the plain one.
+    static std::string FramePath(bool special);
     void OnIconTap(engine::GameObject* clicked);
     void OnAddClick(engine::GameObject* clicked);
     void HookC() override { Release(); }

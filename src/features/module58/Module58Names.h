@@ -43,7 +43,10 @@ inline constexpr const char* kModule58LowerLeftArrow = "PageLeftLower";
 inline constexpr const char* kModule58LowerRightArrow = "PageRightLower";
 inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
 inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
-inline constexpr const char* kModule58FrameSprite = "dev_option";
-inline constexpr const char* kModule58SpecialFrameSprite = "dev_button_selected";
+// A socket's frame: a sprite of the item frames' atlas; a special socket's
+// one of the item feature atlas (both in the atlas folder).
+inline constexpr const char* kModule58FrameAtlas = "itemframes";
+inline constexpr const char* kModule58FrameSprite = "m58_socket_frame";
+inline constexpr const char* kModule58SpecialFrameSprite = "m58_special_frame";
 
 }  // namespace features::names

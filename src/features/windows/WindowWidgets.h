@@ -53,13 +53,18 @@ void ShowPart(const engine::Handle<T>& part, bool on) {
     if (part) part->gameObject()->SetActive(on);
 }
 
-// Before its build an input takes the text as its initial text.
+// Before its build an input takes the text as its initial text. Built, it
+// shows the text at once; a rebuild still due (the input's first update
+// after its build, or one after a layout change) writes the initial text
+// into the label, so that takes the text too.
 inline void SetInputText(ui::InputField* input, const std::string& value) {
     if (!input) return;
-    if (input->GetLabel())
-        input->SetText(value);
-    else
+    if (!input->GetLabel()) {
         input->SetInitialText(value);
+        return;
+    }
+    input->SetText(value);
+    if (input->dirty) input->text = value;
 }
 
 inline std::string InputText(const ui::InputField* input) {
