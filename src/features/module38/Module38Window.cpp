@@ -461,6 +461,8 @@ void Module38Window::OnBuilt() {
     slotPanel->SetRect(180, -144, 460, 417);
     bagPanel = UIFactory::AddChildComponent<BagGridPanel>(root, 552, -103, 0);
     bagPanel->gameObject()->SetName("BagPanel");
+    bagPanel->layoutValueA = -2.0f;
+    bagPanel->layoutValueB = 1.3f;
     bagPanel->SetDepth(GetPanelDepth() + 2);
     bagPanel->Fill(kBagContext, 0, 0);
     bagPanel->CreateButton(0, false);
