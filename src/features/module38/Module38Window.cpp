@@ -122,7 +122,9 @@ void Module38SlotPanel::Start() {
     engine::GameObject* go = gameObject();
     background = SizedSprite(go, n::kModule38BackgroundSprite, rectX, rectY, int32_t(rectW), int32_t(rectH), 0);
     grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule38GridName, 51, -157, 446, 384);
-    grid->SetupCells<Module38PageCell>(350, 448, 1, 1, -145, 55.0f);
+    // Pages a page's height apart, as the bag panel beside it: 350 apart,
+    // the next page's first row would show under the last one.
+    grid->SetupCells<Module38PageCell>(448, 350, 1, 1, -145, 55.0f);
     grid->SetLayout(128, -2, -2);
     grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module38SlotPanel::OnPageChanged);
     grid->SetPaged(true);
