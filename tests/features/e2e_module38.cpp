@@ -84,6 +84,14 @@ TEST_P(Module38OnTheServer, TheSlotListFillsThePagesAndTheSlotProgressIsConfirme
     Pump(30);
     ASSERT_TRUE(window->slotPanel && window->bagPanel);
     Module38SlotPanel& panel = *window->slotPanel;
+    // The two panels' backgrounds stand side by side at one height.
+    ASSERT_TRUE(panel.background && window->bagPanel->frame);
+    EXPECT_EQ(panel.background->GetHeight(), 417);
+    EXPECT_EQ(panel.background->GetHeight(), window->bagPanel->frame->GetHeight());
+    EXPECT_EQ(panel.background->transform()->localPosition().y,
+              window->bagPanel->frame->transform()->localPosition().y);
+    EXPECT_FLOAT_EQ(window->bagPanel->layoutValueA, -2.0f);
+    EXPECT_FLOAT_EQ(window->bagPanel->layoutValueB, 1.3f);
 
     framework::Send(AppFacade::Instance(), Module38Note::Request01);
     ASSERT_TRUE(RunUntil([&] { return panel.GetIcon("SlotIcon7") && panel.GetIcon("SlotIcon7")->GetData(); }));

@@ -26,6 +26,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/ScrollBox.h"
+#include "ui/widgets/TextureCells.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -105,6 +106,40 @@ TEST_P(Module42OnTheServer, TheActivityListIsAskedForAndShownByState) {
     EXPECT_EQ(clip, engine::Vector4(171, -211, 434, 365));
     EXPECT_GE(window->notesLabel->transform()->localPosition().x, clip.x - clip.z / 2);
     support::CompareWithGolden(GoldenDir(), "module42_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+}
+
+// A picture detail (the development row 100000005) builds its body under
+// the picture once it has loaded, at the picture's own size; a text detail
+// selected after it hides it again.
+TEST_P(Module42OnTheServer, APictureDetailPlacesItsBodyUnderThePicture) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    framework::ResourceLoader::Instance().Reset();
+    tickLoader_ = true;
+    // No list comes, so no default selection replaces the one made here.
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    Module42Window* window = OpenWindow<Module42Window>(n::kModule42WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(10);
+    ASSERT_TRUE(window->picture && window->contentPanel);
+    EXPECT_EQ(window->contentPanel->transform()->localPosition(), engine::Vector3(30, 120, 0));
+    window->Select(100000005);
+    ASSERT_TRUE(RunUntil([&] { return !window->rewardGrids.empty(); })) << "no body after the picture";
+    EXPECT_TRUE(window->picture->gameObject()->activeSelf());
+    EXPECT_FALSE(window->textLabel->gameObject()->activeSelf());
+    EXPECT_EQ(window->picture->width, 400);
+    EXPECT_EQ(window->picture->height, 150);
+    EXPECT_EQ(window->picture->transform()->localPosition(), engine::Vector3(205, -80, 0));
+    // The notes follow the reward row: under the picture, never over it.
+    EXPECT_LT(window->notesLabel->transform()->localPosition().y, -156.0f);
+    // Selected again, the loaded picture builds the body at once, once.
+    window->Select(100000005);
+    EXPECT_EQ(window->rewardGrids.size(), 1u);
+    window->Select(100000001);
+    EXPECT_FALSE(window->picture->gameObject()->activeSelf());
+    EXPECT_TRUE(window->textLabel->gameObject()->activeSelf());
+    window->Close();
+    engine::Application::SetPersistentDataPath("");
 }
 
 TEST_P(Module42OnTheServer, AFailedListChangesNothing) {

@@ -10,9 +10,12 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/module43/Module43Data.h"
+#include "features/module43/Module43EntryCell.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module43/Module43Windows.h"
 #include "framework/mvc/Services.h"
+#include "ui/widgets/TextureCells.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 
@@ -191,5 +194,35 @@ TEST(Module43Tracker, ATargetGivenWithoutAPanelWaitsForTheNextOne) {
     EXPECT_EQ(Module43TrackerPanel::PendingTargetId, 0) << "taken by the panel's start";
     EXPECT_EQ(Module43TrackerPanel::targetId, 0) << "the id is looked up (no linked record here)";
     engine::Service<IModule43Tracker>::Uninstall(tracker);
+    engine::test::Shutdown();
+}
+
+// The tracker's entry cell: its picture is a child of the cell (moving it
+// leaves the cell where the list put it); an entry with one second left
+// shows it once, and the next tick shows the name alone, takes the
+// highlight off and stops the countdown; another object keeps the texts.
+TEST(Module43EntryCellTest, TheLastSecondEndsTheCountdownAndThePictureIsTheCellsChild) {
+    engine::test::Reset();
+    auto go = engine::GameObject::Create("Cell");
+    auto cell = go->AddComponent<Module43EntryCell>();
+    cell->Build();
+    ASSERT_TRUE(cell->picture && cell->label);
+    EXPECT_NE(cell->picture->gameObject(), go.get());
+    EXPECT_EQ(cell->picture->transform()->parent(), go->transform());
+    EXPECT_EQ(cell->picture->transform()->localPosition(), engine::Vector3(1, 17, 0));
+    EXPECT_EQ(go->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    auto entry = std::make_shared<Module43Entry>(Module43Entry{7, 1, 7});
+    cell->SetData(engine::Value(entry));
+    cell->name = "宝箱";
+    EXPECT_TRUE(cell->listening);
+    EXPECT_TRUE(cell->picture->disabledTint);
+    cell->Tick();
+    EXPECT_EQ(entry->secondsLeft, 0);
+    EXPECT_EQ(cell->label->GetText(), "宝箱");
+    EXPECT_FALSE(cell->picture->disabledTint);
+    EXPECT_FALSE(cell->listening);
+    cell->SetData(engine::Value(std::string("other")));
+    EXPECT_EQ(cell->entry, nullptr);
+    EXPECT_EQ(cell->label->GetText(), "宝箱");
     engine::test::Shutdown();
 }

@@ -284,6 +284,9 @@ TEST_P(Module46Views, CellTapsMoveTheFrameAndTheActionFollowsTheCounts) {
     auto go = engine::GameObject::Create("cell");
     engine::Handle<Module46Cell> cell = go->AddComponent<Module46Cell>();
     cell->Build();
+    // The texts lie over the portrait, whose picture is made later.
+    for (const auto& label : {cell->numberLabel, cell->nameLabel, cell->valueLabel})
+        EXPECT_GT(label->GetDepth(), cell->portrait->depth);
     Module46PlayerEntry filler;
     filler.value = 4;
     filler.filler = true;

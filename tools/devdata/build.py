@@ -3847,9 +3847,11 @@ FEATURE_PICTURE_ATLASES = (
                                "thickness": 3, "color": [120, 60, 150, 255], "color2": [60, 28, 90, 255],
                                "edge": [240, 200, 110, 255]})]),
     ("kModule39ImageFolder", "kModule39ImageBundle",
+     # The light paper under the window's dark texts (the introduction and
+     # the featured player's second text).
      [("kModule39ImageA", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
-                           "thickness": 2, "color": [58, 50, 44, 235], "color2": [36, 30, 26, 235],
-                           "edge": [196, 164, 96, 255]}),
+                           "thickness": 2, "color": [228, 212, 174, 245], "color2": [200, 180, 138, 245],
+                           "edge": [150, 110, 60, 255]}),
       ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
                            "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
       ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,

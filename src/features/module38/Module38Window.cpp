@@ -29,7 +29,9 @@
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
 #include "uikit/interact/UIScrollHelpers.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -120,9 +122,19 @@ int32_t Module38SlotPanel::GuidePage(int32_t index) { return index / 20 + (index
 
 void Module38SlotPanel::Start() {
     engine::GameObject* go = gameObject();
-    background = SizedSprite(go, n::kModule38BackgroundSprite, rectX, rectY, int32_t(rectW), int32_t(rectH), 0);
+    clipPanel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(go);
+    clipPanel->gameObject()->SetName("SlotBackPanel");
+    clipPanel->transform()->SetLocalPosition(Vector3(0, 0, 0.1f));
+    clipPanel->transform()->SetLocalScale(Vector3(1, 1, 1));
+    background = SizedSprite(clipPanel->gameObject(), n::kModule38BackgroundSprite, rectX, rectY, int32_t(rectW),
+                             int32_t(rectH), 0);
+    transform()->SetLocalScale(Vector3(1, 1, 1));
+    ownPanel = go->GetComponent<uikit::UIRenderPanel>();
+    if (!ownPanel) ownPanel = go->AddComponent<uikit::UIRenderPanel>();
     grid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule38GridName, 51, -157, 446, 384);
-    grid->SetupCells<Module38PageCell>(350, 448, 1, 1, -145, 55.0f);
+    // Pages a page's height apart, as the bag panel beside it: 350 apart,
+    // the next page's first row would show under the last one.
+    grid->SetupCells<Module38PageCell>(448, 350, 1, 1, -145, 55.0f);
     grid->SetLayout(128, -2, -2);
     grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module38SlotPanel::OnPageChanged);
     grid->SetPaged(true);
@@ -133,11 +145,17 @@ void Module38SlotPanel::Start() {
     std::vector<engine::Value> pages(kPages);
     grid->Reload(std::move(pages));
     SetDepth(depth);
-    BuildTitle();
+    if (titlePending) {
+        titlePending = false;
+        BuildTitle();
+    }
 }
 
 void Module38SlotPanel::SetDepth(int32_t value) {
     depth = value;
+    if (!clipPanel) return;
+    clipPanel->SetDepth(value);
+    if (ownPanel) ownPanel->SetDepth(value + 1);
     if (grid) grid->SetDepth(value + 1);
 }
 
@@ -153,7 +171,11 @@ void Module38SlotPanel::SetRect(float x, float y, float w, float h) {
 
 void Module38SlotPanel::BuildTitle() {
     if (title) return;
-    engine::GameObject* go = gameObject();
+    if (!clipPanel) {
+        titlePending = true;
+        return;
+    }
+    engine::GameObject* go = clipPanel->gameObject();
     auto strip = SizedSprite(go, n::kModule38TitleSprite, 185, 44, 216, 34, 1);
     title = UIFactory::CreateLabel(go, framework::TextTable::GetTextById(kTitleText), 134, 43, 100, 30, 20);
     title->SetFontSize(24);
@@ -459,8 +481,11 @@ void Module38Window::OnBuilt() {
     slotPanel->Refresh(kSlotContext, 0);
     slotPanel->CreateActionButton();
     slotPanel->SetRect(180, -144, 460, 417);
+    slotPanel->BuildTitle();
     bagPanel = UIFactory::AddChildComponent<BagGridPanel>(root, 552, -103, 0);
     bagPanel->gameObject()->SetName("BagPanel");
+    bagPanel->layoutValueA = -2.0f;
+    bagPanel->layoutValueB = 1.3f;
     bagPanel->SetDepth(GetPanelDepth() + 2);
     bagPanel->Fill(kBagContext, 0, 0);
     bagPanel->CreateButton(0, false);

@@ -22,6 +22,7 @@
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UIRenderPanel;
 }  // namespace uikit
 namespace ui {
 class ItemIconCell;
@@ -81,6 +82,10 @@ public:
     std::map<std::string, engine::Handle<Module38SlotFrame>> frames;
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<uikit::UIAtlasSprite> background;
+    // The panel behind the grid (background and title strip) and the
+    // panel's own one (the action button), a depth above it.
+    engine::Handle<uikit::UIRenderPanel> clipPanel, ownPanel;
+    bool titlePending = false;
     float rectX = 180, rectY = -158, rectW = 460, rectH = 390;
     engine::Handle<ui::SpriteButton> actionButton;
     engine::Handle<uikit::UILabel> title;

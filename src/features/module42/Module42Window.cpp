@@ -30,6 +30,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/TextureCells.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -352,6 +353,14 @@ void Module42Window::BuildContent() {
     textLabel->SetDepth(2);
     textLabel->SetEffectStyle(0);
     textLabel->gameObject()->SetActive(false);
+    picture = UIFactory::CreateCellGroupView(c, "", 0, 0, 1, 1);
+    picture->loadedHandler = uikit::UIObjectEventHandler::Callback(this, &Module42Window::OnPictureLoaded);
+    picture->gameObject()->SetActive(false);
+    contentPanel = uikit::UITools::AddChildComponent<uikit::UIRenderPanel>(c);
+    contentPanel->gameObject()->SetName("DetailPanel");
+    contentPanel->transform()->SetLocalPosition(Vector3(30, 120, 0));
+    contentPanel->transform()->SetLocalScale(Vector3(1, 1, 1));
+    contentPanel->SetDepth(GetPanelDepth() + 2);
     notesLabel = UIFactory::CreateLabel(c, "", 0, 0, 100, 30, 20);
     notesLabel->gameObject()->SetName("NotesText");
     notesLabel->SetPivot(Pivot::TopLeft);
@@ -458,16 +467,38 @@ void Module42Window::Select(int32_t id) {
     ClearBody();
     if (!content) return;
     if (ConfigPath::GetInt(row, n::kModule42KeyDetailMode) == 1) {
-        // A picture detail: the picture is not shipped with the development
-        // data; the body starts at the top.
+        // A picture detail: the body is built once the picture is there.
         textLabel->gameObject()->SetActive(false);
-        cursor = float(-2 * lineGap);
+        const std::string path = framework::AssetPaths::SimplePath(
+            std::string(n::kModule42PicturePrefix) + std::to_string(ConfigPath::GetInt(row, n::kModule42KeyPicture)) +
+            n::kModule42PictureSuffix);
+        picture->gameObject()->SetActive(true);
+        if (picture->GetName() == path) {
+            OnPictureLoaded(picture->gameObject());
+            return;
+        }
+        // A new picture takes its own size.
+        picture->SetSize(1, 1);
+        picture->SetTextureName(path);
+        return;
     } else {
+        if (picture) picture->gameObject()->SetActive(false);
         textLabel->gameObject()->SetActive(true);
         textLabel->SetText(TextForm(ConfigPath::GetNode(row, n::kModule42KeyDescription)));
         const float h = float(textLabel->GetHeight()) * textLabel->transform()->localScale().y;
         cursor = -h - 2.0f * float(lineGap) - 17.0f;
     }
+    BuildBody();
+}
+
+void Module42Window::OnPictureLoaded(engine::GameObject*) {
+    // A picture that arrives after the selection moved on to a text detail
+    // builds nothing.
+    if (!picture || ConfigPath::GetInt(row, n::kModule42KeyDetailMode) != 1) return;
+    const int32_t w = picture->width, h = picture->height;
+    picture->SetSize(w, h);
+    picture->SetPosition(float(w / 2 + 5), float(-5 - h / 2), 0);
+    cursor = float(-(h + 2 * lineGap));
     BuildBody();
 }
 

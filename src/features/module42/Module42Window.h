@@ -22,6 +22,7 @@ class UIRenderPanel;
 }  // namespace uikit
 
 namespace ui {
+class CellGroupView;
 class GameSprite;
 class ScrollBox;
 class ScrollGrid;
@@ -78,6 +79,9 @@ public:
     engine::Handle<ui::ScrollBox> scrollView;
     const framework::JsonValue* row = nullptr;
     engine::Handle<uikit::UILabel> textLabel, notesLabel;
+    // The picture of a picture detail; the body follows it once it is there.
+    engine::Handle<ui::CellGroupView> picture;
+    engine::Handle<uikit::UIRenderPanel> contentPanel;
     engine::Handle<engine::GameObject> content;
     std::vector<engine::Handle<engine::GameObject>> bodyObjects;
     std::vector<std::unique_ptr<ui::ScrollGrid>> rewardGrids;
@@ -104,6 +108,7 @@ public:
     void ReselectLater();
     void Select(int32_t id);
     void RefreshActionCaption();
+    void OnPictureLoaded(engine::GameObject*);
     void OnAction(engine::GameObject*);
     void OnExtraAction(engine::GameObject*);
     void OnSecondAction(engine::GameObject*);

@@ -34,9 +34,7 @@ void Module43EntryCell::Build() {
     background = ui::UIFactory::CreateButton(go, n::kModule43EntryFrameSprite, 0, 16);
     background->SetDimensions(80, 80);
     background->SetDepth(1);
-    picture = go->AddComponent<ui::CellGroupView>();
-    picture->SetPosition(1, 17, 0);
-    picture->SetSize(80, 80);
+    picture = ui::UIFactory::CreateCellGroupView(go, "", 1, 17, 80, 80);
     picture->SetDepth(2);
     picture->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module43EntryCell::OnClick);
     label = ui::UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);

@@ -99,7 +99,9 @@ void Module46Cell::Build() {
     auto label = [&](float x, float y, int32_t size) {
         auto l = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
         l->transform()->SetLocalPosition(Vector3(x, y, 0));
-        l->SetDepth(uikit::UITools::NextWidgetDepth(go));
+        // The portrait's picture is made when it starts, after this build:
+        // its depth counts all the same, so the texts lie over it.
+        l->SetDepth(std::max(uikit::UITools::NextWidgetDepth(go), portrait ? portrait->depth + 1 : 0));
         l->SetEffectStyle(0);
         l->SetAlignment(2);
         l->SetPivot(Pivot::Center);
