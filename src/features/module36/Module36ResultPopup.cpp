@@ -32,6 +32,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -122,6 +123,13 @@ std::vector<Module36Result> Module36Result::ListOf(const net::MessageList<net::M
 // ---------------------------------------------------------------- click guard
 
 void ClickGuard::Start() {
+    // An icon cell takes its clicks on its relay once its icon is there, and
+    // passes them to its handler: the guard stands before that handler.
+    if (auto cell = gameObject()->GetComponent<ui::IconCell>()) {
+        kept = cell->clickHandler;
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &ClickGuard::OnClick);
+        return;
+    }
     auto* relay = uikit::UIEventRelay::Get(gameObject());
     kept = relay->onClick;
     relay->onClick = uikit::UIObjectEventHandler::Callback(this, &ClickGuard::OnClick);
