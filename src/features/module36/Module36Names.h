@@ -94,7 +94,6 @@ inline constexpr const char* kModule36ArtCostBar = "module36_cost_bar";
 inline constexpr const char* kModule36ArtCostIcon = "module36_cost_icon";
 // Sprites (the development skin's) and effects.
 inline constexpr const char* kModule36ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule36CellFrameSprite = "dev_list_row";
 inline constexpr const char* kModule36DimSprite = "dev_backdrop";
 inline constexpr const char* kModule36EffectFolder = "effect";
 inline constexpr const char* kModule36CentreEffect = "module36_centre";
