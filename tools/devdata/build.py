@@ -3697,8 +3697,8 @@ FEATURE_UI_EFFECTS = (
 # its own: (folder key, bundle key, keys of the sprite names).
 FEATURE_SKIN_ATLASES = (
     ("kModule37BundleFolder", "kModule37BundleName",
-     ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37FrameSprite",
-      "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
+     ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37TitleSprite",
+      "kModule37OrnamentSprite", "kModule37CaptionSprite", "kModule37FrameSprite", "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
       "kModule37DimSprite")),
     ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
     ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
