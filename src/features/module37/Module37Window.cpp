@@ -450,7 +450,8 @@ void Module37Window::Refresh() {
         item->flagA = true;
         item->itemName = TextTable::GetTextById(kCombinedName);
         item->kindNumber = kCategory;
-        item->iconPath = n::kModule37CombinedPrizeIcon;
+        item->iconPath = framework::AssetPaths::BundlePathMapped(n::kModule37BundleName, n::kModule37CombinedPrizeIcon,
+                                                                 n::kModule37BundleFolder);
         if (combinedCell) combinedCell->SetOrClearData(item);
     }
     markValue = 0;
