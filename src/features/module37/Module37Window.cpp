@@ -124,6 +124,11 @@ engine::Handle<ui::GameSprite> Module36Art(engine::GameObject* parent, const cha
     return s;
 }
 
+// The place of a picture in the module's own atlas.
+std::string Module37Art(const char* sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule37BundleName, sprite, n::kModule37BundleFolder);
+}
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y, int w,
                                      int h, int pivot, int overflow) {
     auto l = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
@@ -143,8 +148,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 void Module37SlotView::Build() {
     engine::GameObject* go = gameObject();
     if (!badge) {
-        badge = UIFactory::CreateButton(go, n::kModule37BadgeSprite, -40, 37);
-        badge->SetDimensions(50, 46);
+        badge = UIFactory::CreateSprite(go, Module37Art(n::kModule37BadgeSprite), -40, 37, 0, 50, 46);
         badge->SetDepth(10);
         badge->gameObject()->SetActive(false);
     }
@@ -172,8 +176,7 @@ void Module37SlotView::BuildCell(float x, float y) {
     cells.push_back(cell);
     frames.push_back(Module36Art(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     if (!highlight) {
-        highlight = UIFactory::CreateButton(gameObject(), n::kModule37HighlightSprite, 0, -10);
-        highlight->SetDimensions(160, 80);
+        highlight = UIFactory::CreateSprite(gameObject(), Module37Art(n::kModule37HighlightSprite), 0, -10, 0, 160, 80);
         highlight->gameObject()->SetName(n::kModule37HighlightName);
         highlight->SetDepth(11);
         highlight->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(160, 110, 0));
