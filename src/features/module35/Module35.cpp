@@ -757,13 +757,16 @@ void Module35ExchangeDialog::OnBuilt() {
     stepper->SetValue(start);
     stepper->SetInt(kMaxUnits);
     panel1 = UIFactory::CreateButton(c, n::kModule35PanelSprite, 161, -138);
+    panel1->SetSpriteType(uikit::UISpriteType::Sliced);
     panel1->SetDimensions(284, 102);
-    panel2 = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 160, -134);
+    // The larger panel lies above the content, placed from the dialog's origin.
+    panel2 = UIFactory::CreateButton(prefabChild ? prefabChild.get() : c, n::kModule35BlockerSprite, 160, -134);
     panel2->SetDepth(-1);
     panel2->SetDimensions(300, 226);
     confirmButton = UIFactory::CreateWidget(c, Text(kTextConfirm), 161, -235, 125, 60, 24);
     confirmButton->SetFontSize(22);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
+    uikit::UIEventRelay::Get(confirmButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
     for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
         icons.push_back(ArtSprite(c, k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
                                   float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
