@@ -6,10 +6,12 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/module35/Module35.h"
 #include "features/module35/Module35Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0690.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -33,6 +35,10 @@ constexpr const char* kScript =
 class Module35OnTheServer : public features::test::ModuleWindowTest {
 protected:
     void Register() override {
+        // The tiles' symbol models and the module's art, as built.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule35();
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
@@ -43,8 +49,14 @@ protected:
         AppFacade::Instance().RemoveProxy(Module35Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module35Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
+    }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
+    features::test::SkinAtlasDecoder decoder_;
 };
 
 }  // namespace
@@ -67,6 +79,13 @@ TEST_P(Module35OnTheServer, TheStateShowsTheOpenDrawAndARollAgainRedrawsTheTiles
     EXPECT_EQ(window->tiles[6]->counter, 1);
     EXPECT_EQ(window->labelA->GetText(), "计数甲：125");
     EXPECT_EQ(window->costLabel4->GetText(), "10");
+    // The symbols come from their bundles in the window's layer, which its
+    // camera draws.
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    Pump(10);
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    ASSERT_TRUE(window->tiles[3]->symbol) << "no symbol";
+    EXPECT_EQ(window->tiles[3]->symbol->layer(), window->gameObject()->layer());
     support::CompareWithGolden(GoldenDir(), "module35_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnButton(window->rerollButton1->gameObject());

@@ -11,6 +11,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
@@ -26,16 +27,21 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0203.h"
 #include "net/messages/Msg0765.h"
 #include "net/messages/Msg1014.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ProgressItemCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
@@ -60,6 +66,12 @@ class Module36OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"item", n::kModule36ConfigTable}; }
     void Register() override {
+        // The window's art, its run buttons' frame atlas and its centre
+        // effect, as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule36();
         Module36Data::ResetForTests();
         Module36Window::lastState.reset();
@@ -77,13 +89,20 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
         Module36Window::lastState.reset();
         Module36Data::ResetForTests();
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
+    }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+    features::test::SkinAtlasDecoder decoder_;
 
     Module36Window* OpenMain(support::ModuleServer& server) {
         Module36Window* window = OpenWindow<Module36Window>(n::kModule36WindowName);
         EXPECT_TRUE(server.WaitForFrame(n::kModule36PopupClosedCommand, [&] { Pump(); }));
         EXPECT_TRUE(RunUntil([&] { return Module36Window::lastState != nullptr; })) << "no state";
+        EXPECT_TRUE(RunUntilLoadsEnd());
         Pump(6);
         return window;
     }
@@ -188,7 +207,7 @@ TEST_P(Module36OnTheServer, TheResultRepliesOpenThePopupInTheirModes) {
     Connect(server);
     Module36Window* window = OpenMain(server);
     ASSERT_NE(window, nullptr);
-    Click(window->runButtons[0].get());
+    Click(window->runButtonOne.get());
     ASSERT_TRUE(server.WaitForFrame(n::kModule36RunOneCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return Module36ResultPopup::Existing() != nullptr; })) << "no popup";
     Module36ResultPopup* popup = Module36ResultPopup::Existing();
@@ -216,6 +235,98 @@ TEST_P(Module36OnTheServer, TheResultRepliesOpenThePopupInTheirModes) {
     EXPECT_EQ(popup->resultCells.size(), 3u);
     EXPECT_EQ(popup->entries.size(), 3u);
     EXPECT_EQ(server.FramesOf(n::kModule36RunFiftyCommand).size(), 1u);
+}
+
+// The ten- and fifty-run buttons are icon cells in the module's frame atlas:
+// a click sends its run once within the guard's pause; a click on an object
+// of another name schedules the step after a click and sends nothing. The
+// close gives back the frame atlas and the window's art, and removes the
+// mediator before the window-closed request goes out.
+TEST_P(Module36OnTheServer, TheRunCellsSendTheirRunsAndTheCloseGivesBackTheArt) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400902\n  " + kState);
+    Connect(server);
+    Module36Window* window = OpenMain(server);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->runButtonTen && window->runButtonFifty);
+    ASSERT_TRUE(RunUntil([&] { return window->runButtonTen->icon && window->runButtonFifty->icon; }))
+        << "no frame atlas";
+    EXPECT_EQ(window->runButtonTen->icon->GetSpriteName(), n::kModule36RunFrameSprite);
+    const std::string framePath =
+        framework::AssetPaths::BundlePath(n::kModule36FrameBundle, ui::widgets::kAtlasBundleFolder);
+    const std::string artPath = framework::AssetPaths::BundlePath(n::kModule36ArtBundle, n::kModule36BundleFolder);
+    auto& loader = framework::ResourceLoader::Instance();
+    EXPECT_TRUE(loader.loaded().count(framePath));
+    auto click = [](ui::IconCell* cell) { uikit::UIEventRelay::Get(cell->gameObject())->onClick(cell->gameObject()); };
+    click(window->runButtonTen.get());
+    click(window->runButtonTen.get());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36RunTenCommand, [&] { Pump(); }));
+    Pump(20);
+    click(window->runButtonFifty.get());
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36RunFiftyCommand, [&] { Pump(); }));
+    EXPECT_EQ(server.FramesOf(n::kModule36RunTenCommand).size(), 1u);
+    Pump(20);
+    auto other = engine::GameObject::Create("NotARunButton");
+    window->OnRunButtonClick(other.get());
+    EXPECT_TRUE(window->IsInvoking(Module36Window::kAfterRunMethod));
+    Pump(10);
+    EXPECT_EQ(RequestIds(server), (std::vector<int32_t>{11400902, 11400908, 11400906, 11400904, 11400905}));
+    engine::Object::Destroy(other.get());
+    // The close: the mediator is gone when the request goes.
+    struct Watcher : framework::Mediator {
+        Watcher() : framework::Mediator("Module36CloseWatcher") {}
+        std::vector<std::string> ListNotificationInterests() override {
+            return {Module36Note::RequestWindowClosed.Name()};
+        }
+        void HandleNotification(framework::INotification&) override {
+            heard = true;
+            mediatorThere = AppFacade::Instance().HasMediator(Module36Mediator::NAME);
+        }
+        bool heard = false, mediatorThere = true;
+    };
+    auto watcher = std::make_shared<Watcher>();
+    AppFacade::Instance().RegisterMediator(watcher);
+    window->Close();
+    AppFacade::Instance().RemoveMediator(watcher->MediatorName());
+    EXPECT_TRUE(watcher->heard);
+    EXPECT_FALSE(watcher->mediatorThere);
+    EXPECT_FALSE(window->runButtonTen || window->runButtonFifty);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule36WindowClosedCommand, [&] { Pump(); }));
+    Pump(3);
+    EXPECT_FALSE(loader.loaded().count(framePath));
+    EXPECT_FALSE(loader.loaded().count(artPath));
+    EXPECT_FALSE(Module36Window::badge);
+}
+
+// The second group's third cell shows the entry after the own character's
+// kind, with the picture of that entry's index; its own icon is hidden.
+TEST_P(Module36OnTheServer, TheSecondGroupsThirdCellFollowsTheOwnKind) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 11400902\n  " + kState);
+    Connect(server);
+    struct Case {
+        int32_t kind;
+        const char* item;
+        int32_t picture;
+    } cases[] = {{0, "200021", 1}, {3, "200024", 4}};
+    for (const Case& c : cases) {
+        framework::DataManager::Instance().LocalPlayer->Field5 = c.kind;
+        Module36Window* window = OpenMain(server);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->offerCells.size(), 15u);
+        ui::ItemIconCell* third = window->offerCells[14].get();
+        ASSERT_TRUE(third && third->GetData()) << c.kind;
+        EXPECT_EQ(third->GetData()->IdText, c.item) << c.kind;
+        EXPECT_EQ(third->normalColor.a, 0.f);
+        std::vector<std::string> pictures;
+        for (const auto& sprite : third->gameObject()->GetComponentsInChildren<ui::GameSprite>(true))
+            pictures.push_back(sprite->GetSpritePath());
+        const std::string picture = n::kModule36ArtOfferPrefix + std::to_string(c.picture);
+        EXPECT_TRUE(std::any_of(
+            pictures.begin(), pictures.end(),
+            [&](const std::string& p) { return p.ends_with(framework::AssetPaths::AssetSeparator + picture); }))
+            << c.kind << ": " << (pictures.empty() ? "" : pictures[0]);
+        window->Close();
+        Pump(3);
+    }
 }
 
 TEST_P(Module36OnTheServer, TheArrangeRequestGoesOutByteForByte) {

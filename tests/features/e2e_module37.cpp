@@ -7,6 +7,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module36/Module36Data.h"
 #include "features/module37/Module37.h"
@@ -60,6 +61,10 @@ class Module37OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
+        // The module's atlas and Module36's art, as built.
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule37();
         Module37Window::lastRecords.reset();
         auto own = std::make_shared<framework::LocalPlayerData>();
@@ -72,20 +77,26 @@ protected:
         AppFacade::Instance().RemoveMediator(Module37Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
         Module37Window::lastRecords.reset();
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
+    }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
     }
     engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
+    features::test::SkinAtlasDecoder decoder_;
 
-    // The window with its layout (the development data has no bundle of the
-    // module: the failed load builds it from the shared skin).
+    // The window with its layout, built once the module's atlas has come.
     Module37Window* OpenBoard(support::ModuleServer& server) {
         Module37Window* window = OpenWindow<Module37Window>(n::kModule37WindowName);
         EXPECT_TRUE(window);
         if (!window) return nullptr;
-        Pump();
-        window->OnBundleFailed();
         EXPECT_TRUE(server.WaitForFrame(n::kModule37StateCommand, [&] { Pump(); }));
+        EXPECT_TRUE(RunUntilLoadsEnd());
+        EXPECT_TRUE(window->laidOut);
         EXPECT_TRUE(RunUntil([&] { return window->lastState && Module37Window::lastRecords; })) << "no state";
         Pump(12);
+        EXPECT_TRUE(RunUntilLoadsEnd());
         return window;
     }
 };

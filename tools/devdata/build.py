@@ -3195,6 +3195,14 @@ def build_feature_assets(out, bundletool, src):
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
+        # Module36's run buttons' frame atlas: the ten- and fifty-run
+        # buttons' frame and its pressed look.
+        ([sprite(names["kModule36RunFrameSprite"], "button", 153, 72, (150, 90, 50, 255), (100, 56, 30, 255),
+                 (220, 180, 90, 255), border=[16, 16, 16, 16], radius=12),
+          sprite(names["kModule36RunFramePressedSprite"], "button", 153, 72, (120, 70, 40, 255), (80, 44, 24, 255),
+                 (220, 180, 90, 255), border=[16, 16, 16, 16], radius=12)],
+         256, 256, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
+         names["kModule36FrameBundle"]),
         # Module82's battle bar: its art in Module68's atlas.
         (module82_duel_sprites(names), 1024, 256, names["kModule68Folder"], names["kModule68Bundle"]),
         # Module82's name input window: its background picture, 489 x 388.
@@ -3752,9 +3760,10 @@ FEATURE_UI_EFFECTS = (
 # its own: (folder key, bundle key, keys of the sprite names).
 FEATURE_SKIN_ATLASES = (
     ("kModule37BundleFolder", "kModule37BundleName",
-     ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37FrameSprite",
-      "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
-      "kModule37DimSprite")),
+     ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37TitleSprite",
+      "kModule37OrnamentSprite", "kModule37CaptionSprite", "kModule37FrameSprite", "kModule37ButtonSprite",
+      "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite", "kModule37DimSprite",
+      "kModule37CombinedPrizeIcon")),
     ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
     ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
     ("kModule55AtlasFolder", "kModule55WindowName",

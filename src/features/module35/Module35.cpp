@@ -46,6 +46,7 @@
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -60,11 +61,12 @@ using framework::TextTable;
 using ui::UIFactory;
 
 // A picture of the module's art at its own size.
-engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const char* asset, float x, float y, int depth) {
+engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const char* asset, float x, float y,
+                                         std::optional<int> depth) {
     auto s = UIFactory::CreateSprite(
         parent, framework::AssetPaths::BundlePathMapped(n::kModule35ArtBundle, asset, n::kModule35ArtFolder), x, y, 0,
         1, 1);
-    s->SetDepth(depth);
+    if (depth) s->SetDepth(*depth);
     return s;
 }
 
@@ -341,6 +343,8 @@ void Module35TileView::OnSymbolLoaded(framework::LoadParam& loaded) {
     symbol = loaded.bundle->InstantiateGameObject(name ? *name : symbolName);
     if (!symbol) return;
     symbol->SetName(n::kModule35SymbolName);
+    // The model takes the tile's layer, so that the window's camera draws it.
+    uikit::UITools::SetLayer(symbol.get(), gameObject()->layer());
     symbol->transform()->SetParent(transform(), false);
     symbol->transform()->SetLocalScale(Vector3(1, 1, 1));
     symbol->transform()->SetLocalPosition(Vector3(0, 0, 0));
@@ -404,6 +408,12 @@ void Module35Window::OnBuilt() {
     Init(974, 535);
     BuildLayout();
     AppFacade::Instance().RegisterMediator(std::make_shared<Module35Mediator>(this));
+}
+
+void Module35Window::Layout() {
+    WindowBase::Layout();
+    // Every layout of the window, its first and a re-shown one's, puts its
+    // holder back at scale one.
     if (transform()->parent()) transform()->parent()->SetLocalScale(Vector3(1, 1, 1));
 }
 
@@ -411,12 +421,8 @@ void Module35Window::BuildLayout() {
     engine::GameObject* c = contentRoot.get();
     tileArea = UIFactory::AddChildAt(c, 92, -65, 0);
     for (int32_t i = 0; i < kTiles; ++i) {
-        auto tile = UIFactory::AddChildComponent<Module35TileView>(tileArea.get(), kTilePositions[i][0],
-                                                                   kTilePositions[i][1], 0);
-        auto back = UIFactory::CreateButton(tile->gameObject(), n::kModule35TileSprite, 0, 0);
-        back->SetDimensions(120, 100);
-        back->SetDepth(1);
-        tiles.push_back(tile);
+        tiles.push_back(UIFactory::AddChildComponent<Module35TileView>(tileArea.get(), kTilePositions[i][0],
+                                                                       kTilePositions[i][1], 0));
     }
     labelA = Label(c, "", 76, -381, "CounterA");
     labelB = Label(c, "", 76, -409, "CounterB");
@@ -431,7 +437,8 @@ void Module35Window::BuildLayout() {
         b->SetFontSize(22);
         b->SetSize(110, 50);
         b->gameObject()->SetName(name);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module35Window::OnButton);
+        uikit::UIEventRelay::Get(b->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module35Window::OnButton);
         return b;
     };
     exchangeButton = button(c, kTextExchange, 145, -449, n::kModule35ExchangeName);
@@ -467,7 +474,8 @@ void Module35Window::BuildLayout() {
     rerollButton1 = button(panelB.get(), kTextReroll1, 891, -416, n::kModule35RerollName1);
     panelB->SetActive(false);
     decor1 = ArtSprite(c, n::kModule35ArtDecor1, 505, -182, 2);
-    decor2 = ArtSprite(c, n::kModule35ArtDecor2, 458, -239, 0);
+    // The middle decoration lies above the content, placed from the window's origin.
+    decor2 = ArtSprite(prefabChild ? prefabChild.get() : c, n::kModule35ArtDecor2, 458, -239, std::nullopt);
     decor3 = ArtSprite(c, n::kModule35ArtDecor3, 505, -327, 1);
     blocker = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 141, -415);
     blocker->SetDimensions(218, 148);
@@ -749,13 +757,16 @@ void Module35ExchangeDialog::OnBuilt() {
     stepper->SetValue(start);
     stepper->SetInt(kMaxUnits);
     panel1 = UIFactory::CreateButton(c, n::kModule35PanelSprite, 161, -138);
+    panel1->SetSpriteType(uikit::UISpriteType::Sliced);
     panel1->SetDimensions(284, 102);
-    panel2 = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 160, -134);
+    // The larger panel lies above the content, placed from the dialog's origin.
+    panel2 = UIFactory::CreateButton(prefabChild ? prefabChild.get() : c, n::kModule35BlockerSprite, 160, -134);
     panel2->SetDepth(-1);
     panel2->SetDimensions(300, 226);
     confirmButton = UIFactory::CreateWidget(c, Text(kTextConfirm), 161, -235, 125, 60, 24);
     confirmButton->SetFontSize(22);
-    confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
+    uikit::UIEventRelay::Get(confirmButton->gameObject())->onClick =
+        uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
     for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
         icons.push_back(ArtSprite(c, k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
                                   float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));

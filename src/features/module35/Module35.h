@@ -189,6 +189,7 @@ public:
     engine::IEnumerator SwapPanels();
     void StartCountUp();
     void CountUpTick();
+    void Layout() override;
     void Close() override;
 
 protected:

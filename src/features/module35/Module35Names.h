@@ -52,6 +52,5 @@ inline constexpr const char* kModule35ArtDecor3 = "module35_decor3";
 // Sprites of the development skin.
 inline constexpr const char* kModule35PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule35BlockerSprite = "dev_bar_bg";
-inline constexpr const char* kModule35TileSprite = "dev_button_normal";
 
 }  // namespace features::names

@@ -44,7 +44,15 @@ inline constexpr const char* kModule36TitleLabelName = "ResultTitle";
 // The configuration table (also the module's bundle name) and its paths.
 inline constexpr const char* kModule36ConfigTable = "module36";
 inline constexpr const char* kModule36BundleFolder = "ui";
+// The run buttons' frame atlas (an atlas bundle of the icon cells' folder):
+// the frame of the ten- and fifty-run buttons and its pressed look.
 inline constexpr const char* kModule36FrameBundle = "module36frame";
+inline constexpr const char* kModule36RunFrameSprite = "module36_run_frame";
+inline constexpr const char* kModule36RunFramePressedSprite = "module36_run_frame_pressed";
+// The one-run button's style (a skin of the development skin) and the
+// close button's sprite (of the shared atlases).
+inline constexpr const char* kModule36RunButtonSkin = "button";
+inline constexpr const char* kModule36CloseSprite = "dev_close";
 inline constexpr const char* kModule36OfferPathA = "offer.first";
 inline constexpr const char* kModule36OfferPathB = "offer.second";
 // The item whose count the owned-amount label shows.
@@ -86,7 +94,6 @@ inline constexpr const char* kModule36ArtCostBar = "module36_cost_bar";
 inline constexpr const char* kModule36ArtCostIcon = "module36_cost_icon";
 // Sprites (the development skin's) and effects.
 inline constexpr const char* kModule36ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule36CellFrameSprite = "dev_list_row";
 inline constexpr const char* kModule36DimSprite = "dev_backdrop";
 inline constexpr const char* kModule36EffectFolder = "effect";
 inline constexpr const char* kModule36CentreEffect = "module36_centre";

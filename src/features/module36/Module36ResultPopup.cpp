@@ -32,6 +32,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
@@ -65,6 +66,8 @@ constexpr int32_t kCaptionTexts[3] = {110414, 110415, 110416};
 constexpr int32_t kButtonX[3] = {-188, 17, 224};
 constexpr int32_t kSingleButtonY = -150, kButtonY = -215;
 constexpr int32_t kEasing = 12;
+// The frame's close button, from the popup's centre.
+constexpr float kCloseX = 467, kCloseY = 257;
 constexpr float kFlightTime = 0.8f, kFlightLife = 1.7f, kHighDraw = 0.7f;
 
 std::string TwoDigits(int32_t i) {
@@ -83,9 +86,6 @@ engine::Handle<ui::ItemIconCell> MakeCell(engine::GameObject* parent, int32_t i)
     cell->ShowCountLabel(false);
     cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     cell->SetDepth(3);
-    auto frame = UIFactory::CreateButton(cell->gameObject(), n::kModule36CellFrameSprite, 0, 0);
-    frame->SetDimensions(80, 80);
-    frame->SetDepth(2);
     return cell;
 }
 
@@ -122,6 +122,13 @@ std::vector<Module36Result> Module36Result::ListOf(const net::MessageList<net::M
 // ---------------------------------------------------------------- click guard
 
 void ClickGuard::Start() {
+    // An icon cell takes its clicks on its relay once its icon is there, and
+    // passes them to its handler: the guard stands before that handler.
+    if (auto cell = gameObject()->GetComponent<ui::IconCell>()) {
+        kept = cell->clickHandler;
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &ClickGuard::OnClick);
+        return;
+    }
     auto* relay = uikit::UIEventRelay::Get(gameObject());
     kept = relay->onClick;
     relay->onClick = uikit::UIObjectEventHandler::Callback(this, &ClickGuard::OnClick);
@@ -201,11 +208,21 @@ void Module36ResultPopup::OnBuilt() {
     if (background) background->gameObject()->SetActive(false);
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) {
-        closeButton->SetPosition(467, 257, 0);
+        PlaceCloseButton();
         closeButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36ResultPopup::OnCloseClick);
         closeButton->gameObject()->SetActive(false);
     }
     Build();
+}
+
+void Module36ResultPopup::PlaceCloseButton() {
+    if (closeButton)
+        closeButton->transform()->SetLocalPosition(Vector3(kCentreX + kCloseX, kCentreY + kCloseY, -0.01f));
+}
+
+void Module36ResultPopup::Layout() {
+    WindowBase::Layout();
+    PlaceCloseButton();
 }
 
 void Module36ResultPopup::Build() {

@@ -112,6 +112,9 @@ public:
     void RequestClose();
     void StartGuideStep();
     void Close() override;
+    // The window's layout, with the frame's close button kept at its place
+    // from the popup's centre.
+    void Layout() override;
     // The entry's stat list from the result's stat lines and the stat table.
     static void FillItemStats(framework::GeneralItemData& entry, const Module36Result& result);
     // How many cells and flights the mode shows with this many results.
@@ -126,6 +129,7 @@ protected:
 private:
     void Build();
     void ShowButtons(int32_t y);
+    void PlaceCloseButton();
     engine::IEnumerator IntroSequence();
     engine::IEnumerator MainSequence();
     engine::IEnumerator FlightSequence();

@@ -624,6 +624,8 @@ void Module36StorageWindow::Build() {
     bagObject->SetName(n::kModule36BagPanelName);
     bagObject->SetLayer(root->layer());
     bagPanel = bagObject->AddComponent<BagGridPanel>();
+    bagPanel->layoutValueA = -2.0f;
+    bagPanel->layoutValueB = 1.3f;
     bagPanel->SetDepth(GetPanelDepth() + 2);
     bagPanel->Fill(bagKind, 0, 0);
     bagPanel->CreateButton(0, false);

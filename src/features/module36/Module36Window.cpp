@@ -1,6 +1,7 @@
 #include "features/module36/Module36Window.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -28,15 +29,17 @@
 #include "net/messages/Msg1047.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/FeatureBadgeState.h"
-#include "ui/skin/LiteralTable.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/interact/UIPressEffects.h"
 #include "uikit/text/UILabel.h"
 
@@ -64,11 +67,12 @@ std::string ArtPath(const std::string& asset) {
 
 int32_t ElementOr0(const std::vector<int32_t>& list, size_t i) { return i < list.size() ? list[i] : 0; }
 
-// A picture of the window's own art: at its own size when the size is 1 x 1.
+// A picture of the window's own art: at its own size when the size is 1 x 1;
+// at the sprite's own depth unless one is given.
 engine::Handle<ui::GameSprite> ArtSprite(engine::GameObject* parent, const std::string& asset, float x, float y, int w,
-                                         int h, int depth) {
+                                         int h, std::optional<int> depth = std::nullopt) {
     auto s = UIFactory::CreateSprite(parent, ArtPath(asset), x, y, 0, w, h);
-    s->SetDepth(depth);
+    if (depth) s->SetDepth(*depth);
     return s;
 }
 
@@ -96,17 +100,18 @@ void Module36Window::OnBuilt() {
 
 void Module36Window::BuildLayout() {
     engine::GameObject* c = contentRoot.get();
+    // The parts above the content (picture buttons, frames, side pieces and
+    // the centre picture) are placed from the window's origin.
+    engine::GameObject* s = prefabChild ? prefabChild.get() : c;
     // The close button of the window itself.
-    auto close = UIFactory::CreateWidget(c, "", 957, -3, 60, 60, 24);
-    close->spriteName = ui::LiteralTable::kCloseSkin;
-    close->SetSize(60, 60);
-    close->SetDepth(10);
-    close->gameObject()->SetName(n::kModule36CloseName);
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnCloseClick);
+    closeCell = UIFactory::CreateIconCell(
+        c, n::kModule36CloseName, n::kModule36CloseSprite, n::kModule36CloseSprite, n::kModule36CloseSprite, 957, -3,
+        uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnCloseClick), ui::widgets::kSharedAtlasKey, true);
+    closeCell->SetDepth(10);
     // The main picture; the frames, side pieces and the centre picture with
     // its effect view follow the picture buttons.
     framed.push_back(ArtSprite(c, n::kModule36ArtMain, 638, -511, 1, 1, 1));
-    // The result log and the hint.
+    // The result log, whose taps its label takes, and the hint.
     logLabel = UIFactory::CreateLabel(c, "", 70, -109, 100, 30, 20);
     logLabel->gameObject()->SetName(n::kModule36LogLabelName);
     logLabel->SetPivot(0);
@@ -119,64 +124,91 @@ void Module36Window::BuildLayout() {
     auto collider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(231, 277, 0));
     collider->SetCenter(Vector3(115.5f, -138.5f, 0));
+    logLabel->gameObject()->AddComponent<uikit::UIButtonTint>()->tintTarget = logLabel->gameObject();
     hintLabel = UIFactory::CreateLabel(c, TextTable::GetTextById(kHintText), 334, -514, 100, 30, 20);
     hintLabel->gameObject()->SetName(n::kModule36HintLabelName);
     hintLabel->SetEffectStyle(0);
     hintLabel->SetColor(1, 0, 0, 1);
     hintLabel->SetDepth(2);
-    // The three run buttons, each with its caption, amount, price and icon.
-    for (int32_t i = 0; i < 3; ++i) {
-        auto b = UIFactory::CreateWidget(c, "", kRunX[i], kRunY[i], 125, 60, 24);
-        b->SetSize(153, 72);
-        b->SetDepth(1);
-        b->gameObject()->SetName(kRunNames[i]);
-        uikit::UIEventRelay::Get(b->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnRunButtonClick);
-        b->gameObject()->AddComponent<ClickGuard>();
-        engine::GameObject* bo = b->gameObject();
+    // The three run buttons, each with its picture and caption: the first a
+    // sprite button, the other two icon cells in the frame atlas.
+    auto onRun = uikit::UIObjectEventHandler::Callback(this, &Module36Window::OnRunButtonClick);
+    runButtonOne = UIFactory::CreateWidget(c, "", kRunX[0], kRunY[0], 125, 60, 24);
+    runButtonOne->spriteName = n::kModule36RunButtonSkin;
+    runButtonOne->SetSize(153, 72);
+    runButtonOne->SetDepth(1);
+    runButtonOne->gameObject()->AddComponent<ClickGuard>();
+    runButtonOne->gameObject()->SetName(kRunNames[0]);
+    uikit::UIEventRelay::Get(runButtonOne->gameObject())->onClick = onRun;
+    auto runCell = [&](int32_t i) {
+        auto cell = UIFactory::CreateIconCell(c, kRunNames[i], n::kModule36RunFrameSprite,
+                                              n::kModule36RunFramePressedSprite, n::kModule36RunFrameSprite, kRunX[i],
+                                              kRunY[i], onRun, n::kModule36FrameBundle, false);
+        cell->SetSize(153, 72);
+        cell->SetDepth(1);
+        cell->gameObject()->AddComponent<ClickGuard>();
+        cell->gameObject()->SetName(kRunNames[i]);
+        return cell;
+    };
+    // Each run button's picture and caption.
+    auto decorate = [&](engine::GameObject* bo, int32_t i) {
         sprites.push_back(ArtSprite(bo, n::kModule36ArtRun, 0, 0, 1, 1, 2));
         auto caption = UIFactory::CreateLabel(bo, TextTable::GetTextById(kCaptionTexts[i]), -64, 11, 100, 30, 20);
         caption->SetEffectStyle(0);
         caption->SetDepth(i == 0 ? 2 : 3);
+    };
+    decorate(runButtonOne->gameObject(), 0);
+    runButtonTen = runCell(1);
+    decorate(runButtonTen->gameObject(), 1);
+    runButtonFifty = runCell(2);
+    decorate(runButtonFifty->gameObject(), 2);
+    const std::array<engine::GameObject*, 3> runObjects{runButtonOne->gameObject(), runButtonTen->gameObject(),
+                                                        runButtonFifty->gameObject()};
+    // Their amounts and prices.
+    for (size_t i = 0; i < 3; ++i) {
         auto amount = UIFactory::CreateLabel(
-            bo, i < 2 ? TextTable::GetText(n::kModule36TextAmountPlaceholder) : std::string(), 33, 11, 100, 30, 20);
+            runObjects[i], i < 2 ? TextTable::GetText(n::kModule36TextAmountPlaceholder) : std::string(), 33, 11, 100,
+            30, 20);
+        amount->gameObject()->SetName(n::kModule36AmountLabelPrefix + std::to_string(i + 1));
         amount->SetEffectStyle(0);
         amount->SetPivot(5);
         amount->SetDepth(3);
-        auto price = UIFactory::CreateLabel(bo, "", 0, -12, 100, 30, 20);
+        amountLabels[i] = amount;
+    }
+    for (size_t i = 0; i < 3; ++i) {
+        auto price = UIFactory::CreateLabel(runObjects[i], "", 0, -12, 100, 30, 20);
         price->SetPivot(4);
         price->SetAlignment(2);
         price->SetOverflowMethod(0);
         price->SetEffectStyle(0);
         price->SetDimensions(135, 20);
         price->SetDepth(3);
-        UIFactory::CreateAtlasSprite(bo, 53, 14, -0.01f, 3, 3)
-            ->gameObject()
-            ->SetName(n::kModule36RunIconPrefix + std::to_string(i + 1));
-        amount->gameObject()->SetName(n::kModule36AmountLabelPrefix + std::to_string(i + 1));
-        runButtons[size_t(i)] = b;
-        amountLabels[size_t(i)] = amount;
-        priceLabels[size_t(i)] = price;
+        priceLabels[i] = price;
     }
-    // The owned amounts with their currency icon.
+    // The owned amounts.
     for (int32_t i = 0; i < 2; ++i) {
         auto l = UIFactory::CreateLabel(c, "", i == 0 ? 749 : 918, -511, 100, 30, 20);
+        l->gameObject()->SetName(n::kModule36OwnedLabelPrefix + std::to_string(i + 1));
         l->SetPivot(5);
         l->SetFontSize(20);
         l->SetEffectStyle(0);
-        l->SetDepth(3);
-        l->gameObject()->SetName(n::kModule36OwnedLabelPrefix + std::to_string(i + 1));
         ownedLabels[size_t(i)] = l;
     }
+    // The currency icons of the ten-, fifty- and one-run buttons, and the
+    // one beside the owned amounts.
+    for (size_t i : {size_t(1), size_t(2), size_t(0)})
+        UIFactory::CreateAtlasSprite(runObjects[i], 53, 14, -0.01f, 3, 3)
+            ->gameObject()
+            ->SetName(n::kModule36RunIconPrefix + std::to_string(i + 1));
     UIFactory::CreateAtlasSprite(c, 795, -508, -0.01f, 3, 3)->gameObject()->SetName(n::kModule36OwnedIconName);
     // The two picture buttons (group window, store window with its badge).
-    groupButton = ArtSprite(c, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
+    groupButton = ArtSprite(s, n::kModule36ArtGroup, 111, -513, 1, 1, 2);
     groupButton->gameObject()->SetName(n::kModule36GroupButtonName);
     groupButton->gameObject()->AddComponent<uikit::UIPressScale>();
     groupButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(84, 80, 0));
     uikit::UIEventRelay::Get(groupButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(&Module36Window::OpenGroupWindow);
-    storeButton = ArtSprite(c, n::kModule36ArtStore, 255, -509, 1, 1, 2);
+    storeButton = ArtSprite(s, n::kModule36ArtStore, 255, -509, 1, 1, 2);
     storeButton->gameObject()->SetName(n::kModule36StoreButtonName);
     storeButton->gameObject()->AddComponent<uikit::UIPressScale>();
     storeButton->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(85, 80, 0));
@@ -185,24 +217,26 @@ void Module36Window::BuildLayout() {
     badge = ArtSprite(storeButton->gameObject(), n::kModule36ArtBadge, 19, 22, 1, 1, 3);
     badge->gameObject()->SetActive(false);
     RefreshBadge(kBadgeId);
-    framed.push_back(ArtSprite(c, n::kModule36ArtLabelBack, 185, -454, 1, 1, 2));
-    auto centre = ArtSprite(c, n::kModule36ArtCentre, 631, -262, 1, 1, 1);
+    framed.push_back(groupButton);
+    framed.push_back(storeButton);
+    framed.push_back(ArtSprite(s, n::kModule36ArtLabelBack, 185, -454, 1, 1, 2));
+    auto centre = ArtSprite(s, n::kModule36ArtCentre, 631, -262, 1, 1, 1);
     framed.push_back(centre);
     centreEffect = UIFactory::CreateScaledChild(
         centre->gameObject(), framework::AssetPaths::BundlePath(n::kModule36CentreEffect, n::kModule36EffectFolder), 0,
         0, 0);
-    framed.push_back(ArtSprite(c, n::kModule36ArtCentreFrame, 631, -262, 618, 362, 0));
-    // The bars behind the owned amounts, at the amounts' height.
-    framed.push_back(ArtSprite(c, n::kModule36ArtBar, 690, -511, 130, 26, 0));
-    framed.push_back(ArtSprite(c, n::kModule36ArtBar, 850, -511, 148, 26, 0));
-    framed.push_back(ArtSprite(c, n::kModule36ArtSide, 8, -318, 98, 570, 0));
-    auto right = ArtSprite(c, n::kModule36ArtSide, 989, -318, 98, 570, 0);
+    framed.push_back(ArtSprite(s, n::kModule36ArtCentreFrame, 631, -262, 618, 362, 0));
+    // The bars behind the owned amounts.
+    framed.push_back(ArtSprite(s, n::kModule36ArtBar, 690, -560, 130, 26));
+    framed.push_back(ArtSprite(s, n::kModule36ArtBar, 850, -560, 148, 26));
+    framed.push_back(ArtSprite(s, n::kModule36ArtSide, 8, -318, 98, 570));
+    auto right = ArtSprite(s, n::kModule36ArtSide, 989, -318, 98, 570);
     // The right side piece is the left one mirrored.
     right->transform()->SetLocalEulerAngles(Vector3(0, 180, 0));
     framed.push_back(right);
-    framed.push_back(ArtSprite(c, n::kModule36ArtTitle, 503, -54, 1, 1, 0));
-    framed.push_back(ArtSprite(c, n::kModule36ArtPanel, 186, -327, 262, 492, 0));
-    framed.push_back(ArtSprite(c, n::kModule36ArtCaption, 186, -118, 1, 1, 0));
+    framed.push_back(ArtSprite(s, n::kModule36ArtTitle, 503, -54, 1, 1));
+    framed.push_back(ArtSprite(s, n::kModule36ArtPanel, 186, -327, 262, 492));
+    framed.push_back(ArtSprite(s, n::kModule36ArtCaption, 186, -118, 1, 1));
     BuildOfferStrip();
     auto& facade = framework::AppFacade::Instance();
     framework::Send(facade, Module36Note::RequestState);
@@ -216,16 +250,20 @@ void Module36Window::BuildOfferStrip() {
     const framework::JsonValue* second = ui::ConfigPath::GetNode(table, n::kModule36OfferPathB);
     const auto* listA = first ? first->TryArray() : nullptr;
     const auto* listB = second ? second->TryArray() : nullptr;
-    auto cellAt = [&](engine::GameObject* parent, size_t i, float x, float y, int32_t w, int32_t h,
+    // A cell of either group; the second group's cells show their own
+    // picture in place of the item's icon, at the cell's size.
+    auto cellAt = [&](engine::GameObject* parent, size_t i, float x, float y, int32_t w, int32_t h, bool ownPicture,
                       const framework::JsonValue& id) {
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, 0, 0, 0);
         cell->gameObject()->SetName(n::kModule36OfferCellPrefix + std::to_string(i));
         cell->SetSize(w, h);
         cell->SetPosition(x, y, 0);
-        cell->buildBackground = false;
+        cell->SetBuildBackground(false);
         cell->ShowCountLabel(false);
+        if (ownPicture) cell->standardFrameSize = false;
         cell->SetContextKind(12);
         cell->SetDepth(2);
+        if (ownPicture) cell->SetNormalColor(0, 0, 0, 0);
         cell->SetOrClearData(ui::ItemUtil::GetItemDataFor(id.ToText()));
         offerCells.push_back(cell);
         return cell;
@@ -233,8 +271,9 @@ void Module36Window::BuildOfferStrip() {
     auto groupA = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
     groupA->SetName(n::kModule36OfferContainerA);
     for (size_t i = 0; listA && i < listA->size() && i < kOfferPositions.size(); ++i) {
-        auto cell = cellAt(groupA.get(), i, float(kOfferPositions[i][0]), float(kOfferPositions[i][1]),
-                           FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight, (*listA)[i]);
+        auto cell =
+            cellAt(groupA.get(), i, float(kOfferPositions[i][0]), float(kOfferPositions[i][1]),
+                   FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight, false, (*listA)[i]);
         sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     }
     auto groupB = UIFactory::AddChildAt(contentRoot.get(), 0, 0, 0);
@@ -247,8 +286,7 @@ void Module36Window::BuildOfferStrip() {
         const int32_t k = j < 2 ? j : ownKind + 1;
         if (k < 0 || size_t(k) >= listB->size()) continue;
         auto cell = cellAt(groupB.get(), size_t(j), float(kOfferBX + kOfferBStep * j), float(kOfferBY), kOfferBSize,
-                           kOfferBSize, (*listB)[size_t(k)]);
-        cell->standardFrameSize = false;
+                           kOfferBSize, true, (*listB)[size_t(k)]);
         sprites.push_back(ArtSprite(cell->gameObject(), std::string(n::kModule36ArtOfferPrefix) + std::to_string(k), 0,
                                     0, 85, 85, 3));
         sprites.push_back(ArtSprite(cell->gameObject(), n::kModule36ArtOfferFrame, 0, 0, 1, 1, 2));
@@ -343,7 +381,7 @@ void Module36Window::StartGuideStep() {
     if (!GuideSession::IsActive()) return;
     const int32_t was = GuideSession::step++;
     if (was == 0) {
-        if (runButtons[0]) GuideSession::Start(runButtons[0]->gameObject(), nullptr, 1, 0.1f);
+        if (runButtonOne) GuideSession::Start(runButtonOne->gameObject(), nullptr, 1, 0.1f);
         engine::Handle<engine::Object> self(this);
         GuideSession::savedCallback = [self] {
             if (auto* w = dynamic_cast<Module36Window*>(self.get())) w->StartGuideStep();
@@ -354,9 +392,11 @@ void Module36Window::StartGuideStep() {
 }
 
 void Module36Window::Close() {
-    auto& facade = framework::AppFacade::Instance();
-    facade.RemoveMediator(Module36Mediator::NAME);
-    framework::Send(facade, Module36Note::RequestWindowClosed);
+    // The ten- and fifty-run buttons give back their frame atlas.
+    for (auto* cell : {&runButtonFifty, &runButtonTen}) {
+        if (*cell) (*cell)->DestroyCell();
+        *cell = {};
+    }
     // The window's pictures go, the badge with them, and their bundles are
     // given back.
     if (auto b = badge.As<ui::GameSprite>()) framed.push_back(b);
@@ -367,7 +407,10 @@ void Module36Window::Close() {
     sprites.clear();
     auto& loader = framework::ResourceLoader::Instance();
     loader.Release(framework::AssetPaths::BundlePath(n::kModule36ArtBundle, n::kModule36BundleFolder));
-    loader.Release(framework::AssetPaths::BundlePath(n::kModule36FrameBundle, n::kModule36BundleFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule36FrameBundle, ui::widgets::kAtlasBundleFolder));
+    auto& facade = framework::AppFacade::Instance();
+    facade.RemoveMediator(Module36Mediator::NAME);
+    framework::Send(facade, Module36Note::RequestWindowClosed);
     WindowBase::Close();
 }
 

@@ -24,6 +24,7 @@ class UILabel;
 }  // namespace uikit
 namespace ui {
 class GameSprite;
+class IconCell;
 class ItemIconCell;
 class ScalableView;
 class SpriteButton;
@@ -57,11 +58,15 @@ public:
     static inline bool alternateRun = false;
 
     std::shared_ptr<const framework::JsonValue> config;
+    engine::Handle<ui::IconCell> closeCell;
     engine::Handle<uikit::UILabel> logLabel, hintLabel;
-    std::array<engine::Handle<ui::SpriteButton>, 3> runButtons;
+    // The one-run button is a sprite button; the ten- and fifty-run buttons
+    // are icon cells showing the frames of the module's frame atlas.
+    engine::Handle<ui::SpriteButton> runButtonOne;
+    engine::Handle<ui::IconCell> runButtonTen, runButtonFifty;
     std::array<engine::Handle<uikit::UILabel>, 3> amountLabels, priceLabels;
     std::array<engine::Handle<uikit::UILabel>, 2> ownedLabels;
-    engine::Handle<uikit::UIAtlasSprite> groupButton, storeButton;
+    engine::Handle<ui::GameSprite> groupButton, storeButton;
     std::vector<engine::Handle<ui::ItemIconCell>> offerCells;
     // The window's pictures of its own art: those made with the run buttons
     // and the offer strip, and those of the layout (added to the first at

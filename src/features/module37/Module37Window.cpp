@@ -37,13 +37,17 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIButtons.h"
+#include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -120,6 +124,11 @@ engine::Handle<ui::GameSprite> Module36Art(engine::GameObject* parent, const cha
     return s;
 }
 
+// The place of a picture in the module's own atlas.
+std::string Module37Art(const char* sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule37BundleName, sprite, n::kModule37BundleFolder);
+}
+
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::string& text, float x, float y, int w,
                                      int h, int pivot, int overflow) {
     auto l = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
@@ -139,8 +148,7 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
 void Module37SlotView::Build() {
     engine::GameObject* go = gameObject();
     if (!badge) {
-        badge = UIFactory::CreateButton(go, n::kModule37BadgeSprite, -40, 37);
-        badge->SetDimensions(50, 46);
+        badge = UIFactory::CreateSprite(go, Module37Art(n::kModule37BadgeSprite), -40, 37, 0, 50, 46);
         badge->SetDepth(10);
         badge->gameObject()->SetActive(false);
     }
@@ -168,8 +176,7 @@ void Module37SlotView::BuildCell(float x, float y) {
     cells.push_back(cell);
     frames.push_back(Module36Art(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
     if (!highlight) {
-        highlight = UIFactory::CreateButton(gameObject(), n::kModule37HighlightSprite, 0, -10);
-        highlight->SetDimensions(160, 80);
+        highlight = UIFactory::CreateSprite(gameObject(), Module37Art(n::kModule37HighlightSprite), 0, -10, 0, 160, 80);
         highlight->gameObject()->SetName(n::kModule37HighlightName);
         highlight->SetDepth(11);
         highlight->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(160, 110, 0));
@@ -236,18 +243,22 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     uikit::UISpriteAtlas* a = loaded;
     engine::GameObject* c = contentRoot.get();
     auto bar = Box(c, n::kModule37HeaderSprite, 486, 32, 987, 46, 1, a);
-    Box(bar->gameObject(), n::kModule37HeaderSprite, 0, 1, 288, 42, 2, a);
-    auto close = UIFactory::CreateWidget(c, "", 975, 35, 60, 60, 24);
-    close->spriteName = ui::LiteralTable::kCloseSkin;
-    close->SetSize(60, 60);
-    close->SetDepth(10);
-    close->gameObject()->SetName(n::kModule37CloseName);
-    close->onPress = uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnCloseClick);
-    auto panelA = Box(c, n::kModule37PanelSprite, 179, -107, 330, 228, 1, a);
-    Box(panelA->gameObject(), n::kModule37HeaderSprite, 0, 88, 320, 35, 2, a);
-    auto panelB = Box(c, n::kModule37PanelSprite, 179, -409, 332, 194, 1, a);
-    Box(panelB->gameObject(), n::kModule37HeaderSprite, 0, 71, 320, 34, 2, a);
-    Box(c, n::kModule37FrameSprite, 655, -218, 612, 450, 1, a);
+    Box(bar->gameObject(), n::kModule37TitleSprite, 0, 1, 288, 42, 2, a);
+    Box(bar->gameObject(), n::kModule37OrnamentSprite, 489, -68, 30, 108, 1, a);
+    closeCell = UIFactory::CreateIconCell(
+        c, n::kModule37CloseName, n::kModule37CloseSprite, n::kModule37CloseSprite, n::kModule37CloseSprite, 975, 35,
+        uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnCloseClick), ui::widgets::kSharedAtlasKey, true);
+    closeCell->SetDepth(10);
+    panelA = Box(c, n::kModule37PanelSprite, 179, -107, 330, 228, 1, a);
+    panelA->gameObject()->SetName(n::kModule37PanelAName);
+    auto headerA = Box(panelA->gameObject(), n::kModule37HeaderSprite, 0, 88, 320, 35, 2, a);
+    Box(headerA->gameObject(), n::kModule37CaptionSprite, 0, 0, 126, 42, 3, a);
+    panelB = Box(c, n::kModule37PanelSprite, 179, -409, 332, 194, 1, a);
+    panelB->gameObject()->SetName(n::kModule37PanelBName);
+    auto headerB = Box(panelB->gameObject(), n::kModule37HeaderSprite, 0, 71, 320, 34, 2, a);
+    Box(headerB->gameObject(), n::kModule37CaptionSprite, 0, 0, 126, 40, 3, a);
+    boardFrame = Box(c, n::kModule37FrameSprite, 655, -218, 612, 450, 1, a);
+    boardFrame->gameObject()->SetName(n::kModule37BoardFrameName);
     auto container = UIFactory::AddChildAt(c, 0, 0, 0);
     container->SetName(n::kModule37ContainerName);
     auto makeCell = [](engine::GameObject* parent, const std::string& name, float x, float y) {
@@ -256,17 +267,21 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
         cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
         cell->SetPosition(x, y, 0);
         cell->buildBackground = false;
-        cell->SetContextKind(12);
-        cell->SetDepth(2);
         return cell;
     };
     for (int32_t i = 0; i < kPrizeCells; ++i) {
         const float x = float(80 + 100 * (i % 3)), y = i < 3 ? -83.0f : -169.0f;
         auto cell = makeCell(container.get(), n::kModule37PrizeCellPrefix + std::to_string(i), x, y);
+        // The prize cells give under the finger.
+        cell->gameObject()->AddComponent<uikit::UIPressScale>();
+        cell->SetContextKind(12);
+        cell->SetDepth(2);
         prizeFrames.push_back(Module36Art(cell->gameObject(), n::kModule36ArtCellFrame, 0, 0, 1, 1, 1));
         prizeCells.push_back(cell);
     }
     combinedCell = makeCell(c, n::kModule37PrizeCellPrefix, 293, -267);
+    combinedCell->SetContextKind(12);
+    combinedCell->SetDepth(2);
     captionLabel = Label(c, TextTable::GetTextById(kCaptionText), 16, -238, 230, 24, 3, 1);
     progressLabel = Label(c, "", 131, -258, 230, 24, 4, 1);
     durationLabel = Label(c, "", 16, -288, 230, 40, 3, 1);
@@ -276,7 +291,9 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     auto collider = logLabel->gameObject()->AddComponent<engine::BoxCollider>();
     collider->SetSize(Vector3(321, 126, 0));
     collider->SetCenter(Vector3(160.5f, -63, 0));
-    // A tap on a line's player or item link runs it, as in the chat.
+    // The label tints under the finger, as Module36's log does, and a tap on
+    // a line's player or item link runs it, as in the chat.
+    logLabel->gameObject()->AddComponent<uikit::UIButtonTint>()->tintTarget = logLabel->gameObject();
     logLabel->gameObject()->AddComponent<ChatLinkView>();
     auto board = UIFactory::AddChildAt(c, 0, -288, 0);
     board->SetName(n::kModule37BoardName);
@@ -298,14 +315,15 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
         b->SetDepth(1);
         b->SetFontSize(20);
         b->gameObject()->SetName(kActionNames[i]);
-        b->onPress = uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnActionClick);
+        uikit::UIEventRelay::Get(b->gameObject())->onClick =
+            uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnActionClick);
         engine::GameObject* bo = b->gameObject();
         buttonPictures.push_back(Module36Art(bo, n::kModule36ArtRun, 0, 0, 155, 55, 2));
         if (i == 0) {
             firstButtonPicture = buttonPictures.back();
             Label(bo, TextTable::GetTextById(kFirstTexts[0]), 0, 8.5f, 100, 30, 4, 2);
             Label(bo, TextTable::GetTextById(kFirstTexts[1]), -6, -12, 100, 30, 3, 2);
-            UIFactory::CreateAtlasSprite(bo, -30, -12, -0.01f, 3, 3);
+            UIFactory::CreateAtlasSprite(bo, -30, -12, -0.01f, 3, 3)->gameObject()->SetName(n::kModule37ActionIconName);
         } else if (i == 1) {
             Label(bo, TextTable::GetTextById(kSecondText), 0, 0, 100, 30, 4, 2);
         }
@@ -313,14 +331,17 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     }
     countdownLabel = Label(c, "", 460, -529, 100, 30, 3, 2);
     periodLabel = Label(c, "", 144, -529, 100, 30, 3, 2);
-    auto help =
-        Label(c, std::string(n::kModule37HelpPrefix) + TextTable::GetTextById(kHelpLinkText) + n::kModule37HelpSuffix,
-              72.5f, -529, 100, 30, 3, 2);
-    help->gameObject()->AddComponent<engine::BoxCollider>()->SetSize(Vector3(60, 30, 0));
-    uikit::UIEventRelay::Get(help->gameObject())->onClick =
-        uikit::UIObjectEventHandler::Callback(&Module37Window::OnHelpClick);
-    auto amountFrame = Box(c, n::kModule37AmountSprite, 862, -529, 155, 30, 1, a);
-    UIFactory::CreateAtlasSprite(amountFrame->gameObject(), -60, 0, -0.01f, 3, 2);
+    auto help = UIFactory::CreateLabelButton(
+        c, std::string(n::kModule37HelpPrefix) + TextTable::GetTextById(kHelpLinkText) + n::kModule37HelpSuffix, 72.5f,
+        -529, uikit::UIObjectEventHandler::Callback(&Module37Window::OnHelpClick));
+    help->SetEffectStyle(0);
+    help->SetAlignment(1);
+    help->SetDepth(3);
+    amountFrame = Box(c, n::kModule37AmountSprite, 862, -529, 155, 30, 1, a);
+    amountFrame->gameObject()->SetName(n::kModule37AmountFrameName);
+    UIFactory::CreateAtlasSprite(amountFrame->gameObject(), -60, 0, -0.01f, 3, 2)
+        ->gameObject()
+        ->SetName(n::kModule37AmountIconName);
     amountLabel = Label(amountFrame->gameObject(), WalletText(), 72, -1, 100, 30, 5, 2);
     if (lastRecords) ShowRecords(lastRecords);
     if (lastState) Invoke(kRefreshMethod, 0.2f);
@@ -432,7 +453,8 @@ void Module37Window::Refresh() {
         item->flagA = true;
         item->itemName = TextTable::GetTextById(kCombinedName);
         item->kindNumber = kCategory;
-        item->iconPath = n::kModule37CombinedPrizeIcon;
+        item->iconPath = framework::AssetPaths::BundlePathMapped(n::kModule37BundleName, n::kModule37CombinedPrizeIcon,
+                                                                 n::kModule37BundleFolder);
         if (combinedCell) combinedCell->SetOrClearData(item);
     }
     markValue = 0;

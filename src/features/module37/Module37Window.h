@@ -40,6 +40,7 @@ class UISpriteAtlas;
 namespace ui {
 class GameSprite;
 class GroupedToggle;
+class IconCell;
 class ItemIconCell;
 class SpriteButton;
 }  // namespace ui
@@ -78,6 +79,8 @@ public:
     engine::Handle<uikit::UISpriteAtlas> atlas;
     engine::Handle<uikit::UILabel> captionLabel, progressLabel, durationLabel, logLabel, countdownLabel, periodLabel,
         amountLabel;
+    engine::Handle<ui::IconCell> closeCell;
+    engine::Handle<uikit::UIAtlasSprite> panelA, panelB, boardFrame, amountFrame;
     engine::Handle<ui::ItemIconCell> combinedCell;
     std::vector<engine::Handle<ui::ItemIconCell>> prizeCells;
     std::vector<engine::Handle<Module37SlotView>> slotViews;
