@@ -1,0 +1,60 @@
+// Module58B's reply body: the result id, and the entry list with one entry
+// a row of the reply's entry record (none for a record without rows).
+#include "features/module58b/Module58B.h"
+
+#include <gtest/gtest.h>
+
+#include "../support/FacadeRecorders.h"
+#include "engine/core/Testing.h"
+#include "framework/connection/Packet.h"
+#include "framework/mvc/AppFacade.h"
+#include "net/messages/Msg0673.h"
+#include "net/messages/Msg1113.h"
+#include "net/messages/Msg1114.h"
+
+using namespace features;
+
+namespace {
+
+class Module58BReplyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+    }
+    void TearDown() override {
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+};
+
+}  // namespace
+
+TEST_F(Module58BReplyTest, TheReplyBodyHoldsTheResultAndAnEntryARow) {
+    struct Case {
+        const char* what;
+        int rows;
+    };
+    const Case cases[] = {{"a record without rows", 0}, {"two rows", 2}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        net::Msg0673 m;
+        m.resultId = 100301;
+        m.entries = std::make_unique<net::Msg1114>();
+        for (int i = 0; i < c.rows; ++i) {
+            auto row = std::make_unique<net::Msg1113>();
+            row->statIndex = 3 + i;
+            m.entries->entries.push_back(std::move(row));
+        }
+        framework::NetPacket packet;
+        packet.SetPayload(framework::MessageEncoder::Serialize(m));
+        support::NotificationRecorder recorder({Module58BNote::Reply.Name()});
+        Module58BProxy().OnReply(packet);
+        const auto* body = recorder.Last<Module58BReply>(Module58BNote::Reply.Name());
+        ASSERT_NE(body, nullptr);
+        EXPECT_EQ(body->resultId, 100301);
+        ASSERT_TRUE(body->entries.has_value());
+        ASSERT_EQ(body->entries->size(), size_t(c.rows));
+        for (int i = 0; i < c.rows; ++i) EXPECT_EQ((*body->entries)[size_t(i)].Key, 3 + i);
+    }
+}
