@@ -6,8 +6,10 @@
 
 #include "../support/FacadeRecorders.h"
 #include "engine/core/Testing.h"
+#include "features/module58b/ItemFamilyEntry.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0673.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
@@ -57,4 +59,35 @@ TEST_F(Module58BReplyTest, TheReplyBodyHoldsTheResultAndAnEntryARow) {
         ASSERT_EQ(body->entries->size(), size_t(c.rows));
         for (int i = 0; i < c.rows; ++i) EXPECT_EQ((*body->entries)[size_t(i)].Key, 3 + i);
     }
+}
+
+// The configured pair is read only from an array node at the prefix and the
+// key; any other node leaves the two values as they were.
+TEST(ItemFamilyEntryTest, TheConfiguredPairComesOnlyFromAnArrayNode) {
+    const auto table =
+        framework::Json::Deserialize(R"({"p": {"3": [11, 12], "4": 7, "5": [21], "6": {"0": 1}, "7": [2.9, "x"]}})");
+    struct Case {
+        int32_t key;
+        int32_t configA, configB;
+    };
+    const Case cases[] = {
+        {3, 11, 12},  // a pair
+        {4, -1, -1},  // a plain value
+        {5, 21, -1},  // one element
+        {6, -1, -1},  // an object
+        {7, 2, -1},   // a fraction is cut, a text skipped
+        {8, -1, -1},  // no node
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        ItemFamilyEntry e;
+        e.Key = c.key;
+        e.ConfigA = e.ConfigB = -1;
+        e.LookUp(&table, "p.");
+        EXPECT_EQ(e.ConfigA, c.configA);
+        EXPECT_EQ(e.ConfigB, c.configB);
+    }
+    ItemFamilyEntry none;
+    none.LookUp(nullptr, "p.");
+    EXPECT_EQ(none, ItemFamilyEntry{}) << "no table yet";
 }
