@@ -1,5 +1,5 @@
-// Module58B's reply body: the result id, and the entry list with one entry
-// a row of the reply's entry record (none for a record without rows).
+// Module58B's reply body (the result id, and an entry a row of the reply's
+// entry record) and the item family entry's configured pair.
 #include "features/module58b/Module58B.h"
 
 #include <gtest/gtest.h>
