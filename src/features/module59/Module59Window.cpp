@@ -50,6 +50,8 @@ int32_t JsonInt(const framework::JsonValue& v) {
 }
 
 namespace n = names;
+// A slot's remove mark stands off its top right corner.
+constexpr int kRemoveMarkX = 40, kRemoveMarkY = 40;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
@@ -158,9 +160,9 @@ void Module59Window::Build() {
         slot->ShowCountLabel(false);
         slots.push_back(slot);
         auto mark = UIFactory::CreateIconCell(
-            slotObject.get(), std::to_string(i), n::kModule59RemoveSprite, n::kModule59RemoveSprite, "", 0, 0,
-            uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnSlotRemove), ui::widgets::kSharedAtlasKey,
-            true);
+            slotObject.get(), std::to_string(i), n::kModule59RemoveSprite, n::kModule59RemoveSprite, "", kRemoveMarkX,
+            kRemoveMarkY, uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnSlotRemove),
+            ui::widgets::kSharedAtlasKey, true);
         mark->SetSize(40, 40);
         mark->SetDepth(10);
         mark->gameObject()->SetActive(false);
