@@ -211,8 +211,14 @@ TEST_P(Module56OnTheServer, AFailedDrawFreesTheNextDrawAndChangesNothingElse) {
 TEST_P(Module56OnTheServer, TheBoard) {
     support::ModuleServer server(DEVSERVER_PATH, Script(""));
     Connect(server);
-    ASSERT_NE(OpenBoard(server), nullptr);
+    Module56Window* window = OpenBoard(server);
+    ASSERT_NE(window, nullptr);
     PumpLoads(20);
+    // The dice and the prompt are drawn by the window's camera.
+    Module56DrawView& page = *window->BoardView->drawView;
+    ASSERT_TRUE(page.Dice && page.Prompt) << "their bundles come";
+    EXPECT_EQ(page.Dice->layer(), page.gameObject()->layer());
+    EXPECT_EQ(page.Prompt->layer(), page.gameObject()->layer());
     support::CompareWithGolden(GoldenDir(), "module56_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }
 

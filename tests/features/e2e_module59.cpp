@@ -8,6 +8,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemListPanel.h"
@@ -21,6 +22,7 @@
 #include "net/messages/Msg0769.h"
 #include "net/messages/Msg0927.h"
 #include "net/messages/Msg1014.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 
 using namespace features;
@@ -93,6 +95,9 @@ TEST_P(Module59OnTheServer, TheSubmitGoesOutAndItsReplyFillsTheResultPopup) {
     EXPECT_EQ(window->slots[0]->GetData(), general);
     EXPECT_EQ(window->slots[2]->GetData(), equipB);
     EXPECT_EQ(window->placedKeys, (std::set<int32_t>{7, 8, 9}));
+    // A shown remove mark stands off its slot's top right corner.
+    ASSERT_TRUE(window->marks[0]->gameObject()->activeSelf());
+    EXPECT_EQ(window->marks[0]->transform()->localPosition(), engine::Vector3(40, 40, -10));
     support::CompareWithGolden(GoldenDir(), "module59_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->Submit();

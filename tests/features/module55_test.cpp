@@ -16,12 +16,15 @@
 #include "features/module55/Module55Window.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0505.h"
+#include "net/messages/Msg1029.h"
 #include "net/messages/Msg1047.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
@@ -225,4 +228,39 @@ TEST_F(Module55Test, TheBoardListsRecordsOldestFirstWithNamesEscaped) {
     for (size_t at = text.find(sep); at != std::string::npos; at = text.find(sep, at + 1)) ++pieces;
     EXPECT_EQ(pieces, 4u);
     EXPECT_EQ(text.substr(text.size() - sep.size()), sep);
+}
+
+// The costs reply fills the pairs A to G in order: a pair the list does not
+// reach is one the page lacks; the counters come with it.
+TEST_F(Module55Test, TheCostsReplyFillsThePairsItReachesAndLeavesTheRestMissing) {
+    const std::vector<std::pair<int32_t, int32_t>> sent = {{1, 10}, {0, 0}, {2, 20}};
+    net::Msg0505 m;
+    for (const auto& [id, amount] : sent) {
+        auto pair = std::make_unique<net::Msg1029>();
+        pair->first = id;
+        pair->second = amount;
+        m.costs.push_back(std::move(pair));
+    }
+    m.drawCount = 2;
+    m.drawLimit = 5;
+    framework::NetPacket packet;
+    packet.SetPayload(framework::MessageEncoder::Serialize(m));
+    support::NotificationRecorder recorder({Module55Note::RefreshCost.Name()});
+    Module55Proxy().OnCosts(packet);
+    const std::shared_ptr<net::Msg1029>* pairs[] = {&Module55Data::CostA, &Module55Data::CostB, &Module55Data::CostC,
+                                                    &Module55Data::CostD, &Module55Data::CostE, &Module55Data::CostF,
+                                                    &Module55Data::CostG};
+    for (size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        if (i < sent.size()) {
+            ASSERT_TRUE(*pairs[i]);
+            EXPECT_EQ((*pairs[i])->first, sent[i].first);
+            EXPECT_EQ((*pairs[i])->second, sent[i].second);
+        } else {
+            EXPECT_FALSE(*pairs[i]);
+        }
+    }
+    EXPECT_EQ(Module55Data::DrawCount, 2);
+    EXPECT_EQ(Module55Data::DrawLimit, 5);
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module55Note::RefreshCost.Name()});
 }

@@ -15,14 +15,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Testing.h"
 #include "features/module56/Module56Names.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0316.h"
+#include "net/messages/Msg0318.h"
 #include "net/messages/Msg1062.h"
 #include "tween/ArgTable.h"
 #include "tween/TweenEngine.h"
@@ -419,3 +424,90 @@ TEST_F(Module56ViewTest, ThePopupsConfirmClaimsAndClosesTheWindowWithoutOpeningI
 }
 
 }  // namespace
+
+// The proxy's state messages: the full state asks the spin view for its
+// target in phase 1, opens the window on its board in any other phase, and
+// only refreshes the open window while a refresh is asked for; it frees the
+// board's buttons only when it brings records. A draw result uses a free
+// draw, never going below none.
+class Module56ProxyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::test::Reset();
+        framework::AppFacade::Reset();
+        Module56Data::ResetForTests();
+    }
+    void TearDown() override {
+        Module56Data::ResetForTests();
+        framework::AppFacade::Reset();
+        engine::test::Shutdown();
+    }
+    template <class M>
+    static framework::NetPacket PacketOf(M& m) {
+        framework::NetPacket packet;
+        packet.SetPayload(framework::MessageEncoder::Serialize(m));
+        return packet;
+    }
+};
+
+TEST_F(Module56ProxyTest, TheFullStateFollowsThePhaseAndTheRefreshFlag) {
+    struct Case {
+        const char* what;
+        int32_t phase;
+        bool refreshOnly, withRecord, busyBefore;
+        std::string sent;
+        int32_t phaseAfter;
+        bool busyAfter;
+    };
+    const Case cases[] = {
+        {"the spin's target", 1, false, false, true, names::kModule56SpinTargetNote, 2, true},
+        {"the board opens", 2, false, true, true, framework::kWindowOpen.Name(), 2, false},
+        {"a refresh only", 1, true, true, true, names::kModule56DataRefreshedNote, 1, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Module56Data::ResetForTests();
+        Module56Data::Phase = c.phase;
+        Module56Data::RefreshOnly = c.refreshOnly;
+        Module56Data::Busy = c.busyBefore;
+        net::Msg0318 m;
+        m.spinResult = 2;
+        m.freeDraws = 3;
+        if (c.withRecord) {
+            auto record = std::make_unique<net::Msg1062>();
+            record->kind = 1;
+            m.recordsB.push_back(std::move(record));
+        }
+        support::NotificationRecorder recorder(
+            {names::kModule56SpinTargetNote, framework::kWindowOpen.Name(), names::kModule56DataRefreshedNote});
+        Module56Proxy proxy;
+        proxy.OnFullState(PacketOf(m));
+        ASSERT_EQ(recorder.Names(), std::vector<std::string>{c.sent});
+        if (c.phase == 1 && !c.refreshOnly) EXPECT_EQ(*recorder.Last<int32_t>(c.sent), 2) << "the spin's result";
+        if (const auto* open = recorder.Last<framework::WindowOpenRequest>(c.sent)) {
+            EXPECT_EQ(open->windowName, names::kModule56WindowName);
+            EXPECT_EQ(open->openArgument, 1);
+            EXPECT_EQ(open->mode, 0);
+        }
+        EXPECT_EQ(Module56Data::Phase, c.phaseAfter);
+        EXPECT_EQ(Module56Data::Busy, c.busyAfter);
+        EXPECT_EQ(Module56Data::FreeDraws, 3);
+    }
+}
+
+TEST_F(Module56ProxyTest, TwoDrawResultsFromOneFreeDrawLeaveNone) {
+    Module56Data::FreeDraws = 1;
+    net::Msg0316 m;
+    m.value1 = 4;
+    m.counterA = 2;
+    m.counterB = 5;
+    support::NotificationRecorder recorder({names::kModule56DrawResultNote});
+    Module56Proxy proxy;
+    proxy.OnDrawResult(PacketOf(m));
+    proxy.OnDrawResult(PacketOf(m));
+    EXPECT_EQ(Module56Data::FreeDraws, 0);
+    EXPECT_EQ(Module56Data::CounterA, 2);
+    EXPECT_EQ(Module56Data::CounterB, 5);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    EXPECT_EQ(recorder.Last<Module56DrawResult>(names::kModule56DrawResultNote)->Value1, 4);
+}

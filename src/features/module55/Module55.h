@@ -1,9 +1,11 @@
 // Module55: the lucky-draw page. Its static state (prize items, drawn items,
 // rewards, winners records, the seven cost pairs and the draw counters),
-// its notifications, and its command, proxy and mediator. The module talks
-// to no server: the proxy registers no handler and sends nothing, and the
-// command takes no action for its names; the screens show whatever the
-// state holds. The window and its sub-views are Module55Window.h.
+// its notifications, and its command, proxy and mediator. The page asks the
+// server for its state when it opens and for a draw at the start button;
+// the proxy fills the state from the replies (under reply ids of the
+// module's own) and tells the window what changed. The other names the
+// command is registered for take no action. The window and its sub-views
+// are Module55Window.h.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +21,11 @@
 #include "framework/mvc/Notifications.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1047.h"
+
+namespace framework {
+class IConnection;
+class NetPacket;
+}  // namespace framework
 
 namespace features {
 
@@ -56,8 +63,9 @@ struct Module55Note {
     static constexpr framework::NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
 };
 
-// The page's state, for the whole run. Nothing in the client fills the
-// lists or counters beyond these starting values.
+// The page's state, for the whole run, filled by Module55Proxy's replies
+// (the layout, the result row's switch and the step target keep their
+// starting values: no reply carries them).
 struct Module55Data {
     static constexpr size_t kMaxRecords = 4;
     static constexpr int32_t kStepsPerDraw = 32;
@@ -91,10 +99,27 @@ struct Module55Data {
     static void Reset();
 };
 
+// The page's requests and replies. The page state comes in three replies
+// (the prizes and rewards, the costs and counters, the winners records),
+// each followed by the refresh of the sub-views that show it; a draw's
+// reply names the drawn items, which become the results and the pending
+// notices, and starts the ring's run (Module55Note::Draw).
 class Module55Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule55ProxyName;
     Module55Proxy() : framework::Proxy(std::string(NAME)) {}
+    void OnRegister() override;
+
+    void RequestPage();
+    void RequestDraw();
+
+    void OnPrizes(const framework::NetPacket& packet);
+    void OnCosts(const framework::NetPacket& packet);
+    void OnRecords(const framework::NetPacket& packet);
+    void OnDrawn(const framework::NetPacket& packet);
+
+private:
+    std::shared_ptr<framework::IConnection> connection_;
 };
 
 class Module55Command : public framework::Command {

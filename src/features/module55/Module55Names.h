@@ -14,6 +14,16 @@ inline constexpr const char* kModule55WindowName = "Module55Window";
 inline constexpr const char* kModule55ConfirmWindowName = "Module55SecondWindow";
 inline constexpr const char* kModule55ProxyName = "Module55Proxy";
 inline constexpr const char* kModule55MediatorName = "Module55Mediator";
+// The page's requests (body-less) and the replies that fill its state: the
+// prizes and rewards (laid out as Msg0200), the cost pairs A to G and the
+// draw counters (Msg0505), the winners records (Msg0216) and a draw's items
+// (Msg0203).
+inline constexpr int32_t kModule55PageCommand = 11405501;
+inline constexpr int32_t kModule55DrawCommand = 11405502;
+inline constexpr int32_t kModule55PrizesReplyId = 11405511;
+inline constexpr int32_t kModule55CostsReplyId = 11405512;
+inline constexpr int32_t kModule55RecordsReplyId = 11405513;
+inline constexpr int32_t kModule55DrawReplyId = 11405514;
 inline constexpr const char* kModule55OpenedNote = "Module55Note.Opened";
 inline constexpr const char* kModule55StartNote = "Module55Note.Start";
 inline constexpr const char* kModule55OpenedBNote = "Module55Note.OpenedB";

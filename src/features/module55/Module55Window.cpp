@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
 #include "features/module55/Module55Names.h"
 #include "features/names/FeatureNames.h"
@@ -58,6 +60,8 @@ constexpr int32_t kBoardLineText = 101215, kRewardTitleText = 101216, kBoardTitl
 // ---- confirm window
 constexpr int32_t kConfirmText = 101210, kCancelText = 101211, kOptOutText = 101300;
 constexpr float kMarkDrawnDelay = 0.1f;
+// Above the page's draw calls, below the tip popup's.
+constexpr int32_t kModelRenderQueue = 3400;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 std::string Dec(int64_t v) { return std::to_string(v); }
@@ -93,6 +97,21 @@ bool HasPair(const std::shared_ptr<net::Msg1029>& pair) { return pair && pair->f
 std::string ConfiguredName(int32_t itemId) {
     auto item = ui::ItemUtil::GetItemData(Dec(itemId));
     return item ? item->itemName : std::string();
+}
+
+// A model of the ring's bundles drawn by the window's camera (the ring's
+// layer) over the page's widgets.
+void ShowOverPage(engine::GameObject* model, int layer) {
+    uikit::UITools::SetLayer(model, layer);
+    std::vector<engine::Transform*> open{model->transform()};
+    while (!open.empty()) {
+        engine::Transform* t = open.back();
+        open.pop_back();
+        if (auto r = t->gameObject()->GetComponent<engine::Renderer>())
+            for (const auto& material : r->materials())
+                if (material) material->SetRenderQueue(kModelRenderQueue);
+        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
+    }
 }
 
 std::shared_ptr<framework::EventChannel> MainChannel() {
@@ -184,16 +203,18 @@ void Module55ItemGrid::OnExtra(engine::GameObject*) {
 // ---------------------------------------------------------------- prize ring
 
 const Module55Positions& Module55PrizeRing::RingPositions() {
-    // Clockwise around the ring from its top-left corner: five along the
-    // top, three down the right, five back along the bottom, three up.
+    // Clockwise around the background picture from its top-left corner:
+    // seven along the top, one down the right, seven back along the
+    // bottom, one up the left; clear of the cost icons below the picture.
     static const Module55Positions positions = {
-        {290, -110}, {380, -110}, {470, -110}, {560, -110}, {650, -110}, {740, -110}, {740, -190}, {740, -270},
-        {740, -350}, {650, -350}, {560, -350}, {470, -350}, {380, -350}, {290, -350}, {290, -270}, {290, -190}};
+        {286, -110}, {364, -110}, {442, -110}, {520, -110}, {598, -110}, {676, -110}, {754, -110}, {754, -210},
+        {754, -310}, {676, -310}, {598, -310}, {520, -310}, {442, -310}, {364, -310}, {286, -310}, {286, -210}};
     return positions;
 }
 
 const Module55Positions& Module55PrizeRing::ResultPositions() {
-    static const Module55Positions positions = {{385, -230}, {455, -230}, {525, -230}, {595, -230}, {665, -230}};
+    // Inside the ring, above the draws-left label.
+    static const Module55Positions positions = {{372, -180}, {446, -180}, {520, -180}, {594, -180}, {668, -180}};
     return positions;
 }
 
@@ -216,6 +237,7 @@ void Module55PrizeRing::OnHighlightLoaded(framework::LoadParam& loaded) {
     highlight = loaded.bundle->InstantiateGameObject(n::kModule55HighlightPrefab, transform());
     if (!highlight) return;
     highlight->transform()->SetLocalScale(Vector3(1, 1, 1));
+    ShowOverPage(highlight.get(), gameObject()->layer());
     highlight->SetName(n::kModule55HighlightPrefab);
     highlight->SetActive(false);
 }
@@ -353,6 +375,7 @@ void Module55PrizeRing::OnEffectLoaded(framework::LoadParam& loaded) {
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!effect) return;
     effect->transform()->SetLocalScale(Vector3(1, 1, 1));
+    ShowOverPage(effect.get(), gameObject()->layer());
     effect->SetName(n::kModule55EffectPrefix + Dec(index));
     const auto& at = RingPositions()[size_t(index)];
     effect->transform()->SetLocalPosition(Vector3(float(at[0]), float(at[1]), -1));
@@ -598,8 +621,9 @@ void Module55WinnersBoard::Refresh(bool) {
 // ---------------------------------------------------------------- reward panel
 
 const Module55Positions& Module55RewardPanel::CellPositions() {
-    static const Module55Positions positions = {{78, -90},  {138, -90},  {198, -90},
-                                                {78, -160}, {138, -160}, {198, -160}};
+    // Two rows of three under the panel's title.
+    static const Module55Positions positions = {{66, -95},  {138, -95},  {210, -95},
+                                                {66, -167}, {138, -167}, {210, -167}};
     return positions;
 }
 

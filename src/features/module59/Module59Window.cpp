@@ -50,6 +50,8 @@ int32_t JsonInt(const framework::JsonValue& v) {
 }
 
 namespace n = names;
+// A slot's remove mark stands off its top right corner.
+constexpr int kRemoveMarkX = 40, kRemoveMarkY = 40;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
@@ -158,9 +160,9 @@ void Module59Window::Build() {
         slot->ShowCountLabel(false);
         slots.push_back(slot);
         auto mark = UIFactory::CreateIconCell(
-            slotObject.get(), std::to_string(i), n::kModule59RemoveSprite, n::kModule59RemoveSprite, "", 0, 0,
-            uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnSlotRemove), ui::widgets::kSharedAtlasKey,
-            true);
+            slotObject.get(), std::to_string(i), n::kModule59RemoveSprite, n::kModule59RemoveSprite, "", kRemoveMarkX,
+            kRemoveMarkY, uikit::UIObjectEventHandler::Callback(this, &Module59Window::OnSlotRemove),
+            ui::widgets::kSharedAtlasKey, true);
         mark->SetSize(40, 40);
         mark->SetDepth(10);
         mark->gameObject()->SetActive(false);
@@ -173,9 +175,12 @@ void Module59Window::Build() {
     arrow->SetDepth(1);
     tipLabel = Label(content, Key(n::kModule59TextLabel), 85, -335, 3, n::kModule59TipLabelName);
 
-    // The kit's atlas carries the preview picture.
-    previewIcon = UIFactory::CreateButton(content, n::kModule59PreviewSprite, 360, -390);
-    previewIcon->SetDimensions(78, 78);
+    // The preview picture of the module's own bundle.
+    previewIcon =
+        UIFactory::CreateSprite(content,
+                                framework::AssetPaths::BundlePathMapped(
+                                    n::kModule59PreviewAtlas, n::kModule59PreviewAsset, n::kModule59PreviewFolder),
+                                360, -390, 0, 78, 78);
     previewIcon->SetDepth(2);
     Clickable(previewIcon.get(), uikit::UIObjectEventHandler::Callback(this, &Module59Window::ShowYieldPreview));
     previewLabel = Label(previewIcon->gameObject(), Key(n::kModule59TextYieldIcon), -22, -3, 3, nullptr);
@@ -454,6 +459,9 @@ void Module59Window::Close() {
         if (mark) mark->DestroyCell();
     marks.clear();
     arrow = {};
+    // The preview picture gives its bundle back.
+    if (previewIcon) previewIcon->DestroySprite();
+    previewIcon = {};
     placedKeys.clear();
     GuideItemCell = {};
     ItemListHosts::module59GuideCell = {};

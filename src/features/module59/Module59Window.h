@@ -66,7 +66,7 @@ public:
     engine::Handle<uikit::UILabel> helpLabel, tipLabel, previewLabel, hintLabel;
     std::vector<engine::Handle<ItemSlotCell>> slots;
     std::vector<engine::Handle<ui::IconCell>> marks;
-    engine::Handle<uikit::UIAtlasSprite> previewIcon;
+    engine::Handle<ui::GameSprite> previewIcon;
     std::set<int32_t> placedKeys;
     std::vector<Module59Item> generalList, equipList;
     // Item id -> expected count, in the order the ids were first listed.
