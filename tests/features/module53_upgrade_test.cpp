@@ -220,7 +220,7 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     for (size_t i = 0; i < stages.size(); ++i) {
         auto* cell = dynamic_cast<Module53StageCell*>(stages[i].get());
         ASSERT_TRUE(cell && cell->background && cell->caption) << "stage cell " << i << " was not built";
-        EXPECT_EQ(cell->background->panel.get(), page->stagePanel->ClipPanel()) << "stage cell " << i;
+        EXPECT_EQ(cell->background->panel.get(), page->stagePanel->clipPanel.get()) << "stage cell " << i;
         // The strip shows two stages at a time: 0 and 1 at level 10.
         EXPECT_EQ(cell->background->IsVisible(), i < 2) << "stage cell " << i;
     }
@@ -257,11 +257,14 @@ TEST_F(Module53Upgrade, TheFirstDetailLeavesTheStripOnTheMembersStage) {
         // Both the grid's channel and the page's tick once a frame.
         for (int i = 0; i < 8; ++i) framework::EventChannels::TickAll();
         engine::test::Step(2);
-        auto* clip = page->stagePanel->ClipPanel();
-        auto* content = page->stagePanel->ContentObject();
+        auto* clip = page->stagePanel->clipPanel.get();
+        auto* content = page->stagePanel->contentObject.get();
         ASSERT_TRUE(clip && content);
         EXPECT_EQ(clip->GetBaseClipRegion().x, Module53View::kStageClipX[stage]) << "level " << level;
-        EXPECT_EQ(content->transform()->localPosition().x, Module53View::kStageContentX[stage]) << "level " << level;
+        EXPECT_EQ(content->transform()->localPosition(),
+                  engine::Vector3(Module53View::kStripX + Module53View::kStageContentX[stage], Module53View::kStripY,
+                                  Module53View::kStripZ))
+            << "level " << level;
         EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[stage]) << "level " << level;
         page->OnHide();
         page->detail.reset();

@@ -550,6 +550,22 @@ inline constexpr const char* kModule53UpgradeSlotNext = "Module53SlotNext";
 inline constexpr const char* kModule53UpgradePrev = "Module53StagePrev";
 inline constexpr const char* kModule53UpgradeNext = "Module53StageNext";
 inline constexpr const char* kModule53StageStripName = "Module53StageStrip";
+// The list panel's fixed objects, its hint, the bar's two sprites and the
+// page dots (a sprite-button style of the literal table).
+inline constexpr const char* kModule53ListContentName = "Module53ListContent";
+inline constexpr const char* kModule53ListScrollName = "Module53ListScroll";
+inline constexpr const char* kModule53ListItemsName = "Module53ListItems";
+inline constexpr const char* kModule53ListBarName = "Module53ListBar";
+inline constexpr const char* kModule53ListBarBackName = "Module53ListBarBack";
+inline constexpr const char* kModule53ListBarThumbName = "Module53ListBarThumb";
+inline constexpr const char* kModule53ListHintName = "Module53ListHint";
+inline constexpr const char* kModule53ListHintPlaceholder = "...";
+inline constexpr const char* kModule53TextListHint = "module53.list_hint";
+inline constexpr const char* kModule53ListBarBackSprite = "dev_bar_bg";
+inline constexpr const char* kModule53ListBarThumbSprite = "dev_bar_fill";
+inline constexpr const char* kModule53ListDotsName = "Module53ListDots";
+inline constexpr const char* kModule53ListDotCaption = "dot";
+inline constexpr const char* kModule53ListDotStyle = "pagedot";
 inline constexpr const char* kModule53StageBannerName = "Module53StageBanner";
 inline constexpr const char* kModule53UpgradeIconFrame = "dev_option";
 inline constexpr const char* kModule53UpgradeNamePlate = "dev_header_strip";

@@ -421,16 +421,11 @@ void Module53View::Build() {
     currentSlot = slot(n::kModule53UpgradeSlotNow, 145);
     nextSlot = slot(n::kModule53UpgradeSlotNext, 545);
 
-    stagePanel = std::make_unique<ui::ScrollGrid>(front, ui::ScrollGrid::HORIZONTAL, n::kModule53StageStripName,
-                                                  kStageClipX[0], 0, kStripClipWidth, kStripClipHeight);
+    stagePanel = std::make_unique<Module53Panel>(front, Module53Panel::Horizontal, n::kModule53StageStripName,
+                                                 kStageClipX[0], 0, kStripClipWidth, kStripClipHeight);
     stagePanel->SetupCells<Module53StageCell>(95, 290, 1, 1, 0, 0);
-    // The strip stands at its place by its root; paging moves only its
-    // content, by whole stages, against the clip region.
-    stagePanel->SetLayout(0, 0, 0);
-    if (auto* stripRoot = stagePanel->RootObject())
-        stripRoot->transform()->SetLocalPosition(stripRoot->transform()->localPosition() + Vector3(198, -377, 0));
+    stagePanel->SetPosition(kStripX, kStripY, kStripZ);
     stagePanel->SetScrollBarVisible(false);
-    stagePanel->EnableDragArea(false);
     stagePanel->SetDepth(ui::WindowManager::NextDepth());
 
     stageButton = SizedSprite(back, n::kModule53ButtonSprite, 345, -100, 110, 60, 1);
@@ -504,7 +499,8 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
             firstFill = false;
             std::vector<engine::Value> cells;
             for (const Module53ReplyA& e : stageEntries) cells.emplace_back(e);
-            stagePanel->Reload(std::move(cells));
+            stagePanel->SetData(std::move(cells), true);
+            stagePanel->EnableDragArea(scrollEnabled);
             ++stripFills;
             stripResetPending = true;
         }
@@ -690,35 +686,38 @@ void Module53View::ScrollToStage(int32_t stage) {
     if (stage < 0 || stage > 3) throw std::out_of_range("Module53: no stage " + std::to_string(stage));
     stripClipX = kStageClipX[stage];
     stripContentX = kStageContentX[stage];
-    if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    PlaceStrip();
 }
 
 void Module53View::ScrollBack(int32_t pages) {
-    const int32_t x = int32_t(stripClipX);
-    if (x - kStagePage < kStageClipX[0]) return;
+    if (StripX() - kStagePage < kStageClipX[0]) return;
     stripClipX -= kStagePage * float(pages);
     stripContentX += kStagePage * float(pages);
-    if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    PlaceStrip();
 }
 
 void Module53View::ScrollForward(int32_t pages) {
-    const int32_t x = int32_t(stripClipX);
-    if (x + kStagePage > 724) return;
+    if (StripX() + kStagePage > 724) return;
     stripClipX += kStagePage * float(pages);
     stripContentX -= kStagePage * float(pages);
+    PlaceStrip();
+}
+
+int32_t Module53View::StripX() const {
+    const uikit::UIRenderPanel* clip = stagePanel ? stagePanel->clipPanel.get() : nullptr;
+    if (clip == nullptr) return int32_t(stripClipX);
+    return int32_t(clip->GetBaseClipRegion().x + clip->GetClipOffset().x);
+}
+
+void Module53View::PlaceStrip() {
     if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    if (stagePanel->clipPanel)
+        stagePanel->clipPanel->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
+    // The content slides by whole stages from where the page placed the
+    // strip, so the strip keeps its row inside its frame.
+    if (stagePanel->contentObject)
+        stagePanel->contentObject->transform()->SetLocalPosition(
+            Vector3(float(kStripX) + stripContentX, float(kStripY), float(kStripZ)));
 }
 
 // ---------------------------------------------------------------- show
@@ -859,7 +858,8 @@ void Module53View::EndSwap() {
     if (stagePanel) {
         std::vector<engine::Value> cells;
         for (const Module53ReplyA& e : stageEntries) cells.emplace_back(e);
-        stagePanel->Reload(std::move(cells));
+        stagePanel->SetData(std::move(cells), false);
+        stagePanel->EnableDragArea(scrollEnabled);
         ++stripFills;
     }
     Show(stageModel, true);
