@@ -402,8 +402,6 @@ public:
     // The stage strip's clip x and content x (kept for the arrows).
     float stripClipX = 144, stripContentX = 0;
     int32_t stripFills = 0;
-    // The strip was filled with a scroll reset that has not run yet.
-    bool stripResetPending = false;
 
     Module53View();
     void OnShow() override;

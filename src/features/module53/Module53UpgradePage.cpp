@@ -353,7 +353,6 @@ void Module53View::OnShow() {
     for (const char* step : {"StartSwap", "EndSwap", "FinishSwap"}) CancelInvoke(step);
     if (auto channel = Channel()) channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     firstFill = true;
-    stripResetPending = false;
     ready = true;
     DestroyShowObjects();
     if (!built) Build();
@@ -370,6 +369,9 @@ void Module53View::Build() {
     backRoot = UIFactory::AddChildAt(page, 0, 0, 0);
     backRoot->SetName(n::kModule53UpgradeBack);
     backRoot->transform()->SetLocalPosition(Vector3(0, 0, 0.1f));
+    // Each root draws on its own panel at the window's depth.
+    frontRoot->AddComponent<uikit::UIRenderPanel>()->SetDepth(Module53Window::blockerDepthBase);
+    backRoot->AddComponent<uikit::UIRenderPanel>()->SetDepth(Module53Window::blockerDepthBase);
     engine::GameObject* front = frontRoot.get();
     engine::GameObject* back = backRoot.get();
 
@@ -426,7 +428,7 @@ void Module53View::Build() {
     stagePanel->SetupCells<Module53StageCell>(95, 290, 1, 1, 0, 0);
     stagePanel->SetPosition(kStripX, kStripY, kStripZ);
     stagePanel->SetScrollBarVisible(false);
-    stagePanel->SetDepth(ui::WindowManager::NextDepth());
+    stagePanel->SetDepth(Module53Window::blockerDepthBase + 1);
 
     stageButton = SizedSprite(back, n::kModule53ButtonSprite, 345, -100, 110, 60, 1);
     stripBackground = SizedSprite(back, n::kModule53FrameSprite, 343, -363, 690, 125, -1);
@@ -502,7 +504,6 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
             stagePanel->SetData(std::move(cells), true);
             stagePanel->EnableDragArea(scrollEnabled);
             ++stripFills;
-            stripResetPending = true;
         }
         if (auto channel = Channel())
             channel->AddListener(5, 1, framework::ChannelListener(this, &Module53View::OnStageTick));
@@ -564,15 +565,7 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
     Module53Util::RequestItemInfo(IsNumber(costItemId) ? std::stoi(costItemId) : 0, costItemCount, price);
 }
 
-void Module53View::OnStageTick() {
-    // The strip's first fill resets its scroll a tick or two later, back on
-    // stage 0; by now that is done, so it goes back to the member's stage.
-    if (stripResetPending) {
-        stripResetPending = false;
-        if (reachedStages >= 1 && reachedStages <= 4) ScrollToStage(reachedStages - 1);
-    }
-    RefreshStage(false);
-}
+void Module53View::OnStageTick() { RefreshStage(false); }
 
 void Module53View::OnUpgradeClick(engine::GameObject*) {
     if (clickEffect) {
@@ -930,7 +923,6 @@ void Module53View::OnHide() {
         channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     }
     firstFill = true;
-    stripResetPending = false;
     if (leftEdge) engine::Object::Destroy(leftEdge->gameObject());
     if (rightEdge) engine::Object::Destroy(rightEdge->gameObject());
     leftEdge = rightEdge = {};
