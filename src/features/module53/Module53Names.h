@@ -573,6 +573,16 @@ inline constexpr const char* kModule53UpgradeEdgeSprite = "dev_list_row";
 inline constexpr const char* kModule53ArrowSpriteLeft = "dev_arrow";
 inline constexpr const char* kModule53ArrowSpriteRight = "dev_arrow";
 inline constexpr const char* kModule53StagePicture = "module53_stage";
+// The four stage pictures (the prefix above, the stage 1-4, the suffix).
+inline constexpr const char* kModule53StagePicture1 = "module53_stage1";
+inline constexpr const char* kModule53StagePicture2 = "module53_stage2";
+inline constexpr const char* kModule53StagePicture3 = "module53_stage3";
+inline constexpr const char* kModule53StagePicture4 = "module53_stage4";
+// The upgrade page's background art: the decorative button, the strip's
+// background and its two edges.
+inline constexpr const char* kModule53UpgradeButtonPicture = "module53_upgrade_button";
+inline constexpr const char* kModule53UpgradeStripPicture = "module53_upgrade_strip";
+inline constexpr const char* kModule53UpgradeEdgePicture = "module53_upgrade_edge";
 inline constexpr const char* kModule53StagePicturePrefix = "module53_stage";
 inline constexpr const char* kModule53StagePictureSuffix = "";
 inline constexpr const char* kModule53StageBannerPrefix = "module53_banner";

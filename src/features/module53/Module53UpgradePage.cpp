@@ -430,16 +430,28 @@ void Module53View::Build() {
     stagePanel->SetScrollBarVisible(false);
     stagePanel->SetDepth(Module53Window::blockerDepthBase + 1);
 
-    stageButton = SizedSprite(back, n::kModule53ButtonSprite, 345, -100, 110, 60, 1);
-    stripBackground = SizedSprite(back, n::kModule53FrameSprite, 343, -363, 690, 125, -1);
-    leftEdge = SizedSprite(back, n::kModule53UpgradeEdgeSprite, 35, -362, 62, 116, 0);
-    rightEdge = SizedSprite(back, n::kModule53UpgradeEdgeSprite, 651, -362, 62, 116, 0);
+    // The page's own art, from the module's picture bundle.
+    auto art = [&](const char* picture, float x, float y, int w, int h, int depth) {
+        engine::Handle<ui::GameSprite> s = UIFactory::CreateSprite(
+            back,
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping), x,
+            y, 0, w, h);
+        s->SetDepth(depth);
+        return engine::Handle<uikit::UIAtlasSprite>(s.get());
+    };
+    stageButton = art(n::kModule53UpgradeButtonPicture, 345, -100, 110, 60, 1);
+    stripBackground = art(n::kModule53UpgradeStripPicture, 343, -363, 690, 125, -1);
+    leftEdge = art(n::kModule53UpgradeEdgePicture, 35, -362, 62, 116, 0);
+    rightEdge = art(n::kModule53UpgradeEdgePicture, 651, -362, 62, 116, 0);
     prevArrow = UIFactory::CreateIconCell(back, n::kModule53UpgradePrev, n::kModule53ArrowSpriteLeft,
                                           n::kModule53ArrowSpriteLeft, n::kModule53ArrowSpriteLeft, 35, -363,
                                           CB(this, &Module53View::OnPrevClick), "", true);
     nextArrow = UIFactory::CreateIconCell(back, n::kModule53UpgradeNext, n::kModule53ArrowSpriteRight,
                                           n::kModule53ArrowSpriteRight, n::kModule53ArrowSpriteRight, 655, -363,
                                           CB(this, &Module53View::OnNextClick), "", true);
+    // Over the edges they stand on.
+    prevArrow->SetDepth(1);
+    nextArrow->SetDepth(1);
     linkLabel = page->AddComponent<Module53LinkLabel>();
     linkLabel->SetKind(2);
     linkLabel->SetPosition(303, -170, 0);
