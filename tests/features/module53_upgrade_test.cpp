@@ -2,6 +2,7 @@
 // the stat panels, the price and the stage strip; the upgrade click sends,
 // asks or refuses; a level-up result comes back to a page that can send
 // again, also when the stage show's assets are missing.
+#include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
@@ -519,4 +525,25 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
     auto empty = cellFor(makeRow(4, 2, 0, 0));
     EXPECT_EQ(empty->hintLabel->GetText(), "");
     EXPECT_FALSE(empty->icon->gameObject()->activeSelf());
+}
+
+// The upgrade button's effect stands on the button, its glow drawn
+// additively.
+TEST_F(Module53Upgrade, TheButtonEffectsGlowDrawsWithTheEffectShader) {
+    framework::LoadParam loaded;
+    std::string error;
+    loaded.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / n::kModule53EffectFolder /
+                                              (std::string(n::kModule53ButtonEffect) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(loaded.bundle) << error;
+    page->OnButtonEffectLoaded(loaded);
+    ASSERT_TRUE(page->buttonEffect);
+    EXPECT_EQ(page->buttonEffect->transform()->parent(), page->upgradeButton->transform());
+    EXPECT_EQ(page->buttonEffect->transform()->localPosition(), engine::Vector3(0, 2, 0));
+    engine::Transform* glow = page->buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
+    ASSERT_NE(glow, nullptr);
+    auto renderer = glow->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(renderer && renderer->sharedMaterial());
+    EXPECT_EQ(renderer->sharedMaterial()->shader(), engine::Shader::Find(n::kModule53ButtonEffectShader));
 }

@@ -597,6 +597,9 @@ inline constexpr const char* kModule53StageBase2 = "module53_stage_base2";
 inline constexpr const char* kModule53StageBase3 = "module53_stage_base3";
 inline constexpr const char* kModule53StageBase4 = "module53_stage_base4";
 inline constexpr const char* kModule53ButtonEffect = "module53_button_effect";
+// The button effect's glowing child and the shader it draws with.
+inline constexpr const char* kModule53ButtonEffectChild = "glow";
+inline constexpr const char* kModule53ButtonEffectShader = "Unlit/Additive";
 inline constexpr const char* kModule53ClickEffect = "module53_click_effect";
 inline constexpr const char* kModule53BarMarker = "module53_bar_marker";
 inline constexpr const char* kModule53ExpBarEffect = "module53_exp_bar_effect";

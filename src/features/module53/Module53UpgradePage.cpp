@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideSession.h"
@@ -886,6 +889,13 @@ void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
     DestroyObject(buttonEffect);
     buttonEffect = Place(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
                          Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
+    if (!buttonEffect) return;
+    engine::Transform* glow = buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
+    if (glow == nullptr) return;
+    engine::Handle<engine::Renderer> renderer = glow->gameObject()->GetComponent<engine::Renderer>();
+    if (!renderer) renderer = glow->gameObject()->AddComponent<engine::MeshRenderer>();
+    if (engine::Handle<engine::Material> material = renderer->material())
+        material->SetShader(engine::Shader::Find(n::kModule53ButtonEffectShader));
 }
 
 void Module53View::OnClickEffectLoaded(framework::LoadParam& loaded) {
