@@ -167,10 +167,9 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     ASSERT_EQ(page->stageEntries.size(), 4u);
     EXPECT_EQ(page->stageEntries[3].index, 3);
     EXPECT_EQ(page->stageEntries[3].value1, 10);
-    // The panels: the tier colour around the escaped name, the level
-    // captions and the stats of each level.
-    const std::string name = std::string(n::kModule53GradePrefix2) +
-                             uikit::UITextLayout::EscapeSymbols("白露[ff0000]") + n::kModule53ColourEnd;
+    // The panels: the tier colour around the name with its own colour
+    // codes, the level captions and the stats of each level.
+    const std::string name = std::string(n::kModule53GradePrefix2) + "白露[ff0000]" + n::kModule53ColourEnd;
     EXPECT_EQ(page->currentSlot->nameLabel->GetText(), name);
     EXPECT_EQ(page->currentSlot->levelLabel->GetText(), TextTable::GetText(n::kModule53TextLevelNow) + "10");
     EXPECT_EQ(page->nextSlot->levelLabel->GetText(), TextTable::GetText(n::kModule53TextLevelNext) + "11");

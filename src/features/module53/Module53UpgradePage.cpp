@@ -45,7 +45,6 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
-#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -223,7 +222,8 @@ void Module53SlotView::SetData(const Module53ReplyA& detail, const std::string& 
     if (!row) return;
     // A value below every tier shows the name uncoloured.
     const int32_t tier = TierOf(row->value3);
-    const std::string name = uikit::UITextLayout::EscapeSymbols(detail.name);
+    // The name keeps the server's colour codes, as the member list shows it.
+    const std::string& name = detail.name;
     if (nameLabel) nameLabel->SetText(tier >= 0 ? Module53GradePrefix(tier) + name + n::kModule53ColourEnd : name);
     SetIcon(Module53MemberIcon(detail.rowField2));
     if (!stats || stats->AsArray().size() < 3) return;
