@@ -3697,6 +3697,8 @@ FEATURE_SKIN_ATLASES = (
     ("kModule55AtlasFolder", "kModule55WindowName",
      ("kModule55CostIconBSprite", "kModule55CostIconASprite", "kModule55DrawIconSprite")),
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
+    # Module64's item-feature atlas: the two looks of its lock cells.
+    ("kModule64AtlasFolder", "kModule64Atlas", ("kModule64LockSprite", "kModule64LockFrameSprite")),
     # Module82's side panel: the looks of its main slot and ring slots.
     ("kModule82SidePanelAtlasFolder", "kModule82SidePanelAtlasName",
      ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),
