@@ -102,7 +102,6 @@ void RegisterTypes() {
     engine::Class<ScaledIconCell>("ScaledIconCell").Base<IconCell>();
     engine::Class<SelectionListView>("SelectionListView").Base<engine::MonoBehaviour>();
     engine::Class<TypedCellList>("TypedCellList").Base<engine::MonoBehaviour>();
-    engine::Class<Module53Panel>("Module53Panel").Base<engine::MonoBehaviour>();
     engine::Class<ScrollIndicator>("ScrollIndicator").Base<engine::MonoBehaviour>();
     engine::Class<ClippedListPanel>("ClippedListPanel").Base<engine::MonoBehaviour>();
     engine::Class<ComponentHostView>("ComponentHostView").Base<engine::MonoBehaviour>();

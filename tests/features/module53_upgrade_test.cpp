@@ -2,6 +2,7 @@
 // the stat panels, the price and the stage strip; the upgrade click sends,
 // asks or refuses; a level-up result comes back to a page that can send
 // again, also when the stage show's assets are missing.
+#include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,11 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
+#include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
@@ -161,10 +167,9 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     ASSERT_EQ(page->stageEntries.size(), 4u);
     EXPECT_EQ(page->stageEntries[3].index, 3);
     EXPECT_EQ(page->stageEntries[3].value1, 10);
-    // The panels: the tier colour around the escaped name, the level
-    // captions and the stats of each level.
-    const std::string name = std::string(n::kModule53GradePrefix2) +
-                             uikit::UITextLayout::EscapeSymbols("白露[ff0000]") + n::kModule53ColourEnd;
+    // The panels: the tier colour around the name with its own colour
+    // codes, the level captions and the stats of each level.
+    const std::string name = std::string(n::kModule53GradePrefix2) + "白露[ff0000]" + n::kModule53ColourEnd;
     EXPECT_EQ(page->currentSlot->nameLabel->GetText(), name);
     EXPECT_EQ(page->currentSlot->levelLabel->GetText(), TextTable::GetText(n::kModule53TextLevelNow) + "10");
     EXPECT_EQ(page->nextSlot->levelLabel->GetText(), TextTable::GetText(n::kModule53TextLevelNext) + "11");
@@ -220,7 +225,7 @@ TEST_F(Module53Upgrade, GridCellsBuildThemselvesAndDrawInTheirClippedPanel) {
     for (size_t i = 0; i < stages.size(); ++i) {
         auto* cell = dynamic_cast<Module53StageCell*>(stages[i].get());
         ASSERT_TRUE(cell && cell->background && cell->caption) << "stage cell " << i << " was not built";
-        EXPECT_EQ(cell->background->panel.get(), page->stagePanel->ClipPanel()) << "stage cell " << i;
+        EXPECT_EQ(cell->background->panel.get(), page->stagePanel->clipPanel.get()) << "stage cell " << i;
         // The strip shows two stages at a time: 0 and 1 at level 10.
         EXPECT_EQ(cell->background->IsVisible(), i < 2) << "stage cell " << i;
     }
@@ -257,11 +262,14 @@ TEST_F(Module53Upgrade, TheFirstDetailLeavesTheStripOnTheMembersStage) {
         // Both the grid's channel and the page's tick once a frame.
         for (int i = 0; i < 8; ++i) framework::EventChannels::TickAll();
         engine::test::Step(2);
-        auto* clip = page->stagePanel->ClipPanel();
-        auto* content = page->stagePanel->ContentObject();
+        auto* clip = page->stagePanel->clipPanel.get();
+        auto* content = page->stagePanel->contentObject.get();
         ASSERT_TRUE(clip && content);
         EXPECT_EQ(clip->GetBaseClipRegion().x, Module53View::kStageClipX[stage]) << "level " << level;
-        EXPECT_EQ(content->transform()->localPosition().x, Module53View::kStageContentX[stage]) << "level " << level;
+        EXPECT_EQ(content->transform()->localPosition(),
+                  engine::Vector3(Module53View::kStripX + Module53View::kStageContentX[stage], Module53View::kStripY,
+                                  Module53View::kStripZ))
+            << "level " << level;
         EXPECT_EQ(page->stripClipX, Module53View::kStageClipX[stage]) << "level " << level;
         page->OnHide();
         page->detail.reset();
@@ -516,4 +524,25 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
     auto empty = cellFor(makeRow(4, 2, 0, 0));
     EXPECT_EQ(empty->hintLabel->GetText(), "");
     EXPECT_FALSE(empty->icon->gameObject()->activeSelf());
+}
+
+// The upgrade button's effect stands on the button, its glow drawn
+// additively.
+TEST_F(Module53Upgrade, TheButtonEffectsGlowDrawsWithTheEffectShader) {
+    framework::LoadParam loaded;
+    std::string error;
+    loaded.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / n::kModule53EffectFolder /
+                                              (std::string(n::kModule53ButtonEffect) + ".iphone.assetbundle"),
+                                          &error);
+    ASSERT_TRUE(loaded.bundle) << error;
+    page->OnButtonEffectLoaded(loaded);
+    ASSERT_TRUE(page->buttonEffect);
+    EXPECT_EQ(page->buttonEffect->transform()->parent(), page->upgradeButton->transform());
+    EXPECT_EQ(page->buttonEffect->transform()->localPosition(), engine::Vector3(0, 2, 0));
+    engine::Transform* glow = page->buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
+    ASSERT_NE(glow, nullptr);
+    auto renderer = glow->gameObject()->GetComponent<engine::Renderer>();
+    ASSERT_TRUE(renderer && renderer->sharedMaterial());
+    EXPECT_EQ(renderer->sharedMaterial()->shader(), engine::Shader::Find(n::kModule53ButtonEffectShader));
 }

@@ -8,15 +8,26 @@
 #include <gtest/gtest.h>
 
 #include "features/items/StatKeys.h"
+#include "features/module53/ItemRecordTexts.h"
 #include "features/names/FeatureNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg1113.h"
 
 using namespace features;
 namespace n = features::names;
 
 namespace {
+
+// An attribute row as the item records fill it: its stat index and its
+// amount.
+framework::Module64Entry Row(int32_t statIndex, int32_t amount) {
+    framework::Module64Entry e;
+    e.StatIndex = statIndex;
+    e.Value5 = amount;
+    return e;
+}
 
 class StatKeysTest : public ::testing::Test {
 protected:
@@ -97,10 +108,10 @@ TEST_F(StatKeysTest, LevelBonusesAttributeRowsAndSockets) {
     item.upgradeLevel = 1;
     // Row 0: B +4, C +50; row 1: B's difference is 0, so its C is skipped.
     EXPECT_DOUBLE_EQ(StatKeys::ScoreItem(&item), 2.0 * (4 + 1.0));
-    item.statEntries = {{0, 0}, {3, 7}};
+    item.statEntries = {Row(0, 0), Row(3, 7)};
     EXPECT_DOUBLE_EQ(StatKeys::ScoreItem(&item), 2.0 * 5.0) << "a first value of 0 skips the list";
-    item.statEntries = {{3, 7}, {0, 6}};
-    item.currentStats = {{4, 1}};
+    item.statEntries = {Row(3, 7), Row(0, 6)};
+    item.currentStats = {Row(4, 1)};
     EXPECT_DOUBLE_EQ(StatKeys::ScoreItem(&item), 2.0 * (5.0 + 7 + 2 * 1 + 6));
     item = {};
     item.part = 1;
@@ -126,6 +137,21 @@ TEST_F(StatKeysTest, TotalsWrapInsteadOfOverflowing) {
     item.part = 1;
     item.rangeBias = 9;
     item.statD = std::numeric_limits<int32_t>::max();
-    item.statEntries = {{3, 1}};
+    item.statEntries = {Row(3, 1)};
     EXPECT_DOUBLE_EQ(StatKeys::ScoreItem(&item), 2.0 * std::numeric_limits<int32_t>::min());
+}
+
+// The rows that the item records build count with the amount the server
+// sent (its third value).
+TEST_F(StatKeysTest, RecordRowsCountWithTheirAmount) {
+    net::Msg1113 m;
+    m.statIndex = 3;  // D
+    m.value = 7;
+    m.colourIndex = 2;
+    ScoredItem item;
+    item.part = 1;
+    item.rangeBias = 9;
+    const double without = StatKeys::ScoreItem(&item);
+    item.statEntries = {ItemRecordTexts::EntryOf(m)};
+    EXPECT_DOUBLE_EQ(StatKeys::ScoreItem(&item), without + 2.0 * 7);
 }

@@ -303,30 +303,6 @@ TEST_F(TypedOwners, SelectionListReplacesItsCellsAndExtraObjectOnNewData) {
     EXPECT_EQ(cell->gameObject()->name(), "Row4");
 }
 
-TEST_F(TypedOwners, Module53PanelSetsUpLikeTheScrollGridButLeavesTheRows) {
-    auto panel = engine::GameObject::Create("panel")->AddComponent<ui::Module53Panel>();
-    ASSERT_TRUE(panel->list);
-    panel->list->pageColumns = 9;
-    panel->SetPaged(true);
-    panel->SetupCells<TextCell>(90, 120, 2, 1, -10, 4.5f);
-    EXPECT_EQ(panel->visibleCellCount, 2);
-    EXPECT_EQ(panel->cellHeight, 90);
-    EXPECT_EQ(panel->cellWidth, 120);
-    EXPECT_EQ(panel->list->maxPerLine, 2);
-    EXPECT_EQ(panel->list->pageColumns, 9);
-    EXPECT_FLOAT_EQ(panel->list->cellHeight, 90);
-    EXPECT_FLOAT_EQ(panel->list->cellWidth, 120);
-    EXPECT_TRUE(panel->list->vertical);
-    EXPECT_EQ(panel->list->cellOffset, engine::Vector2(4.5f, -10.0f));
-    panel->list->SetData({engine::Value(std::string("x"))});
-    for (int i = 0; i < 3; ++i) {
-        engine::test::Step();
-        framework::EventChannels::TickAll();
-    }
-    ASSERT_EQ(panel->list->cells.size(), 1u);
-    EXPECT_TRUE(panel->list->cells[0].As<TextCell>());
-}
-
 TEST_F(TypedOwners, ClippedListPanelBuildsItsClipDragGridAndIndicator) {
     ui::WindowManager::ResetForTests();
     const int32_t depth = ui::WindowManager::depth;

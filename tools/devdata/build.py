@@ -3769,6 +3769,8 @@ FEATURE_SKIN_ATLASES = (
     ("kModule55AtlasFolder", "kModule55WindowName",
      ("kModule55CostIconBSprite", "kModule55CostIconASprite", "kModule55DrawIconSprite")),
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
+    # Module64's item-feature atlas: the two looks of its lock cells.
+    ("kModule64AtlasFolder", "kModule64Atlas", ("kModule64LockSprite", "kModule64LockFrameSprite")),
     # Module82's side panel: the looks of its main slot and ring slots.
     ("kModule82SidePanelAtlasFolder", "kModule82SidePanelAtlasName",
      ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),
@@ -3960,7 +3962,20 @@ FEATURE_PICTURE_ATLASES = (
                                 "color": [250, 220, 90, 255], "color2": [60, 40, 30, 255], "edge": [140, 90, 20, 255]}),
       ("kModule53TicketPicture", {"kind": "frame", "width": 34, "height": 30, "border": [6, 6, 6, 6], "radius": 5,
                                   "thickness": 2, "color": [220, 80, 80, 255], "color2": [140, 30, 40, 255],
-                                  "edge": [255, 220, 150, 255]})]),
+                                  "edge": [255, 220, 150, 255]}),
+      ("kModule53UpgradeButtonPicture", {"kind": "frame", "width": 110, "height": 60, "border": [14, 14, 14, 14],
+                                         "radius": 12, "thickness": 3, "color": [90, 150, 80, 255],
+                                         "color2": [50, 100, 44, 255], "edge": [220, 240, 180, 255]}),
+      ("kModule53UpgradeStripPicture", {"kind": "frame", "width": 96, "height": 64, "border": [20, 20, 20, 20],
+                                        "radius": 14, "thickness": 3, "color": [150, 120, 80, 245],
+                                        "color2": [110, 84, 54, 245], "edge": [230, 200, 140, 255]}),
+      ("kModule53UpgradeEdgePicture", {"kind": "frame", "width": 62, "height": 116, "border": [12, 12, 12, 12],
+                                       "radius": 10, "thickness": 2, "color": [70, 76, 96, 255],
+                                       "color2": [44, 48, 64, 255], "edge": [170, 160, 130, 255]})]
+    + [("kModule53StagePicture%d" % (i + 1), {"kind": "frame", "width": 126, "height": 35, "border": [8, 8, 8, 8],
+                                              "radius": 8, "thickness": 2, "color": c, "color2": (40, 34, 30, 255),
+                                              "edge": (240, 210, 140, 255)})
+       for i, c in enumerate(((110, 150, 90, 255), (80, 130, 180, 255), (170, 110, 190, 255), (210, 160, 60, 255)))]),
     ("kModule53AvatarMapping", "kModule53AvatarFolder",
      [("kModule53AvatarPicture1", {"kind": "face", "width": 65, "height": 65, "thickness": 3,
                                    "color": [240, 200, 160, 255], "color2": [60, 40, 30, 255],

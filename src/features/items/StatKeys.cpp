@@ -136,10 +136,12 @@ double StatKeys::ScoreItem(const ScoredItem* item, const StatPairsOf& statPairs)
             }
         }
     }
-    // Attribute rows: each list only when its first value is not 0.
+    // Attribute rows: each list only when its first amount is not 0. The
+    // amount of a row (the record's third value) is the entry's Value5, as
+    // the item records fill it.
     for (const auto* list : {&it.statEntries, &it.currentStats})
-        if (!list->empty() && list->front().Value != 0)
-            for (const Module64Entry& e : *list) AddByIndex(totals, e.StatIndex, e.Value);
+        if (!list->empty() && list->front().Value5 != 0)
+            for (const Module64Entry& e : *list) AddByIndex(totals, e.StatIndex, e.Value5);
     // Socketed items (B skips the empty sockets, id 0).
     if (statPairs) {
         for (int32_t id : it.socketsA)

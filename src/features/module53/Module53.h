@@ -15,6 +15,7 @@
 #include "engine/core/Value.h"
 #include "features/items/ItemNames.h"
 #include "features/module53/Module53Data.h"
+#include "features/module53/Module53ListPanel.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module53/Module53Panels.h"
@@ -362,6 +363,8 @@ public:
     static constexpr float kStageClipX[4] = {144, 144, 434, 434};
     static constexpr float kStageContentX[4] = {0, 0, -290, -290};
     static constexpr float kStripClipWidth = 575, kStripClipHeight = 100, kStagePage = 290;
+    // Where the strip's content stands on the page at stage 0.
+    static constexpr int32_t kStripX = 198, kStripY = -377, kStripZ = -1;
 
     std::string costItemId = names::kModule53UpgradeNoCost;
     int32_t costItemCount = 0;
@@ -377,7 +380,9 @@ public:
     engine::Handle<ui::RebuildWidget> costWidget, extraCostWidget;
     engine::Handle<ui::GroupedToggle> autoToggle;
     engine::Handle<ui::IconCell> prevArrow, nextArrow;
-    std::unique_ptr<ui::ScrollGrid> stagePanel;
+    std::unique_ptr<Module53Panel> stagePanel;
+    // Handed to the stage strip's drag switch with each fill.
+    bool scrollEnabled = false;
     engine::Handle<uikit::UIAtlasSprite> stageButton, rightEdge, leftEdge, stripBackground;
     engine::Handle<Module53LinkLabel> linkLabel;
     bool ready = true;
@@ -397,8 +402,6 @@ public:
     // The stage strip's clip x and content x (kept for the arrows).
     float stripClipX = 144, stripContentX = 0;
     int32_t stripFills = 0;
-    // The strip was filled with a scroll reset that has not run yet.
-    bool stripResetPending = false;
 
     Module53View();
     void OnShow() override;
@@ -418,6 +421,9 @@ public:
     void ScrollToStage(int32_t stage);
     void ScrollBack(int32_t pages);
     void ScrollForward(int32_t pages);
+    // The strip's clip x with its offset, as a whole number.
+    int32_t StripX() const;
+    void PlaceStrip();
 
     void OnUpgradeClick(engine::GameObject* = nullptr);
     void SendUpgradeExtra();

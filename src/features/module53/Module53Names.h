@@ -552,6 +552,22 @@ inline constexpr const char* kModule53UpgradeSlotNext = "Module53SlotNext";
 inline constexpr const char* kModule53UpgradePrev = "Module53StagePrev";
 inline constexpr const char* kModule53UpgradeNext = "Module53StageNext";
 inline constexpr const char* kModule53StageStripName = "Module53StageStrip";
+// The list panel's fixed objects, its hint, the bar's two sprites and the
+// page dots (a sprite-button style of the literal table).
+inline constexpr const char* kModule53ListContentName = "Module53ListContent";
+inline constexpr const char* kModule53ListScrollName = "Module53ListScroll";
+inline constexpr const char* kModule53ListItemsName = "Module53ListItems";
+inline constexpr const char* kModule53ListBarName = "Module53ListBar";
+inline constexpr const char* kModule53ListBarBackName = "Module53ListBarBack";
+inline constexpr const char* kModule53ListBarThumbName = "Module53ListBarThumb";
+inline constexpr const char* kModule53ListHintName = "Module53ListHint";
+inline constexpr const char* kModule53ListHintPlaceholder = "...";
+inline constexpr const char* kModule53TextListHint = "module53.list_hint";
+inline constexpr const char* kModule53ListBarBackSprite = "dev_bar_bg";
+inline constexpr const char* kModule53ListBarThumbSprite = "dev_bar_fill";
+inline constexpr const char* kModule53ListDotsName = "Module53ListDots";
+inline constexpr const char* kModule53ListDotCaption = "dot";
+inline constexpr const char* kModule53ListDotStyle = "pagedot";
 inline constexpr const char* kModule53StageBannerName = "Module53StageBanner";
 inline constexpr const char* kModule53UpgradeIconFrame = "dev_option";
 inline constexpr const char* kModule53UpgradeNamePlate = "dev_header_strip";
@@ -559,6 +575,16 @@ inline constexpr const char* kModule53UpgradeEdgeSprite = "dev_list_row";
 inline constexpr const char* kModule53ArrowSpriteLeft = "dev_arrow";
 inline constexpr const char* kModule53ArrowSpriteRight = "dev_arrow";
 inline constexpr const char* kModule53StagePicture = "module53_stage";
+// The four stage pictures (the prefix above, the stage 1-4, the suffix).
+inline constexpr const char* kModule53StagePicture1 = "module53_stage1";
+inline constexpr const char* kModule53StagePicture2 = "module53_stage2";
+inline constexpr const char* kModule53StagePicture3 = "module53_stage3";
+inline constexpr const char* kModule53StagePicture4 = "module53_stage4";
+// The upgrade page's background art: the decorative button, the strip's
+// background and its two edges.
+inline constexpr const char* kModule53UpgradeButtonPicture = "module53_upgrade_button";
+inline constexpr const char* kModule53UpgradeStripPicture = "module53_upgrade_strip";
+inline constexpr const char* kModule53UpgradeEdgePicture = "module53_upgrade_edge";
 inline constexpr const char* kModule53StagePicturePrefix = "module53_stage";
 inline constexpr const char* kModule53StagePictureSuffix = "";
 inline constexpr const char* kModule53StageBannerPrefix = "module53_banner";
@@ -573,6 +599,9 @@ inline constexpr const char* kModule53StageBase2 = "module53_stage_base2";
 inline constexpr const char* kModule53StageBase3 = "module53_stage_base3";
 inline constexpr const char* kModule53StageBase4 = "module53_stage_base4";
 inline constexpr const char* kModule53ButtonEffect = "module53_button_effect";
+// The button effect's glowing child and the shader it draws with.
+inline constexpr const char* kModule53ButtonEffectChild = "glow";
+inline constexpr const char* kModule53ButtonEffectShader = "Unlit/Additive";
 inline constexpr const char* kModule53ClickEffect = "module53_click_effect";
 inline constexpr const char* kModule53BarMarker = "module53_bar_marker";
 inline constexpr const char* kModule53ExpBarEffect = "module53_exp_bar_effect";

@@ -9,6 +9,9 @@
 #include "engine/core/Log.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideSession.h"
@@ -42,7 +45,6 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
-#include "uikit/text/UITextLayout.h"
 
 namespace features {
 
@@ -220,7 +222,8 @@ void Module53SlotView::SetData(const Module53ReplyA& detail, const std::string& 
     if (!row) return;
     // A value below every tier shows the name uncoloured.
     const int32_t tier = TierOf(row->value3);
-    const std::string name = uikit::UITextLayout::EscapeSymbols(detail.name);
+    // The name keeps the server's colour codes, as the member list shows it.
+    const std::string& name = detail.name;
     if (nameLabel) nameLabel->SetText(tier >= 0 ? Module53GradePrefix(tier) + name + n::kModule53ColourEnd : name);
     SetIcon(Module53MemberIcon(detail.rowField2));
     if (!stats || stats->AsArray().size() < 3) return;
@@ -353,7 +356,6 @@ void Module53View::OnShow() {
     for (const char* step : {"StartSwap", "EndSwap", "FinishSwap"}) CancelInvoke(step);
     if (auto channel = Channel()) channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     firstFill = true;
-    stripResetPending = false;
     ready = true;
     DestroyShowObjects();
     if (!built) Build();
@@ -370,6 +372,9 @@ void Module53View::Build() {
     backRoot = UIFactory::AddChildAt(page, 0, 0, 0);
     backRoot->SetName(n::kModule53UpgradeBack);
     backRoot->transform()->SetLocalPosition(Vector3(0, 0, 0.1f));
+    // Each root draws on its own panel at the window's depth.
+    frontRoot->AddComponent<uikit::UIRenderPanel>()->SetDepth(Module53Window::blockerDepthBase);
+    backRoot->AddComponent<uikit::UIRenderPanel>()->SetDepth(Module53Window::blockerDepthBase);
     engine::GameObject* front = frontRoot.get();
     engine::GameObject* back = backRoot.get();
 
@@ -421,28 +426,35 @@ void Module53View::Build() {
     currentSlot = slot(n::kModule53UpgradeSlotNow, 145);
     nextSlot = slot(n::kModule53UpgradeSlotNext, 545);
 
-    stagePanel = std::make_unique<ui::ScrollGrid>(front, ui::ScrollGrid::HORIZONTAL, n::kModule53StageStripName,
-                                                  kStageClipX[0], 0, kStripClipWidth, kStripClipHeight);
+    stagePanel = std::make_unique<Module53Panel>(front, Module53Panel::Horizontal, n::kModule53StageStripName,
+                                                 kStageClipX[0], 0, kStripClipWidth, kStripClipHeight);
     stagePanel->SetupCells<Module53StageCell>(95, 290, 1, 1, 0, 0);
-    // The strip stands at its place by its root; paging moves only its
-    // content, by whole stages, against the clip region.
-    stagePanel->SetLayout(0, 0, 0);
-    if (auto* stripRoot = stagePanel->RootObject())
-        stripRoot->transform()->SetLocalPosition(stripRoot->transform()->localPosition() + Vector3(198, -377, 0));
+    stagePanel->SetPosition(kStripX, kStripY, kStripZ);
     stagePanel->SetScrollBarVisible(false);
-    stagePanel->EnableDragArea(false);
-    stagePanel->SetDepth(ui::WindowManager::NextDepth());
+    stagePanel->SetDepth(Module53Window::blockerDepthBase + 1);
 
-    stageButton = SizedSprite(back, n::kModule53ButtonSprite, 345, -100, 110, 60, 1);
-    stripBackground = SizedSprite(back, n::kModule53FrameSprite, 343, -363, 690, 125, -1);
-    leftEdge = SizedSprite(back, n::kModule53UpgradeEdgeSprite, 35, -362, 62, 116, 0);
-    rightEdge = SizedSprite(back, n::kModule53UpgradeEdgeSprite, 651, -362, 62, 116, 0);
+    // The page's own art, from the module's picture bundle.
+    auto art = [&](const char* picture, float x, float y, int w, int h, int depth) {
+        engine::Handle<ui::GameSprite> s = UIFactory::CreateSprite(
+            back,
+            framework::AssetPaths::BundlePathMapped(n::kModule53PictureFolder, picture, n::kModule53PictureMapping), x,
+            y, 0, w, h);
+        s->SetDepth(depth);
+        return engine::Handle<uikit::UIAtlasSprite>(s.get());
+    };
+    stageButton = art(n::kModule53UpgradeButtonPicture, 345, -100, 110, 60, 1);
+    stripBackground = art(n::kModule53UpgradeStripPicture, 343, -363, 690, 125, -1);
+    leftEdge = art(n::kModule53UpgradeEdgePicture, 35, -362, 62, 116, 0);
+    rightEdge = art(n::kModule53UpgradeEdgePicture, 651, -362, 62, 116, 0);
     prevArrow = UIFactory::CreateIconCell(back, n::kModule53UpgradePrev, n::kModule53ArrowSpriteLeft,
                                           n::kModule53ArrowSpriteLeft, n::kModule53ArrowSpriteLeft, 35, -363,
                                           CB(this, &Module53View::OnPrevClick), "", true);
     nextArrow = UIFactory::CreateIconCell(back, n::kModule53UpgradeNext, n::kModule53ArrowSpriteRight,
                                           n::kModule53ArrowSpriteRight, n::kModule53ArrowSpriteRight, 655, -363,
                                           CB(this, &Module53View::OnNextClick), "", true);
+    // Over the edges they stand on.
+    prevArrow->SetDepth(1);
+    nextArrow->SetDepth(1);
     linkLabel = page->AddComponent<Module53LinkLabel>();
     linkLabel->SetKind(2);
     linkLabel->SetPosition(303, -170, 0);
@@ -504,9 +516,9 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
             firstFill = false;
             std::vector<engine::Value> cells;
             for (const Module53ReplyA& e : stageEntries) cells.emplace_back(e);
-            stagePanel->Reload(std::move(cells));
+            stagePanel->SetData(std::move(cells), true);
+            stagePanel->EnableDragArea(scrollEnabled);
             ++stripFills;
-            stripResetPending = true;
         }
         if (auto channel = Channel())
             channel->AddListener(5, 1, framework::ChannelListener(this, &Module53View::OnStageTick));
@@ -568,15 +580,7 @@ void Module53View::OnMemberDetail(const Module53ReplyA& body) {
     Module53Util::RequestItemInfo(IsNumber(costItemId) ? std::stoi(costItemId) : 0, costItemCount, price);
 }
 
-void Module53View::OnStageTick() {
-    // The strip's first fill resets its scroll a tick or two later, back on
-    // stage 0; by now that is done, so it goes back to the member's stage.
-    if (stripResetPending) {
-        stripResetPending = false;
-        if (reachedStages >= 1 && reachedStages <= 4) ScrollToStage(reachedStages - 1);
-    }
-    RefreshStage(false);
-}
+void Module53View::OnStageTick() { RefreshStage(false); }
 
 void Module53View::OnUpgradeClick(engine::GameObject*) {
     if (clickEffect) {
@@ -690,35 +694,38 @@ void Module53View::ScrollToStage(int32_t stage) {
     if (stage < 0 || stage > 3) throw std::out_of_range("Module53: no stage " + std::to_string(stage));
     stripClipX = kStageClipX[stage];
     stripContentX = kStageContentX[stage];
-    if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    PlaceStrip();
 }
 
 void Module53View::ScrollBack(int32_t pages) {
-    const int32_t x = int32_t(stripClipX);
-    if (x - kStagePage < kStageClipX[0]) return;
+    if (StripX() - kStagePage < kStageClipX[0]) return;
     stripClipX -= kStagePage * float(pages);
     stripContentX += kStagePage * float(pages);
-    if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    PlaceStrip();
 }
 
 void Module53View::ScrollForward(int32_t pages) {
-    const int32_t x = int32_t(stripClipX);
-    if (x + kStagePage > 724) return;
+    if (StripX() + kStagePage > 724) return;
     stripClipX += kStagePage * float(pages);
     stripContentX -= kStagePage * float(pages);
+    PlaceStrip();
+}
+
+int32_t Module53View::StripX() const {
+    const uikit::UIRenderPanel* clip = stagePanel ? stagePanel->clipPanel.get() : nullptr;
+    if (clip == nullptr) return int32_t(stripClipX);
+    return int32_t(clip->GetBaseClipRegion().x + clip->GetClipOffset().x);
+}
+
+void Module53View::PlaceStrip() {
     if (!stagePanel) return;
-    if (auto* clip = stagePanel->ClipPanel())
-        clip->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
-    if (auto* content = stagePanel->ContentObject())
-        content->transform()->SetLocalPosition(Vector3(stripContentX, 0, 0));
+    if (stagePanel->clipPanel)
+        stagePanel->clipPanel->SetBaseClipRegion(engine::Vector4(stripClipX, 0, kStripClipWidth, kStripClipHeight));
+    // The content slides by whole stages from where the page placed the
+    // strip, so the strip keeps its row inside its frame.
+    if (stagePanel->contentObject)
+        stagePanel->contentObject->transform()->SetLocalPosition(
+            Vector3(float(kStripX) + stripContentX, float(kStripY), float(kStripZ)));
 }
 
 // ---------------------------------------------------------------- show
@@ -859,7 +866,8 @@ void Module53View::EndSwap() {
     if (stagePanel) {
         std::vector<engine::Value> cells;
         for (const Module53ReplyA& e : stageEntries) cells.emplace_back(e);
-        stagePanel->Reload(std::move(cells));
+        stagePanel->SetData(std::move(cells), false);
+        stagePanel->EnableDragArea(scrollEnabled);
         ++stripFills;
     }
     Show(stageModel, true);
@@ -881,6 +889,13 @@ void Module53View::OnButtonEffectLoaded(framework::LoadParam& loaded) {
     DestroyObject(buttonEffect);
     buttonEffect = Place(loaded, n::kModule53ButtonEffect, upgradeButton->transform(), Vector3(0, 2, 0),
                          Vector3(45, 180, 180), Vector3(0.75f, 1, 1));
+    if (!buttonEffect) return;
+    engine::Transform* glow = buttonEffect->transform()->Find(n::kModule53ButtonEffectChild);
+    if (glow == nullptr) return;
+    engine::Handle<engine::Renderer> renderer = glow->gameObject()->GetComponent<engine::Renderer>();
+    if (!renderer) renderer = glow->gameObject()->AddComponent<engine::MeshRenderer>();
+    if (engine::Handle<engine::Material> material = renderer->material())
+        material->SetShader(engine::Shader::Find(n::kModule53ButtonEffectShader));
 }
 
 void Module53View::OnClickEffectLoaded(framework::LoadParam& loaded) {
@@ -930,7 +945,6 @@ void Module53View::OnHide() {
         channel->RemoveListener(framework::ChannelListener(this, &Module53View::OnStageTick));
     }
     firstFill = true;
-    stripResetPending = false;
     if (leftEdge) engine::Object::Destroy(leftEdge->gameObject());
     if (rightEdge) engine::Object::Destroy(rightEdge->gameObject());
     leftEdge = rightEdge = {};

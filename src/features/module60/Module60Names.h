@@ -27,7 +27,6 @@ inline constexpr const char* kModule61ProxyName = "Module61Proxy";
 inline constexpr const char* kModule61MediatorName = "Module61Mediator";
 inline constexpr const char* kModule61WindowName = "Module61Window";
 // Texts of the text table.
-inline constexpr const char* kModule61UpgradeButtonText = "module61.upgrade_button";
 inline constexpr const char* kModule61UpgradeDoneText = "module61.upgrade_done";
 inline constexpr const char* kUpgradeNotEligibleText = "upgrade.not_eligible";
 inline constexpr const char* kUpgradeConfirmText = "upgrade.confirm";

@@ -82,7 +82,8 @@ void Module63Proxy::OnUpgradeReply(const net::Msg0113& m) {
 }
 
 void Module63Proxy::OnResultB(const net::Msg0115& m) {
-    ui::NoticeManager::Instance().Show(framework::TextTable::GetText(n::kModule63TextResultB) + NameOfItem(m.itemId));
+    ui::NoticeManager::Instance().Show(framework::TextTable::GetText(n::kModule61UpgradeButtonText) +
+                                       NameOfItem(m.itemId));
     framework::Send(framework::AppFacade::Instance(), Module63Note::ResultB);
 }
 

@@ -34,7 +34,6 @@ inline constexpr const char* kModule63TextCover = "module63.cover";
 inline constexpr const char* kModule63TextNotEligible = "module63.notEligible";
 inline constexpr const char* kModule63TextUpgraded = "module63.upgraded";
 inline constexpr const char* kModule63TextConfirm = "module63.confirm";
-inline constexpr const char* kModule63TextResultB = "module63.resultB";
 inline constexpr const char* kModule63TextResultC = "module63.resultC";
 
 }  // namespace features::names

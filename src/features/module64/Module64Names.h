@@ -63,7 +63,7 @@ inline constexpr const char* kModule64ResultBackSprite = "dev_panel";
 inline constexpr const char* kModule64CellSelectedSprite = "dev_button_selected";
 inline constexpr const char* kModule64CellMarkerSprite = "dev_menu_bg";
 inline constexpr const char* kModule64Atlas = "itemfeature";
-inline constexpr const char* kModule64AtlasFolder = "atlas";
+inline constexpr const char* kModule64AtlasFolder = "ui/atlas";
 inline constexpr const char* kModule64ProgressEffect = "module64progress";
 // The progress bars' skin style (its back and fill pictures).
 inline constexpr const char* kModule64ProgressStyle = "module64progressBar";

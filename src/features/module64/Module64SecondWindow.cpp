@@ -116,8 +116,8 @@ void Module64SecondWindow::BuildLockCells() {
     for (int32_t c = 0; c < kColumns; ++c) {
         engine::Handle<ui::IconCell> cell = UIFactory::CreateIconCell(
             content, Numbered(n::kModule64LockCellName, c + 1), n::kModule64LockSprite, n::kModule64LockFrameSprite, "",
-            0, 0, uikit::UIObjectEventHandler::Callback(this, &Module64SecondWindow::OnLockClick),
-            ui::widgets::kSharedAtlasKey, true);
+            0, 0, uikit::UIObjectEventHandler::Callback(this, &Module64SecondWindow::OnLockClick), n::kModule64Atlas,
+            true);
         cell->SetPosition(kLockX + kColumnStep * float(c), kLockY, kLockZ);
         cell->SetSize(kLockW, kLockH);
         cell->SetDepth(2);

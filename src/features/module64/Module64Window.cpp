@@ -229,11 +229,10 @@ void Module64Window::Build() {
     rightGroup = UIFactory::AddChildAt(content, kRightGroupX, 0, 0);
 
     for (int32_t k = 0; k < Module64State::MaxRows; ++k) {
-        engine::Handle<ui::IconCell> cell =
-            UIFactory::CreateIconCell(cellGroup.get(), n::kModule64LockCellName + std::to_string(k + 1),
-                                      n::kModule64LockSprite, n::kModule64LockFrameSprite, "", 0, 0,
-                                      uikit::UIObjectEventHandler::Callback(this, &Module64Window::OnLockClick),
-                                      ui::widgets::kSharedAtlasKey, true);
+        engine::Handle<ui::IconCell> cell = UIFactory::CreateIconCell(
+            cellGroup.get(), n::kModule64LockCellName + std::to_string(k + 1), n::kModule64LockSprite,
+            n::kModule64LockFrameSprite, "", 0, 0,
+            uikit::UIObjectEventHandler::Callback(this, &Module64Window::OnLockClick), n::kModule64Atlas, true);
         cell->pressHandler = uikit::UIBoolEventHandler::Callback(this, &Module64Window::OnLockPress);
         cell->SetPosition(kLockX, kLockY - kLockStep * float(k), -10);
         cell->SetSize(kLockSize, kLockSize);

@@ -80,6 +80,9 @@ inline constexpr const char* kModule62PathSep = ".";
 inline constexpr const char* kModule62SuffixA = ".low";
 inline constexpr const char* kModule62SuffixB = ".high";
 inline constexpr int32_t kModule62MaxLevelStart = 32;
+// Module61's upgrade button caption, also the prefix of Module63's notice of
+// an item gained by a tier upgrade.
+inline constexpr const char* kModule61UpgradeButtonText = "module61.upgrade_button";
 
 // ---------------------------------------------------------------- item list panel and window
 // The panel's notifications (fill a tab, a list was built, Module64's

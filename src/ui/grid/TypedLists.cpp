@@ -56,25 +56,6 @@ engine::Handle<ListItemView> TypedCellList::CreateCell(int32_t index) {
     return cell;
 }
 
-// ------------------------------------------------------------ Module53Panel
-
-void Module53Panel::Awake() {
-    list = UIFactory::CreateScrollList(gameObject(), 0, 0);
-    list->gameObject()->SetName(kListName);
-}
-
-void Module53Panel::SetupGeometry(int32_t height, int32_t width, int32_t itemsPerLine, int32_t rows, int32_t offsetY,
-                                  float offsetX) {
-    visibleCellCount = itemsPerLine * rows;
-    cellHeight = height;
-    cellWidth = width;
-    list->SetMaxPerLine(itemsPerLine);
-    list->cellHeight = float(height);
-    list->cellWidth = float(width);
-    list->vertical = paged;
-    list->cellOffset = engine::Vector2(offsetX, float(offsetY));
-}
-
 // ---------------------------------------------------------- ScrollIndicator
 
 void ScrollIndicator::Init(float start) {

@@ -6,9 +6,6 @@
 //                      extra object and builds again.
 //   TypedCellList      a named list that makes cells of the class given to
 //                      SetCellType.
-//   Module53Panel      a grid panel laid out like the scroll grid: its
-//                      SetupCells sets the geometry and the cell class of
-//                      its list container, and leaves the container's rows.
 //   ClippedListPanel   a clipped, vertically dragged list with a grid of one
 //                      column and a scroll indicator beside it (Build).
 //
@@ -96,34 +93,6 @@ public:
     // A new cell object under the list, named after the index; none (logged)
     // without a cell class.
     engine::Handle<ListItemView> CreateCell(int32_t index);
-};
-
-class Module53Panel : public engine::MonoBehaviour {
-public:
-    static constexpr const char* kListName = "Module53List";
-
-    int32_t visibleCellCount = 0;
-    int32_t cellHeight = 0;
-    int32_t cellWidth = 0;
-    // The paged flag, copied into the container by SetupCells (for its cells'
-    // page mode).
-    bool paged = false;
-    engine::Handle<ItemListView> list;
-
-    void SetPaged(bool v) { paged = v; }
-    // As the scroll grid's, without the container's rows value.
-    template <class TCell>
-    void SetupCells(int32_t height, int32_t width, int32_t itemsPerLine, int32_t rows, int32_t offsetY, float offsetX) {
-        SetupGeometry(height, width, itemsPerLine, rows, offsetY, offsetX);
-        list->SetCellType<TCell>();
-    }
-
-protected:
-    void Awake() override;
-
-private:
-    void SetupGeometry(int32_t height, int32_t width, int32_t itemsPerLine, int32_t rows, int32_t offsetY,
-                       float offsetX);
 };
 
 // The bar beside a clipped list: a background and a thumb driven by a
