@@ -245,8 +245,8 @@ inline constexpr const char* kModule53ItemRootName = "Module53ItemRoot";
 inline constexpr const char* kModule53ItemWindowName = "Module53ThirdWindow";
 inline constexpr const char* kModule53LinkPrefix = "[u]";
 inline constexpr const char* kModule53LinkSuffix = "[/u]";
-inline constexpr const char* kModule53LinkedFeature = "Module53SixthWindow";
-inline constexpr const char* kModule53LinkedWindow = "Module53SixthWindow";
+// The link label of kind 2 opens the instance window on this map.
+inline constexpr int32_t kModule53LinkedMap = 20400;
 inline constexpr const char* kModule53LockSprite = "dev_close";
 inline constexpr const char* kModule53MarkerEffect = "module53_marker";
 inline constexpr const char* kModule53MarkerFolder = "effect";
