@@ -9,9 +9,12 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemCatalog.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
@@ -20,6 +23,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0098.h"
 #include "net/messages/Msg0102.h"
 #include "net/messages/Msg0105.h"
@@ -63,6 +67,7 @@ constexpr const char* kRows =
 
 class Module53OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    std::vector<std::string> Tables() const override { return {n::kModule53SlotTable, "item"}; }
     void Register() override {
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();
@@ -88,6 +93,8 @@ protected:
     }
     std::string Frame(net::MessageBase& m) { return features::test::HexOf(m); }
     support::NoticeLog notices_;
+    // The tab-2 page's cost names an item of the item table.
+    engine::ScopedService<ui::IItemCatalog> catalog_{&TheItemCatalogService()};
 };
 
 }  // namespace
@@ -241,13 +248,18 @@ TEST_P(Module53OnTheServer, AWindowOpenedByAFeatureJumpKeepsTheJumpsPageWhenTheR
     FeatureJumpDispatcher::subPage = 0;
 }
 
-TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWait) {
+TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndPlayTheirEffects) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  std::string("on message kModule53Command02\n") + kRows +
                                      "on message 119\n  reply Msg0120 0 levelA=3 progressA=40 levelB=0 progressB=0 "
                                      "levelC=12 progressC=5\n"
                                      "on message 121\n  reply Msg0122 0 slotIndex=4 failure=7 failValue=2\n");
     Connect(server);
+    // The slots' art and effects load from the development resources.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    framework::ResourceLoader::Instance().Reset();
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot(&decoder);
     support::NotificationRecorder recorder(
         {N::RowsReceived.Name(), N::Msg0120Received.Name(), N::Msg0122Received.Name(), N::RequestMsg0604.Name()});
     // The cost line reads the own character's amounts.
@@ -280,8 +292,27 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
         EXPECT_EQ(page->slotC->pips[i]->GetSpriteName(),
                   n::kModule53PipSpritePrefix + std::to_string(page->slotC->pipTiers[i]))
             << i;
+    // The icons and frames come from the module's atlas; each slot's
+    // indicator stands at its progress (slot A: 40 of level 3's maximum) and
+    // its model sits on its button.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
     EXPECT_EQ(page->slotA->icon->GetSpriteName(), n::kModule53SlotIconSpriteA);
     EXPECT_EQ(page->slotC->icon->GetSpriteName(), n::kModule53SlotIconSpriteC);
+    EXPECT_EQ(page->slotA->icon->GetAtlas()->name(), std::string(n::kModule53AtlasBundle) + "_atlas");
+    for (const auto& frame : page->frames) EXPECT_EQ(frame->GetSpriteName(), n::kModule53SlotPanelFrameSprite);
+    const int32_t maxA = ui::ConfigPath::GetInt(ConfigCache::Table3(), std::string("3") + n::kModule53MaxPathKey1);
+    ASSERT_GT(maxA, 0);
+    for (auto* slot : {page->slotA.get(), page->slotB.get(), page->slotC.get()}) {
+        ASSERT_TRUE(slot->indicator) << slot->gameObject()->name();
+        EXPECT_TRUE(slot->model) << slot->gameObject()->name();
+        EXPECT_EQ(slot->model->transform()->parent(), slot->actionButton->transform());
+    }
+    // The indicator came after the values: it waits at its base for the
+    // next ones.
+    EXPECT_EQ(page->slotA->indicator->transform()->localPosition(), engine::Vector3(0, -110, 0));
+    page->slotA->Apply(3, 40, 1);
+    EXPECT_NEAR(page->slotA->indicator->transform()->localPosition().y, 40.0f / float(maxA) * 100 - 110, 1e-3);
+    EXPECT_FALSE(page->slotA->IsInvoking(n::kModule53SlotFinish)) << "the same values play nothing";
     EXPECT_EQ(page->slotB->actionButton->text, framework::TextTable::GetTextById(110248));
     // The cost line: the currency cost beside the item's description.
     EXPECT_EQ(page->costView->GetObject(),
@@ -294,20 +325,52 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
 
     // A progress change plays the short effect and ends the wait a second
     // later; a level change holds it until the level-up sequence ends.
+    auto pumpFor = [&](float seconds) {
+        const float end = engine::Time::time() + seconds;
+        while (engine::Time::time() < end) Pump();
+    };
+    page->slotB->Apply(0, 3, 2);
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    ASSERT_TRUE(page->slotB->progressEffect);
+    EXPECT_EQ(page->slotB->progressEffect->transform()->localPosition(), engine::Vector3(0, -20, 0));
+    EXPECT_TRUE(page->slotB->IsInvoking(n::kModule53SlotFinish));
+    ActionLock::busy = true;
+    pumpFor(1.05f);
+    EXPECT_FALSE(ActionLock::busy) << "the progress effect's wait ends after a second";
+
     page->slotA->Apply(4, 0, 1);
     EXPECT_TRUE(ActionLock::busy);
-    EXPECT_TRUE(page->slotA->IsInvoking("FinishEffects"));
+    EXPECT_TRUE(page->slotA->IsInvoking(n::kModule53SlotFinish)) << "the ten-second fallback";
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    ASSERT_TRUE(page->slotA->levelEffect);
+    ASSERT_TRUE(page->slotA->tierEffect);
+    ASSERT_TRUE(page->slotA->tierMark);
+    EXPECT_TRUE(page->slotA->levelEffect->activeSelf());
+    EXPECT_FALSE(page->slotA->tierEffect->activeSelf());
+    EXPECT_EQ(page->slotA->tierEffect->transform()->parent(), page->slotA->pipRow->transform());
+    EXPECT_EQ(page->slotA->tierEffect->transform()->localPosition(), engine::Vector3(80, -140, 0));
+    // Level 4 marks its fourth pip.
+    EXPECT_EQ(page->slotA->tierMark->transform()->localPosition(),
+              page->slotA->pips[3]->transform()->localPosition() + engine::Vector3(7, -10, 0));
     EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 0, 0, 0, 0, 0})) << "the pips wait for the show";
-    page->slotA->FinishEffects();
-    EXPECT_FALSE(ActionLock::busy);
-    EXPECT_FALSE(page->slotA->IsInvoking("ClearBusy"));
+    pumpFor(1.85f);
+    EXPECT_FALSE(page->slotA->levelEffect->activeSelf());
+    EXPECT_TRUE(page->slotA->tierEffect->activeSelf()) << "the tier effect flies to the pip";
+    pumpFor(2.05f);
+    EXPECT_FALSE(page->slotA->tierEffect->activeSelf());
+    EXPECT_TRUE(page->slotA->tierMark->activeSelf());
     EXPECT_EQ(page->slotA->pipTiers, (std::vector<int32_t>{1, 1, 1, 1, 0, 0, 0, 0}));
-    page->slotB->Apply(0, 3, 2);
-    EXPECT_EQ(page->slotB->effectsPlayed, 1);
-    EXPECT_TRUE(page->slotB->IsInvoking("ClearBusy"));
+    EXPECT_TRUE(ActionLock::busy);
+    pumpFor(1.55f);
+    EXPECT_FALSE(page->slotA->tierMark->activeSelf());
+    EXPECT_FALSE(ActionLock::busy);
+    EXPECT_FALSE(page->slotA->IsInvoking(n::kModule53SlotFinish));
     // The same progress again plays nothing, even with another level.
     page->slotC->Apply(13, 5, 3);
-    EXPECT_EQ(page->slotC->effectsPlayed, 0);
+    EXPECT_FALSE(ActionLock::busy);
+    EXPECT_FALSE(page->slotC->IsInvoking(n::kModule53SlotFinish));
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    EXPECT_FALSE(page->slotC->levelEffect);
 
     // No owned amount and the option off: the action goes out at once.
     ActionLock::busy = true;
@@ -321,8 +384,8 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     EXPECT_EQ(sent->payloadHex, Frame(action));
     ASSERT_TRUE(RunUntil([&] { return recorder.Last<Module53ReplyB>(N::Msg0122Received.Name()); }));
     Pump(2);
-    // A failed action (an unknown kind: no notice) also ends the wait.
-    EXPECT_FALSE(ActionLock::busy);
+    // A failed action (an unknown kind: no notice) leaves the wait as it was.
+    EXPECT_TRUE(ActionLock::busy);
 
     // With an owned amount the player is asked first; the answer sends the
     // action with the amount used and holds the lock.
@@ -361,6 +424,9 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndEveryActionAnswerEndsTheWa
     EXPECT_EQ(notices_.shown.back(), framework::TextTable::GetText(n::kModule53TextNoRow));
     window->Close();
     Pump(2);
+    // Closed, the window holds none of the slots' bundles nor its atlas.
+    for (const auto& [path, entry] : framework::ResourceLoader::Instance().loaded())
+        EXPECT_EQ(path.find("module53"), std::string::npos) << path;
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 

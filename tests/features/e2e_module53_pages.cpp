@@ -22,6 +22,7 @@
 #include "net/messages/Msg0842.h"
 #include "net/messages/Msg1030.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/ValueBar.h"
@@ -192,6 +193,10 @@ TEST_P(Module53PagesOnTheServer, ThePairPagePairsTwoMembers) {
     Pump(4);
     EXPECT_EQ(page->barValue, 75);
     EXPECT_EQ(page->barMax, 100);
+    // The avatar is a picture button: its text, the avatar picture's path,
+    // loads that picture.
+    EXPECT_TRUE(dynamic_cast<ui::PictureButtonView*>(page->card1->avatar.get()));
+    EXPECT_EQ(page->card1->avatar->text, page->card1->avatarPath);
     // Without the list mode a second member is not placed.
     auto other = std::make_shared<Module53Detail>();
     other->id = 13;

@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/config/ConfigCache.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/module42/Module42Window.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
@@ -27,8 +28,10 @@
 #include "net/messages/Msg1030.h"
 #include "net/messages/Msg1031.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -266,6 +269,31 @@ TEST_F(Module53Pages, TheLinkLabelOpensTheModule42WindowOnlyFromLevel30) {
     EXPECT_EQ(close.windowName, n::kModule85ModelWindowName);
     EXPECT_EQ(close.mode, 2);
     Module42Window::SelectedId = Module42Window::kNoSelection;
+}
+
+TEST_F(Module53Pages, TheSecondKindOfLinkLabelOpensTheInstanceWindowOnItsMap) {
+    auto label = Add<Module53LinkLabel>();
+    label->SetKind(2);
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    // The instance feature closed: its tip only.
+    ui::GameGlobals::SetFeatureOpen(ui::shortcut::kHostP52, false);
+    label->OnClick();
+    EXPECT_TRUE(recorder.entries.empty());
+    EXPECT_EQ(InstanceWindow::pendingId, InstanceRules::kNoPending);
+    ui::GameGlobals::SetFeatureOpen(ui::shortcut::kHostP52, true);
+    label->OnClick();
+    EXPECT_EQ(InstanceWindow::pendingId, 20400);
+    ASSERT_EQ(recorder.entries.size(), 2u);
+    const auto& open = recorder.entries[0].body.As<framework::WindowOpenRequest>();
+    EXPECT_EQ(open.windowName, ui::shortcut::kHostP52);
+    EXPECT_EQ(open.mode, 0);
+    const auto& close = recorder.entries[1].body.As<framework::WindowOpenRequest>();
+    EXPECT_EQ(close.windowName, n::kModule53WindowName);
+    EXPECT_EQ(close.openArgument, -1);
+    EXPECT_EQ(close.mode, 2);
+    InstanceWindow::pendingId = InstanceRules::kNoPending;
+    ui::GameGlobals::ResetOpenFeatures();
 }
 
 TEST_F(Module53Pages, TheSlotPanelAsksSendsOrRefusesItsAction) {

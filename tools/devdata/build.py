@@ -3734,6 +3734,26 @@ FEATURE_UI_EFFECTS = (
     ("kModule53EffectFolder", "kModule53SlotEffect", None),
     ("kModule53EffectFolder", "kModule53CombineResultEffect", None),
     ("kModule53EffectFolder", "kModule53EquipEffect", None),
+    # Module53's level slots: the indicators, the button model, the level-up
+    # and progress effects and the tier effects with their marks.
+    ("kModule53EffectFolder", "kModule53SlotBundleA", None),
+    ("kModule53EffectFolder", "kModule53SlotBundleB", None),
+    ("kModule53EffectFolder", "kModule53SlotBundleC", None),
+    ("kModule53EffectFolder", "kModule53SlotModelBundle", None),
+    ("kModule53EffectFolder", "kModule53LevelBundle", "kModule53LevelEffectName"),
+    ("kModule53EffectFolder", "kModule53ProgressBundle1", "kModule53ProgressEffectName"),
+    ("kModule53EffectFolder", "kModule53ProgressBundle2", "kModule53ProgressEffectName"),
+    ("kModule53EffectFolder", "kModule53ProgressBundle3", "kModule53ProgressEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle0", "kModule53TierEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle1", "kModule53TierEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle2", "kModule53TierEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle3", "kModule53TierEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle4", "kModule53TierEffectName"),
+    ("kModule53EffectFolder", "kModule53TierBundle5", "kModule53TierMarkName"),
+    ("kModule53EffectFolder", "kModule53SharedBundle1", "kModule53TierMarkName"),
+    ("kModule53EffectFolder", "kModule53TierBundle7", "kModule53TierMarkName"),
+    ("kModule53EffectFolder", "kModule53TierBundle8", "kModule53TierMarkName"),
+    ("kModule53EffectFolder", "kModule53SharedBundle3", "kModule53TierMarkName"),
     ("kModule55BundleFolder", "kModule55HighlightBundle", "kModule55HighlightPrefab"),
     ("kModule55BundleFolder", "kModule55EffectBundle", "kModule55EffectPrefab"),
     ("kModule56EffectFolder", "kModule56EffectA", None),
@@ -3771,6 +3791,10 @@ FEATURE_SKIN_ATLASES = (
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
     # Module64's item-feature atlas: the two looks of its lock cells.
     ("kModule64AtlasFolder", "kModule64Atlas", ("kModule64LockSprite", "kModule64LockFrameSprite")),
+    # Module53's atlas of the common folder: the level slots' frames and icons.
+    ("kModule53BundleFolder", "kModule53AtlasBundle",
+     ("kModule53SlotPanelFrameSprite", "kModule53SlotFrameSprite", "kModule53SlotIconSpriteA",
+      "kModule53SlotIconSpriteB", "kModule53SlotIconSpriteC")),
     # Module82's side panel: the looks of its main slot and ring slots.
     ("kModule82SidePanelAtlasFolder", "kModule82SidePanelAtlasName",
      ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),

@@ -709,8 +709,10 @@ void RegisterModule53() {
     engine::Class<Module53Window>(n::kModule53WindowName).Base<ui::WindowBase>();
     engine::Class<Module53LevelSlotView>("Module53LevelSlotView")
         .Base<engine::MonoBehaviour>()
-        .Method("ClearBusy", &Module53LevelSlotView::ClearBusy)
-        .Method("FinishEffects", &Module53LevelSlotView::FinishEffects);
+        .Method(n::kModule53SlotFinish, &Module53LevelSlotView::ClearBusy)
+        .Method(n::kModule53SlotStepA, &Module53LevelSlotView::StepA)
+        .Method(n::kModule53SlotStepB, &Module53LevelSlotView::StepB)
+        .Method(n::kModule53SlotStepC, &Module53LevelSlotView::FinishEffects);
     engine::Class<Module53View>("Module53UpgradePage")
         .Base<engine::MonoBehaviour>()
         .Method("StartSwap", &Module53View::StartSwap)
@@ -720,7 +722,7 @@ void RegisterModule53() {
         .Method("HideBarEffect", &Module53View::HideBarEffect);
     engine::Class<Module53Tab2Page>(n::kModule53PageTab2)
         .Base<engine::MonoBehaviour>()
-        .Method("Refresh", &Module53Tab2Page::Refresh);
+        .Method(n::kModule53SlotRefreshName, &Module53Tab2Page::Refresh);
     RegisterModule53Panels();
     RegisterModule53PanelWindows();
     framework::AppFacade::SetModuleCommand<Module53Command>(Module53PickNotes::PickRequest.Name());

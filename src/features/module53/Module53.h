@@ -24,6 +24,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
+#include "framework/resources/ResourceLoader.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
@@ -463,12 +464,14 @@ private:
     void DestroyShowObjects();
 };
 
-// One of the tab-2 page's three level slots: a title, a row of eight pips
-// (the level), the progress against the configured maximum and an action
-// button.
+// One of the tab-2 page's three level slots: a title and icon, a model on
+// the action button, a row of eight pips (the level), the progress against
+// the configured maximum with its indicator, and the timed effects of a new
+// level or progress (loaded from the effect folder's bundles).
 class Module53LevelSlotView : public SubView {
 public:
-    engine::Handle<uikit::UIAtlasSprite> frame, icon, slotButton;
+    engine::Handle<ui::GameSprite> frame, icon;
+    engine::Handle<uikit::UIAtlasSprite> slotButton;
     engine::Handle<engine::GameObject> inner;
     std::string iconSprite = names::kModule53SlotIconSpriteA;
     std::string actionText;
@@ -476,27 +479,62 @@ public:
     engine::Handle<ui::SpriteButton> actionButton;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> pips;
     std::vector<int32_t> pipTiers = std::vector<int32_t>(8, 0);
-    engine::Handle<engine::GameObject> pipRow, indicator;
+    engine::Handle<engine::GameObject> pipRow, indicator, model, levelEffect, progressEffect, tierEffect, tierMark;
+    std::vector<std::string> effectBundles;
     std::string title;
+    std::string levelBundle = names::kModule53LevelBundle;
+    std::string progressBundle;
+    std::string modelBundle = names::kModule53SlotModelBundle;
     int32_t level = -1;
     int32_t progress = -1;
     int32_t slotIndex = 0;
+    // Where Apply put the indicator (its y), whether or not it exists yet.
     float indicatorY = -110;
-    int32_t effectsPlayed = 0;
 
     void OnInit() override { Build(); }
     void Build();
+    // Loads the indicator bundle of that name and the model bundle.
+    void LoadBundles(const std::string& bundle);
     void SetTitle(const std::string& text);
     void Apply(int32_t level, int32_t progress, int32_t slot);
     void SetLevel(int32_t level);
     // The pip tiers of a level: pip i is level / 8 + 1 when i < level % 8,
     // else level / 8.
     static std::vector<int32_t> TiersOf(int32_t level);
+    // The pip the level-up's tier effect flies to: the level's last one.
+    static int32_t MarkPipOf(int32_t level);
+    // The bundle path of a name of this slot's bundles (the effect folder).
+    static std::string EffectPath(const std::string& bundle);
     void OnActionClick(engine::GameObject*);
     void ResetEffects();
     void ClearBusy();
     void FinishEffects();
+    void StepA();
+    void StepB();
+    void ClearLevelEffect();
+    void ClearProgressEffect();
+    void ClearIndicator();
+    void ClearContent();
+    void HideEffects();
+    void StopTierEffects();
+    void OnIndicatorLoaded(framework::LoadParam& loaded);
+    void OnModelLoaded(framework::LoadParam& loaded);
+    void OnProgressEffectLoaded(framework::LoadParam& loaded);
+    void OnLevelEffectLoaded(framework::LoadParam& loaded);
+    void OnTierEffectLoaded(framework::LoadParam& loaded);
+    void OnTierMarkLoaded(framework::LoadParam& loaded);
     void OnClose() override;
+
+private:
+    void Load(const std::string& bundle, engine::Value userData,
+              void (Module53LevelSlotView::*callback)(framework::LoadParam&));
+    // Loads still waiting for their bundle (path, callback), each dropped by
+    // its callback or by the close.
+    std::vector<std::pair<std::string, framework::LoadCallback>> pendingLoads;
+    // The model bundle's load arrived: the close releases it.
+    bool modelHeld = false;
+    void Settle(const std::string& path, void (Module53LevelSlotView::*callback)(framework::LoadParam&));
+    engine::Vector3 PipPosition(int32_t k) const;
 };
 
 // The page of tab 2: the three level slots with their cost line and the
@@ -515,7 +553,7 @@ public:
     engine::Handle<uikit::UILabel> costLabel, ownedLabel, hintLabel;
     engine::Handle<ui::RebuildWidget> costView, ownedView;
     engine::Handle<Module53LinkLabel> attachment;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> frames;
+    std::vector<engine::Handle<ui::GameSprite>> frames;
     std::shared_ptr<net::Msg0605> ownedAmount;
     int32_t counterRefreshes = 0;
     // The slot whose action waits for the player's confirmation.
@@ -541,7 +579,7 @@ public:
     void WriteCost();
     void OnToggle(bool state);
     // The action of a slot's button (the slot index 1-3).
-    void StartAction(int32_t slot);
+    void StartAction(int32_t slot, ui::SpriteButton* button = nullptr);
     void ConfirmAction();
     bool ToggleOn() const;
 

@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/guidance/GuideSession.h"
+#include "features/instance/InstanceWindow.h"
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
 #include "features/module53/Module53.h"
@@ -41,6 +42,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
+#include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
@@ -461,9 +463,9 @@ void Module53LinkLabel::Build() {
 void Module53LinkLabel::OnClick(engine::GameObject*) {
     auto& facade = framework::AppFacade::Instance();
     if (kind == 2) {
-        if (!ui::GameGlobals::IsFeatureOpen(n::kModule53LinkedFeature, true)) return;
-        framework::Send(facade, framework::kWindowOpen,
-                        framework::WindowOpenRequest{n::kModule53LinkedWindow, 0, 0, {}});
+        if (!ui::GameGlobals::IsFeatureOpen(ui::shortcut::kHostP52, true)) return;
+        InstanceWindow::pendingId = n::kModule53LinkedMap;
+        framework::Send(facade, framework::kWindowOpen, framework::WindowOpenRequest{ui::shortcut::kHostP52, 0, 0, {}});
         framework::Send(facade, framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule53WindowName, -1, 2, {}});
         return;

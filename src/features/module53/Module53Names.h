@@ -82,6 +82,9 @@ inline constexpr const char* kModule53SlotIconSpriteA = "dev_icon_gold";
 inline constexpr const char* kModule53SlotIconSpriteB = "dev_icon_gem";
 inline constexpr const char* kModule53SlotIconSpriteC = "dev_icon_potion";
 inline constexpr const char* kModule53SlotPanelFrameSprite = "dev_window_frame";
+// The configuration table the tab-2 page reads its costs and the slots
+// their maximums from (the feature configuration's third table).
+inline constexpr const char* kModule53SlotTable = "shop";
 inline constexpr const char* kModule53CostItemKeyPath = "module53.cost_item";
 inline constexpr const char* kModule53CostCountPath = "module53.cost_count";
 inline constexpr const char* kModule53CurrencyCostPath = "module53.cost_currency";
@@ -114,6 +117,46 @@ inline constexpr const char* kModule53TextCaption3 = "module53.caption3";
 inline constexpr const char* kModule53ToggleGroup = "Module53Option";
 inline constexpr const char* kModule53ToggleName = "Module53OptionToggle";
 inline constexpr const char* kModule53RecordStoreSeparator = "_";
+// The level slots' bundles, all in the effect folder: each slot's
+// indicator (an asset named like its bundle), the model on its action
+// button, the level-up effect, the three progress effects and the ten tier
+// effects (tiers 0-4 moving, then their marks).
+inline constexpr const char* kModule53SlotBundleA = "module53_slot_a";
+inline constexpr const char* kModule53SlotBundleB = "module53_slot_b";
+inline constexpr const char* kModule53SlotBundleC = "module53_slot_c";
+inline constexpr const char* kModule53SlotModelBundle = "module53_slot_model";
+inline constexpr const char* kModule53SlotModelPart = "body";
+inline constexpr const char* kModule53SlotModelShader = "Unlit/Transparent";
+inline constexpr const char* kModule53LevelBundle = "module53_level";
+inline constexpr const char* kModule53LevelEffectName = "module53_level_fx";
+inline constexpr const char* kModule53ProgressBundle1 = "module53_progress_1";
+inline constexpr const char* kModule53ProgressBundle2 = "module53_progress_2";
+inline constexpr const char* kModule53ProgressBundle3 = "module53_progress_3";
+inline constexpr const char* kModule53ProgressEffectName = "module53_progress_fx";
+inline constexpr const char* kModule53TierBundle0 = "module53_tier_0";
+inline constexpr const char* kModule53TierBundle1 = "module53_tier_1";
+inline constexpr const char* kModule53TierBundle2 = "module53_tier_2";
+inline constexpr const char* kModule53TierBundle3 = "module53_tier_3";
+inline constexpr const char* kModule53TierBundle4 = "module53_tier_4";
+inline constexpr const char* kModule53TierBundle5 = "module53_tier_5";
+inline constexpr const char* kModule53TierBundle7 = "module53_tier_7";
+inline constexpr const char* kModule53TierBundle8 = "module53_tier_8";
+inline constexpr const char* kModule53SharedBundle1 = "module53_shared_1";
+inline constexpr const char* kModule53SharedBundle2 = "module53_shared_2";
+inline constexpr const char* kModule53SharedBundle3 = "module53_shared_3";
+inline constexpr const char* kModule53TierEffectName = "module53_tier_fx";
+inline constexpr const char* kModule53TierMarkName = "module53_tier_mark";
+inline constexpr const char* kModule53ProgressSound = "module53_progress";
+inline constexpr const char* kModule53LevelSound = "module53_level";
+inline constexpr const char* kModule53TierSound = "module53_tier";
+// The level slots' timed steps (their methods' registered names).
+inline constexpr const char* kModule53SlotStepA = "StepA";
+inline constexpr const char* kModule53SlotStepB = "StepB";
+inline constexpr const char* kModule53SlotStepC = "FinishEffects";
+inline constexpr const char* kModule53SlotFinish = "ClearBusy";
+inline constexpr const char* kModule53SlotRefreshName = "Refresh";
+inline constexpr const char* kModule53RatioInitialText = "0/0";
+inline constexpr const char* kModule53PipSpriteInitial = "dev_pip_0";
 
 // ---------------------------------------------------------------- Module53 member pages and windows
 inline constexpr const char* kModule53AnimatorParameter = "state";
@@ -202,8 +245,8 @@ inline constexpr const char* kModule53ItemRootName = "Module53ItemRoot";
 inline constexpr const char* kModule53ItemWindowName = "Module53ThirdWindow";
 inline constexpr const char* kModule53LinkPrefix = "[u]";
 inline constexpr const char* kModule53LinkSuffix = "[/u]";
-inline constexpr const char* kModule53LinkedFeature = "Module53SixthWindow";
-inline constexpr const char* kModule53LinkedWindow = "Module53SixthWindow";
+// The link label of kind 2 opens the instance window on this map.
+inline constexpr int32_t kModule53LinkedMap = 20400;
 inline constexpr const char* kModule53LockSprite = "dev_close";
 inline constexpr const char* kModule53MarkerEffect = "module53_marker";
 inline constexpr const char* kModule53MarkerFolder = "effect";

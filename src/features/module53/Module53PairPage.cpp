@@ -145,7 +145,8 @@ void Module53PairCard::Build() {
     engine::GameObject* go = gameObject();
     frameSprite = SizedSprite(go, n::kModule53CardFrameSprite, 85, -145, 250, 325, 0);
     avatarFrame = SizedSprite(go, n::kModule53AvatarFrameSprite, 15, -75, 70, 70, 5);
-    avatar = UIFactory::CreateButtonView(go, "", 15, -75, 65, 65);
+    // Its text is the avatar picture's path: each new one loads that picture.
+    avatar = UIFactory::CreatePictureButtonView(go, "", 15, -75, 65, 65);
     avatar->SetDepth(6);
     avatar->clickHandler = CB(this, &Module53PairCard::OnAvatarClicked);
     nameLabel = CardLabel(go, n::kModule53CardNameLabel, 85, -10);

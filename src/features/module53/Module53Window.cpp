@@ -3,9 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
@@ -21,14 +26,19 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0605.h"
 #include "net/messages/Msg1030.h"
+#include "scene/entity/SceneEntity.h"
 #include "scene/services/CostCheck.h"
+#include "scene/util/GameObjectUtil.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
@@ -486,7 +496,9 @@ void Module53Tab2Page::OnEnable() {
         if (!*slot) continue;
         (*slot)->level = -1;
         (*slot)->progress = -1;
-        (*slot)->ResetEffects();
+        (*slot)->ClearLevelEffect();
+        (*slot)->ClearProgressEffect();
+        (*slot)->StopTierEffects();
     }
     if (!built) Build();
     if (Module53Data::currentId != 0) framework::Send(framework::AppFacade::Instance(), N::RequestMsg0119);
@@ -496,22 +508,25 @@ void Module53Tab2Page::Build() {
     const framework::JsonValue* table = ConfigCache::Table3();
     content = Child(gameObject(), n::kModule53SlotContentName, 0, 0, 0);
     // The slots draw in the window's panel: a panel of their own at the
-    // blocker depth would draw under the window's.
+    // blocker depth draws under the window's.
     content->transform()->SetLocalPosition(Vector3(0, 10.6f, 0));
     hintLabel = Label(content.get(), Text(n::kModule53TextHint), 326, -421, 2);
     struct SlotSpec {
         engine::Handle<Module53LevelSlotView>* field;
+        const char* bundle;
         const char* title;
         float x;
         const char* name;
         int32_t index;
     };
-    const SlotSpec specs[] = {{&slotA, n::kModule53TextSlotTitleA, 113, n::kModule53SlotNameA, 1},
-                              {&slotB, n::kModule53TextSlotTitleB, 345, n::kModule53SlotNameB, 2},
-                              {&slotC, n::kModule53TextSlotTitleC, 575, n::kModule53SlotNameC, 3}};
+    const SlotSpec specs[] = {
+        {&slotA, n::kModule53SlotBundleA, n::kModule53TextSlotTitleA, 113, n::kModule53SlotNameA, 1},
+        {&slotB, n::kModule53SlotBundleB, n::kModule53TextSlotTitleB, 345, n::kModule53SlotNameB, 2},
+        {&slotC, n::kModule53SlotBundleC, n::kModule53TextSlotTitleC, 575, n::kModule53SlotNameC, 3}};
     for (const SlotSpec& spec : specs) {
         auto go = Child(content.get(), spec.name, spec.x, -195, -1);
         *spec.field = go->AddComponent<Module53LevelSlotView>();
+        (*spec.field)->LoadBundles(spec.bundle);
         (*spec.field)->SetTitle(Text(spec.title));
         (*spec.field)->slotIndex = spec.index;
     }
@@ -541,11 +556,10 @@ void Module53Tab2Page::Build() {
     attachment = content->AddComponent<Module53LinkLabel>();
     attachment->SetKind(2);
     attachment->SetPosition(556, -405, 0);
-    for (float x : {115.0f, 347.0f, 577.0f}) {
-        auto frame = Sprite(gameObject(), n::kModule53SlotPanelFrameSprite, x, -184, 220, 352, -1);
-        frame->transform()->SetLocalPosition(Vector3(x, -184, -1));
-        frames.push_back(frame);
-    }
+    const std::string framePicture = framework::AssetPaths::BundlePathMapped(
+        n::kModule53AtlasBundle, n::kModule53SlotPanelFrameSprite, n::kModule53BundleFolder);
+    for (float x : {115.0f, 347.0f, 577.0f})
+        frames.push_back(UIFactory::CreateSprite(gameObject(), framePicture, x, -184, -1, 220, 352));
     RefreshCost();
     built = true;
     instance = engine::Handle<Module53Tab2Page>(this);
@@ -555,7 +569,7 @@ bool Module53Tab2Page::ToggleOn() const { return optionToggle && optionToggle->G
 
 void Module53Tab2Page::ShowMsg0120(const Module53ReplyB& body) {
     lastValues = body;
-    if (gameObject()) Invoke("Refresh", 0.4f);
+    if (gameObject()) Invoke(n::kModule53SlotRefreshName, 0.4f);
 }
 
 void Module53Tab2Page::Refresh() {
@@ -573,13 +587,12 @@ void Module53Tab2Page::Refresh() {
 }
 
 void Module53Tab2Page::ShowMsg0122(const Module53ReplyB& body) {
-    // Every answer of the action ends the wait, a failure too.
-    ActionLock::busy = false;
     if (body.value8 != 0) {
         const char* keys[] = {n::kModule53TextFail1, n::kModule53TextFail2, n::kModule53TextFail3};
         if (body.value7 >= 1 && body.value7 <= 3) ShowNotice(Text(keys[body.value7 - 1]) + std::to_string(body.value9));
         return;
     }
+    ActionLock::busy = false;
     ShowNotice(Text(n::kModule53TextDone));
     RefreshOwned();
     WriteCost();
@@ -630,7 +643,7 @@ void Module53Tab2Page::OnToggle(bool state) {
     if (hintLabel) hintLabel->gameObject()->SetActive(!state);
 }
 
-void Module53Tab2Page::StartAction(int32_t slot) {
+void Module53Tab2Page::StartAction(int32_t slot, ui::SpriteButton* button) {
     if (Module53Data::currentId == 0) {
         ShowNotice(Text(n::kModule53TextNoRow));
         return;
@@ -646,6 +659,7 @@ void Module53Tab2Page::StartAction(int32_t slot) {
         ShowModule53Confirm(TextTable::Format({Text(n::kModule53TextConfirm), std::to_string(owned)}),
                             framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction),
                             Text(n::kModule53TextConfirmTitle));
+        if (button) button->StopRepeat();
         return;
     }
     Module53Data::selectValue = 0;
@@ -665,6 +679,8 @@ void Module53Tab2Page::OnDestroy() {
                            n::kModule53ColourEnd + scene::CostCheck::Check(0, 1, true));
         if (ownedView) ownedView->SetObject(scene::CostCheck::CheckWithPrompt(0, 3, true));
     }
+    for (auto* slot : {&slotA, &slotB, &slotC})
+        if (*slot) (*slot)->HideEffects();
     for (auto* slot : {&slotA, &slotB, &slotC}) {
         if (*slot) (*slot)->OnClose();
         *slot = {};
@@ -672,12 +688,43 @@ void Module53Tab2Page::OnDestroy() {
     if (attachment) attachment->Release();
     attachment = {};
     for (auto& frame : frames)
-        if (frame) engine::Object::Destroy(frame->gameObject());
+        if (frame) frame->DestroySprite();
     frames.clear();
     if (instance.get() == this) instance = {};
 }
 
 // ================================================================ level slot
+
+static_assert(std::string_view(ConfigCache::kNames[2]) == names::kModule53SlotTable,
+              "the tab-2 page reads the table its names file gives the development data");
+
+namespace {
+// The level slots' pictures: the module's atlas bundle of the common folder.
+std::string SlotPicture(const std::string& sprite) {
+    return framework::AssetPaths::BundlePathMapped(n::kModule53AtlasBundle, sprite, n::kModule53BundleFolder);
+}
+
+void DestroyObject(engine::Handle<engine::GameObject>& go) {
+    if (go) engine::Object::Destroy(go.get());
+    go = {};
+}
+
+// A copy of the loaded bundle's asset of that name under the parent, at
+// scale 1 and no rotation; none when the load brought no game object.
+engine::Handle<engine::GameObject> PlaceEffect(framework::LoadParam& loaded, const std::string& name,
+                                               engine::Transform* parent, const Vector3& position) {
+    if (!loaded.bundle) return {};
+    auto go = scene::InstantiateAsset(loaded.bundle, name);
+    if (!go) return {};
+    go->transform()->SetParent(parent, false);
+    go->transform()->SetLocalScale(Vector3(1, 1, 1));
+    go->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
+    go->transform()->SetLocalPosition(position);
+    return go;
+}
+
+const char* const kSlotSteps[] = {n::kModule53SlotStepA, n::kModule53SlotStepB, n::kModule53SlotStepC};
+}  // namespace
 
 std::vector<int32_t> Module53LevelSlotView::TiersOf(int32_t value) {
     std::vector<int32_t> tiers(8);
@@ -685,12 +732,47 @@ std::vector<int32_t> Module53LevelSlotView::TiersOf(int32_t value) {
     return tiers;
 }
 
+int32_t Module53LevelSlotView::MarkPipOf(int32_t value) { return value % 8 == 0 ? 7 : value % 8 - 1; }
+
+std::string Module53LevelSlotView::EffectPath(const std::string& bundle) {
+    return framework::AssetPaths::BundlePath(bundle, n::kModule53EffectFolder);
+}
+
+void Module53LevelSlotView::Load(const std::string& bundle, engine::Value userData,
+                                 void (Module53LevelSlotView::*callback)(framework::LoadParam&)) {
+    const std::string path = EffectPath(bundle);
+    framework::LoadCallback cb(this, callback);
+    pendingLoads.emplace_back(path, cb);
+    framework::ResourceLoader::Instance().LoadBundle(path, cb, std::move(userData), {}, {}, 2);
+}
+
+void Module53LevelSlotView::Settle(const std::string& path,
+                                   void (Module53LevelSlotView::*callback)(framework::LoadParam&)) {
+    const framework::LoadCallback cb(this, callback);
+    auto it = std::find_if(pendingLoads.begin(), pendingLoads.end(),
+                           [&](const auto& p) { return p.first == path && p.second == cb; });
+    if (it != pendingLoads.end()) pendingLoads.erase(it);
+}
+
+void Module53LevelSlotView::LoadBundles(const std::string& bundle) {
+    Load(bundle, engine::Value(bundle), &Module53LevelSlotView::OnIndicatorLoaded);
+    Load(modelBundle, {}, &Module53LevelSlotView::OnModelLoaded);
+}
+
 void Module53LevelSlotView::Build() {
     ActionLock::busy = false;
+    effectBundles = {n::kModule53TierBundle0,   n::kModule53TierBundle1, n::kModule53TierBundle2,
+                     n::kModule53TierBundle3,   n::kModule53TierBundle4, n::kModule53TierBundle5,
+                     n::kModule53SharedBundle1, n::kModule53TierBundle7, n::kModule53TierBundle8,
+                     n::kModule53SharedBundle3};
     engine::GameObject* go = gameObject();
+    // In the window's panel like the page's content (see its build).
     if (!inner) inner = Child(go, n::kModule53SlotInnerName, 0, 0, 0);
-    if (!icon) icon = Sprite(inner.get(), iconSprite, 0, 0, 220, 352, 0);
-    if (!frame) frame = Sprite(inner.get(), n::kModule53SlotFrameSprite, 0, 0, 215, 350, 1);
+    if (!icon) icon = UIFactory::CreateSprite(inner.get(), SlotPicture(iconSprite), 0, 0, 0, 220, 352);
+    if (icon) icon->SetDepth(0);
+    if (!frame)
+        frame = UIFactory::CreateSprite(inner.get(), SlotPicture(n::kModule53SlotFrameSprite), 0, 0, 0, 215, 350);
+    if (frame) frame->SetDepth(1);
     if (!titleLabel) {
         titleLabel = Label(inner.get(), title, 0, 150, 2);
         titleLabel->gameObject()->SetName(n::kModule53SlotTitleName);
@@ -706,14 +788,13 @@ void Module53LevelSlotView::Build() {
     if (!slotButton) {
         slotButton = UIFactory::CreateButton(inner.get(), n::kModule53SlotButtonSprite, 0, -190);
         slotButton->SetDimensions(176, 100);
-        // Under the slot's labels and its action button (all in the window's panel).
-        slotButton->SetDepth(1);
+        slotButton->SetDepth(2);
     }
     if (!pipRow) {
         pipRow = UIFactory::AddChildAt(go, -75, 135, 0);
+        pips.clear();
         for (int32_t i = 0; i < 8; ++i) {
-            auto pip =
-                Sprite(pipRow.get(), std::string(n::kModule53PipSpritePrefix) + "0", float(19 * i), 0, 18, 17, 1);
+            auto pip = Sprite(pipRow.get(), n::kModule53PipSpriteInitial, float(19 * i), 0, 18, 17, 1);
             pip->SetPivot(0);
             pip->transform()->SetLocalPosition(Vector3(float(19 * i), 0, -0.01f));
             pip->gameObject()->SetName(n::kModule53PipNamePrefix + std::to_string(i));
@@ -721,7 +802,7 @@ void Module53LevelSlotView::Build() {
         }
     }
     if (!ratioLabel) {
-        ratioLabel = Label(go, "0/0", 0, -50, 2);
+        ratioLabel = Label(go, n::kModule53RatioInitialText, 0, -50, 2);
         ratioLabel->SetPivot(4);
         ratioLabel->transform()->SetLocalPosition(Vector3(0, -50, 0));
     }
@@ -758,7 +839,7 @@ void Module53LevelSlotView::SetTitle(const std::string& text) {
                                                      {110251, n::kModule53SlotIconSpriteC}};
     for (const auto& [id, sprite] : icons)
         if (text == TextTable::GetTextById(id)) iconSprite = sprite;
-    if (icon) icon->SetSpriteName(iconSprite);
+    if (icon) icon->SetSpriteName(SlotPicture(iconSprite));
 }
 
 void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t slot) {
@@ -767,19 +848,29 @@ void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t
     slotIndex = slot;
     const char* captions[] = {n::kModule53TextCaption1, n::kModule53TextCaption2, n::kModule53TextCaption3};
     const char* maxKeys[] = {n::kModule53MaxPathKey1, n::kModule53MaxPathKey2, n::kModule53MaxPathKey3};
+    const char* bundles[] = {n::kModule53ProgressBundle1, n::kModule53ProgressBundle2, n::kModule53ProgressBundle3};
     const size_t row = slot == 1 ? 0 : slot == 2 ? 1 : 2;
     if (progressLabel) progressLabel->SetText(Text(captions[row]) + std::to_string(newProgress));
     const std::string maximum =
         ui::ConfigPath::GetString(ConfigCache::Table3(), std::to_string(newLevel) + maxKeys[row]).value_or("");
+    progressBundle = bundles[row];
     if (ratioLabel) ratioLabel->SetText(std::to_string(newProgress) + n::kModule53RatioSeparator + maximum);
     if (oldProgress != -1 && oldProgress != newProgress && oldLevel != -1) {
-        ++effectsPlayed;
         if (oldLevel != newLevel) {
+            if (progressEffect) progressEffect->SetActive(false);
+            framework::SoundFacade::Play(n::kModule53LevelSound, false);
             ActionLock::busy = true;
-            Invoke("FinishEffects", 5.3f);
-            Invoke("ClearBusy", 10.0f);
+            Load(levelBundle, engine::Value(newLevel), &Module53LevelSlotView::OnLevelEffectLoaded);
+            Invoke(n::kModule53SlotFinish, 10.0f);
         } else {
-            Invoke("ClearBusy", 1.0f);
+            if (!progressEffect) {
+                Load(progressBundle, {}, &Module53LevelSlotView::OnProgressEffectLoaded);
+            } else {
+                progressEffect->SetActive(false);
+                progressEffect->SetActive(true);
+                framework::SoundFacade::Play(n::kModule53ProgressSound, false);
+            }
+            Invoke(n::kModule53SlotFinish, 1.0f);
         }
     }
     // A missing, zero or unreadable maximum leaves the indicator at its
@@ -788,6 +879,10 @@ void Module53LevelSlotView::Apply(int32_t newLevel, int32_t newProgress, int32_t
         !maximum.empty() && maximum.find_first_not_of("0123456789") == std::string::npos && maximum.size() < 10;
     const int64_t max = numeric ? std::stoll(maximum) : 0;
     indicatorY = max > 0 ? float(double(newProgress) / double(max) * 100.0 - 110.0) : -110.0f;
+    if (indicator) {
+        const Vector3 p = indicator->transform()->localPosition();
+        indicator->transform()->SetLocalPosition(Vector3(p.x, indicatorY, 0));
+    }
     if (oldLevel == -1) SetLevel(newLevel);
     level = newLevel;
 }
@@ -798,25 +893,174 @@ void Module53LevelSlotView::SetLevel(int32_t value) {
         if (pips[i]) pips[i]->SetSpriteName(n::kModule53PipSpritePrefix + std::to_string(pipTiers[i]));
 }
 
+engine::Vector3 Module53LevelSlotView::PipPosition(int32_t k) const {
+    if (k >= 0 && size_t(k) < pips.size() && pips[size_t(k)]) return pips[size_t(k)]->transform()->localPosition();
+    return Vector3(float(19 * k), 0, -0.01f);
+}
+
+void Module53LevelSlotView::OnIndicatorLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnIndicatorLoaded);
+    ClearIndicator();
+    const std::string* name = loaded.userData.TryAs<std::string>();
+    indicator = PlaceEffect(loaded, name ? *name : "", transform(), Vector3(0, -110, 0));
+    if (loaded.bundle) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (indicator) scene::GameObjectUtil::RefreshShaders(indicator->transform(), false);
+}
+
+void Module53LevelSlotView::OnModelLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnModelLoaded);
+    if (!loaded.bundle) return;
+    modelHeld = true;
+    if (!actionButton) return;
+    ClearContent();
+    model = scene::InstantiateAsset(loaded.bundle, modelBundle);
+    if (!model) return;
+    model->transform()->SetParent(actionButton->transform(), false);
+    model->transform()->SetLocalScale(Vector3(1, 1.2f, 1));
+    model->transform()->SetLocalEulerAngles(Vector3(45, 180, 180));
+    model->transform()->SetLocalPosition(Vector3(0, 2, 0));
+    if (engine::Transform* part = model->transform()->Find(n::kModule53SlotModelPart)) {
+        auto renderer = part->gameObject()->GetComponent<engine::Renderer>();
+        if (!renderer) renderer = part->gameObject()->AddComponent<engine::MeshRenderer>();
+        if (auto material = renderer->material())
+            material->SetShader(engine::Shader::Find(n::kModule53SlotModelShader));
+    }
+}
+
+void Module53LevelSlotView::OnProgressEffectLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnProgressEffectLoaded);
+    ClearProgressEffect();
+    progressEffect = PlaceEffect(loaded, n::kModule53ProgressEffectName, transform(), Vector3(0, -20, 0));
+    if (loaded.bundle) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (!progressEffect) return;
+    framework::SoundFacade::Play(n::kModule53ProgressSound, false);
+}
+
+void Module53LevelSlotView::OnLevelEffectLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnLevelEffectLoaded);
+    ClearLevelEffect();
+    levelEffect = PlaceEffect(loaded, n::kModule53LevelEffectName, transform(), Vector3(0, -20, 0));
+    if (loaded.bundle) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (!levelEffect) return;
+    scene::GameObjectUtil::RefreshShaders(levelEffect->transform(), false);
+    const int32_t* value = loaded.userData.TryAs<int32_t>();
+    const int32_t tier = value ? *value / 8 : 0;
+    if (tier >= 0 && size_t(tier) < effectBundles.size())
+        Load(effectBundles[size_t(tier)], engine::Value(*value), &Module53LevelSlotView::OnTierEffectLoaded);
+}
+
+void Module53LevelSlotView::OnTierEffectLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnTierEffectLoaded);
+    StopTierEffects();
+    if (pipRow) tierEffect = PlaceEffect(loaded, n::kModule53TierEffectName, pipRow->transform(), Vector3(80, -140, 0));
+    if (loaded.bundle) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (!tierEffect) return;
+    tierEffect->SetActive(false);
+    scene::GameObjectUtil::RefreshShaders(tierEffect->transform(), false);
+    const int32_t* value = loaded.userData.TryAs<int32_t>();
+    const int32_t entry = (value ? *value / 8 : 0) + 5;
+    if (entry >= 0 && size_t(entry) < effectBundles.size())
+        Load(effectBundles[size_t(entry)], loaded.userData, &Module53LevelSlotView::OnTierMarkLoaded);
+}
+
+void Module53LevelSlotView::OnTierMarkLoaded(framework::LoadParam& loaded) {
+    Settle(loaded.path, &Module53LevelSlotView::OnTierMarkLoaded);
+    if (pipRow)
+        tierMark = PlaceEffect(loaded, n::kModule53TierMarkName, pipRow->transform(),
+                               PipPosition(MarkPipOf(level)) + Vector3(7, -10, 0));
+    if (loaded.bundle) framework::ResourceLoader::Instance().Release(loaded.path);
+    if (!tierMark) return;
+    tierMark->SetActive(false);
+    scene::GameObjectUtil::RefreshShaders(tierMark->transform(), false);
+    Invoke(n::kModule53SlotStepA, 1.8f);
+}
+
+void Module53LevelSlotView::StepA() {
+    if (levelEffect) levelEffect->SetActive(false);
+    if (tierEffect) {
+        tierEffect->SetActive(true);
+        tween::TweenEngine::StartMove(
+            tierEffect, tween::TweenEngine::BuildArgs({n::kModule53TweenTime, 2.0f, n::kModule53TweenLocal, true,
+                                                       n::kModule53TweenPosition,
+                                                       PipPosition(MarkPipOf(level)) + Vector3(8, -12, 0)}));
+    }
+    Invoke(n::kModule53SlotStepB, 2.0f);
+}
+
+void Module53LevelSlotView::StepB() {
+    if (tierEffect) {
+        tween::TweenEngine::StopAll(tierEffect);
+        tierEffect->SetActive(false);
+    }
+    if (tierMark) tierMark->SetActive(true);
+    SetLevel(level);
+    framework::SoundFacade::Play(n::kModule53TierSound, false);
+    Invoke(n::kModule53SlotStepC, 1.5f);
+}
+
+void Module53LevelSlotView::FinishEffects() {
+    CancelInvoke(n::kModule53SlotFinish);
+    if (tierMark) tierMark->SetActive(false);
+    ClearBusy();
+}
+
 void Module53LevelSlotView::OnActionClick(engine::GameObject*) {
     if (Module53Data::currentId != 0) ResetEffects();
-    if (Module53Tab2Page* page = Module53Tab2Page::Instance()) page->StartAction(slotIndex != 0 ? slotIndex : 1);
+    if (Module53Tab2Page* page = Module53Tab2Page::Instance())
+        page->StartAction(slotIndex != 0 ? slotIndex : 1, actionButton.get());
 }
 
 void Module53LevelSlotView::ResetEffects() {
-    CancelInvoke("FinishEffects");
-    CancelInvoke("ClearBusy");
+    for (const char* step : kSlotSteps) CancelInvoke(step);
+    CancelInvoke(n::kModule53SlotFinish);
+    for (const char* sound : {n::kModule53ProgressSound, n::kModule53LevelSound, n::kModule53TierSound})
+        if (framework::SoundFacade::IsPlaying(sound)) framework::SoundFacade::Stop(sound);
     if (level != -1) SetLevel(level);
+    ClearLevelEffect();
+    ClearProgressEffect();
+    StopTierEffects();
 }
 
 void Module53LevelSlotView::ClearBusy() { ActionLock::busy = false; }
 
-void Module53LevelSlotView::FinishEffects() {
-    CancelInvoke("ClearBusy");
-    SetLevel(level);
-    ClearBusy();
+void Module53LevelSlotView::ClearLevelEffect() { DestroyObject(levelEffect); }
+void Module53LevelSlotView::ClearProgressEffect() { DestroyObject(progressEffect); }
+void Module53LevelSlotView::ClearIndicator() { DestroyObject(indicator); }
+void Module53LevelSlotView::ClearContent() { DestroyObject(model); }
+
+void Module53LevelSlotView::HideEffects() {
+    if (levelEffect) levelEffect->SetActive(false);
+    if (progressEffect) progressEffect->SetActive(false);
 }
 
-void Module53LevelSlotView::OnClose() { CancelInvoke(); }
+void Module53LevelSlotView::StopTierEffects() {
+    for (const char* step : kSlotSteps) CancelInvoke(step);
+    if (tierEffect) tween::TweenEngine::StopAll(tierEffect);
+    DestroyObject(tierEffect);
+    DestroyObject(tierMark);
+}
+
+void Module53LevelSlotView::OnClose() {
+    for (const char* step : kSlotSteps) CancelInvoke(step);
+    CancelInvoke(n::kModule53SlotFinish);
+    for (auto* sprite : {&frame, &icon}) {
+        if (*sprite) (*sprite)->DestroySprite();
+        *sprite = {};
+    }
+    slotButton = {};
+    ClearLevelEffect();
+    ClearIndicator();
+    ClearContent();
+    ClearProgressEffect();
+    StopTierEffects();
+    // Each load is matched by one release: the placed effects released
+    // theirs, the model is held to here, and a load still under way is
+    // dropped.
+    auto& loader = framework::ResourceLoader::Instance();
+    if (modelHeld) loader.Release(EffectPath(modelBundle));
+    modelHeld = false;
+    for (const auto& [path, callback] : pendingLoads) loader.ReleasePath(path, callback);
+    pendingLoads.clear();
+}
 
 }  // namespace features
