@@ -467,7 +467,7 @@ void Module35Window::BuildLayout() {
     rerollButton1 = button(panelB.get(), kTextReroll1, 891, -416, n::kModule35RerollName1);
     panelB->SetActive(false);
     decor1 = ArtSprite(c, n::kModule35ArtDecor1, 505, -182, 2);
-    decor2 = ArtSprite(c, n::kModule35ArtDecor2, 458, -239, 0);
+    decor2 = ArtSprite(prefabChild ? prefabChild.get() : c, n::kModule35ArtDecor2, 458, -239, 0);
     decor3 = ArtSprite(c, n::kModule35ArtDecor3, 505, -327, 1);
     blocker = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 141, -415);
     blocker->SetDimensions(218, 148);
@@ -690,7 +690,7 @@ void Module35Window::Close() {
         loader.Release(
             framework::AssetPaths::BundlePath(n::kModule35SymbolPrefixB + Dec(tier), n::kModule35SymbolFolder));
     }
-    loader.Release(framework::AssetPaths::BundlePath(n::kModule35ExtraBundleA, n::kModule35SymbolFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule35ArtBundle, n::kModule35ArtFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule35ExtraBundleB, n::kModule35SymbolFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule35EffectBundle, n::kModule35SymbolFolder));
 }
@@ -723,6 +723,24 @@ void Module35ExchangeDialog::ShowWith(int32_t a, int32_t b) {
     Show();
 }
 
+void Module35ExchangeDialog::Show() {
+    WindowBase::Show();
+    if (!built_) return;
+    // A later showing tells the counters as they are now and gets back the
+    // icons the last close gave up.
+    if (labelA) labelA->SetText(TextTable::Format({Text(kTextCounterA), Dec(counterA)}));
+    if (labelB) labelB->SetText(TextTable::Format({Text(kTextCounterB), Dec(counterB)}));
+    if (icons.empty()) BuildIcons();
+}
+
+void Module35ExchangeDialog::BuildIcons() {
+    if (!contentRoot) return;
+    for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
+        icons.push_back(ArtSprite(contentRoot.get(), k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
+                                  float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
+    }
+}
+
 void Module35ExchangeDialog::OnBuilt() {
     if (built_) return;
     built_ = true;
@@ -749,17 +767,15 @@ void Module35ExchangeDialog::OnBuilt() {
     stepper->SetValue(start);
     stepper->SetInt(kMaxUnits);
     panel1 = UIFactory::CreateButton(c, n::kModule35PanelSprite, 161, -138);
+    panel1->SetSpriteType(uikit::UISpriteType::Sliced);
     panel1->SetDimensions(284, 102);
-    panel2 = UIFactory::CreateButton(c, n::kModule35BlockerSprite, 160, -134);
+    panel2 = UIFactory::CreateButton(prefabChild ? prefabChild.get() : c, n::kModule35BlockerSprite, 160, -134);
     panel2->SetDepth(-1);
     panel2->SetDimensions(300, 226);
     confirmButton = UIFactory::CreateWidget(c, Text(kTextConfirm), 161, -235, 125, 60, 24);
     confirmButton->SetFontSize(22);
     confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
-    for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
-        icons.push_back(ArtSprite(c, k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
-                                  float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
-    }
+    BuildIcons();
     ApplyPanelDepth(3410);
 }
 
@@ -783,8 +799,14 @@ void Module35ExchangeDialog::OnConfirm(engine::GameObject*) {
     }
 }
 
-// The layout is built once: its icons stay for the next showing.
-void Module35ExchangeDialog::Close() { WindowBase::Close(); }
+// The layout is built once; the icons give their pictures back at every
+// close and are made again at the next showing.
+void Module35ExchangeDialog::Close() {
+    WindowBase::Close();
+    for (auto& icon : icons)
+        if (icon) icon->DestroySprite();
+    icons.clear();
+}
 
 // ================================================================ registration
 
