@@ -2,7 +2,9 @@
 // layout asks for the state (a command request); the state with an open
 // draw shows panel B and the ten tiles; a roll-again request goes out byte
 // for byte and its tiles come back to the tiles; a failed collect reply
-// changes nothing.
+// changes nothing; the exchange dialog shows over the window; closing the
+// window gives the module's art bundle back.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -11,8 +13,11 @@
 #include "features/module35/Module35Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0690.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
 
@@ -34,11 +39,12 @@ constexpr const char* kScript =
 
 class Module35OnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The module's art and the tiles' symbols come from the development
+    // resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
-        // The tiles' symbol models and the module's art, as built.
-        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
-        framework::ResourceLoader::Instance().Reset();
-        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         RegisterModule35();
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
@@ -49,14 +55,8 @@ protected:
         AppFacade::Instance().RemoveProxy(Module35Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module35Mediator::NAME);
         framework::DataManager::Instance().LocalPlayer.reset();
-        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
-    }
-    void TearDown() override {
-        ModuleWindowTest::TearDown();
-        engine::Application::SetPersistentDataPath("");
     }
     std::shared_ptr<framework::LocalPlayerData> own_;
-    features::test::SkinAtlasDecoder decoder_;
 };
 
 }  // namespace
@@ -72,6 +72,10 @@ TEST_P(Module35OnTheServer, TheStateShowsTheOpenDrawAndARollAgainRedrawsTheTiles
     ASSERT_TRUE(frame) << "no state request";
     EXPECT_EQ(frame->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no state";
+    // The module's art and the tiles' symbols, from the download folder.
+    const std::string art = framework::AssetPaths::BundlePath(n::kModule35ArtBundle, n::kModule35ArtFolder);
+    ASSERT_TRUE(RunUntil(support::DevResources::Loading(
+        [&] { return framework::ResourceLoader::Instance().Loaded(art) && window->tiles[9]->symbol; })));
     Pump(10);
     EXPECT_TRUE(window->panelB->activeSelf());
     EXPECT_FALSE(window->panelA->activeSelf());
@@ -107,6 +111,24 @@ TEST_P(Module35OnTheServer, TheStateShowsTheOpenDrawAndARollAgainRedrawsTheTiles
     EXPECT_EQ(recorder.entries.size(), 2u);
     EXPECT_EQ(window->counterA, 125);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0690 ok"}));
+
+    // The exchange dialog over the window, with the counters of the state.
+    window->OnButton(window->exchangeButton->gameObject());
+    Pump(10);
+    Module35ExchangeDialog* dialog = Module35ExchangeDialog::Instance();
+    ASSERT_TRUE(dialog->stepper);
+    EXPECT_EQ(dialog->stepper->GetValue(), 1);
+    ASSERT_EQ(dialog->icons.size(), 6u);
+    for (const auto& icon : dialog->icons) EXPECT_NE(icon->GetAtlas(), nullptr) << "the module's art";
+    support::CompareWithGolden(GoldenDir(), "module35_exchange", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    dialog->Close();
+    Pump(2);
+
+    // Closing gives the module's art back: the next opening loads it again.
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(art));
+    window->Close();
+    Pump(2);
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(art));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module35OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

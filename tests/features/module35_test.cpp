@@ -19,6 +19,7 @@
 #include "net/messages/Msg0693.h"
 #include "net/messages/Msg0695.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
@@ -225,17 +226,33 @@ TEST_F(Module35Test, TheExchangeDialogKeepsTheUnitsWithinCounterA) {
     EXPECT_EQ(*recorder.entries[0].body.TryAs<int32_t>(), 3);
 }
 
-TEST_F(Module35Test, TheExchangeDialogShowsItsIconsAgainOnASecondShowing) {
+TEST_F(Module35Test, TheExchangeDialogGivesUpItsIconsAtCloseAndShowsThemAgainOnASecondShowing) {
     Module35ExchangeDialog* dialog = Module35ExchangeDialog::Instance();
     for (int32_t showing = 0; showing < 2; ++showing) {
-        dialog->ShowWith(23, 0);
+        dialog->ShowWith(23 + showing * 10, 2 + showing);
         engine::test::Step(3);
         ASSERT_EQ(dialog->icons.size(), 6u) << "showing " << showing;
         for (const auto& icon : dialog->icons) {
             ASSERT_TRUE(icon) << "showing " << showing;
             EXPECT_TRUE(icon->gameObject()->activeInHierarchy()) << "showing " << showing;
         }
+        // The counters of this showing, not of the first.
+        EXPECT_EQ(dialog->labelA->GetText(), "甲" + std::to_string(23 + showing * 10));
+        EXPECT_EQ(dialog->labelB->GetText(), "乙" + std::to_string(2 + showing));
         dialog->Close();
         engine::test::Step(2);
+        EXPECT_TRUE(dialog->icons.empty()) << "showing " << showing;
     }
+}
+
+TEST_F(Module35Test, TheExchangeDialogLaysItsSecondPanelOnTheOverlayAndSlicesTheFirst) {
+    Module35ExchangeDialog* dialog = Module35ExchangeDialog::Instance();
+    dialog->ShowWith(23, 0);
+    engine::test::Step(3);
+    ASSERT_TRUE(dialog->panel1 && dialog->panel2);
+    EXPECT_EQ(dialog->panel1->GetSpriteType(), uikit::UISpriteType::Sliced);
+    EXPECT_EQ(dialog->panel1->transform()->parent(), dialog->contentRoot->transform());
+    EXPECT_EQ(dialog->panel2->transform()->parent(), dialog->prefabChild->transform());
+    EXPECT_EQ(dialog->panel2->transform()->localPosition(), engine::Vector3(160, -134, 0));
+    dialog->Close();
 }

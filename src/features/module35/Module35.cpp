@@ -698,7 +698,7 @@ void Module35Window::Close() {
         loader.Release(
             framework::AssetPaths::BundlePath(n::kModule35SymbolPrefixB + Dec(tier), n::kModule35SymbolFolder));
     }
-    loader.Release(framework::AssetPaths::BundlePath(n::kModule35ExtraBundleA, n::kModule35SymbolFolder));
+    loader.Release(framework::AssetPaths::BundlePath(n::kModule35ArtBundle, n::kModule35ArtFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule35ExtraBundleB, n::kModule35SymbolFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule35EffectBundle, n::kModule35SymbolFolder));
 }
@@ -729,6 +729,24 @@ void Module35ExchangeDialog::ShowWith(int32_t a, int32_t b) {
     counterA = a;
     counterB = b;
     Show();
+}
+
+void Module35ExchangeDialog::Show() {
+    WindowBase::Show();
+    if (!built_) return;
+    // A later showing tells the counters as they are now and gets back the
+    // icons the last close gave up.
+    if (labelA) labelA->SetText(TextTable::Format({Text(kTextCounterA), Dec(counterA)}));
+    if (labelB) labelB->SetText(TextTable::Format({Text(kTextCounterB), Dec(counterB)}));
+    if (icons.empty()) BuildIcons();
+}
+
+void Module35ExchangeDialog::BuildIcons() {
+    if (!contentRoot) return;
+    for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
+        icons.push_back(ArtSprite(contentRoot.get(), k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
+                                  float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
+    }
 }
 
 void Module35ExchangeDialog::OnBuilt() {
@@ -767,10 +785,7 @@ void Module35ExchangeDialog::OnBuilt() {
     confirmButton->SetFontSize(22);
     uikit::UIEventRelay::Get(confirmButton->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module35ExchangeDialog::OnConfirm);
-    for (int32_t k = 0; k < int32_t(kIconPositions.size()); ++k) {
-        icons.push_back(ArtSprite(c, k % 2 == 0 ? n::kModule35ArtCounterA : n::kModule35ArtCounterB,
-                                  float(kIconPositions[k][0]), float(kIconPositions[k][1]), 1));
-    }
+    BuildIcons();
     ApplyPanelDepth(3410);
 }
 
@@ -794,8 +809,14 @@ void Module35ExchangeDialog::OnConfirm(engine::GameObject*) {
     }
 }
 
-// The layout is built once: its icons stay for the next showing.
-void Module35ExchangeDialog::Close() { WindowBase::Close(); }
+// The layout is built once; the icons give their pictures back at every
+// close and are made again at the next showing.
+void Module35ExchangeDialog::Close() {
+    WindowBase::Close();
+    for (auto& icon : icons)
+        if (icon) icon->DestroySprite();
+    icons.clear();
+}
 
 // ================================================================ registration
 

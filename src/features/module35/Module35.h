@@ -220,9 +220,9 @@ public:
     engine::Handle<ui::NumberLabelView> stepper;
     engine::Handle<uikit::UIAtlasSprite> panel1, panel2;
     engine::Handle<ui::SpriteButton> confirmButton;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> icons;
+    std::vector<engine::Handle<ui::GameSprite>> icons;
 
-    using ui::WindowBase::Show;
+    void Show() override;
     void ShowWith(int32_t a, int32_t b);
     void OnCountChanged();
     void OnConfirm(engine::GameObject*);
@@ -232,6 +232,7 @@ protected:
     void OnBuilt() override;
 
 private:
+    void BuildIcons();
     bool built_ = false;
 };
 

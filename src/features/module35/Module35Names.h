@@ -29,7 +29,6 @@ inline constexpr const char* kModule35SymbolName = "TileSymbol";
 inline constexpr const char* kModule35ValueLabelName = "TileValue";
 inline constexpr const char* kModule35SymbolFolder = "module35";
 inline constexpr const char* kModule35EffectBundle = "module35_fly";
-inline constexpr const char* kModule35ExtraBundleA = "module35_ui";
 inline constexpr const char* kModule35ExtraBundleB = "module35_icons";
 inline constexpr const char* kModule35CountUpSuffix = " +{2}";
 // Object names of the buttons.
@@ -40,10 +39,11 @@ inline constexpr const char* kModule35RerollName0 = "Reroll0";
 inline constexpr const char* kModule35RerollName1 = "Reroll1";
 inline constexpr const char* kModule35ExchangeName = "Exchange";
 inline constexpr const char* kModule35StepperName = "Module35Stepper";
-// The module's art (a bundle of the folder): the two counter icons (the
-// window's and the exchange dialog's) and the three decorations.
+// The module's art (a bundle of the symbols' folder, given back when the
+// window closes): the two counter icons (the window's and the exchange
+// dialog's) and the three decorations.
 inline constexpr const char* kModule35ArtBundle = "module35_art";
-inline constexpr const char* kModule35ArtFolder = "ui";
+inline constexpr const char* kModule35ArtFolder = "module35";
 inline constexpr const char* kModule35ArtCounterA = "module35_counter_a";
 inline constexpr const char* kModule35ArtCounterB = "module35_counter_b";
 inline constexpr const char* kModule35ArtDecor1 = "module35_decor1";
