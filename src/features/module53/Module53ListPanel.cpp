@@ -11,6 +11,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/GridParts.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UITools.h"
@@ -25,40 +26,15 @@ using engine::Handle;
 using engine::Vector3;
 using engine::Vector4;
 
-namespace {
-
-Handle<GameObject> NewChild(GameObject* parent, const std::string& name, int layer) {
-    Handle<GameObject> go = GameObject::Create(name);
-    go->SetLayer(layer);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    go->transform()->SetLocalScale(Vector3(1, 1, 1));
-    return go;
-}
-
-Handle<uikit::UIAtlasSprite> BarSprite(GameObject* bar, const char* name, const char* sprite, float scaleX,
-                                       float colliderZ) {
-    Handle<uikit::UIAtlasSprite> s = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(bar);
-    s->gameObject()->SetName(name);
-    s->SetAtlas(ui::UIAssets::GetAtlasA());
-    s->SetSpriteName(sprite);
-    s->transform()->SetLocalScale(Vector3(scaleX, 10, 1));
-    Handle<engine::BoxCollider> box = s->gameObject()->AddComponent<engine::BoxCollider>();
-    box->SetCenter(Vector3(0, -0.5f, colliderZ));
-    return s;
-}
-
-}  // namespace
-
 Module53Panel::Module53Panel(GameObject* parent, int32_t direction, const std::string& name, float x, float y,
                              float width, float height)
     : orientation(direction), clipX(x), clipY(y), clipWidth(width), clipHeight(height) {
     const bool vertical = orientation == Vertical;
     const int layer = parent->layer();
 
-    rootObject = NewChild(parent, name, layer);
+    rootObject = ui::grid::MakeChild(parent, name, layer);
     rootObject->transform()->SetLocalPosition(Vector3(1, 1, 0));
-    contentObject = NewChild(rootObject.get(), n::kModule53ListContentName, layer);
+    contentObject = ui::grid::MakeChild(rootObject.get(), n::kModule53ListContentName, layer);
 
     // The hint goes with the parent, not with the panel's root.
     hintLabel = ui::UIFactory::CreateLabel(parent, n::kModule53ListHintPlaceholder, 0, 0, 100, 30, 20);
@@ -68,7 +44,7 @@ Module53Panel::Module53Panel(GameObject* parent, int32_t direction, const std::s
     hintLabel->SetText(framework::TextTable::GetText(n::kModule53TextListHint));
     hintLabel->gameObject()->SetActive(false);
 
-    scrollArea = NewChild(contentObject.get(), n::kModule53ListScrollName, layer);
+    scrollArea = ui::grid::MakeChild(contentObject.get(), n::kModule53ListScrollName, layer);
     clipPanel = scrollArea->AddComponent<uikit::UIRenderPanel>();
     clipPanel->SetBaseClipRegion(Vector4(clipX, clipY, clipWidth, clipHeight));
     clipPanel->SetClipping(uikit::PanelClipping::SoftEdge);
@@ -96,12 +72,14 @@ Module53Panel::Module53Panel(GameObject* parent, int32_t direction, const std::s
         vertical ? uikit::UIGridLayout::Arrangement::Horizontal : uikit::UIGridLayout::Arrangement::Vertical;
     list->sorting = uikit::UIGridLayout::Sorting::Alphabetic;
 
-    scrollBarObject = NewChild(rootObject.get(), n::kModule53ListBarName, layer);
+    scrollBarObject = ui::grid::MakeChild(rootObject.get(), n::kModule53ListBarName, layer);
     scrollBarPanel = scrollBarObject->AddComponent<uikit::UIRenderPanel>();
     scrollBar = scrollBarObject->AddComponent<uikit::UIScrollBarMeter>();
-    barBackground = BarSprite(scrollBarObject.get(), n::kModule53ListBarBackName, n::kModule53ListBarBackSprite, 4, 1);
+    barBackground = ui::grid::BarSprite<uikit::UIAtlasSprite>(scrollBarObject.get(), n::kModule53ListBarBackName,
+                                                              n::kModule53ListBarBackSprite, 4, 1);
     scrollBar->SetBackground(barBackground.get());
-    barThumb = BarSprite(scrollBarObject.get(), n::kModule53ListBarThumbName, n::kModule53ListBarThumbSprite, 6, 0);
+    barThumb = ui::grid::BarSprite<uikit::UIAtlasSprite>(scrollBarObject.get(), n::kModule53ListBarThumbName,
+                                                         n::kModule53ListBarThumbSprite, 6, 0);
     scrollBar->SetForeground(barThumb.get());
     if (vertical) {
         dragPanel->verticalBar = scrollBar;
@@ -441,7 +419,7 @@ void Module53Panel::PageSlideTick() {
 
 void Module53Panel::BuildDots() {
     if (!rootObject) return;
-    if (!dotsRoot) dotsRoot = NewChild(rootObject.get(), n::kModule53ListDotsName, rootObject->layer());
+    if (!dotsRoot) dotsRoot = ui::grid::MakeChild(rootObject.get(), n::kModule53ListDotsName, rootObject->layer());
     dotsRoot->transform()->SetLocalPosition(dotsPosition);
     for (int32_t i = 1; i <= pageCount; ++i) {
         if (std::size_t(i) > dots.size()) {

@@ -7,6 +7,7 @@
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/GridParts.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
@@ -21,31 +22,6 @@ using engine::Handle;
 using engine::Vector3;
 using engine::Vector4;
 
-namespace {
-
-Handle<GameObject> MakeChild(GameObject* parent, const std::string& name, int layer) {
-    Handle<GameObject> go = GameObject::Create(name);
-    go->SetLayer(layer);
-    go->transform()->SetParent(parent->transform(), false);
-    go->transform()->SetLocalPosition(Vector3(0, 0, 0));
-    go->transform()->SetLocalScale(Vector3(1, 1, 1));
-    return go;
-}
-
-Handle<uikit::UILegacySlicedSprite> BarSprite(GameObject* bar, const char* name, const char* sprite, float scaleX,
-                                              float colliderZ) {
-    Handle<uikit::UILegacySlicedSprite> s = uikit::UITools::CreateWidget<uikit::UILegacySlicedSprite>(bar);
-    s->gameObject()->SetName(name);
-    s->SetAtlas(UIAssets::GetAtlasA());
-    s->SetSpriteName(sprite);
-    s->transform()->SetLocalScale(Vector3(scaleX, 10, 1));
-    Handle<engine::BoxCollider> box = s->gameObject()->AddComponent<engine::BoxCollider>();
-    box->SetCenter(Vector3(0, -0.5f, colliderZ));
-    return s;
-}
-
-}  // namespace
-
 ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string& name, float clipX, float clipY,
                        float clipWidth, float clipHeight)
     : direction_(direction), parent_(parent), clip_(clipX, clipY, clipWidth, clipHeight) {
@@ -54,9 +30,9 @@ ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string&
     const bool vertical = direction_ == VERTICAL;
     const int layer = parent->layer();
 
-    root_ = MakeChild(parent, name, layer);
+    root_ = ui::grid::MakeChild(parent, name, layer);
     root_->transform()->SetLocalPosition(Vector3(1, 1, 0));
-    content_ = MakeChild(root_.get(), kContentName, layer);
+    content_ = ui::grid::MakeChild(root_.get(), kContentName, layer);
 
     loadingLabel_ = UIFactory::CreateLabel(parent, kLoadingPlaceholder, 0, 0, 100, 30, 20);
     loadingLabel_->SetDepth(uikit::UITools::NextWidgetDepth(parent));
@@ -65,7 +41,7 @@ ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string&
     loadingLabel_->SetText(framework::TextTable::GetTextById(kLoadingTextId));
     loadingLabel_->gameObject()->SetActive(false);
 
-    panelObject_ = MakeChild(content_.get(), kPanelName, layer);
+    panelObject_ = ui::grid::MakeChild(content_.get(), kPanelName, layer);
     clipPanel_ = panelObject_->AddComponent<uikit::UIRenderPanel>();
     clipPanel_->SetBaseClipRegion(clip_);
     clipPanel_->SetClipping(uikit::PanelClipping::SoftEdge);
@@ -92,13 +68,15 @@ ScrollGrid::ScrollGrid(GameObject* parent, int32_t direction, const std::string&
         vertical ? uikit::UIGridLayout::Arrangement::Horizontal : uikit::UIGridLayout::Arrangement::Vertical;
     listView_->sorting = uikit::UIGridLayout::Sorting::Alphabetic;
 
-    scrollBarObject_ = MakeChild(root_.get(), kScrollBarName, layer);
+    scrollBarObject_ = ui::grid::MakeChild(root_.get(), kScrollBarName, layer);
     scrollBarObject_->SetActive(false);
     scrollBarPanel_ = scrollBarObject_->AddComponent<uikit::UIRenderPanel>();
     scrollBar_ = scrollBarObject_->AddComponent<uikit::UIScrollBarMeter>();
-    scrollBarBack_ = BarSprite(scrollBarObject_.get(), kScrollBarBackName, widgets::kScrollBarBackSprite, 4, 1);
+    scrollBarBack_ = ui::grid::BarSprite<uikit::UILegacySlicedSprite>(scrollBarObject_.get(), kScrollBarBackName,
+                                                                      widgets::kScrollBarBackSprite, 4, 1);
     scrollBar_->SetBackground(scrollBarBack_.get());
-    scrollBarFront_ = BarSprite(scrollBarObject_.get(), kScrollBarFrontName, widgets::kScrollBarFrontSprite, 6, 0);
+    scrollBarFront_ = ui::grid::BarSprite<uikit::UILegacySlicedSprite>(scrollBarObject_.get(), kScrollBarFrontName,
+                                                                       widgets::kScrollBarFrontSprite, 6, 0);
     scrollBar_->SetForeground(scrollBarFront_.get());
     if (vertical) {
         dragPanel_->verticalBar = scrollBar_;
