@@ -8,6 +8,7 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemListPanel.h"
@@ -17,10 +18,13 @@
 #include "features/module59/Module59Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0768.h"
 #include "net/messages/Msg0769.h"
 #include "net/messages/Msg0927.h"
 #include "net/messages/Msg1014.h"
+#include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/ItemIconCell.h"
 
 using namespace features;
@@ -50,10 +54,22 @@ std::shared_ptr<framework::GeneralItemData> Item(const char* id, int32_t key, in
     return item;
 }
 
+// The atlases of the window's own picture bundle.
+struct SkinAtlasDecoder : framework::IAtlasDecoder {
+    engine::Handle<engine::Component> Decode(engine::AssetBundle& bundle, const std::string& address) override {
+        return ui::SkinAtlas::FromAddress(bundle, address);
+    }
+};
+
 class Module59OnTheServer : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override { return {"item"}; }
     void Register() override {
+        // The preview picture's bundle, as built.
+        tickLoader_ = true;
+        engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+        framework::ResourceLoader::Instance().Reset();
+        engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         Module62Data::ResetForTests();
         RegisterModule59();
     }
@@ -62,6 +78,12 @@ protected:
         AppFacade::Instance().RemoveProxy(Module59Proxy::NAME);
         AppFacade::Instance().RemoveMediator(Module59Mediator::NAME);
         ItemListPanel::ResetStatics();
+        engine::Service<framework::IAtlasDecoder>::Uninstall(&decoder_);
+    }
+    void TearDown() override {
+        ModuleWindowTest::TearDown();
+        engine::Application::SetPersistentDataPath("");
+        framework::ResourceLoader::Instance().Reset();
     }
     Module59Window* Open() {
         auto* window = OpenWindow<Module59Window>(n::kModule59WindowName);
@@ -71,6 +93,7 @@ protected:
     static void Choose(const ui::ItemRef& item) {
         framework::Send(AppFacade::Instance(), ItemListNote::ItemChosen, item);
     }
+    SkinAtlasDecoder decoder_;
     static size_t Filled(const Module59Window& w) {
         size_t filled = 0;
         for (const auto& s : w.slots)
@@ -93,6 +116,12 @@ TEST_P(Module59OnTheServer, TheSubmitGoesOutAndItsReplyFillsTheResultPopup) {
     EXPECT_EQ(window->slots[0]->GetData(), general);
     EXPECT_EQ(window->slots[2]->GetData(), equipB);
     EXPECT_EQ(window->placedKeys, (std::set<int32_t>{7, 8, 9}));
+    // The preview picture comes from the module's own atlas bundle.
+    const std::string preview = framework::AssetPaths::BundlePath(n::kModule59PreviewAtlas, n::kModule59PreviewFolder);
+    ASSERT_TRUE(RunUntil([&] { return framework::ResourceLoader::Instance().Loaded(preview) != nullptr; }))
+        << "the preview picture's bundle never loaded";
+    Pump(2);
+    EXPECT_EQ(window->previewIcon->GetSpriteName(), n::kModule59PreviewAsset);
     support::CompareWithGolden(GoldenDir(), "module59_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->Submit();
@@ -128,6 +157,10 @@ TEST_P(Module59OnTheServer, TheSubmitGoesOutAndItsReplyFillsTheResultPopup) {
     ASSERT_TRUE(request);
     EXPECT_EQ(request->payloadHex, features::test::HexOf(item));
     EXPECT_TRUE(RunUntil([&] { return done.entries.size() == 1; }));
+
+    window->Close();
+    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(preview), nullptr)
+        << "the preview bundle is kept after close";
 }
 
 TEST_P(Module59OnTheServer, FailedRepliesChangeNothing) {

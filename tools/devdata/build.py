@@ -3113,6 +3113,10 @@ def build_feature_assets(out, bundletool, src):
          256, 64, names["kModule16CurrencyIconFolder"], names["kModule16CurrencyIconAtlas"]),
         (module19_art_sprites(names), 512, 512, names["kModule19ArtFolder"], names["kModule19ArtBundle"]),
         (module18_art_sprites(names), 512, 256, names["kModule18AtlasFolder"], names["kModule18Atlas"]),
+        # Module59's yield preview picture, from the module's own atlas bundle.
+        ([sprite(names["kModule59PreviewAsset"], "icon", 78, 78, (70, 160, 120, 255), (255, 250, 230, 255),
+                 (30, 80, 60, 255))],
+         128, 128, names["kModule59PreviewFolder"], names["kModule59PreviewAtlas"]),
         # The top-up window's first atlas: Module17's claim button looks.
         ([sprite(names["kModule17ClaimSprite"], "button", 153, 55, (200, 140, 50, 255), (140, 90, 30, 255),
                  (250, 220, 140, 255), border=[16, 16, 16, 16], radius=12),

@@ -43,7 +43,6 @@ inline constexpr const char* kModule59TipLabelName = "cfgTip";
 inline constexpr const char* kModule59PreviewAtlas = "atlasYieldPreview";
 inline constexpr const char* kModule59PreviewAsset = "atlasYieldPreviewAlt";
 inline constexpr const char* kModule59PreviewFolder = "atlases";
-inline constexpr const char* kModule59PreviewSprite = "dev_icon_potion";
 inline constexpr const char* kModule59ResultBack = "dev_panel";
 inline constexpr const char* kModule59ResultGridName = "objItemListGrid";
 inline constexpr const char* kModule59PopupFrame = "dev_dialog_frame";

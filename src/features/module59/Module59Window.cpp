@@ -19,6 +19,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0769.h"
 #include "net/messages/Msg1014.h"
@@ -67,6 +68,11 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     if (name) label->gameObject()->SetName(name);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
     return label;
+}
+
+std::string PreviewPath() {
+    return framework::AssetPaths::BundlePathMapped(n::kModule59PreviewAtlas, n::kModule59PreviewAsset,
+                                                   n::kModule59PreviewFolder);
 }
 
 void Clickable(uikit::UIElement* widget, uikit::UIObjectEventHandler::Callback handler) {
@@ -173,9 +179,9 @@ void Module59Window::Build() {
     arrow->SetDepth(1);
     tipLabel = Label(content, Key(n::kModule59TextLabel), 85, -335, 3, n::kModule59TipLabelName);
 
-    // The kit's atlas carries the preview picture.
-    previewIcon = UIFactory::CreateButton(content, n::kModule59PreviewSprite, 360, -390);
-    previewIcon->SetDimensions(78, 78);
+    // The preview picture comes from the module's own atlas bundle, given
+    // back when the window closes.
+    previewIcon = UIFactory::CreateSprite(content, PreviewPath(), 360, -390, 0, 78, 78);
     previewIcon->SetDepth(2);
     Clickable(previewIcon.get(), uikit::UIObjectEventHandler::Callback(this, &Module59Window::ShowYieldPreview));
     previewLabel = Label(previewIcon->gameObject(), Key(n::kModule59TextYieldIcon), -22, -3, 3, nullptr);
@@ -459,6 +465,8 @@ void Module59Window::Close() {
     ItemListHosts::module59GuideCell = {};
     CancelInvoke(n::kModule59GuideStepMethod);
     ItemListPanel::sendEnabled = true;
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule59PreviewAtlas, n::kModule59PreviewFolder));
     framework::AppFacade::Instance().RemoveMediator(Module59Mediator::NAME);
     mediator.reset();
     ui::WindowBase::Close();
