@@ -1,9 +1,9 @@
 // Module60 and Module61 end to end against the development game server: the
 // item list panel chooses the worn item by itself, the window shows both
 // sides and the cost row of the item's level; the upgrade goes out byte for
-// byte once however often it is tapped while the reply is pending; the
-// reply shows the new item and the reset clears the choice after its delay;
-// a failed reply changes nothing but lets the player tap again. Also the
+// byte for byte; the reply shows the new item, a tap before the reset asks
+// again for the old choice and the reset clears the choice after its delay;
+// a failed reply changes nothing and the player may tap again. Also the
 // item list window (ranked items, the hand-in request), drawn as a golden
 // image.
 #include "../support/FacadeRecorders.h"
@@ -17,8 +17,11 @@
 #include "features/module60/Module60Names.h"
 #include "features/module60/Module60Window.h"
 #include "features/names/FeatureNames.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "net/messages/Msg0766.h"
+#include "net/messages/Msg0767.h"
 #include "net/messages/Msg0977.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -50,6 +53,13 @@ constexpr const char* kItems = R"({
     "200004": {"name": "强化石", "quality": 2},
     "200008": {"name": "精炼石", "quality": 3}
 })";
+
+// Counts the replies of one message id that reach the client (listening
+// beside the module's proxy).
+struct ReplyCounter : std::enable_shared_from_this<ReplyCounter> {
+    int count = 0;
+    void OnReply(const engine::Value&) { ++count; }
+};
 
 std::shared_ptr<framework::GeneralItemData> Worn(const std::string& id, int32_t index, int32_t state = 0) {
     auto item = std::dynamic_pointer_cast<framework::GeneralItemData>(ui::ItemUtil::GetItemData(id));
@@ -113,7 +123,7 @@ constexpr const char* kModule60Script =
 
 }  // namespace
 
-TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemSendsOnceAndResetsAfterTheReply) {
+TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemAsksAgainUntilTheResetAfterTheReply) {
     support::ModuleServer server(DEVSERVER_PATH, kModule60Script);
     own_->ItemsA[1] = Worn("1000501", 7);
     own_->ItemsA[3] = Worn("1000503", 9);  // grade 5 but below no minimum: level 40 passes, kept
@@ -143,7 +153,6 @@ TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemSendsOnceAndResetsAfterTheR
     support::CompareWithGolden(GoldenDir(), "module60_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnUpgradeClick(nullptr);
-    window->OnUpgradeClick(nullptr);  // still waiting: nothing more goes out
     net::Msg0977 request;
     request.itemId = 1000501;
     request.rowValue3 = 2;
@@ -154,9 +163,11 @@ TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemSendsOnceAndResetsAfterTheR
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(request));
     ASSERT_TRUE(RunUntil([&] { return !done.entries.empty(); })) << "no reply";
     EXPECT_EQ(*done.entries[0].body.TryAs<int32_t>(), 1000601);
-    window->OnUpgradeClick(nullptr);  // between the reply and the reset
-    Pump(4);
-    EXPECT_EQ(FramesOf(server, 977), 1);
+    // Between the reply and the reset the button still shows the old choice,
+    // and a tap asks again for it.
+    EXPECT_TRUE(window->upgradeButton->gameObject()->activeSelf());
+    window->OnUpgradeClick(nullptr);
+    ASSERT_TRUE(RunUntil([&] { return FramesOf(server, 977) == 2; })) << "the tap after the reply sent nothing";
     EXPECT_EQ(notices_.shown.back(), std::string(n::kModule60DonePrefix) + "青锋宝剑");
     EXPECT_TRUE(window->effect);
     EXPECT_TRUE(window->selected) << "the reset waits for its delay";
@@ -168,9 +179,8 @@ TEST_P(UpgradeOnTheServer, Module60ChoosesTheWornItemSendsOnceAndResetsAfterTheR
     EXPECT_FALSE(window->effect);
     ASSERT_TRUE(window->selected);
     EXPECT_EQ(window->selected->IdText, "1000601");
-    EXPECT_FALSE(window->awaitingReply);
-    RunUntil([&] { return !server.ExpectResults().empty(); });
-    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0977 ok"}));
+    RunUntil([&] { return server.ExpectResults().size() == 2; });
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0977 ok", "expect Msg0977 ok"}));
 }
 
 TEST_P(UpgradeOnTheServer, Module61FailedReplyKeepsTheChoiceAndAllowsAnotherTap) {
@@ -190,9 +200,12 @@ TEST_P(UpgradeOnTheServer, Module61FailedReplyKeepsTheChoiceAndAllowsAnotherTap)
     window->OnCoverToggle(true);
     EXPECT_TRUE(window->exchangeCost->gameObject()->activeSelf());
 
+    auto replies = std::make_shared<ReplyCounter>();
+    framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0767())),
+                                       framework::MessageHandler(replies.get(), &ReplyCounter::OnReply));
     window->OnUpgradeClick(nullptr);
     ASSERT_TRUE(server.WaitForFrame(766, [&] { Pump(); }));
-    ASSERT_TRUE(RunUntil([&] { return !window->awaitingReply; })) << "the failure never released the tap";
+    ASSERT_TRUE(RunUntil([&] { return replies->count == 1; })) << "no reply";
     Pump(4);
     EXPECT_TRUE(done.entries.empty());
     EXPECT_EQ(window->selected->IdText, "1000502");

@@ -154,7 +154,6 @@ TEST_F(UpgradeRules, TheFirstRowOfTheLevelSetsTheCostAndTheState) {
         EXPECT_EQ(ui::ConfirmDialog::isShowing, c.asks) << c.id << " " << c.state;
         EXPECT_EQ(sent.entries.size(), c.asks ? 0u : 1u);
         if (ui::ConfirmDialog::instance) ui::ConfirmDialog::instance->Dismiss();
-        window->OnUpgradeFailed();
     }
 }
 

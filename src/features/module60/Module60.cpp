@@ -38,15 +38,11 @@ void Fill(Request& m, const UpgradeRequestBody& body) {
 }
 
 // The reply: code 0 sends the done notification with the new item's id; any
-// other code only lets the open window tap again (it keeps its choice).
-template <class Reply, class Window>
+// other code is dropped (the open window keeps its choice).
+template <class Reply>
 void HandleReply(const engine::Value& packet, const framework::NotificationDef<int32_t>& done) {
     const framework::NetPacket* p = framework::PacketOf(packet);
-    if (!p) return;
-    if (p->ResultCode() != 0) {
-        if (Window* window = Window::Instance()) window->OnUpgradeFailed();
-        return;
-    }
+    if (!p || p->ResultCode() != 0) return;
     auto m = framework::MessageHub::Deserialize<Reply>(p->Payload());
     if (!m) return;
     framework::Send(framework::AppFacade::Instance(), done, m->newItemId);
@@ -69,7 +65,7 @@ void Module60Proxy::RequestUpgrade(const UpgradeRequestBody& body) {
 }
 
 void Module60Proxy::OnUpgradeReply(const engine::Value& packet) {
-    HandleReply<net::Msg0978, Module60Window>(packet, Module60Note::UpgradeDone);
+    HandleReply<net::Msg0978>(packet, Module60Note::UpgradeDone);
 }
 
 Module61Proxy::Module61Proxy() : framework::Proxy(std::string(NAME)) {
@@ -85,7 +81,7 @@ void Module61Proxy::RequestUpgrade(const UpgradeRequestBody& body) {
 }
 
 void Module61Proxy::OnUpgradeReply(const engine::Value& packet) {
-    HandleReply<net::Msg0767, Module61Window>(packet, Module61Note::UpgradeDone);
+    HandleReply<net::Msg0767>(packet, Module61Note::UpgradeDone);
 }
 
 // ---------------------------------------------------------------- commands

@@ -317,8 +317,7 @@ void UpgradeWindow::RefreshCost() {
 }
 
 void UpgradeWindow::OnUpgradeClick(engine::GameObject*) {
-    // One request at a time: the next tap waits for this one's reply.
-    if (!selected || awaitingReply) return;
+    if (!selected) return;
     if (ItemValues::RowValue4(*selected) == 2 && UpgradeState == 0) {
         ui::DialogCallback ok;
         ok += engine::Callback<void()>(this, &UpgradeWindow::SendUpgrade);
@@ -330,8 +329,7 @@ void UpgradeWindow::OnUpgradeClick(engine::GameObject*) {
 }
 
 void UpgradeWindow::SendUpgrade() {
-    if (!selected || awaitingReply) return;
-    awaitingReply = true;
+    if (!selected) return;
     const bool cover = coverToggle && coverToggle->GetState();
     framework::Send(framework::AppFacade::Instance(), *twin_.request,
                     UpgradeRequestBody{selected->IdText, ItemValues::RowValue3(*selected),
@@ -356,7 +354,6 @@ void UpgradeWindow::ResetAfterUpgrade() {
     if (leftCell) leftCell->SetOrClearData(nullptr);
     if (rightCell) rightCell->SetOrClearData(nullptr);
     selected = nullptr;
-    awaitingReply = false;
     SetShown(materialText.get(), false);
     SetShown(tipLabel.get(), false);
     SetShown(moneyCost.get(), false);

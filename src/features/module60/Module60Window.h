@@ -76,8 +76,6 @@ public:
     engine::Handle<ui::ScalableView> effect;
     std::string MaterialId;
     int32_t UpgradeState = 2;
-    // Set by a sent request until its reply (or the reset after a success).
-    bool awaitingReply = false;
     const framework::JsonValue* config = nullptr;
 
     explicit UpgradeWindow(const UpgradeTwin& twin);
@@ -94,7 +92,6 @@ public:
     void OnItemChosen(const ui::ItemRef& body);
     void RefreshCost();
     void OnUpgradeDone(int32_t newItemId);
-    void OnUpgradeFailed() { awaitingReply = false; }
     void OnUpgradeClick(engine::GameObject*);
     void SendUpgrade();
     void OnMaterialTip(engine::GameObject*);

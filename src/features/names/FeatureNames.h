@@ -111,7 +111,7 @@ inline constexpr const char* kItemListCellFlag = "ItemCellFlag";
 inline constexpr int32_t kItemListCellCaptionId = 100583;
 inline constexpr const char* kItemListCellBackSprite = "dev_list_row";
 inline constexpr const char* kItemListCellSelectedSprite = "dev_button_selected";
-inline constexpr const char* kItemListCellMarkerSprite = "dev_backdrop";
+inline constexpr const char* kItemListCellMarkerSprite = "dev_list_marker";
 inline constexpr const char* kItemListCellFlagSprite = "dev_prompt_mark";
 // The item slot cell's level text (prefix, level, suffix) and grade effects.
 inline constexpr const char* kItemSlotLevelPrefix = "itemslot.level_prefix";

@@ -55,6 +55,7 @@
 #include "features/module55/Module55Names.h"
 #include "features/module56/Module56Names.h"
 #include "features/module58b/Module58BNames.h"
+#include "features/module59/Module59Names.h"
 #include "features/module65/Module65Names.h"
 #include "features/module66/Module66Names.h"
 #include "features/module68/Module68Names.h"
@@ -509,6 +510,7 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
         {n::kModule40SecondFolder, n::kModule40SecondButtonBundleB, {n::kModule40SecondButtonImageB}},
         {n::kModule55BundleFolder, n::kModule55WindowName, {n::kModule55Background}},
         {n::kModule58BBundleFolder, n::kModule58BBundleFolder, {n::kModule58BPicture}},
+        {n::kModule59PreviewFolder, n::kModule59PreviewAtlas, {n::kModule59PreviewAsset}},
         {n::kModule43PictureSuffix, n::kModule43RewardFolder, {}}};
     const nlohmann::json module43 = Table(n::kModule43WindowName);
     const std::string rewards = std::string(n::kModule43RewardSuffix).substr(1);
@@ -528,7 +530,8 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
 // dimmer, Module90's number unit and close button, the item icon's badge,
 // Module98's level digits, each main-screen entry's own picture, which
 // carries the entry's caption, so no two entries share one, the item
-// panels' and the bag's pictures and the feature introduction's backdrop.
+// panels' and the bag's pictures, the feature introduction's backdrop and
+// the item list cells' pictures.
 TEST_F(DevData, NamedPicturesAreSkinSprites) {
     namespace n = features::names;
     std::string error;
@@ -570,6 +573,11 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     wanted.push_back(features::bag_names::kArrowUpSprite);
     wanted.push_back(features::bag_names::kArrowDownSprite);
     wanted.push_back(n::kFeatureIntroBackgroundSprite);
+    // The item list panel's cells: the row, its selected look, the marker of
+    // an item of another group (laid over the row) and the flag.
+    for (const char* name : {n::kItemListCellBackSprite, n::kItemListCellSelectedSprite, n::kItemListCellMarkerSprite,
+                             n::kItemListCellFlagSprite})
+        wanted.push_back(name);
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
