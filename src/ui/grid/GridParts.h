@@ -33,7 +33,7 @@ engine::Handle<Sprite> BarSprite(engine::GameObject* bar, const char* name, cons
     s->SetAtlas(UIAssets::GetAtlasA());
     s->SetSpriteName(sprite);
     s->transform()->SetLocalScale(engine::Vector3(scaleX, 10, 1));
-    engine::Handle<engine::BoxCollider> box = s->gameObject()->AddComponent<engine::BoxCollider>();
+    engine::Handle<engine::BoxCollider> box = s->gameObject()->template AddComponent<engine::BoxCollider>();
     box->SetCenter(engine::Vector3(0, -0.5f, colliderZ));
     return s;
 }
