@@ -25,6 +25,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
@@ -97,21 +98,6 @@ bool HasPair(const std::shared_ptr<net::Msg1029>& pair) { return pair && pair->f
 std::string ConfiguredName(int32_t itemId) {
     auto item = ui::ItemUtil::GetItemData(Dec(itemId));
     return item ? item->itemName : std::string();
-}
-
-// A model of the ring's bundles drawn by the window's camera (the ring's
-// layer) over the page's widgets.
-void ShowOverPage(engine::GameObject* model, int layer) {
-    uikit::UITools::SetLayer(model, layer);
-    std::vector<engine::Transform*> open{model->transform()};
-    while (!open.empty()) {
-        engine::Transform* t = open.back();
-        open.pop_back();
-        if (auto r = t->gameObject()->GetComponent<engine::Renderer>())
-            for (const auto& material : r->materials())
-                if (material) material->SetRenderQueue(kModelRenderQueue);
-        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
-    }
 }
 
 std::shared_ptr<framework::EventChannel> MainChannel() {
@@ -237,7 +223,7 @@ void Module55PrizeRing::OnHighlightLoaded(framework::LoadParam& loaded) {
     highlight = loaded.bundle->InstantiateGameObject(n::kModule55HighlightPrefab, transform());
     if (!highlight) return;
     highlight->transform()->SetLocalScale(Vector3(1, 1, 1));
-    ShowOverPage(highlight.get(), gameObject()->layer());
+    ui::ShowModelOverWidgets(highlight.get(), gameObject()->layer(), kModelRenderQueue);
     highlight->SetName(n::kModule55HighlightPrefab);
     highlight->SetActive(false);
 }
@@ -375,7 +361,7 @@ void Module55PrizeRing::OnEffectLoaded(framework::LoadParam& loaded) {
     framework::ResourceLoader::Instance().Release(loaded.path);
     if (!effect) return;
     effect->transform()->SetLocalScale(Vector3(1, 1, 1));
-    ShowOverPage(effect.get(), gameObject()->layer());
+    ui::ShowModelOverWidgets(effect.get(), gameObject()->layer(), kModelRenderQueue);
     effect->SetName(n::kModule55EffectPrefix + Dec(index));
     const auto& at = RingPositions()[size_t(index)];
     effect->transform()->SetLocalPosition(Vector3(float(at[0]), float(at[1]), -1));

@@ -32,6 +32,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -43,21 +44,6 @@
 namespace features {
 
 namespace {
-
-// A model of the module's bundles drawn by the window's camera (the view's
-// layer) over the page's widgets, at the dice's render queue.
-void ShowOverPage(engine::GameObject* model, int layer) {
-    uikit::UITools::SetLayer(model, layer);
-    std::vector<engine::Transform*> open{model->transform()};
-    while (!open.empty()) {
-        engine::Transform* t = open.back();
-        open.pop_back();
-        if (auto r = t->gameObject()->GetComponent<engine::Renderer>())
-            for (const auto& material : r->materials())
-                if (material) material->SetRenderQueue(Module56DrawView::kDiceRenderQueue);
-        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
-    }
-}
 
 namespace n = names;
 using engine::Vector3;
@@ -212,7 +198,7 @@ void Module56DrawView::OnPromptLoaded(framework::LoadParam& loaded) {
     Prompt->transform()->SetParent(transform(), false);
     Prompt->transform()->SetLocalPosition(Vector3(842, -187, -10));
     Prompt->transform()->SetLocalScale(Vector3(1, 1, 1));
-    ShowOverPage(Prompt.get(), gameObject()->layer());
+    ui::ShowModelOverWidgets(Prompt.get(), gameObject()->layer(), Module56DrawView::kDiceRenderQueue);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
@@ -1094,7 +1080,7 @@ void Module56BoardView::OnEffectLoaded(framework::LoadParam& loaded) {
     effect->transform()->SetLocalPosition(Vector3(p.x, p.y - 23, 0));
     effect->SetName(n::kModule56EffectObject);
     scene::GameObjectUtil::RefreshShaders(effect->transform(), false);
-    ShowOverPage(effect.get(), gameObject()->layer());
+    ui::ShowModelOverWidgets(effect.get(), gameObject()->layer(), Module56DrawView::kDiceRenderQueue);
     framework::ResourceLoader::Instance().Release(loaded.path);
 }
 
