@@ -2482,6 +2482,16 @@ def module33_arrow_sprites(names):
     return rows
 
 
+def module41_arrow_sprites(names):
+    """Module41's strip arrows (its own atlas, named as the window): the
+    previous and the next arrow, a triangle drawn on each."""
+    left = ["".join("f" if x >= 11 - min(y, 15 - y) * 11 // 7 else "0" for x in range(12)) for y in range(16)]
+    right = [row[::-1] for row in left]
+    up, down, gold = (120, 150, 200, 255), (80, 100, 150, 255), (230, 240, 255, 255)
+    return [sprite(names["kModule41PrevArrowSprite"], "button", 34, 56, up, down, gold, radius=8, label=left),
+            sprite(names["kModule41NextArrowSprite"], "button", 33, 56, up, down, gold, radius=8, label=right)]
+
+
 def module35_art_sprites(names):
     """Module35's own art: the two counter icons (a coin and a gem) and the
     board's three decorations."""
@@ -3145,6 +3155,8 @@ def build_feature_assets(out, bundletool, src):
         (card_selector_sprites(names), 512, 512, names["kSelectorImageFolder"], names["kSelectorImageBundle"]),
         (module33_arrow_sprites(names), 128, 128,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule33ArrowBundle"]),
+        (module41_arrow_sprites(names), 128, 128,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule41WindowName"]),
         (module51_picture_sprites(names), 512, 512, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),

@@ -68,7 +68,12 @@ inline constexpr const char* kModule41BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule41SideSprite = "dev_menu_bg";
 inline constexpr const char* kModule41CellSprite = "dev_list_row";
 inline constexpr const char* kModule41PlateSprite = "dev_header_strip";
-inline constexpr const char* kModule41NextSprite = "dev_arrow";
+// The strip's arrows: icon cells drawn from the module's own atlas, named
+// as the window (in the atlas bundle folder).
+inline constexpr const char* kModule41PrevArrowName = "PrevArrow";
+inline constexpr const char* kModule41NextArrowName = "NextArrow";
+inline constexpr const char* kModule41PrevArrowSprite = "module41_prev";
+inline constexpr const char* kModule41NextArrowSprite = "module41_next";
 // The module's own images, in the bundle named as the window, in this
 // folder: the picture above the gauge and the gauge, a group's badge,
 // frame, back, highlight, ornament and its four icons by quarter, and an

@@ -29,6 +29,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/FillBar.h"
 #include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -139,7 +140,10 @@ void Module41GroupView::Refresh() {
     iconFill = ratio;
     static constexpr const char* kIcons[] = {n::kModule41IconImage1, n::kModule41IconImage2, n::kModule41IconImage3,
                                              n::kModule41IconImage4};
-    if (Icon) Icon->SetSpriteName(ImagePath(kIcons[iconImage - 1]));
+    if (Icon) {
+        Icon->SetSpriteName(ImagePath(kIcons[iconImage - 1]));
+        Icon->SetFillAmount(iconFill);
+    }
 }
 
 void Module41GroupView::OnClick(engine::GameObject*) {
@@ -376,18 +380,24 @@ void Module41Window::Build() {
     StatLabel->transform()->SetLocalPosition(Vector3(587, -156, 0));
     StatLabel->SetColor(0, 0, 0, 1);
     StatLabel->SetDepth(6);
-    NextButton = UIFactory::CreateWidget(root, ">", 945, -90, 33, 56, 20);
-    NextButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module41Window::OnNext);
-    NextButton->SetDepth(2);
-    PrevButton = UIFactory::CreateWidget(root, "<", 213, -90, 34, 56, 20);
-    PrevButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module41Window::OnPrev);
-    PrevButton->SetDepth(2);
+    auto arrow = [&](const char* name, const char* sprite, int x, int w,
+                     void (Module41Window::*handler)(engine::GameObject*)) {
+        auto cell = UIFactory::CreateIconCell(root, name, sprite, sprite, "", x, -90,
+                                              uikit::UIObjectEventHandler::Callback(this, handler),
+                                              n::kModule41WindowName, true);
+        cell->SetDepth(2);
+        cell->SetSize(w, 56);
+        return cell;
+    };
+    NextButton = arrow(n::kModule41NextArrowName, n::kModule41NextArrowSprite, 945, 33, &Module41Window::OnNext);
+    PrevButton = arrow(n::kModule41PrevArrowName, n::kModule41PrevArrowSprite, 213, 34, &Module41Window::OnPrev);
     EntryList =
         std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::VERTICAL, n::kModule41ListName, 418, -180, 752, 350);
     EntryList->SetupCells<Module41EntryCell>(110, 739, 1, 1, -63, 420.0f);
     EntryList->SetLayout(163, -165, -1);
     EntryList->SetScrollBarVisible(false);
     EntryList->SetDepth(GetPanelDepth() + 2);
+    EntryList->SetListFlag(true);
 }
 
 std::vector<int32_t> Module41Window::Groups() const {
@@ -601,6 +611,10 @@ void Module41Window::Close() {
     for (auto& view : GroupViews)
         if (view) view->Dispose();
     GroupViews.clear();
+    for (auto* arrow : {&PrevButton, &NextButton}) {
+        if (*arrow) (*arrow)->DestroyCell();
+        *arrow = {};
+    }
     if (EntryList) {
         EntryList->Destroy();
         EntryList.reset();

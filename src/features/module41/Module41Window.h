@@ -19,6 +19,7 @@ namespace ui {
 class FillBar;
 class GameSprite;
 class ScrollGrid;
+class IconCell;
 class SpriteButton;
 }  // namespace ui
 
@@ -100,7 +101,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> BackgroundA, BackgroundB;
     engine::Handle<ui::GameSprite> Picture;
     engine::Handle<ui::FillBar> Gauge;
-    engine::Handle<ui::SpriteButton> NextButton, PrevButton;
+    engine::Handle<ui::IconCell> NextButton, PrevButton;
     std::vector<engine::Handle<Module41GroupView>> GroupViews;
     engine::Handle<engine::GameObject> StripRoot;
     engine::Handle<uikit::UIRenderPanel> StripPanel;

@@ -51,7 +51,7 @@ void IModule42Links::TravelTo(int32_t mapId, int32_t targetId, float x, float y)
     request.Second = targetId;
     request.X = x;
     request.Y = y;
-    request.Third = ui::AutoTravel::kTravelMoveKind;
+    request.Last = ui::AutoTravel::kTravelMoveKind;
     ui::AutoTravel::pendingRequest = request;
     ui::AutoTravel::GoTo(request);
 }
