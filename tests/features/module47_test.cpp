@@ -385,6 +385,12 @@ TEST_F(Module47Test, APieceCellPlacesAHeldPieceOrOpensTheItem) {
     cell->SetData(engine::Value(missing));
     cell->OnClick(nullptr);
     EXPECT_EQ(sent.entries.size(), 1u) << "a piece not held opens its item window and sends nothing";
+    auto unnamed = std::make_shared<framework::ItemData>();
+    unnamed->count = 1;
+    cell->SetData(engine::Value(unnamed));
+    cell->OnClick(nullptr);
+    ASSERT_EQ(sent.entries.size(), 2u) << "a held piece without an id text is placed as piece 0";
+    EXPECT_EQ(*sent.entries[1].body.TryAs<Module47PlaceBody>(), (Module47PlaceBody{0, {0}, 0}));
 }
 
 TEST_F(Module47Test, AnEntryCellShowsItsMarkerOrItsDot) {

@@ -483,7 +483,9 @@ void Module47PieceCell::SetData(const engine::Value& data) {
 void Module47PieceCell::OnClick(engine::GameObject*) {
     if (!item) return;
     if (item->count != 0) {
-        const int32_t p = int32_t(ConfigPath::ParseInteger(item->IdText, INT32_MIN, INT32_MAX));
+        // An item without an id text stands for piece 0.
+        const int32_t p =
+            item->IdText.empty() ? 0 : int32_t(ConfigPath::ParseInteger(item->IdText, INT32_MIN, INT32_MAX));
         framework::Send(framework::AppFacade::Instance(), Module47Notes::PlacePieces,
                         Module47PlaceBody{Module47Data::GroupOf(p), {p}, 0});
     } else {
