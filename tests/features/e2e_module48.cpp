@@ -251,3 +251,37 @@ TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
     support::CompareWithGolden(GoldenDir(), "module48_buy", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     buy->Close();
 }
+
+TEST_P(Module48OnTheServer, TheRepostAndPostingWindowsLayTheirPriceKindsSideBySide) {
+    UseDevelopmentResources();
+    support::ModuleServer server(DEVSERVER_PATH, "on message 1\n  session\n");
+    Connect(server);
+    Module48EntryItem entry;
+    entry.record = std::make_shared<Module48Record>();
+    entry.record->entryId = 72;
+    entry.record->itemId = "200102";
+    entry.record->count = 3;
+    entry.record->priceKind = 1;
+    entry.record->unitPrice = 40;
+    entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
+    ASSERT_TRUE(entry.item);
+    entry.item->count = entry.record->count;
+    entry.item->shopRecord = entry.record;
+    Module48RepostWindow* repost = Module48RepostWindow::Instance();
+    repost->Open(entry);
+    Pump(30);
+    EXPECT_TRUE(repost->kind1->GetState());
+    EXPECT_NE(repost->totalCaption->GetText().find("120"), std::string::npos);
+    support::CompareWithGolden(GoldenDir(), "module48_repost", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    repost->Close();
+    Pump(2);
+
+    Module48SecondWindow* post = Module48SecondWindow::Instance();
+    post->Open(entry.item);
+    Pump(5);
+    post->ApplyPriceInfo(Module48PriceInfoBody{30, 5, 2});
+    Pump(30);
+    EXPECT_EQ(post->priceInput->GetValue(), 30);
+    support::CompareWithGolden(GoldenDir(), "module48_post", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    post->Close();
+}

@@ -398,6 +398,9 @@ TEST_F(ItemWindows, TheDetailWindowsMediatorHearsItsFifteenNotificationsAndChang
     ASSERT_TRUE(w->mediator);
     const std::vector<std::string> names = w->mediator->ListNotificationInterests();
     ASSERT_EQ(names.size(), 15u);
+    for (const framework::NotificationDef<>& ack :
+         {Module48Notes::AckA, Module48Notes::AckB, Module48Notes::AckC, Module48Notes::AckD})
+        EXPECT_NE(std::find(names.begin(), names.end(), ack.Name()), names.end()) << ack.Name();
     w->record = Equipment("21039", 1, 1);
     w->kind = 19;
     w->BuildButtons();

@@ -124,11 +124,13 @@ ItemDetailWindow* ItemDetailMediator::GetView() const {
 
 std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
     namespace n = item_names;
+    // Eleven of the item module, then Module48's four answers to the
+    // requests that the window's buttons send or open.
     return {n::ItemListKind1.Name(),      n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
-            n::SlotInfoReply.Name(),      n::SlotCountReply.Name(),     n::Msg0038Reply.Name(),
-            n::SelectionSentReply.Name(), n::EntriesCleared.Name(),     n::SelectionCleared.Name(),
-            n::ItemChangeKind1.Name(),    n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(),
-            n::Msg0429Reply.Name(),       n::Msg0430Reply.Name(),       n::DelayedRefresh.Name()};
+            n::SlotInfoReply.Name(),      n::SlotCountReply.Name(),     n::SelectionSentReply.Name(),
+            n::EntriesCleared.Name(),     n::SelectionCleared.Name(),   n::ItemChangeKind1.Name(),
+            n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(), names::kModule48AckANote,
+            names::kModule48AckBNote,     names::kModule48AckCNote,     names::kModule48AckDNote};
 }
 
 void ItemDetailMediator::HandleNotification(framework::INotification& notification) {

@@ -160,9 +160,9 @@ inline constexpr const char* CaptionL = "item.button.Confirm";
 
 class ItemDetailWindow;
 
-// The detail window's mediator: it listens for fifteen notifications of
-// the item module so that the facade keeps delivering them, and acts on
-// none of them.
+// The detail window's mediator: it listens for fifteen notifications (of
+// the item module and Module48's answers) so that the facade keeps
+// delivering them, and acts on none of them.
 class ItemDetailMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = "ItemDetailMediator";

@@ -93,10 +93,10 @@ struct Module48Notes {
     static constexpr framework::NotificationDef<Module48ResultBody> SearchResult{"Module48Notes.SearchResult"};
     static constexpr framework::NotificationDef<Module48ResultBody> PostedPageResult{"Module48Notes.PostedPageResult"};
     static constexpr framework::NotificationDef<Module48PriceInfoBody> PriceInfo{"Module48Notes.PriceInfo"};
-    static constexpr Def0 AckA{"Module48Notes.AckA"};
-    static constexpr Def0 AckB{"Module48Notes.AckB"};
-    static constexpr Def0 AckC{"Module48Notes.AckC"};
-    static constexpr Def0 AckD{"Module48Notes.AckD"};
+    static constexpr Def0 AckA{names::kModule48AckANote};
+    static constexpr Def0 AckB{names::kModule48AckBNote};
+    static constexpr Def0 AckC{names::kModule48AckCNote};
+    static constexpr Def0 AckD{names::kModule48AckDNote};
     static constexpr Def0 AckE{"Module48Notes.AckE"};
     static constexpr framework::NotificationDef<Module48ToggleBody> CategoryToggled{"Module48Notes.CategoryToggled"};
     static constexpr Def0 SubCategoryChosen{"Module48Notes.SubCategoryChosen"};

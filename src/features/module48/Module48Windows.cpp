@@ -116,16 +116,17 @@ Module48EntryItem ItemOf(const Module48Record& r) {
     return entry;
 }
 
-engine::Handle<ui::ItemIconCell> IconCell(engine::GameObject* parent, float x, float y, int32_t size) {
-    auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, x, y, 0);
+engine::Handle<ui::ItemIconCell> IconCell(engine::GameObject* parent, float x, float y, int32_t size, float z = 0) {
+    auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, x, y, z);
     cell->SetSize(size, size);
     cell->SetDepth(3);
     return cell;
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, int x, int y, int w,
-                                        int h, uikit::UIObjectEventHandler::Callback onPress) {
+                                        int h, uikit::UIObjectEventHandler::Callback onPress, int z = 0) {
     auto button = UIFactory::CreateWidget(parent, caption, x, y, 125, 60, 24);
+    button->SetPosition(x, y, z);
     button->SetSize(w, h);
     button->SetDepth(2);
     button->onPress = std::move(onPress);
@@ -591,7 +592,7 @@ void Module48SearchCell::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
     background = Sprite(go, n::kModule48EntrySprite, 326, 0, 710, 104, -1);
-    icon = IconCell(go, 35, 0, FeatureJumpDispatcher::slotCellWidth);
+    icon = IconCell(go, 35, 0, FeatureJumpDispatcher::slotCellWidth, -1);
     nameLabel = Label(go, "", 170, 0);
     nameLabel->SetFontSize(22);
     nameLabel->SetPivot(Pivot::Center);
@@ -634,6 +635,7 @@ void Module48SearchCell::HookC() {
     kindA = kindB = {};
     if (icon) icon->Release();
     background = {};
+    if (buyButton) buyButton->LoadAtlas("");
     buyButton = {};
 }
 
@@ -812,6 +814,9 @@ Module48BuyWindow::~Module48BuyWindow() = default;
 void Module48BuyWindow::OnBuilt() {
     Init(355, 360);
     SetBackgroundSprite(n::kModule48PopupFrame);
+    // The background, divider and title bar stay under the window's own
+    // object: the frame object's panel draws above the window's, and the
+    // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
     popupBack = Sprite(frame, n::kModule48PopupBackground, 176, -178, 322, 306, 0);
@@ -833,7 +838,7 @@ void Module48BuyWindow::OnBuilt() {
     priceCaption = Label(content, T(n::kModule48TextPrice), 50, -180);
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -210);
     buyButton = Button(content, T(n::kModule48TextBuyButton), 175, -250, 100, 50,
-                       uikit::UIObjectEventHandler::Callback(this, &Module48BuyWindow::OnBuyClick));
+                       uikit::UIObjectEventHandler::Callback(this, &Module48BuyWindow::OnBuyClick), -10);
 }
 
 void Module48BuyWindow::Open(const Module48EntryItem& entry) {
@@ -912,6 +917,9 @@ Module48RepostWindow::~Module48RepostWindow() = default;
 void Module48RepostWindow::OnBuilt() {
     Init(340, 410);
     SetBackgroundSprite(n::kModule48PopupFrame);
+    // The background, divider and title bar stay under the window's own
+    // object: the frame object's panel draws above the window's, and the
+    // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
     popupBack = Sprite(frame, n::kModule48PopupBackground, 173, -205, 300, 380, 0);
@@ -936,9 +944,9 @@ void Module48RepostWindow::OnBuilt() {
     totalCaption = Label(content, T(n::kModule48TextTotal), 40, -220);
     option = UIFactory::CreateGroupedToggle(content, "", 55, -317);
     Button(content, T(n::kModule48TextConfirm), 90, -265, 85, 40,
-           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnConfirm));
+           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnConfirm), -10);
     Button(content, T(n::kModule48TextCancel), 255, -265, 85, 40,
-           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnCancel));
+           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnCancel), -10);
 }
 
 void Module48RepostWindow::Open(const Module48EntryItem& entry) {
@@ -1000,6 +1008,9 @@ Module48SecondWindow::~Module48SecondWindow() = default;
 
 void Module48SecondWindow::OnBuilt() {
     Init(355, 490);
+    // The background, divider and title bar stay under the window's own
+    // object: the frame object's panel draws above the window's, and the
+    // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
     popupBack = Sprite(frame, n::kModule48PopupBackground, 171, -230, 320, 440, 0);
@@ -1031,9 +1042,9 @@ void Module48SecondWindow::OnBuilt() {
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -230);
     option = UIFactory::CreateGroupedToggle(content, "", 60, -265);
     Button(content, T(n::kModule48TextConfirm), 87, -315, 104, 52,
-           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnConfirm));
+           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnConfirm), -10);
     Button(content, T(n::kModule48TextCancel), 255, -315, 104, 52,
-           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnCancel));
+           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnCancel), -10);
     infoLabel = UIFactory::CreateLabelC(content, "", 60, -370, 100, 30, 20);
     infoLabel->SetAlignment(2);
     infoLabel->SetDepth(5);

@@ -549,6 +549,11 @@ inline constexpr const char* kModule38Send0676Note = "Module38Note.Send0676";
 inline constexpr const char* kModule38Send0680Note = "Module38Note.Send0680";
 inline constexpr const char* kModule38Send0682Note = "Module38Note.Send0682";
 inline constexpr const char* kModule48WithdrawNote = "Module48Notes.Withdraw";
+// Module48's answers without a payload that the item detail window hears.
+inline constexpr const char* kModule48AckANote = "Module48Notes.AckA";
+inline constexpr const char* kModule48AckBNote = "Module48Notes.AckB";
+inline constexpr const char* kModule48AckCNote = "Module48Notes.AckC";
+inline constexpr const char* kModule48AckDNote = "Module48Notes.AckD";
 inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";
 inline constexpr const char* kModule58RemoveNote = "Module58Note.Remove";
 inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";

@@ -345,6 +345,14 @@ void SpriteButton::ReleaseEffect() {
 }
 
 void SpriteButton::LoadAtlas(const std::string& bundleName) {
+    if (bundleName.empty()) {
+        // No bundle: only the one loaded before is given back.
+        if (!atlasBundle_.empty())
+            framework::ResourceLoader::Instance().ReleasePath(
+                atlasBundle_, framework::LoadCallback(this, &SpriteButton::OnAtlasLoaded));
+        atlasBundle_.clear();
+        return;
+    }
     const std::string path =
         framework::AssetPaths::BundlePath(bundleName, framework::OpenWindowCommand::kSharedAtlasFolder);
     if (path == atlasBundle_) return;

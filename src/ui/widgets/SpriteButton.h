@@ -132,7 +132,7 @@ public:
     void ShowEffect(bool show, bool mirrored);
     void ReleaseEffect();
     // The state sprites from a loaded atlas bundle instead of the shared
-    // atlases; the bundle is released with the effect's.
+    // atlases; the bundle is released with the effect's, or by an empty name.
     void LoadAtlas(const std::string& bundleName);
 
     int32_t GetWidth() const override { return width; }
