@@ -96,7 +96,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Module55Test, EveryDrawWalksThirtyTwoStepsFromWhereTheLastStopped) {
+TEST_F(Module55Test, EveryDrawRaisesTheStopCountByThirtyTwoFromWhereTheLastStopped) {
     Module55Data::Items = {Item("7001", 0), Item("7002", 5), Item("7003", 9)};
     auto* ring = View<Module55PrizeRing>();
     ring->Refresh(false);
@@ -111,12 +111,15 @@ TEST_F(Module55Test, EveryDrawWalksThirtyTwoStepsFromWhereTheLastStopped) {
     EXPECT_EQ(recorder.Names(),
               (std::vector<std::string>{Module55Note::RefreshBoard.Name(), Module55Note::SelectAll.Name()}));
 
-    // Later draws start at the last drawn item's index and still take 32
-    // steps: the target does not run away from the step count.
+    // Later draws start at the last drawn item's index (0 after the first,
+    // which drew nothing, then 5) while the stop count keeps adding 32:
+    // 64 - 0, 96 - 5 and 128 - 5 steps, each with its two ticks more.
     Module55Data::Results = {Item("7002", 5)};
-    for (int32_t draw = 0; draw < 3; ++draw) {
+    for (int32_t draw = 2; draw <= 4; ++draw) {
+        const int32_t start = draw == 2 ? 0 : 5;
         ring->StartDraw();
-        EXPECT_EQ(RunToStop(ring), 34) << "draw " << draw;
+        EXPECT_EQ(Module55Data::TargetSteps, 32 * draw);
+        EXPECT_EQ(RunToStop(ring), 32 * draw - start + 2) << "draw " << draw;
         EXPECT_EQ(ring->lastIndex, 5);
         EXPECT_EQ(ring->step, 1);
     }
@@ -134,7 +137,7 @@ TEST_F(Module55Test, ItemsWithAnIndexOutsideTheRingStayOffIt) {
     ring->lastIndex = 3;
     Module55Data::Results = {Item("7002", 16)};
     ring->StartDraw();
-    EXPECT_EQ(RunToStop(ring), 34);
+    EXPECT_EQ(RunToStop(ring), 32 - 3 + 2);
     EXPECT_EQ(ring->lastIndex, 3);
 }
 

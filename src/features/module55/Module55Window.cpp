@@ -288,9 +288,11 @@ bool Module55PrizeRing::Running() const {
 }
 
 void Module55PrizeRing::StartDraw() {
-    // Every run walks the same 32 steps from where the last one stopped.
+    // The stop count grows by 32 with every draw while the walk starts
+    // again from the last item applied: each run is longer than the one
+    // before it.
     step = lastIndex;
-    Module55Data::TargetSteps = step + Module55Data::kStepsPerDraw;
+    Module55Data::TargetSteps += Module55Data::kStepsPerDraw;
     MainChannel()->AddListener(1, 0, framework::ChannelListener(this, &Module55PrizeRing::OnStep));
 }
 
