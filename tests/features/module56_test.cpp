@@ -19,7 +19,9 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/module56/Module56Names.h"
+#include "features/module75/Module75Data.h"
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -34,6 +36,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/UIAtlasSprite.h"
 
 using namespace features;
 
@@ -205,6 +208,15 @@ TEST_F(Module56ViewTest, TheSpinStopsOnItsTargetAndOnTheThirdPictureForAnyOther)
             if (!stopped.entries.empty()) stopAt = view->Steps;
         }
         EXPECT_EQ(stopAt, c.stopStep) << "target " << c.target.value_or(-99);
+        if (stopAt != 0) {
+            // The one shared highlight frame stays on the picture stopped on.
+            const ui::ButtonView* on = c.stopStep == 16   ? view->PictureA.get()
+                                       : c.stopStep == 17 ? view->PictureB.get()
+                                                          : view->PictureC.get();
+            ASSERT_TRUE(Module75Helper::marker);
+            EXPECT_EQ(Module75Helper::marker->transform()->parent(), on->transform());
+            EXPECT_TRUE(Module75Helper::marker->gameObject()->activeSelf());
+        }
         engine::Object::Destroy(view->gameObject());
         engine::test::Step();
     }

@@ -3801,6 +3801,8 @@ FEATURE_SKIN_ATLASES = (
     ("kModule55AtlasFolder", "kModule55WindowName",
      ("kModule55CostIconBSprite", "kModule55CostIconASprite", "kModule55DrawIconSprite")),
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
+    # Module56's spin button.
+    ("kModule56AtlasFolder", "kModule56Bundle", ("kModule56ButtonSprite",)),
     # Module64's item-feature atlas: the two looks of its lock cells.
     ("kModule64AtlasFolder", "kModule64Atlas", ("kModule64LockSprite", "kModule64LockFrameSprite")),
     # Module53's atlas of the common folder: the level slots' frames and icons.

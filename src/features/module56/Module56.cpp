@@ -26,7 +26,9 @@
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1062.h"
 #include "ui/UIFactory.h"
+#include "ui/widgets/ProgressItemCell.h"
 #include "ui/window/WindowShortcutBar.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 
 namespace features {
 
@@ -48,6 +50,13 @@ std::string Module56Picture(const std::string& name) {
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height) {
     return ui::UIFactory::CreatePictureButtonView(parent, path, x, y, width, height);
+}
+
+void Module56SlotFrame(engine::GameObject* parent, float x, float y) {
+    auto frame = ui::UIFactory::CreateSpriteScaled(parent, x, y);
+    // The factory leaves the frame at its sprite's size; it spans the icon.
+    frame->SetDimensions(ui::ProgressItemCellBase::overlayWidth, ui::ProgressItemCellBase::overlayHeight);
+    frame->SetDepth(4);
 }
 
 std::string Module56TokenPicture(int32_t spinResult) {

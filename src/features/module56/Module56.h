@@ -156,7 +156,6 @@ public:
     bool Clicked = false;
     engine::Handle<uikit::UILabel> Caption;
     engine::Handle<ui::GameSprite> Background;
-    engine::Handle<uikit::UIAtlasSprite> Highlight;
 
     static void RegisterType();
     // The picture the light stops on for a target: the server's 0-2, and
@@ -401,6 +400,8 @@ std::string Module56TokenPicture(int32_t spinResult);
 
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height);
+// A reward slot's frame at (x, y): the item frame at the icon's size, depth 4.
+void Module56SlotFrame(engine::GameObject* parent, float x, float y);
 
 void RegisterModule56();
 // Registers its test scenes (client --scene list names them).

@@ -471,7 +471,7 @@ void Module56BoardView::OnInit() {
     rewardCells.clear();
     for (int32_t i = 0; i < kRewardSlots; ++i) {
         const float slotX = RewardSlotX(i);
-        UIFactory::CreateButton(go, n::kModule56SlotSprite, slotX, -44)->SetDepth(4);
+        Module56SlotFrame(go, slotX, -44);
         auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
         cellObject->SetName(n::kModule56RewardCellName);
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();

@@ -36,6 +36,9 @@ inline constexpr int32_t kModule56ClaimCommand = 11401513;
 inline constexpr int32_t kModule56SkipCommand = 11401515;
 inline constexpr const char* kModule56Bundle = "module56";
 inline constexpr const char* kModule56BundleFolder = "ui";
+// The folder of the module's atlas bundle (named like the module's
+// bundle): the spin button's looks.
+inline constexpr const char* kModule56AtlasFolder = "ui/atlas";
 inline constexpr const char* kModule56PopupKey = "module56";
 inline constexpr const char* kModule56Background = "m56_background";
 inline constexpr const char* kModule56SpinBackground = "m56_spin_back";
@@ -56,8 +59,6 @@ inline constexpr const char* kModule56MarkerPicture = "m56_marker";
 inline constexpr const char* kModule56FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule56DividerSprite = "dev_header_strip";
 inline constexpr const char* kModule56CloseSprite = "dev_close";
-inline constexpr const char* kModule56SlotSprite = "dev_option";
-inline constexpr const char* kModule56HighlightSprite = "dev_button_selected";
 inline constexpr const char* kModule56PopupSprite = "dev_dialog_frame";
 inline constexpr const char* kModule56ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule56SpinViewName = "Module56SpinView";

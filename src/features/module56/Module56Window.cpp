@@ -7,6 +7,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/module56/Module56.h"
 #include "features/module56/Module56Names.h"
+#include "features/module75/Module75Data.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/UiScreen.h"
@@ -162,7 +163,7 @@ void Module56SpinView::OnInit() {
     if (!SpinButton) {
         SpinButton = UIFactory::CreateIconCell(
             go, n::kModule56SpinButtonName, n::kModule56ButtonSprite, n::kModule56ButtonSprite, "", 0, 0,
-            uikit::UIObjectEventHandler::Callback(this, &Module56SpinView::OnSpinClicked), "", false);
+            uikit::UIObjectEventHandler::Callback(this, &Module56SpinView::OnSpinClicked), n::kModule56Bundle, false);
         SpinButton->labelFontSize = 24;
         SpinButton->SetText(Text(kTextSpinButton), true);
         SpinButton->SetPartPosition(0, 0, 0);
@@ -201,17 +202,11 @@ void Module56SpinView::Tick() {
         CancelInvoke(kTickMethod);
         framework::Send(AppFacade::Instance(), Module56Note::SpinStopped);
     }
+    // The light is the one shared highlight frame, moved onto the picture.
     engine::Handle<ui::ButtonView>& lit = Current == 0 ? PictureA : Current == 1 ? PictureB : PictureC;
-    if (lit) {
-        if (!Highlight) {
-            Highlight = UIFactory::CreateButton(lit->gameObject(), n::kModule56HighlightSprite, 0, -3);
-            Highlight->SetDimensions(100, 100);
-        }
-        Highlight->transform()->SetParent(lit->transform(), false);
-        Highlight->transform()->SetLocalPosition(Vector3(0, -3, 0));
-        Highlight->gameObject()->SetActive(true);
-        Highlight->SetDepth(uikit::UITools::NextWidgetDepth(gameObject()));
-    }
+    if (lit)
+        Module75Helper::CreateWidget(lit->gameObject(), true, 0, 100, 0, 100, -3,
+                                     uikit::UITools::NextWidgetDepth(gameObject()));
     Current = Current + 1 == 3 ? 0 : Current + 1;
 }
 
@@ -233,6 +228,9 @@ void Module56SpinView::OnClose() {
         Background->DestroySprite();
         Background = {};
     }
+    // The button's atlas of the module's own bundle goes with the view.
+    if (SpinButton) SpinButton->DestroyCell();
+    SpinButton = {};
     CancelInvoke(kTickMethod);
     SubView::OnClose();
 }
@@ -425,8 +423,7 @@ void Module56RewardPopup::Build() {
     ConfirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module56RewardPopup::OnConfirmClicked);
     for (int32_t i = 0; i < 4; ++i) {
         const float x = float(60 + 75 * i);
-        auto slot = UIFactory::CreateButton(go, n::kModule56SlotSprite, x, -93);
-        slot->SetDepth(4);
+        Module56SlotFrame(go, x, -93);
         auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
         cellObject->SetName(n::kModule56RewardCellName);
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();
