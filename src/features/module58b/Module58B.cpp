@@ -351,6 +351,10 @@ void Module58BWindow::OnRemove(engine::GameObject* clicked) {
     auto index = DecimalInt(name.substr(underscore + 1));
     if (!index || *index < 0 || size_t(*index) >= slotIcons.size()) return;
     Module58BItem item = slotIcons[size_t(*index)]->GetData();
+    // Any filled slot empties, also one whose item never joined the
+    // selection (an eligible item not of the material kind): keyed on the
+    // selection, its remove button would do nothing and the slot would stay
+    // taken until the window closes.
     if (item) {
         if (auto it = std::find(selected.begin(), selected.end(), item); it != selected.end()) selected.erase(it);
         slotIcons[size_t(*index)]->SetOrClearData(nullptr);
