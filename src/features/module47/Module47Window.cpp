@@ -418,6 +418,7 @@ void Module47EntryCell::Refresh() {
     background->SetPivot(Pivot::Left);
     sprites.push_back(background);
     if (selectionFrame) selectionFrame->SetDepth(1);
+    // An entry without a row in the table shows the default icon.
     const std::string iconName = ConfigPath::GetString(row, n::kModule47KeyIcon).value_or(n::kModule47DefaultIcon);
     iconSprite = OwnSprite(go, iconName + n::kModule47IconSuffix, -48, -38, 3);
     iconSprite->SetPivot(Pivot::Bottom);
@@ -431,6 +432,7 @@ void Module47EntryCell::Refresh() {
     SetShown(newMarker.get(), marked);
     sprites.push_back(newMarker);
     if (dot) {
+        // Without its level array an entry counts no level to reach: no dot.
         const JsonValue* levels = ArrayAt(Module47Data::GetTable(), Decimal(entry->id) + n::kModule47LevelCountSuffix);
         const int32_t top = levels ? int32_t(levels->AsArray().size()) : 0;
         SetShown(dot.get(), Module47Data::HasPendingPiece(*entry) && !marked && entry->level < top);

@@ -45,6 +45,7 @@ constexpr int32_t kShortfallText = 100333, kShortfallTextB = 107023;
 std::vector<Module48Record> RecordsOf(const net::MessageList<net::Msg1024>& list) {
     std::vector<Module48Record> records;
     records.reserve(list.size());
+    // A missing entry of the list is passed over; the others still show.
     for (const auto& e : list)
         if (e) records.push_back(Module48Record::From(*e));
     return records;

@@ -104,6 +104,7 @@ Module48EntryItem ItemOf(const Module48Record& r) {
     Module48EntryItem entry;
     entry.record = std::make_shared<Module48Record>(r);
     entry.item = ui::ItemUtil::GetItemData(r.itemId);
+    // An item the catalogue does not know still shows its entry, under its id.
     if (!entry.item) {
         entry.item = std::make_shared<framework::ItemData>();
         entry.item->IdText = r.itemId;
@@ -593,6 +594,7 @@ void Module48SearchCell::Build() {
     engine::GameObject* go = gameObject();
     background = Sprite(go, n::kModule48EntrySprite, 326, 0, 710, 104, -1);
     icon = IconCell(go, 35, 0, FeatureJumpDispatcher::slotCellWidth, -1);
+    icon->SetBuildBackground(true);
     nameLabel = Label(go, "", 170, 0);
     nameLabel->SetFontSize(22);
     nameLabel->SetPivot(Pivot::Center);
@@ -742,9 +744,8 @@ void Module48PostedCell::Build() {
     nameLabel->SetEffectStyle(uikit::UILabel::Effect::Shadow);
     nameLabel->SetEffectDistance(FeatureJumpDispatcher::labelEffectOffset);
     nameLabel->SetEffectColor(FeatureJumpDispatcher::labelEffectColor);
-    icon = IconCell(go, -22, 0, FeatureJumpDispatcher::slotCellWidth);
+    icon = IconCell(go, -22, 0, FeatureJumpDispatcher::slotCellWidth, -1);
     icon->SetBuildBackground(true);
-    icon->transform()->SetLocalPosition(Vector3(-22, 0, -1));
     timeLabel = Label(go, "", 555, 0);
     timeLabel->SetPivot(Pivot::Center);
     SetShown(timeLabel.get(), false);

@@ -364,6 +364,8 @@ void Module56ChoiceView::OnConfirmClicked(engine::GameObject*) {
 }
 
 void Module56ChoiceView::OnChoiceConfirmed() {
+    // A confirmation that comes while a draw is still unanswered (a second
+    // tip confirmed late) sends no second draw.
     if (D::RequestPending) return;
     D::RequestPending = true;
     D::ChoiceSent = true;
