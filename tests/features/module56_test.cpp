@@ -427,6 +427,10 @@ TEST_F(Module56ViewTest, ThePopupsConfirmClaimsAndClosesTheWindowWithoutOpeningI
     Module56Data::Rewards.emplace();
     popup->Show();
     engine::test::Step(2);
+    const int32_t parts = popup->transform()->childCount();
+    popup->Show();
+    engine::test::Step(2);
+    EXPECT_EQ(popup->transform()->childCount(), parts) << "a second show builds its parts in place of the first's";
     popup->OnConfirmClicked(nullptr);
     ASSERT_EQ(sent.Names(), (std::vector<std::string>{Module56Note::Claim.Name(), framework::kWindowOpen.Name()}));
     const auto* request = sent.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());

@@ -52,11 +52,12 @@ engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent,
     return ui::UIFactory::CreatePictureButtonView(parent, path, x, y, width, height);
 }
 
-void Module56SlotFrame(engine::GameObject* parent, float x, float y) {
+engine::GameObject* Module56SlotFrame(engine::GameObject* parent, float x, float y) {
     auto frame = ui::UIFactory::CreateSpriteScaled(parent, x, y);
     // The factory leaves the frame at its sprite's size; it spans the icon.
     frame->SetDimensions(ui::ProgressItemCellBase::overlayWidth, ui::ProgressItemCellBase::overlayHeight);
     frame->SetDepth(4);
+    return frame->gameObject();
 }
 
 std::string Module56TokenPicture(int32_t spinResult) {

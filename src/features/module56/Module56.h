@@ -378,6 +378,8 @@ public:
     engine::Handle<uikit::UILabel> Title;
     engine::Handle<ui::SpriteButton> ConfirmButton;
     std::vector<engine::Handle<ui::ItemIconCell>> Cells;
+    // The cells' frames, gone with the cells when a show builds again.
+    std::vector<engine::Handle<engine::GameObject>> Frames;
 
     static Module56RewardPopup* Instance();
     static void RegisterType();
@@ -401,7 +403,7 @@ std::string Module56TokenPicture(int32_t spinResult);
 engine::Handle<ui::ButtonView> Module56PictureButton(engine::GameObject* parent, const std::string& path, int x, int y,
                                                      int width, int height);
 // A reward slot's frame at (x, y): the item frame at the icon's size, depth 4.
-void Module56SlotFrame(engine::GameObject* parent, float x, float y);
+engine::GameObject* Module56SlotFrame(engine::GameObject* parent, float x, float y);
 
 void RegisterModule56();
 // Registers its test scenes (client --scene list names them).

@@ -402,6 +402,9 @@ void Module56RewardPopup::Build() {
     for (auto& cell : Cells)
         if (cell) engine::Object::Destroy(cell->gameObject());
     Cells.clear();
+    for (auto& frame : Frames)
+        if (frame) engine::Object::Destroy(frame.get());
+    Frames.clear();
     Background = UIFactory::CreateButton(go, n::kModule56PopupSprite, 0, 0);
     Background->SetDepth(0);
     Background->SetPivot(0);
@@ -423,7 +426,7 @@ void Module56RewardPopup::Build() {
     ConfirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module56RewardPopup::OnConfirmClicked);
     for (int32_t i = 0; i < 4; ++i) {
         const float x = float(60 + 75 * i);
-        Module56SlotFrame(go, x, -93);
+        Frames.emplace_back(Module56SlotFrame(go, x, -93));
         auto cellObject = UIFactory::AddChildAt(go, 0, 0, 0);
         cellObject->SetName(n::kModule56RewardCellName);
         auto cell = cellObject->AddComponent<ui::ItemIconCell>();
