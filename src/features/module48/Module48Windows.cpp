@@ -118,16 +118,17 @@ Module48EntryItem ItemOf(const Module48Record& r) {
 }
 
 engine::Handle<ui::ItemIconCell> IconCell(engine::GameObject* parent, float x, float y, int32_t size, float z = 0) {
-    auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, x, y, z);
+    auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(parent, x, y, 0);
+    cell->SetPosition(x, y, z);
     cell->SetSize(size, size);
     cell->SetDepth(3);
     return cell;
 }
 
 engine::Handle<ui::SpriteButton> Button(engine::GameObject* parent, const std::string& caption, int x, int y, int w,
-                                        int h, uikit::UIObjectEventHandler::Callback onPress, int z = 0) {
+                                        int h, uikit::UIObjectEventHandler::Callback onPress) {
+    // The factory stands the button at z -10.
     auto button = UIFactory::CreateWidget(parent, caption, x, y, 125, 60, 24);
-    button->SetPosition(x, y, z);
     button->SetSize(w, h);
     button->SetDepth(2);
     button->onPress = std::move(onPress);
@@ -839,7 +840,7 @@ void Module48BuyWindow::OnBuilt() {
     priceCaption = Label(content, T(n::kModule48TextPrice), 50, -180);
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -210);
     buyButton = Button(content, T(n::kModule48TextBuyButton), 175, -250, 100, 50,
-                       uikit::UIObjectEventHandler::Callback(this, &Module48BuyWindow::OnBuyClick), -10);
+                       uikit::UIObjectEventHandler::Callback(this, &Module48BuyWindow::OnBuyClick));
 }
 
 void Module48BuyWindow::Open(const Module48EntryItem& entry) {
@@ -945,9 +946,9 @@ void Module48RepostWindow::OnBuilt() {
     totalCaption = Label(content, T(n::kModule48TextTotal), 40, -220);
     option = UIFactory::CreateGroupedToggle(content, "", 55, -317);
     Button(content, T(n::kModule48TextConfirm), 90, -265, 85, 40,
-           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnConfirm), -10);
+           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnConfirm));
     Button(content, T(n::kModule48TextCancel), 255, -265, 85, 40,
-           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnCancel), -10);
+           uikit::UIObjectEventHandler::Callback(this, &Module48RepostWindow::OnCancel));
 }
 
 void Module48RepostWindow::Open(const Module48EntryItem& entry) {
@@ -1043,9 +1044,9 @@ void Module48SecondWindow::OnBuilt() {
     totalCaption = Label(content, T(n::kModule48TextTotal), 50, -230);
     option = UIFactory::CreateGroupedToggle(content, "", 60, -265);
     Button(content, T(n::kModule48TextConfirm), 87, -315, 104, 52,
-           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnConfirm), -10);
+           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnConfirm));
     Button(content, T(n::kModule48TextCancel), 255, -315, 104, 52,
-           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnCancel), -10);
+           uikit::UIObjectEventHandler::Callback(this, &Module48SecondWindow::OnCancel));
     infoLabel = UIFactory::CreateLabelC(content, "", 60, -370, 100, 30, 20);
     infoLabel->SetAlignment(2);
     infoLabel->SetDepth(5);
