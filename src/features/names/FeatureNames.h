@@ -234,9 +234,9 @@ inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterU
 inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
-// The attribute table's node of an attribute (its decimal id, then this):
-// the attribute's range as [value 7, value 6].
-inline constexpr const char* kItemAttributeRangeSuffix = ".range";
+// Module62's table node of a base stat row, formatted with the row's stat
+// index: [configured value, extra value].
+inline constexpr const char* kStatRowFormat = "{0}.range";
 // The route configuration table and the configured item's path (10400, then this).
 inline constexpr const char* kRouteConfigTable = "route";
 inline constexpr int32_t kRouteConfiguredItemRow = 10400;
