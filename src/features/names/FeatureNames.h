@@ -655,6 +655,9 @@ inline constexpr const char* kTipCoverShortfall = "tipCoverShortfall";
 // Sprites, atlases and effects of the item windows.
 inline constexpr const char* kItemWindowEffectFolder = "effect";
 inline constexpr const char* kItemWindowTipObject = "objTipMaterials";
+// Module82's notice window, by its registry name; the player effect sequence
+// closes it when it starts.
+inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
 // The player effect sequence's assets (folder kPlayerEffectFolder) and its delayed calls.
 inline constexpr const char* kPlayerEffectFolder = "effect";
 inline constexpr const char* kPlayerEffectClosing = "sequence_a";
