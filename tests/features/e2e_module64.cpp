@@ -202,6 +202,7 @@ TEST_P(Module64OnTheServer, TheSecondWindowAppliesTheChosenLineAndRebuildsItsLoc
     window->OnSecondClick(nullptr);
     Module64SecondWindow* second = Module64SecondWindow::instance.get();
     ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->GetPanelDepth(), 3410);
     ASSERT_TRUE(server.WaitForFrame(
         683, [&] { Pump(); }, 2));
     ASSERT_TRUE(RunUntil([&] { return !second->lineLabels.empty() && !second->lineLabels[7][0]->GetText().empty(); }))
@@ -250,6 +251,7 @@ TEST_P(Module64OnTheServer, TheSecondWindowAppliesTheChosenLineAndRebuildsItsLoc
     Pump(2);
     second->Show();
     EXPECT_EQ(second->lockCells.size(), 4u) << "a reopened window has its lock cells again";
+    EXPECT_EQ(second->GetPanelDepth(), 3410) << "every show puts the window at its own depth";
     EXPECT_EQ(second->columnPanels.size(), 4u);
     second->RefreshLocks();
     EXPECT_EQ(second->lockedRows, (std::vector<int32_t>{1}));

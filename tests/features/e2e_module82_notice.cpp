@@ -10,6 +10,7 @@
 #include "features/module20/Module20Windows.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Windows.h"
+#include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"

@@ -120,7 +120,7 @@ TEST(Module36Results, AReplyShorterThanItsModeFillsOnlyItsResults) {
 TEST(Module36Results, StatLinesTakeTheirValuesAndTheStatTableBounds) {
     Module62Data::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(n::kModule62Table,
-                                                         framework::Json::Deserialize(R"({"stat5":[30,40]})"));
+                                                         framework::Json::Deserialize(R"({"5":{"range":[30,40]}})"));
     Module36Result r;
     r.stats = {{1, 5, 3, 4}, {9, 6, 8, 7}};
     framework::GeneralItemData item;

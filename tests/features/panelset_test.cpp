@@ -1,8 +1,11 @@
 // The panel set's rules that need no window: the detail panels' texts and
 // layout steps, the item panels' grid and body kinds, the record lists made
 // from a Msg0236, and Module74's state texts.
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "features/items/StatKeys.h"
 #include "features/module53/ItemDetailPanel.h"
 #include "features/module53/ItemInfoPanel.h"
 #include "features/module53/ItemRecordTexts.h"
@@ -11,6 +14,7 @@
 #include "features/module74/Module74Window.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
+#include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0686.h"
@@ -120,6 +124,14 @@ TEST(PanelSetTexts, RecordListsComeFromTheNestedLists) {
     EXPECT_EQ(item.attributeList[0].Value5, 30);
     EXPECT_EQ(item.attributeList[0].Value6, 0);
     EXPECT_EQ(item.attributeList[0].Value7, 0);
+    // A configured one takes its row of Module62's table, in the table's
+    // own key form (the stat index, then ".range").
+    Module62Data::Table = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"4": {"range": [25, 100]}, "statRanges": {"4": [1, 2]}})"));
+    ItemRecordTexts::FillRecordLists(item, record);
+    EXPECT_EQ(item.attributeList[0].Value7, 25);
+    EXPECT_EQ(item.attributeList[0].Value6, 100);
+    Module62Data::ResetForTests();
 
     EXPECT_EQ(ItemRecordTexts::StatLinesText(nullptr), "");
     framework::EquipmentData equipment;

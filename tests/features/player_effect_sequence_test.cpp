@@ -2,8 +2,10 @@
 // and the guide back while it runs, tells the game of the mode switch, puts
 // back what it changed (also when the opening effect's bundle never arrives
 // or the view goes away early) and hands its entry to the feature
-// dispatcher at the end; its spawn points follow the player; and the model
-// swap reveal's cross-fade steps.
+// dispatcher at the end; it closes Module82's notice window, picks its
+// opening effect by the character's variant and takes the swap part's worn
+// item off (noting the item the entry replaces); its spawn points follow the
+// player; and the model swap reveal's cross-fade steps.
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,14 +17,20 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/RegisterTypes.h"
+#include "features/guidance/GuideSession.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/models/ModelSwapReveal.h"
+#include "features/names/FeatureNames.h"
 #include "features/world/PlayerEffectSequence.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/RegisterTypes.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/util/ItemUtil.h"
 
 using namespace features;
 using engine::Vector3;
@@ -47,6 +55,8 @@ protected:
         framework::DataManager::Instance().LocalPlayer = own_;
     }
     void TearDown() override {
+        GuideSession::ReplacedItemId.clear();
+        framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
         scene::LocalPlayer::ResetInstance();
         ui::EntityRegistry::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
@@ -74,7 +84,7 @@ protected:
     }
     engine::Handle<engine::GameObject> sceneRoot_;
     std::shared_ptr<framework::LocalPlayerData> own_;
-    support::NotificationRecorder notes_{{PlayerEffectSequence::kModeSwitchNote}};
+    support::NotificationRecorder notes_{{PlayerEffectSequence::kModeSwitchNote, framework::kWindowOpen.Name()}};
 };
 
 }  // namespace
@@ -94,6 +104,60 @@ TEST_F(PlayerEffectSequenceTest, WhileRunningOnlyThePlayerIsPlacedAndTheEndJumps
     ExpectRestored();
     EXPECT_EQ(FeatureJumpDispatcher::Instance().entry, s->jumpEntry) << "the dispatcher received the entry";
     EXPECT_FALSE(s->overlay);
+}
+
+TEST_F(PlayerEffectSequenceTest, TheStartClosesModule82sNoticeWindowAndPicksTheOpeningByTheVariant) {
+    own_->Field6 = 1;
+    SpawnPlayer();
+    PlayerEffectSequence* s = StartSequence();
+    EXPECT_EQ(s->prefabCName, names::kPlayerEffectOpening1);
+    ASSERT_EQ(notes_.entries.size(), 2u);
+    EXPECT_EQ(notes_.entries[1].name, framework::kWindowOpen.Name()) << "after the mode switch";
+    const auto* request = notes_.entries[1].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, names::kModule82NoticeWindowName);
+    EXPECT_EQ(request->openArgument, -1) << "a close-only request";
+    EXPECT_EQ(request->mode, 0);
+    for (auto [variant, name] : {std::pair{0, names::kPlayerEffectOpening2}, std::pair{1, names::kPlayerEffectOpening1},
+                                 std::pair{2, names::kPlayerEffectOpening2}})
+        EXPECT_STREQ(PlayerEffectSequence::OpeningEffectName(variant), name) << variant;
+}
+
+TEST_F(PlayerEffectSequenceTest, TheSwapNotesTheReplacedItemAndTakesTheSwapPartOffUntilItRunsAgain) {
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable,
+                                                         framework::Json::Deserialize(R"({"300001": {"type": 2}})"));
+    auto item = [](const char* id) {
+        auto made = std::make_shared<framework::GeneralItemData>();
+        made->IdText = id;
+        return made;
+    };
+    struct Case {
+        bool withEntry;
+        bool wearsSwapPart;
+        const char* replaced;
+    } cases[] = {{true, true, "300009"}, {false, true, ""}, {true, false, "300009"}};
+    for (const Case& c : cases) {
+        GuideSession::ReplacedItemId.clear();
+        own_->ItemsA = framework::ItemSlotTable::Map{};
+        own_->ItemsA[2] = item("300009");
+        std::shared_ptr<framework::ItemData> held = item("400001");
+        if (c.wearsSwapPart) own_->ItemsA[ui::ItemUtil::SwapPart] = held;
+        auto go = engine::GameObject::Create("Sequence");
+        PlayerEffectSequence* s = go->AddComponent<PlayerEffectSequence>().get();
+        if (c.withEntry) s->jumpEntry = item("300001");
+        s->SwapWornItem();
+        const framework::ItemSlotTable::Map& worn = own_->ItemsA;
+        EXPECT_EQ(GuideSession::ReplacedItemId, c.replaced) << c.withEntry;
+        EXPECT_EQ(worn.count(ui::ItemUtil::SwapPart), 0u) << "the swap part's item is off while it plays";
+        EXPECT_EQ(worn.count(2), 1u) << "the other parts stay";
+        EXPECT_TRUE(s->swapped);
+        s->SwapWornItem();
+        if (c.wearsSwapPart)
+            EXPECT_EQ(worn.at(ui::ItemUtil::SwapPart), held) << "a second run puts the item back";
+        else
+            EXPECT_EQ(worn.count(ui::ItemUtil::SwapPart), 0u);
+        engine::Object::DestroyImmediate(go.get());
+    }
 }
 
 TEST_F(PlayerEffectSequenceTest, AnOpeningEffectThatNeverLoadsEndsTheSequenceAndPutsEverythingBack) {

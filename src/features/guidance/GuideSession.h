@@ -144,6 +144,9 @@ public:
     static inline bool ShowcaseFlag = false;
     // Set while a guided prompt holds the scene (the player waits on it).
     static inline bool SequenceBusy = false;
+    // The id text of the worn item that the player effect sequence's entry
+    // replaces (the one worn in the entry's part when the sequence swapped).
+    static inline std::string ReplacedItemId;
 
     static bool IsActive() { return guideName.has_value(); }
     static bool IsCurrent(const std::optional<std::string>& name) { return guideName == name; }

@@ -64,21 +64,6 @@ std::vector<std::pair<int32_t, int32_t>> Pairs(const net::MessageList<net::Msg10
     return pairs;
 }
 
-// A configured number as a 32-bit integer (0 for anything else).
-int32_t ToInt32(const framework::JsonValue& v) {
-    if (v.IsInt()) return int32_t(v.AsInt());
-    if (v.IsDouble() && std::isfinite(v.AsDouble()) && std::fabs(v.AsDouble()) < 2147483648.0)
-        return int32_t(std::lround(v.AsDouble()));
-    if (const std::string* text = v.TryString()) {
-        try {
-            return std::stoi(*text);
-        } catch (const std::exception&) {
-            return 0;
-        }
-    }
-    return 0;
-}
-
 // A score as the comparison reads it: truncated toward zero into 32 bits.
 int32_t Truncated(double score) {
     if (!std::isfinite(score)) return 0;
@@ -107,7 +92,6 @@ framework::GeneralItemData& FeatureJumpDispatcher::FillItemExtras(framework::Gen
     }
     item.attributeList.clear();
     if (const net::Msg1114* attributes = record.attributes.get()) {
-        const framework::JsonValue* table = Module62Data::GetTable();
         for (const auto& m : attributes->entries) {
             if (!m) continue;
             Module64Entry e;
@@ -115,12 +99,7 @@ framework::GeneralItemData& FeatureJumpDispatcher::FillItemExtras(framework::Gen
             e.Value3 = m->entryValue3;
             e.Value4 = m->colourIndex;
             e.Value5 = m->value;
-            const std::string path = std::to_string(e.StatIndex) + names::kItemAttributeRangeSuffix;
-            const framework::JsonValue* range = table ? ui::ConfigPath::GetNode(table, path) : nullptr;
-            if (const framework::JsonArray* pair = range ? range->TryArray() : nullptr; pair && pair->size() >= 2) {
-                e.Value7 = ToInt32((*pair)[0]);
-                e.Value6 = ToInt32((*pair)[1]);
-            }
+            Module62Data::FillStatRow(e);
             item.attributeList.push_back(e);
         }
     }

@@ -4,6 +4,7 @@
 
 #include "features/config/LenientConfig.h"
 #include "features/names/FeatureNames.h"
+#include "features/text/IndexedFormat.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
@@ -170,6 +171,14 @@ const framework::JsonValue* Module62Data::GetTable() {
         if (table && table->IsObject()) Table = table;
     }
     return Table.get();
+}
+
+void Module62Data::FillStatRow(Module64Entry& row) {
+    const framework::JsonValue* node =
+        NodeAt(GetTable(), FormatIndexed(n::kStatRowFormat, {std::to_string(row.StatIndex)}));
+    if (!node || !node->IsArray()) return;
+    row.Value7 = IntAt(node, "0");
+    row.Value6 = IntAt(node, "1");
 }
 
 void Module62Data::ResetForTests() {

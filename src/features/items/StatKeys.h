@@ -76,6 +76,10 @@ public:
     static inline int32_t MaxLevel = 32;
     // The table, kept once found; none (asked again next time) while missing.
     static const framework::JsonValue* GetTable();
+    // A base stat row's configured values, from the table node of its stat
+    // index (kStatRowFormat): element 0 into Value7, element 1 into Value6.
+    // A missing node, or one that is not a list, leaves both as they are.
+    static void FillStatRow(Module64Entry& row);
     static void ResetForTests();
 };
 

@@ -57,8 +57,6 @@ inline constexpr const char* kModule36OfferPathA = "offer.first";
 inline constexpr const char* kModule36OfferPathB = "offer.second";
 // The item whose count the owned-amount label shows.
 inline constexpr const char* kModule36OwnedItemId = "200003";
-// The stat table key of a result's stat line: the prefix and the stat id.
-inline constexpr const char* kModule36StatKeyPrefix = "stat";
 // The main window's own art (a bundle of the folder): the main picture,
 // the two picture buttons and the badge, the frames and side pieces, the
 // run buttons' pictures and the offer strip's frames and pictures (the

@@ -29,7 +29,6 @@
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
-#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
@@ -444,23 +443,13 @@ engine::IEnumerator Module36ResultPopup::Reveal(int32_t index) {
 
 void Module36ResultPopup::FillItemStats(framework::GeneralItemData& entry, const Module36Result& result) {
     entry.attributeList.clear();
-    const framework::JsonValue* table = Module62Data::GetTable();
     for (const auto& line : result.stats) {
         framework::Module64Entry e;
         e.StatIndex = line.statId;
         e.Value3 = line.first;
         e.Value4 = line.fourth;
         e.Value5 = line.third;
-        const std::string key = std::string(n::kModule36StatKeyPrefix) + std::to_string(line.statId);
-        if (const auto* node = ui::ConfigPath::GetNode(table, key)) {
-            if (const auto* list = node->TryArray()) {
-                auto asInt = [](const framework::JsonValue& v) -> int32_t {
-                    return v.IsInt() ? int32_t(v.AsInt()) : 0;
-                };
-                if (list->size() > 0) e.Value7 = asInt((*list)[0]);
-                if (list->size() > 1) e.Value6 = asInt((*list)[1]);
-            }
-        }
+        Module62Data::FillStatRow(e);
         entry.attributeList.push_back(e);
     }
 }

@@ -11,7 +11,6 @@
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
 #include "net/messages/Msg1115.h"
-#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
 namespace features {
@@ -19,15 +18,6 @@ namespace features {
 namespace {
 
 namespace n = names;
-
-int32_t IntOr0(const framework::JsonValue* root, const std::string& path) {
-    if (!root) return 0;
-    try {
-        return ui::ConfigPath::GetNode(root, path) ? ui::ConfigPath::GetInt(root, path) : 0;
-    } catch (const std::exception&) {
-        return 0;  // a value that does not read counts as 0
-    }
-}
 
 std::vector<framework::Module64Entry> RowsOf(const net::Msg1114* list) {
     std::vector<framework::Module64Entry> out;
@@ -61,7 +51,6 @@ void ItemRecordTexts::FillRecordLists(framework::GeneralItemData& item, const ne
     }
     item.attributeLists = std::move(lists);
     item.attributeList.clear();
-    const framework::JsonValue* table = Module62Data::GetTable();
     if (const net::Msg1114* extra = record.extraStats.get()) {
         for (std::size_t i = 0; i < extra->entries.size(); ++i) {
             const auto& row = extra->entries[i];
@@ -71,12 +60,7 @@ void ItemRecordTexts::FillRecordLists(framework::GeneralItemData& item, const ne
             e.Value4 = row->colourIndex;
             e.Value5 = row->value;
             e.Value3 = row->entryValue3;
-            const std::string key = n::kDetailRangePrefix + std::to_string(e.StatIndex);
-            const framework::JsonValue* range = table ? ui::ConfigPath::GetNode(table, key) : nullptr;
-            if (range && range->IsArray()) {
-                e.Value7 = IntOr0(range, "0");
-                e.Value6 = IntOr0(range, "1");
-            }
+            Module62Data::FillStatRow(e);
             item.attributeList.push_back(e);
         }
     }

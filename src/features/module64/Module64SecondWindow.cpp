@@ -90,11 +90,14 @@ void Module64SecondWindow::OnBuilt() {
     if (config && !config->IsObject()) config = nullptr;
     columnPanels.clear();
     BuildWidgets();
-    ApplyPanelDepth(kPanelDepth);
 }
 
 void Module64SecondWindow::Show() {
     WindowBase::Show();
+    // Each show lifts the window's panel to its own depth, above the main
+    // window (the window manager gives every opened panel the next depth).
+    ApplyPanelDepth(kPanelDepth);
+    SetDepth(GetPanelDepth() + 2);
     // Close destroyed the lock cells and column panels; the object stayed.
     if (contentRoot && lockCells.empty()) BuildLockCells();
 }

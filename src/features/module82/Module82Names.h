@@ -276,7 +276,6 @@ inline constexpr const char* kModule82DuelLeftPercent = "DuelLeftPercent";
 inline constexpr const char* kModule82DuelRightPercent = "DuelRightPercent";
 inline constexpr const char* kModule82DuelLeftPortrait = "DuelLeftPortrait";
 inline constexpr const char* kModule82DuelRightPortrait = "DuelRightPortrait";
-inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
 inline constexpr const char* kModule82NoticeCloseName = "NoticeClose";
 inline constexpr const char* kModule82NoticeActionName = "NoticeAction";
 // The notice window's own bundle (in the UI kind's folder) and the five

@@ -9,6 +9,7 @@
 #include "features/module20/Module20Windows.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/text/TextCleaner.h"
 #include "features/text/TextFilter.h"

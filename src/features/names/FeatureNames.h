@@ -234,9 +234,9 @@ inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterU
 inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
-// The attribute table's node of an attribute (its decimal id, then this):
-// the attribute's range as [value 7, value 6].
-inline constexpr const char* kItemAttributeRangeSuffix = ".range";
+// Module62's table node of a base stat row, formatted with the row's stat
+// index: [configured value, extra value].
+inline constexpr const char* kStatRowFormat = "{0}.range";
 // The route configuration table and the configured item's path (10400, then this).
 inline constexpr const char* kRouteConfigTable = "route";
 inline constexpr int32_t kRouteConfiguredItemRow = 10400;
@@ -660,6 +660,9 @@ inline constexpr const char* kTipCoverShortfall = "tipCoverShortfall";
 // Sprites, atlases and effects of the item windows.
 inline constexpr const char* kItemWindowEffectFolder = "effect";
 inline constexpr const char* kItemWindowTipObject = "objTipMaterials";
+// Module82's notice window, by its registry name; the player effect sequence
+// closes it when it starts.
+inline constexpr const char* kModule82NoticeWindowName = "Module82NoticeWindow";
 // The player effect sequence's assets (folder kPlayerEffectFolder) and its delayed calls.
 inline constexpr const char* kPlayerEffectFolder = "effect";
 inline constexpr const char* kPlayerEffectClosing = "sequence_a";

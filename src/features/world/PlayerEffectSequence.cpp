@@ -1,16 +1,21 @@
 #include "features/world/PlayerEffectSequence.h"
 
 #include <charconv>
+#include <map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Value.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/names/FeatureNames.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/LocalPlayer.h"
@@ -19,6 +24,7 @@
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/util/ItemUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 
@@ -89,8 +95,8 @@ void PlayerEffectSequence::Start() {
     running = true;
     auto& loader = framework::ResourceLoader::Instance();
     const framework::LoadCallback loaded(this, &PlayerEffectSequence::OnAssetLoaded);
-    // The own data carries no value that picks the first opening effect.
-    prefabCName = n::kPlayerEffectOpening2;
+    const auto& ownRecord = framework::DataManager::Instance().LocalPlayer;
+    prefabCName = OpeningEffectName(ownRecord ? ownRecord->Field6 : 0);
     loader.LoadBundle(PathOf(n::kPlayerEffectClosing), loaded, {}, {}, {}, 2);
     loader.LoadBundle(PathOf(n::kPlayerEffectSpawned), loaded, {}, {}, {}, 2);
     loader.LoadBundle(PathOf(prefabCName.c_str()), loaded, {}, {}, {}, 2);
@@ -106,6 +112,10 @@ void PlayerEffectSequence::Start() {
     savedGuideReady_ = GuideFlags::Instance().GuideReady;
     GuideFlags::Instance().GuideReady = false;
     SendModeSwitch(2);
+    framework::WindowOpenRequest close;
+    close.windowName = n::kModule82NoticeWindowName;
+    close.openArgument = -1;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, close);
     savedShowOnly_ = ui::EntityRegistry::updateFilter;
     const framework::EntityData* own = scene::LocalPlayer::Instance()->GetData();
     ui::EntityRegistry::updateFilter = std::vector<int64_t>{own ? own->EntityId : 0};
@@ -152,6 +162,7 @@ void PlayerEffectSequence::SpawnTick() {
         if (current) engine::Object::Destroy(current.get());
         current = {};
         if (root) root->transform()->SetLocalPosition(Vector3(0, 0, 500));
+        SwapWornItem();
     }
     if (tickCount > kSpawnCount) {
         CancelInvoke();
@@ -165,6 +176,35 @@ void PlayerEffectSequence::SpawnTick() {
     current->transform()->Rotate(place->second);
     current->transform()->SetLocalPosition(place->first);
     spawned.push_back(current);
+}
+
+const char* PlayerEffectSequence::OpeningEffectName(int32_t variant) {
+    return variant == 1 ? n::kPlayerEffectOpening1 : n::kPlayerEffectOpening2;
+}
+
+void PlayerEffectSequence::SwapWornItem() {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    framework::ItemSlotTable& worn = own->ItemsA;
+    std::map<int32_t, std::shared_ptr<framework::ItemData>>& slots = worn;
+    const int32_t swapPart = ui::ItemUtil::SwapPart;
+    if (swapped) {
+        if (savedWornItem)
+            slots[swapPart] = savedWornItem;
+        else
+            slots.erase(swapPart);
+        return;
+    }
+    if (jumpEntry) {
+        const auto it = slots.find(ui::ItemUtil::ItemConfig(jumpEntry->IdText));
+        if (it != slots.end() && it->second) GuideSession::ReplacedItemId = it->second->IdText;
+    }
+    if (const auto it = slots.find(swapPart); it != slots.end()) {
+        savedWornItem = it->second;
+        slots.erase(it);
+        if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->RefreshAppearance();
+    }
+    swapped = true;
 }
 
 void PlayerEffectSequence::SpawnFinal() {

@@ -3,8 +3,11 @@
 // seven points one after another, a closing effect is shown on the player
 // and at the end the stored jump entry goes to the feature dispatcher.
 // While it runs the guide waits (GuideFlags), the game hears kModeSwitchNote
-// with 2 (1 at the end), and the entity registry's filter holds only the
-// local player's id, so only the player keeps being placed.
+// with 2 (1 at the end), Module82's notice window is closed, the entity
+// registry's filter holds only the local player's id, so only the player
+// keeps being placed, and from the first spawn on the own character wears
+// nothing in ItemUtil::SwapPart (the sequence does not put it back; a later
+// swap does).
 //
 // Nothing in the game adds the component: it comes with the object it is
 // placed on, whose owner sets its jump entry. Without a scene root or a
@@ -17,6 +20,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -58,7 +62,17 @@ public:
     bool running = false;
     bool finished = false;
 
+    // The worn item of the swap part, taken off by the first swap.
+    std::shared_ptr<framework::ItemData> savedWornItem;
+    bool swapped = false;
+
     void OnAssetLoaded(framework::LoadParam& result);
+    // First run: notes the worn item the jump entry replaces in the guide
+    // session, takes off the swap part's worn item and refreshes the own
+    // look. A later run puts that item back (or leaves the part empty).
+    void SwapWornItem();
+    // The opening effect's asset: the first for a variant-1 character.
+    static const char* OpeningEffectName(int32_t variant);
     void SpawnTick();
     void SpawnFinal();
     void FinishSequence();

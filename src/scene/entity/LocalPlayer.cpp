@@ -842,6 +842,10 @@ void LocalPlayer::RebuildModel() {
         if (auto* rig = boot::CameraFollow::Instance()) rig->SetTarget(rootObject->transform());
 }
 
+void LocalPlayer::RefreshAppearance() {
+    if (GetGameObject()) RebuildModel();
+}
+
 void LocalPlayer::PlayRunState() {
     if (!CanPlayerAct()) return;
     PlayerEntity::PlayRunState();

@@ -326,6 +326,9 @@ public:
     void OnModelLoaded(framework::LoadParam& bundle) override;
     // A rebuilt model: the camera rig follows the root again.
     void RebuildModel() override;
+    // The own character's look built again after its worn items changed
+    // (nothing before its model has loaded).
+    void RefreshAppearance();
     // The walk's run pose, only while the own character may act; a walk
     // starts it unless the own record's state value is set.
     void PlayRunState() override;

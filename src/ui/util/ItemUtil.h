@@ -133,6 +133,10 @@ public:
         bool operator==(const Color32&) const = default;
     };
 
+    // The equipment part whose worn item the player effect sequence takes
+    // off the own character while it plays (the held item's slot).
+    static inline int32_t SwapPart = 11;
+
     static const std::array<int32_t, 13>& TypeConstants();
     static const std::vector<int32_t>& ListedTypes();
     static const std::array<std::string, 2>& ListedTypeKeys();
