@@ -225,6 +225,9 @@ void Module53SlotCell::OnClick(engine::GameObject*) {
 void Module53RowCell::Start() {
     config = ConfigCache::Table4();
     Build();
+    // A record handed over before the build (the page shown and filled in
+    // one frame) shows now.
+    if (record) SetRecord(engine::Value(record));
 }
 
 void Module53RowCell::Build() {

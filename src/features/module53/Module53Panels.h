@@ -589,6 +589,9 @@ public:
     // The record cost: the amount of the cost record's field 1.
     void SetCostRecord(std::shared_ptr<int32_t> amountRecord);
     void ClearSlot(int32_t index);
+    // The records the pick window offers for the current one: the other
+    // slots' records, in slot order.
+    void OfferOthers(const Module53Record& current);
     void EnableAction();
     void ResetBusy();
     void RefreshCosts();

@@ -264,9 +264,17 @@ void Module53SlotPanel::SetCostRecord(std::shared_ptr<int32_t> amountRecord) {
     RefreshRecordCost();
 }
 
+void Module53SlotPanel::OfferOthers(const Module53Record& current) {
+    Module53RecordStore::records.clear();
+    Module53RecordStore::bySlot.clear();
+    for (const auto& [slot, record] : slotRecords)
+        if (record && (!current || slot != current->slot)) Module53RecordStore::Put(record);
+}
+
 void Module53SlotPanel::ClearSlot(int32_t index) {
     if (!slots.count(index)) return;
     slotRecords.erase(index);
+    Module53RecordStore::Remove(index);
     if (auto* cell = CellOf(slots[index])) cell->Clear();
 }
 
