@@ -383,7 +383,8 @@ void Module53SlotPanel::Hide() {
     effectAssetName.clear();
     if (resultModel) loader.Release(FolderB(std::to_string(Module53Data::displayId)));
     DestroyModels();
-    for (int32_t id : seenIds) loader.Release(FolderA(std::to_string(id)));
+    // The cells' record models, by the model name each cell loaded.
+    for (int32_t id : seenIds) loader.Release(FolderA(Module53ModelCell::ModelNameOf(id)));
     seenIds.clear();
     if (linkLabel) {
         linkLabel->Release();
