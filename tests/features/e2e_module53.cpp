@@ -152,7 +152,7 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
     ASSERT_TRUE(window && window->view);
     Module53PageHost* host = window->view.get();
     Module53TabBar* bar = host->tabBar.get();
-    ASSERT_EQ(bar->tabs.size(), 6u);
+    ASSERT_EQ(bar->tabs.size(), 7u) << "six pages and the record slot panel";
     ASSERT_EQ(host->badges.size(), 3u);
     EXPECT_EQ(bar->tabs[0]->lockState, 2) << "the first tab is never locked";
     EXPECT_EQ(bar->tabs[1]->lockState, 2);
@@ -182,16 +182,17 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
     EXPECT_FALSE(host->badges[1]->gameObject()->activeSelf()) << "a closed page's badge stays as it is";
 
     // A guide's region over a tab: the inactive tab's size, one tab step to
-    // the right per index from 20 left of the first; tabs 1-5 only.
+    // the right per index from 20 left of the first (seven tabs: 90 wide, 4
+    // apart); tabs 1-5 only.
     const float scale = ui::RegisteredView::ScreenScale();
     for (int32_t index : {0, 6, -1}) EXPECT_EQ(host->BuildTabRegion(index), nullptr) << index;
     for (int32_t index : {1, 3, 5}) {
         auto region = host->BuildTabRegion(index);
         ASSERT_NE(region, nullptr) << index;
         EXPECT_EQ(region->Kind, 1);
-        EXPECT_EQ(region->Width, int32_t(100 * scale));
+        EXPECT_EQ(region->Width, int32_t(90 * scale));
         EXPECT_EQ(region->Height, int32_t(45 * scale));
-        EXPECT_EQ(region->X, int32_t(float(110 * (index - 1) - 20) * scale)) << index;
+        EXPECT_EQ(region->X, int32_t(float(94 * (index - 1) - 20) * scale)) << index;
         EXPECT_EQ(region->Y, int32_t(200 * scale));
     }
 

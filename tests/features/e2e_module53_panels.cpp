@@ -95,6 +95,7 @@ TEST_P(Module53PanelsOnTheServer, TheChoiceWindowDrawsShowsTheOfferAndSendsTheCh
     Pump(3);
     ASSERT_EQ(Module53ChoiceWindow::instance.get(), w);
     ASSERT_EQ(w->pips.size(), 9u);
+    EXPECT_TRUE(server.WaitForFrame(n::kModule53Command13, [&] { Pump(); })) << "the open asks for the window's state";
     w->OnTenClicked(nullptr);
     net::Msg0846 draw;
     draw.value1 = 1;

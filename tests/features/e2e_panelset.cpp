@@ -17,9 +17,12 @@
 #include "features/module53/AnswerPanel.h"
 #include "features/module53/ItemDetailPanel.h"
 #include "features/module53/ItemInfoPanel.h"
+#include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
+#include "features/module53/Module53Panels.h"
 #include "features/module53/PanelSetManager.h"
 #include "features/names/FeatureNames.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0237.h"
@@ -355,6 +358,102 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     Pump(2);
     EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName));
     Module53Data::currentId = 0;
+    Module53Data::detail = nullptr;
+    ConfigCache::ResetForTests();
+}
+
+// The further buttons of a record of the slot panel's cells: the first
+// gives the record to the current member under the name of its cell kind,
+// the second opens the pick window on it with the other slots' records.
+TEST_P(PanelSetWindow, ASlotPanelRecordGoesToTheMemberOrToThePickWindow) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ConfigCache::kNames[3],
+        framework::Json::Deserialize(R"({"7": {"group": 1, "list": [1], "nameSuffix": "玄冰", "args1": ["三"],
+                                            "args2": [], "format": "冰冻{0}回合"},
+                                     "answerGroup0": "技能"})"));
+    ConfigCache::ResetForTests();
+    auto record = [](int32_t id, int32_t slot) {
+        auto r = std::make_shared<net::Msg1031>();
+        r->recordId = id;
+        r->slot = slot;
+        return r;
+    };
+    auto shown = record(7, 1);
+    auto slotsObject = engine::GameObject::Create("slots");
+    auto slots = slotsObject->AddComponent<Module53SlotPanel>();
+    slots->slotRecords = {{1, shown}, {2, record(8, 2)}, {4, record(9, 4)}};
+    auto hidden = engine::GameObject::Create(n::kModule53PickHiddenObject);
+    Module53Data::detail = std::make_shared<Module53Detail>();
+    auto entryOf = [&](int32_t kind, bool actions) {
+        auto e = std::make_shared<PanelSetEntry>();
+        e->kind = n::kPanelSetKindAnswer;
+        e->showActions = actions;
+        e->extra = std::make_shared<Module53Selection>();
+        e->extra->kind = kind;
+        e->extra->record = shown;
+        return e;
+    };
+    support::NotificationRecorder sent(
+        {AnswerNote::RecordChoiceSlot.Name(), AnswerNote::RecordChoiceOther.Name(), framework::kWindowOpen.Name()});
+    struct Case {
+        int32_t kind;
+        bool actions;
+        bool buttons;
+        const char* note;
+    };
+    for (const Case& c : {Case{1, false, true, AnswerNote::RecordChoiceSlot.Name()},
+                          Case{2, false, true, AnswerNote::RecordChoiceOther.Name()}, Case{3, false, false, nullptr},
+                          Case{1, true, false, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << "cell kind " << c.kind << (c.actions ? " with actions" : ""));
+        PanelSetManager* m = Open();
+        ASSERT_NE(m, nullptr);
+        m->ShowEntry(entryOf(c.kind, c.actions));
+        Pump(2);
+        auto* panel = dynamic_cast<AnswerPanel*>(m->panels[PanelSetManager::kAnswer].get());
+        ASSERT_TRUE(panel);
+        EXPECT_EQ(panel->furtherButton1->gameObject()->activeSelf(), c.buttons);
+        EXPECT_EQ(panel->furtherButton2->gameObject()->activeSelf(), c.buttons);
+        if (!c.buttons) {
+            m->Close();
+            Pump(2);
+            continue;
+        }
+        sent.entries.clear();
+        panel->OnFurther1(nullptr);
+        ASSERT_EQ(sent.Names(), (std::vector<std::string>{c.note, framework::kWindowOpen.Name()}));
+        const auto* body = sent.Last<Module53ReplyC>(c.note);
+        ASSERT_TRUE(body);
+        EXPECT_EQ(body->slotIndex, 1);
+        EXPECT_EQ(body->value, -1);
+        EXPECT_EQ(body->memberRecord, Module53Data::detail);
+        EXPECT_EQ(*sent.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()),
+                  (framework::WindowOpenRequest{n::kPanelSetWindowName, -1, 0, {}}));
+        Pump(2);
+        EXPECT_FALSE(AppFacade::Instance().HasMediator(n::kPanelSetMediatorName)) << "the panel set closed";
+    }
+
+    PanelSetManager* m = Open();
+    m->ShowEntry(entryOf(1, false));
+    Pump(2);
+    auto* panel = dynamic_cast<AnswerPanel*>(m->panels[PanelSetManager::kAnswer].get());
+    ASSERT_TRUE(panel);
+    sent.entries.clear();
+    panel->OnFurther2(nullptr);
+    ASSERT_TRUE(Module53RecordStore::Current);
+    EXPECT_EQ(Module53RecordStore::Current->record, shown);
+    std::vector<int32_t> offered;
+    for (const auto& r : Module53RecordStore::records) offered.push_back(r->recordId);
+    EXPECT_EQ(offered, (std::vector<int32_t>{8, 9})) << "the other slots' records, the shown one left out";
+    EXPECT_EQ(Module53RecordStore::HiddenObject.get(), hidden.get());
+    EXPECT_FALSE(hidden->activeSelf());
+    ASSERT_EQ(sent.entries.size(), 2u);
+    EXPECT_EQ(sent.entries[0].body.As<framework::WindowOpenRequest>(),
+              (framework::WindowOpenRequest{n::kModule53PickWindowName, 0, 0, {}}));
+    EXPECT_EQ(sent.entries[1].body.As<framework::WindowOpenRequest>(),
+              (framework::WindowOpenRequest{n::kPanelSetWindowName, -1, 0, {}}));
+    engine::Object::DestroyImmediate(slotsObject.get());
+    engine::Object::DestroyImmediate(hidden.get());
+    Module53RecordStore::ResetForTests();
     Module53Data::detail = nullptr;
     ConfigCache::ResetForTests();
 }

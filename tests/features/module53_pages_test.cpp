@@ -35,6 +35,7 @@
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/tween/UITriggers.h"
 
 using namespace features;
 namespace n = features::names;
@@ -292,6 +293,25 @@ TEST_F(Module53Pages, TheSecondKindOfLinkLabelOpensTheInstanceWindowOnItsMap) {
     EXPECT_EQ(close.windowName, n::kModule53WindowName);
     EXPECT_EQ(close.openArgument, -1);
     EXPECT_EQ(close.mode, 2);
+    InstanceWindow::pendingId = InstanceRules::kNoPending;
+    ui::GameGlobals::ResetOpenFeatures();
+}
+
+// A tap reaches the label's click target and its relay: it is followed once.
+TEST_F(Module53Pages, ATapOnTheLinkLabelIsFollowedOnce) {
+    auto label = Add<Module53LinkLabel>();
+    label->SetKind(2);
+    engine::test::Step(1);
+    ASSERT_TRUE(label->label);
+    EXPECT_TRUE(label->label->gameObject()->GetComponent<uikit::UIEventTriggerList>());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    ui::GameGlobals::SetFeatureOpen(ui::shortcut::kHostP52, true);
+    label->label->gameObject()->SendMessage("OnClick");
+    EXPECT_EQ(recorder.entries.size(), 2u) << "the instance window opens and the Module53 window closes, once";
+    engine::test::Step(1);
+    label->label->gameObject()->SendMessage("OnClick");
+    EXPECT_EQ(recorder.entries.size(), 4u) << "a later tap is followed again";
     InstanceWindow::pendingId = InstanceRules::kNoPending;
     ui::GameGlobals::ResetOpenFeatures();
 }

@@ -2,12 +2,15 @@
 
 #include <exception>
 
+#include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/ItemCatalog.h"
 #include "features/module53/Module53Names.h"
+#include "features/module53/Module53Panels.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0845.h"
 #include "net/messages/Msg1031.h"
@@ -54,15 +57,18 @@ void AnswerPanel::BuildWidgets() {
     // The text wraps in the label's 320 units, whatever width its first text
     // gave it while it still sized itself freely.
     textLabel->SetDimensions(kTextWidth, kTextHeight);
-    // Two further buttons the panel set never shows.
-    auto further = [&](const char* key, int32_t x) {
+    // Two further buttons, shown for the records of Module53's record cells.
+    // The first is named after the manager, the second after the window it
+    // opens.
+    auto further = [&](const char* key, int32_t x, const char* name, void (AnswerPanel::*click)(engine::GameObject*)) {
         auto b = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(key), x, -224, 86, 52, 24);
-        b->gameObject()->SetName(n::kPanelSetWindowName);
+        b->gameObject()->SetName(name);
+        b->onPress = uikit::UIObjectEventHandler::Callback(this, click);
         b->gameObject()->SetActive(false);
         return b;
     };
-    furtherButton1 = further(n::kAnswerFurtherKeyA, 70);
-    furtherButton2 = further(n::kAnswerFurtherKeyB, 170);
+    furtherButton1 = further(n::kAnswerFurtherKeyA, 70, n::kPanelSetWindowName, &AnswerPanel::OnFurther1);
+    furtherButton2 = further(n::kAnswerFurtherKeyB, 170, n::kModule53PickWindowName, &AnswerPanel::OnFurther2);
     built = true;
     if (!pending) return;
     pending = false;
@@ -127,6 +133,11 @@ void AnswerPanel::Show(const PanelSetEntryPtr& given, PanelSetManager* owner) {
     IPanelSetHostViews& views = PanelSetHostViews();
     if (views.Exists(IPanelSetHostViews::View::A)) views.SetVisible(IPanelSetHostViews::View::A, false);
     if (views.Exists(IPanelSetHostViews::View::B)) views.SetVisible(IPanelSetHostViews::View::B, false);
+    // A record of the slot panel's slot and row cells can go to the member
+    // or take others in the pick window.
+    const bool recordCell = entry->extra->kind == 1 || entry->extra->kind == 2;
+    if (furtherButton1) furtherButton1->gameObject()->SetActive(recordCell && !entry->showActions);
+    if (furtherButton2) furtherButton2->gameObject()->SetActive(recordCell && !entry->showActions);
     if (!entry->showActions) return;
     if (views.Exists(IPanelSetHostViews::View::C)) views.SetVisible(IPanelSetHostViews::View::C, false);
     manager = owner;
@@ -178,6 +189,32 @@ void AnswerPanel::OnDecline(engine::GameObject*) {
     ui::ConfirmDialog::Instance()->Show(TextTable::GetText(n::kAnswerDeclineText), std::move(confirm), "", {}, 0, false,
                                         24, 400, 250);
     CloseManager();
+}
+
+void AnswerPanel::OnFurther1(engine::GameObject*) {
+    if (!entry || !entry->extra || !entry->extra->record) return;
+    Module53ReplyC body;
+    body.slotIndex = entry->extra->record->slot;
+    body.value = -1;
+    body.memberRecord = Module53Data::detail;
+    framework::Send(framework::AppFacade::Instance(),
+                    entry->extra->kind == 1 ? AnswerNote::RecordChoiceSlot : AnswerNote::RecordChoiceOther, body);
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kPanelSetWindowName, -1, 0, {}});
+}
+
+void AnswerPanel::OnFurther2(engine::GameObject*) {
+    if (!entry || !entry->extra || !entry->extra->record) return;
+    // The pick window hands the slot panel's other records to the one shown
+    // here.
+    Module53RecordStore::Current = entry->extra;
+    if (Module53SlotPanel* slots = Module53SlotPanel::instance.get()) slots->OfferOthers(entry->extra->record);
+    Module53RecordStore::HiddenObject = engine::GameObject::Find(n::kModule53PickHiddenObject);
+    if (Module53RecordStore::HiddenObject) Module53RecordStore::HiddenObject->SetActive(false);
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kModule53PickWindowName, 0, 0, {}});
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{n::kPanelSetWindowName, -1, 0, {}});
 }
 
 void AnswerPanel::SendAnswer(const PanelSetEntryPtr& answeredEntry, int32_t answer) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
 #include "features/module53/PanelSetManager.h"
 #include "framework/mvc/Notifications.h"
@@ -34,6 +35,9 @@ namespace features {
 struct AnswerNote {
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0845>> Module53AnswerRequest{
         names::kModule53AnswerNote};
+    static constexpr framework::NotificationDef<Module53ReplyC> RecordChoiceSlot{names::kModule53NoteRecordChoiceSlot};
+    static constexpr framework::NotificationDef<Module53ReplyC> RecordChoiceOther{
+        names::kModule53NoteRecordChoiceOther};
 };
 
 class AnswerPanel : public PanelSetPanel {
@@ -57,6 +61,10 @@ public:
     static void SendAnswer(const PanelSetEntryPtr& answered, int32_t answer);
     void OnAccept(engine::GameObject*);
     void OnDecline(engine::GameObject*);
+    // The further buttons of a record of Module53's record cells: the record
+    // for the current member (a Module53ReplyC), and the pick window on it.
+    void OnFurther1(engine::GameObject*);
+    void OnFurther2(engine::GameObject*);
     // The accept after its confirmation: sent at once while the item's first
     // row value is not 0 or the tip was answered, else after the tip.
     static void ConfirmAccept(const PanelSetEntryPtr& answered, const std::shared_ptr<framework::ItemData>& checked);

@@ -134,7 +134,7 @@ struct Module53Notes {
     static constexpr Def<std::shared_ptr<net::Msg0842>> RequestMsg0842{"Module53Notes.RequestMsg0842"};
     static constexpr Def<std::shared_ptr<net::Msg0845>> RequestMsg0845{names::kModule53AnswerNote};
     static constexpr Def<std::shared_ptr<net::Msg0844>> RequestMsg0844{"Module53Notes.RequestMsg0844"};
-    static constexpr Def<> RequestCommand13{"Module53Notes.RequestCommand13"};
+    static constexpr Def<> RequestCommand13{names::kModule53NoteChoiceOpen};
     static constexpr Def<std::shared_ptr<net::Msg0846>> RequestMsg0846{"Module53Notes.RequestMsg0846"};
     static constexpr Def<std::shared_ptr<net::Msg0848>> RequestMsg0848{"Module53Notes.RequestMsg0848"};
     static constexpr Def<std::shared_ptr<net::Msg0849>> RequestMsg0849{"Module53Notes.RequestMsg0849"};
@@ -621,6 +621,7 @@ public:
     engine::Handle<Module53PairPage> page3;
     engine::Handle<Module53DetailPage> page4;
     engine::Handle<Module53EquipPage> page5;
+    engine::Handle<Module53SlotPanel> page6;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> badges;
     std::vector<Module53Row> slotList;
     engine::Handle<Module53SlotListView> slotListView;

@@ -25,6 +25,7 @@
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/CellAddonComponent.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
@@ -111,7 +112,7 @@ void Module53ModelCell::SetRecord(const net::Msg1031& record) {
     modelName = ModelNameOf(record.recordId);
     if (loadModels)
         framework::ResourceLoader::Instance().LoadBundle(
-            framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder),
+            framework::AssetPaths::BundlePath(modelName, n::kModule53StageFolderA),
             framework::LoadCallback(this, &Module53ModelCell::OnModelLoaded), {}, {}, {}, 2);
 }
 
@@ -120,7 +121,7 @@ bool Module85ModelWindowOpen() { return bool(engine::FindObjectOfType<Module85Mo
 void Module53ModelCell::OnModelLoaded(framework::LoadParam& loaded) {
     if (Module85ModelWindowOpen()) return;
     if (IsDestroyed()) return;
-    const std::string path = framework::AssetPaths::BundlePath(modelName, n::kModule53ModelFolder);
+    const std::string path = framework::AssetPaths::BundlePath(modelName, n::kModule53StageFolderA);
     if (model) engine::Object::Destroy(model.get());
     model = scene::InstantiateAsset(loaded.bundle, modelName);
     if (model) {
@@ -225,6 +226,9 @@ void Module53SlotCell::OnClick(engine::GameObject*) {
 void Module53RowCell::Start() {
     config = ConfigCache::Table4();
     Build();
+    // A record handed over before the build (the page shown and filled in
+    // one frame) shows now.
+    if (record) SetRecord(engine::Value(record));
 }
 
 void Module53RowCell::Build() {
@@ -250,6 +254,7 @@ void Module53RowCell::Build() {
     remainLabel->SetMaxLineCount(1);
     remainLabel->transform()->SetLocalPosition(Vector3(42, -50, -1));
     AddCollider(gameObject(), 90, 77, 0);
+    gameObject()->AddComponent<ui::CellAddonComponent>();
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53RowCell::OnClick);
     lockIcon = SizedSprite(gameObject(), n::kModule53PanelLockSprite, 0, 0, 61, 61, 3);
@@ -336,6 +341,7 @@ void Module53PickCell::Build() {
     if (built) return;
     modelCell = gameObject()->AddComponent<Module53ModelCell>();
     modelCell->Build();
+    gameObject()->AddComponent<ui::CellAddonComponent>();
     AddCollider(gameObject(), 80, 80, 1);
     uikit::UIEventRelay::Get(gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module53PickCell::OnClick);

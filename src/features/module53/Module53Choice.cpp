@@ -200,9 +200,12 @@ void Module53ChoiceWindow::OnBuilt() {
     modeLabel = Label(c, Text(n::kModule53TextChoiceMode), 50, -245);
     autoToggle = UIFactory::CreateGroupedToggle(c, Text(n::kModule53TextAuto), -239, -246);
     autoToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53ChoiceWindow::SetMode);
+    autoToggle->gameObject()->SetName(n::kModule53ChoiceAutoName);
     autoToggle->SetOption(0);
     ticketLabelA = Label(c, "", 96, -217);
+    ticketLabelA->gameObject()->SetName(n::kModule53TicketLabelAName);
     ticketLabelB = Label(c, "", -103, -217);
+    ticketLabelB->gameObject()->SetName(n::kModule53TicketLabelBName);
     for (auto* l : {&ticketLabelA, &ticketLabelB}) {
         (*l)->SetEffectStyle(0);
         (*l)->SetColor(0, 0, 0, 1);
@@ -231,7 +234,9 @@ void Module53ChoiceWindow::OnBuilt() {
                               uikit::UIObjectEventHandler::Callback(this, &Module53ChoiceWindow::OnOneClicked));
     SizedSprite(c, n::kModule53PanelSprite, 0, 30, 500, 294, 2);
     SizedSprite(c, n::kModule53InnerSprite, 0, 50, 522, 354, 1);
-    SizedSprite(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3);
+    SizedSprite(c, n::kModule53TitleBarSprite, 0, 200, 285, 38, 3)
+        ->gameObject()
+        ->SetName(n::kModule53ChoiceTitleBarName);
     title = Label(c, Text(n::kModule53TextChoiceTitle), 0, 198);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
@@ -239,6 +244,7 @@ void Module53ChoiceWindow::OnBuilt() {
     currencyRoot = UIFactory::AddChildAt(gameObject(), 435, -489, 0);
     SizedSprite(currencyRoot.get(), n::kModule53PanelCurrencySprite, -48, 0, 30, 30, 3);
     currencyLabel = Label(currencyRoot.get(), "", -24, -2);
+    currencyLabel->gameObject()->SetName(n::kModule53ChoiceCurrencyName);
     currencyLabel->SetPivot(Pivot::Left);
     currencyLabel->SetEffectStyle(0);
     currencyLabel->SetColor(0, 0, 0, 1);

@@ -201,8 +201,10 @@ void Module53CombineModel::Choose(const std::string& id) {
         ShowNotice(Text(n::kModule53TextSlotsFull));
         return;
     }
-    // One unit of the first candidate of that id (the item objects are one a
-    // candidate id, so that is the only one).
+    // One unit of the first candidate of that id only: an id listed in two
+    // groups is two candidates holding the same owned units, and taking one
+    // of each would use those units twice and could fill more slots than
+    // are open.
     for (size_t i = 0; i < candidates.size(); ++i) {
         Module53Item item = candidates[i];
         if (!item || item->IdText != id) continue;

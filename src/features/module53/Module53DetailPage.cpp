@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
 #include "engine/scene/Transform.h"
@@ -46,9 +47,11 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/UITools.h"
+#include "uikit/input/EventDelegate.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
+#include "uikit/tween/UITriggers.h"
 
 namespace features {
 
@@ -453,6 +456,10 @@ void Module53LinkLabel::Build() {
         gameObject(), std::string(n::kModule53LinkPrefix) + Text(n::kModule53TextLink) + n::kModule53LinkSuffix, 0, 0,
         80, 20, 20);
     label->SetColor(colour);
+    auto* target = label->gameObject()->AddComponent<uikit::UIEventTriggerList>().get();
+    uikit::EventDelegate::Set(
+        &target->onClick,
+        uikit::EventCallback(engine::Callback<void()>(this, &Module53LinkLabel::OnTargetClick), "OnClick"));
     label->transform()->SetLocalPosition(position);
     label->SetEffectStyle(effectStyle);
     if (wrapped) label->SetText(std::string(n::kModule53LinkPrefix) + label->GetText() + n::kModule53LinkSuffix);
@@ -460,7 +467,21 @@ void Module53LinkLabel::Build() {
     uikit::UIEventRelay::Get(label->gameObject())->onClick = CB(this, &Module53LinkLabel::OnClick);
 }
 
-void Module53LinkLabel::OnClick(engine::GameObject*) {
+void Module53LinkLabel::OnClick(engine::GameObject* clicked) {
+    if (clicked) {
+        if (targetFrame_ == engine::Time::frameCount()) return;
+        relayFrame_ = engine::Time::frameCount();
+    }
+    Follow();
+}
+
+void Module53LinkLabel::OnTargetClick() {
+    if (relayFrame_ == engine::Time::frameCount()) return;
+    targetFrame_ = engine::Time::frameCount();
+    Follow();
+}
+
+void Module53LinkLabel::Follow() {
     auto& facade = framework::AppFacade::Instance();
     if (kind == 2) {
         if (!ui::GameGlobals::IsFeatureOpen(ui::shortcut::kHostP52, true)) return;

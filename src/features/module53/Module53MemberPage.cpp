@@ -204,7 +204,8 @@ void Module53MemberPage::Build() {
         (*hints[i])->gameObject()->SetActive(false);
     }
     SizedSprite(r1, n::kModule53RowSprite, 345, -325, 314, 33, 0);
-    verticalText = label(r1, Text(n::kModule53TextVertical), 305, -327);
+    verticalText = UIFactory::CreateLabelStyled(r1, Text(n::kModule53TextVertical), 15, -345, 100, 30, 20);
+    verticalText->transform()->SetLocalPosition(Vector3(305, -327, 0));
     verticalText->SetSpacingY(5);
     verticalText->SetDimensions(20, 92);
     for (int k = 0; k < 6; ++k) {
@@ -244,7 +245,7 @@ void Module53MemberPage::Build() {
     if (selectPending && Module53Data::currentId != 0) SendNote(N::RequestMsg0098);
     if (record) Refresh(record);
     auto header = [&](const char* key, float x, float y) { label(r2, Text(key), x, y); };
-    auto vertical = label(r2, Text(n::kModule53TextTableHeader), 347, -70);
+    auto vertical = UIFactory::CreateLabelStyled(r2, Text(n::kModule53TextTableHeader), 347, -70, 100, 30, 20);
     vertical->SetSpacingY(5);
     vertical->SetDimensions(20, 92);
     header(n::kModule53TextColumn1, 455, -70);
@@ -253,8 +254,9 @@ void Module53MemberPage::Build() {
     const char* rowKeys[] = {n::kModule53TextRow1, n::kModule53TextRow2, n::kModule53TextRow3,
                              n::kModule53TextRow4, n::kModule53TextRow5, n::kModule53TextRow6};
     for (int i = 0; i < 6; ++i) header(rowKeys[i], 350, float(-105 - 33 * i));
+    // Each strip button draws the arrow named after it.
     auto strip = [&](const char* name, int x) {
-        auto b = Button(r1, name, n::kModule53StripButtonSprite, x, -390, CB(this, &Module53MemberPage::TurnPage));
+        auto b = Button(r1, name, name, x, -390, CB(this, &Module53MemberPage::TurnPage));
         b->SetDepth(2);
         b->SetSize(33, 56);
         return engine::Handle<engine::GameObject>(b->gameObject());

@@ -286,6 +286,11 @@ inline constexpr const char* kModule53HelpPicture = "module53_help";
 inline constexpr const char* kModule53TicketPicture = "module53_ticket";
 inline constexpr const char* kModule53TicketIconAName = "TicketIconA";
 inline constexpr const char* kModule53TicketIconBName = "TicketIconB";
+inline constexpr const char* kModule53ChoiceAutoName = "AutoToggle";
+inline constexpr const char* kModule53TicketLabelAName = "TicketLabelA";
+inline constexpr const char* kModule53TicketLabelBName = "TicketLabelB";
+inline constexpr const char* kModule53ChoiceTitleBarName = "TitleBar";
+inline constexpr const char* kModule53ChoiceCurrencyName = "CurrencyLabel";
 inline constexpr const char* kModule53PipEmptySprite = "dev_page_dot";
 inline constexpr const char* kModule53PipObjectPrefix = "Module53Pip";
 inline constexpr const char* kModule53PipPrefix = "dev_kind_";
@@ -455,7 +460,8 @@ inline constexpr const char* kModule53PanelCurrencySprite = "dev_icon_gold";
 inline constexpr const char* kModule53TicketSprite = "dev_icon_gem";
 inline constexpr const char* kModule53TicketId = "200001019";
 inline constexpr const char* kModule53ChoiceGuide = "Module53ChoiceGuide";
-inline constexpr const char* kModule53NoteChoiceOpen = "Module53Notes.ChoiceOpen";
+// The choice window's open notification is the command's request 11400513.
+inline constexpr const char* kModule53NoteChoiceOpen = "Module53Notes.RequestCommand13";
 inline constexpr const char* kModule53TextChoiceTitle = "module53.choice_title";
 inline constexpr const char* kModule53TextChoiceHint = "module53.choice_hint";
 inline constexpr const char* kModule53TextChoiceMode = "module53.choice_mode";
@@ -529,7 +535,9 @@ inline constexpr int32_t kModule53PickDoneId = 11400530;
 inline constexpr const char* kModule53PickTargetKey = "targetId";
 inline constexpr const char* kModule53PickCurrentKey = "currentRecordId";
 inline constexpr const char* kModule53PickChosenKey = "chosenRecordIds";
-inline constexpr const char* kModule53PickHiddenObject = "Module53PickHidden";
+// The object the pick window's opener hides: the Module53 window's model
+// layer, whose models would draw over the pick window.
+inline constexpr const char* kModule53PickHiddenObject = "Module53ModelLayer";
 inline constexpr const char* kModule53PickPanelObject = "Module53PickPanel";
 inline constexpr const char* kModule53PickGridName = "Module53PickGrid";
 inline constexpr const char* kModule53PickDescObject = "PickDesc";
@@ -805,5 +813,9 @@ inline constexpr const char* kAnswerTipKey = "panelset.answer_tip";
 inline constexpr const char* kAnswerTipText = "panelset.answer_tip_text";
 // Module53's answer request (its command sends the Msg0845 body).
 inline constexpr const char* kModule53AnswerNote = "Module53Notes.RequestMsg0845";
+// The answer panel's first further button: its record for the member, sent
+// under the first name for a slot cell's record and the second otherwise.
+inline constexpr const char* kModule53NoteRecordChoiceSlot = "Module53Notes.RecordChoiceSlot";
+inline constexpr const char* kModule53NoteRecordChoiceOther = "Module53Notes.RecordChoiceOther";
 
 }  // namespace features::names

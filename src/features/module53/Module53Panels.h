@@ -296,10 +296,18 @@ public:
     void SetEffectStyle(int32_t style);
     void Release();
     void Build();
-    void OnClick(engine::GameObject* = nullptr);
+    // The relay's click (its object) or a direct call (none).
+    void OnClick(engine::GameObject* clicked = nullptr);
+    // The label's click target, which hears the same tap as the relay.
+    void OnTargetClick();
 
 protected:
     void Start() override { Build(); }
+
+private:
+    void Follow();
+    // The frames of the last tap each of the two heard: one tap acts once.
+    int relayFrame_ = -1, targetFrame_ = -1;
 };
 
 // ---------------------------------------------------------------- pair page
@@ -589,6 +597,9 @@ public:
     // The record cost: the amount of the cost record's field 1.
     void SetCostRecord(std::shared_ptr<int32_t> amountRecord);
     void ClearSlot(int32_t index);
+    // The records the pick window offers for the current one: the other
+    // slots' records, in slot order.
+    void OfferOthers(const Module53Record& current);
     void EnableAction();
     void ResetBusy();
     void RefreshCosts();

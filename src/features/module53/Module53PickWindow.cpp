@@ -182,11 +182,10 @@ void Module53PickListCell::Build() {
         background->SetDimensions(kFrameW, kFrameH);
     }
     if (!icon) {
+        // The icon is the panel set's record cell, built when it starts.
         auto iconObject = UIFactory::AddChildAt(go, 0, 0, 0);
-        icon = iconObject->AddComponent<Module53ModelCell>();
-        icon->loadModels = false;
+        icon = iconObject->AddComponent<Module53PickCell>();
         icon->transform()->SetLocalPosition(Vector3(kIconX, kIconY, 0));
-        icon->Build();
         iconObject->AddComponent<engine::BoxCollider>()->SetSize(Vector3(kIconHit, kIconHit, 0));
     }
     if (!statLabel) statLabel = UIFactory::CreateLabelC(go, "", kCellStatX, kCellStatY, 100, 30, 20);
@@ -215,10 +214,10 @@ void Module53PickListCell::Refresh(const engine::Value& data) {
         if (remainLabel) remainLabel->SetText("");
         if (toggle) toggle->gameObject()->SetActive(false);
         if (inUseMark) inUseMark->gameObject()->SetActive(false);
-        if (icon) icon->Reset();
+        if (icon) icon->RefreshLevel();
         return;
     }
-    if (icon) icon->SetRecord(*entry);
+    if (icon) icon->SetRecord(engine::Value(entry));
     if (statLabel) statLabel->SetText(Module53PickTexts::Stat(*entry));
     if (remainLabel) remainLabel->SetText(Module53PickTexts::Remaining(*entry));
     const bool inUse = entry->value == 1;
@@ -227,6 +226,7 @@ void Module53PickListCell::Refresh(const engine::Value& data) {
 }
 
 void Module53PickListCell::Release() {
+    if (icon) icon->Release();
     if (inUseMark) inUseMark->DestroySprite();
     inUseMark = {};
     ui::ListCell::HookC();

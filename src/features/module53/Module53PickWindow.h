@@ -37,6 +37,7 @@ class SpriteButton;
 namespace features {
 
 class Module53ModelCell;
+class Module53PickCell;
 
 // The entry's description, stat and remaining texts as the panel and the
 // cells show them (kind configuration of table 4).
@@ -70,7 +71,7 @@ protected:
 class Module53PickListCell : public ui::ListCell {
 public:
     engine::Handle<uikit::UIAtlasSprite> background;
-    engine::Handle<Module53ModelCell> icon;
+    engine::Handle<Module53PickCell> icon;
     engine::Handle<uikit::UILabel> statLabel, remainLabel;
     engine::Handle<ui::GroupedToggle> toggle;
     engine::Handle<ui::GameSprite> inUseMark;

@@ -264,9 +264,17 @@ void Module53SlotPanel::SetCostRecord(std::shared_ptr<int32_t> amountRecord) {
     RefreshRecordCost();
 }
 
+void Module53SlotPanel::OfferOthers(const Module53Record& current) {
+    Module53RecordStore::records.clear();
+    Module53RecordStore::bySlot.clear();
+    for (const auto& [slot, record] : slotRecords)
+        if (record && (!current || slot != current->slot)) Module53RecordStore::Put(record);
+}
+
 void Module53SlotPanel::ClearSlot(int32_t index) {
     if (!slots.count(index)) return;
     slotRecords.erase(index);
+    Module53RecordStore::Remove(index);
     if (auto* cell = CellOf(slots[index])) cell->Clear();
 }
 
@@ -375,7 +383,8 @@ void Module53SlotPanel::Hide() {
     effectAssetName.clear();
     if (resultModel) loader.Release(FolderB(std::to_string(Module53Data::displayId)));
     DestroyModels();
-    for (int32_t id : seenIds) loader.Release(FolderA(std::to_string(id)));
+    // The cells' record models, by the model name each cell loaded.
+    for (int32_t id : seenIds) loader.Release(FolderA(Module53ModelCell::ModelNameOf(id)));
     seenIds.clear();
     if (linkLabel) {
         linkLabel->Release();

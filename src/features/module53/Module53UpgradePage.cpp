@@ -603,6 +603,8 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
                                 {Text(n::kModule53TextUpgradeConfirm), std::to_string(extraPrice->ownedAmount)}),
                             framework::DialogCallback(this, &Module53View::SendUpgradeExtra),
                             Text(n::kModule53TextConfirmTitle));
+        // Held down, the button asks again once the dialog is answered.
+        if (upgradeButton) upgradeButton->StartRepeat();
         return;
     }
     framework::Send(framework::AppFacade::Instance(), N::RequestMsg0105, int32_t(0));

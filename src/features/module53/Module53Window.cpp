@@ -64,6 +64,10 @@ using N = Module53Notes;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
+// The tab bar's seven tabs: their width and the gap between them.
+constexpr int32_t kModule53SevenTabWidth = 90;
+constexpr int32_t kModule53SevenTabGap = 4;
+
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
                                             int w, int h, int depth) {
     return SizedSprite(parent, name, x, y, w, h, depth);
@@ -157,6 +161,12 @@ bool Module53TabBar::Select(engine::GameObject* clicked) {
     if (selectedIndex == 2) clearBadge(Module53PageHost::badgeFlag2, 2);
     if (selectedIndex == 5)
         if (auto* equip = Module53EquipPage::instance.get()) equip->RemoveEffect();
+    // The record slot panel, shown, takes the current member's records as
+    // its rows.
+    if (selectedIndex == 6 && host) {
+        host->CachePages();
+        if (host->page6 && Module53Data::detail) host->page6->SetRowRecords(Module53Data::detail->entries);
+    }
     Module53PageHost::RefreshShortcutBadge();
     return true;
 }
@@ -180,6 +190,12 @@ void Module53PageHost::Build() {
     tabBar->AddPage<Module53PairPage>();
     tabBar->AddPage<Module53DetailPage>();
     tabBar->AddPage<Module53EquipPage>();
+    // The record slot panel is the seventh page; seven tabs take narrower
+    // tabs and gaps to stay on the bar's background.
+    tabBar->AddPage<Module53SlotPanel>();
+    tabBar->selectedTabWidth = kModule53SevenTabWidth;
+    tabBar->tabWidth = kModule53SevenTabWidth;
+    tabBar->tabGap = kModule53SevenTabGap;
     const int32_t xs[] = {485, 594, 706};
     for (int32_t x : xs) {
         auto b = Sprite(gameObject(), n::kModule53BadgeSprite, float(x), -75, 15, 15, 5);
@@ -280,6 +296,7 @@ void Module53PageHost::CachePages() {
     if (auto* go = page(3)) page3 = go->GetComponent<Module53PairPage>();
     if (auto* go = page(4)) page4 = go->GetComponent<Module53DetailPage>();
     if (auto* go = page(5)) page5 = go->GetComponent<Module53EquipPage>();
+    if (auto* go = page(6)) page6 = go->GetComponent<Module53SlotPanel>();
 }
 
 void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
@@ -326,6 +343,9 @@ void Module53PageHost::RefreshCurrentPage() {
         case 5:
             if (page5) page5->OnShow();
             break;
+        case 6:
+            if (page6) page6->OnShow();
+            break;
         default:
             break;
     }
@@ -347,6 +367,10 @@ void Module53PageHost::OnRecordReceived(const std::shared_ptr<Module53Detail>& r
         case 5:
             if (page5) page5->Refresh();
             break;
+        case 6:
+            // The record slot panel's rows are the member's records.
+            if (page6 && record) page6->SetRowRecords(record->entries);
+            break;
         default:
             break;
     }
@@ -357,6 +381,7 @@ void Module53PageHost::OnCurrencyChanged() {
     if (auto* choice = Module53ChoiceWindow::instance.get()) choice->RefreshCurrency();
     if (page1 && page1->gameObject()->activeInHierarchy()) page1->RefreshCounter();
     if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCounter();
+    if (page6 && page6->gameObject()->activeInHierarchy() && page6->IsBuilt()) page6->RefreshCosts();
 }
 
 void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
@@ -375,6 +400,7 @@ void Module53PageHost::OnDestroy() {
     if (page5) page5->OnHide();
     if (page2) page2->OnHide();
     if (page3) page3->OnHide();
+    if (page6) page6->OnHide();
     if (slotListView) slotListView->OnClose();
     FeatureJumpDispatcher::openedByJump = false;
     if (instance.get() == this) instance = {};
