@@ -177,6 +177,8 @@ void Module57Window::Build() {
         cell->SetShowMode(kSlotShowMode);
         cell->SetContextKind(kSlotTapContext);
         cell->ShowCountLabel(false);
+        // The cell's own tap: the item's detail window.
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnSlotTap);
         slotCells.push_back(cell);
         const std::string removeName = SlotName(n::kModule57RemoveFormat, i);
         auto remove =
@@ -313,6 +315,11 @@ void Module57Window::SetCandidates(const ItemFeatureEntries* list) {
         candidates = *list;
     else
         candidates.reset();
+}
+
+void Module57Window::OnSlotTap(engine::GameObject* clicked) {
+    for (auto& cell : slotCells)
+        if (cell && clicked == cell->gameObject()) cell->HandleTap();
 }
 
 void Module57Window::OnRemoveClick(engine::GameObject* clicked) {
