@@ -250,6 +250,7 @@ TEST_P(Module64OnTheServer, TheSecondWindowAppliesTheChosenLineAndRebuildsItsLoc
     Pump(2);
     second->Show();
     EXPECT_EQ(second->lockCells.size(), 4u) << "a reopened window has its lock cells again";
+    EXPECT_EQ(second->GetPanelDepth(), 3410) << "and its own depth";
     EXPECT_EQ(second->columnPanels.size(), 4u);
     second->RefreshLocks();
     EXPECT_EQ(second->lockedRows, (std::vector<int32_t>{1}));

@@ -97,6 +97,8 @@ void Module64SecondWindow::Show() {
     WindowBase::Show();
     // Close destroyed the lock cells and column panels; the object stayed.
     if (contentRoot && lockCells.empty()) BuildLockCells();
+    // Shown again, it keeps its own depth over the one the manager gave it.
+    if (contentRoot) ApplyPanelDepth(kPanelDepth);
 }
 
 void Module64SecondWindow::BuildLockCells() {
