@@ -7,6 +7,7 @@
 #include "features/items/ItemValues.h"
 #include "features/items/StatKeys.h"
 #include "features/module53/Module53Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg1113.h"
 #include "net/messages/Msg1114.h"
@@ -71,7 +72,8 @@ void ItemRecordTexts::FillRecordLists(framework::GeneralItemData& item, const ne
             e.Value4 = row->colourIndex;
             e.Value5 = row->value;
             e.Value3 = row->entryValue3;
-            const std::string key = n::kDetailRangePrefix + std::to_string(e.StatIndex);
+            // The stat's row of the table, by the one key every record builder forms.
+            const std::string key = std::to_string(e.StatIndex) + n::kItemAttributeRangeSuffix;
             const framework::JsonValue* range = table ? ui::ConfigPath::GetNode(table, key) : nullptr;
             if (range && range->IsArray()) {
                 e.Value7 = IntOr0(range, "0");

@@ -783,9 +783,6 @@ inline constexpr const char* kDetailSetNameSuffix = " ";
 inline constexpr const char* kDetailStatLinePrefix = "[ffe27a]";
 inline constexpr const char* kDetailStatValuePrefix = ": [-]";
 inline constexpr const char* kDetailStatLineSuffix = "\n";
-// Module62's table path of an extra stat's range (the enhancement bonus rows
-// are read by the item panels' EquipDetailPanel::StarBonus).
-inline constexpr const char* kDetailRangePrefix = "statRanges.";
 // The answer panel: config table 4's keys of a record (the table id and a
 // suffix), the group names, its text keys, sprites, item and tip.
 inline constexpr const char* kAnswerGroupSuffix = ".group";
