@@ -164,7 +164,9 @@ void Module57Window::Build() {
         shortcutBar = go->AddComponent<ui::WindowShortcutBar>();
         shortcutBar->SetTarget(n::kItemFeatureShortcutGroup, n::kModule57WindowName);
     }
-    background = SizedSprite(front, n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
+    // The background and the mark stand on the window itself (the back),
+    // above the content's header offset, inside the frame.
+    background = SizedSprite(gameObject(), n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
     background->gameObject()->SetName("Background");
     for (size_t i = 0; i < 2; ++i) {
         auto go = engine::GameObject::Create(SlotName(n::kModule57SlotFormat, i));
@@ -193,7 +195,7 @@ void Module57Window::Build() {
         }
         removeMarks.push_back(remove);
     }
-    mark = SizedSprite(front, n::kItemFeatureMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
+    mark = SizedSprite(gameObject(), n::kItemFeatureMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
     mark->gameObject()->SetName(n::kItemFeatureMarkSprite);
     itemPanel =
         ItemFeatureLinks().CreatePanel(front, kPanelX, kPanelY, kItemPanelModeModule57, kPanelPageSet, kPanelFirstTab);
