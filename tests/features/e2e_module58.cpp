@@ -186,6 +186,9 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     // The locked texts: socket 5 by rank name, socket 6 by level, socket 4 by upgrade level.
     EXPECT_EQ(window->socketCells[5]->lockLabel->GetText(), Module58Cell::LockText(5, 3));
     EXPECT_TRUE(window->socketCells[4]->lockLabel->gameObject()->activeSelf());
+    // Its text has the socket's 70 x 70 to wrap in.
+    EXPECT_EQ(window->socketCells[4]->lockLabel->GetWidth(), 70);
+    EXPECT_EQ(window->socketCells[4]->lockLabel->GetHeight(), 70);
     EXPECT_TRUE(window->socketCells[2]->addMark->gameObject()->activeSelf());
     // The frames come from their atlases: the plain one, and a special
     // socket's (the last three).

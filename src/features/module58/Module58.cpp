@@ -213,18 +213,20 @@ void Module58Cell::Build() {
     nameLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     nameLabel->SetDepth(3);
     nameLabel->SetPivot(4);
+    // Clamped and centred before it is sized: a label that resizes freely
+    // takes the size of its (empty) text, and a new pivot keeps the corners.
     lockLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    lockLabel->SetOverflowMethod(1);
+    lockLabel->SetPivot(4);
     lockLabel->SetDimensions(70, 70);
     lockLabel->SetDepth(3);
-    lockLabel->SetPivot(4);
-    lockLabel->SetOverflowMethod(1);
     Shown(lockLabel.get(), false);
     specialLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule58TextSpecial), 0, 0, 100, 30, 20);
     specialLabel->transform()->SetLocalPosition(Vector3(0, -65, 0));
+    specialLabel->SetOverflowMethod(1);
+    specialLabel->SetPivot(4);
     specialLabel->SetDimensions(100, 40);
     specialLabel->SetDepth(3);
-    specialLabel->SetPivot(4);
-    specialLabel->SetOverflowMethod(1);
     specialLabel->SetFontSize(18);
     specialLabel->SetColor(engine::Color(0, 1, 0, 1));
     Shown(specialLabel.get(), false);
