@@ -4,6 +4,9 @@
 // item's properties, the action sends the transfer request byte for byte,
 // the reply naming the second item lands in the window, and a failed reply
 // changes nothing.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -11,7 +14,10 @@
 #include "features/items/StatKeys.h"
 #include "features/module57/Module57.h"
 #include "features/module57/Module57Names.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
+#include "net/messages/Msg0040.h"
 #include "net/messages/Msg0668.h"
 #include "net/messages/Msg1112.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -19,6 +25,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "uikit/input/UIEventRelay.h"
 
 using namespace features;
 using framework::AppFacade;
@@ -56,6 +63,34 @@ struct FakeLinks : IItemFeatureLinks {
         return nullptr;
     }
     std::vector<ItemFeatureItem> OwnItems() override { return own; }
+};
+
+// What the bag module does with an item's update before the window hears
+// the reply: the own item of that key takes the new upgrade level.
+FakeLinks* gLinks = nullptr;
+void StoreItemUpdate(const engine::Value& argument) {
+    const framework::NetPacket* p = framework::PacketOf(argument);
+    if (!p || p->ResultCode() != 0 || !gLinks) return;
+    auto m = framework::MessageHub::Deserialize<net::Msg0040>(p->Payload());
+    if (!m) return;
+    for (const auto& e : m->entries)
+        for (auto& own : gLinks->own)
+            if (e && e->details && own->Index == e->index && own->IdText == std::to_string(e->itemId)) {
+                auto item = std::make_shared<framework::GeneralItemData>(
+                    *std::dynamic_pointer_cast<framework::GeneralItemData>(own));
+                item->general3 = e->details->starLevel;
+                own = item;
+            }
+}
+
+// The item cells' detail window: the context kinds it was asked for.
+struct DetailTaps : ui::IItemCellHooks {
+    std::vector<int32_t> kinds;
+    std::map<int32_t, ui::ItemRef> selection;
+    bool SelectionMode() override { return false; }
+    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+    void PutItem(const ui::ItemRef&) override {}
+    void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
 };
 
 class Module57OnTheServer : public features::test::ModuleWindowTest {
@@ -182,6 +217,45 @@ TEST_P(Module57OnTheServer, PropertyChecksAndTheCoverFlag) {
     EXPECT_FALSE(window->doneEffect);
     EXPECT_EQ(Module57Window::firstItem, first);
     EXPECT_EQ(Module57Window::secondItem, second);
+}
+
+// A slot's own tap opens its item's detail (context 12); an empty slot
+// opens nothing. The development world answers the transfer with the
+// second item in its place, upgraded, and the reply shows it in its slot.
+TEST_P(Module57OnTheServer, ASlotsTapOpensItsItemAndTheWorldAnswersWithTheUpgradedSecondItem) {
+    std::ostringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module57.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    gLinks = &links;
+    framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0040())),
+                                       framework::MessageHandler(&StoreItemUpdate));
+    Connect(server);
+    DetailTaps taps;
+    engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
+    auto* window = OpenWindow<Module57Window>(n::kModule57WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    auto tap = [&](size_t slot) {
+        engine::GameObject* go = window->slotCells[slot]->gameObject();
+        uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
+        ASSERT_TRUE(relay->onClick);
+        relay->onClick(go);
+    };
+    Choose(first);
+    tap(1);
+    EXPECT_TRUE(taps.kinds.empty());
+    tap(0);
+    EXPECT_EQ(taps.kinds, std::vector<int32_t>{12});
+    Choose(second);
+    Pump(2);
+    window->OnActionClick(nullptr);
+    ASSERT_TRUE(server.WaitForFrame(668, [&] { Pump(); })) << "no transfer request";
+    ASSERT_TRUE(RunUntil([&] { return bool(window->doneEffect); })) << "the reply did not reach the window";
+    auto shown = std::dynamic_pointer_cast<framework::GeneralItemData>(window->slotCells[1]->GetData());
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->IdText, "100302");
+    EXPECT_EQ(shown->general3, 12);
+    gLinks = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module57OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -1,9 +1,13 @@
 // Module58 end to end against the development game server: the worn item's
 // sockets are filled from its gem lists and its socket settings, a gem
 // dropped onto a free socket sends the put-in request byte for byte, the
-// reply naming the worn item refills its sockets, and replies the server
-// marks dropped change nothing. The drop table pins which request a drop
-// makes at which place.
+// reply naming the worn item refills its sockets, a failed reply refills
+// the current item's and replies the server marks dropped change nothing.
+// The drop table pins which request a drop makes at which place; the
+// development world answers with the item's new sockets.
+#include <fstream>
+#include <sstream>
+
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "FeaturesTestSupport.h"
@@ -15,11 +19,15 @@
 #include "features/items/StatKeys.h"
 #include "features/module58/Module58.h"
 #include "features/module58/Module58Names.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/Packet.h"
 #include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0040.h"
 #include "net/messages/Msg0670.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -46,6 +54,43 @@ struct FakeLinks : IItemFeatureLinks {
     std::vector<ItemFeatureItem> OwnItems() override { return {}; }
     int32_t refreshes = 0;
 };
+
+// What the bag module does with a worn item's update before the window
+// hears the reply: the item arrives again with its new sockets.
+FakeLinks* gLinks = nullptr;
+void StoreWornUpdate(const engine::Value& argument) {
+    const framework::NetPacket* p = framework::PacketOf(argument);
+    if (!p || p->ResultCode() != 0 || !gLinks || !gLinks->worn) return;
+    auto m = framework::MessageHub::Deserialize<net::Msg0040>(p->Payload());
+    if (!m || m->container != 1) return;
+    for (const auto& e : m->entries) {
+        if (!e || std::to_string(e->itemId) != gLinks->worn->IdText) continue;
+        auto item = std::make_shared<framework::GeneralItemData>(*gLinks->worn);
+        item->extraListA.clear();
+        item->extraListB.clear();
+        if (e->details)
+            for (const auto& r : e->details->extraListA)
+                if (r) item->extraListA.emplace_back(r->first, r->second);
+        gLinks->worn = item;
+    }
+}
+
+// The item cells' detail window: the context kinds it was asked for.
+struct DetailTaps : ui::IItemCellHooks {
+    std::vector<int32_t> kinds;
+    std::map<int32_t, ui::ItemRef> selection;
+    bool SelectionMode() override { return false; }
+    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+    void PutItem(const ui::ItemRef&) override {}
+    void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
+};
+
+void Tap(engine::Component* c) {
+    engine::GameObject* go = c->gameObject();
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
+    ASSERT_TRUE(relay->onClick);
+    relay->onClick(go);
+}
 
 ItemFeatureItem Gem(const std::string& id, int32_t value) {
     auto gem = std::make_shared<framework::EquipmentData>();
@@ -141,6 +186,9 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     // The locked texts: socket 5 by rank name, socket 6 by level, socket 4 by upgrade level.
     EXPECT_EQ(window->socketCells[5]->lockLabel->GetText(), Module58Cell::LockText(5, 3));
     EXPECT_TRUE(window->socketCells[4]->lockLabel->gameObject()->activeSelf());
+    // Its text has the socket's 70 x 70 to wrap in.
+    EXPECT_EQ(window->socketCells[4]->lockLabel->GetWidth(), 70);
+    EXPECT_EQ(window->socketCells[4]->lockLabel->GetHeight(), 70);
     EXPECT_TRUE(window->socketCells[2]->addMark->gameObject()->activeSelf());
     // The frames come from their atlases: the plain one, and a special
     // socket's (the last three).
@@ -178,30 +226,32 @@ TEST_P(Module58OnTheServer, SocketsFillAndAGemDropGoesOutAndComesBack) {
     })) << "the reply did not refill the sockets";
 }
 
-TEST_P(Module58OnTheServer, DroppedAndFailedRepliesChangeNothing) {
+TEST_P(Module58OnTheServer, ADroppedReplyChangesNothingAndAFailedOneRefillsTheCurrentItem) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 670\n  reply Msg0671 0 itemId=200501 dropCode=3\n  reply Msg0671 -2\n");
     Connect(server);
     support::NotificationRecorder results({Module58Note::Result.Name()});
     Module58Window* window = Open();
+    links.worn->extraListA.clear();
     framework::Send(AppFacade::Instance(), Module58Note::Insert,
                     BodyTable{{n::kModule58OperationKey, int32_t{1}}, {n::kModule58ItemIdKey, int32_t{200501}}});
     ASSERT_TRUE(server.WaitForFrame(670, [&] { Pump(); }));
-    links.worn->extraListA.clear();
-    // The failed reply still reports 0, which names no worn item; the dropped one reports nothing.
+    // The dropped reply reports nothing; the failed one reports 0, which
+    // stands for the current item: its sockets show what its data holds now.
     ASSERT_TRUE(RunUntil([&] { return !results.entries.empty(); }));
     Pump(10);
     ASSERT_EQ(results.entries.size(), 1u);
     EXPECT_EQ(results.entries[0].body.As<int32_t>(), 0);
     auto e = EntryOf(window->socketCells[0].get());
-    ASSERT_TRUE(e && e->item);
-    EXPECT_EQ(e->item->IdText, "260100101");
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->item, nullptr);
 }
 
 // Which request a drop makes: the place (socket area from -290 up, the gem
-// list below), the icon's origin and the nearest socket where it is shown on
-// the shown socket page (cells stand 540 apart per page); a locked socket is
-// not free, and the gem that leaves is the nearest socket's.
+// list below), the icon's origin and the nearest socket where it shows while
+// its own page is shown (cells stand 540 apart per page, a page shows 515
+// further left), whichever page is shown; a locked socket without a gem
+// counts as free, and the gem that leaves is the nearest socket's.
 TEST_P(Module58OnTheServer, DropTable) {
     Module58Window* window = Open();
     ASSERT_NE(window, nullptr);
@@ -218,14 +268,17 @@ TEST_P(Module58OnTheServer, DropTable) {
     };
     const Case cases[] = {
         {"list gem on free socket 2", 0, 2, 415, -130, "Insert", 0, 0, false},
-        {"list gem between sockets 2 and 3: the lower index", 0, 2, 482.5f, -130, "Insert", 0, 0, false},
+        {"list gem between filled socket 0 and locked 4: the lower index", 0, 2, 145, -190, "Replace", 260100101, 0,
+         false},
         {"list gem on filled socket 0", 0, 2, 145, -130, "Replace", 260100101, 0, false},
-        {"list gem on locked socket 4", 0, 2, 145, -250, "Replace", 0, 0, false},
-        {"list gem exactly on the line", 0, 2, 415, -290, "Replace", 0, 0, false},
+        {"list gem on locked socket 4: free", 0, 2, 145, -250, "Insert", 0, 0, false},
+        {"list gem exactly on the line (locked socket 6 nearest)", 0, 2, 415, -290, "Insert", 0, 0, false},
         {"list gem just below the line", 0, 2, 415, -290.5f, nullptr, 0, 0, false},
-        {"page 2: list gem on filled special socket 9", 1, 2, 280, -130, "Replace", 260100301, 1, false},
-        {"page 2: list gem on free special socket 10", 1, 2, 415, -130, "Insert", 0, 1, false},
-        {"page 2: list gem on free socket 8", 1, 2, 145, -130, "Insert", 0, 0, false},
+        {"page 1 shown: nearer to socket 9 (305) than to socket 1 (280)", 0, 2, 300, -130, "Replace", 260100301, 1,
+         false},
+        {"page 2 shown: the same drop", 1, 2, 300, -130, "Replace", 260100301, 1, false},
+        {"page 2: list gem on free special socket 10", 1, 2, 440, -130, "Insert", 0, 1, false},
+        {"page 2: list gem on free socket 8", 1, 2, 170, -130, "Insert", 0, 0, false},
         {"socket gem kept in the socket area", 0, 1, 300, -130, nullptr, 0, 0, false},
         {"socket gem into the list", 0, 1, 300, -400, "Remove", 260100101, 0, false},
         {"gem of special socket 9 into the list", 1, 1, 300, -400, "Remove", 260100101, 1, true},
@@ -249,6 +302,61 @@ TEST_P(Module58OnTheServer, DropTable) {
     }
 }
 
+// The development world answers each operation with the worn item's new
+// sockets, so what the player does shows once the reply refills them.
+TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSockets) {
+    std::ostringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/module58.script").rdbuf();
+    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    gLinks = &links;
+    framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0040())),
+                                       framework::MessageHandler(&StoreWornUpdate));
+    Connect(server);
+    Module58Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto gemIn = [&](size_t socket) {
+        auto e = EntryOf(window->socketCells[socket].get());
+        return e && e->item ? e->item->IdText : std::string("-");
+    };
+    Drop(Dragged(window, 2, Gem("260100401", 11), 415, -130));
+    ASSERT_TRUE(RunUntil([&] { return gemIn(0) == "260100401"; })) << "the put-in never showed";
+    EXPECT_EQ(gemIn(1), "-");
+    EXPECT_EQ(links.worn->extraListA, (std::vector<std::pair<int32_t, int32_t>>{{260100401, 11}}));
+    Drop(Dragged(window, 1, Gem("260100401", 11), 300, -400));
+    ASSERT_TRUE(RunUntil([&] { return gemIn(0) == "-"; })) << "the take-out never showed";
+    EXPECT_TRUE(links.worn->extraListA.empty());
+    gLinks = nullptr;
+}
+
+// A tap on a gem icon runs the icon's own tap (the item's detail window,
+// context 24) while the list's taps are on; after a socket's add mark the
+// next gem tap only puts the gem in.
+TEST_P(Module58OnTheServer, AGemsOwnTapOpensItsDetailUnlessAnAddMarkWaits) {
+    DetailTaps taps;
+    engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
+    support::NotificationRecorder sent({Module58Note::Insert.Name(), Module58Note::ListTapEnable.Name()});
+    Module58Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return !window->socketCells.empty() && window->socketCells[0]->icon; }));
+    Pump(2);
+    // A socket's gem: its detail.
+    Tap(window->socketCells[0]->icon.get());
+    EXPECT_EQ(taps.kinds, std::vector<int32_t>{24});
+    // Free socket 2's add mark waits for a gem and turns the list's own taps
+    // off; a tap on an icon whose own taps are off only ends the wait (a
+    // socket's gem puts nothing in).
+    Tap(window->socketCells[2]->addMark.get());
+    EXPECT_TRUE(Module58Window::addPending);
+    ASSERT_EQ(sent.Names(), std::vector<std::string>{Module58Note::ListTapEnable.Name()});
+    EXPECT_FALSE(sent.entries[0].body.As<bool>());
+    auto* gemIcon = window->socketCells[1]->icon.get();
+    gemIcon->tapEnabled = false;
+    Tap(gemIcon);
+    EXPECT_EQ(taps.kinds, std::vector<int32_t>{24});
+    EXPECT_FALSE(Module58Window::addPending);
+    EXPECT_EQ(sent.entries.size(), 1u) << "no put-in";
+}
+
 TEST_P(Module58OnTheServer, TheOpenWindowHandleClearsOnClose) {
     Module58Window* window = Open();
     ASSERT_NE(window, nullptr);
@@ -258,6 +366,10 @@ TEST_P(Module58OnTheServer, TheOpenWindowHandleClearsOnClose) {
     EXPECT_FALSE(Module58Window::Instance);
     // The item stays for the item detail view.
     EXPECT_EQ(Module58Window::currentItem, links.worn);
+    // The item list's socket check no longer asks the closed window.
+    ASSERT_TRUE(ItemListHosts::module58HasFreeSocket);
+    auto full = std::make_shared<framework::GeneralItemData>();
+    EXPECT_TRUE(ItemListHosts::module58HasFreeSocket(full));
 }
 
 // The item module's bag change refreshes the gem list (back to its first page).

@@ -274,4 +274,22 @@ TEST_P(UpgradeOnTheServer, ItemListWindowRanksFreeItemsAndHandsInTheChoice) {
     EXPECT_EQ(window->nameLabel->GetText(), "");
 }
 
+// An item id that is no decimal number sends nothing; the next sound one
+// goes out as its number.
+TEST_P(UpgradeOnTheServer, AnItemIdThatIsNoNumberSendsNoRequest) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 977\n  expect Msg0977 itemId=1001 rowValue3=7\n");
+    Connect(server);
+    for (const char* id : {"10x1", "", "99999999999", "1001"}) {
+        UpgradeRequestBody body;
+        body.itemId = id;
+        body.rowValue3 = 7;
+        framework::Send(AppFacade::Instance(), Module60Note::Upgrade, body);
+    }
+    ASSERT_TRUE(server.WaitForFrame(977, [&] { Pump(); }));
+    Pump(10);
+    EXPECT_EQ(FramesOf(server, 977), 1);
+    RunUntil([&] { return server.ExpectResults().size() == 1; });
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0977 ok"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, UpgradeOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

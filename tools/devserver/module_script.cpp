@@ -60,6 +60,42 @@ const Schema& TheSchema() {
     return schema;
 }
 
+// The field numbers along a name of the class, dotted through its nested
+// records ("secondItem.itemId": field itemId of the record in field
+// secondItem); empty when a step names no field or a repeated one.
+std::vector<int> FieldPath(const std::string& className, const std::string& dotted) {
+    const Schema& schema = TheSchema();
+    std::vector<int> path;
+    std::string cls = className;
+    size_t start = 0;
+    while (true) {
+        const size_t dot = dotted.find('.', start);
+        const std::string name = dotted.substr(start, dot == std::string::npos ? dot : dot - start);
+        auto c = schema.find(cls);
+        if (c == schema.end()) return {};
+        auto f = c->second.find(name);
+        if (f == c->second.end()) return {};
+        path.push_back(f->second.number);
+        if (dot == std::string::npos) return path;
+        if (f->second.type.empty() || f->second.type[0] == '*') return {};
+        cls = f->second.type;
+        start = dot + 1;
+    }
+}
+
+// The value at the field numbers of a path in a message's JSON (keyed by
+// field number); none for an empty path or a record the message lacks.
+const Json* ValueAt(const Json& message, const std::vector<int>& path) {
+    if (path.empty()) return nullptr;
+    const Json* value = &message;
+    for (int number : path) {
+        const std::string key = std::to_string(number);
+        if (!value->is_object() || !value->contains(key)) return nullptr;
+        value = &(*value)[key];
+    }
+    return value;
+}
+
 bool IsInteger(const std::string& t) { return t == "int32" || t == "int64" || t == "uint32" || t == "uint64"; }
 
 // The JSON value of one assignment's text for the field.
@@ -168,7 +204,7 @@ bool IsNestedValue(const std::string& assignment, std::size_t eq) {
 }
 
 const std::regex& TakenName() {
-    static const std::regex pattern("@([A-Za-z][A-Za-z0-9_]*)");
+    static const std::regex pattern("@([A-Za-z][A-Za-z0-9_]*(?:\\.[A-Za-z][A-Za-z0-9_]*)*)");
     return pattern;
 }
 
@@ -217,7 +253,7 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
             if (!ReplaceTaken(
                     zeroed,
                     [&](const std::string& name) -> std::optional<std::string> {
-                        if (!request->second.count(name)) return std::nullopt;
+                        if (FieldPath(requestClass, name).empty()) return std::nullopt;
                         return std::string("0");
                     },
                     &why))
@@ -235,7 +271,8 @@ bool CheckModuleAction(const std::string& className, const std::vector<std::stri
         const Schema& schema = TheSchema();
         auto request = schema.find(requestClass);
         if (request == schema.end()) return fail("'" + a + "': no message class " + requestClass);
-        if (!request->second.count(name)) return fail("'" + a + "': " + requestClass + " has no field " + name);
+        if (FieldPath(requestClass, name).empty())
+            return fail("'" + a + "': " + requestClass + " has no field " + name);
         auto cls = schema.find(className);
         if (cls != schema.end() && !cls->second.count(a.substr(0, eq)))
             return fail(className + " has no field " + a.substr(0, eq));
@@ -300,21 +337,18 @@ bool TakeFromRequest(std::vector<std::string>& assignments, int32_t frameId, con
                     a,
                     [&](const std::string& name) -> std::optional<std::string> {
                         if (request == schema.end()) return std::nullopt;
-                        auto field = request->second.find(name);
-                        if (field == request->second.end()) return std::nullopt;
-                        return (*got)[std::to_string(field->second.number)].dump();
+                        const Json* value = ValueAt(*got, FieldPath(requestClass, name));
+                        if (!value) return std::nullopt;
+                        return value->dump();
                     },
                     &why))
                 return fail(requestClass + " has no field " + why);
             continue;
         }
         const std::string name = a.substr(eq + 2);
-        auto field =
-            request == schema.end() ? std::map<std::string, Field>::const_iterator() : request->second.find(name);
-        if (request == schema.end() || field == request->second.end())
-            return fail(requestClass + " has no field " + name);
-        const Json& value = (*got)[std::to_string(field->second.number)];
-        a = a.substr(0, eq + 1) + (value.is_string() ? value.get<std::string>() : value.dump());
+        const Json* value = request == schema.end() ? nullptr : ValueAt(*got, FieldPath(requestClass, name));
+        if (!value) return fail(requestClass + " has no field " + name);
+        a = a.substr(0, eq + 1) + (value->is_string() ? value->get<std::string>() : value->dump());
     }
     return true;
 }

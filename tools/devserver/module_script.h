@@ -21,6 +21,11 @@
 //   on message 326
 //     reply Msg0327 0 playerId=@playerId level=20
 //
+// A dotted name reaches into a nested record of the request:
+//
+//   on message 668
+//     reply Msg0669 0 itemId=@secondItem.itemId
+//
 // Inside a nested or repeated value a bare @NAME stands for that field's
 // number:
 //

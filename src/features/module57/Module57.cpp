@@ -164,7 +164,9 @@ void Module57Window::Build() {
         shortcutBar = go->AddComponent<ui::WindowShortcutBar>();
         shortcutBar->SetTarget(n::kItemFeatureShortcutGroup, n::kModule57WindowName);
     }
-    background = SizedSprite(front, n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
+    // The background and the mark stand on the window itself (the back),
+    // above the content's header offset, inside the frame.
+    background = SizedSprite(gameObject(), n::kItemFeatureBackSprite, kBackX, kBackY, kBackW, kBackH, 0);
     background->gameObject()->SetName("Background");
     for (size_t i = 0; i < 2; ++i) {
         auto go = engine::GameObject::Create(SlotName(n::kModule57SlotFormat, i));
@@ -177,6 +179,8 @@ void Module57Window::Build() {
         cell->SetShowMode(kSlotShowMode);
         cell->SetContextKind(kSlotTapContext);
         cell->ShowCountLabel(false);
+        // The cell's own tap: the item's detail window.
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module57Window::OnSlotTap);
         slotCells.push_back(cell);
         const std::string removeName = SlotName(n::kModule57RemoveFormat, i);
         auto remove =
@@ -191,7 +195,7 @@ void Module57Window::Build() {
         }
         removeMarks.push_back(remove);
     }
-    mark = SizedSprite(front, n::kItemFeatureMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
+    mark = SizedSprite(gameObject(), n::kItemFeatureMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
     mark->gameObject()->SetName(n::kItemFeatureMarkSprite);
     itemPanel =
         ItemFeatureLinks().CreatePanel(front, kPanelX, kPanelY, kItemPanelModeModule57, kPanelPageSet, kPanelFirstTab);
@@ -313,6 +317,11 @@ void Module57Window::SetCandidates(const ItemFeatureEntries* list) {
         candidates = *list;
     else
         candidates.reset();
+}
+
+void Module57Window::OnSlotTap(engine::GameObject* clicked) {
+    for (auto& cell : slotCells)
+        if (cell && clicked == cell->gameObject()) cell->HandleTap();
 }
 
 void Module57Window::OnRemoveClick(engine::GameObject* clicked) {

@@ -119,6 +119,8 @@ public:
     void PlaceItem(const ItemFeatureItem& item);
     void SetCandidates(const ItemFeatureEntries* list);
     void OnResult(int32_t id);
+    // A slot cell tapped: the cell's own tap (the item's detail window).
+    void OnSlotTap(engine::GameObject* clicked);
     void OnRemoveClick(engine::GameObject* clicked);
     void OnHelpClick(engine::GameObject*);
     void OnPropertyToggle(engine::GameObject* clicked);

@@ -69,7 +69,7 @@ constexpr int32_t kSocketSize = 80;
 constexpr float kLowerX = 350, kLowerY = -453;
 constexpr int32_t kLowerW = 598, kLowerH = 138;
 constexpr float kGemClipX = 208, kGemClipY = -19, kGemClipW = 528, kGemClipH = 116;
-constexpr int32_t kGemCellW = 115, kGemCellH = 105, kGemGap = -10;
+constexpr int32_t kGemCellH = 115, kGemCellW = 105, kGemGap = -10;
 constexpr int32_t kGemListX = 140, kGemListY = -390, kGemListZ = -1;
 constexpr int32_t kPageLabelX = 350, kPageLabelY = -490;
 constexpr int32_t kHelpText = 100582, kHelpX = 65, kTipText = 100574, kTipX = 545, kTipsY = -490;
@@ -108,11 +108,13 @@ int32_t DigitAt(const std::string& text, size_t pos) {
 }
 
 // The item of a gem id; a gem the item configuration does not know keeps
-// its id (shown without a name) rather than vanishing from its socket.
+// its id (shown without a name, one of it as the configuration's items)
+// rather than vanishing from its socket.
 ItemFeatureItem GemItem(const std::string& id) {
     if (ItemFeatureItem known = ui::ItemUtil::GetItemDataFor(id)) return known;
     auto gem = std::make_shared<framework::EquipmentData>();
     gem->IdText = id;
+    gem->count = 1;
     return gem;
 }
 
@@ -211,18 +213,20 @@ void Module58Cell::Build() {
     nameLabel->transform()->SetLocalPosition(Vector3(0, -55, 0));
     nameLabel->SetDepth(3);
     nameLabel->SetPivot(4);
+    // Clamped and centred before it is sized: a label that resizes freely
+    // takes the size of its (empty) text, and a new pivot keeps the corners.
     lockLabel = UIFactory::CreateLabel(go, "", 0, 0, 100, 30, 20);
+    lockLabel->SetOverflowMethod(1);
+    lockLabel->SetPivot(4);
     lockLabel->SetDimensions(70, 70);
     lockLabel->SetDepth(3);
-    lockLabel->SetPivot(4);
-    lockLabel->SetOverflowMethod(1);
     Shown(lockLabel.get(), false);
     specialLabel = UIFactory::CreateLabel(go, TextTable::GetText(n::kModule58TextSpecial), 0, 0, 100, 30, 20);
     specialLabel->transform()->SetLocalPosition(Vector3(0, -65, 0));
+    specialLabel->SetOverflowMethod(1);
+    specialLabel->SetPivot(4);
     specialLabel->SetDimensions(100, 40);
     specialLabel->SetDepth(3);
-    specialLabel->SetPivot(4);
-    specialLabel->SetOverflowMethod(1);
     specialLabel->SetFontSize(18);
     specialLabel->SetColor(engine::Color(0, 1, 0, 1));
     Shown(specialLabel.get(), false);
@@ -288,6 +292,8 @@ void Module58Cell::SetSpecial(bool special) {
 }
 
 void Module58Cell::OnIconTap(engine::GameObject*) {
+    // The icon's own tap first (the item's detail window, while its taps are on).
+    if (icon) icon->HandleTap();
     if (!entry) return;
     Module58Window* window = Module58Window::Instance.get();
     if (Module58Window::addPending) {
@@ -351,9 +357,9 @@ Vector3 Module58Window::SocketPlace(int32_t i) {
                    kSocketY - kSocketRow * float((i / 4) % 2), 0);
 }
 
-Vector3 Module58Window::SocketPoint(int32_t i) const {
+Vector3 Module58Window::SocketPoint(int32_t i) {
     Vector3 p = SocketPlace(i);
-    p.x -= kSocketPageStep * float(socketPage);
+    p.x -= kSocketPageOffset * float(i / kSocketsPerPage);
     return p;
 }
 
@@ -377,10 +383,12 @@ void Module58Window::Build() {
     const framework::JsonValue* levels = ConfigPath::GetNode(socketConfig, n::kModule58SocketLevels);
     socketLevels = levels && levels->IsArray() ? levels : nullptr;
     engine::GameObject* front = contentRoot.get();
-    // The panel's socket check while its mode is this window's: the open window's answer.
+    // The panel's socket check while its mode is this window's: the open
+    // window's answer, and yes once it closed.
     ItemListHosts::module58HasFreeSocket = [](const ItemListItem& item) {
         auto general = std::dynamic_pointer_cast<framework::GeneralItemData>(item);
-        return Module58Window::Instance && general && Module58Window::Instance->HasFreeSocket(general);
+        if (!Module58Window::Instance) return true;
+        return general && Module58Window::Instance->HasFreeSocket(general);
     };
     // The background stands on the window itself, above the content's header
     // offset, inside the frame.
@@ -396,8 +404,8 @@ void Module58Window::Build() {
         socketPanel->SetClipping(3);
         socketPanel->SetBaseClipRegion(engine::Vector4(kSocketClipX, kSocketClipY, kSocketClipW, kSocketClipH));
     }
-    auto arrow = [&](const char* name, float x, float y) {
-        auto a = UIFactory::CreateIconCell(front, name, n::kModule58ArrowSprite, n::kModule58ArrowSprite, "", 0, 0,
+    auto arrow = [&](const char* name, const char* sprite, float x, float y) {
+        auto a = UIFactory::CreateIconCell(front, name, sprite, sprite, "", 0, 0,
                                            uikit::UIObjectEventHandler::Callback(this, &Module58Window::OnArrowClick),
                                            n::kItemFeatureIconAtlas, true);
         if (a) {
@@ -407,7 +415,7 @@ void Module58Window::Build() {
         }
         arrows.push_back(a);
     };
-    arrow(n::kModule58UpperLeftArrow, kArrowLeftX, kArrowUpperY);
+    arrow(n::kModule58UpperLeftArrow, n::kModule58ArrowLeftSprite, kArrowLeftX, kArrowUpperY);
     const int32_t count = socketLevels ? int32_t(socketLevels->AsArray().size()) : 0;
     for (int32_t i = 0; i < count; ++i) {
         auto cell = UIFactory::AddChildComponent<Module58Cell>(socketPanel->gameObject(), 0, 0, 0);
@@ -419,18 +427,18 @@ void Module58Window::Build() {
         cell->Build();
         socketCells.push_back(cell);
     }
-    arrow(n::kModule58UpperRightArrow, kArrowRightX, kArrowUpperY);
+    arrow(n::kModule58UpperRightArrow, n::kModule58WindowMarkSprite, kArrowRightX, kArrowUpperY);
     // Behind the gem list, on the back layer as the window's background.
     lowerBackground = SizedSprite(gameObject(), n::kItemFeatureCellBackSprite, kLowerX, kLowerY, kLowerW, kLowerH, 1);
     lowerBackground->gameObject()->SetName("LowerBackground");
-    arrow(n::kModule58LowerLeftArrow, kArrowLeftX, kArrowLowerY);
+    arrow(n::kModule58ArrowLeftSprite, n::kModule58ArrowLeftSprite, kArrowLeftX, kArrowLowerY);
     gemGrid = std::make_unique<ui::ScrollGrid>(front, ui::ScrollGrid::HORIZONTAL, n::kModule58GemGridName, kGemClipX,
                                                kGemClipY, kGemClipW, kGemClipH);
     gemGrid->SetDepth(ui::WindowManager::NextDepth());
     gemGrid->SetupCells<Module58Cell>(kGemCellH, kGemCellW, 1, kGemsPerPage, kGemGap, 0);
     gemGrid->SetLayout(kGemListX, kGemListY, kGemListZ);
     gemGrid->SetScrollBarVisible(false);
-    arrow(n::kModule58LowerRightArrow, kArrowRightX, kArrowLowerY);
+    arrow(n::kModule58WindowMarkSprite, n::kModule58WindowMarkSprite, kArrowRightX, kArrowLowerY);
     pageLabel = UIFactory::CreateLabel(front, "", 0, 0, 100, 30, 20);
     pageLabel->transform()->SetLocalPosition(Vector3(kPageLabelX, kPageLabelY, 0));
     pageLabel->SetDepth(3);
@@ -451,8 +459,8 @@ void Module58Window::Build() {
     };
     helpLabel = tipLabelAt(kHelpText, kHelpX, n::kModule58HelpLabelName);
     tipLabel = tipLabelAt(kTipText, kTipX, n::kModule58TipLabelName);
-    captionLabel =
-        UIFactory::CreateLabelB(front, TextTable::GetText(n::kModule58TextCaption), kCaptionX, kCaptionY, 100, 30, 20);
+    captionLabel = UIFactory::CreateLabelStyled(front, TextTable::GetText(n::kModule58TextCaption), kCaptionX,
+                                                kCaptionY, 100, 30, 20);
     captionLabel->SetDepth(3);
     for (int32_t part = 1; part <= 12; ++part)
         if (auto worn = ItemFeatureLinks().WornItem(part)) {
@@ -638,8 +646,8 @@ bool Module58Window::NearestSocketIsFree(const Module58GemIcon& icon) {
         if (d >= min) continue;
         min = d;
         const auto* e = socketCells[size_t(i)]->GetData().TryAs<std::shared_ptr<Module58Entry>>();
-        // A locked socket takes no gem: it is not free.
-        const bool free = e && *e && (*e)->unlocked && !(*e)->item;
+        // A locked socket without a gem counts as free: the server decides.
+        const bool free = e && *e && !(*e)->item;
         result = free;
         specialSocket = free && IsSpecial(i) ? 1 : 0;
     }
@@ -724,10 +732,10 @@ void Module58Window::ReturnIcon(Module58GemIcon* icon) {
 void Module58Window::OnArrowClick(engine::GameObject* clicked) {
     if (!clicked) return;
     const std::string& name = clicked->name();
-    if (name == n::kModule58LowerLeftArrow) {
+    if (name == n::kModule58ArrowLeftSprite) {
         if (gemPage - 1 >= 0) --gemPage;
         ShowPage(false);
-    } else if (name == n::kModule58LowerRightArrow) {
+    } else if (name == n::kModule58WindowMarkSprite) {
         if (gemPage < gemPageCount - 1) ++gemPage;
         ShowPage(false);
     } else if (name == n::kModule58UpperLeftArrow) {
@@ -742,8 +750,8 @@ void Module58Window::OnArrowClick(engine::GameObject* clicked) {
 void Module58Window::ShowPage(bool sockets) {
     if (sockets) {
         if (socketPanel)
-            uikit::UIPanelSpring::Begin(socketPanel->gameObject(), Vector3(-kSocketPageStep * float(socketPage), 0, 0),
-                                        kSpringStrength);
+            uikit::UIPanelSpring::Begin(socketPanel->gameObject(),
+                                        Vector3(-kSocketPageOffset * float(socketPage), 0, 0), kSpringStrength);
         return;
     }
     if (gemGrid && gemGrid->PanelObject())

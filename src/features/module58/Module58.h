@@ -124,9 +124,12 @@ class Module58Window : public ui::WindowBase {
 public:
     static constexpr int32_t kSocketsPerPage = 8;
     static constexpr int32_t kGemsPerPage = 5;
-    // The page step of the socket cells (their layout, the panel's spring
-    // and the drops' measure) and of the gem list.
+    // The page step of the socket cells' layout and of the gem list; the
+    // socket panel's spring moves by the page offset, so the second page's
+    // sockets show 25 to the right of the first page's, and a drop measures
+    // from where each socket shows with its own page shown.
     static constexpr float kSocketPageStep = 540, kGemPageStep = 528;
+    static constexpr float kSocketPageOffset = 515;
     static constexpr float kDropLine = -290;
 
     // The open window; empty once it closed.
@@ -170,8 +173,8 @@ public:
 
     int32_t SocketCount() const { return int32_t(socketCells.size()); }
     bool IsSpecial(int32_t i) const { return i >= SocketCount() - 3; }
-    // Where socket i is shown with the shown socket page (the drops measure from it).
-    engine::Vector3 SocketPoint(int32_t i) const;
+    // Where socket i shows while its page is shown (the drops measure from it).
+    static engine::Vector3 SocketPoint(int32_t i);
     // A socket cell's place in the socket panel.
     static engine::Vector3 SocketPlace(int32_t i);
     static bool CompareGems(const framework::ItemData& a, const framework::ItemData& b);

@@ -25,7 +25,9 @@ inline constexpr const char* kModule58SuffixUpgrade = ".upgrade";
 inline constexpr const char* kModule58SuffixGrade = ".grade";
 inline constexpr const char* kModule58SuffixLevel = ".level";
 inline constexpr const char* kModule58GemIdPrefix = "2601";
-inline constexpr const char* kModule58ReplyItemText = "itemId";
+// The reply's value that stands for the current item: a failed reply and a
+// reply naming no item (both 0) refill the current item's sockets.
+inline constexpr const char* kModule58ReplyItemText = "0";
 inline constexpr const char* kModule58TipItem = "100001";
 inline constexpr const char* kModule58PageSeparator = "/";
 inline constexpr const char* kModule58TextCaption = "module58.caption";
@@ -39,9 +41,10 @@ inline constexpr const char* kModule58HelpLabelName = "objTipHelp";
 inline constexpr const char* kModule58TipLabelName = "objTipMaterials";
 inline constexpr const char* kModule58UpperLeftArrow = "PageLeftUpper";
 inline constexpr const char* kModule58UpperRightArrow = "PageRightUpper";
-inline constexpr const char* kModule58LowerLeftArrow = "PageLeftLower";
-inline constexpr const char* kModule58LowerRightArrow = "PageRightLower";
-inline constexpr const char* kModule58ArrowSprite = "dev_arrow";
+// The page arrows: the left ones a left arrow, the right ones the window
+// mark (a right arrow); the lower arrows are named after their sprites.
+inline constexpr const char* kModule58ArrowLeftSprite = "dev_arrow_left";
+inline constexpr const char* kModule58WindowMarkSprite = "dev_arrow_right";
 inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
 // A socket's frame: a sprite of the item frames' atlas; a special socket's
 // one of the item feature atlas (both in the atlas folder).

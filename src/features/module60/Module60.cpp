@@ -1,7 +1,10 @@
 #include "features/module60/Module60.h"
 
 #include <charconv>
+#include <optional>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "features/items/ItemListPanel.h"
 #include "features/messages/MainConnection.h"
@@ -23,18 +26,29 @@ namespace features {
 
 namespace {
 
-int32_t ParseId(const std::string& text) {
+// The item id of the body: its whole text a decimal int32, else none.
+std::optional<int32_t> ParseId(const std::string& text) {
     int32_t id = 0;
-    std::from_chars(text.data(), text.data() + text.size(), id);
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), id);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
     return id;
 }
 
+// The request of the body; false (logged, nothing to send) when its item
+// id is no decimal number.
 template <class Request>
-void Fill(Request& m, const UpgradeRequestBody& body) {
-    m.itemId = ParseId(body.itemId);
+bool Fill(Request& m, const UpgradeRequestBody& body, const char* module) {
+    const std::optional<int32_t> id = ParseId(body.itemId);
+    if (!id) {
+        engine::Debug::LogError(std::string(module) + ": the item id '" + body.itemId +
+                                "' is no decimal number; no upgrade request sent");
+        return false;
+    }
+    m.itemId = *id;
     m.rowValue3 = body.rowValue3;
     m.itemB = body.itemB;
     m.coverShortfall = body.coverShortfall;
+    return true;
 }
 
 // The reply: code 0 sends the done notification with the new item's id; any
@@ -60,8 +74,7 @@ Module60Proxy::Module60Proxy() : framework::Proxy(std::string(NAME)) {
 
 void Module60Proxy::RequestUpgrade(const UpgradeRequestBody& body) {
     net::Msg0977 m;
-    Fill(m, body);
-    SendOnMainConnection(connection_, m);
+    if (Fill(m, body, NAME)) SendOnMainConnection(connection_, m);
 }
 
 void Module60Proxy::OnUpgradeReply(const engine::Value& packet) {
@@ -76,8 +89,7 @@ Module61Proxy::Module61Proxy() : framework::Proxy(std::string(NAME)) {
 
 void Module61Proxy::RequestUpgrade(const UpgradeRequestBody& body) {
     net::Msg0766 m;
-    Fill(m, body);
-    SendOnMainConnection(connection_, m);
+    if (Fill(m, body, NAME)) SendOnMainConnection(connection_, m);
 }
 
 void Module61Proxy::OnUpgradeReply(const engine::Value& packet) {

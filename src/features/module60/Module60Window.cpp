@@ -191,11 +191,10 @@ void UpgradeWindow::Build() {
     materialText->SetPivot(4);
     materialText->SetFontSize(22);
     materialText->gameObject()->SetActive(false);
-    tipLabel = Label(c, TextTable::GetTextById(n::kUpgradeTipLabelId), 550, -490, 3);
-    auto box = tipLabel->gameObject()->AddComponent<engine::BoxCollider>();
-    box->SetSize(engine::Vector3(100, 30, 0));
-    uikit::UIEventRelay::Get(tipLabel->gameObject())->onClick =
-        uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnMaterialTip);
+    tipLabel = UIFactory::CreateLabelWithCollider(
+        c, TextTable::GetTextById(n::kUpgradeTipLabelId), 550, -490,
+        uikit::UIObjectEventHandler::Callback(this, &UpgradeWindow::OnMaterialTip), 100, 30, 20);
+    tipLabel->SetDepth(3);
     tipLabel->gameObject()->SetActive(false);
     moneyCost = UIFactory::AddChildComponent<ui::RebuildWidget>(c, 286, -365, -0.01f);
     moneyCost->SetKind(0);
