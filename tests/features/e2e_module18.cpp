@@ -73,8 +73,8 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
                                      "  reply " +
                                      Ring(0, 12) +
                                      "\n"
-                                     "  reply Msg0898 0 log=[{\"1\":\"云天行\",\"2\":200001,\"3\":1},"
-                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2}] windowKind=0\n"
+                                     "  reply Msg0898 0 log=[{\"1\":\"云天行\",\"2\":200001,\"3\":1,\"4\":71,\"5\":1},"
+                                     "{\"1\":\"雪见\",\"2\":200002,\"3\":2,\"4\":72,\"5\":3}] windowKind=0\n"
                                      "on message 899\n"
                                      "  expect Msg0899 windowKind=0 buttonIndex=1\n"
                                      "  reply Msg0901 0 windowKind=0 winningCells=[3,5] actionCount=13\n");
@@ -93,7 +93,12 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     EXPECT_EQ(window->mainPanel->infoLabel->GetText(), "今日幸运值：66");
     EXPECT_EQ(window->mainPanel->buttons[0]->GetText(), "转一次");
     EXPECT_EQ(window->mainPanel->buttons[1]->GetText(), "转十次 5");
-    EXPECT_EQ(window->recordPanel->logLabel->GetText().rfind("雪见", 0), 0u);
+    // Newest first, each entry a linked name and its item in the second
+    // record line's form (item x count).
+    const std::string log = window->recordPanel->logLabel->GetText();
+    EXPECT_EQ(log.rfind("[url=72:雪见]", 0), 0u) << log;
+    EXPECT_NE(log.find("x3[-]"), std::string::npos) << log;
+    EXPECT_LT(log.find("雪见"), log.find("云天行")) << log;
     EXPECT_EQ(window->timePanel->remaining, 3725);
     EXPECT_EQ(Lit(window->mainPanel.get()), "00000000");
     // No availability flags yet: the bar shows the second kind's entry, off;

@@ -23,6 +23,7 @@
 #include "features/module36/Module36ResultPopup.h"
 #include "features/module36/Module36StoreWindow.h"
 #include "features/module36/Module36Window.h"
+#include "features/module38/Module38.h"
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
@@ -419,6 +420,10 @@ TEST_P(Module36Store, OpeningAsksOnceForTheStoreAfterBothPanelsAndFillsTheFirstP
     Module36Data::store.erase(8);
     framework::Send(AppFacade::Instance(), Module36StoreNote::StoreReplaced);
     EXPECT_FALSE(Cell(grid, 8)->gameObject()->activeSelf());
+    // So does Module38's slot change.
+    Module36Data::store.erase(7);
+    framework::Send(AppFacade::Instance(), Module38Note::SlotsChanged);
+    EXPECT_FALSE(Cell(grid, 7)->gameObject()->activeSelf());
     // A second page is built once and its names registered once.
     const std::size_t registered = grid.cells.size();
     grid.EnsurePage(3);
@@ -519,6 +524,16 @@ TEST_P(Module36Store, TheGroupWindowShowsItsFirstSectionAtOnceAndTheOthersThreeF
         cells = window->grid->GetList()->cells.size();
     }
     EXPECT_EQ(cells, 3u);
+    // The cells' item cells are drawn without the square background.
+    std::size_t itemCells = 0;
+    for (const auto& cell : window->grid->GetList()->cells)
+        if (auto* group = dynamic_cast<Module36GroupCell*>(cell.get()))
+            for (const auto& item : group->itemCells) {
+                ++itemCells;
+                EXPECT_FALSE(item->GetBuildBackground());
+                EXPECT_FALSE(item->background);
+            }
+    EXPECT_GT(itemCells, 0u);
     window->Close();
     // Another class: the first section's items are left out.
     framework::DataManager::Instance().LocalPlayer->Field5 = 5;

@@ -13,6 +13,7 @@
 #include "features/module37/Module37.h"
 #include "features/module37/Module37Names.h"
 #include "features/module37/Module37Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
@@ -133,6 +134,12 @@ TEST_P(Module37OnTheServer, TheStateAndRecordsFillTheBoard) {
         << window->countdownLabel->GetText();
     EXPECT_TRUE(window->IsInvoking(Module37Window::kTickMethod));
     support::CompareWithGolden(GoldenDir(), "module37_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // Covered by a full-screen view, the board comes back when the player
+    // view closes.
+    window->HideBoard();
+    EXPECT_FALSE(window->visible);
+    framework::Send(AppFacade::Instance(), features::Module79Note::Closed);
+    EXPECT_TRUE(window->visible);
 }
 
 TEST_P(Module37OnTheServer, TheFirstActionDrawsOnceUntilTheNextDrawReply) {

@@ -45,6 +45,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SwitchView.h"
@@ -279,7 +280,13 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndPlayTheirEffects) {
     Module53Tab2Page* page = window->view->page2.get();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->slotA->level, -1) << "applied before the 0.4 s";
+    EXPECT_FALSE(page->optionToggle->gameObject()->activeSelf()) << "the option shows with the first refresh";
+    EXPECT_EQ(page->GetTitle(), framework::TextTable::GetText(n::kModule53TextDefaultAction));
+    EXPECT_TRUE(page->IsSingle());
     Pump(20);
+    EXPECT_TRUE(page->optionToggle->gameObject()->activeSelf());
+    EXPECT_EQ(page->optionToggle->GetGroupName(), n::kModule53ToggleGroup);
+    EXPECT_TRUE(page->slotA->actionButton->repeatPress) << "held, the action repeats";
     EXPECT_EQ(page->slotA->level, 3);
     EXPECT_EQ(page->slotA->progress, 40);
     EXPECT_EQ(page->slotB->level, 0);
@@ -559,6 +566,7 @@ struct PanelSet : IModule53PanelSet {
                         std::to_string(last) + (busyOnly ? " only" : ""));
     }
     void CombineReload() override { calls.push_back("combine reload"); }
+    void ShowPanelBValue(int32_t value) override { calls.push_back("panel B " + std::to_string(value)); }
     void ResultWindowShow(int32_t value) override { results.push_back(value); }
 };
 }  // namespace
@@ -569,6 +577,7 @@ TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
                                      "on message 103\n  reply Msg0124 0 id=44 name=甲\n"
                                      "  reply Msg0847 -4\n"
                                      "  reply Msg0850 0 value1=3\n  reply Msg0850 0 value1=8\n"
+                                     "  reply Msg0853 -5 value1=4\n"
                                      "on message 105\n  reply Msg0124 0 id=44 name=甲\n"
                                      "  reply Msg0841 0 value1=1 value2=2 rowValue=6 rowId=12 score=95\n"
                                      "  reply Msg0847 -4\n");
@@ -596,6 +605,8 @@ TEST_P(Module53OnTheServer, RepliesReachOnlyTheOpenPanelSetViews) {
     ASSERT_TRUE(RunUntil([&] { return !views.results.empty(); })) << "the combine result was never shown";
     Pump(10);
     EXPECT_EQ(views.results, (std::vector<int32_t>{8}));
+    // The equip result reaches its panel whatever its code.
+    EXPECT_NE(std::find(views.calls.begin(), views.calls.end(), "panel B 4"), views.calls.end());
 
     // The pair page with its detail view open: the full record is asked for.
     views.pairOpen = views.detailOpen = views.choiceOpen = true;

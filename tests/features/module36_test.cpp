@@ -8,6 +8,7 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Physics.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailView.h"
 #include "features/items/ItemDetailWindow.h"
@@ -174,6 +175,9 @@ TEST(ItemDetailViewInTheDetailWindow, ACategoryItemShowsTheViewSizedToItsDescrip
     EXPECT_FALSE(view->pending);
     EXPECT_EQ(view->numberLabel->GetText(), "编号：2千500");
     EXPECT_NE(view->nameLabel->GetText().find("组合奖励"), std::string::npos);
+    // The icon takes no taps: its collider is off.
+    ASSERT_TRUE(view->iconCell->collider);
+    EXPECT_FALSE(view->iconCell->collider->enabled());
     // The cursor went down by 10 and the description's height; the window
     // and the view's background follow it.
     EXPECT_LE(view->cursor, ItemDetailView::kStartCursor - 10);

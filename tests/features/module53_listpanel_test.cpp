@@ -126,7 +126,8 @@ TEST_F(ListPanel, SetupCellsSetsTheListsGeometryButLeavesItsRows) {
     panel = std::make_unique<Module53Panel>(parent.get(), Module53Panel::Vertical, "List", 0, 0, 400, 300);
     panel->list->pageColumns = 9;
     panel->SetPaged(true);
-    panel->SetupCells<ReleasedCell>(90, 120, 2, 1, -10, 4.5f);
+    // The gaps come as (x, a float; y, an int).
+    panel->SetupCells<ReleasedCell>(90, 120, 2, 1, 4.5f, -10);
     EXPECT_EQ(panel->itemsPerPage, 2);
     EXPECT_EQ(panel->rowHeight, 90);
     EXPECT_EQ(panel->columnWidth, 120);

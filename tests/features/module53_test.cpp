@@ -154,6 +154,9 @@ TEST_F(Module53Rows, ALinkedActorTakesTheRowsValuesOrOnlyTheId) {
     ASSERT_TRUE(data);
     EXPECT_EQ(data->ExtraText, "row12");
     EXPECT_EQ(data->ModelName, "70000501");
+    // Its model comes from the linked actors' folder, not from one its
+    // model name would choose.
+    EXPECT_EQ(first->GetModelFolder(), scene::entity_names::kActorModelFolder);
     EXPECT_EQ(data->grade, 6);
     EXPECT_DOUBLE_EQ(data->speed, 1.0);
     EXPECT_EQ(data->ownerId, 7);

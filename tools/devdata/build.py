@@ -994,6 +994,9 @@ def item_table(recipe):
         # Keys and values named by the feature names files: a general item's
         # configured stats ({"kStatA": 40}), a model item's model (the name
         # of its asset, by its key) and extra description text.
+        # An item's kind text (the kind that Module52's name dialog tests), by its key.
+        if "textA" in row:
+            table[str(item_id)]["textA"] = feature_names()[row["textA"]]
         if any(key in row for key in ("baseStats", "modelAsset", "extraText", "module73Hint")):
             names = feature_names()
             for key, value in row.get("baseStats", {}).items():

@@ -65,7 +65,8 @@ void ItemDetailView::Build() {
     iconCell->SetPosition(65, -90, 0);
     iconCell->SetDepth(2);
     iconCell->ShowCountLabel(false);
-    iconCell->tapEnabled = false;
+    // The icon only shows the item: no collider, so taps reach the tip below it.
+    iconCell->SetTouchable(false);
     separator = UIFactory::CreateButton(go, n::kItemDetailSeparatorSprite, 175, -135);
     separator->SetDimensions(300, 3);
     separator->gameObject()->SetName("Separator");

@@ -13,6 +13,7 @@
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module18/Module18Names.h"
+#include "features/module36/Module36Data.h"
 #include "features/names/FeatureNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
@@ -431,15 +432,11 @@ void Module18RecordPanel::SetCount(int32_t count) {
     countLabel->SetText(TextTable::Format({Key(n::kModule18CountFormat), std::to_string(count)}));
 }
 
-void Module18RecordPanel::SetLog(std::vector<std::array<std::string, 3>> entries) {
+void Module18RecordPanel::SetLog(std::vector<const net::Msg1047*> entries) {
     logLabel->SetText("");
     std::reverse(entries.begin(), entries.end());
     std::string text;
-    for (const auto& e : entries) {
-        ui::ItemRef item = ui::ItemUtil::GetItemData(e[1]);
-        const std::string what = (item ? item->itemName : e[1]) + "x" + e[2];
-        text += TextTable::Format({Key(n::kModule18LogFormat), e[0], what}) + "\n";
-    }
+    for (size_t i = 0; i < entries.size(); ++i) text += Module36Data::FormatRecordLineB(*entries[i], int32_t(i));
     logLabel->SetText(text);
 }
 
@@ -526,10 +523,9 @@ void Module18Window::ApplyResult(const net::Msg0901& m) {
 }
 
 void Module18Window::ApplyLog(const net::Msg0898& m) {
-    std::vector<std::array<std::string, 3>> entries;
+    std::vector<const net::Msg1047*> entries;
     for (size_t i = 0; i < m.log.size(); ++i)
-        if (const auto& e = m.log[i])
-            entries.push_back({e->playerName, std::to_string(e->itemId), std::to_string(e->number)});
+        if (const auto& e = m.log[i]) entries.push_back(e.get());
     recordPanel->SetLog(std::move(entries));
 }
 

@@ -27,6 +27,7 @@ class Msg0898;
 class Msg0900;
 class Msg0901;
 class Msg0903;
+class Msg1047;
 }  // namespace net
 namespace uikit {
 class UIAtlasSprite;
@@ -161,8 +162,9 @@ public:
     engine::Handle<ui::SpriteButton> openButton;
     void Build();
     void SetCount(int32_t n);
-    // (name, item id, amount) of each log entry, newest last.
-    void SetLog(std::vector<std::array<std::string, 3>> entries);
+    // The received log entries, newest last: shown newest first, each as
+    // Module36's second record line.
+    void SetLog(std::vector<const net::Msg1047*> entries);
     static void OnOpenClick(engine::GameObject*);
 };
 

@@ -33,7 +33,6 @@ inline constexpr const char* kModule18ActionText0 = "module18.action0";
 inline constexpr const char* kModule18ActionText1 = "module18.action1";
 inline constexpr const char* kModule18ActionText2 = "module18.action2";
 inline constexpr const char* kModule18OpenText = "module18.open";
-inline constexpr const char* kModule18LogFormat = "module18.log";
 inline constexpr const char* kModule18GapText = " ";
 inline constexpr const char* kModule18BadgeSprite = "dev_badge";
 // The module's own atlas (ui/module18): the skip toggle's caption, the

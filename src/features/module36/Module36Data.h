@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "features/items/ItemRecords.h"
+#include "features/module38/Module38Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
@@ -54,14 +55,14 @@ struct Module37Note {
 // What tells the store window that the store changed: the item module's
 // store-list handling replaces Module36Data::store as a whole
 // (StoreReplaced) or passes on the changes of the store's container
-// (StoreChanges, applied to the store by the grid); the grid asks for a
-// refill (StoreRefresh).
+// (StoreChanges, applied to the store by the grid); Module38's slot change
+// reply asks for a refill (StoreRefresh).
 struct Module36StoreNote {
     // The item container that holds the module store.
     static constexpr int32_t kContainer = 6;
     static constexpr framework::NotificationDef<> StoreReplaced{"Module36Note.StoreReplaced"};
     static constexpr framework::NotificationDef<ItemChangeSet> StoreChanges{"Module36Note.StoreChanges"};
-    static constexpr framework::NotificationDef<> StoreRefresh{"Module36Note.StoreRefresh"};
+    static constexpr framework::NotificationDef<> StoreRefresh{names::kModule38SlotsChangedNote};
 };
 
 class Module36Data {

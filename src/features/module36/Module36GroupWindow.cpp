@@ -115,6 +115,7 @@ void Module36GroupCell::BuildGroups() {
                                                                        float((k / kPerRow) * -90 + 10), 0);
             cell->gameObject()->SetName((compact ? n::kModule36GroupCellPrefixA : n::kModule36GroupCellPrefixB) +
                                         TwoDigits(k));
+            cell->SetBuildBackground(false);
             cell->SetSize(iconSize, iconSize);
             cell->SetShowMode(3);
             cell->SetContextKind(12);

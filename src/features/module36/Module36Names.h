@@ -105,7 +105,7 @@ inline constexpr const char* kRecordQualityPath = ".quality";
 inline constexpr const char* kRecordNamePath = ".name";
 inline constexpr const char* kRecordPrefix = "[url={0}:{1}]";
 inline constexpr const char* kRecordSuffixA = "[{4}]{5}[-]";
-inline constexpr const char* kRecordSuffixB = "[{4}]{5}x{6}[-]";
+inline constexpr const char* kRecordSuffixB = "[{5}]{6}x{4}[-]";
 inline constexpr const char* kRecordTextC1 = "{1}获得了";
 inline constexpr const char* kRecordTextC2 = "个[{5}]{6}[-]\n";
 inline constexpr const char* kRecordLineEnd = "\n";

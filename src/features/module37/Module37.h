@@ -12,6 +12,7 @@
 
 #include "features/module36/Module36Data.h"
 #include "features/module37/Module37Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
@@ -46,7 +47,8 @@ struct Module37ReplyNote {
     static constexpr framework::NotificationDef<bool> FlagUpdated{"Module37Note.FlagUpdated"};
     // The full-screen views of other features cover and uncover the board.
     static constexpr framework::NotificationDef<> FullScreenOpened{"SharedNote.FullScreenViewOpened"};
-    static constexpr framework::NotificationDef<> FullScreenClosed{"SharedNote.FullScreenViewClosed"};
+    // The player view's close is the one full-screen close that is sent.
+    static constexpr framework::NotificationDef<> FullScreenClosed{names::kPlayerViewClosedNote};
     // The second close-windows notification (the first is SharedNote's).
     static constexpr framework::NotificationDef<> CloseWindowsB{"SharedNote.CloseWindowsB"};
 };

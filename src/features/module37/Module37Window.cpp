@@ -32,7 +32,6 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
-#include "ui/skin/LiteralTable.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -319,13 +318,20 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
             uikit::UIObjectEventHandler::Callback(this, &Module37Window::OnActionClick);
         engine::GameObject* bo = b->gameObject();
         buttonPictures.push_back(Module36Art(bo, n::kModule36ArtRun, 0, 0, 155, 55, 2));
+        // The captions keep the label factory's shadow.
+        auto caption = [bo](int32_t text, float x, float y, int32_t pivot) {
+            auto l = UIFactory::CreateLabel(bo, TextTable::GetTextById(text), 0, 0, 100, 30, 20);
+            l->SetPivot(pivot);
+            l->SetDepth(3);
+            l->transform()->SetLocalPosition(Vector3(x, y, 0));
+        };
         if (i == 0) {
             firstButtonPicture = buttonPictures.back();
-            Label(bo, TextTable::GetTextById(kFirstTexts[0]), 0, 8.5f, 100, 30, 4, 2);
-            Label(bo, TextTable::GetTextById(kFirstTexts[1]), -6, -12, 100, 30, 3, 2);
+            caption(kFirstTexts[0], 0, 8.5f, 4);
+            caption(kFirstTexts[1], -6, -12, 3);
             UIFactory::CreateAtlasSprite(bo, -30, -12, -0.01f, 3, 3)->gameObject()->SetName(n::kModule37ActionIconName);
         } else if (i == 1) {
-            Label(bo, TextTable::GetTextById(kSecondText), 0, 0, 100, 30, 4, 2);
+            caption(kSecondText, 0, 0, 4);
         }
         actionButtons.push_back(b);
     }
@@ -723,7 +729,7 @@ void Module37ConfirmPopup::Build() {
     close->gameObject()->SetName(ui::WindowBase::kCloseButtonName);
     close->SetSize(73, 72);
     close->clickSound = false;
-    close->spriteName = ui::LiteralTable::kCloseSkin;
+    close->spriteName = ui::WindowBase::kCloseButtonName;
     close->SetDepth(2);
     uikit::UIEventRelay::Get(close->gameObject())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &Module37ConfirmPopup::OnCloseClick);

@@ -32,7 +32,7 @@ struct Module38Note {
     // The decoded reply, or none when its payload did not decode.
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0677>> Msg0677Received{
         "Module38Note.Msg0677Received"};
-    static constexpr framework::NotificationDef<> SlotsChanged{"Module38Note.SlotsChanged"};
+    static constexpr framework::NotificationDef<> SlotsChanged{names::kModule38SlotsChangedNote};
 };
 
 class Module38Proxy : public framework::Proxy {

@@ -28,5 +28,8 @@ inline constexpr const char* kModule38FrameSprite = "dev_option";
 inline constexpr const char* kModule38EmptyFrameSprite = "dev_list_row";
 inline constexpr const char* kModule38LockedFrameSprite = "dev_button_disabled";
 inline constexpr const char* kModule38GridName = "SlotGrid";
+// Sent by the proxy when the slots changed; Module36's store window refills
+// its shown page on the same name.
+inline constexpr const char* kModule38SlotsChangedNote = "Module38Note.SlotsChanged";
 
 }  // namespace features::names

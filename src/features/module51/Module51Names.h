@@ -83,7 +83,6 @@ inline constexpr const char* kModule51ConfirmPressedSprite = "confirm_down";
 // Sprites of the shared atlases.
 inline constexpr const char* kModule51BackdropSprite = "dev_backdrop";
 inline constexpr const char* kModule51ResultFrameSprite = "dev_dialog_frame";
-inline constexpr const char* kModule51RowSprite = "dev_panel";
 inline constexpr const char* kModule51ListBackgroundSprite = "dev_window_frame";
 // The module's sprite bundle and its pictures.
 inline constexpr const char* kModule51SpriteBundle = "module51_art";

@@ -7,6 +7,7 @@
 #include "features/module51/Module51.h"
 #include "features/module51/Module51Game.h"
 #include "features/module51/Module51Names.h"
+#include "features/module52/Module52Names.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/MemberDialog.h"
@@ -540,8 +541,11 @@ void Module51ListCell::Build() {
     ui::ListCell::Build();
     engine::GameObject* go = gameObject();
     if (!rowButton) {
-        rowButton = UIFactory::CreateButton(go, n::kModule51RowSprite, 315, -20);
-        rowButton->SetDimensions(627, 30);
+        rowButton =
+            UIFactory::CreateSprite(go,
+                                    framework::AssetPaths::BundlePathMapped(
+                                        n::kModule52WindowName, n::kModule52FrameSprite, n::kModule52BundleName),
+                                    315, -20, 0, 627, 30);
     }
     const float xs[] = {25, 158, 335, 515};
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -609,6 +613,9 @@ void Module51ListWindow::SetList(const Module51List& list) {
 }
 
 void Module51ListWindow::Close() {
+    // The rows' frame came with Module52's bundle.
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule52WindowName, n::kModule52BundleName));
     framework::ResourceLoader::Instance().UnloadUnused();
     AppFacade::Instance().RemoveMediator(Module51ListMediator::NAME);
     mediator.reset();

@@ -138,7 +138,8 @@ protected:
 
 class Module51ListCell : public ui::ListCell {
 public:
-    engine::Handle<uikit::UIAtlasSprite> rowButton;
+    // The row picture: Module52's form-page frame, from its bundle.
+    engine::Handle<ui::GameSprite> rowButton;
     std::array<engine::Handle<uikit::UILabel>, 4> labels;
     std::shared_ptr<Module51ListEntry> entry;
 

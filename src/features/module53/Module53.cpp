@@ -508,8 +508,7 @@ void Module53Proxy::AfterMsg0850() {
     PanelSet().CombineModelRebuild();
 }
 
-void Module53Proxy::OnMsg0853(const net::Msg0853& m, const framework::NetPacket& packet) {
-    if (packet.ResultCode() != 0) return;
+void Module53Proxy::OnMsg0853(const net::Msg0853& m, const framework::NetPacket&) {
     PanelSet().ShowPanelBValue(m.value1);
 }
 

@@ -555,7 +555,6 @@ public:
     engine::Handle<Module53LinkLabel> attachment;
     std::vector<engine::Handle<ui::GameSprite>> frames;
     std::shared_ptr<net::Msg0605> ownedAmount;
-    int32_t counterRefreshes = 0;
     // The slot whose action waits for the player's confirmation.
     int32_t confirmSlot = 0;
 
@@ -566,6 +565,8 @@ public:
     bool IsAvailable() const override { return true; }
     std::string GetTitle() const override;
     std::string GetName() const override { return names::kModule53PageTab2; }
+    // The panel set shows this page alone.
+    bool IsSingle() const { return true; }
 
     void Build();
     void ShowMsg0120(const Module53ReplyB& body);
@@ -573,7 +574,6 @@ public:
     void SetOwnedAmount(const std::shared_ptr<net::Msg0605>& m);
     void RefreshOwned();
     void RefreshCost();
-    void RefreshCounter() { ++counterRefreshes; }
     void Refresh();
     // The cost line: the item's description and the currency cost beside it.
     void WriteCost();
@@ -652,10 +652,17 @@ public:
     bool IsAvailable() const override { return true; }
     std::string GetTitle() const override;
     std::string GetName() const override { return names::kModule53ViewObjectName; }
+    // The view's close hook: the pages' teardown, run once, by the window's
+    // close before it gives its bundles back (or by the destruction of a
+    // view that no window closed).
+    void OnWindowClose();
 
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    bool closed_ = false;
 };
 
 class Module53Window : public ui::WindowBase {

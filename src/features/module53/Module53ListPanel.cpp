@@ -116,8 +116,8 @@ void Module53Panel::Unsubscribe(void (Module53Panel::*method)()) {
 
 // ------------------------------------------------------------------ plain list
 
-void Module53Panel::SetupGeometry(int32_t height, int32_t width, int32_t columns, int32_t rows, int32_t gapY,
-                                  float gapX) {
+void Module53Panel::SetupGeometry(int32_t height, int32_t width, int32_t columns, int32_t rows, float gapX,
+                                  int32_t gapY) {
     itemsPerPage = rows * columns;
     rowHeight = height;
     columnWidth = width;

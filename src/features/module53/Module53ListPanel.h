@@ -70,8 +70,8 @@ public:
 
     // --- plain list
     template <class TCell>
-    void SetupCells(int32_t height, int32_t width, int32_t columns, int32_t rows, int32_t gapY, float gapX) {
-        SetupGeometry(height, width, columns, rows, gapY, gapX);
+    void SetupCells(int32_t height, int32_t width, int32_t columns, int32_t rows, float gapX, int32_t gapY) {
+        SetupGeometry(height, width, columns, rows, gapX, gapY);
         list->SetCellType<TCell>();
     }
     void SetPosition(int32_t x, int32_t y, int32_t z);
@@ -163,7 +163,7 @@ public:
     engine::Handle<uikit::UIAtlasSprite> barThumb;
 
 private:
-    void SetupGeometry(int32_t height, int32_t width, int32_t columns, int32_t rows, int32_t gapY, float gapX);
+    void SetupGeometry(int32_t height, int32_t width, int32_t columns, int32_t rows, float gapX, int32_t gapY);
     void ResetSpring();
     void StartPull(void (Module53Panel::*tick)());
     void Subscribe(void (Module53Panel::*method)());

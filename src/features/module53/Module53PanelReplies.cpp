@@ -22,10 +22,12 @@ public:
     IModule53PanelSet* next = nullptr;
 
     void HidePanelA() override {
-        if (auto* page = Module53EquipPage::instance.get()) page->Clear();
         if (next) next->HidePanelA();
     }
+    // The equip page is the panel that plays the equip result: the empty
+    // member list clears it too.
     void HidePanelB() override {
+        if (auto* page = Module53EquipPage::instance.get()) page->Clear();
         if (next) next->HidePanelB();
     }
     void ShowPanelBValue(int32_t value) override {
@@ -89,9 +91,8 @@ public:
         Module53CombineResultWindow::resultId = value;
         if (auto* w = Module53CombineResultWindow::Open()) w->RefreshDepth();
     }
-    void CombineModelRebuild() override {
-        if (Module53CombineWindow::instance && Module53CombineModel::Exists()) Module53CombineModel::Instance().Load();
-    }
+    // The model is made on first use, then rebuilt from the tables.
+    void CombineModelRebuild() override { Module53CombineModel::Instance().Load(); }
 };
 
 void RegisterModule53PanelWindows() {

@@ -18,7 +18,7 @@ namespace n = names;
 
 class PanelSetViews final : public IModule53PanelSet {
 public:
-    void HidePanelB() override {
+    void HidePanelA() override {
         if (Module53DetailPage::Instance) Module53DetailPage::Instance->ClearView();
     }
     // The page host's row list shows the new scores.

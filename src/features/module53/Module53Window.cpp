@@ -380,7 +380,7 @@ void Module53PageHost::OnCurrencyChanged() {
     CachePages();
     if (auto* choice = Module53ChoiceWindow::instance.get()) choice->RefreshCurrency();
     if (page1 && page1->gameObject()->activeInHierarchy()) page1->RefreshCounter();
-    if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCounter();
+    if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCost();
     if (page6 && page6->gameObject()->activeInHierarchy() && page6->IsBuilt()) page6->RefreshCosts();
 }
 
@@ -392,7 +392,11 @@ void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
         page2->SetOwnedAmount(m);
 }
 
-void Module53PageHost::OnDestroy() {
+void Module53PageHost::OnDestroy() { OnWindowClose(); }
+
+void Module53PageHost::OnWindowClose() {
+    if (closed_) return;
+    closed_ = true;
     // Every page's deselection; the upgrade page's is its teardown.
     if (page0) page0->OnHide();
     if (page1) page1->OnHide();
@@ -496,6 +500,7 @@ void Module53Window::Close() {
     if (modelLayer) engine::Object::Destroy(modelLayer.get());
     modelLayer = {};
     Module53Data::ResetOnClose();
+    if (view) view->OnWindowClose();
     auto& loader = framework::ResourceLoader::Instance();
     loader.Release(framework::AssetPaths::BundlePath(n::kModule53PanelBundle, n::kModule53BundleFolder));
     loader.Release(framework::AssetPaths::BundlePath(n::kModule53AtlasBundle, n::kModule53BundleFolder));
@@ -507,7 +512,7 @@ void Module53Window::Close() {
 
 // ================================================================ tab-2 page
 
-std::string Module53Tab2Page::GetTitle() const { return TextTable::GetTextById(110262); }
+std::string Module53Tab2Page::GetTitle() const { return Text(n::kModule53TextDefaultAction); }
 
 void Module53Tab2Page::Awake() {
     gameObject()->SetName(n::kModule53SlotPanelName);
@@ -572,6 +577,8 @@ void Module53Tab2Page::Build() {
     optionToggle = UIFactory::CreateGroupedToggle(
         content.get(), std::string(n::kModule53CaptionColour) + Text(n::kModule53TextToggle) + n::kModule53ColourEnd,
         25, -420);
+    optionToggle->SetGroupName(n::kModule53ToggleGroup);
+    optionToggle->SetOption(0);
     optionToggle->gameObject()->SetName(n::kModule53ToggleName);
     optionToggle->stateHandler = engine::Callback<void(bool)>(this, &Module53Tab2Page::OnToggle);
     optionToggle->gameObject()->SetActive(false);
@@ -586,7 +593,7 @@ void Module53Tab2Page::Build() {
         n::kModule53AtlasBundle, n::kModule53SlotPanelFrameSprite, n::kModule53BundleFolder);
     for (float x : {115.0f, 347.0f, 577.0f})
         frames.push_back(UIFactory::CreateSprite(gameObject(), framePicture, x, -184, -1, 220, 352));
-    RefreshCost();
+    // The toggle stays hidden until the first refresh after the slots' reply.
     built = true;
     instance = engine::Handle<Module53Tab2Page>(this);
 }
@@ -635,12 +642,9 @@ void Module53Tab2Page::RefreshOwned() {
 }
 
 void Module53Tab2Page::WriteCost() {
-    // Without a configured cost item the line is the caption alone.
-    const bool hasItem = costItemKey != n::kModule53CostItemDefault;
     if (costLabel)
-        costLabel->SetText(
-            std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
-            (hasItem ? ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true) : ""));
+        costLabel->SetText(std::string(n::kModule53CaptionColour) + Text(n::kModule53TextCost) + n::kModule53ColourEnd +
+                           ui::ItemUtil::BuildDescriptionB(costItemKey, costItemCount, costLabel.get(), 2, true));
     if (!costView) return;
     const int32_t currency = ui::ConfigPath::GetInt(ConfigCache::Table3(), n::kModule53CurrencyCostPath);
     costView->SetObject(scene::CostCheck::CheckWithPrompt(currency, 4, true));
@@ -846,6 +850,9 @@ void Module53LevelSlotView::Build() {
         actionButton->gameObject()->SetName(n::kModule53SlotActionButtonName);
         actionButton->SetDepth(1);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module53LevelSlotView::OnActionClick);
+        // Held, the button repeats its action on the shared button channel
+        // (the confirm dialog stops it).
+        actionButton->repeatPress = true;
     }
     transform()->SetLocalScale(Vector3(1, 1, 1));
     if (go->name() == n::kModule53SlotNameA && GuideSession::IsActive())

@@ -50,7 +50,6 @@ std::shared_ptr<LinkedActorData> LinkedActorData::FromMessage(const net::Msg0151
     d->MapY = m.y;
     d->speed = double(m.speed) / 100.0;
     d->Field34 = m.groupValue;
-    d->modelFolder = en::kActorModelFolder;
     return d;
 }
 

@@ -34,7 +34,8 @@ namespace scene {
 class LinkedActorData : public ActorData {
 public:
     static constexpr int32_t kKind = framework::EntityKind::Kind263;
-    LinkedActorData() { Kind = kKind; }
+    // The kind and the folder of the actor's model, whatever made the data.
+    LinkedActorData() : modelFolder(entity_names::kActorModelFolder) { Kind = kKind; }
 
     int64_t ownerId = 0;
     bool ownCompanion = false;
