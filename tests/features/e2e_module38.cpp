@@ -106,9 +106,20 @@ TEST_P(Module38OnTheServer, TheSlotListFillsThePagesAndTheSlotProgressIsConfirme
     panel.Refresh(Module38Window::kSlotContext, 2);
     EXPECT_EQ(panel.GetFrame("SlotFrame29")->state, 1);
     EXPECT_EQ(panel.GetFrame("SlotFrame30")->state, 2) << "below the slot limit: open";
+    // The frames are the item slot frames of kind 5 in the panel's context;
+    // only an open one shows, and a filled slot's frame hides.
+    EXPECT_EQ(panel.GetFrame("SlotFrame30")->GetLockKind(), 5);
+    EXPECT_EQ(panel.GetFrame("SlotFrame30")->GetContextKind(), Module38Window::kSlotContext);
+    EXPECT_EQ(panel.GetFrame("SlotFrame30")->GetItemKey(), 30);
+    EXPECT_TRUE(panel.GetFrame("SlotFrame30")->gameObject()->activeSelf());
+    EXPECT_FALSE(panel.GetFrame("SlotFrame29")->gameObject()->activeSelf());
+    panel.GetFrame("SlotFrame30")->SetState(1);
+    EXPECT_FALSE(panel.GetFrame("SlotFrame30")->gameObject()->activeSelf()) << "filled after open: hidden";
+    panel.Refresh(Module38Window::kSlotContext, 2);
+    EXPECT_EQ(panel.GetIcon("SlotIcon29")->cellText, n::kModule38IconLook);
     // Tapping the open slot sends its number (Msg0680); a held slot sends nothing.
-    panel.GetFrame("SlotFrame29")->OnClick();
-    panel.GetFrame("SlotFrame30")->OnClick();
+    panel.GetFrame("SlotFrame29")->OnClick(nullptr);
+    panel.GetFrame("SlotFrame30")->OnClick(nullptr);
     auto opened = server.WaitForFrame(680, [&] { Pump(); });
     ASSERT_TRUE(opened) << "no slot request";
     net::Msg0680 slot;
@@ -186,6 +197,8 @@ TEST_P(Module38OnTheServer, TimeLeftOnASlotAsksFirstAndARemovalTakesTheCountOff)
     framework::Send(AppFacade::Instance(), items::ItemChangeKind5or6, removed);
     ASSERT_NE(Module38State::Slots[2], nullptr);
     EXPECT_EQ(Module38State::Slots[2]->count, 2);
+    EXPECT_EQ(window->slotPanel->GetIcon("SlotIcon2")->GetCount(), 2);
+    EXPECT_EQ(removed.entries[0]->id, "200001") << "an entry without id text takes the slot item's";
     EXPECT_FALSE(Module38State::Slots.contains(9));
     window->Close();
 }
@@ -276,11 +289,18 @@ TEST_P(Module38OnTheServer, AGuidedItemOnALaterPageTakesThePanelThereAndIsPointe
     EXPECT_EQ(panel.currentPage, 3);
     EXPECT_EQ(FeatureJumpDispatcher::Instance().requestedPage, 3);
     ASSERT_TRUE(panel.GetIcon("SlotIcon45"));
+    // The grid goes straight to the page without telling the panel, so its
+    // next page waits for the later step.
+    Pump(6);
+    EXPECT_EQ(panel.grid->GetPage(), 3);
+    EXPECT_EQ(panel.GetIcon("SlotIcon60"), nullptr) << "page 4 built before the step after the jump";
     const float z = panel.GetIcon("SlotIcon45")->transform()->localPosition().z;
     ASSERT_TRUE(frames([&] { return !GuideSession::targetItem; }));
     EXPECT_FLOAT_EQ(panel.GetIcon("SlotIcon45")->transform()->localPosition().z, z - 90) << "lifted for the pointer";
-    ASSERT_TRUE(frames([&] { return FeatureJumpDispatcher::Instance().requestedPage == -1; }));
-    EXPECT_TRUE(panel.GetIcon("SlotIcon60")) << "page 4 built after the jump";
+    // The bag panel beside it may give the target page back first; the
+    // step after the jump builds page 4 and gives it back in any case.
+    ASSERT_TRUE(frames([&] { return panel.GetIcon("SlotIcon60") != nullptr; })) << "page 4 built after the jump";
+    EXPECT_EQ(FeatureJumpDispatcher::Instance().requestedPage, -1);
     window->Close();
     Pump(3);
     GuideSession::Reset();

@@ -12,6 +12,8 @@
 #include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
+#include "features/module82/Module82Hud.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/AssetPaths.h"
@@ -22,6 +24,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -93,6 +96,11 @@ TEST_P(Module40Windows, AFreshWindowAsksForEntryZeroAndShowsNoView) {
 TEST_P(Module40Windows, TheKindPicksTheViewAndUnknownKindsKeepIt) {
     Module40Window* window = Open();
     ASSERT_NE(window, nullptr);
+    // Before any entry the progress view's title shows its own text and its
+    // bar the module's style.
+    ASSERT_TRUE(window->progressView && window->progressView->kindTitle && window->progressView->valueBar);
+    EXPECT_EQ(window->progressView->kindTitle->GetText(), framework::TextTable::GetText(n::kModule40KindTitleKey));
+    EXPECT_EQ(window->progressView->valueBar->spritePrefix, n::kModule40BarStyle);
     Module40State::Current = Module40Entry::Create();
     struct Case {
         int32_t kind;
@@ -273,6 +281,27 @@ TEST_P(Module40Second, RowsFollowTheirStatesAndTheActionFollowsModule21sSwitch) 
     EXPECT_EQ(recorder.entries[1].body.As<framework::WindowOpenRequest>().windowName, n::kModule40GateWindow);
     EXPECT_EQ(recorder.entries[2].body.As<framework::WindowOpenRequest>().mode, 2) << "Module06's window closes";
     window->Close();
+}
+
+// Closing with every row taken hands the table to Module82's side panel;
+// with a row not taken, or no rows, it does not.
+TEST_P(Module40Second, ClosingWithEveryRowTakenHandsTheTableToTheSidePanel) {
+    Module82UiCalls::SetPendingTable = &Module82Ui::SetPendingTable;
+    const struct {
+        std::vector<int32_t> states;
+        bool handed;
+    } cases[] = {{{2, 2}, true}, {{2, 1}, false}, {{}, false}};
+    for (const auto& c : cases) {
+        Module82Ui::PendingTable.clear();
+        SetRecord(c.states);
+        auto* window = OpenWindow<Module40SecondWindow>(n::kModule40SecondWindowName);
+        ASSERT_NE(window, nullptr);
+        Pump(3);
+        window->Close();
+        EXPECT_EQ(Module82Ui::PendingTable, c.handed ? n::kModule40SecondTable : "") << c.states.size();
+        Pump(2);
+    }
+    Module82UiCalls::SetPendingTable = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module40Second, backendtest::BothBackends(), backendtest::BackendName);

@@ -24,6 +24,7 @@
 #include "features/module42/Module42Names.h"
 #include "features/module42/Module42Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
@@ -173,6 +174,14 @@ TEST_F(Module42Test, ReplyCodesRunTheirActionAndOthersNothing) {
         Module42Data::DispatchCode(n::kModule42Code7);
     } catch (const std::exception&) {}
     EXPECT_EQ(links_.module87Id, 100000032);
+    // Codes 9 and 10 set Module02's window value before they open it.
+    for (auto [code, value] : {std::pair{n::kModule42Code9, 4}, std::pair{n::kModule42Code10, 1}}) {
+        Module02Start::Value = 0;
+        try {
+            Module42Data::DispatchCode(code);
+        } catch (const std::exception&) {}
+        EXPECT_EQ(Module02Start::Value, value) << code;
+    }
     // The code reply announces its code text first, also for an unknown code.
     recorder.entries.clear();
     Module42Proxy proxy;

@@ -282,6 +282,41 @@ TEST_F(Grid, PagingAfterDrags) {
     EXPECT_TRUE(grid->PageDots().empty());
 }
 
+// A vertical grid pages along y: its pages lie one cell height apart and a
+// drag that moves the content up turns to the next page.
+TEST_F(Grid, AVerticalGridPagesUpAndDown) {
+    auto grid = Make(ui::ScrollGrid::VERTICAL);
+    grid->SetPaged(true);
+    grid->SetupCells<CountingCell>(300, 400, 1, 1, 0, 0);
+    std::vector<std::pair<int, bool>> calls;
+    grid->pageChanged.Add(
+        ui::ScrollGridCallback::CallbackType([&](int32_t page, bool settled) { calls.emplace_back(page, settled); }));
+    grid->Reload(Items(3));
+    Frames(6);
+    struct Step {
+        float x, y;
+        int page;
+        std::vector<std::pair<int, bool>> calls;
+    } steps[] = {
+        {0, 5, 1, {{1, false}}},       // too short: back to the page
+        {0, -40, 1, {{1, false}}},     // towards earlier pages on page 1
+        {0, 80, 2, {{2, true}}},       // dragged up: the next page
+        {0, 700, 3, {{3, true}}},      // the last page
+        {0, 1000, 3, {{3, false}}},    // beyond the last page: only the call
+        {0, 500, 2, {{2, true}}},      // dragged down: back one page
+        {-300, 300, 2, {{2, false}}},  // moved sideways only: too short
+    };
+    for (const Step& s : steps) {
+        calls.clear();
+        DragTo(*grid, s.x, s.y);
+        Frames(6);
+        EXPECT_EQ(grid->GetPage(), s.page) << "drag to " << s.x << "," << s.y;
+        EXPECT_EQ(calls, s.calls) << "drag to " << s.x << "," << s.y;
+    }
+    Frames(60);
+    EXPECT_NEAR(grid->PanelObject()->transform()->localPosition().y, 300.0f, 1.0f);
+    EXPECT_NEAR(grid->PanelObject()->transform()->localPosition().x, 0.0f, 1.0f);
+}
 TEST_F(Grid, LoadThresholds) {
     uikit::UIPointerState touch;
     uikit::UICamera::currentPointer = &touch;

@@ -24,9 +24,7 @@ inline constexpr const char* kModule38PagePrefix = "SlotPage";
 inline constexpr const char* kModule38AdditionKind = "add";
 inline constexpr const char* kModule38BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule38TitleSprite = "dev_header_strip";
-inline constexpr const char* kModule38FrameSprite = "dev_option";
-inline constexpr const char* kModule38EmptyFrameSprite = "dev_list_row";
-inline constexpr const char* kModule38LockedFrameSprite = "dev_button_disabled";
+inline constexpr const char* kModule38IconLook = "slot";
 inline constexpr const char* kModule38GridName = "SlotGrid";
 // Sent by the proxy when the slots changed; Module36's store window refills
 // its shown page on the same name.

@@ -56,20 +56,6 @@ std::string FrameName(int32_t k) { return n::kModule38FramePrefix + std::to_stri
 std::string IconName(int32_t k) { return n::kModule38IconPrefix + std::to_string(k); }
 }  // namespace
 
-// ---------------------------------------------------------------- slot frame
-
-void Module38SlotFrame::SetState(int32_t value) {
-    state = value;
-    if (!sprite) return;
-    sprite->SetSpriteName(value == 1   ? n::kModule38FrameSprite
-                          : value == 2 ? n::kModule38EmptyFrameSprite
-                                       : n::kModule38LockedFrameSprite);
-}
-
-void Module38SlotFrame::OnClick(engine::GameObject*) {
-    if (state == 2) framework::Send(framework::AppFacade::Instance(), Module38Note::Send0680, slotNumber);
-}
-
 // ---------------------------------------------------------------- page cell
 
 void Module38PageCell::Start() {
@@ -81,7 +67,7 @@ void Module38PageCell::Start() {
 }
 
 void Module38PageCell::Build(int32_t page, std::vector<engine::Handle<Module38SlotFrame>>& outFrames,
-                             std::vector<engine::Handle<ui::ItemIconCell>>& outIcons) {
+                             std::vector<engine::Handle<Module38SlotIcon>>& outIcons) {
     if (built) return;
     built = true;
     ListCell::Build();
@@ -91,27 +77,34 @@ void Module38PageCell::Build(int32_t page, std::vector<engine::Handle<Module38Sl
     for (int32_t i = 0; i < kSlotsPerPage; ++i) {
         const int32_t c = i % kColumns, r = i / kColumns, number = base + i;
         const float x = float(c * kStep), y = float(-(r * kStep));
-        engine::Handle<engine::GameObject> fo = UIFactory::AddChildAt(container.get(), x, y, -1.5f);
-        fo->SetName(FrameName(number));
+        auto fo = engine::GameObject::Create(FrameName(number));
+        fo->SetLayer(container->layer());
+        fo->transform()->SetParent(container->transform(), false);
         auto frame = fo->AddComponent<Module38SlotFrame>();
-        frame->sprite =
-            UIFactory::CreateButton(fo.get(), n::kModule38FrameSprite, 0, 0,
-                                    uikit::UIObjectEventHandler::Callback(frame.get(), &Module38SlotFrame::OnClick));
-        frame->sprite->SetDimensions(kFrameSide, kFrameSide);
-        frame->slotNumber = number;
+        frame->SetSize(kFrameSide, kFrameSide);
+        frame->SetLockKind(kFrameKind);
         frame->SetState(1);
+        frame->SetPosition(x, y, -1.5f);
         // A drag that starts on a slot pages the grid.
-        frame->sprite->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
+        fo->AddComponent<uikit::UIScrollDragForwarder>();
         outFrames.push_back(frame);
-        auto icon = UIFactory::AddChildComponent<ui::ItemIconCell>(container.get(), x, y, -10);
-        icon->gameObject()->SetName(IconName(number));
+        auto io = engine::GameObject::Create(IconName(number));
+        io->SetLayer(container->layer());
+        io->transform()->SetParent(container->transform(), false);
+        auto icon = io->AddComponent<Module38SlotIcon>();
+        icon->SetCellText(n::kModule38IconLook);
         icon->SetSize(kIconSize, kIconSize);
-        icon->gameObject()->AddComponent<uikit::UIScrollDragForwarder>();
+        icon->SetPosition(x, y, -10);
         outIcons.push_back(icon);
+        io->AddComponent<uikit::UIScrollDragForwarder>();
     }
 }
 
 void Module38PageCell::OnDestroy() {
+    for (auto& icon : icons)
+        if (icon) icon->Release();
+    for (auto& frame : frames)
+        if (frame) frame->Release();
     icons.clear();
     frames.clear();
 }
@@ -199,9 +192,10 @@ void Module38SlotPanel::CreateActionButton() {
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(&Module38SlotPanel::OnActionButton);
 }
 
-ui::ItemIconCell* Module38SlotPanel::GetIcon(const std::string& name) {
+Module38SlotIcon* Module38SlotPanel::GetIcon(const std::string& name) {
     auto it = icons.find(name);
-    return it == icons.end() ? nullptr : it->second.get();
+    lastIcon = it == icons.end() ? engine::Handle<Module38SlotIcon>() : it->second;
+    return lastIcon.get();
 }
 
 Module38SlotFrame* Module38SlotPanel::GetFrame(const std::string& name) {
@@ -222,27 +216,23 @@ void Module38SlotPanel::Refresh(int32_t context, int32_t page) {
     }
     const int32_t limit = ItemConfigRoot::maxCapacity;
     for (int32_t k = first; k < end; ++k) {
-        ui::ItemIconCell* icon = GetIcon(IconName(k));
-        Module38SlotFrame* frame = GetFrame(FrameName(k));
-        if (k < filledEnd) {
+        Module38SlotIcon* icon = GetIcon(IconName(k));
+        const bool filled = k < filledEnd;
+        if (filled) {
             auto it = Module38State::Slots.find(k);
             if (icon) {
                 icon->SetOrClearData(it != Module38State::Slots.end() ? it->second : nullptr);
                 icon->SetContextKind(contextCode);
                 icon->gameObject()->SetActive(true);
             }
-            if (frame) {
-                frame->SetState(1);
-                frame->slotNumber = k;
-                frame->context = contextCode;
-            }
-        } else {
-            if (icon) icon->gameObject()->SetActive(false);
-            if (frame) {
-                frame->SetState(k < limit ? 2 : 0);
-                frame->slotNumber = k;
-                frame->context = contextCode;
-            }
+        } else if (icon) {
+            icon->gameObject()->SetActive(false);
+        }
+        if (Module38SlotFrame* frame = GetFrame(FrameName(k))) {
+            lastFrame = frames[FrameName(k)];
+            frame->SetState(filled ? 1 : k < limit ? 2 : 0);
+            frame->SetItemKey(k);
+            frame->SetContextKind(contextCode);
         }
     }
 }
@@ -296,7 +286,8 @@ void Module38SlotPanel::OnPageCellStarted() {
     }
     currentPage = d.requestedPage;
     EnsurePageBuilt(currentPage);
-    if (grid) grid->ScrollToPage(currentPage, true);
+    // Straight to the page: its next page is built with the step below.
+    if (grid) grid->ScrollToPage(currentPage, false);
     Invoke(kAfterTargetMethod, 1.5f);
 }
 
@@ -326,7 +317,7 @@ void Module38SlotPanel::CheckGuideItem() {
 
 void Module38SlotPanel::PointAtGuideItem() {
     const std::string text = GuideSession::targetItem.value_or("");
-    ui::ItemIconCell* icon = FindIconByItemText(text);
+    Module38SlotIcon* icon = FindIconByItemText(text);
     GuideSession::targetItem.reset();
     if (!icon) {
         engine::Debug::Log(framework::TextTable::GetTextById(kNoGuideIconText));
@@ -350,13 +341,14 @@ void Module38SlotPanel::ApplyBatchMarks() {
     }
 }
 
-ui::ItemIconCell* Module38SlotPanel::FindIcon(int32_t slotNumber) {
+Module38SlotIcon* Module38SlotPanel::FindIcon(int32_t slotNumber) {
+    lastIcon = {};
     for (auto& [name, icon] : icons)
-        if (icon && icon->GetData() && icon->GetData()->Index == slotNumber) return icon.get();
-    return nullptr;
+        if (icon && icon->GetData() && icon->GetData()->Index == slotNumber) lastIcon = icon;
+    return lastIcon.get();
 }
 
-ui::ItemIconCell* Module38SlotPanel::FindIconByItemText(const std::string& text) {
+Module38SlotIcon* Module38SlotPanel::FindIconByItemText(const std::string& text) {
     for (auto& [name, icon] : icons)
         if (icon && icon->GetData() && icon->GetData()->IdText == text) return icon.get();
     return nullptr;
@@ -375,9 +367,11 @@ void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
             it->second->count -= entry->amount;
             const int32_t left = it->second->count;
             if (left <= 0) it->second = nullptr;
-            if (ui::ItemIconCell* icon = GetIcon(IconName(entry->index))) {
-                icon->SetCount(left);
-                if (left < 1) refresh = true;
+            if (Module38SlotIcon* icon = GetIcon(IconName(entry->index))) {
+                // Other listeners of the set read the item's id text.
+                if (entry->id.empty() && icon->GetData()) entry->id = icon->GetData()->IdText;
+                icon->SetCount(icon->GetCount() - entry->amount);
+                if (icon->GetCount() < 1) refresh = true;
             }
         }
     } else {
@@ -390,7 +384,7 @@ void Module38SlotPanel::ApplyChanges(const ItemChangeSet* set) {
             std::shared_ptr<framework::ItemData> item = ItemCatalog::Instance().CreateFromRef(ref);
             if (!item) continue;
             Module38State::Slots[entry->index] = item;
-            if (ui::ItemIconCell* icon = GetIcon(IconName(entry->index)))
+            if (Module38SlotIcon* icon = GetIcon(IconName(entry->index)))
                 icon->SetOrClearData(item);
             else
                 refresh = true;
@@ -404,6 +398,10 @@ void Module38SlotPanel::Cleanup() {
     CancelInvoke(kAfterTargetMethod);
     FeatureJumpDispatcher::Instance().requestedPage = -1;
     background = {};
+    if (lastIcon) lastIcon->Release();
+    if (lastFrame) lastFrame->Release();
+    lastIcon = {};
+    lastFrame = {};
     actionButton = {};
     if (grid) {
         grid->Destroy();

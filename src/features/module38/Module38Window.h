@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "features/items/BagGrid.h"
 #include "features/items/ItemRecords.h"
 #include "features/module38/Module38.h"
 #include "features/module38/Module38Names.h"
@@ -32,37 +33,33 @@ class SpriteButton;
 
 namespace features {
 
-class BagGridPanel;
 class Module38Window;
 
 struct Module38PageNote {
     static constexpr framework::NotificationDef<> PageCellStarted{"Module38Note.PageCellStarted"};
 };
 
-// One slot's frame: its state (0 locked, 1 filled, 2 open) and number.
-class Module38SlotFrame : public engine::MonoBehaviour {
-public:
-    engine::Handle<uikit::UIAtlasSprite> sprite;
-    int32_t state = 1;
-    int32_t slotNumber = 0;
-    int32_t context = 0;
-    void SetState(int32_t value);
-    // An empty slot (state 2) sends its slot number to the server.
-    void OnClick(engine::GameObject* = nullptr);
-};
+// The slots are the item slot widgets of the bag: a lock cell of kind 5 as
+// each slot's frame (state 0 locked, 1 filled, 2 open; a tap on an open one
+// in context 22 sends its slot number to the server) and a slot cell as its
+// icon.
+using Module38SlotFrame = BagLockCell;
+using Module38SlotIcon = BagSlotCell;
 
 class Module38PageCell : public ui::ListCell {
 public:
     static constexpr int32_t kSlotsPerPage = 20;
     static constexpr int32_t kColumns = 5;
+    // The frames' kind: an open slot's tap unlocks it.
+    static constexpr int32_t kFrameKind = 5;
     std::vector<engine::Handle<Module38SlotFrame>> frames;
-    std::vector<engine::Handle<ui::ItemIconCell>> icons;
+    std::vector<engine::Handle<Module38SlotIcon>> icons;
     int32_t pageNumber = 0;
     bool built = false;
 
     using ui::ListCell::Build;
     void Build(int32_t page, std::vector<engine::Handle<Module38SlotFrame>>& outFrames,
-               std::vector<engine::Handle<ui::ItemIconCell>>& outIcons);
+               std::vector<engine::Handle<Module38SlotIcon>>& outIcons);
     void BuildSelf() { Build(pageNumber, frames, icons); }
     bool IsBuilt() const { return built; }
 
@@ -78,8 +75,12 @@ public:
     int32_t depth = 0;
     int32_t cellStarts = 0;
     bool firstPageCall = true;
-    std::map<std::string, engine::Handle<ui::ItemIconCell>> icons;
+    std::map<std::string, engine::Handle<Module38SlotIcon>> icons;
     std::map<std::string, engine::Handle<Module38SlotFrame>> frames;
+    // The icon of the last icon lookup and the frame of the last frame
+    // update, released at cleanup.
+    engine::Handle<Module38SlotIcon> lastIcon;
+    engine::Handle<Module38SlotFrame> lastFrame;
     std::unique_ptr<ui::ScrollGrid> grid;
     engine::Handle<uikit::UIAtlasSprite> background;
     // The panel behind the grid (background and title strip) and the
@@ -101,7 +102,7 @@ public:
     void OnPageCellStarted();
     void ApplyChanges(const ItemChangeSet* set);
     void Cleanup();
-    ui::ItemIconCell* GetIcon(const std::string& name);
+    Module38SlotIcon* GetIcon(const std::string& name);
     Module38SlotFrame* GetFrame(const std::string& name);
     static void OnActionButton(engine::GameObject*);
 
@@ -121,8 +122,8 @@ public:
     // Batch marks while the bag panel's batch mode is on.
     void ApplyBatchMarks();
     // The icon whose item has the unique number, or the id text.
-    ui::ItemIconCell* FindIcon(int32_t slotNumber);
-    ui::ItemIconCell* FindIconByItemText(const std::string& text);
+    Module38SlotIcon* FindIcon(int32_t slotNumber);
+    Module38SlotIcon* FindIconByItemText(const std::string& text);
 
 protected:
     void Start() override;

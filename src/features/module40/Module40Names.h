@@ -30,6 +30,9 @@ inline constexpr const char* kModule40BackSpriteB = "back_b";
 inline constexpr const char* kModule40MarkerSprite = "marker";
 inline constexpr const char* kModule40RowSprite = "dev_list_row";
 inline constexpr const char* kModule40BarSeparator = "/";
+// The progress view's value bar style and its kind title's first text.
+inline constexpr const char* kModule40BarStyle = "module40bar";
+inline constexpr const char* kModule40KindTitleKey = "module40.kind_title";
 // The second window (value bar, action button, rows of its table).
 inline constexpr const char* kModule40SecondWindowName = "Module40SecondWindow";
 inline constexpr const char* kModule40SecondMediatorName = "Module40SecondMediator";

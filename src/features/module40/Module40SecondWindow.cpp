@@ -7,6 +7,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module40/Module40Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"
@@ -20,6 +21,8 @@
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -28,6 +31,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/interaction/UIGridLayout.h"
@@ -162,6 +166,10 @@ void Module40SecondWindow::Build() {
     barCaption = UIFactory::CreateLabelStyled(root, TextTable::GetTextById(107205), 60, -135, 100, 30, 20);
     barCaption->SetDepth(next++);
     valueBar = UIFactory::AddChildComponent<ui::ValueBar>(root, 0, 0, 0);
+    // The main window's bar style.
+    ui::LiteralTable::Add(n::kModule40BarStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+    ui::LiteralTable::Add(n::kModule40BarStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+    valueBar->spritePrefix = n::kModule40BarStyle;
     valueBar->SetPosition(180, -135);
     valueBar->SetSize(420, 25);
     valueBar->SetDepth(next++);
@@ -180,6 +188,7 @@ void Module40SecondWindow::Build() {
     rowArea->SetSize(kAreaW, kAreaH);
     rowArea->SetDepth(GetPanelDepth() + 1);
     rowArea->colliderEnabled = true;
+    rowArea->SetScrollBarVisible(true);
     rowArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module40SecondWindow::OnRowAreaBuilt);
 }
 
@@ -270,6 +279,16 @@ void Module40SecondWindow::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module40SecondMediator::NAME);
     mediator.reset();
     WindowBase::Close();
+    // Every row taken: the side panel is handed the table.
+    if (Module40SecondWindow::AllRowsTaken(Module40SecondState::Current.get()) && Module82UiCalls::SetPendingTable)
+        Module82UiCalls::SetPendingTable(n::kModule40SecondTable);
+}
+
+bool Module40SecondWindow::AllRowsTaken(const Module40SecondRecord* record) {
+    if (!record || record->rowStates.empty()) return false;
+    for (int32_t state : record->rowStates)
+        if (state != 2) return false;
+    return true;
 }
 
 void RegisterModule40SecondWindow() {

@@ -93,6 +93,8 @@ public:
     void Refresh();
     void OnAction(engine::GameObject*);
     void Close() override;
+    // A record whose states are all 2 (taken), at least one of them.
+    static bool AllRowsTaken(const Module40SecondRecord* record);
 
     // The table's rows with their state and index written, ordered by state
     // (1, 0, 2; table order within a state; other states left out).

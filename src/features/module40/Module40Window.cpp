@@ -13,6 +13,8 @@
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1109.h"
 #include "ui/UIFactory.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
@@ -134,6 +136,7 @@ void Module40TabCell::OnSelectionChanged(engine::GameObject* sender) {
 }
 
 void Module40TabCell::OnRemoved() {
+    if (background) background->DestroySprite();
     background = {};
     title = {};
 }
@@ -201,6 +204,8 @@ void Module40ItemRowCell::OnButton(engine::GameObject*) {
 
 void Module40ItemRowCell::OnRemoved() {
     ClearIcons();
+    // The button loads no atlas of its own; its effect is what it loaded.
+    if (stateButton) stateButton->ReleaseEffect();
     stateButton = {};
     background = {};
     title = {};
@@ -244,9 +249,14 @@ void Module40EntryView::Build() {
             backgrounds.push_back(Texture(go, n::kModule40BackSpriteB, 18, -123, 580, 212, depthOffset + Next(go)));
             area(20, 107, 140);
             texts(52, 37);
-            kindTitle = UIFactory::CreateLabelStyled(go, "", -252, 2, 100, 30, 20);
+            kindTitle =
+                UIFactory::CreateLabelStyled(go, TextTable::GetText(n::kModule40KindTitleKey), -252, 2, 100, 30, 20);
             kindTitle->SetDepth(Next(go));
             valueBar = UIFactory::AddChildComponent<ui::ValueBar>(go, 0, 0, 0);
+            // The bar's style: the skin's bar pictures.
+            ui::LiteralTable::Add(n::kModule40BarStyle, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+            ui::LiteralTable::Add(n::kModule40BarStyle, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+            valueBar->spritePrefix = n::kModule40BarStyle;
             valueBar->SetPosition(-129, 1);
             valueBar->SetSize(420, 25);
             valueBar->SetDepth(Next(go));

@@ -7,6 +7,7 @@
 #include "features/module08/Module08Data.h"
 #include "features/module42/Module42Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -136,6 +137,7 @@ bool Module42Data::DispatchCode(const std::string& code) {
             break;
         case 9:
         case 10:
+            Module02Start::Value = it->second == 9 ? 4 : 1;
             OpenWindow(n::kModule42Module02Window, 0);
             break;
         case 11:

@@ -11,6 +11,7 @@
 #include "features/module42/Module42Names.h"
 #include "features/module42/Module42RewardCell.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
@@ -679,6 +680,7 @@ void Module42Window::OnAction(engine::GameObject*) {
             break;
         case 100000035:
         case 100000038:
+            Module02Start::Value = kind == 100000035 ? 1 : 4;
             OpenWindow(n::kModule42Module02Window, 0);
             break;
         case 100000040:

@@ -23,6 +23,7 @@
 #include "features/module82/Module82Notes.h"
 #include "features/module82/Module82Windows.h"
 #include "features/module93/Module93Data.h"
+#include "features/notes/SharedNotes.h"
 #include "features/settings/GameSettings.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -647,6 +648,7 @@ void RegisterModule82() {
          Module82Note::SceneStartRequestA.Name(), Module82Note::SceneStartRequestB.Name(),
          Module82Note::TabSelected.Name()});
     framework::AppFacade::SetProxyEntry<Module82Proxy>(framework::ProxySlot::Module82Proxy);
+    Module82UiCalls::SetPendingTable = &Module82Ui::SetPendingTable;
     RegisterModule82CompactBar();
     RegisterModule82Windows();
     RegisterModule82FloatingMarker();

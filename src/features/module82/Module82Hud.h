@@ -430,6 +430,9 @@ public:
     // The last panel built.
     static inline Module82Ui* Instance = nullptr;
     static inline bool ThirdTabHidden = false;
+    // The configuration table handed over last (SetPendingTable).
+    static inline std::string PendingTable;
+    static void SetPendingTable(const std::string& table) { PendingTable = table; }
 
     // The tab ids a map-info kind offers (none for kind 2 and unknown kinds).
     static std::optional<std::vector<int32_t>> TabSetForKind(int32_t kind);

@@ -44,6 +44,13 @@ struct SharedNote {
     static constexpr framework::NotificationDef<> Module42LinkText{"Module42Note.RequestLinkText"};
 };
 
+// Module82's side panel's hand-over of a configuration table's name
+// (Module82Ui::SetPendingTable, put here when Module82 registers);
+// Module40's second window calls it when it closes with every row taken.
+struct Module82UiCalls {
+    static inline void (*SetPendingTable)(const std::string& table) = nullptr;
+};
+
 // Module02's notifications; the list request is sent by Module01 (0 first
 // page, 1 second page).
 struct Module02Note {
@@ -54,6 +61,12 @@ struct Module02Note {
     static constexpr framework::NotificationDef<> ListReady{"Module02Note.ListReady"};
     // The action was answered; the button goes off.
     static constexpr framework::NotificationDef<> ActionDone{"Module02Note.ActionDone"};
+};
+
+// Module02's window value that Module42 sets (1 or 4) before it toggles
+// the window.
+struct Module02Start {
+    static inline int32_t Value = 0;
 };
 
 // The scene-instance window's registry name and the stage it opens on.

@@ -31,8 +31,12 @@ void ScrollGrid::ScrollToPage(int32_t page, bool notify) {
     notifyPageChange_ = notify;
     RemoveListener(&ScrollGrid::TickPageScroll);
     pageScrollTicks_ = 0;
-    pageOffset_ = float(cellWidth_) * float(page - 1);
-    pageTarget_ = Vector3(-pageOffset_, 0, 0);
+    // Pages lie along the grid's own direction: side by side one cell width
+    // apart in a horizontal grid, one under the other one cell height apart
+    // in a vertical one, where the content moves up to show a later page.
+    const bool vertical = direction_ == VERTICAL;
+    pageOffset_ = float(vertical ? cellHeight_ : cellWidth_) * float(page - 1);
+    pageTarget_ = vertical ? Vector3(0, pageOffset_, 0) : Vector3(-pageOffset_, 0, 0);
     AddListener(&ScrollGrid::TickPageScroll);
 }
 
@@ -50,16 +54,18 @@ void ScrollGrid::SettleAfterDrag() {
     if (!panelObject_) return;
     const Vector3 position = panelObject_->transform()->localPosition();
     if (pageMode_) {
-        const float x = position.x;
-        const float d = std::fabs(x - pageOrigin_.x);
-        if (d < kShortDrag) {
+        // The distance dragged along the pages, positive towards later ones.
+        const bool vertical = direction_ == VERTICAL;
+        const float moved = vertical ? position.y - pageOrigin_.y : pageOrigin_.x - position.x;
+        if (std::fabs(moved) < kShortDrag) {
             panelObject_->transform()->SetLocalPosition(pageOrigin_);
             if (clipPanel_) {
-                clipPanel_->SetBaseClipRegion(Vector4(clip_.x + pageOffset_, clip_.y, clip_.z, clip_.w));
+                clipPanel_->SetBaseClipRegion(vertical ? Vector4(clip_.x, clip_.y - pageOffset_, clip_.z, clip_.w)
+                                                       : Vector4(clip_.x + pageOffset_, clip_.y, clip_.z, clip_.w));
                 clipPanel_->SetClipOffset(0, 0);
             }
             if (pageChanged) pageChanged(currentPage_, false);
-        } else if (x < pageOrigin_.x) {
+        } else if (moved > 0) {
             if (currentPage_ < pageCount_) {
                 currentPage_ = std::min(currentPage_ + 1, pageCount_);
                 ScrollToPage(currentPage_, true);
