@@ -72,6 +72,15 @@ TEST_P(Module33OnTheServer, TheSummaryFillsTheWindowAndASupportGoesOut) {
     EXPECT_EQ(Module33Data::Summary->Players.size(), 2u);
     EXPECT_EQ(window->pageCount, 3);
     EXPECT_EQ(window->dots.size(), 3u);
+    // The container's grid lays the three dots 30 apart about its centre.
+    for (size_t i = 0; i < window->dots.size(); ++i) {
+        const engine::Vector3 p = window->dots[i]->transform()->localPosition();
+        EXPECT_NEAR(p.x, -30.0f + 30.0f * float(i), 1e-3) << i;
+        EXPECT_NEAR(p.y, 0, 1e-3) << i;
+    }
+    // The main player is previewed with its two display settings.
+    EXPECT_EQ(Module33Data::Summary->Player->PreviewModeA, 2);
+    EXPECT_EQ(Module33Data::Summary->Player->PreviewModeB, 1);
     EXPECT_TRUE(window->nextArrow->gameObject()->activeSelf());
     auto* list = window->grid->GetList();
     auto* cell = dynamic_cast<Module33SummaryCell*>(list && !list->cells.empty() ? list->cells[0].get() : nullptr);

@@ -14,6 +14,8 @@
 #include "features/module44/Module44Data.h"
 #include "features/module44/Module44Names.h"
 #include "features/names/FeatureNames.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
@@ -80,6 +82,7 @@ protected:
         scene::SceneState::EventCleared = false;
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->ExtraText = "云天行";
+        own_->MapId = n::kModule44MapId;
         framework::DataManager::Instance().LocalPlayer = own_;
         RegisterModule44();
     }
@@ -139,6 +142,16 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
     Module44Proxy* proxy = framework::RetrieveProxy<Module44Proxy>().get();
     ASSERT_NE(proxy, nullptr);
     ASSERT_TRUE(proxy->banner);
+    // The own character's event step runs every 30 ticks while the banner
+    // is up; the placed object knows the own character's map.
+    auto channel = framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
+    const framework::ChannelListener step(&Module44Data::StepLocalPlayer);
+    ASSERT_TRUE(channel->HasListener(step));
+    for (const auto& e : channel->Entries())
+        if (e.Callback == step) EXPECT_EQ(e.Interval, Module44Proxy::kStepTicks);
+    const auto* placedData = dynamic_cast<const scene::PlacedSceneryData*>(placed->GetData());
+    ASSERT_NE(placedData, nullptr);
+    EXPECT_EQ(placedData->mapId, framework::DataManager::Instance().LocalPlayer->MapId);
     // The board's background comes from its own bundle.
     ASSERT_TRUE(support::RunUntil([&] { return board->background && board->background->GetAtlas(); },
                                   [&] {
@@ -147,9 +160,10 @@ TEST_P(Module44OnTheServer, TheEventPlacesItsObjectAndFillsTheBoard) {
                                   }))
         << "the background picture loads";
     support::CompareWithGolden(GoldenDir(), "module44_board", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    // The banner goes 300 ticks after it came.
+    // The banner goes 300 ticks after it came, and the event step with it.
     Pump(Module44Proxy::kBannerTicks + 2);
     EXPECT_FALSE(proxy->banner);
+    EXPECT_FALSE(channel->HasListener(step));
 
     // A new banner replaces the one shown; the one expiry, still timed from
     // the first, takes the newest and leaves nothing behind.

@@ -21,6 +21,7 @@
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0474.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ItemUtil.h"
@@ -103,6 +104,7 @@ TEST_P(Module46OnTheServer, TheStateFillsTheDataAndTheValueGoesOut) {
     ASSERT_TRUE(record->ItemsB.count(outfit));
     EXPECT_EQ(record->ItemsB.at(outfit)->IdText, "200002");
     EXPECT_EQ(Module46Data::players[0].numberC, 7);
+    EXPECT_EQ(record->Field16, 7) << "the record keeps the third number";
     EXPECT_EQ(record->Field13, 1) << "the record is shown as a preview";
     EXPECT_EQ(record->Field6, 2);
     EXPECT_TRUE(Module46Data::players[1].Record()->ItemsA.empty()) << "item ids 0 add nothing";
@@ -168,8 +170,22 @@ TEST_P(Module46OnTheServer, TheWindowShowsFourCellsAndCountsDown) {
     // The event that came while the window was closed is queued on the
     // next one; a tick counts the refresh down.
     const int32_t refresh = Module46Data::refreshSeconds;
+    const std::string stateRefresh = window->refreshLabel->GetText();
+    Module46Data::cooldownSeconds = 61;
     window->OnSecondTick();
     EXPECT_EQ(Module46Data::refreshSeconds, refresh - 1);
+    // The tick's own texts, not the state's.
+    EXPECT_EQ(window->cooldownLabel->GetText(), "冷却剩余：01:00");
+    EXPECT_EQ(window->refreshLabel->GetText().rfind("距刷新：", 0), 0u) << window->refreshLabel->GetText();
+    EXPECT_EQ(stateRefresh.rfind("刷新：", 0), 0u) << stateRefresh;
+    // Open, the window runs without the base's per-frame relayout, its
+    // holder at z 16; its buttons carry their names.
+    EXPECT_FALSE(window->enabled());
+    EXPECT_EQ(window->zOffset, Module46Window::kHolderZ);
+    EXPECT_EQ(window->actionButton->gameObject()->name(), n::kModule46ActionButtonName);
+    EXPECT_EQ(window->requestButton->gameObject()->name(), n::kModule46RequestButtonName);
+    ASSERT_TRUE(window->helpLabel);
+    EXPECT_EQ(window->helpLabel->gameObject()->name(), ui::UIFactory::kLabelButtonName);
     Module46Data::refreshSeconds = 0;
     window->OnSecondTick();
     auto again = server.WaitForFrame(

@@ -89,9 +89,9 @@ TEST_F(Module33Test, TheLastMemberDecidesTheOwnSideMark) {
         int64_t mark;
     } cases[] = {{{{3, 1}, {7, 1}}, 1}, {{{7, 1}, {3, 1}}, 2}, {{{3, 1}, {4, 1}}, 2}, {{}, 5}};
     for (const Case& c : cases) {
-        Module33StateOf(*own_).SideMark = 5;
+        own_->SideMark = 5;
         proxy_->HandleMembers(*Members(c.members));
-        EXPECT_EQ(Module33StateOf(*own_).SideMark, c.mark) << c.members.size();
+        EXPECT_EQ(own_->SideMark, c.mark) << c.members.size();
     }
     EXPECT_FALSE(Module33Data::HasStatusTwo);
     proxy_->HandleMembers(*Members({{3, 1}, {4, 2}}));

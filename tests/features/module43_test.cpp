@@ -177,23 +177,34 @@ TEST(Module43Tracker, EntriesStayInOrderOfSecondsLeft) {
     engine::test::Shutdown();
 }
 
-// A target given while no tracker panel is there waits for the next panel,
-// which takes it when it starts.
-TEST(Module43Tracker, ATargetGivenWithoutAPanelWaitsForTheNextOne) {
+// A target given while no tracker panel is there is kept as its linked id,
+// and a deselection then clears it: the next panel shows no old pick.
+TEST(Module43Tracker, ATargetGivenWithoutAPanelIsKeptForTheNextOne) {
     engine::test::Reset();
+    Module43Data::ResetForTests();
     InstallModule43Tracker();
     IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Get();
     ASSERT_FALSE(tracker->Exists());
+    Module43Record linked;
+    linked.key = 1;
+    linked.entityId = 77;
+    linked.linkedId = 500;
+    linked.group = 1;
+    ASSERT_TRUE(Module43Data::Fill({linked}));
+    Module43Data::currentGroup = 0;
     tracker->SetTarget(77);
-    EXPECT_EQ(Module43TrackerPanel::PendingTargetId, 77);
+    EXPECT_EQ(Module43TrackerPanel::targetId, 500) << "the linked record's id";
+    tracker->SetTarget(0);
+    EXPECT_EQ(Module43TrackerPanel::targetId, 0) << "a deselection clears it";
+    tracker->SetTarget(77);
     auto go = engine::GameObject::Create("Tracker");
     go->AddComponent<Module43TrackerPanel>();
-    Module43TrackerPanel::targetId = 5;
     engine::test::Step();
     EXPECT_TRUE(tracker->Exists());
-    EXPECT_EQ(Module43TrackerPanel::PendingTargetId, 0) << "taken by the panel's start";
-    EXPECT_EQ(Module43TrackerPanel::targetId, 0) << "the id is looked up (no linked record here)";
+    EXPECT_EQ(Module43TrackerPanel::targetId, 0) << "no entity 500 in the scene: the panel clears it";
+    EXPECT_EQ(go->GetComponent<Module43TrackerPanel>()->background->GetSpriteType(), uikit::UISpriteType::Sliced);
     engine::Service<IModule43Tracker>::Uninstall(tracker);
+    Module43Data::ResetForTests();
     engine::test::Shutdown();
 }
 

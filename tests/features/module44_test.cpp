@@ -86,6 +86,7 @@ TEST(Module44PlacedObject, TheModelGoesToItsFixedPlaceOnlyOnce) {
     bundle.bundle = engine::AssetBundle::LoadFromFile(
         std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "tree.iphone.assetbundle", &error);
     ASSERT_TRUE(bundle.bundle) << error;
+    entity.rootObject = engine::GameObject::Create("root");
     entity.OnModelLoaded(bundle);
     EXPECT_FALSE(entity.modelObject) << "no load was pending";
     entity.loadPending = true;
@@ -93,11 +94,19 @@ TEST(Module44PlacedObject, TheModelGoesToItsFixedPlaceOnlyOnce) {
     auto model = entity.GetGameObject();
     ASSERT_TRUE(model);
     EXPECT_EQ(model->name(), "40001");
-    const engine::Vector3 p = model->transform()->position();
+    // The entity's root takes the fixed place, whatever the record's map
+    // point; the model is not moved.
+    const engine::Transform* root = entity.rootObject->transform();
+    const engine::Vector3 p = root->position();
     EXPECT_NEAR(p.x, 1010, 1e-3);
     EXPECT_NEAR(p.y, 620, 1e-3);
     EXPECT_NEAR(p.z, -689.8, 1e-3);
-    EXPECT_EQ(model->transform()->localScale(), engine::Vector3(1, 1, 0.3f));
+    EXPECT_EQ(root->localScale(), engine::Vector3(1, 1, 0.3f));
+    const engine::Vector3 e = root->localRotation().eulerAngles();
+    const engine::Vector3 expected = engine::Quaternion::Euler(33.8f, -30, 178.7f).eulerAngles();
+    EXPECT_NEAR(e.x, expected.x, 1e-2);
+    EXPECT_NEAR(e.y, expected.y, 1e-2);
+    EXPECT_NEAR(e.z, expected.z, 1e-2);
     // A second callback places nothing more.
     entity.OnModelLoaded(bundle);
     EXPECT_EQ(entity.GetGameObject(), model);

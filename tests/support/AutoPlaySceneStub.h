@@ -27,7 +27,7 @@ struct AutoPlaySceneStub : ui::IAutoPlayScene {
     int32_t LocalModelState() const override { return 0; }
     int32_t LocalActionKind() const override { return 0; }
     int64_t OwnId() const override { return 0; }
-    int32_t OwnSide() const override { return 0; }
+    int64_t OwnSide() const override { return 0; }
     std::optional<int64_t> OwnGroupId() const override { return std::nullopt; }
     int64_t OwnTeamId() const override { return 0; }
     bool OwnHasStatus(int32_t) const override { return false; }

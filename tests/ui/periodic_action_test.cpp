@@ -32,7 +32,7 @@ struct SceneFake : ui::IAutoPlayScene,
     int32_t modelState = 0, actionKind = 0;
     engine::Vector2 position{0, 0};
     int64_t ownId = 1;
-    int32_t ownSide = 1;
+    int64_t ownSide = 1;
     std::optional<int64_t> ownGroup;
     int64_t ownTeam = 0;
     std::vector<int32_t> statuses;
@@ -57,7 +57,7 @@ struct SceneFake : ui::IAutoPlayScene,
     int32_t LocalActionKind() const override { return actionKind; }
     engine::Vector2 LocalPosition() const override { return position; }
     int64_t OwnId() const override { return ownId; }
-    int32_t OwnSide() const override { return ownSide; }
+    int64_t OwnSide() const override { return ownSide; }
     std::optional<int64_t> OwnGroupId() const override { return ownGroup; }
     int64_t OwnTeamId() const override { return ownTeam; }
     bool OwnHasStatus(int32_t id) const override {

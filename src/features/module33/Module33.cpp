@@ -57,6 +57,7 @@
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
+#include "uikit/interaction/UIGridLayout.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -125,8 +126,7 @@ void MarkScenePlayers(const std::vector<int64_t>& ids, int64_t mark) {
     for (const auto& [key, entity] : ui::EntityRegistry::Second()) {
         if (!entity) continue;
         auto* player = dynamic_cast<framework::PlayerData*>(entity->GetData());
-        if (player && std::find(ids.begin(), ids.end(), player->EntityId) != ids.end())
-            Module33StateOf(*player).SideMark = mark;
+        if (player && std::find(ids.begin(), ids.end(), player->EntityId) != ids.end()) player->SideMark = mark;
     }
 }
 
@@ -189,6 +189,9 @@ constexpr int32_t kTextStatus = 107585, kTextHeader = 107586, kTextBack = 107587
                   kTextState = 110306;
 constexpr int32_t kEventOwnWon = 106907, kEventOwnLost = 106906, kEventOtherWon = 106909, kEventOtherLost = 106908,
                   kEventAmount = 106910;
+// The page dots' grid: 30 x 30 cells about the centre.
+constexpr float kDotCell = 30.0f;
+constexpr int kDotPivot = 4;
 
 }  // namespace
 
@@ -336,7 +339,7 @@ void Module33Proxy::HandleMembers(const net::Msg0575& m) {
     }
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (own) {
-        int64_t& mark = Module33StateOf(*own).SideMark;
+        int64_t& mark = own->SideMark;
         mark = Module33Data::OwnSideMark(*members, own->EntityId, mark);
     }
     Module33Data::Members = members;
@@ -546,6 +549,8 @@ void Module33SummaryCell::SetData(const engine::Value& data) {
     if (preview) preview->Destroy();
     preview.reset();
     if (summary->Player) {
+        summary->Player->PreviewModeA = 2;
+        summary->Player->PreviewModeB = 1;
         preview = std::make_unique<ModelPreview>(gameObject(), "", summary->Player, nullptr, nullptr);
         preview->Place(-170, -335, -250);
         preview->Refresh();
@@ -781,9 +786,14 @@ void Module33Window::BuildDots() {
     dots.clear();
     dotContainer = UIFactory::AddChildAt(contentRoot.get(), 487, -515, 0);
     dotContainer->SetName(n::kModule33DotsName);
-    const float left = -17.5f * float(pageCount - 1);
+    // The container's grid lays the dots out in 30 x 30 cells centred on
+    // it; the places they are made at last only until its first layout.
+    auto layout = dotContainer->AddComponent<uikit::UIGridLayout>();
+    layout->cellWidth = kDotCell;
+    layout->cellHeight = kDotCell;
+    layout->pivot = kDotPivot;
     for (int32_t i = 0; i < pageCount; ++i) {
-        auto dot = UIFactory::AddChildAt(dotContainer.get(), left + 35.0f * float(i), 0, 0);
+        auto dot = UIFactory::AddChildAt(dotContainer.get(), 35.0f * float(dots.size()) + 250.0f, -435, 0);
         dot->SetName(n::kModule33DotPrefix + Dec(i));
         auto toggle = dot->AddComponent<ui::TwoStateToggle>();
         toggle->SetState(0);

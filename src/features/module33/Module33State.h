@@ -47,10 +47,10 @@ struct Module33State {
     }
 };
 
-// What Module33 keeps on a player's record: the side mark (players with
-// equal marks are allies) and the summary's numbers of the player.
+// What Module33 keeps on a player's record: the summary's numbers of the
+// player (its side mark is on the record itself, for the periodic action
+// service).
 struct Module33PlayerState {
-    int64_t SideMark = 0;
     int32_t DisplayNumber = 0;
     int32_t NumberB = 0;
     int32_t PopupNumber = 0;

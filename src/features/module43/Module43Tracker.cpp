@@ -54,10 +54,12 @@ struct TrackerHost final : IModule43Tracker {
         if (Module43TrackerPanel::Instance) Module43TrackerPanel::Instance->RefreshList();
     }
     void SetTarget(int64_t id) override {
+        // Without a panel the id is kept as the panel would keep it; the
+        // next panel shows it when it builds.
         if (Module43TrackerPanel::Instance)
             Module43TrackerPanel::Instance->SetTarget(id);
         else
-            Module43TrackerPanel::PendingTargetId = id;
+            Module43TrackerPanel::targetId = Module43Data::FindLinkedId(id);
     }
     int64_t NavigationTargetId() const override {
         const framework::EntityPtr& selected = ui::EntityRegistry::selectedEntity;
@@ -82,7 +84,6 @@ Module43TrackerPanel* Module43TrackerPanel::Show(engine::GameObject* parent) {
 void Module43TrackerPanel::Start() {
     Build();
     Instance = this;
-    if (const int64_t pending = std::exchange(PendingTargetId, 0); pending != 0) SetTarget(pending);
 }
 
 engine::GameObject* Module43TrackerPanel::SharedRoot() const {
@@ -94,6 +95,7 @@ void Module43TrackerPanel::Build() {
     engine::GameObject* panel = gameObject();
     background = UIFactory::CreateButton(panel, n::kModule43TrackerFrameSprite, 0, 0);
     background->SetDimensions(210, 280);
+    background->SetSpriteType(uikit::UISpriteType::Sliced);
     background->SetPivot(uikit::UIElementPivot::TopLeft);
     background->transform()->SetLocalPosition(Vector3(0, 0, 0));
     background->SetDepth(0);

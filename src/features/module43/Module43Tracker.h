@@ -48,9 +48,6 @@ public:
 
     // A panel under the parent (the main UI's call on map 40004).
     static Module43TrackerPanel* Show(engine::GameObject* parent);
-    // The target the main screen gave while no panel was there; the next
-    // panel takes it when it starts.
-    static inline int64_t PendingTargetId = 0;
 
     void Build();
     void RefreshList();

@@ -123,6 +123,10 @@ void Module44Proxy::HandleMsg0349(const net::Msg0349& m) {
                         TextTable::GetText(n::kModule44TextTitleC));
         board->SetColoredText(TextTable::GetText(n::kModule44TextLine), engine::Color(1, 1, 1, 1));
     }
+    // The own character's event step runs every 30 ticks until the banner
+    // expires (a second subscription only refreshes it).
+    if (auto channel = SharedChannel())
+        channel->AddListener(kStepTicks, -1, framework::ChannelListener(&Module44Data::StepLocalPlayer));
     if (m.remainingSeconds != 0) {
         scene::SceneState::EventCleared = false;
         auto data = std::make_shared<scene::PlacedSceneryData>();
@@ -130,6 +134,7 @@ void Module44Proxy::HandleMsg0349(const net::Msg0349& m) {
         data->Kind = scene::MapObjectSpawner::kObjectKind;
         data->ModelFolder = scene::names::kSpawnFolder1;
         data->ModelName = n::kModule44ModelName;
+        if (const auto& own = framework::DataManager::Instance().LocalPlayer) data->mapId = own->MapId;
         data->MapX = 1190;
         data->MapY = 450;
         auto entity = std::make_shared<scene::PlacedModelEntityB>();
@@ -168,6 +173,8 @@ void Module44Proxy::HandleMsg0350(const net::Msg0350& m) {
 void Module44Proxy::OnBannerExpired() {
     if (banner) engine::Object::Destroy(banner->gameObject());
     banner = {};
+    if (auto channel = SharedChannel())
+        channel->RemoveListener(framework::ChannelListener(&Module44Data::StepLocalPlayer));
 }
 
 void Module44Proxy::HandleMsg0353(const net::Msg0353& m) {

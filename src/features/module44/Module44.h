@@ -48,6 +48,7 @@ class Module44Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule44ProxyName;
     static constexpr int32_t kBannerTicks = 300;
+    static constexpr int32_t kStepTicks = 30;
 
     engine::Handle<ui::TextureView> banner;
 

@@ -70,11 +70,17 @@ void Module44Data::CheckWalkArrived() {
     scene::LocalPlayer* player = scene::LocalPlayer::Instance();
     if (!player) return;
     const engine::Vector2 p = player->GetPosition();
-    if (std::fabs(p.x - walkTarget.x) < kWalkReach && std::fabs(p.y - walkTarget.y) < kWalkReach) {
-        if (auto channel = SharedChannel())
-            channel->RemoveListener(framework::ChannelListener(&Module44Data::CheckWalkArrived));
-        walking = false;
-    }
+    if (std::fabs(p.x - walkTarget.x) < kWalkReach && std::fabs(p.y - walkTarget.y) < kWalkReach) EndWalk();
+}
+
+void Module44Data::EndWalk() {
+    if (auto channel = SharedChannel())
+        channel->RemoveListener(framework::ChannelListener(&Module44Data::CheckWalkArrived));
+    walking = false;
+}
+
+void Module44Data::StepLocalPlayer() {
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->EventStep();
 }
 
 void Module44Data::OnPointReached(float x, float y) {

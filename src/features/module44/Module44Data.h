@@ -40,6 +40,11 @@ public:
     // Sends the local player to entity 100 unless it is dead or already on
     // its way (approaching).
     static void PickTarget();
+    // The own character's step of the event, every 30 ticks while the
+    // event's subscription lasts (none without a local player).
+    static void StepLocalPlayer();
+    // The own character stood at the walk target: the walk ends.
+    static void EndWalk();
     static void ResetForTests();
 };
 

@@ -22,6 +22,9 @@ struct Flags final : ui::IModule44Flags {
 // Map 40001's walk-grid choice and the own character's leap there.
 struct MapState final : scene::IModule44MapState {
     float WalkTargetX() const override { return Module44Data::walkTarget.x; }
+    engine::Vector2 WalkTarget() const override { return Module44Data::walkTarget; }
+    bool Walking() const override { return Module44Data::walking; }
+    void EndWalk() override { Module44Data::EndWalk(); }
     void ClearApproaching() override { Module44Data::approaching = false; }
     void OnPointReached(float x, float y) override { Module44Data::OnPointReached(x, y); }
 };

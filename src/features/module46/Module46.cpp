@@ -198,10 +198,12 @@ std::shared_ptr<framework::PlayerData> Module46PlayerEntry::Record() const {
     auto p = std::make_shared<framework::PlayerData>();
     p->EntityId = entityId;
     p->ExtraText = name;
-    // The preview shows the record's looks; its place number stays on the entry.
+    // Shown as a preview (the display flag), with the player's three
+    // numbers in the record's fields 14 to 16.
     p->Field13 = 1;
     p->Field14 = numberA;
     p->Field15 = numberB;
+    p->Field16 = numberC;
     p->Field6 = modelKind;
     p->ModelName = n::kModule46ModelPrefix + std::to_string(modelKind);
     p->KindText = n::kModule46PlayerKind;

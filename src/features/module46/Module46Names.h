@@ -42,6 +42,9 @@ inline constexpr const char* kModule46TextBoardThird = "module46.board_third";
 // The window: its mediator, grid, pictures and sprites, popup keys and texts.
 inline constexpr const char* kModule46MediatorName = "Module46Mediator";
 inline constexpr const char* kModule46GridName = "Module46Players";
+// The window's two action buttons.
+inline constexpr const char* kModule46ActionButtonName = "Module46Action";
+inline constexpr const char* kModule46RequestButtonName = "Module46Request";
 // The list cell's labels and its action button.
 inline constexpr const char* kModule46CellNumberName = "NumberLabel";
 inline constexpr const char* kModule46CellNameName = "NameLabel";
@@ -64,6 +67,9 @@ inline constexpr const char* kModule46TextFormatB = "module46.format_b";
 inline constexpr const char* kModule46TextFormatC = "module46.format_c";
 inline constexpr const char* kModule46TextFormatD = "module46.format_d";
 inline constexpr const char* kModule46TextRefresh = "module46.refresh";
+// The two countdowns as the per-second tick shows them.
+inline constexpr const char* kModule46TextFormatF = "module46.format_f";
+inline constexpr const char* kModule46TextCountdown = "module46.countdown";
 inline constexpr const char* kModule46TextEventA = "module46.event_a";
 inline constexpr const char* kModule46TextEventB = "module46.event_b";
 inline constexpr const char* kModule46TextEntry1 = "module46.entry1";

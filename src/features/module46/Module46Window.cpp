@@ -251,6 +251,10 @@ void Module46Window::OnBuilt() {
     gameObject()->SetName(n::kModule46WindowName);
     Build();
     StartCoroutine(BuildRoutine());
+    // The holder stands at z 16, and the window keeps its layout without
+    // the window base's per-frame relayout while it is open.
+    zOffset = kHolderZ;
+    SetEnabled(false);
 }
 
 void Module46Window::Layout() {
@@ -328,12 +332,10 @@ void Module46Window::Build() {
     if (!barA) barA = sprite(n::kModule46BarSprite, 450, -494, 3, 158, 32);
     if (!barB) barB = sprite(n::kModule46BarSprite, 450, -534, 3, 158, 32);
     if (!helpLabel) {
-        helpLabel = UIFactory::CreateLabel(content, Text(n::kModule46TextHelp), 969, 13, 100, 30, 20);
+        helpLabel =
+            UIFactory::CreateLabelButton(content, Text(n::kModule46TextHelp), 969, 13,
+                                         uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnHelpTapped));
         helpLabel->SetEffectStyle(0);
-        helpLabel->SetDepth(4);
-        uikit::UITools::AddBoxCollider(helpLabel->gameObject());
-        uikit::UIEventRelay::Get(helpLabel->gameObject())->onClick =
-            uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnHelpTapped);
     }
     auto label = [&](float x, float y, int32_t size, int32_t depth) {
         auto l = UIFactory::CreateLabel(content, "", 0, 0, 100, 30, 20);
@@ -363,6 +365,7 @@ void Module46Window::Build() {
     entriesLabel->SetSpacingY(10);
     if (!actionButton) {
         actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -338, 125, 60, 24);
+        actionButton->gameObject()->SetName(n::kModule46ActionButtonName);
         actionButton->SetSize(95, 53);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
         actionButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
@@ -370,6 +373,7 @@ void Module46Window::Build() {
     }
     if (!requestButton) {
         requestButton = UIFactory::CreateWidget(content, Text(n::kModule46TextRequest02), 596, -521, 125, 60, 24);
+        requestButton->gameObject()->SetName(n::kModule46RequestButtonName);
         requestButton->SetSize(95, 53);
         requestButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest02Tapped);
         requestButton->SetLabelEffect(0, kButtonEffect[0], kButtonEffect[1], kButtonEffect[2], 1);
@@ -446,7 +450,7 @@ void Module46Window::OnSecondTick() {
     if (Module46Data::cooldownSeconds >= 1) {
         Module46Data::cooldownSeconds -= 1;
         if (cooldownLabel)
-            cooldownLabel->SetText(Format(n::kModule46TextFormatD, {MinSec(Module46Data::cooldownSeconds)}));
+            cooldownLabel->SetText(Format(n::kModule46TextFormatF, {MinSec(Module46Data::cooldownSeconds)}));
     }
     if (actionButton) actionButton->SetEnabled(Module46Data::cooldownSeconds > 0);
     if (Module46Data::refreshSeconds < 1) {
@@ -455,7 +459,7 @@ void Module46Window::OnSecondTick() {
     }
     Module46Data::refreshSeconds -= 1;
     if (refreshLabel)
-        refreshLabel->SetText(Text(n::kModule46TextRefresh) + n::kModule46RefreshPrefix +
+        refreshLabel->SetText(Text(n::kModule46TextCountdown) + n::kModule46RefreshPrefix +
                               HourMinSec(Module46Data::refreshSeconds) + n::kModule46RefreshSuffix);
 }
 
@@ -579,6 +583,7 @@ void Module46Window::OnModelLoaded(framework::LoadParam& load) {
 }
 
 void Module46Window::Close() {
+    SetEnabled(true);
     CancelInvoke(n::kModule46TickerMethod);
     framework::SecondTicker::Unsubscribe(TickOf(this));
     ticking = false;

@@ -64,6 +64,7 @@ public:
 class Module46Window : public ui::WindowBase {
 public:
     static constexpr float kTickerFirst = 2, kTickerRate = 5;
+    static constexpr int32_t kHolderZ = 16;
 
     engine::Handle<uikit::UILabel> headerLabel, secondLabel, remainingLabel, cooldownLabel, number6Label, number7Label,
         refreshLabel, tickerLabel, entriesLabel;

@@ -838,8 +838,7 @@ void Module82Controller::HideTargetFrame() {
 void Module82Controller::ClearTarget() {
     target.reset();
     if (altTargetFrame) altTargetFrame->SetVisible(false);
-    if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find(); tracker && tracker->Exists())
-        tracker->SetTarget(0);
+    if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find()) tracker->SetTarget(0);
 }
 
 void Module82Controller::RefreshGroupTwoNotice() {

@@ -483,6 +483,12 @@ public:
     int32_t Field1 = 0;
     // Cleared for a player built outside the map (a window's model preview).
     bool InScene = true;
+    // Two display settings of a player shown in a window's model preview.
+    int32_t PreviewModeA = 0;
+    int32_t PreviewModeB = 0;
+    // The player's side in a contest: the periodic action service takes no
+    // player of the own character's mark as a target on the side maps.
+    int64_t SideMark = 0;
     // The id of the player's group (guild) record; 0 without a group.
     int64_t GroupId = 0;
     // The player's home server: its id and display name (empty: none given),

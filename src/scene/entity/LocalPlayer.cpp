@@ -26,6 +26,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/entry/MapEntryHooks.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
@@ -521,6 +522,17 @@ void LocalPlayer::PerformAction() {
         default:
             return;
     }
+}
+
+void LocalPlayer::EventStep() {
+    // During the map-40001 event: standing at the event's walk target ends
+    // the walk there.
+    auto* event = engine::Service<IModule44MapState>::Find();
+    if (!event || !event->Walking()) return;
+    const engine::Vector2 walkTarget = event->WalkTarget();
+    const engine::Vector2 here = GetPosition();
+    if (std::fabs(here.x - walkTarget.x) < kEventReach && std::fabs(here.y - walkTarget.y) < kEventReach)
+        event->EndWalk();
 }
 
 void LocalPlayer::WalkTo(float x, float y) {

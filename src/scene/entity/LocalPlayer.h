@@ -252,6 +252,11 @@ public:
     std::optional<int32_t> TalkTargetId() const;
     int32_t talkTargetId = 0;
     void WalkTo(float x, float y);
+    // One step of the map-40001 event (Module44's, every 30 ticks): the
+    // event's walk ends once the character stands within kEventReach of
+    // its walk target on both axes.
+    static constexpr float kEventReach = 20;
+    void EventStep();
     // The movement entry: the target and its mode kept, acted on at once
     // within reach (a walk under way ends where the character stands),
     // walked straight to a monster the skill's range of tiles away when the

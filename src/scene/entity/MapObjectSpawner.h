@@ -67,6 +67,8 @@ public:
 class PlacedSceneryData : public framework::EntityData {
 public:
     int32_t sceneryIndex = 0;
+    // The map it stands on, for an object a feature places (0: not given).
+    int32_t mapId = 0;
 };
 
 class MapObjectSpawner : public std::enable_shared_from_this<MapObjectSpawner> {

@@ -89,10 +89,14 @@ void PlacedModelEntityB::OnModelLoaded(framework::LoadParam& bundle) {
     auto clone = InstantiateAsset(bundle.bundle, modelName);
     if (!clone) return;
     modelObject = clone;
-    engine::Transform* t = clone->transform();
-    t->Rotate(kRotation);
-    t->SetLocalScale(kScale);
-    t->SetPosition(kPosition);
+    // The fixed placement is the entity's root's; the model, not parented
+    // to it (as with the base class), keeps the place it was made at.
+    if (rootObject) {
+        engine::Transform* t = rootObject->transform();
+        t->Rotate(kRotation);
+        t->SetLocalScale(kScale);
+        t->SetPosition(kPosition);
+    }
     clone->SetName(std::to_string(data->EntityId));
     GameObjectUtil::RefreshShaders(clone->transform(), false);
     modelReady = true;

@@ -100,16 +100,20 @@ public:
     virtual int32_t Module69Value(int32_t value) const { return value; }
 };
 
-// Module44's scripted state on map 40001: the x of its walk target, which
-// the walk-grid choice compares the own character's cell with; its
-// approach flag, which loading the map's variant 2 clears; and the point
-// the own character's leap lands on, which picks the map's asset variant.
-// None installed: nothing on the map follows Module44.
+// Module44's scripted state on map 40001: its walk target, whose x the
+// walk-grid choice compares the own character's cell with and which the
+// own character's event step compares its place with (ending the walk
+// there); its approach flag, which loading the map's variant 2 clears; and
+// the point the own character's leap lands on, which picks the map's asset
+// variant. None installed: nothing on the map follows Module44.
 class IModule44MapState {
 public:
     static constexpr const char* kServiceName = "scene::IModule44MapState";
     virtual ~IModule44MapState() = default;
     virtual float WalkTargetX() const = 0;
+    virtual engine::Vector2 WalkTarget() const = 0;
+    virtual bool Walking() const = 0;
+    virtual void EndWalk() = 0;
     virtual void ClearApproaching() = 0;
     virtual void OnPointReached(float x, float y) = 0;
 };

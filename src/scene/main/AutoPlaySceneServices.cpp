@@ -72,7 +72,7 @@ public:
         return player ? player->GetPosition() : engine::Vector2();
     }
     int64_t OwnId() const override { return Own() ? Own()->EntityId : 0; }
-    int32_t OwnSide() const override { return Own() ? Own()->Camp : 0; }
+    int64_t OwnSide() const override { return Own() ? Own()->SideMark : 0; }
     std::optional<int64_t> OwnGroupId() const override {
         if (!Own() || Own()->GroupId == 0) return std::nullopt;
         return Own()->GroupId;
@@ -156,7 +156,7 @@ public:
             if (!d) continue;
             ui::AutoPlayPlayer p;
             p.id = d->EntityId;
-            p.side = d->Camp;
+            p.side = d->SideMark;
             if (d->GroupId != 0) p.groupId = d->GroupId;
             p.teamId = kNoTeam;
             if (own && own->TeamActive)

@@ -30,7 +30,7 @@ struct AutoPlayActor {
 // A registered player character (PlayerEntity).
 struct AutoPlayPlayer {
     int64_t id = 0;
-    int32_t side = 0;
+    int64_t side = 0;                // PlayerData.SideMark
     std::optional<int64_t> groupId;  // none without a group record
     int64_t teamId = 0;
     bool exempt = false;
@@ -61,7 +61,7 @@ public:
     virtual int32_t LocalActionKind() const = 0;  // LocalPlayer.CurrentActionKind
     virtual engine::Vector2 LocalPosition() const = 0;
     virtual int64_t OwnId() const = 0;
-    virtual int32_t OwnSide() const = 0;
+    virtual int64_t OwnSide() const = 0;  // the own character's PlayerData.SideMark
     virtual std::optional<int64_t> OwnGroupId() const = 0;
     virtual int64_t OwnTeamId() const = 0;
     virtual bool OwnHasStatus(int32_t statusId) const = 0;  // the own stat table's status entry
