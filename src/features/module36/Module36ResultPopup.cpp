@@ -62,6 +62,9 @@ constexpr int32_t kWidth = 1136, kHeight = 640;
 constexpr float kCentreX = kWidth / 2.0f, kCentreY = -kHeight / 2.0f;
 constexpr int32_t kPriceText = 110079, kTitleText = 110417, kNoteText = 101202;
 constexpr int32_t kCaptionTexts[3] = {110414, 110415, 110416};
+// Where the buttons wait, hidden, until the sequence shows them in a row.
+constexpr int32_t kBuildX[3] = {-188, 144, 224};
+constexpr int32_t kBuildY = -206;
 constexpr int32_t kButtonX[3] = {-188, 17, 224};
 constexpr int32_t kSingleButtonY = -150, kButtonY = -215;
 constexpr int32_t kEasing = 12;
@@ -268,7 +271,7 @@ void Module36ResultPopup::Build() {
     const Handler handlers[3] = {&Module36ResultPopup::OnFirstButtonClick, &Module36ResultPopup::OnSecondButtonClick,
                                  &Module36ResultPopup::OnThirdButtonClick};
     for (size_t i = 0; i < 3; ++i) {
-        auto b = UIFactory::CreateWidget(root, "", kButtonX[i], kButtonY, 125, 60, 24);
+        auto b = UIFactory::CreateWidget(root, "", kBuildX[i], kBuildY, 125, 60, 24);
         b->SetSize(153, 72);
         b->SetDepth(1);
         uikit::UIEventRelay::Get(b->gameObject())->onClick = uikit::UIObjectEventHandler::Callback(this, handlers[i]);

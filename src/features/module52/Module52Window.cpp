@@ -288,7 +288,7 @@ void Module52EntryPage::Build() {
         categoryLabel =
             named(UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20), n::kModule52CategoryLabelName);
     if (!frame1)
-        frame1 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 1),
+        frame1 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 0),
                        n::kModule52TextFrameName + std::string("1"));
     // A text scrolls inside its own clip panel when it is longer than its frame.
     auto text = [&](int y, int index, Vector3 colliderSize, Vector3 colliderCenter) {
@@ -318,7 +318,7 @@ void Module52EntryPage::Build() {
         heading2 = named(UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20),
                          n::kModule52HeadingName + std::string("2"));
     if (!frame2)
-        frame2 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 1),
+        frame2 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 0),
                        n::kModule52TextFrameName + std::string("2"));
     if (!text2) text2 = text(-208, 2, Vector3(600, 110, 0), Vector3(292, -49, 0));
     if (!submitButton) {
@@ -641,7 +641,7 @@ void Module52Window::OnChoiceAccepted(const Module52ChoiceBody& body) {
 
 void Module52Window::Close() {
     framework::AppFacade::Instance().RemoveMediator(Module52Mediator::NAME);
-    FindPages();
+    // Only the pages a notification has already found are closed.
     if (formPage) formPage->OnClose();
     formPage = {};
     if (entryPage) entryPage->OnClose();
