@@ -22,6 +22,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
 #include "features/module53/Module53Data.h"
+#include "features/module53/Module53PanelWindows.h"
 #include "features/module58/Module58.h"
 #include "features/module65/Module65Shop.h"
 #include "features/module92/Module92Window.h"
@@ -76,7 +77,13 @@ public:
     void ShowInModule48ItemView(const ItemRefD& record) override {
         if (auto entry = Module48EntryOf(record)) Module48RepostWindow::Instance()->Open(*entry);
     }
-    void SetModule53ItemId(const std::string& itemId) override { Module53Selection::Instance()->SetItemId(itemId); }
+    void SetModule53ItemId(const std::string& itemId) override {
+        Module53Selection::Instance()->SetItemId(itemId);
+        Module53CombineModel::Instance().SetTarget(itemId);
+    }
+    void CloseModule53Picker() override {
+        if (Module53CombineTargetWindow* window = Module53CombineTargetWindow::instance.get()) window->Close();
+    }
     int64_t ChatTarget() override { return ChatState::PrivateTargetId; }
     bool OwnHasStateEntry(int32_t id) override {
         const scene::LocalPlayer* own = scene::LocalPlayer::Instance();

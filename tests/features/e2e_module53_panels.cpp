@@ -8,7 +8,10 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "features/ItemDetailTargets.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Data.h"
 #include "features/module53/Module53Names.h"
@@ -21,6 +24,8 @@
 #include "net/messages/Msg1031.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UITextLayout.h"
@@ -240,7 +245,19 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     ASSERT_TRUE(targetRelay) << "drags on the items scroll the rows";
     EXPECT_EQ(targetRelay->dragPanel.get(), target->scrollContent->GetComponent<uikit::UILegacyDragPanel>().get());
     EXPECT_TRUE(targetRelay->dragPanel);
-    target->OnCellClick(target->cells[0]->gameObject());
+    // A tap opens the item's view; its pick makes the item the target.
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    target->cells[0]->HandleTap();
+    ItemDetailWindow* view = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        view = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return view && view->slots[ItemDetailWindow::Module53];
+    })) << "the tap opens no item view with the pick";
+    view->OnButton(view->slots[std::size_t(ItemDetailWindow::Module53)]->gameObject());
     Pump(2);
     EXPECT_FALSE(Module53CombineTargetWindow::instance) << "the pick closes the target window";
     EXPECT_EQ(Module53CombineModel::Instance().targetId, "200001");

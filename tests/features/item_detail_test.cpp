@@ -90,6 +90,7 @@ struct Targets final : IItemDetailTargets {
     void ShowInModule48ThirdWindow(const ItemRefD& record) override { buyWindowItem = record; }
     void ShowInModule48ItemView(const ItemRefD& record) override { repostItem = record; }
     void SetModule53ItemId(const std::string& itemId) override { module53Id = itemId; }
+    void CloseModule53Picker() override { ++module53PickerCloses; }
     int64_t ChatTarget() override { return 4242; }
     bool OwnHasStateEntry(int32_t id) override { return id == ownState; }
 
@@ -101,6 +102,7 @@ struct Targets final : IItemDetailTargets {
     ItemRefD sendWindowItem, shopItem, buyWindowItem, repostItem;
     bool buyMode = true;
     std::string module53Id;
+    int module53PickerCloses = 0;
 };
 
 std::shared_ptr<framework::EquipmentData> Equipment(const std::string& id, int32_t count = 1) {
@@ -453,9 +455,12 @@ TEST_F(ItemDetail, TheHandOverButtonsGiveTheRecordToTheirWindows) {
         EXPECT_FALSE(w->isOpen) << "kind " << c.kind;
         w->Open(0);
     }
-    // Module53's picker takes the id; Module62's window the item's position.
+    // Module53's picker takes the id and closes; Module62's window the item's position.
     Press(*w, 31, W::Module53, Equipment("21039"));
     EXPECT_EQ(targets.module53Id, "21039");
+    EXPECT_EQ(targets.module53PickerCloses, 1) << "the pick closes the target window";
+    EXPECT_FALSE(w->isOpen);
+    w->Open(0);
     ui::GameGlobals::SetFeatureOpen("Module62Window", true);
     auto placed = Equipment("21039");
     placed->Index = 14;

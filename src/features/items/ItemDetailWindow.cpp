@@ -664,7 +664,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         case Module53:
             DetailTargets().SetModule53ItemId(r->IdText);
-            OpenWindow(dn::Module53Picker, -1, 2);
+            DetailTargets().CloseModule53Picker();
             Close();
             return;
         case Module88:

@@ -97,8 +97,10 @@ public:
     // (its record field is Module48's entry).
     virtual void ShowInModule48ThirdWindow(const ItemRefD& record) = 0;
     virtual void ShowInModule48ItemView(const ItemRefD& record) = 0;
-    // The item id picked for Module53's panel set.
+    // The item id picked for Module53's panel set: the combine's target.
     virtual void SetModule53ItemId(const std::string& itemId) = 0;
+    // Closes Module53's target window when it is open.
+    virtual void CloseModule53Picker() = 0;
     // The chat's current target: the player of the private conversation.
     virtual int64_t ChatTarget() = 0;
     // The own character's state list holds an entry of that id.
@@ -141,8 +143,6 @@ inline constexpr const char* KeyKind = "kind";
 inline constexpr const char* KeyKey = "key";
 inline constexpr const char* KeyId = "id";
 inline constexpr const char* KeyCount = "count";
-// The picker view of Module53's panel set.
-inline constexpr const char* Module53Picker = "Module53PickerView";
 // The guarded jump's two id texts, and the own states that hold back the
 // jump of each: a notice for the first, a confirmation for the second.
 inline constexpr const char* GuardIdA = "210001";

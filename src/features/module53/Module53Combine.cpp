@@ -567,28 +567,14 @@ void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
               ConfigPath::GetNode(table, n::kModule53TargetTitlesPath),
               [&](engine::GameObject* go, engine::GameObject*, const std::string& id) {
                   auto cell = ItemCell(go, 0, 0, 31, false);
-                  cell->tapEnabled = false;
+                  // A tap opens the item's view, whose pick makes it the
+                  // combine target and closes this window.
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
-                  cell->clickHandler =
-                      uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::OnCellClick);
                   // Drags on the items scroll the rows.
                   cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel =
                       scrollContent->GetComponent<uikit::UILegacyDragPanel>();
                   cells.push_back(cell);
               });
-}
-
-void Module53CombineTargetWindow::OnCellClick(engine::GameObject* go) {
-    // The item view's pick: the tapped item becomes the target of the open
-    // combine window, and this window closes.
-    for (const auto& cell : cells) {
-        if (!cell || (cell->gameObject() != go && !(go && go->transform()->IsChildOf(cell->transform())))) continue;
-        if (!cell->GetData() || !Module53CombineWindow::instance) return;
-        const std::string id = cell->GetData()->IdText;
-        Close();
-        Module53CombineModel::Instance().SetTarget(id);
-        return;
-    }
 }
 
 void Module53CombineTargetWindow::Close() {

@@ -442,8 +442,6 @@ public:
 
     Module53CombineTargetWindow();
     void FillRows(engine::GameObject* = nullptr);
-    // The target cells' tap: the item becomes the combine target.
-    void OnCellClick(engine::GameObject* go);
     void Close() override;
 
 protected:
