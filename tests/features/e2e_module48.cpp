@@ -67,6 +67,17 @@ protected:
     }
 };
 
+// The entry's item as a search cell gives it to a window: the catalogue's
+// item with the record's count and the record itself. False when the
+// catalogue has no such item.
+bool WithItem(Module48EntryItem& entry) {
+    entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
+    if (!entry.item) return false;
+    entry.item->count = entry.record->count;
+    entry.item->shopRecord = entry.record;
+    return true;
+}
+
 }  // namespace
 
 TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
@@ -238,10 +249,7 @@ TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
     ASSERT_TRUE(RunUntil([&] { return !cells[0]->background->GetSpriteName().empty(); })) << "no bundle";
     Module48EntryItem entry;
     entry.record = std::make_shared<Module48Record>(window->searchPage->shown[1]);
-    entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
-    ASSERT_TRUE(entry.item);
-    entry.item->count = entry.record->count;
-    entry.item->shopRecord = entry.record;
+    ASSERT_TRUE(WithItem(entry));
     // As the search cell opens it: made and opened in one go.
     Module48BuyWindow* buy = Module48BuyWindow::Instance();
     buy->Open(entry);
@@ -263,10 +271,7 @@ TEST_P(Module48OnTheServer, TheRepostAndPostingWindowsLayTheirPriceKindsSideBySi
     entry.record->count = 3;
     entry.record->priceKind = 1;
     entry.record->unitPrice = 40;
-    entry.item = ui::ItemUtil::GetItemData(entry.record->itemId);
-    ASSERT_TRUE(entry.item);
-    entry.item->count = entry.record->count;
-    entry.item->shopRecord = entry.record;
+    ASSERT_TRUE(WithItem(entry));
     Module48RepostWindow* repost = Module48RepostWindow::Instance();
     repost->Open(entry);
     Pump(30);

@@ -9,6 +9,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/RecordingItemTaps.h"
 #include "ModuleWindowFixture.h"
 #include "features/items/ItemFeatureLinks.h"
 #include "features/items/StatKeys.h"
@@ -82,16 +83,6 @@ void StoreItemUpdate(const engine::Value& argument) {
                 own = item;
             }
 }
-
-// The item cells' detail window: the context kinds it was asked for.
-struct DetailTaps : ui::IItemCellHooks {
-    std::vector<int32_t> kinds;
-    std::map<int32_t, ui::ItemRef> selection;
-    bool SelectionMode() override { return false; }
-    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
-    void PutItem(const ui::ItemRef&) override {}
-    void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
-};
 
 class Module57OnTheServer : public features::test::ModuleWindowTest {
 protected:
@@ -223,14 +214,12 @@ TEST_P(Module57OnTheServer, PropertyChecksAndTheCoverFlag) {
 // opens nothing. The development world answers the transfer with the
 // second item in its place, upgraded, and the reply shows it in its slot.
 TEST_P(Module57OnTheServer, ASlotsTapOpensItsItemAndTheWorldAnswersWithTheUpgradedSecondItem) {
-    std::ostringstream world;
-    world << std::ifstream(std::string(WORLD_DIR) + "/module57.script").rdbuf();
-    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    support::ModuleServer server(DEVSERVER_PATH, support::WorldScript(WORLD_DIR, "module57"));
     gLinks = &links;
     framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0040())),
                                        framework::MessageHandler(&StoreItemUpdate));
     Connect(server);
-    DetailTaps taps;
+    support::RecordingItemTaps taps;
     engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
     auto* window = OpenWindow<Module57Window>(n::kModule57WindowName);
     ASSERT_NE(window, nullptr);

@@ -10,6 +10,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/RecordingItemTaps.h"
 #include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
@@ -74,16 +75,6 @@ void StoreWornUpdate(const engine::Value& argument) {
         gLinks->worn = item;
     }
 }
-
-// The item cells' detail window: the context kinds it was asked for.
-struct DetailTaps : ui::IItemCellHooks {
-    std::vector<int32_t> kinds;
-    std::map<int32_t, ui::ItemRef> selection;
-    bool SelectionMode() override { return false; }
-    std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
-    void PutItem(const ui::ItemRef&) override {}
-    void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
-};
 
 void Tap(engine::Component* c) {
     engine::GameObject* go = c->gameObject();
@@ -305,9 +296,7 @@ TEST_P(Module58OnTheServer, DropTable) {
 // The development world answers each operation with the worn item's new
 // sockets, so what the player does shows once the reply refills them.
 TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSockets) {
-    std::ostringstream world;
-    world << std::ifstream(std::string(WORLD_DIR) + "/module58.script").rdbuf();
-    support::ModuleServer server(DEVSERVER_PATH, world.str());
+    support::ModuleServer server(DEVSERVER_PATH, support::WorldScript(WORLD_DIR, "module58"));
     gLinks = &links;
     framework::MessageHub::AddListener(framework::KeyOf(framework::MessageIdOf(net::Msg0040())),
                                        framework::MessageHandler(&StoreWornUpdate));
@@ -332,7 +321,7 @@ TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSocke
 // context 24) while the list's taps are on; after a socket's add mark the
 // next gem tap only puts the gem in.
 TEST_P(Module58OnTheServer, AGemsOwnTapOpensItsDetailUnlessAnAddMarkWaits) {
-    DetailTaps taps;
+    support::RecordingItemTaps taps;
     engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
     support::NotificationRecorder sent({Module58Note::Insert.Name(), Module58Note::ListTapEnable.Name()});
     Module58Window* window = Open();

@@ -8,6 +8,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/RecordingItemTaps.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
@@ -101,14 +102,7 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
 
     // A tap acts by the icon's tap mode: the item window with its buy button
     // (mode 4, not the main shop).
-    struct TapHooks : ui::IItemCellHooks {
-        std::vector<int32_t> kinds;
-        std::map<int32_t, ui::ItemRef> selection;
-        bool SelectionMode() override { return false; }
-        std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
-        void PutItem(const ui::ItemRef&) override {}
-        void OpenForItem(int32_t kind, const ui::ItemRef&) override { kinds.push_back(kind); }
-    } taps;
+    support::RecordingItemTaps taps;
     {
         engine::ScopedService<ui::IItemCellHooks> installed{&taps};
         cells[0]->OnClick(nullptr);

@@ -32,6 +32,15 @@
 
 namespace support {
 
+// The text of one development-world script (NAME.script in the world's
+// folder, the test target's WORLD_DIR), for a server that answers as the
+// main job's world does.
+inline std::string WorldScript(const std::string& worldDir, const std::string& name) {
+    std::ostringstream text;
+    text << std::ifstream(worldDir + "/" + name + ".script").rdbuf();
+    return text.str();
+}
+
 // One frame the server received: its message id, the whole frame (length,
 // header, payload) and the payload alone, as lower-case hex.
 struct RecordedFrame {
