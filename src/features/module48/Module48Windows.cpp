@@ -162,6 +162,24 @@ W* Create(engine::Handle<engine::Object>& slot, const char* name) {
     return window.get();
 }
 
+// A pop-up's background and title bar with its styled title, under the
+// window's own object (x, y, width, height each).
+struct PopupHead {
+    engine::Handle<uikit::UIAtlasSprite> back, bar;
+    engine::Handle<uikit::UILabel> title;
+};
+
+PopupHead BuildPopupHead(engine::GameObject* frame, const int (&back)[4], const int (&bar)[4], int32_t titleId,
+                         int titleX) {
+    PopupHead head;
+    head.back = Sprite(frame, n::kModule48PopupBackground, back[0], back[1], back[2], back[3], 0);
+    head.bar = Sprite(frame, n::kModule48HeaderSprite, bar[0], bar[1], bar[2], bar[3], 1);
+    head.title =
+        UIFactory::CreateLabelStyled(head.bar->gameObject(), TextTable::GetTextById(titleId), titleX, 0, 100, 30, 22);
+    head.title->SetDepth(2);
+    return head;
+}
+
 }  // namespace
 
 std::string Module48PriceLine(const Module48Record& r, const char* separator) {
@@ -821,12 +839,11 @@ void Module48BuyWindow::OnBuilt() {
     // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    popupBack = Sprite(frame, n::kModule48PopupBackground, 176, -178, 322, 306, 0);
+    const PopupHead head = BuildPopupHead(frame, {176, -178, 322, 306}, {172, -50, 296, 36}, kBuyTitle, -25);
+    popupBack = head.back;
+    popupBar = head.bar;
+    popupTitle = head.title;
     divider = Sprite(popupBack->gameObject(), n::kModule48DividerSprite, 0, 10, 280, 2, 1);
-    popupBar = Sprite(frame, n::kModule48HeaderSprite, 172, -50, 296, 36, 1);
-    popupTitle =
-        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kBuyTitle), -25, 0, 100, 30, 22);
-    popupTitle->SetDepth(2);
     icon = IconCell(content, 75, -70, FeatureJumpDispatcher::slotCellWidth);
     icon->SetShowMode(3);
     icon->ShowCountLabel(false);
@@ -924,12 +941,11 @@ void Module48RepostWindow::OnBuilt() {
     // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    popupBack = Sprite(frame, n::kModule48PopupBackground, 173, -205, 300, 380, 0);
+    const PopupHead head = BuildPopupHead(frame, {173, -205, 300, 380}, {172, -35, 286, 36}, kRepostTitle, -25);
+    popupBack = head.back;
+    popupBar = head.bar;
+    popupTitle = head.title;
     divider = Sprite(popupBack->gameObject(), n::kModule48DividerSprite, 0, 67, 282, 2, 1);
-    popupBar = Sprite(frame, n::kModule48HeaderSprite, 172, -35, 286, 36, 1);
-    popupTitle =
-        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kRepostTitle), -25, 0, 100, 30, 22);
-    popupTitle->SetDepth(2);
     icon = IconCell(content, 75, -50, 65);
     icon->SetBuildBackground(true);
     icon->ShowCountLabel(false);
@@ -1015,11 +1031,10 @@ void Module48SecondWindow::OnBuilt() {
     // background there would cover every part of the window.
     engine::GameObject* frame = gameObject();
     engine::GameObject* content = contentRoot.get();
-    popupBack = Sprite(frame, n::kModule48PopupBackground, 171, -230, 320, 440, 0);
-    popupBar = Sprite(frame, n::kModule48HeaderSprite, 171, -35, 295, 36, 1);
-    popupTitle =
-        UIFactory::CreateLabelStyled(popupBar->gameObject(), TextTable::GetTextById(kPostTitle), -44, 0, 100, 30, 22);
-    popupTitle->SetDepth(2);
+    const PopupHead head = BuildPopupHead(frame, {171, -230, 320, 440}, {171, -35, 295, 36}, kPostTitle, -44);
+    popupBack = head.back;
+    popupBar = head.bar;
+    popupTitle = head.title;
     icon = IconCell(content, 80, -50, 68);
     icon->SetBuildBackground(true);
     icon->SetShowMode(2);
