@@ -12,6 +12,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/RecordingItemTaps.h"
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
@@ -77,6 +78,7 @@
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -89,11 +91,12 @@ namespace {
 // The own team as a test sets it.
 struct TestRoster : ITeamRoster {
     bool leads = true;
+    int32_t mode = 0;
     std::vector<TeamRosterMember> members;
     std::vector<TeamRosterApplicant> applicants;
     bool InTeam() const override { return true; }
     bool IsLeader() const override { return leads; }
-    int32_t Mode() const override { return 0; }
+    int32_t Mode() const override { return mode; }
     std::vector<TeamRosterMember> Members() const override { return members; }
     std::string ChangedNote() const override { return "TeamChanged"; }
     std::string LeaveNote() const override { return "TeamLeave"; }
@@ -689,7 +692,8 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     SkinAtlasDecoder decoder;
     engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     support::NotificationRecorder hub({HubNote::Msg0293.Name(), HubNote::Msg0302.Name(), HubNote::Msg0303.Name(),
-                                       HubNote::Command10100402.Name(), HubNote::Command10100415.Name(), "TeamLeave"});
+                                       HubNote::Command10100402.Name(), HubNote::Command10100415.Name(), "TeamLeave",
+                                       HubNote::Command10100301.Name()});
     framework::DataManager::Instance().LocalPlayer->EntityId = 7;
     TestRoster roster;
     roster.members = {{7, "云天行", 60, 1200, 1}};
@@ -731,13 +735,22 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
         EXPECT_TRUE(lobby->rewardCells[i]->gameObject()->activeSelf());
         EXPECT_EQ(lobby->rewardCells[i]->transform()->localPosition(), places[i]) << "reward " << i;
         ASSERT_TRUE(lobby->rewardCells[i]->data);
-        EXPECT_EQ(lobby->rewardCells[i]->contextKind, 12) << "a tap shows the item";
     }
     EXPECT_EQ(lobby->rewardCells[2]->data->count, 5);
     // The picture comes with the loader's frames.
     PumpLoads(4);
     for (size_t i = 0; i < 4; ++i)
         EXPECT_EQ(lobby->rewardCells[i]->transform()->localPosition(), laidOut[i]) << "reward " << i;
+    {
+        // A tap on a reward shows the item's detail window.
+        support::RecordingItemTaps taps;
+        engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
+        engine::GameObject* go = lobby->rewardCells[1]->gameObject();
+        uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
+        ASSERT_TRUE(relay->onClick);
+        relay->onClick(go);
+        EXPECT_EQ(taps.kinds, std::vector<int32_t>{12});
+    }
     support::CompareWithGolden(GoldenDir(), "instance_enter_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // A second after the list is filled the window locks it, and the tab
     // whose tier asks for more than the own level (75 against 60).
@@ -764,6 +777,21 @@ TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     ASSERT_EQ(hub.Names().size(), names.size() + 1);
     EXPECT_EQ(hub.Names().back(), HubNote::Msg0302.Name());
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0302.Name()), 20200) << "the target map itself";
+    // Shown again, the window takes its mediator back and runs the first
+    // open again: without a team in status 2 it asks to open the team again.
+    AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);
+    const auto opens = [&] {
+        const auto all = hub.Names();
+        return std::count(all.begin(), all.end(), HubNote::Msg0293.Name());
+    };
+    const auto opensBefore = opens();
+    lobby->RefreshDepth();
+    EXPECT_TRUE(AppFacade::Instance().HasMediator(InstanceEnterMediator::NAME));
+    EXPECT_EQ(opens(), opensBefore + 1);
+    roster.mode = 2;
+    lobby->RefreshDepth();
+    EXPECT_EQ(hub.Names().back(), HubNote::Command10100301.Name()) << "a team in status 2 opens it again";
+    roster.mode = 0;
     lobby->cards[0]->OnClick(nullptr);
     Pump(2);
     EXPECT_EQ(hub.Names().back(), HubNote::Command10100415.Name()) << "the leader's own card";

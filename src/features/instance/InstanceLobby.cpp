@@ -443,9 +443,8 @@ void InstanceEnterWindow::OnBuilt() {
     if (Module19Window* module19 = Module19Window::instance.get()) module19->SetMarkerVisible(false);
 }
 
-void InstanceEnterWindow::Show() {
-    WindowBase::Show();
-    // Shown again: the mediator back in the facade and the first-open step.
+void InstanceEnterWindow::RefreshDepth() {
+    WindowBase::RefreshDepth();
     if (!mediator) return;
     AppFacade::Instance().RegisterMediator(mediator);
     FirstOpen();
@@ -557,6 +556,11 @@ void InstanceEnterWindow::OnTabClick(engine::GameObject* button) {
         if (tabs[k] && tabs[k]->gameObject() == button) SelectTier(int32_t(k));
 }
 
+void InstanceEnterWindow::OnRewardClick(engine::GameObject* clicked) {
+    for (const auto& cell : rewardCells)
+        if (cell && cell->gameObject() == clicked) cell->HandleTap();
+}
+
 void InstanceEnterWindow::HighlightTier(int32_t tier) {
     for (int32_t k = 0; k < 4; ++k)
         if (highlights[size_t(k)]) highlights[size_t(k)]->gameObject()->SetActive(k == tier || (k == 3 && tier == 4));
@@ -579,8 +583,11 @@ void InstanceEnterWindow::SelectTier(int32_t tier) {
         const JsonValue& row = rows->AsArray()[size_t(i)];
         auto item = ui::ItemUtil::GetItemData(ConfigPath::GetString(&row, n::kInstanceKeyItem).value_or(""));
         if (item) item->count = ConfigPath::GetInt(&row, n::kInstanceKeyCount);
-        if (size_t(i) >= rewardCells.size())
-            rewardCells.push_back(UIFactory::AddChildComponent<ui::ItemIconCell>(rewardGrid.get(), 0, 0, 0));
+        if (size_t(i) >= rewardCells.size()) {
+            auto made = UIFactory::AddChildComponent<ui::ItemIconCell>(rewardGrid.get(), 0, 0, 0);
+            made->clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnRewardClick);
+            rewardCells.push_back(made);
+        }
         const auto& cell = rewardCells[size_t(i)];
         cell->gameObject()->SetActive(true);
         cell->SetSize(65, 65);

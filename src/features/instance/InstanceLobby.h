@@ -196,9 +196,9 @@ public:
     // and the tick leaves the timer channel.
     void OnDelayTick();
     void Close() override;
-    // Shown again (WindowBase::RefreshDepth and a new open run it): the
-    // mediator is registered again and the first-open step runs.
-    void Show() override;
+    // The window base's refresh; once built, the mediator is registered
+    // again and the first-open step runs (the build's team refresh does not).
+    void RefreshDepth() override;
 
 protected:
     void OnBuilt() override;
@@ -209,6 +209,8 @@ private:
     void RequestTarget(int32_t mapId);
     void OnMapClicked(engine::GameObject* selector);
     void OnTabClick(engine::GameObject* button);
+    // A reward cell's tap: the item's detail window.
+    void OnRewardClick(engine::GameObject* clicked);
     void FirstOpen();
 };
 

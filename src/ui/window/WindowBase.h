@@ -62,7 +62,9 @@ public:
     void Refresh();
     void LayoutFrame();
     void SetDepth(int32_t depth);
-    void RefreshDepth();
+    // The open step again (Show), then the depth above the holder panel. A
+    // window that must do more when it is shown again overrides it.
+    virtual void RefreshDepth();
     void Reopen();
     void ToggleBackground();
     virtual void SetPosition(float x, float y, float z);
