@@ -1008,6 +1008,10 @@ TEST_P(InstanceWindows, AMembersLobbyShowsTheLeadersTarget) {
         ASSERT_TRUE(collider);
         EXPECT_FALSE(collider->enabled());
     }
+    // A fourth digit above 4 is taken as it stands and lights no tab.
+    framework::Send(AppFacade::Instance(), InstanceLobbyNote::TargetMap, std::string("20260"));
+    EXPECT_EQ(SceneInstanceWindow::TargetLevel, 6);
+    for (const auto& highlight : lobby->highlights) EXPECT_FALSE(highlight->gameObject()->activeSelf());
     lobby->Close();
     Pump(2);
     EXPECT_EQ(InstanceEnterWindow::Instance(), nullptr);

@@ -666,7 +666,8 @@ void InstanceEnterWindow::OnTargetMap(const std::string& text) {
     if (!InTeam() || Leads()) return;
     const int32_t id = ParseId(text);
     SceneInstanceWindow::TargetMapId = id;
-    if (text.size() >= 4) SceneInstanceWindow::TargetLevel = std::clamp(text[3] - '0', 0, 4);
+    // The fourth digit is the tier as it stands: one above 4 selects no tab.
+    if (text.size() >= 4 && text[3] >= '0' && text[3] <= '9') SceneInstanceWindow::TargetLevel = text[3] - '0';
     SetTargetMap(id);
 }
 
