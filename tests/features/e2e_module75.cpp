@@ -33,6 +33,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TabBar.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
 
@@ -236,6 +237,36 @@ TEST_P(Module75OnTheServer, TheTargetActionConfirmsItsCostAndOffersTheTipWhenSho
     EXPECT_EQ(proxy->targetCost, 0);
     ui::ConfirmDialog::Instance()->Dismiss();
     Pump(2);
+}
+
+// In the development world a done action brings the server's prompt, whose
+// values the client sends back; the answer to them closes the window.
+TEST_P(Module75OnTheServer, TheWorldsPromptIsAnsweredAndItsAnswerClosesTheWindow) {
+    support::ModuleServer server(DEVSERVER_PATH, support::WorldScript(WORLD_DIR, "module75"));
+    Connect(server);
+    features::test::ServerSendsBalances(0, 20000, 0, 0);
+    Module75Window* window = OpenModuleWindow();
+    ASSERT_NE(window, nullptr);
+    framework::Send(AppFacade::Instance(), Module75Note::QueryTargetCost, int64_t(77));
+    ASSERT_TRUE(RunUntil([] { return ui::ConfirmDialog::isShowing; }));
+    auto proxy = framework::RetrieveProxy<Module75Proxy>();
+    ASSERT_TRUE(proxy);
+    proxy->ConfirmTarget();
+    ui::ConfirmDialog::Instance()->Dismiss();
+    auto answer = server.WaitForFrame(
+        742, [&] { Pump(); }, 2);
+    ASSERT_TRUE(answer);
+    net::Msg0742 second;
+    second.ownId = kOwnId;
+    second.step = 2;
+    second.answerA = 3;
+    second.answerB = 1;
+    second.answerC = 2;
+    EXPECT_EQ(answer->payloadHex, features::test::HexOf(second)) << "the prompt's values go back as step 2";
+    EXPECT_EQ(proxy->targetId, 0);
+    EXPECT_TRUE(RunUntil([] {
+        return ui::ComponentRegistry::Instance().Get(n::kModule75WindowName, false) == nullptr;
+    })) << "mode 3 closes the window";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module75OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

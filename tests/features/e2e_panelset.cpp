@@ -228,12 +228,16 @@ TEST_P(PanelSetWindow, AMarkedIdShowsTheEquipmentPanelWithItsSlot) {
                   TextTable::Concat({TextTable::GetTextById(100557), TextTable::GetTextById(c.slotText)}));
         const std::string title = equip->titleLabel->GetText();
         EXPECT_EQ(title.find("+5") != std::string::npos, c.level == 5) << title;
+        // The level is coloured with the name: "[code]name +5[-]".
+        const std::string close = " +5[-]";
+        if (c.level) EXPECT_EQ(title.substr(title.size() - close.size()), close) << title;
     }
 }
 
 TEST_P(PanelSetWindow, TheWindowFitsAroundTheContentHeight) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->transform()->localPosition(), engine::Vector3(-175, 50, -300)) << "where the build leaves it";
     m->SetContentHeight(253);
     EXPECT_EQ(m->backgroundSprite->GetWidth(), 350);
     EXPECT_EQ(m->backgroundSprite->GetHeight(), 273);

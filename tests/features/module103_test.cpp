@@ -27,6 +27,7 @@
 #include "features/items/ItemNoticeWindow.h"
 #include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
+#include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78Window.h"
 #include "features/module93/Module93Data.h"
@@ -1473,6 +1474,18 @@ TEST(Module103Hooks, ATappedEntityBecomesTheOwnTargetAndTheFeaturesAnswerThePlay
     EXPECT_TRUE(players->ReviveDelayFlag());
     EXPECT_TRUE(players->ReviveDelayFlag()) << "read, not taken";
     features::Module103Proxy::OwnEffectPending = false;
+    // Module65's detail mode decides the popup of a death on its map.
+    struct DeathCase {
+        int32_t detailMode, a, b;
+    } deaths[] = {{-1, 5, 3}, {0, 5, 5}, {2, 5, 3}};
+    for (const DeathCase& c : deaths) {
+        features::Module65Data::DetailMode = c.detailMode;
+        const scene::DeathOutcome o = scene::LocalPlayer::DeathRule(30001, scene);
+        EXPECT_EQ(o.kind, scene::DeathOutcome::Kind::Popup) << c.detailMode;
+        EXPECT_EQ(o.a, c.a) << c.detailMode;
+        EXPECT_EQ(o.b, c.b) << c.detailMode;
+    }
+    features::Module65Data::DetailMode = -1;
 
     npc->Destroy();
     scene::LocalPlayer::ResetInstance();

@@ -228,6 +228,7 @@ TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
         return recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) &&
                *recorder.Last<int32_t>(Module65Notes::ShopPointsRequest) == 3;
     })) << "the tab's points are asked for";
+    EXPECT_EQ(cells[0]->remainingLabel->GetText(), "") << "the configured count is not shown";
     // Points of another kind change nothing; the tab's own set points and stock.
     SendPoints(1, 5000, {{200001, 1}});
     EXPECT_EQ(shop->points, 0);
@@ -235,6 +236,7 @@ TEST_P(Module65Windows, TheShopShowsItsTabAndTheDialogOffersWhatThePointsBuy) {
     EXPECT_EQ(shop->points, 950);
     EXPECT_EQ(shop->pointsLabel->GetText(), framework::TextTable::GetTextById(100658) + "950");
     EXPECT_EQ(cells[0]->entry->Remaining, 5) << "the later row of an item wins";
+    EXPECT_EQ(cells[0]->remainingLabel->GetText(), framework::TextTable::GetTextById(100655) + "5");
     EXPECT_EQ((*Module65ShopStock::Entries)["200001"].Remaining, 5);
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module65_shop", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -30,6 +30,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0328.h"
 #include "net/messages/Msg0335.h"
@@ -46,6 +47,7 @@
 #include "ui/popup/PopupNames.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/ButtonView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/text/UILabel.h"
@@ -561,6 +563,24 @@ TEST_P(Module69Views, AListPageAsksThenSaysOnceThatItIsShown) {
     EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module65Notes::RequestMsg0168, Module65Notes::PageShown}));
     engine::Object::Destroy(page.get());
     engine::Object::Destroy(other.get());
+}
+
+// The heads-up page hands a shortcut its row before the cell builds: the
+// picture comes first and the caption is laid over it.
+TEST_P(Module69Views, AShortcutsCaptionLiesOverItsPicture) {
+    auto go = engine::GameObject::Create("Shortcut");
+    go->transform()->SetParent(root_->transform(), false);
+    Module69AttachShortcut(go.get(), framework::Json::Deserialize(std::string(R"({")") + n::kModule69ShortcutIdKey +
+                                                                  R"(": ")" + n::kModule69Shortcut1 + R"(", ")" +
+                                                                  n::kModule69ShortcutCaptionKey + R"(": "商店"})"));
+    auto cell = go->GetComponent<Module69ShortcutCell>();
+    ASSERT_TRUE(cell);
+    EXPECT_FALSE(cell->CaptionLabel) << "the row is only stored";
+    Pump(2);
+    ASSERT_TRUE(cell->IconButton);
+    ASSERT_TRUE(cell->CaptionLabel);
+    EXPECT_EQ(cell->CaptionLabel->GetText(), "商店");
+    EXPECT_GT(cell->CaptionLabel->GetDepth(), cell->IconButton->depth);
 }
 
 TEST_P(Module69Views, TheStateToggleRowSwitchesItsRecord) {

@@ -41,6 +41,7 @@ public:
     bool Module01ListsMap(int32_t) const override { return false; }
     int32_t Module01State() const override { return 0; }
     bool ReviveDelayFlag() const override { return false; }
+    bool Module65DeathFlag() const override { return false; }
     bool GuideActive() const override { return guide; }
     bool HasListedModel(const std::string& name) const override;
     const framework::JsonValue* AttachmentTable() const override { return attachments.get(); }

@@ -21,6 +21,7 @@
 #include "features/module01/Module01Data.h"
 #include "features/module100/Module100.h"
 #include "features/module100/Module100Data.h"
+#include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module84/Module84Data.h"
@@ -1094,6 +1095,7 @@ public:
     bool Module01ListsMap(int32_t serverTag) const override { return Module01IdList::Contains(serverTag); }
     int32_t Module01State() const override { return Module01Data::Instance().Chapter; }
     bool ReviveDelayFlag() const override { return Module103Proxy::OwnEffectPending; }
+    bool Module65DeathFlag() const override { return Module65Data::DetailMode != 0; }
     bool GuideActive() const override { return GuideSession::IsActive(); }
     bool HasListedModel(const std::string& modelName) const override {
         int32_t number = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <exception>
+#include <string>
 
 #include "engine/core/Reflection.h"
 #include "engine/scene/Physics.h"
@@ -220,11 +221,15 @@ void DetailSectionsPanel::FillEntry(const PanelSetEntry& shown) {
     ItemRecordTexts::FillRecordLists(*item, *record);
     iconCell->SetOrClearData(item);
     FillHeader(*item, *record);
-    // The name in its quality colour, with the enhancement level when it has one.
-    std::string title = ui::ItemUtil::ColoredNameById(item->IdText);
+    // The item's name with the enhancement level when it has one, both in
+    // the item's quality colour.
+    ui::CatalogItem named;
+    named.id = item->IdText;
+    named.itemName = item->itemName;
+    named.quality = item->quality;
     if (item->general3 != 0)
-        title += ui::ItemUtil::kNumberSeparatorB + std::string("+") + std::to_string(item->general3);
-    titleLabel->SetText(title);
+        named.itemName += ui::ItemUtil::kNumberSeparatorB + std::string("+") + std::to_string(item->general3);
+    titleLabel->SetText(ui::ItemUtil::ColoredNameWithCount(named));
     caption3->SetText(TextTable::GetText(n::kPanelLevelKey) + std::to_string(item->level));
     Place(sections[0].get(), 30, float(cursor));
     const int32_t part = ui::ItemUtil::ItemConfig(item->IdText);

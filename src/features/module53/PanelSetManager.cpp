@@ -80,10 +80,14 @@ void PanelSetManager::Open(int32_t openArgument) {
     RefreshDepth();
 }
 
-void PanelSetManager::OnBuilt() {
-    ui::WindowBase::OnBuilt();
+void PanelSetManager::Layout() {
+    ui::WindowBase::Layout();
     ApplyPanelDepth(n::kPanelSetDepth);
     transform()->SetLocalPosition(Vector3(float(-(width / 2)), 50, -300));
+}
+
+void PanelSetManager::OnBuilt() {
+    ui::WindowBase::OnBuilt();
     Setup();
     // The panel set has no frame of its own.
     if (frameObject) frameObject->SetActive(false);

@@ -116,6 +116,8 @@ public:
 
 protected:
     void OnBuilt() override;
+    // The refresh of the build, after the window base has placed the window.
+    void Layout() override;
 
 private:
     template <class P>

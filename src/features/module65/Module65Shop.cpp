@@ -374,8 +374,8 @@ void Module65ShopCell::SetData(const engine::Value& data) {
     } else {
         price = std::to_string(entry->Price) + CurrencyName(entry->Kind);
     }
+    // The units remaining come from the server's stock rows (SetRemaining).
     if (priceLabel) priceLabel->SetText(price);
-    if (remainingLabel) remainingLabel->SetText(Text(100655) + std::to_string(entry->Remaining));
     AppFacade::Instance().SendNotification(Module65Notes::ShopCellShown, engine::Value(entry->ItemId));
 }
 

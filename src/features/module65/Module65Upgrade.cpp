@@ -221,8 +221,9 @@ void Module65UpgradeCell::SetLevel(int32_t level, bool reshow, bool beQuiet) {
 }
 
 void Module65UpgradeCell::OnClick(engine::GameObject*) {
-    // Over the cell's background, under its texts.
-    Module65Data::ShowSelectionFrame(gameObject(), true, 86, -36, 0, 301, 150, backdrop ? backdrop->GetDepth() + 1 : 1);
+    // On top of the cell's parts.
+    Module65Data::ShowSelectionFrame(gameObject(), true, 86, -36, 0, 301, 150,
+                                     uikit::UITools::NextWidgetDepth(gameObject()));
     if (entry) AppFacade::Instance().SendNotification(Module65Notes::UpgradeSelected, engine::Value(entry));
 }
 

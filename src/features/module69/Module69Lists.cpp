@@ -72,6 +72,19 @@ engine::Handle<uikit::UILabel> RowLabel(engine::GameObject* parent, const char* 
     return label;
 }
 
+// The record and state rows' labels take the next depth once more after
+// their name and place, so each sits above the one it was first given.
+engine::Handle<uikit::UILabel> RowLabelRedepthed(engine::GameObject* parent, const char* name, const Vector3& at) {
+    auto label = UIFactory::CreateLabel(parent, "", 0, 0, 100, 30, 20);
+    label->SetDepth(Depth(parent));
+    label->gameObject()->SetName(name);
+    label->transform()->SetLocalPosition(at);
+    label->SetText("");
+    label->SetDepth(Depth(parent));
+    label->SetEffectStyle(0);
+    return label;
+}
+
 // A picture of Module65's atlas of the family's pictures.
 std::string Module65Picture(const char* name) {
     return framework::AssetPaths::BundlePathMapped(n::kModule65ImageFolder, name, n::kModule65ImageExtension);
@@ -356,8 +369,8 @@ std::string Module69EntryListPanel::GetName() const { return n::kModule69EntryLi
 void Module69RecordRow::Build() {
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    if (!TextLabel) TextLabel = RowLabel(go, "RecordText", Vector3(-79, -6, 0));
-    if (!TimeLabel) TimeLabel = RowLabel(go, "RecordTime", Vector3(352, -6, 0));
+    if (!TextLabel) TextLabel = RowLabelRedepthed(go, "RecordText", Vector3(-79, -6, 0));
+    if (!TimeLabel) TimeLabel = RowLabelRedepthed(go, "RecordTime", Vector3(352, -6, 0));
     if (!Separator) Separator = RowSprite(go, n::kModule69SeparatorSprite, Vector3(180, -25, 0), 607, 6, Depth(go));
 }
 
@@ -568,12 +581,12 @@ void ApplyTexts(const Module65State& s, const std::array<uikit::UILabel*, 6>& la
 void Module69StateToggleRow::Build() {
     engine::GameObject* go = gameObject();
     if (!Separator) Separator = RowSprite(go, n::kModule69SeparatorSprite, Vector3(337, -29, 0.05f), 787, 2, Depth(go));
-    if (!NumberLabel) NumberLabel = RowLabel(go, "StateNumber", Vector3(-3, -2, 0));
-    if (!NameLabel) NameLabel = RowLabel(go, "StateName", Vector3(60, -2, 0));
-    if (!LevelLabel) LevelLabel = RowLabel(go, "StateLevel", Vector3(193, -2, 0));
-    if (!GroupLabel) GroupLabel = RowLabel(go, "StateGroup", Vector3(255, -2, 0));
-    if (!PointsLabel) PointsLabel = RowLabel(go, "StatePoints", Vector3(404, -2, 0));
-    if (!RowValueLabel) RowValueLabel = RowLabel(go, "StateValue", Vector3(480, -2, 0));
+    if (!NumberLabel) NumberLabel = RowLabelRedepthed(go, "StateNumber", Vector3(-3, -2, 0));
+    if (!NameLabel) NameLabel = RowLabelRedepthed(go, "StateName", Vector3(60, -2, 0));
+    if (!LevelLabel) LevelLabel = RowLabelRedepthed(go, "StateLevel", Vector3(193, -2, 0));
+    if (!GroupLabel) GroupLabel = RowLabelRedepthed(go, "StateGroup", Vector3(255, -2, 0));
+    if (!PointsLabel) PointsLabel = RowLabelRedepthed(go, "StatePoints", Vector3(404, -2, 0));
+    if (!RowValueLabel) RowValueLabel = RowLabelRedepthed(go, "StateValue", Vector3(480, -2, 0));
     if (!ToggleButton) {
         ToggleButton =
             RowButton(go, TextTable::GetText(n::kModule69TextToggleOff), "StateToggle", Vector3(638, 0, 0), 111, 47);
@@ -651,7 +664,7 @@ void Module69StateRow::Build() {
     }
     auto label = [&](engine::Handle<uikit::UILabel>& slot, const char* name, float x) {
         if (slot) return;
-        slot = RowLabel(go, name, Vector3(x, -2, 0));
+        slot = RowLabelRedepthed(go, name, Vector3(x, -2, 0));
         slot->SetColor(kDefaultText);
     };
     label(NumberLabel, "StateNumber", -4);

@@ -520,7 +520,8 @@ void Module69AttachShortcut(engine::GameObject* entry, const framework::JsonValu
     if (!entry) return;
     engine::Handle<Module69ShortcutCell> cell = entry->GetComponent<Module69ShortcutCell>();
     if (!cell) cell = entry->AddComponent<Module69ShortcutCell>();
-    cell->SetData(data);
+    // Shown when the cell builds, so its caption is made after its picture.
+    cell->StoreData(data);
 }
 
 void Module69SetShortcutMark(engine::GameObject* entry, bool marked) {

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module75/Module75Names.h"
 #include "features/module75/Module75Window.h"
+#include "features/names/FeatureNames.h"
 #include "features/text/TextFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -327,7 +328,7 @@ void Module75ListCell::SetHelpSprite(const std::string& name) {
 void Module75ListCell::OnProfileButton() {
     Module75ProfileTarget::targetId = GetRecordId();
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{n::kModule75ProfileWindowName, 0, 0, {}});
+                    framework::WindowOpenRequest{n::kModule95WindowName, 0, 0, {}});
 }
 
 void Module75ListCell::OnActionButton(engine::GameObject*) {

@@ -75,8 +75,8 @@ public:
     void EmptyHook() {}
 };
 
-// Module95's target: the player whose profile the cell's button opens.
-// Module95's window reads it.
+// The player whose page Module95's window opens with: the cell's profile
+// button and Module89's view button set it (Module95State::playerId).
 struct Module75ProfileTarget {
     static inline int64_t targetId = 0;
 };

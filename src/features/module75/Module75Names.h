@@ -217,6 +217,5 @@ inline constexpr const char* kModule75PlaceSuffix = ".name";
 inline constexpr const char* kModule75TextPlacePrefix = "module75.place_prefix";
 inline constexpr const char* kModule75TextNear = "module75.near";
 inline constexpr const char* kModule75TextDistance = "module75.distance";
-inline constexpr const char* kModule75ProfileWindowName = "Module95TargetWindow";
 
 }  // namespace features::names

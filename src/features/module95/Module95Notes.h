@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "features/module75/Module75ListCell.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features {
@@ -23,8 +24,9 @@ struct Module95Note {
 // reports the option.
 struct Module95State {
     static inline int32_t mode = 0;
-    // The player the window is opened for (the ranking board sets it).
-    static inline int64_t playerId = 0;
+    // The player the window is opened for (Module75's list cells and the
+    // ranking board set it); one value with Module75's profile target.
+    static inline int64_t& playerId = Module75ProfileTarget::targetId;
 };
 
 // What the choice window asks of other modules. Without one installed the

@@ -281,6 +281,11 @@ bool SceneLocalPlayerHost::ReviveDelayFlag() const {
     return features && features->ReviveDelayFlag();
 }
 
+bool SceneLocalPlayerHost::Module65DeathFlag() const {
+    auto* features = engine::Service<IPlayerFeatures>::Get();
+    return features && features->Module65DeathFlag();
+}
+
 // ---------------------------------------------------------------- the actors' rules
 
 bool SceneActorRules::IsBasicAttack(int32_t skillId) const { return BasicAttackSkills::Contains(skillId); }

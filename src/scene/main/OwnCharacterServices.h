@@ -79,6 +79,7 @@ public:
     bool Module01ListsMap() const override;
     int32_t Module01State() const override;
     bool ReviveDelayFlag() const override;
+    bool Module65DeathFlag() const override;
     // The feature modules' automatic revival request (IPlayerFeatures).
     bool TrySendAutoRevive() override;
     // The installed map-30201 handler (IMap30201Handler).

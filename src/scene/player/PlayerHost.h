@@ -98,6 +98,9 @@ public:
     // Module103Proxy's flag of the effect played on the own character: a
     // death while it is set waits two seconds for its revival popup.
     virtual bool ReviveDelayFlag() const = 0;
+    // Module65Data's detail mode: a death on map 30001 while it is not 0
+    // shows the detail popup.
+    virtual bool Module65DeathFlag() const = 0;
     // GuideSession.IsActive: while a guided sequence runs a completed body
     // skips its badges.
     virtual bool GuideActive() const = 0;
