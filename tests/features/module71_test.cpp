@@ -1,6 +1,6 @@
 // Module71's rules: the model record's player (items only for non-zero ids),
 // the invitation's guide text by kind, and the command passing unknown names
-// to its base.
+// to its base, and the window bundle's path that close releases.
 #include "features/module71/Module71.h"
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "features/module71/Module71Window.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0719.h"
 #include "net/messages/Msg0779.h"
 #include "scene/entity/EntityNames.h"
@@ -65,4 +66,10 @@ TEST(Module71Rules, ARekeyOfAnIdWithoutAnActorChangesNothing) {
     Module71Proxy::RekeyActor(500);
     EXPECT_EQ(ui::EntityRegistry::Get(400), nullptr);
     EXPECT_EQ(ui::EntityRegistry::Get(500), nullptr);
+}
+
+TEST(Module71Rules, TheWindowLoadsItsBundleByThePlainPathCloseReleases) {
+    const std::string path = Module71Window::BundleLoadPath();
+    EXPECT_EQ(path, framework::AssetPaths::BundlePath(n::kModule71BundleName, n::kModule71BundleFolder));
+    EXPECT_EQ(path.find(framework::AssetPaths::MappedPattern), std::string::npos);
 }

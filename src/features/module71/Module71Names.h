@@ -31,7 +31,6 @@ inline constexpr const char* kModule71AnimatorParameter = "state";
 inline constexpr const char* kModule71ObjectName = "Module71Window";
 inline constexpr const char* kModule71BundleFolder = "ui";
 inline constexpr const char* kModule71BundleName = "module71";
-inline constexpr const char* kModule71BundleFragment = "/module71_";
 inline constexpr const char* kModule71PictureName = "module71bg";
 inline constexpr const char* kModule71BackgroundName = "Background";
 inline constexpr const char* kModule71InfoAName = "InfoA";

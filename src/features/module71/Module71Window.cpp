@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -198,11 +199,15 @@ void Module71Window::OnBuilt() {
     gameObject()->SetName(n::kModule71ObjectName);
     framework::Send(AppFacade::Instance(), Module71Note::RequestInfo);
     HudVisible(false);
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kModule71BundleName, "", n::kModule71BundleFolder);
-    const std::string cut = n::kModule71BundleFragment;
-    for (std::size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
     framework::ResourceLoader::Instance().LoadAtlas(
-        path, framework::LoadCallback(this, &Module71Window::OnAssetsLoaded), {}, {}, {}, 2);
+        BundleLoadPath(), framework::LoadCallback(this, &Module71Window::OnAssetsLoaded), {}, {}, {}, 2);
+}
+
+// The mapped path without its mapping mark.
+std::string Module71Window::BundleLoadPath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule71BundleName, "", n::kModule71BundleFolder),
+        framework::AssetPaths::MappedPattern);
 }
 
 void Module71Window::Layout() {

@@ -83,6 +83,8 @@ public:
     void ShowRanking(const net::Msg0717& record);
     void ShowModel(const net::Msg0779& record);
     // The player of a model record (field 1 not 0), or none.
+    // The window bundle's load path: the plain bundle path that Close releases.
+    static std::string BundleLoadPath();
     static std::shared_ptr<framework::PlayerData> ModelData(const net::Msg0779& record);
     void PlaceModel(std::shared_ptr<framework::PlayerData> data);
     void SetModelVisible(bool visible);
