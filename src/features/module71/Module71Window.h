@@ -89,6 +89,10 @@ public:
     void PlaceModel(std::shared_ptr<framework::PlayerData> data);
     void SetModelVisible(bool visible);
     void OnButtonClick(engine::GameObject* clicked);
+    // The cost confirmation's icon, cost sprite, cost text and yellow note on
+    // the dialog's object; kept until the dialog or this window closes.
+    void AddCostParts(engine::GameObject* dialog);
+    const std::vector<engine::Handle<engine::GameObject>>& DialogParts() const { return dialogParts_; }
     void OnCostConfirmed();
     void ShowCurrencyConfirm();
     void OnCurrencyConfirmed();
@@ -98,7 +102,7 @@ protected:
     void OnBuilt() override;
 
 private:
-    // The widgets the cost confirmation added to the shared dialog.
+    // The parts the cost confirmation added to the shared dialog.
     std::vector<engine::Handle<engine::GameObject>> dialogParts_;
     void RemoveDialogParts();
     static inline engine::Handle<Module71Window> instance_;
