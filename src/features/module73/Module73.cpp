@@ -70,11 +70,6 @@ namespace {
 namespace n = names;
 using framework::AppFacade;
 
-// The deleter type marks the records made by Module73Item::Make.
-struct ItemRecordDeleter {
-    void operator()(Module73Item* p) const { delete p; }
-};
-
 template <class T, class B>
 void Notify(const framework::NotificationDef<T>& def, B&& body) {
     framework::Send(AppFacade::Instance(), def, T(std::forward<B>(body)));
@@ -127,15 +122,6 @@ void ShowMarker(engine::Handle<uikit::UIAtlasSprite>& widget, const MarkerShape&
 }  // namespace
 
 // ---------------------------------------------------------------- records
-
-std::shared_ptr<Module73Item> Module73Item::Make() {
-    return std::shared_ptr<Module73Item>(new Module73Item(), ItemRecordDeleter{});
-}
-
-Module73Item* Module73Item::Of(const std::shared_ptr<void>& extra) {
-    if (!extra || !std::get_deleter<ItemRecordDeleter>(extra)) return nullptr;
-    return static_cast<Module73Item*>(extra.get());
-}
 
 Module73Item* Module73ItemOf(const ItemGroupEntry* entry) {
     if (!entry || !entry->details) return nullptr;
