@@ -183,9 +183,11 @@ TEST_P(Module71OnTheServer, ThePaidActionGoesOutOnlyWithEnoughCurrency) {
     auto paid = server.WaitForFrame(n::kModule71PaidActionCommand, [&] { Pump(); });
     ASSERT_TRUE(paid);
     EXPECT_EQ(paid->payloadHex, "");
-    // The cost confirmation puts its cost into the shared dialog's text.
+    // The cost confirmation shows its cost text on the shared dialog.
     window->OnButtonClick(window->toggleButton->gameObject());
-    EXPECT_NE(ui::ConfirmDialog::message.find("消耗1个令牌"), std::string::npos) << ui::ConfirmDialog::message;
+    engine::Transform* cost = ui::ConfirmDialog::Instance()->transform()->Find(n::kModule71CostLabelObject);
+    ASSERT_NE(cost, nullptr);
+    EXPECT_EQ(cost->gameObject()->GetComponent<uikit::UILabel>()->GetText(), "消耗1个令牌");
     ui::ConfirmDialog::Instance()->Close();
     window->Close();
 }

@@ -1,20 +1,25 @@
 // Module71's rules: the model record's player (items only for non-zero ids),
 // the invitation's guide text by kind, and the command passing unknown names
-// to its base.
+// to its base, and the window bundle's path that close releases.
 #include "features/module71/Module71.h"
 
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "features/module71/Module71Names.h"
 #include "features/module71/Module71Window.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg0719.h"
 #include "net/messages/Msg0779.h"
 #include "scene/entity/EntityNames.h"
 #include "ui/util/EntityRegistry.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/text/UILabel.h"
 
 using namespace features;
 namespace n = features::names;
@@ -65,4 +70,44 @@ TEST(Module71Rules, ARekeyOfAnIdWithoutAnActorChangesNothing) {
     Module71Proxy::RekeyActor(500);
     EXPECT_EQ(ui::EntityRegistry::Get(400), nullptr);
     EXPECT_EQ(ui::EntityRegistry::Get(500), nullptr);
+}
+
+TEST(Module71Rules, TheWindowLoadsItsBundleByThePlainPathCloseReleases) {
+    const std::string path = Module71Window::BundleLoadPath();
+    EXPECT_EQ(path, framework::AssetPaths::BundlePath(n::kModule71BundleName, n::kModule71BundleFolder));
+    EXPECT_EQ(path.find(framework::AssetPaths::MappedPattern), std::string::npos);
+}
+
+TEST(Module71Rules, TheCostConfirmationAddsItsPartsToTheDialogUntilItCloses) {
+    auto windowObject = engine::GameObject::Create("Module71Test");
+    auto window = windowObject->AddComponent<Module71Window>();
+    auto dialog = engine::GameObject::Create("Dialog");
+    window->AddCostParts(dialog.get());
+    window->AddCostParts(dialog.get());
+    ASSERT_EQ(window->DialogParts().size(), 4u) << "a second confirmation replaces the first one's parts";
+    struct Part {
+        const char* name;
+        float x, y;
+    } parts[] = {{n::kModule71CostIconObject, 142, -65},
+                 {n::kModule71CostSpriteObject, 143, -102},
+                 {n::kModule71CostLabelObject, 165, -102},
+                 {n::kModule71CostNoteObject, 140, -140}};
+    for (const Part& p : parts) {
+        engine::Transform* t = dialog->transform()->Find(p.name);
+        ASSERT_NE(t, nullptr) << p.name;
+        EXPECT_EQ(t->localPosition().x, p.x) << p.name;
+        EXPECT_EQ(t->localPosition().y, p.y) << p.name;
+    }
+    auto note = dialog->transform()->Find(n::kModule71CostNoteObject)->gameObject()->GetComponent<uikit::UILabel>();
+    ASSERT_TRUE(note);
+    EXPECT_FLOAT_EQ(note->GetColor().g, 0.92156863f) << "the note is yellow";
+    auto sprite =
+        dialog->transform()->Find(n::kModule71CostSpriteObject)->gameObject()->GetComponent<uikit::UIAtlasSprite>();
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite->GetWidth(), 31);
+    EXPECT_EQ(sprite->GetHeight(), 31);
+    window->Close();
+    EXPECT_TRUE(window->DialogParts().empty()) << "the window's close takes the parts off the dialog";
+    engine::Object::DestroyImmediate(dialog.get());
+    engine::Object::DestroyImmediate(windowObject.get());
 }

@@ -1,6 +1,6 @@
 // Module73's rules: the data records of its configuration, the shared
 // markers, the worn-item changes, the item list reply (entries by id and by
-// tag, untagged items kept apart), a look item's expiry, the data list
+// tag, untagged items sharing the empty tag), a look item's expiry, the data list
 // reply (hidden ids, the first record selected), the attribute lines, the
 // entry cell (groups, state lines, a counter request each drawing), the
 // detail window's exchange or purchase, the data countdown and toggles, the
@@ -72,6 +72,7 @@ constexpr const char* kItems = R"({
     "1300103": {"name": "布衣", "quality": 1, "type": 2},
     "1300104": {"name": "麻衣", "quality": 1, "type": 2},
     "1300201": {"name": "玉佩", "quality": 5, "type": 11, "tag": "jade"},
+    "1300202": {"name": "银戒", "quality": 2, "type": 11, "tag": "ring"},
     "200022": {"name": "灵石", "quality": 1, "type": 4, "price": 12}})";
 
 std::string DevTable(const std::string& file) {
@@ -315,7 +316,7 @@ TEST_F(Module73Test, TheDetailWindowExchangesWithEnoughAndBuysWhatIsMissing) {
     Module62Data::ResetForTests();
 }
 
-TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {
+TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagAndTwoEmptyTagsMatch) {
     support::NotificationRecorder lists({Module73Note::ItemListReceived.Name(), Module73Note::SummaryChanged.Name()});
     net::Msg0144 m;
     m.group = 2;
@@ -324,16 +325,16 @@ TEST_F(Module73Test, TheItemListTakesRecordsByIdOrTagButNeverByTwoEmptyTags) {
     m.progress = 40;
     m.level = 2;
     m.entries.push_back(Record(4, 1300102));  // tag "coat": replaces 1300101
-    m.entries.push_back(Record(5, 1300104));  // untagged: 1300103 (untagged too) stays
-    m.entries.push_back(Record(6, 1300999));  // matches nothing
+    m.entries.push_back(Record(5, 1300104));  // untagged: replaces 1300103 (untagged too)
+    m.entries.push_back(Record(6, 1300202));  // tag "ring": matches nothing
     proxy_->OnMsg0144(m);
     auto body = lists.Last<Module73Note::List>(Module73Note::ItemListReceived.Name());
     ASSERT_TRUE(body && *body);
-    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300102", "1300103", "1300201"}));
-    EXPECT_EQ(Module73Controller::entryTable.count("1300999"), 1u) << "kept in the table, not listed";
+    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300102", "1300104", "1300201"}));
+    EXPECT_EQ(Module73Controller::entryTable.count("1300202"), 1u) << "kept in the table, not listed";
     EXPECT_EQ(Module73Controller::entryTable.count("1300104"), 1u);
     const auto& listed = (*body)->items;
-    EXPECT_EQ(Module73ItemOf(listed[1].TryAs<std::shared_ptr<ItemGroupEntry>>()->get())->state, 3);
+    EXPECT_EQ((*listed[1].TryAs<std::shared_ptr<ItemGroupEntry>>())->index, 5);
     EXPECT_EQ(Module73ItemOf(listed[2].TryAs<std::shared_ptr<ItemGroupEntry>>()->get())->state, 6);
     EXPECT_EQ((*listed[0].TryAs<std::shared_ptr<ItemGroupEntry>>())->index, 4);
     EXPECT_EQ(Module73Controller::summary->level, 2);
@@ -349,14 +350,14 @@ TEST_F(Module73Test, EachRecordOfTheItemListReplacesWhatTheRecordsBeforeItLeftIn
     m.entries.push_back(Record(4, 1300102));  // both "coat" slots
     m.entries.push_back(Record(5, 1300101));  // the same two again, now holding 1300102
     m.entries.push_back(Record(6, 1300103));  // untagged: both of its own id
-    m.entries.push_back(Record(7, 1300104));  // untagged, listed nowhere
+    m.entries.push_back(Record(7, 1300104));  // untagged too: the same two
     proxy_->OnMsg0144(m);
     auto body = lists.Last<Module73Note::List>(Module73Note::ItemListReceived.Name());
     ASSERT_TRUE(body && *body);
-    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300101", "1300103", "1300101", "1300103"}));
+    EXPECT_EQ(ListedIds(**body), (std::vector<std::string>{"1300101", "1300104", "1300101", "1300104"}));
     std::vector<int32_t> indexes;
     for (const auto& item : (*body)->items) indexes.push_back((*item.TryAs<std::shared_ptr<ItemGroupEntry>>())->index);
-    EXPECT_EQ(indexes, (std::vector<int32_t>{5, 6, 5, 6}));
+    EXPECT_EQ(indexes, (std::vector<int32_t>{5, 7, 5, 7}));
 }
 
 TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {

@@ -25,7 +25,7 @@
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/module38/Module38State.h"
 #include "features/module65/Module65Window.h"
-#include "features/module73/Module73Names.h"
+#include "features/module71/Module71Window.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module94/GuideTalkWindow.h"
@@ -49,6 +49,7 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0719.h"
 #include "net/messages/Msg1014.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/SkillTargetState.h"
@@ -678,7 +679,6 @@ TEST_F(Module94Test, TheCharactersWithTheirOwnTalkOpenTheirWindowsOrNotices) {
         {"801040012 at 35: the talk", 801040012, 35, 0, false, n::kGuideWindowName, false},
         {"801040006 below the guide's level", 801040006, 20, 0, false, "等级不足", false},
         {"801040006 from it", 801040006, 30, 0, false, n::kModule38WindowName, false},
-        {"506040004", 506040004, 20, 0, false, n::kModule73WindowName, false},
         {"801030012", 801030012, 20, 0, false, n::kTalkSecondNote, true},
         {"803040105 with a party not ready", 803040105, 20, 2, false, "队伍未就绪", false},
         {"803040105 with a ready party", 803040105, 20, 2, true, n::kGuideWindowName, true},
@@ -707,6 +707,15 @@ TEST_F(Module94Test, TheCharactersWithTheirOwnTalkOpenTheirWindowsOrNotices) {
     }
     EXPECT_TRUE(Module38State::OpenedFromScene);
     Module38State::OpenedFromScene = false;
+    // The invitation's characters open Module71's invitation panel.
+    log.entries.clear();
+    Module71InvitePanel::pendingInvitation = std::make_shared<net::Msg0719>();
+    conversation.Talk(506040004);
+    EXPECT_NE(Module71InvitePanel::Instance(), nullptr) << "506040004 opens the invitation panel";
+    EXPECT_TRUE(log.entries.empty()) << "and no window of its own";
+    if (Module71InvitePanel* panel = Module71InvitePanel::Instance())
+        engine::Object::DestroyImmediate(panel->gameObject());
+    Module71InvitePanel::pendingInvitation.reset();
     GuideWindowArgs::Clear();
     TalkNpc::id = 0;
     scene::LocalPlayer::ResetInstance();

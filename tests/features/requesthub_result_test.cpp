@@ -1,5 +1,5 @@
-// The hub result window's rules and views: the count-ups (they end at the
-// total, never above it), the leave button's decision by map and flags,
+// The hub result window's rules and views: the count-ups (by the integer
+// thirtieth, then the exact total), the leave button's decision by map and flags,
 // the next-stage request list and the guide row's next open step, the
 // experience percent, the star reveal (positions, the special maps, no
 // more than three stars, a page also without stars), the leave countdown,
@@ -39,6 +39,8 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ValueBar.h"
+#include "ui/widgets/ValueText.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -51,12 +53,12 @@ namespace n = features::names;
 
 namespace {
 
-std::shared_ptr<const net::Msg0280> Record(int32_t stars, int32_t counterA = 0) {
+std::shared_ptr<const net::Msg0280> Record(int32_t stars, int32_t counterA = 0, int32_t counterB = 40) {
     auto m = std::make_shared<net::Msg0280>();
     m->seconds = 75;
     m->stars = stars;
     m->counterA = counterA;
-    m->counterB = 40;
+    m->counterB = counterB;
     return m;
 }
 
@@ -110,16 +112,14 @@ protected:
 
 }  // namespace
 
-TEST(HubResultRules, CountUpsEndAtTheirTotal) {
-    struct Case {
-        int32_t total, frames;
-        const char* shown;
-    } cases[] = {{100, 1, "1"}, {100, 30, "50"}, {100, 59, "98"}, {100, 60, "100"},
-                 {20, 1, "0"},  {20, 59, "19"},  {0, 10, "0"},    {4500, 60, "4500"}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Controller::CountText(c.total, c.frames), c.shown) << c.total << "@" << c.frames;
-    for (int32_t frame = 1; frame <= Controller::kCountFrames; ++frame)
-        EXPECT_LE(std::stoi(Controller::CountText(100, frame)), 100) << "no count beyond the total";
+TEST(HubResultRules, CountUpsStepByTheIntegerThirtieth) {
+    const struct {
+        int32_t total;
+        float step;
+    } steps[] = {{100, 3}, {29, 0}, {30, 1}, {4500, 150}, {0, 0}};
+    for (const auto& c : steps) EXPECT_EQ(Controller::CountStep(c.total), c.step) << c.total;
+    EXPECT_EQ(Controller::CounterText(180), "180");
+    EXPECT_EQ(Controller::CounterText(0), "0");
 }
 
 TEST(HubResultRules, LeaveButtonByMapAndFlags) {
@@ -234,20 +234,43 @@ TEST_F(HubResultTest, RecordBeforeTheFrameWaitsForIt) {
     EXPECT_EQ(w->stars.size(), 1u);
 }
 
-TEST_F(HubResultTest, CountersCountThenShowTheirValues) {
+TEST_F(HubResultTest, CountersRunSixtyStepsThenShowTheirValues) {
     Controller* w = Window();
-    w->result = Record(1, 100);
+    w->result = Record(1, 100, 20);
     Reveal(w);
     ASSERT_TRUE(w->counterLabel3);
     EXPECT_EQ(w->counterLabel3->GetText(), n::kHubResultCounterInitial);
-    EXPECT_EQ(w->counterLabel4->GetText(), "40");
-    for (int i = 0; i < 30; ++i) framework::EventChannels::TickAll();
-    const int32_t halfway = std::stoi(w->counterLabel3->GetText());
-    EXPECT_GT(halfway, 40);
-    EXPECT_LE(halfway, 50);
-    for (int i = 0; i < 31; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(w->counterLabel4->GetText(), "20");
+    for (int i = 0; i < 3 && w->counterLabel3->GetText() == n::kHubResultCounterInitial; ++i)
+        framework::EventChannels::TickAll();
+    EXPECT_EQ(w->counterLabel3->GetText(), "3");
+    EXPECT_EQ(w->counterLabel4->GetText(), "0") << "below 30 stays at 0";
+    for (int i = 1; i < Controller::kCountFrames - 1; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(w->counterLabel3->GetText(), "177") << "the count runs past its total";
+    for (int i = 0; i < 3; ++i) framework::EventChannels::TickAll();
     EXPECT_EQ(w->counterLabel3->GetText(), "100");
-    EXPECT_EQ(w->counterLabel4->GetText(), "40");
+    EXPECT_EQ(w->counterLabel4->GetText(), "20");
+}
+
+TEST_F(HubResultTest, ExperienceShowsOnAValueBarBesideAPlainLevelLabel) {
+    framework::ConfigTables::Instance().SetTableForTests(n::kHubResultLevelTable,
+                                                         framework::Json::Deserialize(R"({"30": ["200"]})"));
+    own_->Field18 = 50;
+    Controller* w = Built(Window(), 1);
+    const auto bars = w->root->GetComponentsInChildren<ui::ValueBar>(true);
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->transform()->localPosition(), engine::Vector3(-170, -157, 0));
+    EXPECT_EQ(ui::TextForm(bars[0]->properties[ui::ValueBar::kTextKey]), "25%");
+    EXPECT_EQ(ui::TextForm(bars[0]->properties[ui::ValueBar::kMaximumKey]), "200");
+    EXPECT_EQ(ui::TextForm(bars[0]->properties[ui::ValueBar::kValueKey]), "50");
+    EXPECT_EQ(ui::TextForm(bars[0]->properties[ui::ValueBar::kWidthKey]), "350");
+    uikit::UILabel* level = nullptr;
+    for (const auto& l : w->root->GetComponentsInChildren<uikit::UILabel>(true))
+        if (l->GetText() == "Lv.30") level = l.get();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->GetFontSize(), 25);
+    EXPECT_EQ(level->GetEffectDistance(), engine::Vector2(1, 1)) << "not the result style";
+    EXPECT_EQ(level->GetEffectColor(), engine::Color::black);
 }
 
 TEST_F(HubResultTest, LeaveCountdownCountsDownAndActsOnce) {

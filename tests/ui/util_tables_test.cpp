@@ -286,7 +286,10 @@ TEST(ItemIds, BuildersFillWhatTheRowHolds) {
     EXPECT_EQ(general->iconId, 5001);
     EXPECT_NE(general->iconPath.find("5001"), std::string::npos);
     ASSERT_TRUE(general->extraRecord);
-    EXPECT_EQ(static_cast<const framework::ItemSubRecord*>(general->extraRecord.get())->d, 4);
+    const framework::ItemSubRecord* record = framework::ItemSubRecord::Of(general->extraRecord);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->configA, 1);
+    EXPECT_EQ(record->configD, 4);
     EXPECT_EQ(general->number4, 0) << "absent keys keep their defaults";
     auto ticket = ItemUtil::BuildItemData("100303");
     EXPECT_EQ((std::pair{ticket->number1, ticket->number4}), (std::pair{40, 6}));

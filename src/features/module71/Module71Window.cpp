@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/core/EraseEach.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -50,6 +51,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/RebuildWidget.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
@@ -81,6 +83,12 @@ constexpr int32_t kHelpText = 108100, kHelpTitle = 110273, kHelpW = 526, kHelpH 
 constexpr int32_t kCostText = 110275, kCurrencyText = 110276, kCurrencyShortText = 110277;
 constexpr int32_t kDialogFont = 24, kDialogW = 400, kDialogH = 250;
 constexpr float kCurrencyDelay = 0.3f;
+// The cost confirmation's parts, on the dialog's object.
+constexpr float kCostIconX = 142, kCostIconY = -65, kCostIconZ = -0.01f;
+constexpr float kCostSpriteX = 143, kCostSpriteY = -102;
+constexpr int32_t kCostSpriteSize = 31;
+constexpr int32_t kCostLabelX = 165, kCostLabelY = -102, kCostNoteX = 140, kCostNoteY = -140;
+const engine::Color kCostNoteColor{1, 0.92156863f, 0.015686275f, 1};
 const char* kCurrencyConfirmMethod = "ShowCurrencyConfirm";
 // ---- the ranking list
 constexpr float kListZ = -5;
@@ -198,11 +206,15 @@ void Module71Window::OnBuilt() {
     gameObject()->SetName(n::kModule71ObjectName);
     framework::Send(AppFacade::Instance(), Module71Note::RequestInfo);
     HudVisible(false);
-    std::string path = framework::AssetPaths::BundlePathMapped(n::kModule71BundleName, "", n::kModule71BundleFolder);
-    const std::string cut = n::kModule71BundleFragment;
-    for (std::size_t at = path.find(cut); at != std::string::npos; at = path.find(cut, at)) path.erase(at, cut.size());
     framework::ResourceLoader::Instance().LoadAtlas(
-        path, framework::LoadCallback(this, &Module71Window::OnAssetsLoaded), {}, {}, {}, 2);
+        BundleLoadPath(), framework::LoadCallback(this, &Module71Window::OnAssetsLoaded), {}, {}, {}, 2);
+}
+
+// The mapped path without its mapping mark.
+std::string Module71Window::BundleLoadPath() {
+    return engine::EraseEach(
+        framework::AssetPaths::BundlePathMapped(n::kModule71BundleName, "", n::kModule71BundleFolder),
+        framework::AssetPaths::MappedPattern);
 }
 
 void Module71Window::Layout() {
@@ -351,19 +363,46 @@ void Module71Window::OnButtonClick(engine::GameObject* clicked) {
         Module71PopupListWindow::ShowList()->ShowWindow();
         SetModelVisible(false);
     } else if (name == n::kModule71OffName) {
-        // The cost goes into the dialog's own text: the shared dialog gets no
-        // widgets of this window, which would stay in it for every later use.
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &Module71Window::OnCostConfirmed);
-        const std::string text = Text(kCostText) + "\n[ffeb04]" + TextTable::GetText(n::kModule71TextCostNote) + "[-]";
-        ui::ConfirmDialog::Instance()->Show(text, std::move(confirm), "", {}, 0, false, kDialogFont, kDialogW,
-                                            kDialogH);
+        ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance();
+        dialog->Show("", std::move(confirm), "", {}, 0, false, kDialogFont, kDialogW, kDialogH);
+        AddCostParts(dialog->gameObject());
     } else if (name == n::kModule71OnName) {
         framework::Send(AppFacade::Instance(), Module71Note::RequestToggleAction);
     } else if (name == n::kModule71ShopName) {
         SendWindowRequest(n::kModule72WindowName, 0, 1);
         SetModelVisible(false);
     }
+}
+
+void Module71Window::AddCostParts(engine::GameObject* dialog) {
+    // The dialog is shared: its earlier cost parts go before new ones come,
+    // and the dialog's close takes these with it.
+    RemoveDialogParts();
+    auto icon = UIFactory::AddChildComponent<ui::RebuildWidget>(dialog, kCostIconX, kCostIconY, kCostIconZ);
+    icon->SetDepth(1);
+    icon->SetObject(n::kModule71CostIconName);
+    icon->gameObject()->SetName(n::kModule71CostIconObject);
+    auto sprite =
+        UIFactory::CreateButton(dialog, n::kModule71CostSprite, kCostSpriteX, kCostSpriteY, nullptr, atlas.get());
+    sprite->SetDimensions(kCostSpriteSize, kCostSpriteSize);
+    sprite->gameObject()->SetName(n::kModule71CostSpriteObject);
+    auto cost = UIFactory::CreateLabel(dialog, Text(kCostText), kCostLabelX, kCostLabelY, 100, 30, 20);
+    cost->gameObject()->SetName(n::kModule71CostLabelObject);
+    auto note = UIFactory::CreateLabel(dialog, TextTable::GetText(n::kModule71TextCostNote), kCostNoteX, kCostNoteY,
+                                       100, 30, 20);
+    note->SetColor(kCostNoteColor);
+    note->gameObject()->SetName(n::kModule71CostNoteObject);
+    for (engine::Component* part :
+         std::initializer_list<engine::Component*>{icon.get(), sprite.get(), cost.get(), note.get()})
+        dialogParts_.push_back(engine::Handle<engine::GameObject>(part->gameObject()));
+}
+
+void Module71Window::RemoveDialogParts() {
+    for (const auto& part : dialogParts_)
+        if (part) engine::Object::Destroy(part.get());
+    dialogParts_.clear();
 }
 
 void Module71Window::OnCostConfirmed() {
@@ -393,6 +432,7 @@ void Module71Window::OnCurrencyConfirmed() {
 }
 
 void Module71Window::Close() {
+    RemoveDialogParts();
     atlas = {};
     framework::ResourceLoader::Instance().Release(
         framework::AssetPaths::BundlePath(n::kModule71BundleName, n::kModule71BundleFolder));

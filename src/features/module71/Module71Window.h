@@ -83,10 +83,16 @@ public:
     void ShowRanking(const net::Msg0717& record);
     void ShowModel(const net::Msg0779& record);
     // The player of a model record (field 1 not 0), or none.
+    // The window bundle's load path: the plain bundle path that Close releases.
+    static std::string BundleLoadPath();
     static std::shared_ptr<framework::PlayerData> ModelData(const net::Msg0779& record);
     void PlaceModel(std::shared_ptr<framework::PlayerData> data);
     void SetModelVisible(bool visible);
     void OnButtonClick(engine::GameObject* clicked);
+    // The cost confirmation's icon, cost sprite, cost text and yellow note on
+    // the dialog's object; kept until the dialog or this window closes.
+    void AddCostParts(engine::GameObject* dialog);
+    const std::vector<engine::Handle<engine::GameObject>>& DialogParts() const { return dialogParts_; }
     void OnCostConfirmed();
     void ShowCurrencyConfirm();
     void OnCurrencyConfirmed();
@@ -96,7 +102,7 @@ protected:
     void OnBuilt() override;
 
 private:
-    // The widgets the cost confirmation added to the shared dialog.
+    // The parts the cost confirmation added to the shared dialog.
     std::vector<engine::Handle<engine::GameObject>> dialogParts_;
     void RemoveDialogParts();
     static inline engine::Handle<Module71Window> instance_;

@@ -70,11 +70,6 @@ namespace {
 namespace n = names;
 using framework::AppFacade;
 
-// The deleter type marks the records made by Module73Item::Make.
-struct ItemRecordDeleter {
-    void operator()(Module73Item* p) const { delete p; }
-};
-
 template <class T, class B>
 void Notify(const framework::NotificationDef<T>& def, B&& body) {
     framework::Send(AppFacade::Instance(), def, T(std::forward<B>(body)));
@@ -127,15 +122,6 @@ void ShowMarker(engine::Handle<uikit::UIAtlasSprite>& widget, const MarkerShape&
 }  // namespace
 
 // ---------------------------------------------------------------- records
-
-std::shared_ptr<Module73Item> Module73Item::Make() {
-    return std::shared_ptr<Module73Item>(new Module73Item(), ItemRecordDeleter{});
-}
-
-Module73Item* Module73Item::Of(const std::shared_ptr<void>& extra) {
-    if (!extra || !std::get_deleter<ItemRecordDeleter>(extra)) return nullptr;
-    return static_cast<Module73Item*>(extra.get());
-}
 
 Module73Item* Module73ItemOf(const ItemGroupEntry* entry) {
     if (!entry || !entry->details) return nullptr;
@@ -382,12 +368,11 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
     Notify(Module73Note::SummaryChanged, Module73Note::Summary(summary));
 
     const int32_t group = m.group;
-    // A record replaces every listed entry of its id or of its tag; an item
-    // without a tag matches only by id. A listed slot keeps its tag when a
-    // record replaces it (the record has its id or its tag), and one without
-    // a tag keeps its id, so each slot ends holding the last record of its
-    // first id or of its tag: those are looked up once a slot, not once a
-    // slot and record.
+    // A record replaces every listed entry of its id or of its tag; items
+    // without a tag all share the empty one. A listed slot keeps its tag
+    // when a record replaces it (the record has its id or its tag), so each
+    // slot ends holding the last record of its first id or of its tag: those
+    // are looked up once a slot, not once a slot and record.
     struct Last {
         size_t order = 0;  // 1 for the first record
         std::shared_ptr<ItemGroupEntry> entry;
@@ -424,7 +409,7 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
         }
         const size_t order = i;
         lastById[entry->id] = {order, entry};
-        if (std::string tag = ui::ItemUtil::ConfigText(entry->id); !tag.empty()) lastByTag[tag] = {order, entry};
+        lastByTag[ui::ItemUtil::ConfigText(entry->id)] = {order, entry};
         Module73Controller::entryTable[entry->id] = std::move(entry);
     }
     // The listed ids, in order, each in the slot of its record or of an entry
@@ -437,9 +422,9 @@ void Module73Proxy::OnMsg0144(const net::Msg0144& m) {
         const Last* last = nullptr;
         const auto byId = lastById.find(key);
         if (byId != lastById.end()) last = &byId->second;
-        if (std::string tag = lastByTag.empty() ? std::string() : ui::ItemUtil::ConfigText(key); !tag.empty())
-            if (auto it = lastByTag.find(tag); it != lastByTag.end() && (!last || it->second.order > last->order))
-                last = &it->second;
+        if (auto it = lastByTag.find(ui::ItemUtil::ConfigText(key));
+            it != lastByTag.end() && (!last || it->second.order > last->order))
+            last = &it->second;
         if (byId != lastById.end()) {
             body->items.emplace_back(last->entry);
             return;

@@ -58,20 +58,9 @@ namespace features {
 // ---------------------------------------------------------------- records
 
 // The per-item state that hangs under an item entry (the entry's
-// details->extraRecord, which becomes the item's Extra).
-struct Module73Item {
-    int32_t state = 0;
-    int32_t value = 0;
-    int32_t groupId = 0;
-    int32_t configA = 0, configB = 0, configC = 0, configD = 0;
-    bool fromServer = false;
-    int32_t counterA = 0;
-    int32_t counterB = 0;
-
-    // A record made here is recognised again behind an untyped Extra.
-    static std::shared_ptr<Module73Item> Make();
-    static Module73Item* Of(const std::shared_ptr<void>& extra);
-};
+// details->extraRecord, which becomes the item's Extra): the item's extra
+// record, whose configuration values the item data builder fills.
+using Module73Item = framework::ItemSubRecord;
 // The item record of an entry (null without details or record).
 Module73Item* Module73ItemOf(const ItemGroupEntry* entry);
 

@@ -20,7 +20,8 @@
 #include "features/module24/Module24.h"
 #include "features/module38/Module38State.h"
 #include "features/module65/Module65Window.h"
-#include "features/module73/Module73Names.h"
+#include "features/module71/Module71Names.h"
+#include "features/module71/Module71Window.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Names.h"
 #include "features/names/FeatureNames.h"
@@ -775,10 +776,11 @@ void NpcConversation::Talk(int32_t characterId) {
             ui::GameGlobals::SetFeatureOpen(n::kModule38WindowName, true);
             openWindow(n::kModule38WindowName, 0, 0);
             return;
-        case n::kTalkModule73CharacterA:
-        case n::kTalkModule73CharacterB:
-        case n::kTalkModule73CharacterC:
-            openWindow(n::kModule73WindowName, 0, 0);
+        case n::kModule71InviteTargetA:
+        case n::kModule71InviteTargetB:
+        case n::kModule71InviteTargetC:
+            // The invitation's characters open its panel over the guide window.
+            Module71OnNavigationTarget(characterId);
             return;
         case n::kTalkHubCharacter:
             // The request hub's target: on a reward stage its guide opens,

@@ -47,6 +47,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScrollBox.h"
+#include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
@@ -184,10 +185,7 @@ bool StarRevealRoutine::StarStep() {
 
 // ---------------------------------------------------------------- rules
 
-std::string RequestHubController::CountText(int32_t total, int32_t frames) {
-    if (frames >= kCountFrames) return std::to_string(total);
-    return std::to_string(int64_t(std::floor(CountStep(total) * float(frames))));
-}
+std::string RequestHubController::CounterText(float value) { return std::to_string(int64_t(value)); }
 
 std::string RequestHubController::CountdownText(const std::string& caption, int32_t seconds) {
     return caption + n::kHubResultCountdownSeparator + std::to_string(seconds) + n::kHubResultCountdownClosing;
@@ -430,7 +428,7 @@ void RequestHubController::BuildResultPage() {
     int32_t level = own ? own->Level : 0;
     auto levelLabel = ui::UIFactory::CreateLabel(
         page, n::kHubResultLevelPrefix + std::to_string(level) + n::kHubResultLevelClosing, -250, -157, 100, 30, 20);
-    ResultStyle(levelLabel.get(), 25);
+    if (levelLabel) levelLabel->SetFontSize(25);
     if (level > 1000) {
         if (levelLabel) {
             levelLabel->SetText(FormatIndexedSafe(framework::TextTable::GetTextById(n::kHubResultLevelTextId),
@@ -442,19 +440,11 @@ void RequestHubController::BuildResultPage() {
     auto levels = Table(n::kHubResultLevelTable);
     const int64_t need = ConfigLong(levels.get(), std::to_string(level) + n::kHubResultLevelNeedSuffix);
     const int32_t percent = ExperiencePercent(own ? own->Field18 : 0, need);
-    auto bar = ui::UIFactory::AddChildAt(page, -170, -157, 0);
-    if (auto back = ui::UIFactory::CreateButton(bar.get(), n::kHubResultBarSprite, 175, 0, nullptr, a))
-        back->SetDimensions(350, 25);
-    if (percent > 0)
-        if (auto fill = ui::UIFactory::CreateButton(bar.get(), n::kHubResultBarFillSprite, 0, 0, nullptr, a)) {
-            fill->SetPivot(3);
-            fill->SetDimensions(350 * percent / 100, 25);
-            fill->SetDepth(1);
-        }
-    if (auto percentLabel = ui::UIFactory::CreateLabel(bar.get(), std::to_string(percent) + n::kHubResultPercentSuffix,
-                                                       175, 0, 100, 30, 20)) {
-        percentLabel->SetPivot(4);
-        percentLabel->SetDepth(2);
+    if (auto bar = ui::UIFactory::AddChildComponent<ui::ValueBar>(page, -170, -157, 0)) {
+        bar->SetMax(need);
+        bar->SetValue(own ? own->Field18 : 0);
+        bar->SetText(std::to_string(percent) + n::kHubResultPercentSuffix);
+        bar->SetSize(350, 25);
     }
 
     // The three counting numbers.
@@ -485,7 +475,6 @@ void RequestHubController::BuildResultPage() {
     counterStep4 = CountStep(r.counterB);
     counterStep8 = CountStep(r.counterC);
     counter3 = counter4 = counter8 = 0;
-    countFrames = 0;
     if (r.counterA >= 1)
         MainChannel()->AddListener(1, kCountFrames,
                                    framework::ChannelListener(this, &RequestHubController::TickCounters),
@@ -543,14 +532,12 @@ void RequestHubController::AddStarRow(int32_t count, float x, float y, float ste
 }
 
 void RequestHubController::TickCounters() {
-    ++countFrames;
     counter3 += counterStep3;
     counter4 += counterStep4;
     counter8 += counterStep8;
-    if (!result) return;
-    if (counterLabel3) counterLabel3->SetText(CountText(result->counterA, countFrames));
-    if (counterLabel4) counterLabel4->SetText(CountText(result->counterB, countFrames));
-    if (counterLabel8) counterLabel8->SetText(CountText(result->counterC, countFrames));
+    if (counterLabel3) counterLabel3->SetText(CounterText(counter3));
+    if (counterLabel4) counterLabel4->SetText(CounterText(counter4));
+    if (counterLabel8) counterLabel8->SetText(CounterText(counter8));
 }
 
 void RequestHubController::FinishCounters() {

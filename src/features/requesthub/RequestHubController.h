@@ -101,7 +101,11 @@ public:
     static constexpr int32_t kCellStep = 150;
     static constexpr int32_t kStartCountdown = 10;
     static constexpr int32_t kAfterRandomPickCountdown = 7;
+    // The count-up runs kCountFrames ticks; each adds the thirtieth of the
+    // total (the event channel reckons 30 ticks to the second), so it goes
+    // past the total until the finish shows the exact value.
     static constexpr int32_t kCountFrames = 60;
+    static constexpr int32_t kCountDivisor = 30;
     static constexpr float kFadeStep = 0.06f;
     static constexpr int32_t kCardCount = 4;
     static constexpr float kCardY = -70, kCardZ = -1;
@@ -117,10 +121,10 @@ public:
     static engine::Vector3 HopMarkerPosition(int32_t i) { return {float(190 * i - 450), 80, -1}; }
 
     // ---- rules the window applies (pure, for its tests too)
-    // The step of a count-up to `total` in kCountFrames frames.
-    static float CountStep(int32_t total) { return float(total) / float(kCountFrames); }
-    // The counting number's text after `frames` steps.
-    static std::string CountText(int32_t total, int32_t frames);
+    // The step of a count-up to `total`: its integer thirtieth.
+    static float CountStep(int32_t total) { return float(total / kCountDivisor); }
+    // A running counter's text.
+    static std::string CounterText(float value);
     // The countdown label: the caption, the separator, the seconds and the closing text.
     static std::string CountdownText(const std::string& caption, int32_t seconds);
     // What the result page's leave button does.
@@ -173,7 +177,6 @@ public:
     float counterStep3 = 1, counter3 = 0;
     float counterStep4 = 1, counter4 = 0;
     float counterStep8 = 1, counter8 = 0;
-    int32_t countFrames = 0;
     int32_t countdown = kStartCountdown;
     std::string timerCaption;
     bool resultPageBuilt = false;

@@ -11,6 +11,22 @@
 
 namespace framework {
 
+namespace {
+// The deleter type marks the records made by ItemSubRecord::Make.
+struct SubRecordDeleter {
+    void operator()(ItemSubRecord* p) const { delete p; }
+};
+}  // namespace
+
+std::shared_ptr<ItemSubRecord> ItemSubRecord::Make() {
+    return std::shared_ptr<ItemSubRecord>(new ItemSubRecord(), SubRecordDeleter{});
+}
+
+ItemSubRecord* ItemSubRecord::Of(const std::shared_ptr<void>& extra) {
+    if (!extra || !std::get_deleter<SubRecordDeleter>(extra)) return nullptr;
+    return static_cast<ItemSubRecord*>(extra.get());
+}
+
 void ItemData::SetKey(std::any v) {
     if (const auto* text = std::any_cast<std::string>(&v))
         IdText = *text;

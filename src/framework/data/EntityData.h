@@ -299,10 +299,21 @@ private:
     std::shared_ptr<Map> map_;
 };
 
-// The four values of a general item's extra record when its configuration
-// row gives them.
+// A general item's extra record (Module73Item to the feature that keeps
+// its state): the four configuration values the item data builder reads
+// from the item's row, and what the server's lists set on it.
 struct ItemSubRecord {
-    int32_t a = 0, b = 0, c = 0, d = 0;
+    int32_t state = 0;
+    int32_t value = 0;
+    int32_t groupId = 0;
+    int32_t configA = 0, configB = 0, configC = 0, configD = 0;
+    bool fromServer = false;
+    int32_t counterA = 0;
+    int32_t counterB = 0;
+
+    // A record made here is recognised again behind an untyped extra record.
+    static std::shared_ptr<ItemSubRecord> Make();
+    static ItemSubRecord* Of(const std::shared_ptr<void>& extra);
 };
 
 // One attribute row of an item's extended record: seven values (the stat

@@ -441,10 +441,14 @@ std::shared_ptr<framework::GeneralItemData> ItemUtil::BuildItemData(std::string_
         if (Has(row, Keys::Number4)) item->number4 = IntOf(row, Keys::Number4);
         ReadActivation(row, *item);
         SetIconPath(*item, id);
-        if (Has(row, kSubRecordKey))
-            item->extraRecord = std::make_shared<framework::ItemSubRecord>(
-                framework::ItemSubRecord{IntOf(row, Keys::SubValues[0]), IntOf(row, Keys::SubValues[1]),
-                                         IntOf(row, Keys::SubValues[2]), IntOf(row, Keys::SubValues[3])});
+        if (Has(row, kSubRecordKey)) {
+            auto record = framework::ItemSubRecord::Make();
+            record->configA = IntOf(row, Keys::SubValues[0]);
+            record->configB = IntOf(row, Keys::SubValues[1]);
+            record->configC = IntOf(row, Keys::SubValues[2]);
+            record->configD = IntOf(row, Keys::SubValues[3]);
+            item->extraRecord = std::move(record);
+        }
     } catch (const std::exception&) {
         // What was read so far stays.
     }
