@@ -709,10 +709,11 @@ void InstanceChoiceWindow::OnBuilt() {
         AtlasPath(), framework::LoadCallback(this, &InstanceChoiceWindow::OnAtlasLoaded), {}, {}, {}, 2);
 }
 
-// The window stands at its own place, not centred as the base lays it.
+// The window stands at its own place, not centred as the base lays it
+// (its frame and background with it).
 void InstanceChoiceWindow::Start() {
     WindowBase::Start();
-    transform()->SetLocalPosition(Vector3(-258, 215, 0));
+    SetPosition(-258, 215, 0);
 }
 
 void InstanceChoiceWindow::OnAtlasLoaded(framework::LoadParam& loaded) {
