@@ -69,6 +69,7 @@
 #include "net/messages/Msg1079.h"
 #include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
+#include "scene/state/SceneMapRecord.h"
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/grid/ItemListView.h"
@@ -153,7 +154,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
 class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item"};
+        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item", n::kInstanceStageTable};
     }
     void Register() override {
         // The entry cells' pictures are files of the development data.
@@ -636,13 +637,22 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
         e->itemId = v;
         full.entries.push_back(std::move(e));
     }
+    full.stageStep = 1;
+    full.stageNumber = 2;
     panel->ApplyProgress(full);  // before the build: kept
     Pump(1);                     // started: its bundle asked for
     ASSERT_TRUE(RunUntilLoadsEnd());
     ASSERT_TRUE(panel->timeLabel && panel->atlas);
+    // The stage map's goal line: the stage's name of the hub's stage table.
+    EXPECT_EQ(panel->goalLabel->GetText(), "关卡：石桥");
+    EXPECT_EQ(scene::SceneState::HubValue1, 2);
+    EXPECT_EQ(scene::SceneState::HubValue2, 1);
     EXPECT_EQ(panel->shownNumber, 12);
+    scene::SceneMapRecord::X = scene::SceneMapRecord::Y = 7;
     panel->OnSecond();
     EXPECT_EQ(panel->timeLabel->GetText(), InstanceTimerPanel::TimeText(75));
+    EXPECT_EQ(scene::SceneMapRecord::X, -1) << "the run's first tick resets the map record";
+    EXPECT_EQ(scene::SceneMapRecord::MapId, 20350);
     EXPECT_NE(InstanceTimerPanel::TimeText(65).find("05"), std::string::npos) << "seconds padded";
     panel->secondsLeft = 0;
     const std::string shown = panel->timeLabel->GetText();
@@ -665,7 +675,10 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
     panel->CheckAtlas();
     EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(panel->background->GetAtlas(), skin);
-    panel->RestartGuideCheck();
+    // The hub's start of the map's scene run starts the guide check.
+    InstallInstanceServices();
+    RequestHubProxy hub;
+    hub.OnStartSceneRun(framework::NetPacket());
     EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep));
     panel->Invoke(InstanceTimerPanel::kWalkStep, 3.0f);
     panel->CheckGuideTarget();

@@ -303,6 +303,12 @@ inline constexpr const char* kInstanceProgressInfoName = "ProgressInfo";
 // its five options (the prefix and 1-5) and its badges. The progress view
 // leaves its texture loaded while the special instance window is open.
 inline constexpr const char* kInstanceViewArtFolder = "ui";
+// The timer panel's goal line on the hub's stage maps: the stage caption,
+// then the stage's name in the hub's stage table (step, stage - 1, name).
+inline constexpr const char* kInstanceTextTimerStage = "instance.timer.stage";
+inline constexpr const char* kInstanceStageTable = kHubStageConfigTable;
+inline constexpr const char* kInstanceStageSeparator = ".";
+inline constexpr const char* kInstanceStageNameSuffix = ".name";
 inline constexpr const char* kInstanceProgressBundle = "instance_progress";
 inline constexpr const char* kInstanceProgressFrameSprite = "instance_progress_frame";
 inline constexpr const char* kInstanceProgressCoverSprite = "instance_progress_cover";

@@ -48,6 +48,7 @@
 #include "net/messages/Msg0984.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/state/SceneMapRecord.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -1110,6 +1111,18 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
     if (m.goal != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.goal;
+    // The hub's stage maps: the stage and the step the guide reads, and the
+    // stage's name (the table's row of the step, its entry of the stage) on
+    // the goal line.
+    if (map >= 20300 && map <= 20399 && goalLabel) {
+        SceneState::HubValue1 = m.stageNumber;
+        SceneState::HubValue2 = m.stageStep;
+        auto table = framework::ConfigTables::Instance().Get(n::kInstanceStageTable);
+        const std::string key = std::to_string(m.stageStep) + n::kInstanceStageSeparator +
+                                std::to_string(m.stageNumber - 1) + n::kInstanceStageNameSuffix;
+        goalLabel->SetText(Text(n::kInstanceTextTimerStage) +
+                           (table ? ConfigPath::GetString(table.get(), key).value_or("") : std::string()));
+    }
 }
 
 void InstanceTimerPanel::SetResultText(int32_t v) {
@@ -1138,7 +1151,10 @@ void InstanceTimerPanel::OnSecond() {
             background->SetAtlas(ring);
             transform()->SetLocalScale(Vector3(1, 1, 1));
         }
-    if (!ticking) ticking = true;
+    if (!ticking) {
+        ticking = true;
+        scene::SceneMapRecord::Reset();
+    }
     const int32_t t = secondsLeft;
     secondsLeft = t - 1;
     if (t < 1) {
