@@ -317,6 +317,18 @@ TEST_P(InstanceWindows, RaiseOffersBlinkAndAnActionSelectsItsCell) {
     InstanceEntryCell* other = blinking == cells[0] ? cells[1] : cells[0];
     PumpLoads(3);
     EXPECT_LT(blinking->actionButton->GetColor().a, 1.0f) << "the blink has begun";
+    // The strips' rewards: each row's item with its count, tapped open in
+    // the item window's context of the instance rewards.
+    std::vector<engine::Handle<InstanceRewardCell>> rewards;
+    for (InstanceEntryCell* cell : cells)
+        for (auto& r : cell->itemStrip->RootObject()->GetComponentsInChildren<InstanceRewardCell>(true))
+            rewards.push_back(r);
+    ASSERT_FALSE(rewards.empty());
+    for (const auto& r : rewards) {
+        ASSERT_TRUE(r->icon && r->icon->GetData());
+        EXPECT_GT(r->icon->GetData()->count, 0);
+        EXPECT_EQ(r->icon->GetContextKind(), 12);
+    }
 
     window->selectedCell = engine::Handle<InstanceEntryCell>(other);
     blinking->OnAction(nullptr);

@@ -1230,7 +1230,7 @@ void InstanceTimerPanel::OnDestroy() {
 
 void InstanceRewardCell::OnBuild() {
     icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
-    icon->SetSize(70, 70);
+    icon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     icon->ShowStateMark(true);
     icon->ShowCountLabel(false);
     icon->SetContextKind(12);
