@@ -6,6 +6,7 @@
 // hub turns the notifications checked here into the server's requests.)
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "InstanceFixture.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Random.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
 #include "features/instance/Instance.h"
@@ -68,12 +70,16 @@
 #include "net/messages/Msg1079.h"
 #include "net/messages/Msg1081.h"
 #include "net/messages/Msg1086.h"
+#include "scene/state/SceneMapRecord.h"
 #include "scene/state/SceneState.h"
 #include "ui/autoplay/PeriodicActionService.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
@@ -118,6 +124,19 @@ struct FakeHubViews : IHubSceneViews {
     uikit::UISpriteAtlas* CountdownAtlas() override { return atlas; }
 };
 
+// A candidate list of the players of these ids, named "c" and the id.
+std::shared_ptr<net::Msg0405> CandidateList(std::initializer_list<int64_t> ids) {
+    auto list = std::make_shared<net::Msg0405>();
+    for (int64_t id : ids) {
+        auto m = std::make_unique<net::Msg1079>();
+        m->playerId = id;
+        m->name = "c" + std::to_string(id);
+        m->kind = 2;
+        list->entries.push_back(std::move(m));
+    }
+    return list;
+}
+
 using R = features::test::InstanceRecordRow;
 using features::test::MakeInstanceRecords;
 using features::test::SetOwnLevel;
@@ -138,7 +157,7 @@ struct SkinAtlasDecoder : framework::IAtlasDecoder {
 class InstanceWindows : public features::test::ModuleWindowTest {
 protected:
     std::vector<std::string> Tables() const override {
-        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item"};
+        return {n::kInstanceConfigTable, n::kMilestoneRewardTable, "item", n::kInstanceStageTable};
     }
     void Register() override {
         // The entry cells' pictures are files of the development data.
@@ -172,7 +191,6 @@ protected:
         framework::SecondTicker::Reset();
         InstanceTable::ResetForTests();
         framework::DataManager::Instance().LocalPlayer.reset();
-        InstanceChoiceWindow::randomPick = nullptr;
         ItemCatalog::ResetForTests();
         engine::Application::SetPersistentDataPath("");
     }
@@ -302,6 +320,18 @@ TEST_P(InstanceWindows, RaiseOffersBlinkAndAnActionSelectsItsCell) {
     InstanceEntryCell* other = blinking == cells[0] ? cells[1] : cells[0];
     PumpLoads(3);
     EXPECT_LT(blinking->actionButton->GetColor().a, 1.0f) << "the blink has begun";
+    // The strips' rewards: each row's item with its count, tapped open in
+    // the item window's context of the instance rewards.
+    std::vector<engine::Handle<InstanceRewardCell>> rewards;
+    for (InstanceEntryCell* cell : cells)
+        for (auto& r : cell->itemStrip->RootObject()->GetComponentsInChildren<InstanceRewardCell>(true))
+            rewards.push_back(r);
+    ASSERT_FALSE(rewards.empty());
+    for (const auto& r : rewards) {
+        ASSERT_TRUE(r->icon && r->icon->GetData());
+        EXPECT_GT(r->icon->GetData()->count, 0);
+        EXPECT_EQ(r->icon->GetContextKind(), 12);
+    }
 
     window->selectedCell = engine::Handle<InstanceEntryCell>(other);
     blinking->OnAction(nullptr);
@@ -505,10 +535,16 @@ TEST_P(InstanceWindows, SidePanelABuysPointsThroughItsPopup) {
 
 TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     support::NotificationRecorder hub({HubNote::Msg0998.Name()});
-    InstanceChoiceWindow::randomPick = [] { return 5; };
     auto* window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
     ASSERT_NE(window, nullptr);
-    Pump(3);
+    Pump(1);  // started: its bundle asked for
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    // The centre picture, the options and the badges from the window's own atlas.
+    ASSERT_TRUE(window->picture && window->atlas);
+    EXPECT_EQ(window->picture->GetAtlas(), window->atlas.get());
+    EXPECT_EQ(window->options[4]->GetAtlas(), window->atlas.get());
+    EXPECT_EQ(window->badges[0]->GetAtlas(), window->atlas.get());
+    EXPECT_EQ(window->transform()->localPosition(), engine::Vector3(-258, 215, 0));
     auto state = std::make_shared<net::Msg0984>();
     state->secondsLeft = 12;
     state->badges = {2, 0, 1, 9};  // one more than the slots
@@ -533,26 +569,28 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     EXPECT_EQ(hub.entries.size(), 2u) << "picked already: no random pick";
 }
 
-TEST_P(InstanceWindows, AnUnpickedChoiceGetsARandomPickUnlessTheServerEndedIt) {
+// An unpicked choice closes with a random pick of options 1-4, also when
+// the server's state ended it.
+TEST_P(InstanceWindows, AnUnpickedChoiceGetsARandomPickOfTheFirstFour) {
     support::NotificationRecorder hub({HubNote::Msg0998.Name()});
-    InstanceChoiceWindow::randomPick = [] { return 5; };
-    auto* window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
-    ASSERT_NE(window, nullptr);
-    Pump(3);
-    for (int i = 0; i < 16; ++i) window->Tick();
-    ASSERT_EQ(hub.entries.size(), 1u) << "15 s and one more tick";
-    EXPECT_EQ(*hub.entries[0].body.TryAs<int32_t>(), 5) << "5 is a pick too";
-    Pump(3);
-
-    hub.entries.clear();
-    window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
-    ASSERT_NE(window, nullptr);
-    Pump(3);
-    auto ended = std::make_shared<net::Msg0984>();
-    ended->secondsLeft = 0;
-    ended->ended = 1;
-    window->ApplyState(ended);
-    EXPECT_TRUE(hub.entries.empty()) << "the server ended the choice";
+    std::set<int32_t> picks;
+    for (int seed = 0; seed < 24; ++seed) {
+        engine::Random::InitState(seed);
+        auto* window = OpenWindow<InstanceChoiceWindow>(n::kInstanceChoiceWindow);
+        ASSERT_NE(window, nullptr);
+        Pump(3);
+        if (seed == 0) {
+            auto ended = std::make_shared<net::Msg0984>();
+            ended->ended = 1;
+            window->ApplyState(ended);
+        } else {
+            for (int i = 0; i < 16; ++i) window->Tick();
+        }
+        ASSERT_EQ(hub.entries.size(), size_t(seed + 1)) << "15 s and one more tick, or the server's end";
+        picks.insert(*hub.entries.back().body.TryAs<int32_t>());
+        Pump(3);
+    }
+    EXPECT_EQ(picks, (std::set<int32_t>{1, 2, 3, 4})) << "never 5";
 }
 
 TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
@@ -580,8 +618,10 @@ TEST_P(InstanceWindows, TheProgressViewShowsWhatCameBeforeItWasBuilt) {
     score.stage = 5;
     score.stageTotal = 5;
     view->SetScore(score);
-    Pump(2);
+    Pump(1);  // started: its bundle asked for
+    ASSERT_TRUE(RunUntilLoadsEnd());
     ASSERT_TRUE(view->countLabel);
+    EXPECT_EQ(view->frame->GetAtlas(), view->atlas.get()) << "the frame from the view's own atlas";
     EXPECT_EQ(view->secondsLeft, 70);
     EXPECT_TRUE(view->countReached) << "the count came later and wins";
     EXPECT_EQ(view->kindIcon->GetSpriteName(), "instance_kind_508000009");
@@ -612,12 +652,22 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
         e->itemId = v;
         full.entries.push_back(std::move(e));
     }
+    full.stageStep = 1;
+    full.stageNumber = 2;
     panel->ApplyProgress(full);  // before the build: kept
-    Pump(2);
-    ASSERT_TRUE(panel->timeLabel);
+    Pump(1);                     // started: its bundle asked for
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    ASSERT_TRUE(panel->timeLabel && panel->atlas);
+    // The stage map's goal line: the stage's name of the hub's stage table.
+    EXPECT_EQ(panel->goalLabel->GetText(), "关卡：石桥");
+    EXPECT_EQ(scene::SceneState::HubValue1, 2);
+    EXPECT_EQ(scene::SceneState::HubValue2, 1);
     EXPECT_EQ(panel->shownNumber, 12);
+    scene::SceneMapRecord::X = scene::SceneMapRecord::Y = 7;
     panel->OnSecond();
     EXPECT_EQ(panel->timeLabel->GetText(), InstanceTimerPanel::TimeText(75));
+    EXPECT_EQ(scene::SceneMapRecord::X, -1) << "the run's first tick resets the map record";
+    EXPECT_EQ(scene::SceneMapRecord::MapId, 20350);
     EXPECT_NE(InstanceTimerPanel::TimeText(65).find("05"), std::string::npos) << "seconds padded";
     panel->secondsLeft = 0;
     const std::string shown = panel->timeLabel->GetText();
@@ -640,12 +690,19 @@ TEST_P(InstanceWindows, TheTimerPanelCountsDownAndItsGuideCheckEnds) {
     panel->CheckAtlas();
     EXPECT_EQ(panel->transform()->localScale(), engine::Vector3(1, 1, 1));
     EXPECT_EQ(panel->background->GetAtlas(), skin);
-    panel->RestartGuideCheck();
+    // The hub's start of the map's scene run starts the guide check.
+    InstallInstanceServices();
+    RequestHubProxy hub;
+    hub.OnStartSceneRun(framework::NetPacket());
     EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep));
+    panel->Invoke(InstanceTimerPanel::kWalkStep, 3.0f);
     panel->CheckGuideTarget();
     EXPECT_FALSE(panel->IsInvoking(InstanceTimerPanel::kGuideCheckStep)) << "no entity 50: the check ends";
+    EXPECT_TRUE(panel->IsInvoking(InstanceTimerPanel::kWalkStep)) << "a walk already asked for stays";
     engine::Object::DestroyImmediate(go.get());
     EXPECT_EQ(InstanceTimerPanel::Instance(), nullptr);
+    EXPECT_EQ(framework::ResourceLoader::Instance().loaded().count(InstanceTimerPanel::AtlasPath()), 0u)
+        << "the bundle goes with the panel";
 }
 
 // The hub's wave reply reaches the timer panel's progress line, the line of
@@ -658,7 +715,8 @@ TEST_P(InstanceWindows, TheWaveReplyWritesTheTimerPanelsProgressLine) {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create("timer");
     go->transform()->SetParent(root_->transform(), false);
     auto panel = go->AddComponent<InstanceTimerPanel>();
-    Pump(2);
+    Pump(1);  // started: its bundle asked for
+    ASSERT_TRUE(RunUntilLoadsEnd());
     ASSERT_TRUE(panel->progressLabel);
     net::Msg0228 full;
     full.wave = 1;
@@ -1243,9 +1301,11 @@ TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     };
     EXPECT_TRUE(shows(*popup->picture1, n::kModule77PopupFixedPicture)) << popup->picture1->GetSpritePath();
     EXPECT_TRUE(shows(*popup->picture2, popup->pictureNames[1])) << popup->picture2->GetSpritePath();
+    // A later index changes the index only: the second picture is the build's.
     popup->ShowIndex(0);
+    EXPECT_EQ(popup->index, 0);
     EXPECT_TRUE(shows(*popup->picture1, n::kModule77PopupFixedPicture));
-    EXPECT_TRUE(shows(*popup->picture2, popup->pictureNames[0])) << popup->picture2->GetSpritePath();
+    EXPECT_TRUE(shows(*popup->picture2, popup->pictureNames[1])) << popup->picture2->GetSpritePath();
     EXPECT_EQ(popup->zOffset, -700);
     EXPECT_EQ(popup->gameObject()->name(), n::kModule77PopupObjectName);
     ASSERT_TRUE(popup->background);
@@ -1380,31 +1440,66 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     EXPECT_EQ(*hub.Last<std::vector<int64_t>>(InstanceTeamNote::ApplicantAction.Name()), std::vector<int64_t>{301});
     invite->Close();
 
-    InstanceEnterWindow::FreeSlots = 1;
+    // Two free slots: two ticks grey the other rows' tick boxes, a third
+    // does nothing, unticking one restores them; seven rows keep scrolling.
+    InstanceEnterWindow::FreeSlots = 2;
     auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
     ASSERT_NE(candidates, nullptr);
     Pump(3);
     EXPECT_EQ(*hub.Last<int32_t>(HubNote::Msg0406.Name()), 0);
-    auto rows = std::make_shared<net::Msg0405>();
-    for (int64_t id : {201, 202, 203}) {
-        auto m = std::make_unique<net::Msg1079>();
-        m->playerId = id;
-        m->name = "c" + std::to_string(id);
-        m->kind = 2;
-        rows->entries.push_back(std::move(m));
-    }
-    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(rows));
-    ASSERT_EQ(candidates->ids.size(), 3u);
+    ASSERT_TRUE(candidates->panel && candidates->list);
+    EXPECT_EQ(candidates->list->transform()->parent()->gameObject(), candidates->panel->clipPanel->gameObject());
+    EXPECT_EQ(candidates->panel->clipPanel->GetDepth(), candidates->GetPanelDepth() + 1);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List,
+                    std::shared_ptr<const net::Msg0405>(CandidateList({201, 202, 203, 204, 205, 206, 207})));
+    Pump(12);
+    auto rows = candidates->Cells();
+    ASSERT_EQ(rows.size(), 7u);
+    EXPECT_TRUE(candidates->panel->dragPanel->enabled()) << "seven rows scroll";
+    EXPECT_EQ(rows[6]->nameLabel->GetText(), "c207");
+    support::CompareWithGolden(GoldenDir(), "team_candidate_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    const auto grey = [](TeamCandidateCell* c) { return c->toggle->boxSprite->GetColor().r < 0.9f; };
     candidates->InviteSelected(nullptr);
     EXPECT_EQ(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr) << "nothing ticked: nothing sent";
-    candidates->OnRowClick(candidates->rowObjects[2].get());
-    candidates->OnRowClick(candidates->rowObjects[0].get());  // one free slot only
+    candidates->list->Select(6);
+    candidates->list->Select(1);
+    EXPECT_TRUE(rows[6]->IsSelected());
+    EXPECT_TRUE(rows[6]->background->gameObject()->activeSelf());
+    EXPECT_TRUE(grey(rows[0]) && grey(rows[5]));
+    EXPECT_FALSE(grey(rows[1]));
+    candidates->list->Select(3);
+    EXPECT_FALSE(rows[3]->IsSelected()) << "a third tick does nothing";
+    candidates->list->Select(1);
+    EXPECT_FALSE(grey(rows[0]) || grey(rows[3])) << "unticking one restores them";
+    EXPECT_FALSE(rows[1]->background->gameObject()->activeSelf());
+    candidates->list->Select(3);
+    // The tick boxes take no clicks once the rows are built: the row does.
+    Pump(20);  // past the rows' and the window's half-second steps
+    EXPECT_FALSE(rows[0]->toggle->collider->enabled());
+    EXPECT_GT(candidates->panel->dragCollider->size().y, 6.5f * TeamCandidateWindow::kRowHeight)
+        << "the drag area takes the clicks of every row";
     candidates->InviteSelected(nullptr);
-    ASSERT_NE(hub.Last<int64_t>(HubNote::Msg0404.Name()), nullptr);
-    EXPECT_EQ(*hub.Last<int64_t>(HubNote::Msg0404.Name()), 203);
-    size_t invites = 0;
-    for (const auto& e : hub.entries) invites += e.name == HubNote::Msg0404.Name();
-    EXPECT_EQ(invites, 1u);
+    std::vector<int64_t> invited;
+    for (const auto& e : hub.entries)
+        if (e.name == HubNote::Msg0404.Name()) invited.push_back(*e.body.TryAs<int64_t>());
+    EXPECT_EQ(invited, (std::vector<int64_t>{204, 207}));
+}
+
+// A full team ticks nobody and greys nobody; six rows or fewer do not scroll.
+TEST_P(InstanceWindows, AFullTeamTicksNoCandidate) {
+    InstanceEnterWindow::FreeSlots = 0;
+    auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
+    ASSERT_NE(candidates, nullptr);
+    Pump(3);
+    framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List,
+                    std::shared_ptr<const net::Msg0405>(CandidateList({201, 202})));
+    Pump(6);
+    auto cells = candidates->Cells();
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_FALSE(candidates->panel->dragPanel->enabled());
+    candidates->list->Select(0);
+    EXPECT_FALSE(cells[0]->IsSelected());
+    EXPECT_EQ(cells[1]->toggle->boxSprite->GetColor().r, 1.0f) << "the rows stay white";
 }
 
 // The server's invite list (Msg0304) and candidate list (Msg0405) come
@@ -1435,17 +1530,12 @@ TEST_P(InstanceWindows, TheTeamWindowsListTheServersRepliesThroughTheHub) {
     auto* candidates = OpenWindow<TeamCandidateWindow>(n::kInstanceCandidateWindow);
     ASSERT_NE(candidates, nullptr);
     Pump(3);
-    auto list = std::make_shared<net::Msg0405>();
-    for (int64_t id : {201, 202, 203}) {
-        auto m = std::make_unique<net::Msg1079>();
-        m->playerId = id;
-        m->name = "c" + std::to_string(id);
-        list->entries.push_back(std::move(m));
-    }
+    auto list = CandidateList({201, 202, 203});
+    list->entries.push_back(nullptr);
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>(list));
-    EXPECT_EQ(candidates->ids, (std::vector<int64_t>{201, 202, 203}));
+    EXPECT_EQ(candidates->list->items.size(), 3u);
     framework::Send(AppFacade::Instance(), HubReplyNote::Msg0405List, std::shared_ptr<const net::Msg0405>());
-    EXPECT_TRUE(candidates->ids.empty()) << "no list: no rows";
+    EXPECT_TRUE(candidates->list->items.empty()) << "no list: no rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, InstanceWindows, backendtest::BothBackends(), backendtest::BackendName);

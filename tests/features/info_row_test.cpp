@@ -159,6 +159,10 @@ TEST_F(InfoRowTest, TheBoardShowsEarlyRepliesCountsDownAndAppendsPages) {
     engine::test::Step(3);
     ASSERT_TRUE(board->IsBuilt());
     EXPECT_EQ(board->colouredLabel->GetText(), "剩余时间");
+    EXPECT_EQ(board->colouredLabel->GetColor(), engine::Color::white) << "the build makes every label white";
+    board->SetColoredText("剩余时间", engine::Color(1, 0, 0, 1));
+    EXPECT_EQ(board->colouredLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "a built line takes its colour";
+    EXPECT_EQ(InfoPanel::Existing(), board.get()) << "a board made by its owner is the shared one";
     EXPECT_EQ(board->titles[1]->GetText(), "名字");
     ASSERT_TRUE(board->list && board->list->GetList());
     EXPECT_EQ(board->list->GetList()->items.size(), 2u);

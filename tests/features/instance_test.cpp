@@ -138,33 +138,15 @@ TEST(InstanceRules, TextsAndNumbers) {
     EXPECT_EQ(InstanceRules::MinutesSeconds(-1), std::make_pair(0, -1));
 }
 
-TEST(InstanceRules, CandidateTicksStayWithinTheFreeSlots) {
-    TeamCandidateSelection s;
-    s.Reset(4, 2);
-    s.Click(0);
-    s.Click(2);
-    EXPECT_TRUE(s.Greyed(1)) << "two ticked: the others grey";
-    s.Click(1);
-    EXPECT_FALSE(s.Ticked(1)) << "a third tick does nothing";
-    s.Click(0);
-    EXPECT_FALSE(s.Greyed(1)) << "unticking one restores them";
-    EXPECT_EQ(s.Count(), 1);
-    s.Reset(3, 0);
-    s.Click(0);
-    EXPECT_FALSE(s.Ticked(0)) << "a full team ticks nobody";
-    s.Click(7);  // outside the rows
-    EXPECT_EQ(s.Count(), 0);
-}
-
 TEST(InstanceRules, CandidateTexts) {
     framework::TextTable::ResetForTests();
     framework::TextTable::Load("110215={1}万{2}\n110216={1}\n110310=战士\n110312=道士\n");
-    EXPECT_EQ(TeamCandidateWindow::FormatPower(999), "999");
-    EXPECT_EQ(TeamCandidateWindow::FormatPower(1000), "1万0");
-    EXPECT_EQ(TeamCandidateWindow::FormatPower(-1500), "-500");
-    EXPECT_EQ(TeamCandidateWindow::KindText(1), "战士");
-    EXPECT_EQ(TeamCandidateWindow::KindText(0), "");
-    EXPECT_EQ(TeamCandidateWindow::KindText(4), "");
+    EXPECT_EQ(TeamCandidateCell::FormatPower(999), "999");
+    EXPECT_EQ(TeamCandidateCell::FormatPower(1000), "1万0");
+    EXPECT_EQ(TeamCandidateCell::FormatPower(-1500), "-500");
+    EXPECT_EQ(TeamCandidateCell::KindText(1), "战士");
+    EXPECT_EQ(TeamCandidateCell::KindText(0), "");
+    EXPECT_EQ(TeamCandidateCell::KindText(4), "");
     framework::TextTable::ResetForTests();
 }
 

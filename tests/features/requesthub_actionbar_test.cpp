@@ -61,6 +61,7 @@ struct Neighbours : IHubBarNeighbours, IInstanceTickPanel {
     std::vector<std::string> calls;
     void SuspendInstanceTickPanel() override { ++suspended; }
     void ResumeInstanceTickPanel() override { ++resumed; }
+    void StartInstanceTickPanelRun() override {}
     void Module82SetHidden(bool hidden) override { calls.push_back(hidden ? "hide" : "unhide"); }
     void Module82SetExpanded(bool) override { calls.push_back("expand"); }
     void Module32Leave() override { calls.push_back("module32-leave"); }

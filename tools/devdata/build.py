@@ -1815,6 +1815,37 @@ def instance_kind_sprites():
                                     (508000011, [150, 110, 210, 255]))]
 
 
+def instance_progress_sprites(names):
+    """The instance progress view's own art: its frame (sliced, shown 216 x
+    325), the cover over it (not drawn) and the kind pictures of the three
+    kinds (shown 60 x 60)."""
+    fmt = names["kInstanceProgressKindFormat"]
+    rows = [sprite(names["kInstanceProgressFrameSprite"], "frame", 48, 48, (40, 46, 66, 225), (22, 26, 40, 225),
+                   (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8),
+            sprite(names["kInstanceProgressCoverSprite"], "frame", 16, 16, (0, 0, 0, 90), (0, 0, 0, 90))]
+    for picture, colour in ((508000009, (220, 90, 70, 255)), (508000010, (90, 160, 220, 255)),
+                            (508000011, (150, 110, 210, 255))):
+        rows.append(sprite(fmt.replace("{1}", str(picture)), "icon", 60, 60, colour, (255, 250, 230, 255),
+                           (60, 40, 20, 255)))
+    return rows
+
+
+def instance_choice_own_sprites(names):
+    """The instance choice window's own art: the centre picture under the
+    pentagon (shown 298 x 296), the five options (shown 68 x 68) and the
+    result badges 0 to 9 (shown 40 x 40)."""
+    rows = [sprite(names["kInstanceChoicePictureSprite"], "frame", 298, 296, (70, 60, 96, 255), (30, 26, 44, 255),
+                   (200, 170, 100, 255), radius=140)]
+    for k in range(1, 6):
+        rows.append(sprite(names["kInstanceChoiceOptionPrefix"] + str(k), "icon", 68, 68,
+                           (90 + 30 * k, 150 - 15 * k, 90 + 20 * (k % 3), 255), (255, 245, 220, 255),
+                           (60, 40, 20, 255)))
+    for k in range(10):
+        rows.append(sprite(names["kInstanceChoiceBadgePrefix"] + str(k), "icon", 40, 40,
+                           (200 - 12 * k, 80 + 15 * k, 60, 255), (255, 245, 220, 255), (70, 40, 20, 255)))
+    return rows
+
+
 def instance_choice_sprites():
     """The instance choice window's slot pictures (atlas C: picture numbers
     0 to 4; sliced, shown 78 x 78) and its badges (results 0 to 9, shown
@@ -3278,6 +3309,13 @@ def build_feature_assets(out, bundletool, src):
                  (120, 20, 20, 255), ticked=True)],
          64, 64, names["kInstanceTierStampFolder"], names["kInstanceTierStampBundle"]),
         (milestone_sprites(names), 512, 128, names["kMilestoneImageFolder"], names["kMilestoneImageBundle"]),
+        # The instance views' own art: the progress view's, the timer
+        # panel's and the choice window's.
+        (instance_progress_sprites(names), 256, 256, names["kInstanceViewArtFolder"], names["kInstanceProgressBundle"]),
+        ([sprite(names["kInstanceTimerFrameSprite"], "frame", 48, 48, (44, 50, 70, 235), (26, 30, 44, 235),
+                 (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8)],
+         64, 64, names["kInstanceViewArtFolder"], names["kInstanceTimerBundle"]),
+        (instance_choice_own_sprites(names), 1024, 512, names["kInstanceViewArtFolder"], names["kInstanceChoiceBundle"]),
         (hub_entry_item_sprites(names), 512, 256, names["kHubEntryItemAtlasFolder"],
          names["kHubEntryItemAtlasBundle"]),
         (hub_notice_sprites(names), 128, 128, names["kHubNoticeFolder"], names["kHubNoticeBundle"]),

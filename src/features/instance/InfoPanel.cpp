@@ -139,7 +139,14 @@ InfoPanel::InfoPanel()
     : layoutKey(n::kInfoLayoutDefault),
       titleTexts{framework::TextTable::GetTextById(n::kInfoTitleTextA),
                  framework::TextTable::GetTextById(n::kInfoTitleTextB),
-                 framework::TextTable::GetTextById(n::kInfoTitleTextC)} {}
+                 framework::TextTable::GetTextById(n::kInfoTitleTextC)} {
+    // Every panel made is the shared one: the map panels' board too, so no
+    // producer makes a second.
+    gShared = engine::Handle<InfoPanel>(this);
+}
+
+// The engine knows the component from its Awake on.
+void InfoPanel::Awake() { gShared = engine::Handle<InfoPanel>(this); }
 
 InfoPanel* InfoPanel::Existing() { return gShared.get(); }
 
@@ -172,6 +179,10 @@ void InfoPanel::Show(bool show) {
 }
 
 void InfoPanel::SetPosition(float x, float y, float z) { transform()->SetLocalPosition(engine::Vector3(x, y, z)); }
+
+void InfoPanelSwitch::SetModule08PanelShown(bool show) {
+    if (IModule08PanelSwitch* board = engine::Service<IModule08PanelSwitch>::Find()) board->SetModule08PanelShown(show);
+}
 
 void InfoPanelSwitch::SetInfoPanelShown(bool show) {
     if (show) {
@@ -236,9 +247,9 @@ void InfoPanel::Build() {
         titles[i]->SetText(titleTexts[i]);
         ownLabels[i]->SetText(ownTexts[i]);
     }
-    // A line set before the board was built shows now.
+    // A line set before the board was built shows now, white like every
+    // label of the build.
     colouredLabel->SetText(colouredText);
-    colouredLabel->SetColor(colouredColour);
     if (!toggle) {
         toggle = std::make_unique<ui::FoldToggle>(toggleRoot.get(), 1);
         toggle->SetPosition(kToggleX, kToggleY, -1);

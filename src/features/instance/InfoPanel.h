@@ -175,6 +175,7 @@ public:
     void OnEntryClicked(engine::GameObject* cell);
 
 protected:
+    void Awake() override;
     void Start() override;
     void OnDestroy() override;
     void ReloadRows();
@@ -185,12 +186,23 @@ private:
     bool built_ = false;
 };
 
-// Shows or hides the shared panel for the main screen.
+// Module08's own board, shown or closed as the shared panel is (installed
+// by Module08).
+class IModule08PanelSwitch {
+public:
+    static constexpr const char* kServiceName = "features::IModule08PanelSwitch";
+    virtual ~IModule08PanelSwitch() = default;
+    virtual void SetModule08PanelShown(bool show) = 0;
+};
+
+// Shows or hides the shared panel, and Module08's board, for the main screen.
 class InfoPanelSwitch {
 public:
     // True shows the panel (making it when there is none); false closes the
     // panel there is and does nothing without one.
     static void SetInfoPanelShown(bool show);
+    // The same for Module08's board.
+    static void SetModule08PanelShown(bool show);
 };
 
 }  // namespace features

@@ -60,7 +60,12 @@ void RegisterInstance() {
         .Base<engine::MonoBehaviour>()
         .Method(n::kInstanceEntrySelectMethod, &InstanceEntryRelay::OnEntryCellChosen);
     engine::Class<TeamInviteWindow>(n::kInstanceInviteWindow).Base<ui::WindowBase>();
-    engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow).Base<ui::WindowBase>();
+    engine::Class<TeamCandidateWindow>(n::kInstanceCandidateWindow)
+        .Base<ui::WindowBase>()
+        .Method(TeamCandidateWindow::kFitDragStep, &TeamCandidateWindow::FitDragArea);
+    engine::Class<TeamCandidateCell>("TeamCandidateCell")
+        .Base<ui::ListItemView>()
+        .Method(TeamCandidateCell::kDisableToggleStep, &TeamCandidateCell::DisableToggleCollider);
     engine::Class<TeamMemberCard>("TeamMemberCard").Base<engine::MonoBehaviour>();
     engine::Class<TeamInviteCell>("TeamInviteCell").Base<ui::ListItemView>();
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();

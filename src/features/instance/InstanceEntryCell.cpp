@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceNames.h"
+#include "features/instance/InstancePanels.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
@@ -66,24 +67,6 @@ std::string TextAt(const JsonValue* row, const std::string& key) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- strip cells
-
-void InstanceEntryItemCell::OnBuild() {
-    auto icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
-    icon->SetSize(kStripCellW, kStripCellW);
-    icon->ShowCountLabel(false);
-    icon->gameObject()->AddComponent<uikit::UILegacyDragContents>();
-}
-
-void InstanceEntryItemCell::HookB(const engine::Value& data) {
-    const JsonValue* element = data.TryAs<JsonValue>();
-    auto icon = gameObject()->GetComponentInChildren<ui::ItemIconCell>();
-    if (!element || !icon) return;
-    const std::string id = element->IsObject() ? TextAt(element, n::kInstanceEntryKeyId) : ConfigPath::TextOf(*element);
-    // An unknown item leaves the cell as it is.
-    if (auto item = ui::ItemUtil::GetItemData(id)) icon->SetData(item);
-}
-
 // ---------------------------------------------------------------- the cell
 
 InstanceEntryCell::InstanceEntryCell() : blinkAlpha(1.0f), blinkDirection(1.0f) {}
@@ -136,7 +119,8 @@ void InstanceEntryCell::BuildObjects() {
 
     itemStrip = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kInstanceEntryStripName,
                                                  kStripClip.x, kStripClip.y, kStripClip.z, kStripClip.w);
-    itemStrip->SetupCells<InstanceEntryItemCell>(kStripCellH, kStripCellW, 1, 1, 0, kStripOffset);
+    // One reward row a cell: its item with the count, tapped to the item's view.
+    itemStrip->SetupCells<InstanceRewardCell>(kStripCellH, kStripCellW, 1, 1, 0, kStripOffset);
     itemStrip->SetLayout(242, -26, -1);
     itemStrip->SetScrollBarVisible(false);
     IInstanceEntryHost* host = Host();

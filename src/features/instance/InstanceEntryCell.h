@@ -58,13 +58,6 @@ struct InstanceEntryNote {
     static constexpr framework::NotificationDef<InstanceEntryRow> Selected{names::kInstanceEntryCellSelectedNote};
 };
 
-// The item cells of the strip: an item id (or a row with one) as an icon.
-class InstanceEntryItemCell : public ui::ListItemView {
-public:
-    void OnBuild() override;
-    void HookB(const engine::Value& data) override;
-};
-
 class InstanceEntryCell : public ui::ListCell {
 public:
     static constexpr int32_t kWidth = 923, kHeight = 146;

@@ -297,7 +297,26 @@ inline constexpr const char* kInstanceProgressStageName = "ProgressStage";
 inline constexpr const char* kInstanceProgressNoteName = "ProgressNote";
 inline constexpr const char* kInstanceProgressKindName = "ProgressKind";
 inline constexpr const char* kInstanceProgressInfoName = "ProgressInfo";
-inline constexpr const char* kInstanceProgressCoverSprite = "dev_panel";
+// The progress view's, the timer panel's and the choice window's own art
+// bundles (in one folder): the progress view's frame, cover and kind
+// pictures; the timer panel's frame; the choice window's centre picture,
+// its five options (the prefix and 1-5) and its badges. The progress view
+// leaves its texture loaded while the special instance window is open.
+inline constexpr const char* kInstanceViewArtFolder = "ui";
+// The timer panel's goal line on the hub's stage maps: the stage caption,
+// then the stage's name in the hub's stage table (step, stage - 1, name).
+inline constexpr const char* kInstanceTextTimerStage = "instance.timer.stage";
+inline constexpr const char* kInstanceStageTable = kHubStageConfigTable;
+inline constexpr const char* kInstanceStageSeparator = ".";
+inline constexpr const char* kInstanceStageNameSuffix = ".name";
+inline constexpr const char* kInstanceProgressBundle = "instance_progress";
+inline constexpr const char* kInstanceProgressFrameSprite = "instance_progress_frame";
+inline constexpr const char* kInstanceProgressCoverSprite = "instance_progress_cover";
+inline constexpr const char* kInstanceTimerBundle = "instance_timer";
+inline constexpr const char* kInstanceTimerFrameSprite = "instance_timer_frame";
+inline constexpr const char* kInstanceChoiceBundle = "instance_choice";
+inline constexpr const char* kInstanceChoicePictureSprite = "instance_choice_picture";
+inline constexpr const char* kInstanceChoiceOptionPrefix = "instance_choice_option_";
 inline constexpr const char* kInstanceProgressKindFormat = "instance_kind_{1}";
 // The side panels' tier cards: pictures by panel (prefix, tier, suffix) and
 // panel A's cleared stamp.

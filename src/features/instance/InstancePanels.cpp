@@ -7,7 +7,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/OutsideNumbers.h"
+#include "engine/core/Random.h"
 #include "engine/input/Input.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
@@ -45,6 +48,7 @@
 #include "net/messages/Msg0984.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/state/SceneMapRecord.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -62,6 +66,7 @@
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/WidgetNames.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -142,6 +147,42 @@ uikit::UISpriteAtlas* CountdownAtlas() {
 bool AtlasLost(const uikit::UIAtlasSprite* sprite) {
     uikit::UISpriteAtlas* atlas = sprite ? sprite->GetAtlas() : nullptr;
     return !atlas || !atlas->GetTexture();
+}
+
+// A view's own art bundle: its address (the mapped path of the bundle
+// without an asset name), and the atlas a load of it gives.
+std::string OwnArtPath(const char* bundle) {
+    std::string path = framework::AssetPaths::BundlePathMapped(bundle, "", n::kInstanceViewArtFolder);
+    const std::string separator = framework::AssetPaths::AssetSeparator;
+    if (path.size() >= separator.size() && path.ends_with(separator)) path.erase(path.size() - separator.size());
+    return path;
+}
+
+engine::Handle<uikit::UISpriteAtlas> AtlasOf(framework::LoadParam& loaded, const char* view) {
+    engine::Handle<uikit::UISpriteAtlas> atlas(dynamic_cast<uikit::UISpriteAtlas*>(loaded.atlas.get()));
+    if (!atlas) engine::Debug::LogError(std::string(view) + ": no atlas in " + loaded.path);
+    return atlas;
+}
+
+// A view's end: its atlas texture is unloaded and destroyed (unless it is
+// kept), and its bundle released; a load that has not come yet no longer
+// reaches the view.
+template <class View>
+void ReleaseOwnArt(View* view, const std::string& path, engine::Handle<uikit::UISpriteAtlas>& atlas,
+                   void (View::*loaded)(framework::LoadParam&), bool keepTexture) {
+    engine::Handle<engine::Object> texture;
+    if (atlas)
+        if (engine::Texture* t = atlas->GetTexture()) texture = engine::Handle<engine::Object>(t);
+    if (!atlas) {
+        framework::ResourceLoader::Instance().ReleasePath(path, framework::LoadCallback(view, loaded));
+        return;
+    }
+    atlas = {};
+    if (texture && !keepTexture) {
+        engine::Resources::UnloadAsset(texture);
+        if (texture) engine::Object::Destroy(texture.get());
+    }
+    framework::ResourceLoader::Instance().Release(path);
 }
 
 // The request hub's countdown ring shows the remaining share of the time.
@@ -654,15 +695,40 @@ InstanceChoiceWindow::InstanceChoiceWindow() { gChoice = engine::Handle<engine::
 void InstanceChoiceWindow::Awake() { gChoice = engine::Handle<engine::Object>(this); }
 InstanceChoiceWindow::~InstanceChoiceWindow() = default;
 
+std::string InstanceChoiceWindow::AtlasPath() { return OwnArtPath(n::kInstanceChoiceBundle); }
+
 void InstanceChoiceWindow::OnBuilt() {
     if (closeButton) closeButton->gameObject()->SetActive(false);
     Init(394, 549);
-    SetBackgroundSprite(n::kInstanceChoiceBackgroundSprite);
+    if (background) {
+        background->SetAtlas(ui::UIAssets::GetAtlasC());
+        background->SetSpriteName(n::kInstanceChoiceBackgroundSprite);
+    }
+    mediator = std::make_shared<Feature52MediatorB>(this);
+    AppFacade::Instance().RegisterMediator(mediator);
+    framework::ResourceLoader::Instance().LoadAtlas(
+        AtlasPath(), framework::LoadCallback(this, &InstanceChoiceWindow::OnAtlasLoaded), {}, {}, {}, 2);
+}
+
+// The window stands at its own place, not centred as the base lays it
+// (its frame and background with it).
+void InstanceChoiceWindow::Start() {
+    WindowBase::Start();
+    SetPosition(-258, 215, 0);
+}
+
+void InstanceChoiceWindow::OnAtlasLoaded(framework::LoadParam& loaded) {
+    // One load, one build.
+    if (picture || IsDestroyed()) return;
+    atlas = AtlasOf(loaded, "InstanceChoiceWindow");
     // The panels, bars and texts stand on the window itself; the options and
     // the slots on the content root, below the window's header.
     engine::GameObject* win = gameObject();
     engine::GameObject* go = contentRoot.get();
     SizedSprite(win, n::kInstanceMenuSprite, 197, -217, 374, 346, 1);
+    picture = UIFactory::CreateButton(win, n::kInstanceChoicePictureSprite, 199, -219, nullptr, atlas.get());
+    picture->SetDimensions(298, 296);
+    picture->SetDepth(2);
     SizedSprite(win, n::kInstanceMenuSprite, 197, -465, 378, 138, 1);
     // The two title bars lie under the three text bars.
     const float bars[5][5] = {{198, -24, 328, 33, 1},
@@ -696,25 +762,32 @@ void InstanceChoiceWindow::OnBuilt() {
     countdownLabel = Label(win, "", 293, -375, 4, Pivot::Left);
     const float optionAt[5][2] = {{199, -35}, {306, -262}, {339, -128}, {92, -262}, {60, -128}};
     for (size_t i = 0; i < options.size(); ++i) {
-        options[i] =
-            UIFactory::CreateWidget(go, std::to_string(i + 1), int(optionAt[i][0]), int(optionAt[i][1]), 68, 68, 24);
-        options[i]->gameObject()->SetName("ChoiceOption" + std::to_string(i + 1));
+        const std::string number = std::to_string(i + 1);
+        options[i] = UIFactory::CreateButton(
+            go, n::kInstanceChoiceOptionPrefix + number, optionAt[i][0], optionAt[i][1],
+            uikit::UIObjectEventHandler::Callback(this, &InstanceChoiceWindow::OnOptionClicked), atlas.get());
+        options[i]->SetDimensions(68, 68);
+        options[i]->gameObject()->SetName("ChoiceOption" + number);
         options[i]->SetDepth(5);
-        options[i]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceChoiceWindow::OnOptionClicked);
     }
     const float slotAt[3][2] = {{66, -432}, {195, -432}, {334, -431}};
     for (size_t k = 0; k < slots.size(); ++k) {
         slots[k] = SizedSprite(go, n::kInstanceSlotSprite, slotAt[k][0], slotAt[k][1], 78, 78, 3);
-        badges[k] =
-            SizedSprite(slots[k]->gameObject(), std::string(n::kInstanceChoiceBadgePrefix) + "0", 26, -25, 40, 40, 4);
+        badges[k] = UIFactory::CreateButton(slots[k]->gameObject(), std::string(n::kInstanceChoiceBadgePrefix) + "0",
+                                            26, -25, nullptr, atlas.get());
+        badges[k]->SetDimensions(40, 40);
+        badges[k]->SetDepth(4);
         badges[k]->gameObject()->SetActive(false);
         slotLabels[k] = Label(slots[k]->gameObject(), Text(n::kInstanceTextChoiceSlot), 0, 0, 4);
         slotLabels[k]->gameObject()->SetActive(false);
     }
-    mediator = std::make_shared<Feature52MediatorB>(this);
-    AppFacade::Instance().RegisterMediator(mediator);
     StartCountdown(secondsLeft);
     ApplyState(state);
+}
+
+void InstanceChoiceWindow::OnDestroy() {
+    ReleaseOwnArt(this, AtlasPath(), atlas, &InstanceChoiceWindow::OnAtlasLoaded, false);
+    WindowBase::OnDestroy();
 }
 
 void InstanceChoiceWindow::StopInvokes() { CancelInvoke(); }
@@ -781,18 +854,10 @@ void InstanceChoiceWindow::Close() {
     if (closed) return;
     closed = true;
     CancelInvoke();
-    // An unpicked choice gets a random pick 1-5, and only while the server
-    // has not ended the choice itself.
-    const bool ended = state && state->ended == 1;
-    if (pickPending && !ended) {
-        int32_t pick = 0;
-        if (randomPick) {
-            pick = randomPick();
-        } else {
-            static std::mt19937 rng{std::random_device{}()};
-            pick = std::uniform_int_distribution<int32_t>(1, 5)(rng);
-        }
-        framework::Send(AppFacade::Instance(), HubNote::Msg0998, std::clamp(pick, 1, 5));
+    // An unpicked choice gets a random pick of the first four options.
+    if (pickPending) {
+        const int32_t pick = engine::Random::Range(1, 5);
+        framework::Send(AppFacade::Instance(), HubNote::Msg0998, pick);
         pickPending = false;
     }
     WindowBase::Close();
@@ -818,19 +883,19 @@ InstanceProgressView::InstanceProgressView() {
 void InstanceProgressView::Awake() { gProgress = engine::Handle<engine::Object>(this); }
 InstanceProgressView::~InstanceProgressView() = default;
 
-void InstanceProgressView::Start() { Build(); }
+std::string InstanceProgressView::AtlasPath() { return OwnArtPath(n::kInstanceProgressBundle); }
 
-void InstanceProgressView::Build() {
+void InstanceProgressView::Start() {
+    framework::ResourceLoader::Instance().LoadAtlas(
+        AtlasPath(), framework::LoadCallback(this, &InstanceProgressView::OnAtlasLoaded), {}, {}, {}, 2);
+}
+
+void InstanceProgressView::OnAtlasLoaded(framework::LoadParam& loaded) {
+    // One load, one build.
+    if (frame || IsDestroyed()) return;
+    atlas = AtlasOf(loaded, "InstanceProgressView");
+    BuildFrame();
     engine::GameObject* go = gameObject();
-    go->SetName(n::kInstanceProgressViewName);
-    frame = SizedSprite(go, n::kInstanceMenuSprite, -4, 23, 216, 325, -1);
-    cover = UIFactory::CreateButton(go, n::kInstanceProgressCoverSprite, 0, -8);
-    cover->SetEnabled(false);
-    kindIcon = SizedSprite(
-        go, TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(0))}), -69, -84,
-        60, 60, 1);
-    kindIcon->gameObject()->SetActive(false);
-    SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
     auto own = framework::DataManager::Instance().LocalPlayer;
     titleLabel =
         Label(go,
@@ -861,6 +926,27 @@ void InstanceProgressView::Build() {
     if (auto m = lastProgress) SetProgress(*m);
     if (auto m = lastStage) SetStage(*m);
     if (auto m = lastScore) SetScore(*m);
+}
+
+// The frame, the cover and the kind picture from the view's own atlas, the
+// title's bar from the shared atlases.
+void InstanceProgressView::BuildFrame() {
+    engine::GameObject* go = gameObject();
+    go->SetName(n::kInstanceProgressViewName);
+    frame = UIFactory::CreateButton(go, n::kInstanceProgressFrameSprite, -4, 23, nullptr, atlas.get());
+    frame->SetSize(216, 325);
+    frame->SetDepth(-1);
+    cover = UIFactory::CreateButton(go, n::kInstanceProgressCoverSprite, 0, -8, nullptr, atlas.get());
+    cover->SetEnabled(false);
+    kindIcon = UIFactory::CreateButton(
+        go, TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(0))}), -69, -84,
+        nullptr, atlas.get());
+    kindIcon->SetDimensions(60, 60);
+    kindIcon->SetDepth(1);
+    kindIcon->gameObject()->SetActive(false);
+    titleBar = UIFactory::CreateButton(go, n::kInstanceStripSprite, -1, 158);
+    titleBar->SetSize(216, 31);
+    titleBar->SetSpriteType(uikit::UISpriteType::Sliced);
 }
 
 std::string InstanceProgressView::TimeText(int32_t seconds, bool padded) {
@@ -929,9 +1015,12 @@ void InstanceProgressView::OnSecond() {
 }
 
 void InstanceProgressView::OnDestroy() {
+    if (gProgress.get() == this) gProgress = {};
     // The per-second callback ends with the view.
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceProgressView::OnSecond));
-    if (gProgress.get() == this) gProgress = {};
+    // The special instance window, while open, keeps drawing from the texture.
+    const bool kept = ui::ComponentRegistry::Instance().Get(n::kInstanceSpecialWindow, false) != nullptr;
+    ReleaseOwnArt(this, AtlasPath(), atlas, &InstanceProgressView::OnAtlasLoaded, kept);
 }
 
 // ---------------------------------------------------------------- timer panel
@@ -955,15 +1044,28 @@ std::string InstanceTimerPanel::TimeText(int32_t seconds) {
                              {std::to_string(minutes), (rest < 10 ? "0" : "") + std::to_string(rest)});
 }
 
+std::string InstanceTimerPanel::AtlasPath() { return OwnArtPath(n::kInstanceTimerBundle); }
+
 void InstanceTimerPanel::Start() {
     Invoke(kCheckAtlasStep, 0.5f);
-    Build();
+    framework::ResourceLoader::Instance().LoadAtlas(
+        AtlasPath(), framework::LoadCallback(this, &InstanceTimerPanel::Build), {}, {}, {}, 2);
 }
 
-void InstanceTimerPanel::Build() {
+// The frame and the title's bar from the shared atlases.
+void InstanceTimerPanel::BuildFrame() {
     engine::GameObject* go = gameObject();
     background = SizedSprite(go, n::kInstanceMenuSprite, -10, 39, 220, 274, -1);
-    SizedSprite(go, n::kInstanceStripSprite, -1, 158, 216, 31, 0);
+    titleBar = UIFactory::CreateButton(go, n::kInstanceStripSprite, -1, 158);
+    titleBar->SetSize(216, 31);
+}
+
+void InstanceTimerPanel::Build(framework::LoadParam& loaded) {
+    // One load, one build.
+    if (background || IsDestroyed()) return;
+    atlas = AtlasOf(loaded, "InstanceTimerPanel");
+    BuildFrame();
+    engine::GameObject* go = gameObject();
     titleLabel =
         Label(go, ConfigPath::GetString(InstanceTable::Node(std::to_string(MapId())), n::kInstanceKeyName).value_or(""),
               0, 157, 2);
@@ -1009,6 +1111,18 @@ void InstanceTimerPanel::ApplyProgress(const net::Msg0228& m) {
     if (secondsLeft >= 1)
         framework::SecondTicker::Subscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
     if (m.goal != lastGoalValue && map >= 20700 && map <= 20899) lastGoalValue = m.goal;
+    // The hub's stage maps: the stage and the step the guide reads, and the
+    // stage's name (the table's row of the step, its entry of the stage) on
+    // the goal line.
+    if (map >= 20300 && map <= 20399 && goalLabel) {
+        SceneState::HubValue1 = m.stageNumber;
+        SceneState::HubValue2 = m.stageStep;
+        auto table = framework::ConfigTables::Instance().Get(n::kInstanceStageTable);
+        const std::string key = std::to_string(m.stageStep) + n::kInstanceStageSeparator +
+                                std::to_string(m.stageNumber - 1) + n::kInstanceStageNameSuffix;
+        goalLabel->SetText(Text(n::kInstanceTextTimerStage) +
+                           (table ? ConfigPath::GetString(table.get(), key).value_or("") : std::string()));
+    }
 }
 
 void InstanceTimerPanel::SetResultText(int32_t v) {
@@ -1037,7 +1151,10 @@ void InstanceTimerPanel::OnSecond() {
             background->SetAtlas(ring);
             transform()->SetLocalScale(Vector3(1, 1, 1));
         }
-    if (!ticking) ticking = true;
+    if (!ticking) {
+        ticking = true;
+        scene::SceneMapRecord::Reset();
+    }
     const int32_t t = secondsLeft;
     secondsLeft = t - 1;
     if (t < 1) {
@@ -1085,9 +1202,8 @@ void InstanceTimerPanel::CheckAtlas() {
 void InstanceTimerPanel::CheckGuideTarget() {
     auto* entity = dynamic_cast<scene::SceneEntity*>(ui::EntityRegistry::Get(kGuideEntity).get());
     if (!entity || !entity->rootObject || !entity->rootObject->activeInHierarchy()) {
-        // The target is gone: the check ends, and so does a pending walk.
+        // The target is gone: the check ends.
         CancelInvoke(kGuideCheckStep);
-        CancelInvoke(kWalkStep);
         return;
     }
     // Not while the local player is on its way.
@@ -1107,13 +1223,14 @@ void InstanceTimerPanel::OnDestroy() {
     if (gTimer.get() == this) gTimer = {};
     CancelInvoke();
     framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &InstanceTimerPanel::OnSecond));
+    ReleaseOwnArt(this, AtlasPath(), atlas, &InstanceTimerPanel::Build, false);
 }
 
 // ---------------------------------------------------------------- list cells
 
 void InstanceRewardCell::OnBuild() {
     icon = UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
-    icon->SetSize(70, 70);
+    icon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     icon->ShowStateMark(true);
     icon->ShowCountLabel(false);
     icon->SetContextKind(12);
@@ -1184,9 +1301,9 @@ void Module77Popup::OnBuilt() {
 }
 
 void Module77Popup::ShowIndex(int32_t i) {
+    // The second picture follows the index at the build only.
     Show();
     index = i;
-    if (picture2) picture2->SetSpriteName(PopupPicturePath(pictureNames[size_t(std::clamp(i, 0, 1))]));
 }
 
 void Module77Popup::OnGo(engine::GameObject*) { OpenByName(n::kModule77OtherWindow); }
@@ -1393,7 +1510,9 @@ void MilestoneRewardWindow::ShowState(const net::Msg0551* m) {
     if (!m || !counterLabel) return;
     counter = m->starTotal;
     counterLabel->SetText(CounterText(counter));
-    // The bar shows the category's counter against the last milestone.
+    // The bar shows the category's counter against the last milestone (its
+    // maximum, 48): a fixed value of 12 would show every category a quarter
+    // full beside a counter of 0 or 48 alike.
     progressBar->SetValue(counter);
     progressBar->SetText("");
     for (int32_t v : m->claimed)

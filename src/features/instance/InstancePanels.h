@@ -28,6 +28,9 @@
 namespace engine {
 class GameObject;
 }
+namespace framework {
+class LoadParam;
+}
 namespace net {
 class Msg0228;
 class Msg0229;
@@ -39,6 +42,7 @@ class Msg0984;
 namespace uikit {
 class UIAtlasSprite;
 class UILabel;
+class UISpriteAtlas;
 }  // namespace uikit
 namespace ui {
 class SpriteNumber;
@@ -206,15 +210,17 @@ public:
     static InstanceChoiceWindow* Instance();
     static constexpr int32_t kStartSeconds = 15;
     static constexpr int32_t kSlots = 3;
-    // The random pick when the window closes unpicked (1-5).
-    static inline int32_t (*randomPick)() = nullptr;
 
     InstanceChoiceWindow();
     void Awake() override;
     ~InstanceChoiceWindow() override;
 
     std::shared_ptr<Feature52MediatorB> mediator;
-    std::array<engine::Handle<ui::SpriteButton>, 5> options;
+    // The window's own atlas (its bundle), the centre picture and the five
+    // options drawn from it.
+    engine::Handle<uikit::UISpriteAtlas> atlas;
+    engine::Handle<uikit::UIAtlasSprite> picture;
+    std::array<engine::Handle<uikit::UIAtlasSprite>, 5> options;
     std::array<engine::Handle<uikit::UIAtlasSprite>, kSlots> slots, badges;
     std::array<engine::Handle<uikit::UILabel>, kSlots> slotLabels;
     std::array<engine::Handle<uikit::UILabel>, 10> texts;
@@ -234,9 +240,13 @@ public:
     // Cancels every invocation (for the engine to call by name).
     void StopInvokes();
     void Close() override;
+    static std::string AtlasPath();
+    void OnAtlasLoaded(framework::LoadParam& loaded);
 
 protected:
+    void Start() override;
     void OnBuilt() override;
+    void OnDestroy() override;
 };
 
 // The panel inside the instance maps 23000-23041: name, countdown, count,
@@ -246,7 +256,9 @@ public:
     static InstanceProgressView* Instance();
 
     engine::Handle<uikit::UILabel> titleLabel, timeLabel, countLabel, stageLabel, noteLabel, kindLabel, infoLabel;
-    engine::Handle<uikit::UIAtlasSprite> frame, cover, kindIcon;
+    engine::Handle<uikit::UIAtlasSprite> frame, cover, kindIcon, titleBar;
+    // The atlas of the view's own bundle.
+    engine::Handle<uikit::UISpriteAtlas> atlas;
     int32_t totalSeconds = 1;
     int32_t secondsLeft = 0;
     bool countReached = false;
@@ -264,13 +276,15 @@ public:
     void SetScore(const net::Msg0241& m);
     void OnSecond();
     static std::string TimeText(int32_t seconds, bool padded);
+    static std::string AtlasPath();
+    void OnAtlasLoaded(framework::LoadParam& loaded);
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void Build();
+    void BuildFrame();
     // The kind icon of the entity's picture id, shown.
     void ShowKindIcon(int32_t entityId);
 };
@@ -297,7 +311,9 @@ public:
     engine::Handle<uikit::UILabel> titleLabel, timeLabel, goalLabel, noteLabel, progressLabel, resultLabel;
     // The number in digit sprites.
     engine::Handle<ui::SpriteNumber> number;
-    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UIAtlasSprite> background, titleBar;
+    // The atlas of the panel's own bundle.
+    engine::Handle<uikit::UISpriteAtlas> atlas;
     std::shared_ptr<const net::Msg0228> lastProgress;
     int32_t lastGoalValue = 0;
     int32_t secondsLeft = 0;
@@ -318,13 +334,15 @@ public:
     void CheckAtlas();
     void CheckGuideTarget();
     void WalkToGuideTarget();
+    static std::string AtlasPath();
+    void Build(framework::LoadParam& loaded);
 
 protected:
     void Start() override;
     void OnDestroy() override;
 
 private:
-    void Build();
+    void BuildFrame();
     int32_t MapId() const;
 };
 

@@ -125,13 +125,17 @@ struct Popup final : IModule77Popup {
 };
 
 // The request hub's action bar holds and lets run the timer panel's count
-// while it takes over the view.
+// while it takes over the view; the hub's start of a map's scene run starts
+// the panel's guide check.
 struct TickPanel final : IInstanceTickPanel {
     void SuspendInstanceTickPanel() override {
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->Suspend();
     }
     void ResumeInstanceTickPanel() override {
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->Resume();
+    }
+    void StartInstanceTickPanelRun() override {
+        if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) panel->RestartGuideCheck();
     }
 };
 

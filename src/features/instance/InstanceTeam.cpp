@@ -20,7 +20,10 @@
 #include "net/messages/Msg1045.h"
 #include "net/messages/Msg1079.h"
 #include "ui/UIFactory.h"
+#include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -228,23 +231,6 @@ void TeamInviteWindow::Close() {
 
 // ---------------------------------------------------------------- candidate window
 
-void TeamCandidateSelection::Reset(size_t rows, int32_t limit) {
-    ticked_.assign(rows, false);
-    limit_ = std::max(0, limit);
-    count_ = 0;
-}
-
-void TeamCandidateSelection::Click(size_t row) {
-    if (row >= ticked_.size()) return;
-    if (ticked_[row]) {
-        ticked_[row] = false;
-        --count_;
-    } else if (count_ < limit_) {
-        ticked_[row] = true;
-        ++count_;
-    }
-}
-
 Feature52MediatorE::Feature52MediatorE(TeamCandidateWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorE::ListNotificationInterests() {
@@ -266,95 +252,175 @@ void Feature52MediatorE::HandleNotification(framework::INotification& notificati
     }
 }
 
-std::string TeamCandidateWindow::KindText(int32_t kind) {
+// ---- the candidate list's row
+
+std::string TeamCandidateCell::KindText(int32_t kind) {
     if (kind < 1 || kind > 3) return "";
     return TextTable::GetTextById(110309 + kind);
 }
 
-std::string TeamCandidateWindow::FormatPower(int32_t v) {
+std::string TeamCandidateCell::FormatPower(int32_t v) {
     if (v >= 1000)
         return TextTable::Format({TextTable::GetTextById(110215), std::to_string(v / 1000), std::to_string(v % 1000)});
     return TextTable::Format({TextTable::GetTextById(110216), std::to_string(v % 1000)});
 }
 
+namespace {
+
+engine::Handle<uikit::UILabel> RowLabel(engine::GameObject* row, const std::string& text, int x, int y) {
+    auto l = UIFactory::CreateLabel(row, text, x, y, 100, 30, 20);
+    l->SetEffectStyle(0);
+    return l;
+}
+
+}  // namespace
+
+void TeamCandidateCell::OnBuild() {
+    engine::GameObject* go = gameObject();
+    nameLabel = RowLabel(go, Text(n::kInstanceTextInvitePlaceholder), 26, -25);
+    powerLabel = RowLabel(go, Text(n::kInstanceTextHeaderPower), 268, -25);
+    powerLabel->SetPivot(Pivot::Center);
+    kindLabel = RowLabel(go, "", 161, -25);
+    kindLabel->SetPivot(Pivot::Center);
+    levelLabel = RowLabel(go, Text(n::kInstanceTextHeaderLevel), 0, 0);
+    levelLabel->transform()->SetLocalPosition(Vector3(381, -25, 0));
+    levelLabel->SetPivot(Pivot::Center);
+    background = UIFactory::CreateButton(go, n::kInstanceInviteSelectSprite, 225, -25);
+    background->transform()->SetLocalPosition(Vector3(225, -25, 0.5f));
+    background->SetSize(432, 45);
+    background->gameObject()->SetActive(false);
+    background->SetDepth(-1);
+    toggle = UIFactory::CreateGroupedToggle(go, "", 466, -25);
+    // Clicks go to the row (the list's selection), not to the tick box.
+    Invoke(kDisableToggleStep, 0.5f);
+}
+
+void TeamCandidateCell::HookB(const engine::Value& value) {
+    if (const auto* r = value.TryAs<std::shared_ptr<const net::Msg1079>>(); r && *r) Refresh(**r);
+}
+
+void TeamCandidateCell::Refresh(const net::Msg1079& r) {
+    if (!nameLabel) return;
+    nameLabel->SetText(r.name);
+    powerLabel->SetText(FormatPower(r.power));
+    kindLabel->SetText(KindText(r.kind));
+    levelLabel->SetText(std::to_string(r.level));
+}
+
+bool TeamCandidateCell::IsSelected() const { return toggle && toggle->GetState(); }
+
+void TeamCandidateCell::SetSelected(bool selected) {
+    if (background) background->gameObject()->SetActive(selected);
+    if (toggle) toggle->SetState(selected);
+}
+
+void TeamCandidateCell::HookA(bool selected) {
+    ui::SelectableCell::HookA(selected);
+    SetSelected(selected);
+}
+
+void TeamCandidateCell::SetLook(bool white) {
+    if (!toggle) return;
+    const engine::Color c = white ? engine::Color(1, 1, 1, 1) : engine::Color(0.5f, 0.5f, 0.5f, 1);
+    if (toggle->boxSprite) toggle->boxSprite->SetColor(c);
+}
+
+void TeamCandidateCell::SetSelectable(bool selectable, int32_t option) {
+    ui::SelectableCell::SetSelectable(selectable, option);
+    SetLook(selectable);
+}
+
+void TeamCandidateCell::DisableToggleCollider() {
+    if (toggle && toggle->collider) toggle->collider->SetEnabled(false);
+}
+
+// ---- the window
+
 void TeamCandidateWindow::OnBuilt() {
     Init(583, 535);
     SetBackgroundSprite(n::kInstanceCandidateHeaderSprite);
-    engine::GameObject* root = contentRoot.get();
-    auto frame = SizedSprite(root, n::kInstanceMenuSprite, 290, -212, 534, 393, 0);
-    auto header = SizedSprite(root, n::kInstanceStripSprite, 286, -48, 536, 44, 0);
-    auto listBack = SizedSprite(root, n::kInstanceCandidateListSprite, 287, -236, 504, 320, 0);
-    // The column headers and the hint without the labels' shadow.
-    for (auto [text, x] : {std::pair<std::string, float>{Text(n::kInstanceTextHeaderName), 73},
-                           {TextTable::GetTextById(110313), 175},
-                           {Text(n::kInstanceTextHeaderPower), 281},
-                           {Text(n::kInstanceTextHeaderLevel), 395}})
-        Label(root, text, x, -49, 25, Pivot::Left)->SetEffectStyle(0);
-    inviteButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextInvite), 485, -489, 135, 60, 24);
-    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
-    Label(root, Text(n::kInstanceTextCandidateHint), 27, -445, 24, Pivot::Left)->SetEffectStyle(0);
+    panel = UIFactory::CreatePartPlacer(contentRoot.get());
+    panel->colliderEnabled = true;
+    panel->SetSize(490, 310);
+    panel->SetPosition(36, -82, 0);
+    panel->onBuilt = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::OnPanelReady);
     mediator = std::make_shared<Feature52MediatorE>(this);
     AppFacade::Instance().RegisterMediator(mediator);
+}
+
+void TeamCandidateWindow::OnPanelReady(engine::GameObject*) {
+    engine::GameObject* root = contentRoot.get();
+    SizedSprite(root, n::kInstanceMenuSprite, 290, -212, 534, 393, 0);
+    SizedSprite(root, n::kInstanceStripSprite, 286, -48, 536, 44, 0);
+    SizedSprite(root, n::kInstanceCandidateListSprite, 287, -236, 504, 320, 0);
+    for (auto [text, x] : {std::pair<std::string, int>{Text(n::kInstanceTextHeaderName), 73},
+                           {Text(n::kInstanceTextHeaderPower), 281},
+                           {Text(n::kInstanceTextHeaderLevel), 395},
+                           {TextTable::GetTextById(110313), 175}})
+        UIFactory::CreateLabel(root, text, x, -49, 100, 30, 25)->SetEffectStyle(0);
+    // One row a line, ticked up to the team's free slots at this opening.
+    list = UIFactory::CreateScrollList(panel->clipPanel->gameObject(), 0, 0);
+    list->SetCellType<TeamCandidateCell>();
+    list->arrangement = uikit::UIGridLayout::Arrangement::Horizontal;
+    list->SetMaxPerLine(1);
+    list->cellWidth = float(kRowWidth);
+    list->cellHeight = float(kRowHeight);
+    list->selectMode = 1;
+    list->maxSelected = std::max(0, InstanceEnterWindow::FreeSlots);
+    panel->SetScrollBarPosition(395, -153, 0);
+    panel->SetDepth(GetPanelDepth() + 1);
+    inviteButton = UIFactory::CreateWidget(root, Text(n::kInstanceTextInvite), 485, -489, 135, 60, 24);
+    inviteButton->onPress = uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::InviteSelected);
+    auto hint = UIFactory::CreateLabel(root, "", 0, 0, 100, 30, 20);
+    hint->transform()->SetLocalPosition(Vector3(27, -445, 0));
+    hint->SetAlignment(1);
+    hint->SetText(Text(n::kInstanceTextCandidateHint));
+    hint->SetFontSize(24);
+    hint->SetEffectStyle(0);
     framework::Send(AppFacade::Instance(), HubNote::Msg0406, 0);
 }
 
-void TeamCandidateWindow::ShowList(const std::vector<std::shared_ptr<const net::Msg1079>>* list) {
-    for (auto& o : rowObjects)
-        if (o) engine::Object::Destroy(o.get());
-    rowObjects.clear();
-    ticks.clear();
-    ids.clear();
-    std::vector<std::shared_ptr<const net::Msg1079>> copy;
+void TeamCandidateWindow::ShowList(const std::vector<std::shared_ptr<const net::Msg1079>>* rows) {
+    if (!list) return;
+    std::vector<engine::Value> copy;
+    if (rows)
+        for (const auto& m : *rows) copy.emplace_back(m);
+    list->SetDataCopy(copy);
+    // A short list does not scroll.
+    if (list->items.size() <= kShownRows && panel && panel->dragPanel) panel->dragPanel->SetEnabled(false);
+    Invoke(kFitDragStep, 0.5f);
+}
+
+void TeamCandidateWindow::FitDragArea() {
+    if (!list || !panel || !panel->dragCollider) return;
+    const float w = list->cellWidth, h = list->cellHeight;
+    const float n = float(list->items.size());
+    // The drag area covers every row, so that each row takes its clicks.
+    panel->dragCollider->SetSize(Vector3(w, h * n, 1));
+    panel->dragCollider->SetCenter(Vector3(w * 0.5f, -panel->dragCollider->size().y * 0.5f, 0));
+}
+
+std::vector<TeamCandidateCell*> TeamCandidateWindow::Cells() const {
+    std::vector<TeamCandidateCell*> cells;
     if (list)
-        for (const auto& m : *list)
-            if (m) copy.push_back(m);
-    // The limit follows the team's size when the list arrives.
-    selection.Reset(copy.size(), InstanceEnterWindow::FreeSlots);
-    scrolls = copy.size() > kShownRows;
-    for (size_t i = 0; i < copy.size(); ++i) {
-        const net::Msg1079& r = *copy[i];
-        ids.push_back(r.playerId);
-        auto row = UIFactory::AddChildAt(contentRoot.get(), 40, -100 - 50 * float(std::min(i, kShownRows)), 0);
-        row->SetName("CandidateRow" + std::to_string(i));
-        row->SetActive(i < kShownRows);
-        row->AddComponent<engine::BoxCollider>()->SetSize(Vector3(500, 45, 0));
-        uikit::UIEventRelay::Get(row.get())->onClick +=
-            uikit::UIObjectEventHandler::Callback(this, &TeamCandidateWindow::OnRowClick);
-        Label(row.get(), r.name, 26, 0, 20, Pivot::Left);
-        Label(row.get(), KindText(r.kind), 161, 0);
-        Label(row.get(), FormatPower(r.power), 268, 0);
-        Label(row.get(), std::to_string(r.level), 381, 0);
-        auto tick = SizedSprite(row.get(), n::kInstanceBadgeSprite, 466, 0, 30, 30, 4);
-        ticks.push_back(tick);
-        rowObjects.push_back(row);
-    }
-    RefreshLooks();
-}
-
-void TeamCandidateWindow::RefreshLooks() {
-    for (size_t i = 0; i < ticks.size(); ++i) {
-        ticks[i]->gameObject()->SetActive(true);
-        const float v = selection.Greyed(i) ? 0.5f : 1.0f;
-        ticks[i]->SetColor(v, v, v, selection.Ticked(i) ? 1.0f : 0.35f);
-    }
-}
-
-void TeamCandidateWindow::OnRowClick(engine::GameObject* row) {
-    for (size_t i = 0; i < rowObjects.size(); ++i)
-        if (rowObjects[i].get() == row) selection.Click(i);
-    RefreshLooks();
+        for (const auto& c : list->cells)
+            if (auto* cell = dynamic_cast<TeamCandidateCell*>(c.get())) cells.push_back(cell);
+    return cells;
 }
 
 void TeamCandidateWindow::SelectFirst() {
-    if (!ids.empty() && !selection.Ticked(0)) selection.Click(0);
-    RefreshLooks();
+    if (!list || list->cells.empty()) return;
+    const auto* first = dynamic_cast<const ui::SelectableCell*>(list->cells.front().get());
+    if (first && !first->IsSelected()) list->Select(0);
 }
 
 void TeamCandidateWindow::InviteSelected(engine::GameObject*) {
     int32_t sent = 0;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (!selection.Ticked(i)) continue;
-        framework::Send(AppFacade::Instance(), HubNote::Msg0404, ids[i]);
+    for (TeamCandidateCell* cell : Cells()) {
+        if (!cell->IsSelected()) continue;
+        const auto* r = cell->data.TryAs<std::shared_ptr<const net::Msg1079>>();
+        if (!r || !*r) continue;
+        framework::Send(AppFacade::Instance(), HubNote::Msg0404, (*r)->playerId);
         ++sent;
     }
     if (sent > 0) Close();

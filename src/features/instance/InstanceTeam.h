@@ -22,6 +22,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class GroupedToggle;
+class ItemListView;
+class ScrollBox;
 class ScrollGrid;
 class SpriteButton;
 }  // namespace ui
@@ -103,21 +106,32 @@ private:
     void ShowRows(std::vector<TeamInviteRow> shown);
 };
 
-// The tick rule of the candidate list: at most `limit` rows ticked.
-class TeamCandidateSelection {
+// A row of the candidate list: name, kind, power and level, the tick box
+// (its state is the row's selection) and the selection background behind
+// the ticked row. The list container ticks and greys the rows (its
+// multi-select mode), so the row's tick box itself takes no clicks.
+class TeamCandidateCell : public ui::SelectableCell {
 public:
-    void Reset(size_t rows, int32_t limit);
-    // A click on a row: ticks or unticks it when the rule allows.
-    void Click(size_t row);
-    bool Ticked(size_t row) const { return row < ticked_.size() && ticked_[row]; }
-    // Unticked rows are greyed while the limit is reached.
-    bool Greyed(size_t row) const { return !Ticked(row) && count_ >= limit_; }
-    int32_t Count() const { return count_; }
+    static constexpr const char* kDisableToggleStep = "DisableToggleCollider";
 
-private:
-    std::vector<bool> ticked_;
-    int32_t limit_ = 0;
-    int32_t count_ = 0;
+    engine::Handle<uikit::UIAtlasSprite> background;
+    engine::Handle<uikit::UILabel> nameLabel, powerLabel, levelLabel, kindLabel;
+    engine::Handle<ui::GroupedToggle> toggle;
+
+    static std::string KindText(int32_t kind);
+    static std::string FormatPower(int32_t v);
+
+    void OnBuild() override;
+    void HookB(const engine::Value& data) override;
+    void Refresh(const net::Msg1079& r);
+    bool IsSelected() const;
+    // The list's selection of the row: the background and the tick.
+    void SetSelected(bool selected);
+    void HookA(bool selected) override;
+    // The list greys the unticked rows while the limit is reached.
+    void SetLook(bool white);
+    void SetSelectable(bool selectable, int32_t) override;
+    void DisableToggleCollider();
 };
 
 class TeamCandidateWindow;
@@ -132,22 +146,25 @@ public:
 
 class TeamCandidateWindow : public ui::WindowBase {
 public:
+    // The rows the panel shows without scrolling.
     static constexpr size_t kShownRows = 6;
-    static std::string KindText(int32_t kind);
-    static std::string FormatPower(int32_t v);
+    static constexpr const char* kFitDragStep = "FitDragArea";
+    // A row's cell: as wide as the panel, six rows in its height.
+    static constexpr int32_t kRowWidth = 490;
+    static constexpr int32_t kRowHeight = 50;
 
     std::shared_ptr<Feature52MediatorE> mediator;
-    std::vector<int64_t> ids;
-    std::vector<engine::Handle<engine::GameObject>> rowObjects;
-    std::vector<engine::Handle<uikit::UIAtlasSprite>> ticks;
-    TeamCandidateSelection selection;
-    bool scrolls = false;
+    engine::Handle<ui::ScrollBox> panel;
+    engine::Handle<ui::ItemListView> list;
     engine::Handle<ui::SpriteButton> inviteButton;
 
-    void ShowList(const std::vector<std::shared_ptr<const net::Msg1079>>* list);
-    void OnRowClick(engine::GameObject* row);
+    void OnPanelReady(engine::GameObject*);
+    void ShowList(const std::vector<std::shared_ptr<const net::Msg1079>>* rows);
+    void FitDragArea();
     void SelectFirst();
     void InviteSelected(engine::GameObject*);
+    // The rows' cells in list order.
+    std::vector<TeamCandidateCell*> Cells() const;
     // Shown again (WindowBase::RefreshDepth and a new open run it): the
     // mediator back in the facade.
     void Show() override;
@@ -155,9 +172,6 @@ public:
 
 protected:
     void OnBuilt() override;
-
-private:
-    void RefreshLooks();
 };
 
 }  // namespace features

@@ -109,21 +109,29 @@ int32_t TierMap(const JsonValue* node, int32_t tier) {
 
 // The entry cell's row for an entry node: its id, name and kind, the
 // remaining attempts as the raised value and the purchasable ones as the
-// remaining value, the item ids of its rewards, and per tier that tier's
-// name and rewards.
+// remaining value, its reward rows, and per tier that tier's name and
+// rewards.
 InstanceEntryRow EntryRow(const std::string& key) {
     const JsonValue* node = InstanceTable::Node(key);
     framework::JsonObject row;
     row.Set(n::kInstanceEntryKeyId, key);
     if (!node) return std::make_shared<JsonValue>(std::move(row));
+    // The reward rows (item and count) as the strip's reward cells read
+    // them; a bare item id is a row of that item.
     auto itemIds = [&](const std::string& listKey) -> std::optional<JsonValue> {
         const JsonValue* list = node->Find(listKey);
         if (!list || !list->IsArray()) return std::nullopt;
-        framework::JsonArray ids;
-        for (const JsonValue& r : list->AsArray())
-            ids.emplace_back(r.IsObject() ? ConfigPath::GetString(&r, n::kInstanceKeyItem).value_or("")
-                                          : ConfigPath::TextOf(r));
-        return JsonValue(std::move(ids));
+        framework::JsonArray rows;
+        for (const JsonValue& r : list->AsArray()) {
+            if (r.IsObject()) {
+                rows.push_back(r);
+            } else {
+                framework::JsonObject one;
+                one.Set(n::kInstanceKeyItem, ConfigPath::TextOf(r));
+                rows.emplace_back(std::move(one));
+            }
+        }
+        return JsonValue(std::move(rows));
     };
     row.Set(n::kInstanceEntryKeyTitle, ConfigPath::GetString(node, n::kInstanceKeyName).value_or(key));
     if (const JsonValue* v = node->Find(n::kInstanceKeyRemaining)) row.Set(n::kInstanceEntryKeyRaised, *v);

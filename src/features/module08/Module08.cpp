@@ -6,6 +6,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/externallink/ExternalLinkViews.h"
+#include "features/instance/InfoPanel.h"
 #include "features/messages/MainConnection.h"
 #include "features/module08/Module08Names.h"
 #include "features/module08/Module08Views.h"
@@ -483,7 +484,17 @@ void Module08PanelSwitch::HandleNotification(framework::INotification& notificat
 
 // ---------------------------------------------------------------- registration
 
+namespace {
+// The main screen's switch of Module08's board.
+struct BoardSwitch final : IModule08PanelSwitch {
+    void SetModule08PanelShown(bool show) override { Module08InfoPanel::SetPanelShown(show); }
+};
+}  // namespace
+
 void RegisterModule08() {
+    static BoardSwitch boardSwitch;
+    if (!engine::Service<IModule08PanelSwitch>::Installed())
+        engine::Service<IModule08PanelSwitch>::Install(&boardSwitch);
     framework::AppFacade::SetCommandEntry<Module08Command>(
         framework::CommandSlot::Module08Command,
         {Module08Note::Join.Name(), Module08Note::Choose.Name(), Module08Note::Leave.Name(),

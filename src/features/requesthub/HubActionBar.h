@@ -36,6 +36,8 @@ public:
     virtual ~IInstanceTickPanel() = default;
     virtual void SuspendInstanceTickPanel() = 0;
     virtual void ResumeInstanceTickPanel() = 0;
+    // The scene run of the map entered starts: the panel's guide check runs.
+    virtual void StartInstanceTickPanelRun() = 0;
 };
 
 // What the bar asks of other modules and views otherwise. Nothing

@@ -481,6 +481,7 @@ void RequestHubProxy::OnStartSceneRun(const framework::NetPacket&) {
             views->SceneRunnerStart();
         }
     }
+    if (auto* tick = engine::Service<IInstanceTickPanel>::Find()) tick->StartInstanceTickPanelRun();
     MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &RequestHubProxy::OnSceneEvent));
 }
 
