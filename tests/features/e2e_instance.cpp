@@ -222,7 +222,7 @@ protected:
 }  // namespace
 
 TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
-    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225.Name()});
+    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225Exact.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded
@@ -255,8 +255,9 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     Pump(3);
     EXPECT_FLOAT_EQ(cells[1]->transform()->localPosition().y, y1 - InstanceWindow::kExpandHeight);
     EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
-    EXPECT_TRUE(window->tierTabs[1]->hasRecord) << "20110 is kept in 20100's node";
-    EXPECT_FALSE(window->tierTabs[3]->hasRecord) << "the fourth tab reads 20140, which found no node";
+    EXPECT_TRUE(window->tierTabs[1]->gameObject()->activeSelf()) << "20110 is kept in 20100's node";
+    EXPECT_FALSE(window->tierTabs[3]->gameObject()->activeSelf())
+        << "the fourth tab reads 20140, which found no node: no record hides it";
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // Again the same cell: it folds.
@@ -268,9 +269,9 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     // Enter: the sweep kind sends the tier's map with mode 0.
     cells[0]->OnClick(cells[0]->gameObject());
     Pump(2);
-    window->OnTierClick(1);
+    window->tierTabs[1]->OnClicked();
     window->OnEnter(nullptr);
-    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225.Name());
+    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225Exact.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
     Pump(3);
@@ -346,7 +347,7 @@ TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
 // of the purchase raises the cell and the table by the count bought.
 TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     support::NotificationRecorder opened(
-        {framework::kWindowOpen.Name(), HubNote::Msg0225.Name(), HubNote::Msg0499.Name()});
+        {framework::kWindowOpen.Name(), HubNote::Msg0225Exact.Name(), HubNote::Msg0499.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded

@@ -195,6 +195,7 @@ inline constexpr const char* kInstanceTextSweepBag = "instance.notice.sweepbag";
 inline constexpr const char* kInstanceTextSweepVip = "instance.notice.sweepvip";
 inline constexpr const char* kInstanceTextSweepRecord = "instance.notice.sweeprecord";
 inline constexpr const char* kInstanceTextSweepPrompt = "instance.sweep.prompt";
+inline constexpr const char* kInstanceTextSweepSuffix = "instance.sweep.suffix";
 inline constexpr const char* kInstanceTextConfirm = "instance.confirm";
 inline constexpr const char* kInstanceTextCancel = "instance.cancel";
 inline constexpr const char* kInstanceTextNameButton = "instance.name.story";
