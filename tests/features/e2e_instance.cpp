@@ -403,11 +403,9 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->map, 20100);
     EXPECT_EQ(query->second, 3);
-    net::Msg0500 price;
-    price.configId = 20100;
-    price.requiredValue = 40;
-    price.maxQuantity = 2;
-    AttemptPurchaseWindow::ApplyPrice(price);
+    AttemptPurchaseWindow::ApplyPrice(20100, 40, 2, "[雪原]");
+    EXPECT_EQ(AttemptPurchaseWindow::basePrice, 5);
+    EXPECT_EQ(window->priceLabel->GetText(), "[雪原]");
     EXPECT_EQ(window->costLabel->GetText(), "40");
     EXPECT_EQ(window->costLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "too little currency shows red";
     window->OnStepClick(window->maxButton->gameObject());
@@ -1322,6 +1320,10 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     EXPECT_TRUE(cells[1]->inviteButton->gameObject()->activeSelf());
     EXPECT_EQ(cells[7]->nameLabel->GetText(), framework::TextTable::GetText(n::kInstanceTextInvitePlaceholder))
         << "a nameless record keeps the placeholders";
+    // The list's scroll bar shows beside the rows, which overflow the clip.
+    ASSERT_TRUE(invite->list->ScrollBarObject());
+    EXPECT_TRUE(invite->list->ScrollBarObject()->activeInHierarchy());
+    EXPECT_EQ(invite->list->ScrollBarObject()->transform()->localPosition(), engine::Vector3(395, -153, 0));
     support::CompareWithGolden(GoldenDir(), "instance_team_invite_window", {8, 0.01},
                                support::GoldenWriter::SoftwareOnly);
     // A row's button selects its row (the background moves) and invites.

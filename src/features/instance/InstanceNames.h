@@ -316,6 +316,8 @@ inline constexpr const char* kInstanceTierStampPicture = "instance_tier_stamp";
 // the points one may buy.
 inline constexpr const char* kInstanceBuyBackA = "InstanceBuyBackA";
 inline constexpr const char* kInstanceBuyBackB = "InstanceBuyBackB";
+// The purchase window's frame, from the shared atlases.
+inline constexpr const char* kInstanceBuyFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kInstanceBuyBackSpriteA = "dev_menu_bg";
 inline constexpr const char* kInstanceBuyBackSpriteB = "dev_panel_inner";
 inline constexpr const char* kInstanceBuyPlusName = "InstanceBuyPlus";
