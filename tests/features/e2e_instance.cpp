@@ -243,7 +243,7 @@ protected:
 }  // namespace
 
 TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
-    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225.Name()});
+    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225Exact.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded
@@ -276,8 +276,9 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     Pump(3);
     EXPECT_FLOAT_EQ(cells[1]->transform()->localPosition().y, y1 - InstanceWindow::kExpandHeight);
     EXPECT_EQ(InstanceWindow::selectedEntry, "20100");
-    EXPECT_TRUE(window->tierTabs[1]->hasRecord) << "20110 is kept in 20100's node";
-    EXPECT_FALSE(window->tierTabs[3]->hasRecord) << "the fourth tab reads 20140, which found no node";
+    EXPECT_TRUE(window->tierTabs[1]->gameObject()->activeSelf()) << "20110 is kept in 20100's node";
+    EXPECT_FALSE(window->tierTabs[3]->gameObject()->activeSelf())
+        << "the fourth tab reads 20140, which found no node: no record hides it";
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "instance_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // Again the same cell: it folds.
@@ -289,9 +290,9 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     // Enter: the sweep kind sends the tier's map with mode 0.
     cells[0]->OnClick(cells[0]->gameObject());
     Pump(2);
-    window->OnTierClick(1);
+    window->tierTabs[1]->OnClicked();
     window->OnEnter(nullptr);
-    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225.Name());
+    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225Exact.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
     Pump(3);
@@ -379,7 +380,7 @@ TEST_P(InstanceWindows, APendingIdSelectsByHundredsAndTheCloseNoteCloses) {
 // of the purchase raises the cell and the table by the count bought.
 TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     support::NotificationRecorder opened(
-        {framework::kWindowOpen.Name(), HubNote::Msg0225.Name(), HubNote::Msg0499.Name()});
+        {framework::kWindowOpen.Name(), HubNote::Msg0225Exact.Name(), HubNote::Msg0499.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded
@@ -435,11 +436,9 @@ TEST_P(InstanceWindows, ThePurchaseCountStaysWithinItsBounds) {
     ASSERT_NE(query, nullptr);
     EXPECT_EQ(query->map, 20100);
     EXPECT_EQ(query->second, 3);
-    net::Msg0500 price;
-    price.configId = 20100;
-    price.requiredValue = 40;
-    price.maxQuantity = 2;
-    AttemptPurchaseWindow::ApplyPrice(price);
+    AttemptPurchaseWindow::ApplyPrice(20100, 40, 2, "[雪原]");
+    EXPECT_EQ(AttemptPurchaseWindow::basePrice, 5);
+    EXPECT_EQ(window->priceLabel->GetText(), "[雪原]");
     EXPECT_EQ(window->costLabel->GetText(), "40");
     EXPECT_EQ(window->costLabel->GetColor(), engine::Color(1, 0, 0, 1)) << "too little currency shows red";
     window->OnStepClick(window->maxButton->gameObject());
@@ -1413,6 +1412,10 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     EXPECT_TRUE(cells[1]->inviteButton->gameObject()->activeSelf());
     EXPECT_EQ(cells[7]->nameLabel->GetText(), framework::TextTable::GetText(n::kInstanceTextInvitePlaceholder))
         << "a nameless record keeps the placeholders";
+    // The list's scroll bar shows beside the rows, which overflow the clip.
+    ASSERT_TRUE(invite->list->ScrollBarObject());
+    EXPECT_TRUE(invite->list->ScrollBarObject()->activeInHierarchy());
+    EXPECT_EQ(invite->list->ScrollBarObject()->transform()->localPosition(), engine::Vector3(395, -153, 0));
     support::CompareWithGolden(GoldenDir(), "instance_team_invite_window", {8, 0.01},
                                support::GoldenWriter::SoftwareOnly);
     // A row's button selects its row (the background moves) and invites.

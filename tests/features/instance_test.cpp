@@ -275,11 +275,10 @@ TEST(InstanceSidePanelSweep, TheResultWindowTakesTheSweptMap) {
     panel->selectedTier = 2;
     panel->OnSweepConfirmed();
     EXPECT_EQ(MapResultWindow::CurrentMapId, 22020);
-    ASSERT_EQ(notes.entries.size(), 2u);
-    const auto* open = notes.entries[0].body.TryAs<framework::WindowOpenRequest>();
-    ASSERT_NE(open, nullptr);
-    EXPECT_EQ(*open, (framework::WindowOpenRequest{n::kHubMapResultWindowName, 0, 0, {}})) << "in toggle mode";
-    EXPECT_EQ(notes.entries[1].body.TryAs<int32_t>() ? *notes.entries[1].body.TryAs<int32_t>() : -1, 22020);
+    // Only the sweep goes out: its reply opens the result window.
+    ASSERT_EQ(notes.entries.size(), 1u);
+    EXPECT_EQ(notes.entries[0].name, HubNote::Msg0382.Name());
+    EXPECT_EQ(notes.entries[0].body.TryAs<int32_t>() ? *notes.entries[0].body.TryAs<int32_t>() : -1, 22020);
     MapResultWindow::CurrentMapId = 0;
     framework::AppFacade::Reset();
     engine::test::Shutdown();

@@ -278,7 +278,9 @@ TEST_F(HubLifecycleTest, TheInstanceViewsTakeTheTimerPanelAndTheEntryPrice) {
     HubViewState::EntryInfo.RequiredValue = 60;
     HubViewState::EntryInfo.ExtraValue = 4;
     HubViewState::EntryInfo.Text = "[Map 20310]";
+    AttemptPurchaseWindow::basePrice = 1;
     views->AttemptWindowRefresh();
+    EXPECT_EQ(AttemptPurchaseWindow::basePrice, 5) << "the price reply sets the base price";
     EXPECT_EQ(AttemptPurchaseWindow::priceText, "[Map 20310]") << "the entry's name line";
     EXPECT_EQ(AttemptPurchaseWindow::quotedCost, 60);
     EXPECT_EQ(AttemptPurchaseWindow::quotedMax, 4);

@@ -184,6 +184,29 @@ TEST_F(HubSmallViewsTest, RequirementTextsFollowTheLevelAndTheTier) {
     EXPECT_EQ(icon->GetCategoryText(), "无");
 }
 
+// An icon kept hidden until its owner gives it a record starts only then:
+// what it was given shows once it has started.
+TEST_F(HubSmallViewsTest, WhatAnIconIsGivenBeforeItStartsShowsOnceItHas) {
+    auto icon = ui::UIFactory::AddChildComponent<StageStarIcon>(root_->gameObject(), 0, 0, 0);
+    icon->categoryName = "枪";
+    own_->Level = 80;
+    net::Msg1086 r;
+    r.stars = 2;
+    r.cleared = 0;
+    icon->SetRecord(&r);
+    icon->SetRequirement(60);
+    icon->OnClicked();
+    ASSERT_FALSE(icon->requirementLabel) << "not started yet";
+    engine::test::Step(1);
+    ASSERT_TRUE(icon->requirementLabel);
+    EXPECT_EQ(icon->requirementLabel->GetText(), "枪客60级");
+    EXPECT_EQ(icon->categoryIcon->GetSpriteName(), std::string(n::kStageStarCategorySprite) + "2");
+    EXPECT_EQ(icon->stars[1]->GetSpriteName(), n::kStageStarLitSprite);
+    EXPECT_EQ(icon->stars[2]->GetSpriteName(), n::kStageStarEmptySprite);
+    EXPECT_TRUE(icon->markerLabel->gameObject()->activeSelf());
+    EXPECT_TRUE(icon->selectionFrame->gameObject()->activeSelf());
+}
+
 TEST_F(HubSmallViewsTest, OneIconIsSelectedAndEveryClickTellsTheOwner) {
     std::vector<engine::GameObject*> told;
     auto make = [&] {

@@ -2762,6 +2762,28 @@ def module26_art_sprites(names):
                                ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
 
 
+def instance_window_sprites(names):
+    """The instance window's own atlas: its background and its detail's info
+    strip (sliced: the window stretches them), and its tier tabs' art (the
+    stage star icon's button, empty and lit star, and the met and unmet
+    icons of its four categories)."""
+    gold = (150, 130, 90, 255)
+    rows = [sprite(names["kInstanceWindowBackSprite"], "frame", 48, 48, (56, 62, 80, 255), (34, 38, 52, 255), gold,
+                   border=[12, 12, 12, 12], radius=8),
+            sprite(names["kInstanceWindowStripSprite"], "frame", 48, 32, (40, 44, 58, 235), (26, 28, 38, 235),
+                   (120, 110, 80, 255), border=[10, 10, 10, 10], radius=6),
+            sprite(names["kStageStarButtonSprite"], "frame", 48, 48, (84, 74, 60, 255), (52, 44, 36, 255), gold,
+                   border=[12, 12, 12, 12], radius=10),
+            sprite(names["kStageStarEmptySprite"], "star", 30, 30, (70, 66, 60, 255), edge=(130, 120, 100, 255)),
+            sprite(names["kStageStarLitSprite"], "star", 30, 30, (250, 210, 70, 255), edge=(150, 100, 20, 255))]
+    prefix, off = names["kStageStarCategorySprite"], names["kStageStarUnmetSuffix"]
+    for k, colour in enumerate(((90, 170, 90, 255), (80, 140, 210, 255), (200, 120, 60, 255), (190, 70, 70, 255)),
+                               start=1):
+        rows.append(sprite(prefix + str(k), "icon", 26, 26, colour, (255, 250, 230, 255)))
+        rows.append(sprite(prefix + str(k) + off, "icon", 26, 26, (96, 96, 96, 255), (170, 170, 170, 255)))
+    return rows
+
+
 def instance_card_art_sprites(names):
     """The lobby's member cards' own art, at the size the cards show it: the
     empty slot's picture, the not-ready and ready marks and the pictures of
@@ -3298,12 +3320,7 @@ def build_feature_assets(out, bundletool, src):
         # Module65's swipe contest: its own art.
         (module65_swipe_sprites(names), 1024, 1024, names["kModule65SwipeFolder"], names["kModule65SwipeFolder"]),
         (instance_card_art_sprites(names), 1024, 512, names["kInstanceCardFolder"], names["kInstanceCardBundle"]),
-        # The instance window's background and its detail's info strip.
-        ([sprite(names["kInstanceWindowBackSprite"], "frame", 48, 48, (56, 62, 80, 255), (34, 38, 52, 255),
-                 (150, 130, 90, 255), border=[12, 12, 12, 12], radius=8),
-          sprite(names["kInstanceWindowStripSprite"], "frame", 48, 32, (40, 44, 58, 235), (26, 28, 38, 235),
-                 (120, 110, 80, 255), border=[10, 10, 10, 10], radius=6)],
-         128, 64, names["kInstanceWindowFolder"], names["kInstanceWindowBundle"]),
+        (instance_window_sprites(names), 256, 128, names["kInstanceWindowFolder"], names["kInstanceWindowBundle"]),
         # The side panel A cards' cleared stamp, shown at its own size.
         ([sprite(names["kInstanceTierStampPicture"], "check", 56, 56, (190, 40, 40, 235), (255, 220, 200, 255),
                  (120, 20, 20, 255), ticked=True)],

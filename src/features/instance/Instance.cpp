@@ -71,7 +71,6 @@ void RegisterInstance() {
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
     engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
     engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
-    engine::Class<InstanceTierTab>("InstanceTierTab").Base<engine::MonoBehaviour>();
     engine::Class<InstanceSidePanel>("InstanceSidePanel")
         .Base<engine::MonoBehaviour>()
         .Method(n::kInstancePanelHideMethod, &InstanceSidePanel::HidePurchasePopup)

@@ -87,6 +87,18 @@ JsonValue InstanceTable::RecordValue(const net::Msg1086& r) {
         {"1", r.mapId}, {"2", r.remaining}, {"3", r.stars}, {"4", r.cleared}, {"5", r.listed}, {"6", r.purchasable}});
 }
 
+std::unique_ptr<net::Msg1086> InstanceTable::RecordMessage(const JsonValue* record) {
+    if (!record) return nullptr;
+    auto m = std::make_unique<net::Msg1086>();
+    m->mapId = RecordField(record, 1);
+    m->remaining = RecordField(record, 2);
+    m->stars = RecordField(record, 3);
+    m->cleared = RecordField(record, 4);
+    m->listed = RecordField(record, 5);
+    m->purchasable = RecordField(record, 6);
+    return m;
+}
+
 void InstanceTable::StoreAttempts(const std::string& key, const JsonValue* remaining, const JsonValue* purchasable) {
     JsonValue* node = MutableNode(Get(), key);
     if (!node) return;

@@ -71,6 +71,8 @@ public:
     static const framework::JsonValue* Record(const framework::JsonValue* node, int32_t mapId);
     static int32_t RecordField(const framework::JsonValue* record, int32_t field);
     static framework::JsonValue RecordValue(const net::Msg1086& r);
+    // The record as its message again (none for no record).
+    static std::unique_ptr<net::Msg1086> RecordMessage(const framework::JsonValue* record);
     // Writes the remaining and purchasable attempts (those given) into the
     // entry node under the key.
     static void StoreAttempts(const std::string& key, const framework::JsonValue* remaining,

@@ -195,6 +195,7 @@ inline constexpr const char* kInstanceTextSweepBag = "instance.notice.sweepbag";
 inline constexpr const char* kInstanceTextSweepVip = "instance.notice.sweepvip";
 inline constexpr const char* kInstanceTextSweepRecord = "instance.notice.sweeprecord";
 inline constexpr const char* kInstanceTextSweepPrompt = "instance.sweep.prompt";
+inline constexpr const char* kInstanceTextSweepSuffix = "instance.sweep.suffix";
 inline constexpr const char* kInstanceTextConfirm = "instance.confirm";
 inline constexpr const char* kInstanceTextCancel = "instance.cancel";
 inline constexpr const char* kInstanceTextNameButton = "instance.name.story";
@@ -334,6 +335,8 @@ inline constexpr const char* kInstanceTierStampPicture = "instance_tier_stamp";
 // the points one may buy.
 inline constexpr const char* kInstanceBuyBackA = "InstanceBuyBackA";
 inline constexpr const char* kInstanceBuyBackB = "InstanceBuyBackB";
+// The purchase window's frame, from the shared atlases.
+inline constexpr const char* kInstanceBuyFrameSprite = "dev_dialog_frame";
 inline constexpr const char* kInstanceBuyBackSpriteA = "dev_menu_bg";
 inline constexpr const char* kInstanceBuyBackSpriteB = "dev_panel_inner";
 inline constexpr const char* kInstanceBuyPlusName = "InstanceBuyPlus";

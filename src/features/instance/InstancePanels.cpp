@@ -43,7 +43,6 @@
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0229.h"
 #include "net/messages/Msg0241.h"
-#include "net/messages/Msg0500.h"
 #include "net/messages/Msg0551.h"
 #include "net/messages/Msg0984.h"
 #include "scene/entity/LocalPlayer.h"
@@ -274,7 +273,8 @@ void InstanceSidePanel::Build() {
     helpLink = UIFactory::CreateLabelButton(go, Text(n::kInstanceTextHelpLink), -420, -274,
                                             uikit::UIObjectEventHandler::Callback(this, &InstanceSidePanel::ShowHelp));
     helpLink->SetEffectStyle(0);
-    if (kind == 2) helpLink->SetPivot(Pivot::Left);
+    // Panel B's link aligns its text; the label stays centred on its place.
+    if (kind == 2) helpLink->SetAlignment(1);
     if (kind == 1) {
         caption = Label(go, Text(n::kInstanceTextPanelCaption), -159, -188, 3);
         caption->SetEffectStyle(0);
@@ -290,8 +290,11 @@ void InstanceSidePanel::Build() {
         currencyIcon = UIFactory::CreateButton(go, n::kInstanceCurrencySprite, 89, -277);
         currencyIcon->SetDepth(3);
     } else {
-        attemptsLabel = Label(go, "", -405, -163, 3, Pivot::Left);
+        attemptsLabel = UIFactory::CreateLabelB(go, "", 111, -270, 100, 30, 20);
         attemptsLabel->SetColor(0, 0, 0, 1);
+        attemptsLabel->transform()->SetLocalPosition(Vector3(-405, -163, 0));
+        attemptsLabel->SetOverflowMethod(3);
+        attemptsLabel->SetDimensions(300, 10);
     }
     enterButton = UIFactory::CreateWidget(go, Text(n::kInstanceTextEnter), kind == 1 ? -117 : -5,
                                           kind == 1 ? -235 : -257, 125, 60, 24);
@@ -366,6 +369,7 @@ void InstanceSidePanel::ChooseTier(int32_t tier) {
         cell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
         cell->SetDepth(4);
         cell->SetOrClearData(item);
+        cell->ShowCountLabel(false);
         cell->SetContextKind(12);
         rewardCells.push_back(cell);
     }
@@ -514,10 +518,9 @@ void InstanceSidePanel::OpenBenefitView(engine::GameObject*) { OpenByName(n::kIn
 
 void InstanceSidePanel::OnSweepConfirmed() {
     InstanceSweepTarget::mapId = BaseMap() + 10 * selectedTier;
-    // The result window shows this map's result (its request button asks
-    // for it again); the sweep's own request brings the result.
+    // The sweep window (the request hub's map result window) shows this
+    // map; the sweep's reply opens it with the result.
     MapResultWindow::CurrentMapId = InstanceSweepTarget::mapId;
-    OpenByName(n::kHubMapResultWindowName);
     framework::Send(AppFacade::Instance(), HubNote::Msg0382, InstanceSweepTarget::mapId);
 }
 
@@ -532,13 +535,12 @@ AttemptPurchaseWindow::AttemptPurchaseWindow() { gPurchase = engine::Handle<engi
 void AttemptPurchaseWindow::Awake() { gPurchase = engine::Handle<engine::Object>(this); }
 AttemptPurchaseWindow::~AttemptPurchaseWindow() = default;
 
-void AttemptPurchaseWindow::ApplyPrice(const net::Msg0500& m) {
+void AttemptPurchaseWindow::ApplyPrice(int32_t mapId, int32_t cost, int32_t max, const std::string& text) {
     basePrice = kStep;
-    quotedCost = m.requiredValue;
-    if (m.configId != kSpecialMap) {
-        quotedMax = m.maxQuantity;
-        priceText = ConfigPath::GetString(InstanceTable::Node(std::to_string(m.configId)), n::kInstanceKeyPriceName)
-                        .value_or("");
+    quotedCost = cost;
+    if (mapId != kSpecialMap) {
+        quotedMax = max;
+        priceText = text;
     }
     if (auto* w = Instance()) w->Refresh();
 }
@@ -561,6 +563,7 @@ int32_t AttemptPurchaseWindow::Purchasable() const {
 void AttemptPurchaseWindow::OnBuilt() {
     const bool points = MapId() == kSpecialMap;
     Init(340, points ? 280 : 233);
+    SetBackgroundSprite(n::kInstanceBuyFrameSprite);
     engine::GameObject* root = contentRoot.get();
     constexpr float cx = 170, cy = -116;
     SizedSprite(root, n::kInstanceBuyBackSpriteA, cx, cy, 312, 207, 1)->gameObject()->SetName(n::kInstanceBuyBackA);

@@ -35,7 +35,6 @@ namespace net {
 class Msg0228;
 class Msg0229;
 class Msg0241;
-class Msg0500;
 class Msg0551;
 class Msg0984;
 }  // namespace net
@@ -152,9 +151,10 @@ public:
     static constexpr int32_t kStep = 5;
     static constexpr int32_t kInputMax = 999;
     static constexpr int32_t kSpecialMap = 22000;
-    // The price reply (the request hub hands it over): cost, maximum and
-    // text, then a refresh of the open window.
-    static void ApplyPrice(const net::Msg0500& m);
+    // The price reply (the request hub hands it over): the base price, the
+    // cost and, but for the side panel's points, the maximum and text; then
+    // a refresh of the open window.
+    static void ApplyPrice(int32_t mapId, int32_t cost, int32_t max, const std::string& text);
 
     AttemptPurchaseWindow();
     void Awake() override;

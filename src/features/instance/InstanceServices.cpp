@@ -75,12 +75,8 @@ public:
     // opener set (the hub's reply for them carries neither).
     void AttemptWindowRefresh() override {
         const HubEntryInfo& info = HubViewState::EntryInfo;
-        AttemptPurchaseWindow::quotedCost = info.RequiredValue;
-        if (AttemptPurchaseWindow::PurchaseMapId() != AttemptPurchaseWindow::kSpecialMap) {
-            AttemptPurchaseWindow::priceText = info.Text;
-            AttemptPurchaseWindow::quotedMax = info.ExtraValue;
-        }
-        if (AttemptPurchaseWindow* window = AttemptPurchaseWindow::Instance()) window->Refresh();
+        AttemptPurchaseWindow::ApplyPrice(AttemptPurchaseWindow::PurchaseMapId(), info.RequiredValue, info.ExtraValue,
+                                          info.Text);
     }
     // The enter window selects the entry's map and highlights the tier of
     // the entry's digit (3 and 4 both the fourth). The hub asks only for a

@@ -153,9 +153,10 @@ void TeamInviteWindow::OnBuilt() {
     Label(root, Text(n::kInstanceTextInviteTitle), 232, -27, 27);
     SizedSprite(root, n::kInstanceMenuSprite, 235, -226, 405, 348, 0);
     SizedSprite(root, n::kInstanceMenuSprite, 235, -73, 397, 36, 0);
-    Label(root, Text(n::kInstanceTextHeaderName), 73, -72);
-    Label(root, Text(n::kInstanceTextHeaderPower), 175, -72);
-    Label(root, Text(n::kInstanceTextHeaderLevel), 280, -72);
+    // The column headers keep the factory's pivot.
+    UIFactory::CreateLabel(root, Text(n::kInstanceTextHeaderName), 73, -72, 100, 30, 20);
+    UIFactory::CreateLabel(root, Text(n::kInstanceTextHeaderPower), 175, -72, 100, 30, 20);
+    UIFactory::CreateLabel(root, Text(n::kInstanceTextHeaderLevel), 280, -72, 100, 30, 20);
     mediator = std::make_shared<Feature52MediatorD>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     CreateList();
@@ -169,8 +170,9 @@ void TeamInviteWindow::CreateList() {
                                                 -155, 405, 310);
         list->SetupCells<TeamInviteCell>(50, 225, 1, 7, 0, 0.0f);
         list->SetLayout(36, -90, 0);
-        list->SetScrollBarVisible(false);
         list->SetDepth(GetPanelDepth() + 1);
+        list->SetScrollBarPosition(395, -153, 0);
+        list->SetScrollBarVisible(true);
     }
     framework::Send(AppFacade::Instance(), HubNote::Command10100403);
 }
@@ -215,6 +217,11 @@ void TeamInviteWindow::Select(TeamInviteCell* cell) {
     if (selectedCell && selectedCell.get() != cell) selectedCell->SetSelected(false);
     selectedCell = engine::Handle<TeamInviteCell>(cell);
     if (cell) cell->SetSelected(true);
+}
+
+void TeamInviteWindow::Show() {
+    WindowBase::Show();
+    if (mediator) AppFacade::Instance().RegisterMediator(mediator);
 }
 
 void TeamInviteWindow::Close() {

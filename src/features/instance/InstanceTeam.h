@@ -96,6 +96,9 @@ public:
     void OnRowClick(size_t row);
     // The cell's row becomes the selected one.
     void Select(TeamInviteCell* cell);
+    // The open's depth refresh (the base's show and depth), then the
+    // mediator registered again.
+    void Show() override;
     void Close() override;
 
 protected:

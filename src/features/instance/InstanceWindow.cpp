@@ -20,6 +20,7 @@
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/MapResultWindow.h"
+#include "features/requesthub/RequestHubNames.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/data/DataManager.h"
@@ -31,6 +32,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0478.h"
+#include "net/messages/Msg1086.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -157,47 +159,6 @@ void OpenByName(const char* name, int32_t mode = 0) {
 
 }  // namespace
 
-// ---------------------------------------------------------------- tier tab
-
-void InstanceTierTab::Build(engine::GameObject* parent, int32_t tierIndex, float x, float y, InstanceWindow* owner) {
-    index = tierIndex;
-    window = engine::Handle<InstanceWindow>(owner);
-    button = UIFactory::CreateWidget(parent, Text((std::string(n::kInstanceTextTier) + std::to_string(index)).c_str()),
-                                     int(x), int(y), 130, 52, 22);
-    button->gameObject()->SetName(std::string(n::kInstanceTierTabPrefix) + std::to_string(index));
-    button->SetDepth(3);
-    button->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceTierTab::OnPress);
-    infoLabel = UIFactory::CreateLabel(parent, "", int(x), int(y) - 40, 130, 30, 18);
-    infoLabel->SetPivot(Pivot::Center);
-    infoLabel->transform()->SetLocalPosition(Vector3(x, y - 40, 0));
-    infoLabel->SetDepth(3);
-}
-
-void InstanceTierTab::SetRecord(const JsonValue* record) {
-    hasRecord = record != nullptr;
-    remaining = InstanceTable::RecordField(record, 2);
-}
-
-void InstanceTierTab::SetLevel(int32_t value) {
-    level = value;
-    if (infoLabel) infoLabel->SetText(InstanceRules::LevelText(value));
-}
-
-void InstanceTierTab::Click() {
-    if (window) window->OnTierClick(index);
-}
-
-void InstanceTierTab::SetShown(bool shown) {
-    if (button) button->gameObject()->SetActive(shown);
-    if (infoLabel) infoLabel->gameObject()->SetActive(shown);
-}
-
-void InstanceTierTab::SetChosen(bool chosen) {
-    if (button) button->SetLabelEffect(0, 1, chosen ? 0.85f : 1, chosen ? 0.3f : 1, 1);
-}
-
-void InstanceTierTab::OnPress(engine::GameObject*) { Click(); }
-
 // ---------------------------------------------------------------- mediator
 
 Feature52MediatorC::Feature52MediatorC(InstanceWindow* window) : WindowMediator(NAME, window) {}
@@ -310,11 +271,18 @@ void InstanceWindow::Build() {
     detailPanel->SetName("InstanceDetail");
     infoStrip = UIFactory::CreateButton(detailPanel.get(), n::kInstanceWindowStripSprite, 0, -55, nullptr, atlas.get());
     infoStrip->SetSize(817, 127);
-    infoStrip->SetDepth(1);
+    // Under the tier tabs, which lie on it.
+    infoStrip->SetDepth(-1);
+    // The tier tabs draw from the window's atlas; each is labelled with its
+    // tier's category text and tells the window when clicked.
     const float tabX[4] = {-307, -160, -13, 134};
     for (int32_t k = 0; k < 4; ++k) {
-        tierTabs[size_t(k)] = detailPanel->AddComponent<InstanceTierTab>();
-        tierTabs[size_t(k)]->Build(detailPanel.get(), k, tabX[k], -56, this);
+        auto tab = UIFactory::AddChildComponent<StageStarIcon>(detailPanel.get(), tabX[k], -56, 0);
+        tab->gameObject()->SetName(std::string(n::kInstanceTierTabPrefix) + std::to_string(k));
+        tab->atlas = atlas;
+        tab->categoryName = Text((std::string(n::kStageStarCategoryKey) + std::to_string(k + 1)).c_str());
+        tab->clickCallback = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnTierClick);
+        tierTabs[size_t(k)] = tab;
     }
     sweepButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextSweep), 302, -26, 119, 52, 24);
     sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnSweep);
@@ -507,10 +475,11 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
             ShowNotice(Text(n::kInstanceTextLevel));
             closeAfterEnter = false;
         } else {
-            framework::Send(AppFacade::Instance(), HubNote::Msg0225, std::vector<int32_t>{TierMap(e, tier), 0, mode});
+            framework::Send(AppFacade::Instance(), HubNote::Msg0225Exact,
+                            std::vector<int32_t>{TierMap(e, tier), 0, mode});
         }
     } else {
-        framework::Send(AppFacade::Instance(), HubNote::Msg0225, std::vector<int32_t>{id, 0, mode});
+        framework::Send(AppFacade::Instance(), HubNote::Msg0225Exact, std::vector<int32_t>{id, 0, mode});
     }
     framework::SoundFacade::PlayClick();
     if (remaining != 0 && closeAfterEnter) Close();
@@ -545,7 +514,7 @@ void InstanceWindow::OnSweep(engine::GameObject*) {
         ok += engine::Callback<void()>(this, &InstanceWindow::OnSweepConfirmed);
         const std::string text = Text(n::kInstanceTextSweepPrompt) +
                                  ConfigPath::GetString(e, n::kInstanceKeyName).value_or("") +
-                                 InstanceRules::TierName(selectedTier + 1);
+                                 InstanceRules::TierName(selectedTier + 1) + Text(n::kInstanceTextSweepSuffix);
         if (auto* dialog = ui::ConfirmDialog::Instance())
             dialog->Show(text, std::move(ok), "", {}, 0, false, 24, 400, 250);
         return;
@@ -679,7 +648,7 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
     const JsonValue* e = SelectedNode();
     const bool hasTiers = HasTierMaps(e);
     for (auto& tab : tierTabs)
-        if (tab) tab->SetShown(hasTiers);
+        if (tab) tab->gameObject()->SetActive(hasTiers);
     if (extraMarker) extraMarker->SetActive(e && e->Find(n::kInstanceKeyExtra));
     SetNameButton(ConfigPath::GetString(e, n::kInstanceKeyName).value_or(""));
     const int32_t id = ConfigPath::GetInt(e, n::kInstanceKeyMapId);
@@ -690,12 +659,14 @@ void InstanceWindow::ShowEntry(const std::string& entry) {
     int32_t tier = 0;
     if (hasTiers) {
         for (int32_t k = 0; k < 4; ++k) {
-            tierTabs[size_t(k)]->SetRecord(InstanceTable::Record(e, InstanceRules::TierRecordId(id, k)));
-            tierTabs[size_t(k)]->SetLevel(InstanceRules::TierLevel(e, k + 1));
+            const std::unique_ptr<net::Msg1086> record =
+                InstanceTable::RecordMessage(InstanceTable::Record(e, InstanceRules::TierRecordId(id, k)));
+            tierTabs[size_t(k)]->SetRecord(record.get());
+            tierTabs[size_t(k)]->SetRequirement(InstanceRules::TierLevel(e, k + 1));
         }
-        tierTabs[0]->Click();
+        tierTabs[0]->OnClicked();
         tier = UnlockedTier();
-        tierTabs[size_t(tier)]->Click();
+        tierTabs[size_t(tier)]->OnClicked();
     }
     const std::vector<InstanceEntryCell*> cells = Cells();
     if (cells.empty()) return;
@@ -786,10 +757,9 @@ void InstanceWindow::ResetCells() {
     }
 }
 
-void InstanceWindow::OnTierClick(int32_t tier) {
-    selectedTier = std::clamp(tier, 0, 3);
+void InstanceWindow::OnTierClick(engine::GameObject* tab) {
     for (size_t k = 0; k < tierTabs.size(); ++k)
-        if (tierTabs[k]) tierTabs[k]->SetChosen(int32_t(k) == selectedTier);
+        if (tierTabs[k] && tierTabs[k]->gameObject() == tab) selectedTier = int32_t(k);
     if (selectedCell) selectedCell->SetSelected(true, selectedTier);
     framework::SoundFacade::PlayClick();
 }

@@ -1,7 +1,7 @@
 // The instance window: the list of instance maps (two lists and three side
 // panels behind the shortcut bar's five tabs), the detail panel that opens
-// under the selected cell with its four tier tabs, enter and sweep; its
-// mediator and the tier tab. The list's cells are entry cells
+// under the selected cell with its four tier tabs, enter and sweep, and
+// its mediator. The list's cells are entry cells
 // (InstanceEntryCell), each showing a copy of its entry node; the window is
 // their host while it is open. Also the feature's proxy and
 // command, which carry nothing (nothing registers them).
@@ -17,6 +17,7 @@
 #include "engine/core/Object.h"
 #include "features/instance/InstanceData.h"
 #include "features/instance/InstanceEntryCell.h"
+#include "features/requesthub/StageStarIcon.h"
 #include "features/windows/WindowMediator.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
@@ -47,27 +48,6 @@ namespace features {
 
 class InstanceWindow;
 class InstanceSidePanel;
-
-// A tier tab of the detail panel: its tier's record and level requirement.
-class InstanceTierTab : public engine::MonoBehaviour {
-public:
-    int32_t index = 0;
-    bool hasRecord = false;
-    int32_t remaining = 0;
-    int32_t level = 0;
-    engine::Handle<ui::SpriteButton> button;
-    engine::Handle<uikit::UILabel> infoLabel;
-    engine::Handle<InstanceWindow> window;
-
-    void Build(engine::GameObject* parent, int32_t tierIndex, float x, float y, InstanceWindow* owner);
-    void SetRecord(const framework::JsonValue* record);
-    void SetLevel(int32_t value);
-    void Click();
-    void SetChosen(bool chosen);
-    // The tab and its level line show only for entries with tiers.
-    void SetShown(bool shown);
-    void OnPress(engine::GameObject*);
-};
 
 class Feature52MediatorC : public WindowMediator<InstanceWindow> {
 public:
@@ -102,7 +82,8 @@ public:
     ~InstanceWindow() override;
 
     std::shared_ptr<Feature52MediatorC> mediator;
-    std::array<engine::Handle<InstanceTierTab>, 4> tierTabs;
+    // The detail panel's tier tabs: the stage star icons of tiers 0-3.
+    std::array<engine::Handle<StageStarIcon>, 4> tierTabs;
     engine::Handle<engine::GameObject> detailPanel, extraMarker;
     engine::Handle<ui::SpriteButton> sweepButton, enterButton, nameButton;
     std::unique_ptr<ui::ScrollGrid> grid;
@@ -155,7 +136,8 @@ public:
     void ApplyNewFlags();
     void RefreshBadges();
     void ResetCells();
-    void OnTierClick(int32_t tier);
+    // A tier tab was clicked: its tier becomes the selected one.
+    void OnTierClick(engine::GameObject* tab);
     void SwitchTab(const std::string& name);
     void ShowPage(const std::string& window) override { SwitchTab(window); }
     // The list's cells in index order, each named by its index.

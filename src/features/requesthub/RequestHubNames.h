@@ -622,14 +622,15 @@ inline constexpr const char* kHubStageRewardClaimText = "hub.reward.claim";
 inline constexpr const char* kHubStageRewardFallbackId = "0";
 inline constexpr const char* kHubStageRewardTouchMethod = "AddTouchSprite";
 inline constexpr const char* kHubStageRewardTouchSprite = "dev_backdrop";
-// The stage star icon: its sprites, the four category keys and display
-// texts (kStageStarCategoryKey and kStageStarCategoryText followed by 1-4,
-// the text 5 for none), the met sprites (prefix + 1-4) and the unmet suffix.
-inline constexpr const char* kStageStarButtonSprite = "dev_button_normal";
-inline constexpr const char* kStageStarEmptySprite = "dev_page_dot";
-inline constexpr const char* kStageStarLitSprite = "dev_page_dot_on";
+// The stage star icon: its sprites (in its owner's atlas; the selection
+// frame from the shared atlases), the four category keys and display texts
+// (kStageStarCategoryKey and kStageStarCategoryText followed by 1-4, the
+// text 5 for none), the met sprites (prefix + 1-4) and the unmet suffix.
+inline constexpr const char* kStageStarButtonSprite = "stage_star_button";
+inline constexpr const char* kStageStarEmptySprite = "stage_star_empty";
+inline constexpr const char* kStageStarLitSprite = "stage_star_lit";
 inline constexpr const char* kStageStarFrameSprite = "dev_button_selected";
-inline constexpr const char* kStageStarCategorySprite = "dev_job_";
+inline constexpr const char* kStageStarCategorySprite = "stage_star_category";
 inline constexpr const char* kStageStarUnmetSuffix = "_off";
 inline constexpr const char* kStageStarCategoryKey = "hub.star.category";
 inline constexpr const char* kStageStarCategoryText = "hub.star.display";

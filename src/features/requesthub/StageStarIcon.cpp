@@ -69,8 +69,10 @@ void StageStarIcon::Start() {
         selectionFrame->SetDimensions(kSize, kSize);
         selectionFrame->SetDepth(5);
         selectionFrame->SetSpriteType(1);
-        selectionFrame->gameObject()->SetActive(false);
+        selectionFrame->gameObject()->SetActive(selected_);
     }
+    if (recordGiven_) ShowRecord();
+    if (requirementGiven_) SetRequirement(requirementCode);
 }
 
 int32_t StageStarIcon::LitStars(int32_t result) { return std::clamp(result, 0, kStars); }
@@ -81,12 +83,19 @@ void StageStarIcon::SetRecord(const net::Msg1086* record) {
         return;
     }
     gameObject()->SetActive(true);
+    recordGiven_ = true;
+    recordStars_ = record->stars;
+    recordCleared_ = record->cleared;
+    ShowRecord();
+}
+
+void StageStarIcon::ShowRecord() {
     // A result above three lights the three stars there are.
-    const int32_t lit = LitStars(record->stars);
+    const int32_t lit = LitStars(recordStars_);
     for (int32_t k = 0; k < kStars; ++k)
         if (auto& star = stars[size_t(k)])
             star->SetSpriteName(k < lit ? n::kStageStarLitSprite : n::kStageStarEmptySprite);
-    if (markerLabel) markerLabel->gameObject()->SetActive(record->cleared == 0);
+    if (markerLabel) markerLabel->gameObject()->SetActive(recordCleared_ == 0);
 }
 
 int32_t StageStarIcon::CategoryIndex() const {
@@ -112,6 +121,7 @@ std::string StageStarIcon::RequirementText(int32_t code, int32_t level, const st
 
 void StageStarIcon::SetRequirement(int32_t code) {
     requirementCode = code;
+    requirementGiven_ = true;
     const int32_t level = OwnLevel();
     const int32_t category = CategoryIndex();
     if (categoryIcon && category != 0)
@@ -121,6 +131,7 @@ void StageStarIcon::SetRequirement(int32_t code) {
 }
 
 void StageStarIcon::SetSelected(bool selected) {
+    selected_ = selected;
     if (selectionFrame) selectionFrame->gameObject()->SetActive(selected);
 }
 

@@ -60,6 +60,13 @@ public:
 protected:
     void Start() override;
     void OnDestroy() override;
+
+private:
+    // What the owner gave before the icon started (an icon hidden until
+    // then starts late): shown once its parts exist.
+    bool recordGiven_ = false, requirementGiven_ = false, selected_ = false;
+    int32_t recordStars_ = 0, recordCleared_ = 0;
+    void ShowRecord();
 };
 
 }  // namespace features
