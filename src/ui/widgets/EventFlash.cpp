@@ -1,0 +1,29 @@
+#include "ui/widgets/EventFlash.h"
+
+#include "engine/core/GameObject.h"
+
+namespace ui {
+
+namespace {
+
+engine::Handle<EventFlash>& Slot() {
+    static engine::Handle<EventFlash> slot;
+    return slot;
+}
+
+}  // namespace
+
+EventFlash* EventFlash::Find() { return Slot().get(); }
+
+EventFlash* EventFlash::Instance() {
+    if (!Slot()) Slot() = engine::GameObject::Create(kObjectName)->AddComponent<EventFlash>();
+    return Slot().get();
+}
+
+void EventFlash::Show() { gameObject()->SetActive(true); }
+
+void EventFlash::OnDestroy() {
+    if (Slot().get() == this) Slot() = {};
+}
+
+}  // namespace ui
