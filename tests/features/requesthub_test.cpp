@@ -726,7 +726,7 @@ TEST_F(RequestHubTest, TheSelectWindowOpensOnlyWhileTheOverlayIsShown) {
     ASSERT_EQ(recorder.entries.size(), 1u);
     const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
     ASSERT_NE(request, nullptr);
-    EXPECT_EQ(request->windowName, n::kHubEnterWindowName);
+    EXPECT_EQ(request->windowName, SceneInstanceWindow::kWindowName);
     EXPECT_EQ(request->openArgument, 0);
     EXPECT_EQ(request->mode, 1);
     engine::Object::DestroyImmediate(overlay->gameObject());

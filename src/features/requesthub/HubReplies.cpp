@@ -13,6 +13,7 @@
 #include "features/module01/Module01StageHud.h"
 #include "features/module19/Module19Command.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
@@ -340,17 +341,17 @@ void RequestHubProxy::ApplySelectionWhenOpen() {
 }
 
 void RequestHubProxy::OnOpenSelectWindow(const framework::NetPacket&) {
-    if (HubOverlay::Active) OpenWindow(n::kHubEnterWindowName, 0, 1);
+    if (HubOverlay::Active) OpenWindow(SceneInstanceWindow::kWindowName, 0, 1);
 }
 
 void RequestHubProxy::OnCloseSelectWindow(const framework::NetPacket&) {
     Notice(framework::TextTable::GetText(n::kHubSelectClosedNotice));
-    OpenWindow(n::kHubEnterWindowName, -1, 0);
+    OpenWindow(SceneInstanceWindow::kWindowName, -1, 0);
 }
 
 void RequestHubProxy::OnForceCloseSelectWindow(const framework::NetPacket&) {
     Notice(framework::TextTable::GetText(n::kHubSelectClosedNotice));
-    OpenWindow(n::kHubEnterWindowName, -1, 2);
+    OpenWindow(SceneInstanceWindow::kWindowName, -1, 2);
 }
 
 void RequestHubProxy::OnShowOverlay(const framework::NetPacket&) { HubOverlay::Instance()->Show(); }

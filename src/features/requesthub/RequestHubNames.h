@@ -31,13 +31,13 @@ inline constexpr int32_t kHubGuideAckReplyId = 10400923;
 inline constexpr int32_t kHubMarkersClearedReplyId = 10400924;
 inline constexpr int32_t kHubRetryPromptReplyId = 10400925;
 // The windows the hub's replies open by registry name: the scene-instance
-// choice window (Msg0984), the stage map window, the hub controller (stage
-// result) window and the instance enter window (the map result window's
-// name is in features/names/FeatureNames.h: the guide closes it too).
+// choice window (Msg0984), the stage map window and the hub controller
+// (stage result) window (the map result window's name is in
+// features/names/FeatureNames.h: the guide closes it too; the instance
+// enter window's is SceneInstanceWindow::kWindowName of the shared notes).
 inline constexpr const char* kHubChoiceWindowName = "InstanceChoiceWindow";
 inline constexpr const char* kHubStageMapWindowName = "RequestHubSecondWindow";
 inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
-inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";
 // The first stage map id of the staged challenge.
 inline constexpr int32_t kHubStageMapId = 20300;
 // A hub map of stages (band 202): each stage walks on a grid of its own.
