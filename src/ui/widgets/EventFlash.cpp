@@ -1,6 +1,7 @@
 #include "ui/widgets/EventFlash.h"
 
 #include "engine/core/GameObject.h"
+#include "ui/widgets/WidgetNames.h"
 
 namespace ui {
 
@@ -16,7 +17,7 @@ engine::Handle<EventFlash>& Slot() {
 EventFlash* EventFlash::Find() { return Slot().get(); }
 
 EventFlash* EventFlash::Instance() {
-    if (!Slot()) Slot() = engine::GameObject::Create(kObjectName)->AddComponent<EventFlash>();
+    if (!Slot()) Slot() = engine::GameObject::Create(widgets::kEventFlashObjectName)->AddComponent<EventFlash>();
     return Slot().get();
 }
 

@@ -11,8 +11,6 @@ namespace ui {
 
 class EventFlash : public engine::MonoBehaviour {
 public:
-    static constexpr const char* kObjectName = "EventFlash";
-
     // The live flash; made when there is none (a destroyed one counts as none).
     static EventFlash* Instance();
     // The live flash or none, without making one.
