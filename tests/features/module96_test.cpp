@@ -28,16 +28,16 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0228.h"
 #include "net/messages/Msg0707.h"
 #include "net/messages/Msg0708.h"
 #include "net/messages/Msg0709.h"
 #include "net/messages/Msg0711.h"
 #include "net/messages/Msg0713.h"
+#include "net/messages/Msg0723.h"
 #include "net/messages/Msg0771.h"
 #include "net/messages/Msg0775.h"
 #include "net/messages/Msg0776.h"
-#include "net/messages/Msg0964.h"
-#include "net/messages/Msg0970.h"
 #include "scene/entity/PlacedEntities.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "ui/UIFactory.h"
@@ -69,7 +69,6 @@ struct Notices : framework::INoticeService {
 };
 
 using features::test::Deliver;
-using features::test::DeliverEmpty;
 
 class Module96Test : public ::testing::Test {
 protected:
@@ -240,8 +239,9 @@ TEST(Module96PhrasePanel, ALetterFliesFromItsCollectorAndLandsInColour) {
     engine::test::Shutdown();
 }
 
-// Entering map 21201 makes the panel; the request hub's phrase reply gives
-// it the phrase and its letters, the letter reply a collected letter.
+// Entering map 21201 makes the panel; the request hub's scene-instance
+// record gives it the phrase and its letters, the letter reply a collected
+// letter.
 TEST(Module96PhrasePanel, TheMapEntryMakesThePanelAndTheHubsRepliesFillIt) {
     engine::test::Reset();
     framework::MessageHub::Clear();
@@ -254,17 +254,22 @@ TEST(Module96PhrasePanel, TheMapEntryMakesThePanelAndTheHubsRepliesFillIt) {
     ASSERT_TRUE(PhraseCollectPanel::Instance);
     engine::Handle<PhraseCollectPanel> panel = PhraseCollectPanel::Instance;
     framework::AppFacade::Instance().RegisterProxy(std::make_shared<RequestHubProxy>());
-    net::Msg0964 phrase;
-    phrase.texts = {"春眠|不觉晓"};
-    phrase.indices = {1, 3};
-    DeliverEmpty(n::kHubPhraseReplyId, 0, framework::MessageEncoder::Serialize(phrase));
+    // The scene-instance record carries the phrase (field 21) and its
+    // collected letters (field 22); a collected letter comes alone, also
+    // with an error code, the entity id widened.
+    net::Msg0228 record;
+    record.markerText = "春眠|不觉晓";
+    record.markerValues = {1, 3};
+    Deliver(record);
     EXPECT_EQ(panel->phrase, std::string("春眠") + n::kPhraseSeparator + "不觉晓");
     EXPECT_EQ(panel->pendingIndices, (std::vector<int32_t>{1, 3}));
-    net::Msg0970 letter;
+    net::Msg0723 letter;
     letter.letter = 4;
-    DeliverEmpty(n::kHubLetterReplyId, 0, framework::MessageEncoder::Serialize(letter));
+    Deliver(letter);
     EXPECT_EQ(panel->lastIndex, 4);
-    DeliverEmpty(n::kHubLetterReplyId, -1, framework::MessageEncoder::Serialize(letter));
+    letter.letter = 5;
+    Deliver(letter, -1);
+    EXPECT_EQ(panel->lastIndex, 5);
     framework::AppFacade::Instance().RemoveProxy(RequestHubProxy::NAME);
     framework::MessageHub::Clear();
     engine::Object::Destroy(panel->gameObject());

@@ -440,9 +440,8 @@ TEST_F(HubPanelsTest, TheItemCardsCountersAndItsRequestForThem) {
     support::NotificationRecorder recorder({HubNote::Command10400915.Name()});
     own_->GroupId = 21003;
     HubItemPanel* card = Card<HubItemPanel>();
-    EXPECT_EQ(card->itemId, 410010001);
-    card->ShowItem(410000002);
-    EXPECT_EQ(card->itemId, 410010001) << "the first item stays";
+    EXPECT_FALSE(card->itemSlot) << "no side panel to hold the group's item";
+    EXPECT_EQ(card->itemId, 0);
 
     card->remaining = 31;
     card->Tick();
@@ -485,7 +484,6 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     ui::PeriodicActionService::ResetForTests();
     ui::PeriodicActionService::Instance().excludedMaps = std::vector<std::string>{"7", "20210"};
     SlotParent side;
-    side.parent = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
     engine::ScopedService<IHubItemSlotParent> sideSlot{&side};
     support::NoticeLog notices;
     own_->GroupId = 21000;
@@ -493,6 +491,11 @@ TEST_F(HubPanelsTest, TheItemCardsSlotIsMadeOnceOnTheSidePanelAndTakesTheMapOutO
     EXPECT_EQ(*ui::PeriodicActionService::Instance().excludedMaps, std::vector<std::string>{"7"})
         << "the card allows its map";
     EXPECT_FALSE(card->itemSlot) << "no item at start for group 21000";
+    // An item before the side panel makes no slot and keeps none from a
+    // later item.
+    card->ShowItem(410000002);
+    EXPECT_FALSE(card->itemSlot);
+    side.parent = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
 
     card->ShowItem(HubItemPanel::kTargetedItem);
     ASSERT_TRUE(card->itemSlot);

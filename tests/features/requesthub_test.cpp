@@ -32,6 +32,7 @@
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
+#include "features/requesthub/HubSceneRunner.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
@@ -65,6 +66,7 @@
 #include "net/messages/Msg0501.h"
 #include "net/messages/Msg0552.h"
 #include "net/messages/Msg0666.h"
+#include "net/messages/Msg0730.h"
 #include "net/messages/Msg0773.h"
 #include "net/messages/Msg0835.h"
 #include "net/messages/Msg0837.h"
@@ -83,6 +85,7 @@
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/CountdownNoticeWindow.h"
+#include "ui/widgets/EventFlash.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -658,7 +661,7 @@ TEST_F(RequestHubTest, TheDropItemWaitCountsDownUnderTheHudRootThenOpensTheResul
     m.seconds = 77;
     Deliver(m);
     ASSERT_TRUE(proxy_->DropCheckRunning());
-    EXPECT_TRUE(bar->onDone) << "the bar may end the wait";
+    EXPECT_TRUE(bar->leaveCallback) << "a confirmed leave may end the wait";
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     timer->Fire();
     EXPECT_FALSE(engine::GameObject::Find(n::kHubDropCountdownName)) << "the first tick is skipped";
@@ -677,9 +680,137 @@ TEST_F(RequestHubTest, TheDropItemWaitCountsDownUnderTheHudRootThenOpensTheResul
     ASSERT_TRUE(notes.Last<std::shared_ptr<const net::Msg0280>>(HubReplyNote::EntryReady.Name()));
     EXPECT_EQ((*notes.Last<std::shared_ptr<const net::Msg0280>>(HubReplyNote::EntryReady.Name()))->seconds, 77);
     EXPECT_TRUE(barObject->activeSelf());
-    EXPECT_FALSE(bar->onDone);
+    EXPECT_FALSE(bar->leaveCallback);
     ui::EntityRegistry::Clear();
     ui::GameObjectUtil::SetSlot18(nullptr);
+    HubActionBar::Instance = {};
+}
+
+// On maps 23000-23041 a confirmed leave of the action bar ends the wait
+// the entry record began: the result window's entry goes out and the
+// re-entry on acknowledgement is off.
+TEST_F(RequestHubTest, AConfirmedLeaveEndsTheDropItemWait) {
+    own_->MapId = 23010;
+    HubViewState::ReenterOnAck = true;
+    engine::Handle<HubActionBar> bar = engine::GameObject::Create("Bar")->AddComponent<HubActionBar>();
+    HubActionBar::Instance = bar;
+    support::NotificationRecorder notes({HubReplyNote::EntryReady.Name()});
+    net::Msg0280 m;
+    m.cleared = 1;
+    m.seconds = 41;
+    Deliver(m);
+    ASSERT_TRUE(proxy_->DropCheckRunning());
+    bar->ConfirmLeave();
+    EXPECT_FALSE(proxy_->DropCheckRunning());
+    ASSERT_TRUE(notes.Last<std::shared_ptr<const net::Msg0280>>(HubReplyNote::EntryReady.Name()));
+    EXPECT_FALSE(HubViewState::ReenterOnAck);
+    EXPECT_FALSE(bar->leaveCallback) << "the leave runs it once";
+    HubActionBar::Instance = {};
+}
+
+// The select window opens on the server's word only while the hub overlay
+// is shown; the show reply makes the overlay (once) and shows it.
+TEST_F(RequestHubTest, TheSelectWindowOpensOnlyWhileTheOverlayIsShown) {
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    Deliver(n::kHubOpenSelectReplyId, 0);
+    EXPECT_TRUE(recorder.entries.empty()) << "no overlay yet";
+    Deliver(n::kHubShowOverlayReplyId, -3);
+    HubOverlay* overlay = HubOverlay::Find();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->gameObject()->name(), n::kHubOverlayShownName);
+    EXPECT_TRUE(HubOverlay::Active);
+    Deliver(n::kHubShowOverlayReplyId, 0);
+    EXPECT_EQ(HubOverlay::Find(), overlay) << "one overlay";
+    Deliver(n::kHubOpenSelectReplyId, 0);
+    ASSERT_EQ(recorder.entries.size(), 1u);
+    const auto* request = recorder.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_NE(request, nullptr);
+    EXPECT_EQ(request->windowName, SceneInstanceWindow::kWindowName);
+    EXPECT_EQ(request->openArgument, 0);
+    EXPECT_EQ(request->mode, 1);
+    engine::Object::DestroyImmediate(overlay->gameObject());
+    EXPECT_FALSE(HubOverlay::Active);
+}
+
+// An entry record without a drop-item wait shows the event flash a second
+// (30 ticks) later, made on first use.
+TEST_F(RequestHubTest, AnEntryWithoutWaitShowsTheEventFlashASecondLater) {
+    own_->MapId = 20300;
+    net::Msg0280 m;
+    m.cleared = 0;
+    Deliver(m);
+    auto main = framework::EventChannels::Get(framework::kMainChannelName);
+    for (int i = 0; i < 30; ++i) main->Tick();
+    EXPECT_EQ(ui::EventFlash::Find(), nullptr);
+    main->Tick();
+    ASSERT_NE(ui::EventFlash::Find(), nullptr);
+    EXPECT_TRUE(ui::EventFlash::Find()->gameObject()->activeSelf());
+    engine::Object::DestroyImmediate(ui::EventFlash::Find()->gameObject());
+}
+
+// The scene runner takes the full record and its stage; the start reply
+// stops the countdown ring's tick and sets its two steps repeating.
+TEST_F(RequestHubTest, TheSceneRunnerTakesTheRecordAndStartsItsSteps) {
+    engine::Handle<HubSceneRunner> runner = engine::GameObject::Create("Runner")->AddComponent<HubSceneRunner>();
+    net::Msg0228 m;
+    m.runnerStage = 4;
+    m.wave = 2;
+    Deliver(m);
+    EXPECT_EQ(HubSceneRunner::Stage, 4);
+    EXPECT_EQ(runner->stage, 4);
+    ASSERT_TRUE(runner->record);
+    EXPECT_EQ(runner->record->wave, 2);
+    Deliver(n::kHubStartSceneRunReplyId, -1);
+    EXPECT_TRUE(runner->IsInvoking(HubSceneRunner::kStepMethod));
+    EXPECT_TRUE(runner->IsInvoking(HubSceneRunner::kTickMethod));
+    engine::Object::DestroyImmediate(runner->gameObject());
+    EXPECT_EQ(HubSceneRunner::Instance(), nullptr);
+}
+
+// A stage update of kind 5 lets the stage card forget its highest stage,
+// so that the same stage loads its assets again.
+TEST_F(RequestHubTest, AStageUpdateOfKindFiveForgetsTheHighestStage) {
+    engine::Handle<HubStagePanel> panel = engine::GameObject::Create("Stage")->AddComponent<HubStagePanel>();
+    HubStagePanel::Instance = panel;
+    struct Case {
+        int32_t kind;
+        int32_t highest;
+    };
+    for (const Case c : {Case{4, 3}, Case{5, -1}}) {
+        net::Msg0241 m;
+        m.stage = 3;
+        m.kind = c.kind;
+        Deliver(m);
+        EXPECT_EQ(panel->highestStage, c.highest) << "kind " << c.kind;
+    }
+    HubStagePanel::Instance = {};
+}
+
+// A guide step under the drop-watch scene tag watches the drop items once a
+// second; with none left the guide's windows close five seconds later, and
+// then every second, the action bar naming the guide.
+TEST_F(RequestHubTest, AGuideStepWatchesTheDropItemsThenClosesTheGuidesWindows) {
+    HubSceneTag::Text = n::kHubDropWatchSceneTag;
+    engine::Handle<HubActionBar> bar = engine::GameObject::Create("Bar")->AddComponent<HubActionBar>();
+    HubActionBar::Instance = bar;
+    GuideSession::ResetForTests();
+    net::Msg0730 m;
+    m.stage = 1;
+    Deliver(m);
+    auto main = framework::EventChannels::Get(framework::kMainChannelName);
+    EXPECT_TRUE(main->HasListener(framework::ChannelListener(proxy_.get(), &RequestHubProxy::WatchDropItems)));
+    for (int i = 0; i < 31; ++i) main->Tick();
+    EXPECT_TRUE(main->HasListener(framework::ChannelListener(proxy_.get(), &RequestHubProxy::CloseGuideWindows)));
+    for (int i = 0; i < 149; ++i) main->Tick();
+    EXPECT_FALSE(GuideSession::IsCurrent(std::string(n::kHubBarCloseGuideName)));
+    for (int i = 0; i < 2; ++i) main->Tick();
+    EXPECT_TRUE(GuideSession::IsCurrent(std::string(n::kHubBarCloseGuideName)));
+    EXPECT_TRUE(main->HasListener(framework::ChannelListener(proxy_.get(), &RequestHubProxy::CloseGuideWindows)))
+        << "it repeats until removed";
+    main->RemoveListener(framework::ChannelListener(proxy_.get(), &RequestHubProxy::CloseGuideWindows));
+    HubSceneTag::Text.clear();
+    GuideSession::ResetForTests();
     HubActionBar::Instance = {};
 }
 

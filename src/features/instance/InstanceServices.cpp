@@ -45,14 +45,15 @@ public:
     void ProgressPanelApply(const net::Msg0229& m) override {
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetStage(m);
     }
+    // The timer panel, then the progress view, as the full record's views go.
     void ApplyRecord(const net::Msg0228& m) override {
-        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetProgress(m);
         // The record's runner stage is the timer panel's result line.
         InstanceTimerPanel::LastValue = m.runnerStage;
         if (InstanceTimerPanel* panel = InstanceTimerPanel::Instance()) {
             panel->ApplyProgress(m);
             panel->SetResultText(m.runnerStage);
         }
+        if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetProgress(m);
     }
     void ApplyStageUpdate(const net::Msg0241& m) override {
         if (InstanceProgressView* view = InstanceProgressView::Instance()) view->SetScore(m);

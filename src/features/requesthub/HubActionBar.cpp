@@ -6,6 +6,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/guidance/GuideSession.h"
 #include "features/module01/Module01Data.h"
 #include "features/module33/Module33State.h"
 #include "features/notes/SharedNotes.h"
@@ -32,6 +33,7 @@
 #include "ui/UIFactory.h"
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 
 namespace features {
@@ -314,6 +316,16 @@ void HubActionBar::ConfirmLeave() {
         framework::Send(HubNote::Command10400902);
     }
     if (map == 40005) framework::Send(Module82LeaveNote);
+}
+
+void HubActionBar::Close() {
+    ui::WindowManager::Close();
+    GuideSession::guideName = std::string(names::kHubBarCloseGuideName);
+    if (!leaveButton) return;
+    engine::Transform* t = leaveButton->transform();
+    const Vector3 at = t->localPosition();
+    t->SetLocalPosition(Vector3(at.x, at.y, -10));
+    GuideSession::Start(leaveButton->gameObject(), {}, names::kHubBarGuideMarkKind, names::kHubBarGuideMarkDelay);
 }
 
 }  // namespace features

@@ -68,10 +68,9 @@ IHubBarNeighbours& HubBarNeighbours();
 
 class HubActionBar : public engine::MonoBehaviour {
 public:
-    // Run once by a confirmed leave on maps 21101-21107 and 23000-23041.
+    // Run once by a confirmed leave on maps 21101-21107 and 23000-23041
+    // (the hub's entry record sets it to end its drop-item wait).
     using HubLeaveCallback = engine::Callback<void()>;
-    // Run when the wait the bar stands for is over (set by the hub's entry record).
-    using DoneCallback = engine::Callback<void()>;
 
     // Posted to Module82 after a confirmed leave on map 40005 (no body).
     static constexpr framework::NotificationDef<> Module82LeaveNote{"HubActionBar.Module82Leave"};
@@ -92,7 +91,6 @@ public:
         requestButton, mask;
     int32_t mode = 2;
     HubLeaveCallback leaveCallback;
-    DoneCallback onDone;
 
     HubActionBar();
 
@@ -108,6 +106,9 @@ public:
     void OnModule33WindowClicked(engine::GameObject*);
     void OnLeaveClicked(engine::GameObject*);
     void ConfirmLeave();
+    // Closes the shown windows for a guide step, names the guide and marks
+    // the leave button (brought in front, at z -10) as the guide's target.
+    void Close();
     // The last entry of the own character in Module33's list is in state 4.
     static bool IsOwnModule33EntryInState4();
     // The leave dialog's text on the current map.

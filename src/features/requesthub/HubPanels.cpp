@@ -542,14 +542,16 @@ void HubItemPanel::ShowCounts(const net::Msg0892& m) {
 }
 
 void HubItemPanel::ShowItem(int32_t id) {
-    if (itemId != 0) return;
-    itemId = id;
+    // Only the first slot made counts; an item that finds no side panel to
+    // hold its slot leaves the way open for a later one.
+    if (itemSlot) return;
     auto* host = engine::Service<IHubItemSlotParent>::Find();
     engine::GameObject* parent = host ? host->ItemSlotParent() : nullptr;
     if (!parent) {
         engine::Debug::LogWarning("HubItemPanel: no side panel for the slot of item " + std::to_string(id));
         return;
     }
+    itemId = id;
     itemSlot = ui::UIFactory::AddChildComponent<Module93SlotView>(parent, kItemSlotX, kItemSlotY, 0);
     itemSlot->ScaleOnPress = true;
     itemSlot->SlotIndex = 0;
@@ -652,7 +654,9 @@ void HubWaypointPanel::Build() {
         // Built hidden; an unlock turns its collider on and whitens it.
         button->gameObject()->SetActive(false);
     }
-    if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(10);
+    engine::Handle<uikit::UIRenderPanel> panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(10);
     waveLabel = Label(TextTable::GetText(n::kHubWaveCaption), -81, 51, kGreen);
     countdownLabel = Label(TextTable::GetText(n::kHubCountdownCaption), -81, 79, kGreen);
     Label(TextTable::GetText(n::kHubWaypointCaption), -80, 20, kYellow);
@@ -978,7 +982,9 @@ TimedProgressBar* TimedProgressBar::Show() {
 }
 
 void TimedProgressBar::Start() {
-    if (auto* panel = gameObject()->GetComponent<uikit::UIRenderPanel>().get()) panel->SetDepth(20);
+    engine::Handle<uikit::UIRenderPanel> panel = gameObject()->GetComponent<uikit::UIRenderPanel>();
+    if (!panel) panel = gameObject()->AddComponent<uikit::UIRenderPanel>();
+    panel->SetDepth(20);
     background = ui::UIFactory::CreateButton(gameObject(), n::kHubCardBarSprite, 0, 0);
     fill = ui::UIFactory::CreateButton(gameObject(), n::kHubCardFillSprite, 0, 0);
     fill->SetPivot(3);

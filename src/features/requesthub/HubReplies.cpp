@@ -13,9 +13,11 @@
 #include "features/module01/Module01StageHud.h"
 #include "features/module19/Module19Command.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubPanels.h"
 #include "features/requesthub/HubReplyNotes.h"
+#include "features/requesthub/HubSceneRunner.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHub.h"
@@ -81,8 +83,6 @@
 #include "net/messages/Msg0892.h"
 #include "net/messages/Msg0893.h"
 #include "net/messages/Msg0958.h"
-#include "net/messages/Msg0964.h"
-#include "net/messages/Msg0970.h"
 #include "net/messages/Msg0984.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/LocalPlayer.h"
@@ -96,7 +96,9 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/EventFlash.h"
 #include "ui/window/ComponentRegistry.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -339,23 +341,20 @@ void RequestHubProxy::ApplySelectionWhenOpen() {
 }
 
 void RequestHubProxy::OnOpenSelectWindow(const framework::NetPacket&) {
-    IHubSceneViews* views = HubSceneViews();
-    if (views && views->OverlayActive()) OpenWindow(n::kHubEnterWindowName, 0, 1);
+    if (HubOverlay::Active) OpenWindow(SceneInstanceWindow::kWindowName, 0, 1);
 }
 
 void RequestHubProxy::OnCloseSelectWindow(const framework::NetPacket&) {
     Notice(framework::TextTable::GetText(n::kHubSelectClosedNotice));
-    OpenWindow(n::kHubEnterWindowName, -1, 0);
+    OpenWindow(SceneInstanceWindow::kWindowName, -1, 0);
 }
 
 void RequestHubProxy::OnForceCloseSelectWindow(const framework::NetPacket&) {
     Notice(framework::TextTable::GetText(n::kHubSelectClosedNotice));
-    OpenWindow(n::kHubEnterWindowName, -1, 2);
+    OpenWindow(SceneInstanceWindow::kWindowName, -1, 2);
 }
 
-void RequestHubProxy::OnShowOverlay(const framework::NetPacket&) {
-    if (IHubSceneViews* views = HubSceneViews()) views->ShowOverlay();
-}
+void RequestHubProxy::OnShowOverlay(const framework::NetPacket&) { HubOverlay::Instance()->Show(); }
 
 void RequestHubProxy::OnAttachBadge(const framework::NetPacket&) {
     IHubSceneViews* views = HubSceneViews();
@@ -385,12 +384,13 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
     if (SceneState::IsMap22000to22099(map)) HubViewState::ReenterOnAck = false;
     if (m.cleared == 1) {
         if (HubActionBar::Instance)
-            HubActionBar::Instance->onDone = HubActionBar::DoneCallback(this, &RequestHubProxy::OnTimerViewDone);
+            HubActionBar::Instance->leaveCallback =
+                HubActionBar::HubLeaveCallback(this, &RequestHubProxy::OnTimerViewDone);
         pendingEntry_ = Copy(m);
         framework::EventChannels::GetTimer(framework::kMainChannelName)
             ->Add(1, 0, framework::ChannelListener(this, &RequestHubProxy::CheckDropItems));
     } else {
-        if (HubActionBar::Instance) HubActionBar::Instance->onDone = {};
+        if (HubActionBar::Instance) HubActionBar::Instance->leaveCallback = {};
         MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &RequestHubProxy::ShowEventOverlay));
     }
     if (IHubSceneViews* views = HubSceneViews()) {
@@ -404,9 +404,7 @@ void RequestHubProxy::OnMsg0280(const net::Msg0280& m) {
         GuideSession::deferredAction = &GuideSession::RunModule93Guide;
 }
 
-void RequestHubProxy::ShowEventOverlay() {
-    if (IHubSceneViews* views = HubSceneViews()) views->ShowEventFlash();
-}
+void RequestHubProxy::ShowEventOverlay() { ui::EventFlash::Instance()->Show(); }
 
 bool RequestHubProxy::DropCheckRunning() const {
     return framework::EventChannels::GetTimer(framework::kMainChannelName)
@@ -461,7 +459,7 @@ void RequestHubProxy::FinishDropCountdown() {
     GuideSession::BeforeOpen();
     if (HubActionBar::Instance) {
         HubActionBar::Instance->gameObject()->SetActive(true);
-        HubActionBar::Instance->onDone = {};
+        HubActionBar::Instance->leaveCallback = {};
     }
     OpenWindow(n::kHubControllerWindowName, 0, 1);
     framework::Send(Facade(), HubReplyNote::EntryReady, pendingEntry_);
@@ -471,16 +469,11 @@ void RequestHubProxy::FinishDropCountdown() {
 void RequestHubProxy::OnTimerViewDone() {
     if (SceneState::IsMap23000to23041()) HubViewState::ReenterOnAck = false;
     FinishDropCountdown();
-    if (HubActionBar::Instance) HubActionBar::Instance->onDone = {};
+    if (HubActionBar::Instance) HubActionBar::Instance->leaveCallback = {};
 }
 
 void RequestHubProxy::OnStartSceneRun(const framework::NetPacket&) {
-    if (IHubSceneViews* views = HubSceneViews()) {
-        if (views->SceneRunnerExists()) {
-            if (views->CountdownExists()) views->CountdownStopTick();
-            views->SceneRunnerStart();
-        }
-    }
+    if (HubSceneRunner* runner = HubSceneRunner::Instance()) runner->StartRun();
     if (auto* tick = engine::Service<IInstanceTickPanel>::Find()) tick->StartInstanceTickPanelRun();
     MainChannel()->AddListener(30, 1, framework::ChannelListener(this, &RequestHubProxy::OnSceneEvent));
 }
@@ -490,25 +483,31 @@ void RequestHubProxy::OnSceneEvent() { SceneState::Instance().SetGateVisible(tru
 // ---------------------------------------------------------------- the scene-instance records
 
 void RequestHubProxy::OnMsg0228(const net::Msg0228& m) {
-    IHubSceneViews* views = HubSceneViews();
-    if (views && views->SceneRunnerExists()) {
-        views->SceneRunnerApply(m);
-        views->SceneRunnerSetStage(m.runnerStage);
-    }
+    HubSceneRunner::Stage = m.runnerStage;
     HubViewState::RunnerStage = m.runnerStage;
+    if (HubSceneRunner* runner = HubSceneRunner::Instance()) {
+        runner->ApplyRecord(m);
+        runner->SetStage(m.runnerStage);
+    }
+    // The views in the record's order, each while it is there: the stage
+    // and score cards, the instance panels, the timer and item cards, the
+    // slot card, the action bar's mode and the ring's time, Module01's
+    // panel, the waypoint and zone cards, the phrase and the controller.
+    IHubSceneViews* views = HubSceneViews();
     if (HubStagePanel::Instance) HubStagePanel::Instance->Refresh(m);
-    if (HubTimerPanel::Instance) HubTimerPanel::Instance->Refresh(m);
     if (HubScorePanel::Instance) HubScorePanel::Instance->Refresh(m);
-    if (HubItemPanel::Instance) HubItemPanel::Instance->Refresh(m);
-    if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->Refresh(m);
-    if (HubZonePanel::Instance) HubZonePanel::Instance->Refresh(m);
     if (IHubInstanceViews* instance = HubInstanceViews()) instance->ApplyRecord(m);
+    if (HubTimerPanel::Instance) HubTimerPanel::Instance->Refresh(m);
+    if (HubItemPanel::Instance) HubItemPanel::Instance->Refresh(m);
     if (views) {
         if (views->SlotPanelAlive()) views->SlotPanelRefresh(m);
         if (views->ActionBarExists()) views->ActionBarSetMode(m.state);
         if (views->CountdownExists()) views->CountdownSetElapsed(m.elapsed);
     }
     if (Module01StageHud::Instance) Module01StageHud::Instance->OnStageStart(m);
+    if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->Refresh(m);
+    if (HubZonePanel::Instance) HubZonePanel::Instance->Refresh(m);
+    if (PhraseCollectPanel::Instance) PhraseCollectPanel::Instance->SetPhrase(m.markerValues, m.markerText);
     if (views && views->SceneControllerAlive()) views->SceneControllerApply(m);
     int32_t map = 0;
     if (views && SceneState::SpecialMapId == 0 && m.state == 3 && !views->BadgeExists() && CurrentMap(map) &&
@@ -517,7 +516,12 @@ void RequestHubProxy::OnMsg0228(const net::Msg0228& m) {
 }
 
 void RequestHubProxy::OnMsg0241(const net::Msg0241& m) {
-    if (HubStagePanel::Instance) HubStagePanel::Instance->OnStage(m);
+    if (HubStagePanel::Instance) {
+        HubStagePanel::Instance->OnStage(m);
+        // Stage update kind 5 forgets the highest stage seen, so that the next
+        // stage loads its map assets again.
+        if (m.kind == 5) HubStagePanel::Instance->highestStage = -1;
+    }
     IHubSceneViews* views = HubSceneViews();
     if (views && views->SlotPanelAlive()) views->SlotPanelShowStage(m);
     if (views && views->SceneControllerAlive()) views->SceneControllerStep(m.stage);
@@ -531,14 +535,17 @@ void RequestHubProxy::OnMsg0347(const net::Msg0347& m) {
     if (Module01StageHud::Instance) Module01StageHud::Instance->OnStatus(m);
 }
 
-void RequestHubProxy::OnMsg0417(const net::Msg0417&) {}
+// Decoded; the runner is looked for and nothing more is done with it.
+void RequestHubProxy::OnMsg0417(const net::Msg0417&) { (void)HubSceneRunner::Instance(); }
 
 void RequestHubProxy::OnMsg0599(const net::Msg0599& m) {
     if (HubWaypointPanel::Instance) HubWaypointPanel::Instance->UnlockWaypoint(m.waypointNumber - 1);
 }
 
-// The world marker this places is none of this client's.
-void RequestHubProxy::OnMsg0723(const net::Msg0723&) {}
+// A letter of map 21201's phrase collected by an entity (its id widened).
+void RequestHubProxy::OnMsg0723(const net::Msg0723& m) {
+    if (PhraseCollectPanel::Instance) PhraseCollectPanel::Instance->Collect(m.letter, int64_t(m.entityId));
+}
 
 void RequestHubProxy::OnMsg0227(const net::Msg0227& m) {
     if (IHubSceneViews* views = HubSceneViews()) views->NumberBannerShow(std::min(m.bannerPercent, 100), m.bannerValue);
@@ -577,6 +584,49 @@ void RequestHubProxy::OnGuideAck(const framework::NetPacket&) {
 
 void RequestHubProxy::OnMsg0730(const net::Msg0730& m) {
     if (IHubGuideReplies* guide = engine::Service<IHubGuideReplies>::Find()) guide->GuideApplyStep(m.stage);
+    if (HubSceneTag::Text == n::kHubDropWatchSceneTag)
+        MainChannel()->AddListener(30, 30, framework::ChannelListener(this, &RequestHubProxy::WatchDropItems),
+                                   framework::ActionCallback(this, &RequestHubProxy::OnDropWatchAction));
+}
+
+namespace {
+bool AnyDropItem() {
+    for (const auto& [key, entity] : ui::EntityRegistry::All())
+        if (std::dynamic_pointer_cast<scene::DropItemEntity>(entity)) return true;
+    return false;
+}
+}  // namespace
+
+void RequestHubProxy::WatchDropItems() {
+    if (AnyDropItem()) return;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &RequestHubProxy::WatchDropItems));
+    MainChannel()->AddListener(150, 1, framework::ChannelListener(this, &RequestHubProxy::CloseGuideWindows));
+}
+
+void RequestHubProxy::OnDropWatchAction() {
+    if (HubSceneTag::Text != n::kHubDropWatchSceneTag) return;
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &RequestHubProxy::WatchDropItems));
+    MainChannel()->AddListener(150, 1, framework::ChannelListener(this, &RequestHubProxy::CloseGuideWindows));
+    // The items still lying are collected (a copy: collecting may change the registry).
+    std::vector<std::shared_ptr<scene::DropItemEntity>> items;
+    for (const auto& [key, entity] : ui::EntityRegistry::All())
+        if (auto item = std::dynamic_pointer_cast<scene::DropItemEntity>(entity)) items.push_back(std::move(item));
+    for (const auto& item : items) item->OnInteract();
+}
+
+// Once five seconds after the watch, then once a second until removed: the
+// shown windows and the confirm dialog close and the action bar marks its
+// leave button for the guide.
+void RequestHubProxy::CloseGuideWindows() {
+    if (HubSceneTag::Text != n::kHubDropWatchSceneTag) return;
+    if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::instance.get(); dialog && dialog->gameObject()->activeSelf())
+        dialog->Close();
+    if (HubActionBar::Instance) {
+        HubActionBar::Instance->Close();
+    } else {
+        ui::WindowManager::Close();
+    }
+    MainChannel()->AddListener(30, 0, framework::ChannelListener(this, &RequestHubProxy::CloseGuideWindows));
 }
 
 // ---------------------------------------------------------------- the cards and scene views
@@ -725,17 +775,6 @@ void RequestHubProxy::HandleRetryPrompt(const framework::NetPacket&) {
         framework::TextTable::GetText(n::kHubRetryText) + framework::TextTable::GetText(n::kHubRetrySuffix);
     if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
         dialog->Show(text, Call([this] { OnRetryConfirmed(); }), "", ui::DialogCallback(), 0, false, 24, 400, 250);
-}
-
-void RequestHubProxy::OnPhrase(const framework::NetPacket& packet) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0964>(packet.Payload());
-    if (!m || !PhraseCollectPanel::Instance) return;
-    PhraseCollectPanel::Instance->SetPhrase(m->indices, m->texts.empty() ? std::string() : m->texts.front());
-}
-
-void RequestHubProxy::OnLetterCollected(const framework::NetPacket& packet) {
-    auto m = framework::MessageHub::Deserialize<net::Msg0970>(packet.Payload());
-    if (m && PhraseCollectPanel::Instance) PhraseCollectPanel::Instance->Collect(m->letter, m->entityId);
 }
 
 void RequestHubProxy::OnRetryConfirmed() {

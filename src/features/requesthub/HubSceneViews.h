@@ -118,16 +118,9 @@ public:
     virtual void NumberViewShow(int64_t, int32_t) {}
     virtual void NumberViewDestroy(int64_t) {}
 
-    // The hub overlay and badge, the scene runner and the event flash.
-    virtual bool OverlayActive() { return false; }
-    virtual void ShowOverlay() {}
+    // The hub's badge.
     virtual bool BadgeExists() { return false; }
     virtual void AddBadge() {}
-    virtual bool SceneRunnerExists() { return false; }
-    virtual void SceneRunnerApply(const net::Msg0228&) {}
-    virtual void SceneRunnerSetStage(int32_t) {}
-    virtual void SceneRunnerStart() {}
-    virtual void ShowEventFlash() {}
 
     // The hub result window's next-stage step: the progress view hidden,
     // the counter view greyed and the next stage's scene view placed.

@@ -195,8 +195,6 @@ RequestHubProxy::RequestHubProxy() : framework::Proxy(std::string(NAME)) {
     OnPacketReply(this, net::Msg0958::kMessageId, &RequestHubProxy::HandleMsg0958, ReplyCodes::Any);
     OnPacketReply(this, net::Msg0984::kMessageId, &RequestHubProxy::HandleMsg0984, ReplyCodes::Any);
     OnPacketReply(this, n::kHubRetryPromptReplyId, &RequestHubProxy::HandleRetryPrompt);
-    OnPacketReply(this, n::kHubPhraseReplyId, &RequestHubProxy::OnPhrase);
-    OnPacketReply(this, n::kHubLetterReplyId, &RequestHubProxy::OnLetterCollected);
 }
 
 RequestHubProxy::~RequestHubProxy() = default;

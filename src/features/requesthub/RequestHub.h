@@ -222,6 +222,11 @@ public:
     void OnMsg0734(const net::Msg0734& m);
     void OnGuideAck(const framework::NetPacket& packet);
     void OnMsg0730(const net::Msg0730& m);
+    // A guide step's drop-item watch, while the scene tag asks for it: once
+    // a second for thirty seconds, then the guide's windows close.
+    void WatchDropItems();
+    void OnDropWatchAction();
+    void CloseGuideWindows();
 
     // ---- the handlers that drive the hub's cards and scene views
     void HandleActionBarReset(const framework::NetPacket& packet);
@@ -243,8 +248,6 @@ public:
     void HandleMsg0886(const net::Msg0886& m);
     void HandleRetryPrompt(const framework::NetPacket& packet);
     // Map 21201's phrase and each letter collected, to the phrase panel.
-    void OnPhrase(const framework::NetPacket& packet);
-    void OnLetterCollected(const framework::NetPacket& packet);
     void OnRetryConfirmed();
 
     // The map id of the last Msg0500 (0 before any).

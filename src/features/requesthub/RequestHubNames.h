@@ -31,13 +31,13 @@ inline constexpr int32_t kHubGuideAckReplyId = 10400923;
 inline constexpr int32_t kHubMarkersClearedReplyId = 10400924;
 inline constexpr int32_t kHubRetryPromptReplyId = 10400925;
 // The windows the hub's replies open by registry name: the scene-instance
-// choice window (Msg0984), the stage map window, the hub controller (stage
-// result) window and the instance enter window (the map result window's
-// name is in features/names/FeatureNames.h: the guide closes it too).
+// choice window (Msg0984), the stage map window and the hub controller
+// (stage result) window (the map result window's name is in
+// features/names/FeatureNames.h: the guide closes it too; the instance
+// enter window's is SceneInstanceWindow::kWindowName of the shared notes).
 inline constexpr const char* kHubChoiceWindowName = "InstanceChoiceWindow";
 inline constexpr const char* kHubStageMapWindowName = "RequestHubSecondWindow";
 inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
-inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";
 // The first stage map id of the staged challenge.
 inline constexpr int32_t kHubStageMapId = 20300;
 // A hub map of stages (band 202): each stage walks on a grid of its own.
@@ -319,12 +319,6 @@ inline constexpr int64_t kHubGateEntityId = 50;
 inline constexpr const char* kHubGateObjectName = "HubGateScenery";
 // The request map id the retry dialog re-enters.
 inline constexpr int32_t kHubRetryMapId = 21201;
-// The phrase panel of map 21201: the phrase with the letters collected so
-// far (a body laid out as Msg0964: the phrase is the first of its texts,
-// the letters its indices) and a letter collected (laid out as Msg0970:
-// the collecting object's entityId and the letter's number).
-inline constexpr int32_t kHubPhraseReplyId = 10400950;
-inline constexpr int32_t kHubLetterReplyId = 10400951;
 // The stage map window: its mediator, the stage table (rows by chapter page,
 // the chests' rewards under "reward.<page>.<stars>"), the row keys the
 // window writes and the stage detail popup reads, the object names, the
@@ -664,6 +658,18 @@ inline constexpr const char* kMapRankCellName = "MapRankCellName";
 inline constexpr const char* kMapRankCellValue = "MapRankCellValue";
 inline constexpr const char* kMapRankTitleFormat = "hub.rank.title";
 inline constexpr const char* kMapRankBannerText = "hub.rank.banner";
+
+// The hub overlay's object, named once made and again once its component
+// is on it; the scene tag's text under which a guide step watches the
+// drop items; the guide text stored as the action bar closes for the
+// guide; and the guide marker the bar's leave button then gets (a
+// rectangle, shown after 0.01 s).
+inline constexpr const char* kHubOverlayObjectName = "HubOverlay";
+inline constexpr const char* kHubOverlayShownName = "HubOverlayRoot";
+inline constexpr const char* kHubDropWatchSceneTag = "HubDropWatch";
+inline constexpr const char* kHubBarCloseGuideName = "HubBarLeaveGuide";
+inline constexpr int32_t kHubBarGuideMarkKind = 1;
+inline constexpr float kHubBarGuideMarkDelay = 0.01f;
 
 // ---------------------------------------------------------------- guide helpers: item panel, intro overlay, prompts
 // The intro sequence played once on entering a hub map.

@@ -26,6 +26,8 @@ inline constexpr const char* kSharedAtlasKey = "shared";
 inline constexpr const char* kAtlasBundleFolder = "ui/atlas";
 inline constexpr const char* kEffectBundleFolder = "ui/effect";
 inline constexpr const char* kIconEffectPrefab = "icon_glow";
+// The event flash's object.
+inline constexpr const char* kEventFlashObjectName = "EventFlash";
 // The texts wrapped around decorated labels (bold).
 inline constexpr const char* kDecorOpen = "[b]";
 inline constexpr const char* kDecorClose = "[/b]";
