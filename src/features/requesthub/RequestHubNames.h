@@ -42,6 +42,9 @@ inline constexpr const char* kHubEnterWindowName = "RequestHubFourthWindow";
 inline constexpr int32_t kHubStageMapId = 20300;
 // A hub map of stages (band 202): each stage walks on a grid of its own.
 inline constexpr int32_t kHubStagedMapId = 20210;
+// A map of the hub's staged scene event (band 204), run by the hub scene
+// controller.
+inline constexpr int32_t kHubSceneMapId = 20400;
 // The two placed markers (entities 666 and 777): registry keys, models, kind text.
 inline constexpr int64_t kHubMarkerAId = 666;
 inline constexpr int64_t kHubMarkerBId = 777;
