@@ -6,8 +6,10 @@
 // as a golden image).
 #include <optional>
 
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubNotes.h"
@@ -41,6 +43,10 @@ struct SlotViews : IHubSceneViews {
 
 class HubActionBarOnTheServer : public features::test::ModuleWindowTest {
 protected:
+    // The slot card's art comes from the development resources.
+    support::DevResources resources_;
+    features::test::SkinAtlasDecoder decoder_;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot_{&decoder_};
     void Register() override {
         viewSlot_.emplace(&views_);
         auto own = std::make_shared<framework::LocalPlayerData>();
@@ -69,8 +75,11 @@ TEST_P(HubActionBarOnTheServer, ButtonsAndSlotsSendTheirRequestsAndTheSlotReplyO
     ASSERT_NE(root, nullptr);
     HubActionBar* bar = ui::UIFactory::AddChildComponent<HubActionBar>(root, 0, 0, 0).get();
     HubSlotPanel* card = ui::UIFactory::AddChildComponent<HubSlotPanel>(root, -300, 0, 0).get();
+    // The card draws from the hub event cards' art bundle, asked for when
+    // it starts.
     Pump(2);
-    card->BuildOver(nullptr);
+    ASSERT_TRUE(RunUntilLoadsEnd());
+    ASSERT_TRUE(card->atlas) << "the card's art did not arrive";
 
     // ---- the mode buttons and the leave
     bar->OnModeOneClicked(nullptr);

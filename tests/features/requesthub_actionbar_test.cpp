@@ -37,6 +37,7 @@
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0355.h"
+#include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/state/SceneState.h"
@@ -45,6 +46,7 @@
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SceneConstants.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -544,6 +546,22 @@ TEST_F(HubActionBarTest, TextBubbleShowsOnlyOverAReadyCharacterSizedToItsText) {
     longOne->Close();
     EXPECT_EQ(timer->EntryCount(), entries - 2);
     ui::EntityRegistry::Remove(1000001);
+
+    // An effect id hangs the bubble under the first listed object of the id,
+    // turned by the scene's bubble rotation; an unlisted one shows nothing.
+    auto& effects = scene::SceneEffectRegistry::Instance();
+    auto first = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    auto second = ui::UIFactory::AddChildAt(root_->gameObject(), 0, 0, 0);
+    effects.objects = {{2000007, first}, {2000007, second}};
+    EXPECT_FALSE(EntityTextBubble::Show(bubbleFor(2000008, "x")));
+    auto onEffect = bubbleFor(2000007, "over the stone");
+    ASSERT_TRUE(EntityTextBubble::Show(onEffect));
+    EXPECT_EQ(onEffect->root->transform()->parent(), first->transform());
+    EXPECT_EQ(onEffect->root->transform()->localPosition(), engine::Vector3(0, 0, 0));
+    EXPECT_EQ(onEffect->root->transform()->localRotation(), ui::SceneConstants::EffectBubbleRotation);
+    EXPECT_GE(timer->IndexOf(onEffect->timerEntry), 0);
+    onEffect->Close();
+    effects.objects.clear();
 }
 
 }  // namespace

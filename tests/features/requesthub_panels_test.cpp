@@ -31,6 +31,7 @@
 #include "features/RegisterTypes.h"
 #include "features/module01/Module01StageHud.h"
 #include "features/module93/Module93SlotView.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubCountdown.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubPanels.h"
@@ -928,6 +929,28 @@ TEST_F(HubCountdownTest, ALateElapsedTimeClosesTheFirstStageAndTheBandChangeEnds
     CountdownWidget::Instance()->WatchMap();
     engine::test::Step(1);
     EXPECT_EQ(CountdownWidget::Instance(), nullptr);
+}
+
+TEST_F(HubCountdownTest, TheSideListPanelHidesWhileTheRingRunsAndComesBackOutsideTheHubMaps) {
+    struct Case {
+        int32_t mapAtEnd;
+        bool shownAgain;
+    } cases[] = {{20210, false}, {30102, true}};
+    for (const Case& c : cases) {
+        auto panel = engine::GameObject::Create("SideListPanel");
+        SideListPanel::Instance = panel;
+        own_->MapId = 20210;
+        CountdownWidget* w = Widget();
+        ASSERT_NE(w, nullptr);
+        EXPECT_FALSE(panel->activeSelf()) << c.mapAtEnd;
+        own_->MapId = c.mapAtEnd;
+        engine::Object::Destroy(w->gameObject());
+        engine::test::Step(1);
+        EXPECT_EQ(panel->activeSelf(), c.shownAgain) << c.mapAtEnd;
+        SideListPanel::Instance = {};
+        engine::Object::Destroy(panel.get());
+        engine::test::Step(1);
+    }
 }
 
 TEST_F(HubCountdownTest, TheStartOverlayCountsDownThenAddsTheRingAndTellsTheHub) {

@@ -245,13 +245,42 @@ TEST_F(HubSmallViewsTest, TheCooldownRunsDownToMinusTenAndRestartsAt15) {
     Timer()->Fire();
     seen.push_back(counter.count);
     EXPECT_EQ(seen, (std::vector<int32_t>{14, 13, 12, 11, 10, 14}));
-
     // It stops after 25 ticks.
     counter.Start();
     for (int i = 0; i < 24; ++i) Timer()->Fire();
     EXPECT_TRUE(counter.Ticking());
     Timer()->Fire();
     EXPECT_FALSE(counter.Ticking());
+}
+
+TEST_F(HubSmallViewsTest, EachCountReachesTheLivePanelsCellsInListOrder) {
+    struct Cell : InstanceListCell {
+        std::vector<std::pair<int, int32_t>>* log;
+        int index;
+        Cell(std::vector<std::pair<int, int32_t>>* l, int i) : log(l), index(i) {}
+        void ApplyCooldown(int32_t count) override { log->push_back({index, count}); }
+    };
+    struct Panel : InstanceListPanel {
+        std::vector<Cell> cells;
+        std::vector<InstanceListCell*> CooldownCells() override {
+            std::vector<InstanceListCell*> out;
+            for (Cell& c : cells) out.push_back(&c);
+            return out;
+        }
+    };
+    std::vector<std::pair<int, int32_t>> log;
+    Panel panel;
+    panel.cells = {Cell(&log, 0), Cell(&log, 1)};
+    InstanceListPanel::Instance = &panel;
+    CooldownCounter& counter = CooldownCounter::Instance();
+    counter.Start();
+    Timer()->Fire();
+    Timer()->Fire();
+    InstanceListPanel::Instance = nullptr;
+    Timer()->Fire();  // no live panel: the count still runs down
+    EXPECT_EQ(log, (std::vector<std::pair<int, int32_t>>{{0, 14}, {1, 14}, {0, 13}, {1, 13}}));
+    EXPECT_EQ(counter.count, 12);
+    counter.Stop();
 }
 
 // ---------------------------------------------------------------- choice dialog

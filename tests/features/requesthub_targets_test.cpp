@@ -215,7 +215,7 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     auto popups = popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true);
     ASSERT_EQ(popups.size(), 1u);
     EXPECT_TRUE(popups[0]->built);
-    EXPECT_EQ(popups[0]->countText, "(1/1)") << "the target's current count, twice";
+    EXPECT_EQ(popups[0]->countText, "(2/2)") << "the target's required count, twice";
     // A record id the last list does not hold shows nothing.
     reward.recordId = 77;
     proxy.OnMsg0629(reward);

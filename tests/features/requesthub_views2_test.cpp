@@ -52,6 +52,7 @@
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/TextureView.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
@@ -163,8 +164,8 @@ TEST_F(HubViews2Test, EachTabShowsItsListFooterAndListHeight) {
         if (c.footerValue) EXPECT_EQ(panel->footerValueLabel->GetText(), c.footerValue);
         EXPECT_EQ(panel->list->ClipRect().w, c.clipHeight);
         EXPECT_EQ(panel->list->DragPanel()->enabled(), c.dragging);
-        const engine::Handle<uikit::UIAtlasSprite> tabs[3] = {panel->firstTab, panel->secondTab, panel->thirdTab};
-        for (const auto& t : tabs) EXPECT_FLOAT_EQ(t->GetAlpha(), t->gameObject()->name() == c.tab ? 1.0f : 0.5f);
+        const engine::Handle<ui::IconCell> tabs[3] = {panel->firstTab, panel->secondTab, panel->thirdTab};
+        for (const auto& t : tabs) EXPECT_FLOAT_EQ(t->iconAlpha, t->gameObject()->name() == c.tab ? 1.0f : 0.5f);
     }
 }
 

@@ -1129,13 +1129,15 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
                 ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
                 ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
                 ("kHubTargetMapId", 4, 3),
+                # the hub's staged scene event (its scene controller)
+                ("kHubSceneMapId", 3, 2),
                 # Module22's two side maps (its sides view and count panels)
                 ("kModule22SidesMapA", 3, 2), ("kModule22SidesMapB", 3, 2),
                 # Module96's phrase map (its phrase panel)
                 ("kPhraseMapId", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
-STAGED_MAPS = ("kHubStagedMapId",)
+STAGED_MAPS = ("kHubStagedMapId", "kHubSceneMapId")
 STAGES = 5
 
 

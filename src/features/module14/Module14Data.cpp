@@ -32,7 +32,7 @@ std::vector<HubViewEntry> Module14Data::MergeByName(const std::vector<HubViewEnt
 }
 
 void Module14Data::ResetForTests() {
-    Lists = {{0, {}}, {1, {}}, {2, {}}};
+    Lists.clear();
     ValueA = ValueB = 0;
     Countdown = 0;
 }

@@ -22,7 +22,9 @@ struct HubViewEntry {
 
 class Module14Data {
 public:
-    static inline std::map<int32_t, std::vector<HubViewEntry>> Lists{{0, {}}, {1, {}}, {2, {}}};
+    // By tab state; a state holds a list once its reply came (a reply with
+    // no rows stores an empty one), so the panel tells the two apart.
+    static inline std::map<int32_t, std::vector<HubViewEntry>> Lists;
     static inline int32_t ValueA = 0;
     static inline int32_t ValueB = 0;
     static inline int64_t Countdown = 0;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -49,6 +50,13 @@ struct SharedNote {
 // Module40's second window calls it when it closes with every row taken.
 struct Module82UiCalls {
     static inline void (*SetPendingTable)(const std::string& table) = nullptr;
+};
+
+// Module82's side list panel (a button that opens a window and a clipped
+// list): the live panel's object. The hub's countdown widget hides it while
+// it runs and shows it again when it goes, outside the 200 map band.
+struct SideListPanel {
+    static inline engine::Handle<engine::GameObject> Instance;
 };
 
 // Module02's notifications; the list request is sent by Module01 (0 first

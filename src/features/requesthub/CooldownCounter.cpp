@@ -35,8 +35,14 @@ bool CooldownCounter::Ticking() const {
            0;
 }
 
+void InstanceListPanel::ApplyCooldown(int32_t value) {
+    for (InstanceListCell* cell : CooldownCells())
+        if (cell) cell->ApplyCooldown(value);
+}
+
 void CooldownCounter::Tick() {
     count -= 1;
+    if (InstanceListPanel::Instance) InstanceListPanel::Instance->ApplyCooldown(count);
     if (count <= kLast) Stop();
 }
 

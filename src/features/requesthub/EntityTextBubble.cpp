@@ -5,9 +5,11 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
 #include "framework/text/Texts.h"
+#include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIFactory.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/widgets/SceneConstants.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -21,14 +23,23 @@ bool EntityTextBubble::Show(const std::shared_ptr<EntityTextBubble>& bubble) {
     if (!bubble) return false;
     EntityTextBubble& b = *bubble;
     const std::string id = std::to_string(b.targetId);
-    // Only characters carry bubbles; other ids show nothing.
-    if (id.compare(0, 2, names::kHubBubbleCharacterPrefix) != 0) return false;
-    auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(b.targetId));
-    if (!entity || !entity->modelReady || !entity->GetGameObject()) return false;
-    b.entity = entity;
-    engine::Transform* anchor = entity->GetGameObject()->transform()->Find(names::kHubSceneBubbleAnchor);
-    engine::GameObject* parent = anchor ? anchor->gameObject() : entity->GetGameObject().get();
-    b.root = ui::UIFactory::AddChildAt(parent, 50, -222, 0);
+    if (id.compare(0, 2, names::kHubBubbleCharacterPrefix) == 0) {
+        auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(b.targetId));
+        if (!entity || !entity->modelReady || !entity->GetGameObject()) return false;
+        b.entity = entity;
+        engine::Transform* anchor = entity->GetGameObject()->transform()->Find(names::kHubSceneBubbleAnchor);
+        engine::GameObject* parent = anchor ? anchor->gameObject() : entity->GetGameObject().get();
+        b.root = ui::UIFactory::AddChildAt(parent, 50, -222, 0);
+    } else if (id.compare(0, 2, names::kHubBubbleEffectPrefix) == 0) {
+        for (const auto& listed : scene::SceneEffectRegistry::Instance().objects) {
+            if (listed.id != b.targetId) continue;
+            if (listed.object) {
+                b.root = ui::UIFactory::AddChildAt(listed.object.get(), 0, 0, 0);
+                if (b.root) b.root->transform()->SetLocalRotation(ui::SceneConstants::EffectBubbleRotation);
+            }
+            break;
+        }
+    }
     if (!b.root) return false;
     b.root->AddComponent<uikit::UIRenderPanel>()->SetDepth(2);
     b.sprite = ui::UIFactory::CreateButton(b.root.get(), names::kHubSceneBubbleSprite, 50, 280);

@@ -1,5 +1,5 @@
-// One line of text in a speech bubble over a scene character for a few
-// seconds. The bubble closes itself through the main timer channel; it
+// One line of text in a speech bubble over a scene character or a scene
+// effect object for a few seconds. The bubble closes itself through the main timer channel; it
 // has no other owner.
 //
 //   auto bubble = std::make_shared<EntityTextBubble>();
@@ -40,7 +40,7 @@ public:
     framework::ChannelListener timerEntry;
 
     // Shows the bubble over its target; an unknown or not yet ready
-    // character, or an id of another kind, shows nothing and sets no timer.
+    // character, an effect id no listed object has, or an id of another kind, shows nothing and sets no timer.
     // The timer entry keeps the bubble until it closes.
     static bool Show(const std::shared_ptr<EntityTextBubble>& bubble);
     // Takes the timer entry out and destroys the root.

@@ -7,6 +7,7 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
@@ -187,6 +188,7 @@ void CountdownWidget::Start() {
             AtlasBundlePath(), framework::LoadCallback(this, &CountdownWidget::OnAtlasLoaded), {}, {}, {}, 2);
         InvokeRepeating(kTickMethod, 1.0f, 1.0f);
     }
+    if (SideListPanel::Instance) SideListPanel::Instance->SetActive(false);
     InvokeRepeating(kWatchMethod, 1.0f, 1.0f);
 }
 
@@ -292,6 +294,7 @@ void CountdownWidget::WatchMap() {
 
 void CountdownWidget::OnDestroy() {
     if (WidgetSlot().get() == this) WidgetSlot() = {};
+    if (SideListPanel::Instance && !SceneState::IsMapBand200()) SideListPanel::Instance->SetActive(true);
 }
 
 void AddCountdownWidget() {

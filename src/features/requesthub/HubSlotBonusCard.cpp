@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "features/requesthub/HubCountdown.h"
+#include "features/requesthub/HubSlotPanel.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
@@ -20,10 +21,9 @@ namespace features {
 namespace n = names;
 
 void HubSlotBonusCard::LoadArt() {
-    // The hub cards' art bundle.
-    framework::ResourceLoader::Instance().LoadAtlas(CountdownWidget::AtlasBundlePath(),
-                                                    framework::LoadCallback(this, &HubSlotBonusCard::OnArtLoaded), {},
-                                                    {}, {}, 2);
+    // The hub event cards' art bundle, as the slot card loads it.
+    framework::ResourceLoader::Instance().LoadAtlas(
+        HubSlotPanel::ArtBundlePath(), framework::LoadCallback(this, &HubSlotBonusCard::OnArtLoaded), {}, {}, {}, 2);
 }
 
 void HubSlotBonusCard::OnArtLoaded(framework::LoadParam& loaded) {

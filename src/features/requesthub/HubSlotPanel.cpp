@@ -90,16 +90,8 @@ void HubSlotPanel::Start() {
     LoadArt();
 }
 
-std::string HubSlotPanel::ArtBundlePath() {
-    std::string path = engine::EraseEach(
-        framework::AssetPaths::BundlePathMapped(names::kHubSlotArtAtlas, "", names::kHubSlotArtFolder),
-        names::kHubSlotArtPathCut);
-    const std::string separator = framework::AssetPaths::AssetSeparator;
-    if (path.size() >= separator.size() &&
-        path.compare(path.size() - separator.size(), separator.size(), separator) == 0)
-        path.erase(path.size() - separator.size());
-    return path;
-}
+// The slot card shares the hub event cards' art bundle.
+std::string HubSlotPanel::ArtBundlePath() { return HubEventPanel::LoadPath(); }
 
 std::string HubSlotPanel::EffectBundlePath() {
     return framework::AssetPaths::BundlePath(names::kHubSlotEffectAsset, names::kHubSlotEffectFolder);

@@ -248,7 +248,7 @@ void HubTargetListPanel::ShowReward(const net::Msg0629& m) {
     auto popup = ui::UIFactory::AddChildComponent<HubTargetRewardPopup>(parent->gameObject(), 100, -70, 0);
     const bool fixed = IsFixedKind(record->targetId);
     popup->Setup(TextTable::GetText(fixed ? n::kHubTargetFixedKindText : n::kHubTargetOtherKindText),
-                 NameOf(record->targetId), record->current, record->current, &m);
+                 NameOf(record->targetId), record->required, record->required, &m);
 }
 
 void HubTargetListPanel::GoToTarget(int32_t targetId) {

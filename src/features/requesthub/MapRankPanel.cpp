@@ -20,6 +20,8 @@
 #include "ui/globals/HudScreenAnchors.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIPanelSpring.h"
@@ -170,14 +172,14 @@ void MapRankPanel::Build() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     footerTextLabel->SetText(own ? own->ExtraText.value_or("") : std::string());
 
-    engine::Handle<uikit::UIAtlasSprite>* tabs[3] = {&firstTab, &secondTab, &thirdTab};
+    engine::Handle<ui::IconCell>* tabs[3] = {&firstTab, &secondTab, &thirdTab};
     for (int32_t i = 0; i < 3; ++i) {
-        auto tab = UIFactory::CreateButton(go, kTabs[i].sprite, kTabs[i].x, kTabY,
-                                           uikit::UIObjectEventHandler::Callback(this, &MapRankPanel::OnTabClicked));
-        tab->gameObject()->SetName(kTabs[i].name);
-        tab->SetDimensions(kTabs[i].width, kTabH);
+        auto tab = UIFactory::CreateIconCell(go, kTabs[i].name, kTabs[i].sprite, kTabs[i].sprite, "", kTabs[i].x, kTabY,
+                                             uikit::UIObjectEventHandler::Callback(this, &MapRankPanel::OnTabClicked),
+                                             ui::widgets::kSharedAtlasKey, false);
         tab->SetDepth(1);
-        tab->SetAlpha(i == 0 ? 1.0f : kDimmedTab);
+        tab->SetSize(kTabs[i].width, kTabH);
+        tab->SetIconAlpha(i == 0 ? 1.0f : kDimmedTab);
         *tabs[i] = tab;
     }
 
@@ -231,11 +233,11 @@ void MapRankPanel::TickCountdown() {
 }
 
 void MapRankPanel::UpdateTabs() {
-    const engine::Handle<uikit::UIAtlasSprite> tabs[3] = {firstTab, secondTab, thirdTab};
+    const engine::Handle<ui::IconCell> tabs[3] = {firstTab, secondTab, thirdTab};
     for (const auto& tab : tabs)
-        if (tab) tab->SetAlpha(kDimmedTab);
+        if (tab) tab->SetIconAlpha(kDimmedTab);
     const int32_t selected = tabState == kFirstTabState ? 0 : tabState == kSecondTabState ? 1 : 2;
-    if (tabs[selected]) tabs[selected]->SetAlpha(1.0f);
+    if (tabs[selected]) tabs[selected]->SetIconAlpha(1.0f);
 }
 
 void MapRankPanel::SetExpanded(bool expanded) {

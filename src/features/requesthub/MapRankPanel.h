@@ -19,8 +19,9 @@ class UIAtlasSprite;
 class UILabel;
 }  // namespace uikit
 namespace ui {
+class IconCell;
 class ScrollGrid;
-}
+}  // namespace ui
 
 namespace features {
 
@@ -53,7 +54,7 @@ public:
 
     engine::Handle<uikit::UIAtlasSprite> background, titleBar, footerDivider;
     engine::Handle<uikit::UILabel> titleLabel, footerValueLabel, footerTextLabel;
-    engine::Handle<uikit::UIAtlasSprite> firstTab, secondTab, thirdTab;
+    engine::Handle<ui::IconCell> firstTab, secondTab, thirdTab;
     std::unique_ptr<ui::ScrollGrid> list;
     int32_t tabState = kFirstTabState;
     int64_t countdownSeconds = 0;

@@ -42,6 +42,9 @@ inline constexpr const char* kHubControllerWindowName = "RequestHubThirdWindow";
 inline constexpr int32_t kHubStageMapId = 20300;
 // A hub map of stages (band 202): each stage walks on a grid of its own.
 inline constexpr int32_t kHubStagedMapId = 20210;
+// A map of the hub's staged scene event (band 204), run by the hub scene
+// controller.
+inline constexpr int32_t kHubSceneMapId = 20400;
 // The two placed markers (entities 666 and 777): registry keys, models, kind text.
 inline constexpr int64_t kHubMarkerAId = 666;
 inline constexpr int64_t kHubMarkerBId = 777;
@@ -279,7 +282,7 @@ inline constexpr const char* kHubShortcutBonusASuffix = ".a";
 inline constexpr const char* kHubShortcutBonusBSuffix = ".b";
 // The hub's slot bonus card: its background, slot sprites, bonus rows and texts.
 inline constexpr const char* kHubBonusBackSprite = "dev_panel";
-inline constexpr const char* kHubBonusSlotSpritePrefix = "dev_kind_";
+inline constexpr const char* kHubBonusSlotSpritePrefix = "hubcard_slot_";
 inline constexpr const char* kHubBonusTable = "InstanceConfig";
 inline constexpr const char* kHubBonusSeparator = "_";
 inline constexpr const char* kHubBonusKey = "bonus";
@@ -532,6 +535,8 @@ inline constexpr const char* kHubSceneMarkerScaleKey = "scale";
 inline constexpr const char* kHubSceneMarkerTripleKey = "triple";
 // The entity text bubble: the character ids' first two digits, its format.
 inline constexpr const char* kHubBubbleCharacterPrefix = "10";
+// Ids of scene effect objects start so.
+inline constexpr const char* kHubBubbleEffectPrefix = "20";
 inline constexpr const char* kHubBubbleFormat = "hub.bubble.format";
 // The action bar.
 inline constexpr const char* kHubBarLeaveSprite = "dev_close";
@@ -556,16 +561,13 @@ inline constexpr const char* kHubBarLeave40008Text = "确定离开当前地图�
 inline constexpr const char* kHubBarLeaveSecondText = "hub.bar.leave_second";
 inline constexpr const char* kHubBarModule33SecondWindow = "Module33SecondWindow";
 // The slot card.
-inline constexpr const char* kHubSlotArtAtlas = "devskin";
-inline constexpr const char* kHubSlotArtFolder = "ui";
-inline constexpr const char* kHubSlotArtPathCut = "/ui/ui";
 inline constexpr const char* kHubSlotEffectAsset = "item_glow";
 inline constexpr const char* kHubSlotEffectFolder = "effect";
-inline constexpr const char* kHubSlotFrameSprite = "dev_panel";
+inline constexpr const char* kHubSlotFrameSprite = "hubcard_slot_frame";
 inline constexpr const char* kHubSlotTitleSprite = "dev_header_strip";
-inline constexpr const char* kHubSlotSpritePrefix = "dev_kind_";
-inline constexpr const char* kHubSlotIconSprite = "dev_icon_gem";
-inline constexpr const char* kHubSlotHintSprite = "dev_prompt_mark";
+inline constexpr const char* kHubSlotSpritePrefix = "hubcard_slot_";
+inline constexpr const char* kHubSlotIconSprite = "hubcard_slot_gem";
+inline constexpr const char* kHubSlotHintSprite = "hubcard_slot_hint";
 inline constexpr const char* kHubSlotTimerChannel = "HubSlotTimer";
 inline constexpr const char* kHubSlotStartCaption = "hub.slot.start_caption";
 inline constexpr const char* kHubSlotStageCaption = "hub.slot.stage_caption";

@@ -194,6 +194,7 @@ void SceneEffectRegistry::Reset() {
     runningGround.clear();
     runningStatus.clear();
     templates.clear();
+    objects.clear();
     all_.clear();
 }
 

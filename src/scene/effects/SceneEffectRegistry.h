@@ -29,6 +29,13 @@ public:
     // Idle effects by kind and key.
     std::map<EffectKind, std::unordered_map<std::string, std::vector<std::shared_ptr<SceneEffect>>>> pools;
     std::vector<std::shared_ptr<GroundEffect>> runningGround;
+    // Scene objects known by a 64-bit id, in the order they were listed;
+    // a text bubble for an effect object is hung under the first of its id.
+    struct IdentifiedObject {
+        int64_t id = 0;
+        engine::Handle<engine::GameObject> object;
+    };
+    std::vector<IdentifiedObject> objects;
     // Loaded templates by key (never shown).
     std::unordered_map<std::string, engine::Handle<engine::GameObject>> templates;
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Math.h"
+
 namespace ui {
 
 struct SceneConstants {
@@ -20,6 +22,9 @@ struct SceneConstants {
     static inline const std::array<int32_t, 3> specialIds = {409000001, 409000002, 409000003};
     static inline const std::string specialModelName = "model_special";
     static inline const std::vector<std::string> modelNames = {"model_mount_a", "model_mount_b", "model_mount_c"};
+    // The turn of a text bubble hung under an effect object: the scene's
+    // root tilt, so the bubble faces the camera as over a character.
+    static inline const engine::Quaternion EffectBubbleRotation{0.70710677f, 0, 0.70710677f, 0};
     static constexpr int32_t effectFlagA = 1;
     static constexpr int32_t effectFlagB = 2;
     static constexpr int32_t effectFlagC = 16;
