@@ -39,13 +39,14 @@ constexpr const char* kScript =
 
 class HubResultOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kHubCountdownTable}; }
+    std::vector<std::string> Tables() const override { return {"item", n::kHubCountdownTable, n::kHubResultLevelTable}; }
     void Register() override {
         HubViewState::ResetForTests();
         RegisterHubResultWindow();
         own_ = std::make_shared<framework::LocalPlayerData>();
         own_->MapId = 20120;
         own_->Level = 35;
+        own_->Field18 = 1200;  // the experience the bar shows against the level's need
         framework::DataManager::Instance().LocalPlayer = own_;
         AppFacade::Instance().RegisterCommands<RequestHubCommand>(
             std::vector<std::string>(std::begin(HubNote::kAll), std::end(HubNote::kAll)));
