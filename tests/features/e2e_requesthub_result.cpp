@@ -39,7 +39,9 @@ constexpr const char* kScript =
 
 class HubResultOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item", n::kHubCountdownTable, n::kHubResultLevelTable}; }
+    std::vector<std::string> Tables() const override {
+        return {"item", n::kHubCountdownTable, n::kHubResultLevelTable};
+    }
     void Register() override {
         HubViewState::ResetForTests();
         RegisterHubResultWindow();
