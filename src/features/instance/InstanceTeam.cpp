@@ -221,6 +221,9 @@ void TeamInviteWindow::Select(TeamInviteCell* cell) {
 
 void TeamInviteWindow::Show() {
     WindowBase::Show();
+    // Opened from the lobby, whose panel keeps its fixed depth above the
+    // window order: lifted above it, or it would open under the lobby.
+    if (RaiseAboveShown()) SetDepth(GetPanelDepth() + 2);
     if (mediator) AppFacade::Instance().RegisterMediator(mediator);
 }
 
@@ -435,6 +438,9 @@ void TeamCandidateWindow::InviteSelected(engine::GameObject*) {
 
 void TeamCandidateWindow::Show() {
     WindowBase::Show();
+    // Opened from the lobby, whose panel keeps its fixed depth above the
+    // window order: lifted above it, or it would open under the lobby.
+    if (RaiseAboveShown()) SetDepth(GetPanelDepth() + 2);
     if (mediator) AppFacade::Instance().RegisterMediator(mediator);
 }
 

@@ -51,21 +51,6 @@ constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
 constexpr int32_t kMarkerX = 127, kMarkerH = 97;
 constexpr float kGrey = 0.5f;
 
-// The highest panel depth of the shown windows other than WINDOW (a
-// window may keep a fixed panel depth above the depth order, as the mail
-// compose window that opens the picker does).
-int32_t TopShownPanelDepth(const engine::GameObject* window) {
-    int32_t top = 0;
-    for (const auto& shown : ui::WindowManager::ShownWindows()) {
-        if (!shown || shown.get() == window) continue;
-        engine::Transform* holder = shown->transform()->parent();
-        if (!holder) continue;
-        if (auto panel = holder->gameObject()->GetComponent<uikit::UIRenderPanel>())
-            top = std::max(top, panel->GetDepth());
-    }
-    return top;
-}
-
 std::vector<engine::Value> List1Values() {
     std::vector<engine::Value> values;
     if (Module75State* state = OwnModule75State())
@@ -204,9 +189,7 @@ void Module75View::Build() {
 }
 
 void Module75View::RaiseAboveShown() {
-    const int32_t top = TopShownPanelDepth(gameObject());
-    if (top < GetPanelDepth()) return;
-    ApplyPanelDepth(top + ui::WindowManager::kDepthStep);
+    if (!ui::RegisteredView::RaiseAboveShown()) return;
     if (grid) grid->SetDepth(GetPanelDepth() + ui::WindowManager::kDepthStep);
 }
 

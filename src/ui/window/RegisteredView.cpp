@@ -1,5 +1,7 @@
 #include "ui/window/RegisteredView.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -83,6 +85,18 @@ int32_t RegisteredView::GetPanelDepth() const {
 
 void RegisteredView::ApplyPanelDepth(int32_t depth) {
     if (uikit::UIRenderPanel* panel = HolderPanel(GetParentTransform())) panel->SetDepth(depth);
+}
+
+bool RegisteredView::RaiseAboveShown() {
+    int32_t top = 0;
+    for (const auto& shown : WindowManager::ShownWindows()) {
+        if (!shown || shown.get() == gameObject()) continue;
+        if (uikit::UIRenderPanel* panel = HolderPanel(shown->transform()->parent()))
+            top = std::max(top, panel->GetDepth());
+    }
+    if (top < GetPanelDepth()) return false;
+    ApplyPanelDepth(top + WindowManager::kDepthStep);
+    return true;
 }
 
 void RegisteredView::ResetHolder() {

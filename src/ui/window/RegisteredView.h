@@ -64,6 +64,11 @@ public:
     // The holder panel's depth; 0 without a holder panel.
     int32_t GetPanelDepth() const;
     void ApplyPanelDepth(int32_t depth);
+    // Lifts the holder panel one step above every other shown window's
+    // holder when one of them lies at or above it (a window may keep a fixed
+    // panel depth above the depth order, and a window it opens would
+    // otherwise open under it); true when it lifted.
+    bool RaiseAboveShown();
     void ResetHolder();
     void PlayCloseTween();
     void OnCloseTweenFinished();
