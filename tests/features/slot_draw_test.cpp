@@ -18,6 +18,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -274,13 +275,13 @@ protected:
     void Register() override {
         GuideActionPopup::RegisterType();
         engine::Class<OpenedWindow>(names::kGuideActionWindowName).Base<ui::WindowBase>();
-        GuideSession::SequenceBusy = false;
+        scene::SceneLookups::StoryLock = false;
     }
     void RegisterProxies() override {}
     void Unregister() override {
         if (GuideActionPopup::Instance) engine::Object::DestroyImmediate(GuideActionPopup::Instance->gameObject());
         GuideActionPopup::Instance = {};
-        GuideSession::SequenceBusy = false;
+        scene::SceneLookups::StoryLock = false;
     }
 };
 
@@ -291,7 +292,8 @@ TEST_P(GuideActionPopupTest, ASecondShowKeepsTheOnePopupAndItsKind) {
     GuideActionPopup::Show(1001);
     EXPECT_EQ(GuideActionPopup::Instance.get(), first.get());
     EXPECT_EQ(first->kind, 1);
-    EXPECT_TRUE(GuideSession::SequenceBusy);
+    EXPECT_TRUE(scene::SceneLookups::StoryLock);
+    EXPECT_TRUE(scene::SceneLookups::SceneHolds()) << "the own character is held while it waits";
 }
 
 TEST_P(GuideActionPopupTest, EachKindShowsItsOwnPartsAndAction) {
@@ -322,7 +324,7 @@ TEST_P(GuideActionPopupTest, EachKindShowsItsOwnPartsAndAction) {
         popup->OnActionClick(nullptr);
         Pump(2);
         EXPECT_FALSE(GuideActionPopup::Instance);
-        EXPECT_FALSE(GuideSession::SequenceBusy);
+        EXPECT_FALSE(scene::SceneLookups::StoryLock);
         if (!c.sentName) {
             EXPECT_TRUE(notes.entries.empty());
             continue;
@@ -369,7 +371,7 @@ TEST_P(GuideActionPopupTest, TheCloseButtonSendsNothingAndFreesTheScene) {
     popup->OnCloseClick(nullptr);
     Pump(2);
     EXPECT_TRUE(notes.entries.empty());
-    EXPECT_FALSE(GuideSession::SequenceBusy);
+    EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_FALSE(GuideActionPopup::Instance);
 }
 

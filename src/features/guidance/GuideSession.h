@@ -142,8 +142,6 @@ public:
     static inline Callback routeDone;
     // Set while the character showcase of a scene is on.
     static inline bool ShowcaseFlag = false;
-    // Set while a guided prompt holds the scene (the player waits on it).
-    static inline bool SequenceBusy = false;
     // The id text of the worn item that the player effect sequence's entry
     // replaces (the one worn in the entry's part when the sequence swapped).
     static inline std::string ReplacedItemId;

@@ -14,6 +14,7 @@
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/SceneLookups.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
@@ -77,7 +78,9 @@ void GuideActionPopup::Show(int32_t kind) {
         Instance->kind = kind;
     }
     if (auto* player = scene::LocalPlayer::Instance()) player->StopMoving();
-    GuideSession::SequenceBusy = true;
+    // The scene's scripted-sequence hold: the own character stays still
+    // while the prompt waits for the player.
+    scene::SceneLookups::StoryLock = true;
 }
 
 std::string GuideActionPopup::ItemInfoText() {
@@ -144,7 +147,7 @@ void GuideActionPopup::OnActionClick(engine::GameObject*) {
 void GuideActionPopup::OnCloseClick(engine::GameObject*) { engine::Object::Destroy(gameObject()); }
 
 void GuideActionPopup::OnDestroy() {
-    GuideSession::SequenceBusy = false;
+    scene::SceneLookups::StoryLock = false;
     if (Instance.get() == this) Instance = {};
     for (auto* view : {&background, &picture, &picture1001}) {
         if (*view) (*view)->Clear();

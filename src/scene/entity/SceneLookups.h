@@ -25,8 +25,9 @@ public:
     // Set while a guide step holds the own character: the scene's automatic
     // targeting keeps its current target.
     static inline bool GuidedMove = false;
-    // Set while the introductory story runs: the player's own actions are
-    // held back (the story's own walks lift it for their orders).
+    // The scene's scripted-sequence hold: set while the introductory story
+    // runs (the story's own walks lift it for their orders) and while the
+    // guide's action prompt waits; the player's own actions are held back.
     static inline bool StoryLock = false;
 
     // The scene-wide holds on the own character: its leap, the story lock, a
