@@ -4,6 +4,9 @@
 // byte for byte, the advance once and only after the shortfall answer; the
 // stage and reward replies land on the views and a failed one changes
 // nothing; the reward window claims with one request per click.
+#include <algorithm>
+
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -12,6 +15,8 @@
 #include "features/module84/Module84Names.h"
 #include "features/module84/Module84Popups.h"
 #include "features/module84/Module84Window.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0905.h"
 #include "net/messages/Msg0907.h"
@@ -68,8 +73,19 @@ TEST_P(Module84OnTheServer, TheInfoFillsTheWindowAndTheStageChoiceGoesOut) {
                                                      "on message 907\n  expect Msg0907 entryId=1 apply=1 stage=3\n"
                                                      "  reply Msg0908 -1 stage=9\n  reply Msg0908 0 stage=3\n");
     Connect(server);
+    // The window's own pictures and the stage names' come from two bundles.
+    support::DevResources resources;
+    std::vector<std::string> bundles;
+    for (const char* bundle : {n::kModule84PanelFolder, n::kModule84TableName})
+        bundles.push_back(framework::AssetPaths::BundlePath(bundle, n::kModule84UiAssetKind));
+    auto loaded = [&] {
+        return std::all_of(bundles.begin(), bundles.end(),
+                           [](const std::string& path) { return framework::ResourceLoader::Instance().Loaded(path); });
+    };
     Module84Window* window = OpenAndShow(server);
     ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(RunUntil(support::DevResources::Loading(loaded))) << "the window's pictures";
+    Pump(3);
     ASSERT_TRUE(Module84Data::Current);
     EXPECT_EQ(Module84Data::Current->level, 25) << "the last entry of the list";
     EXPECT_EQ(Module84Data::MaxLevel, 70);
@@ -111,7 +127,12 @@ TEST_P(Module84OnTheServer, TheInfoFillsTheWindowAndTheStageChoiceGoesOut) {
     EXPECT_FALSE(viewer.chooseButton->IsEnabled()) << "stage 7 is beyond level 25";
     for (int i = 0; i < 9; ++i) viewer.OnArrowClick(viewer.leftArrow->gameObject());
     EXPECT_EQ(viewer.stage, 1);
+
+    // Both picture bundles go with the window.
     window->Close();
+    Pump(3);
+    for (const std::string& path : bundles)
+        EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(path)) << "kept after the close: " << path;
 }
 
 TEST_P(Module84OnTheServer, TheAdvanceGoesOutWithTheShortfallTipAndAgainCoveredOnItsConfirm) {

@@ -628,7 +628,9 @@ void Module84Window::Build() {
     upgradePanel = UIFactory::AddChildComponent<Module84DetailPanel>(c, kUpgradeX, kUpgradeY, 0);
     upgradePanel->gameObject()->SetName(n::kModule84DetailPanelName);
     upgradePanel->Build();
-    levelLabel = UIFactory::CreateLabel(c, "", kLevelX, kLevelY, 100, 30, 20);
+    // The spelled level sits on the level plate, placed from the window's
+    // own origin.
+    levelLabel = UIFactory::CreateLabel(gameObject(), "", kLevelX, kLevelY, 100, 30, 20);
     levelLabel->SetColor(engine::Color(1, 1, 217 / 255.0f, 1));
     levelLabel->SetFontSize(kLevelFont);
     levelLabel->SetOverflowMethod(0);
@@ -696,6 +698,10 @@ void Module84Window::SetPanelValue(int32_t value) {
     modelPanel->RefreshTexts();
 }
 
+void Module84Window::RefreshPanel() {
+    if (modelPanel) modelPanel->RefreshArrows();
+}
+
 void Module84Window::SetField4(int32_t value) {
     if (Module84Data::Data) Module84Data::Data->rewardCount = value;
     if (Module84RewardWindow* reward = Module84RewardWindow::OpenInstance()) reward->Refresh();
@@ -720,8 +726,10 @@ void Module84Window::Close() {
     for (auto& sprite : sprites)
         if (sprite) sprite->DestroySprite();
     sprites.clear();
-    framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModule84PanelFolder, n::kModule84UiAssetKind));
+    // The window's two picture bundles: its own and the stage names'.
+    for (const char* bundle : {n::kModule84PanelFolder, n::kModule84TableName})
+        framework::ResourceLoader::Instance().Release(
+            framework::AssetPaths::BundlePath(bundle, n::kModule84UiAssetKind));
     framework::ResourceLoader::Instance().UnloadUnused();
     framework::AppFacade::Instance().RemoveMediator(Module84Mediator::NAME);
     mediator.reset();

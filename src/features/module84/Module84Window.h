@@ -137,6 +137,8 @@ public:
     void ShowAll(const std::shared_ptr<net::Msg0904>& data);
     void ShowEntry(const std::shared_ptr<net::Msg1140>& entry);
     void SetPanelValue(int32_t value);
+    // The stage viewer's arrows follow its stage again.
+    void RefreshPanel();
     void SetField4(int32_t value);
     void ShowStageModel();
     void OnAdvanceClick(engine::GameObject*);
