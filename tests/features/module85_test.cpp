@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/JsonOnlyGlb.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -22,6 +24,7 @@
 #include "features/module85/Module85Window.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0838.h"
 #include "net/messages/Msg1133.h"
@@ -39,11 +42,14 @@ protected:
         Module85Data::ResetForTests();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load("110766=未拥有\n101006=永久\n110752={1}天{2}时{3}分\n110767=永久拥有\n");
+        // The collection's progress and special ids are in the shared table.
+        ConfigCache::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(
-            n::kModule85TableName, framework::Json::Deserialize(R"({"progress":[10,20,30],"special":[7,"x"]})"));
+            ConfigCache::kNames[0], framework::Json::Deserialize(R"({"progress":[10,20,30],"special":[7,"x"]})"));
     }
     void TearDown() override {
         Module85Data::ResetForTests();
+        ConfigCache::ResetForTests();
         framework::TextTable::ResetForTests();
         engine::test::Shutdown();
     }
@@ -184,8 +190,23 @@ TEST_F(Module85Rules, TheModelsDressFollowsTheLevelAroundItsFirstEffect) {
     EXPECT_TRUE(animator->enabled());
     ASSERT_EQ(panel->effectPaths.size(), 1u) << "the effect without a name is not loaded";
     EXPECT_NE(panel->effectPaths[0].find("glow"), std::string::npos);
+    // The effect is placed on the model's root and its load lets the bundle go.
+    engine::BundleWriter writer("glow");
+    writer.Add("glow", engine::AssetType::Model,
+               support::JsonOnlyGlb(
+                   R"({"asset":{"version":"2.0"},"scene":0,"scenes":[{"nodes":[0]}],"nodes":[{"name":"glow"}]})"));
+    framework::LoadParam loaded;
+    loaded.path = panel->effectPaths[0];
+    loaded.userData = engine::Value(std::vector<std::string>{"root", "glow"});
+    loaded.bundle = engine::AssetBundle::LoadFromMemory(writer.Write());
+    panel->OnEffectLoaded(loaded);
+    ASSERT_EQ(panel->effectObjects.size(), 1u);
+    EXPECT_EQ(panel->effectObjects[0]->transform()->parent(), panel->model->transform());
+    EXPECT_TRUE(panel->effectPaths.empty()) << "released once placed";
+    panel->progress.level = 7;
+    panel->AttachEffects();
     panel->Teardown();
-    EXPECT_TRUE(panel->effectPaths.empty()) << "released on teardown";
+    EXPECT_TRUE(panel->effectPaths.empty()) << "a load still under way is released on teardown";
     ConfigCache::ResetForTests();
 }
 

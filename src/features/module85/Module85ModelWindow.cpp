@@ -14,7 +14,6 @@
 #include "features/items/LinkLabel.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module85/Module85.h"
-#include "features/module85/Module85Data.h"
 #include "features/module85/Module85Names.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -57,12 +56,13 @@ constexpr int32_t kSourceText = 110755, kSourceKind1 = 110769, kSourceKind0 = 11
 
 std::string Dec(int64_t v) { return std::to_string(v); }
 std::string Id(int32_t id) { return TextTable::GetTextById(id); }
-const framework::JsonValue* Table() { return Module85Data::Table(); }
+// The collection's names, places, progress, special ids and level stats are
+// in the shared table, each model's under its id.
+const framework::JsonValue* Table() { return ConfigCache::Table1(); }
 
 std::string ModelName(int32_t id) {
     try {
-        return ui::ConfigPath::GetString(Table(), n::kModule85ModelPrefix + Dec(id) + n::kModule85NameSuffix)
-            .value_or("");
+        return ui::ConfigPath::GetString(Table(), Dec(id) + n::kModule85NameSuffix).value_or("");
     } catch (const std::exception&) {
         return "";
     }
@@ -118,7 +118,7 @@ void AttachEffect(engine::Transform* anchor, const std::string& path, std::vecto
 }
 
 void Place(engine::Transform* t, int32_t id) {
-    const std::string key = n::kModule85ModelPrefix + Dec(id);
+    const std::string key = Dec(id);
     auto at = [&](const char* suffix) { return float(config::IntAt(Table(), key + suffix)); };
     t->SetLocalPosition(Vector3(at(".px"), at(".py"), at(".pz")));
     t->SetLocalEulerAngles(Vector3(at(".rx"), at(".ry"), at(".rz")));
@@ -357,7 +357,8 @@ void Module85ModelWindow::Build() {
     pageGrid->SetDepth(GetPanelDepth() + 1);
     pageGrid->SetScrollBarVisible(false);
     pageGrid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &Module85ModelWindow::OnGridPageChanged);
-    pageCount = 0;
+    // Until a list comes the buttons take the construction's page count; a
+    // press beyond the pages shows the first- or last-page notice.
     UpdatePageButtons();
 }
 
@@ -531,7 +532,6 @@ void Module85ModelWindow::RebuildPages() {
     if (!page.empty()) pages.emplace_back(page);
     pageCount = int32_t(pages.size());
     if (pageGrid) pageGrid->Reload(std::move(pages));
-    UpdatePageButtons();
 }
 
 void Module85ModelWindow::GoToPage(int32_t page) {

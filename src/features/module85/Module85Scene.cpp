@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
+#include "features/config/ConfigCache.h"
 #include "features/module85/Module85.h"
 #include "features/module85/Module85Data.h"
 #include "features/module85/Module85Names.h"
@@ -23,7 +24,7 @@ using scenes::UseDevBundles;
 // effects from the development bundles; the progress arrives on frame 3.
 void BuildModule85Scene() {
     UseDevBundles();
-    Prepare({n::kModule85TableName});
+    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0]});
     Open(n::kModule85WindowName);
     FeatureSceneTicker::reply = [] {
         framework::Send(features::Module85Note::ProgressChanged, features::Module85Progress{5, 0, 600000001, 0});
@@ -34,7 +35,7 @@ void BuildModule85Scene() {
 // the list arrives on frame 3.
 void BuildModule85ModelsScene() {
     UseDevBundles();
-    Prepare({n::kModule85TableName});
+    Prepare({n::kModule85TableName, features::ConfigCache::kNames[0]});
     Open(n::kModule85ModelWindowName);
     FeatureSceneTicker::reply = [] {
         auto list = std::make_shared<net::Msg0838>();

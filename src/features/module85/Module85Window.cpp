@@ -759,6 +759,11 @@ void Module85Panel::OnEffectLoaded(framework::LoadParam& asset) {
     t->SetLocalEulerAngles(Vector3(0, 0, 0));
     effectObjects.push_back(effect);
     scene::GameObjectUtil::RefreshShaders(t, false);
+    // The placed effect keeps no hold on its bundle; a load that placed
+    // nothing stays listed and goes at teardown.
+    auto placed = std::find(effectPaths.begin(), effectPaths.end(), asset.path);
+    if (placed != effectPaths.end()) effectPaths.erase(placed);
+    framework::ResourceLoader::Instance().Release(asset.path);
 }
 
 void Module85Panel::ReleaseEffectPaths() {
