@@ -1134,7 +1134,9 @@ FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("
                 # Module22's two side maps (its sides view and count panels)
                 ("kModule22SidesMapA", 3, 2), ("kModule22SidesMapB", 3, 2),
                 # Module96's phrase map (its phrase panel)
-                ("kPhraseMapId", 3, 2))
+                ("kPhraseMapId", 3, 2),
+                # Module32's arena (its status panel; the item notice shows there)
+                ("kModule32InfoEntry", 3, 2))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId", "kHubSceneMapId")
