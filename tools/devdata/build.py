@@ -4409,6 +4409,15 @@ def build_window_assets(src, out, bundletool):
         pack_atlas([dict(drawing, name=names[key]) for key, drawing in drawn], names[folder], names[bundle], out,
                    bundletool)
         count += 1
+    # Module86's reward pictures: one for each picture entry of its tier
+    # table, named by the entry's id.
+    tiers = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule86TableName"] + ".json")))
+    picture_ids = sorted({str(entry["id"]) for tier in tiers.values() for entry in tier[names["kModule86PicturesKey"]]})
+    hues = ((210, 120, 60, 255), (90, 140, 210, 255), (120, 180, 90, 255), (190, 90, 170, 255))
+    pack_atlas([sprite(key, "icon", 64, 64, hues[i % len(hues)], (255, 240, 210, 255), (230, 200, 120, 255))
+                for i, key in enumerate(picture_ids)],
+               names["kModule86PictureSuffix"], names["kModule86PictureFolder"], out, bundletool)
+    count += 1
     # The Module29 family's images: its title and one name image for each
     # entry of the development upgrade table.
     upgrade = json.loads(read_text(os.path.join(src, "res", "config", "tables",

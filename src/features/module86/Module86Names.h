@@ -41,8 +41,9 @@ inline constexpr const char* kModule86ClaimButtonName = "Module86ClaimButton";
 inline constexpr const char* kModule86RewardCellName = "Module86RewardCell";
 inline constexpr const char* kModule86ButtonTextKey = "module86.claim";
 inline constexpr const char* kModule86ButtonWidgetText = "Module86Claim";
-// A picture entry's picture: the sprite named by its id in this atlas.
-inline constexpr const char* kModule86PictureFolder = "picture";
+// A picture entry's picture: the sprite named by its id in the module's own
+// picture atlas.
+inline constexpr const char* kModule86PictureFolder = "module86_picture";
 inline constexpr const char* kModule86PictureSuffix = "ui";
 
 }  // namespace features::names
