@@ -116,6 +116,8 @@ void EntryDetailPanel::Show(const std::string& /*title*/, const std::string& id,
 
 void EntryDetailPanel::Reload() {
     auto fresh = ItemCatalog::Instance().CreateItem(itemId);
+    // An id the catalog no longer makes an item of keeps the item shown
+    // (there is no count to read from nothing).
     if (!fresh) return;
     if (auto entry = ItemCatalog::Instance().GetById(fresh->Index)) fresh->count = entry->count;
     item = fresh;

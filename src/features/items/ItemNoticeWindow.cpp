@@ -37,6 +37,8 @@ constexpr int32_t kOpenX = 235, kOpenY = -212, kOpenW = 90, kOpenH = 52;
 ItemNoticeWindow* ItemNoticeWindow::Instance() {
     if (instance) return instance.get();
     auto object = engine::GameObject::Create(kObjectName);
+    // Under the UI root, on its layer: an object outside it is drawn by no
+    // UI camera and its window would never be seen.
     if (engine::GameObject* root = ui::UIRoots::UIRoot()) {
         object->SetLayer(root->layer());
         object->transform()->SetParent(root->transform(), false);
