@@ -3306,6 +3306,10 @@ def build_feature_assets(out, bundletool, src):
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
         (module85_image_sprites(names), 1024, 1024, names["kModule85ImageFolder"], names["kModule85ImageBundle"]),
+        # The progress panel's own bundle: the line under each stats row.
+        ([sprite(names["kModule85RowLineImage"], "frame", 32, 4, (150, 130, 90, 255), (150, 130, 90, 255),
+                 (150, 130, 90, 255))],
+         64, 64, names["kModule85WindowBundleFolder"], names["kModule85WindowName"]),
         # The shared board's background, shown 250 x 260.
         ([sprite(names["kInfoBackgroundPicture"], "frame", 250, 260, (40, 44, 58, 215), (22, 24, 34, 215),
                  (150, 130, 90, 255), radius=10)],
