@@ -3692,8 +3692,11 @@ FEATURE_MODELS = (
     # Module82's hint over a skill slot the skill guide points at (the attack
     # button's hint has a source folder).
     ("kModule82GuideHintFolder", ("kModule82GuideHintSecondAsset",), {"model": "sparkle"}),
-    # The glow over the own character's frame when the frame is built.
-    ("kModule82EffectFolder", ("kModule82PlayerFrameEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
+    # The glow over the own character's frame when the frame is built, the
+    # one that stands for a function button while it is swapped, and the
+    # skill panel's timed effect.
+    ("kModule82EffectFolder", ("kModule82PlayerFrameEffect", "kModule82SwapEffect", "kModule82TimedEffect"),
+     {"model": "sparkle", "scale": 40, "queue": 3550}),
     # The item detail window's model items: the three placed their own way
     # and one of the usual placement, each a mount in pixels whose animator
     # has the integer the panel sets.
