@@ -44,6 +44,8 @@
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
+#include "features/module100/Module100Data.h"
+#include "features/module100/Module100Names.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module24/Module24.h"
@@ -797,7 +799,7 @@ TEST_F(Module82Hud, TheGroupAnchorsFollowTheirFeatureAndTheMapFlag) {
 
 // The development data's feature-tip table gives Module53's feature no
 // closed tip: each main-scene start opens it, and the entry bar shows its
-// entry in the slot after Module88's.
+// entry in the slot after Module62's, which the development data opens too.
 TEST_F(Module82Hud, TheDevelopmentDataOpensModule53sEntry) {
     std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/" + ui::globals_names::kTipTableName + ".json.gz",
                      std::ios::binary);
@@ -815,7 +817,7 @@ TEST_F(Module82Hud, TheDevelopmentDataOpensModule53sEntry) {
     ui::IconCell* cell = bar->FindCell(std::string(EntryButtonBar::kEntryPrefix) + "Module53");
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->gameObject()->activeSelf());
-    EXPECT_EQ(int32_t(cell->transform()->localPosition().x), EntryButtonBar::SlotX(2, 1.0f));
+    EXPECT_EQ(int32_t(cell->transform()->localPosition().x), EntryButtonBar::SlotX(3, 1.0f));
     ui::GameGlobals::TipTable = nullptr;
     ui::GameGlobals::ResetOpenFeatures();
     ui::GameGlobals::Module41Enabled = true;
@@ -3872,4 +3874,279 @@ TEST_F(Module82Hud, APowerChangePopsUpUnlessTheLoadingOverlayShows) {
     EXPECT_TRUE(scene::ValueChangePopup::current) << "the loss is shown";
     EXPECT_FALSE(scene::PanelShowQueue::Ready());
     scene::PanelShowQueue::ResetForTests();
+}
+
+namespace {
+
+// A development effect bundle of Module82's effect folder, as its load hands
+// it over.
+framework::LoadParam EffectBundle(const char* asset) {
+    framework::LoadParam loaded;
+    loaded.path = framework::AssetPaths::BundlePath(asset, names::kModule82EffectFolder);
+    std::string error;
+    loaded.bundle =
+        engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" / names::kModule82EffectFolder /
+                                              (std::string(asset) + ".iphone.assetbundle"),
+                                          &error);
+    EXPECT_TRUE(loaded.bundle) << error;
+    return loaded;
+}
+
+void Ticks(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) framework::EventChannels::TickAll();
+}
+
+}  // namespace
+
+// A swapped button: 20 ticks later Module62's window is asked to close
+// (close only) and the effect loads; the effect then stands where the
+// button stood, the button goes, and 15 ticks later the effect goes too.
+TEST_F(Module82Hud, AButtonSwapClosesModule62sWindowAndShowsItsEffectWhereTheButtonStoodForFifteenTicks) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    Ticks(12);
+    ui::IconCell* button = menu->FindEntry("Module88Window");
+    ASSERT_TRUE(button && button->gameObject()->activeSelf());
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder log({framework::kWindowOpen.Name()});
+    menu->ScheduleButtonSwap("Module88Window");
+    // The channel first notes a listener, then counts its ticks.
+    Ticks(20);
+    EXPECT_TRUE(log.entries.empty());
+    Ticks(1);
+    ASSERT_EQ(log.entries.size(), 1u);
+    const auto* close = log.entries[0].body.TryAs<framework::WindowOpenRequest>();
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(*close, (framework::WindowOpenRequest{"Module62Window", -1, 2, {}}));
+    Ticks(30);
+    EXPECT_EQ(log.entries.size(), 1u) << "once";
+
+    const engine::Vector3 stood = button->transform()->localPosition();
+    framework::LoadParam loaded = EffectBundle(names::kModule82SwapEffect);
+    menu->OnSwapEffectLoaded(loaded);
+    ASSERT_TRUE(menu->swapEffect);
+    EXPECT_EQ(menu->swapEffect->name(), names::kModule82SwapEffectObject);
+    EXPECT_EQ(menu->swapEffect->transform()->parent(), menu->transform());
+    EXPECT_EQ(menu->swapEffect->transform()->localPosition(), stood);
+    EXPECT_FALSE(button->gameObject()->activeSelf());
+    const int32_t layouts = menu->layouts;
+    Ticks(15);
+    EXPECT_TRUE(menu->swapEffect);
+    Ticks(1);
+    engine::test::Step();
+    EXPECT_FALSE(menu->swapEffect);
+    Ticks(12);
+    EXPECT_EQ(menu->layouts, layouts + 1) << "the rows close up";
+
+    // A name no button carries shows nothing.
+    menu->swapName = "Nobody";
+    framework::LoadParam again = EffectBundle(names::kModule82SwapEffect);
+    menu->OnSwapEffectLoaded(again);
+    EXPECT_FALSE(menu->swapEffect);
+}
+
+// The fixed buttons of the tap dispatcher follow their features and
+// switches; the rules of three only ever switch their button off.
+TEST_F(Module82Hud, TheDispatchersFixedButtonsShowByTheirFeaturesAndSwitches) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    for (const char* name : {"Module06Window", "Module16Panel", "Module17Window", "Module62Window", "Module14Window",
+                             "Module77Window", names::kModule82Module24LinkEntry})
+        menu->CreateEntry(name, 2);
+    auto shown = [&](const char* name) { return menu->FindEntry(name)->gameObject()->activeSelf(); };
+    ui::GameGlobals::ResetOpenFeatures();
+    ui::GameGlobals::ShowPreviewEntry = true;
+    ui::GameGlobals::ShowSwitchEntryC = false;
+    menu->featureFAllowed = true;
+    ui::GameGlobals::AllowFeatureF = true;
+    menu->RefreshSpecialButtons();
+    EXPECT_FALSE(shown("Module06Window"));
+    EXPECT_FALSE(shown("Module16Panel"));
+    EXPECT_FALSE(shown("Module62Window"));
+    EXPECT_FALSE(shown(names::kModule82Module24LinkEntry));
+    EXPECT_FALSE(shown("Module14Window")) << "its switch is off";
+    EXPECT_TRUE(shown("Module17Window")) << "its feature follows the group flag and its switch";
+    EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen("Module17Window", false));
+    EXPECT_TRUE(shown("Module77Window")) << "its switch, while Module62's feature is closed";
+
+    for (const char* feature :
+         {"Module06Window", names::kModule82Module16PanelFeature, "Module62Window", "Module24Window"})
+        ui::GameGlobals::SetFeatureOpen(feature, true);
+    ui::GameGlobals::ShowSwitchEntryC = true;
+    menu->featureFAllowed = false;
+    menu->RefreshSpecialButtons();
+    EXPECT_TRUE(shown("Module06Window"));
+    EXPECT_TRUE(shown("Module16Panel"));
+    EXPECT_TRUE(shown("Module62Window"));
+    EXPECT_TRUE(shown(names::kModule82Module24LinkEntry));
+    EXPECT_FALSE(shown("Module14Window")) << "its switch never shows it again";
+    EXPECT_FALSE(shown("Module17Window"));
+    EXPECT_FALSE(shown("Module77Window"));
+    EXPECT_TRUE(menu->FindEntry("Module62Window")->effectShown) << "Module62's marker";
+
+    // Off the menu's maps every button and both rows go.
+    framework::DataManager::Instance().LocalPlayer->MapId = 20100;
+    menu->RefreshSpecialButtons();
+    EXPECT_FALSE(shown("Module06Window"));
+    EXPECT_FALSE(menu->listOneHolder->activeSelf());
+    EXPECT_FALSE(menu->listTwoHolder->activeSelf());
+    framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+    ui::GameGlobals::ShowPreviewEntry = false;
+    ui::GameGlobals::AllowFeatureF = false;
+    ui::GameGlobals::ShowSwitchEntryC = false;
+}
+
+// Module77's button by the main channel's callbacks, Module40's item button
+// removed, and the update entry of group one badged while the list pass has
+// started and the server's start state is clear.
+TEST_F(Module82Hud, TheSwitchButtonsCallbacksTheFixedButtonsRemovalAndTheGroupBadge) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ui::IconCell* module77 = menu->CreateEntry("Module77Window", 2);
+    ui::GameGlobals::ShowPreviewEntry = true;
+    auto channel = framework::EventChannels::Get(framework::kMainChannelName);
+    channel->AddListener(1, 0, framework::ChannelListener(menu, &Module82FeatureMenu::HideSwitchButton));
+    Ticks(2);
+    EXPECT_FALSE(module77->gameObject()->activeSelf());
+    channel->AddListener(1, 0, framework::ChannelListener(menu, &Module82FeatureMenu::ShowSwitchButton));
+    Ticks(2);
+    EXPECT_TRUE(module77->gameObject()->activeSelf());
+    module77->gameObject()->SetActive(false);
+    Ticks(3);
+    EXPECT_FALSE(module77->gameObject()->activeSelf()) << "each callback runs once";
+    ui::GameGlobals::ShowPreviewEntry = false;
+
+    menu->CreateEntry("Module40SecondWindow", 1);
+    menu->RemoveFixedButton();
+    engine::test::Step();
+    EXPECT_EQ(menu->FindEntry("Module40SecondWindow"), nullptr);
+}
+
+// The timed effect's seconds: the thresholds of the effect's last digit
+// pick the row of the own effect level.
+TEST_F(Module82Hud, TheTimedEffectsSecondsFollowTheEffectLevelsRow) {
+    Module100Table::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        names::kModule100Table,
+        framework::Json::Deserialize(R"({"7": {"levels": [0, 10, 20, 30], "seconds": [5, 8, 12, 20]},)"
+                                     R"( "3": {"levels": [0], "seconds": [9, 1]}})"));
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_NE(panel, nullptr);
+    auto& values = framework::DataManager::Instance().LocalPlayer->Values.Values;
+    const struct {
+        int32_t effect, level, seconds;
+    } cases[] = {
+        {7, 5, 5},    // below the first threshold: row 0
+        {7, 10, 5},   // exactly on threshold 1: row 0
+        {7, 20, 8},   // exactly on threshold 2: row 1
+        {7, 29, 8},   // below threshold 3: row 1
+        {7, 30, 12},  // at or above the last: row count - 2
+        {7, 99, 12},  // likewise
+        {17, 20, 8},  // 17 reads 7's row
+        {3, 50, 9},   // thresholds shorter than 2: row 0
+    };
+    for (const auto& c : cases) {
+        values[names::kModule82EffectLevelKey] = c.level;
+        EXPECT_EQ(panel->ComputeEffectDuration(c.effect), c.seconds) << c.effect << " at " << c.level;
+        EXPECT_EQ(panel->GetEffectDuration(), c.seconds);
+    }
+    Module100Table::ResetForTests();
+}
+
+// The timed effect's prefab stands beside the icon on the panel's root, a
+// second replaces the first, and both go with the icon after the seconds.
+TEST_F(Module82Hud, TheTimedEffectStandsBesideTheClusterForItsSecondsAndASecondReplacesTheFirst) {
+    Module82Panel* panel = hud_->sidePanel.get();
+    ASSERT_NE(panel, nullptr);
+    panel->ShowTimedEffect(4);
+    ASSERT_TRUE(panel->effectIcon);
+    EXPECT_EQ(panel->effectIcon->transform()->localPosition().x, -250);
+    panel->effectSeconds = 2;
+    framework::LoadParam loaded = EffectBundle(names::kModule82TimedEffect);
+    panel->OnEffectPrefabLoaded(loaded);
+    engine::Handle<engine::GameObject> first = panel->effectObject;
+    ASSERT_TRUE(first);
+    framework::LoadParam again = EffectBundle(names::kModule82TimedEffect);
+    panel->OnEffectPrefabLoaded(again);
+    engine::test::Step();
+    EXPECT_FALSE(first) << "a second effect destroys the first";
+    ASSERT_TRUE(panel->effectObject);
+    EXPECT_EQ(panel->effectObject->name(), names::kModule82TimedEffectObject);
+    EXPECT_EQ(panel->effectObject->transform()->parent(), panel->transform());
+    EXPECT_EQ(panel->effectObject->transform()->localPosition(), engine::Vector3(-250, -15, -10));
+    Ticks(60);
+    EXPECT_TRUE(panel->effectObject);
+    Ticks(1);
+    engine::test::Step();
+    EXPECT_FALSE(panel->effectObject);
+    EXPECT_FALSE(panel->effectIcon);
+}
+
+// The points tip: plain points up to 10, styled from 11, the limit always
+// styled, "unlimited" by the flag; the level's figure is level x 90 + 500.
+TEST_F(Module82Hud, ThePointsTipStylesThePointsFromElevenAndGivesTheLevelsFigure) {
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load("106401={1}|{2}|{3}\n106402=无限\n");
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    auto& values = own->Values.Values;
+    values[names::kModule82OwnPointsLimitKey] = 5000;
+    const std::string limit = ui::GameObjectUtil::FormatNumber(5000);
+    const struct {
+        int32_t points, level, unlimited;
+        std::string text;
+    } cases[] = {
+        {10, 1, 0, "10/" + limit + "|10|590"},
+        {11, 10, 0, ui::GameObjectUtil::FormatNumber(11) + "/" + limit + "|10|1400"},
+        {3, 1, 1, "无限|10|590"},
+    };
+    for (const auto& c : cases) {
+        values[names::kModule82OwnPointsKey] = c.points;
+        values[names::kModule82OwnPointsUnlimitedKey] = c.unlimited;
+        own->Level = c.level;
+        EXPECT_EQ(Module82PlayerFrame::PointsTipText(), c.text) << c.points;
+    }
+    framework::TextTable::ResetForTests();
+}
+
+// The frame's window button does nothing in the start scene and only tells
+// the player while the scene forbids leaving.
+TEST_F(Module82Hud, TheFramesWindowButtonWaitsOutTheStartSceneAndABlockedScene) {
+    framework::AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder log({framework::kWindowOpen.Name()});
+    scene::MainScene::CurrentSceneName = names::kModule82FrameIdleScene;
+    hud_->playerFrame->OnWindowButton(nullptr);
+    EXPECT_TRUE(log.entries.empty());
+    scene::MainScene::CurrentSceneName = "Main";
+    scene::SceneState::JumpBlocked = true;
+    hud_->playerFrame->OnWindowButton(nullptr);
+    EXPECT_TRUE(log.entries.empty());
+    scene::SceneState::JumpBlocked = false;
+    hud_->playerFrame->OnWindowButton(nullptr);
+    ASSERT_EQ(log.entries.size(), 1u);
+    scene::MainScene::CurrentSceneName.clear();
+}
+
+// Group one's update entry is badged while the list pass has started and
+// the server's start state is clear, and only while it shows.
+TEST_F(Module82Hud, GroupOnesUpdateEntryIsBadgedWhileTheListPassRunsAndTheStartStateIsClear) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_TRUE(menu->groupOne);
+    menu->groupOne->AddEntry(names::kModule82GroupOneSpecialEntry);
+    ui::IconCell* entry = menu->groupOne->FindEntry(names::kModule82GroupOneSpecialEntry);
+    ASSERT_NE(entry, nullptr);
+    const struct {
+        bool listPass, start, shown, badged;
+    } cases[] = {
+        {true, false, true, true},
+        {true, true, true, false},
+        {false, false, true, false},
+        {true, false, false, false},
+    };
+    for (const auto& c : cases) {
+        entry->ShowBadge(false);
+        entry->gameObject()->SetActive(c.shown);
+        boot::StartupState::ListPassStarted = c.listPass;
+        boot::StartupState::StartFlag = c.start;
+        menu->RefreshGroupBadge();
+        EXPECT_EQ(entry->badgeShown, c.badged) << c.listPass << c.start << c.shown;
+    }
+    boot::StartupState::ListPassStarted = false;
+    boot::StartupState::StartFlag = false;
 }

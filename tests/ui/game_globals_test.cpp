@@ -205,7 +205,7 @@ TEST_F(Globals, EachStartMeasuresTheHudAndOpensFeaturesWithoutATip) {
     EXPECT_EQ(GameGlobals::TrackedWindows.size(), 23u);
     EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 15u);
     EXPECT_EQ(GameGlobals::Module48FeatureWindows.size(), 5u);
-    EXPECT_EQ(GameGlobals::WritingWindows.size(), 7u);
+    EXPECT_EQ(GameGlobals::WritingWindows.size(), 6u);
     // A start without anchors or without the tip table is an error.
     HudScreenAnchors::Reset();
     EXPECT_THROW(GameGlobals{}, std::logic_error);

@@ -3308,6 +3308,10 @@ def build_feature_assets(out, bundletool, src):
         (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
         (module85_image_sprites(names), 1024, 1024, names["kModule85ImageFolder"], names["kModule85ImageBundle"]),
+        # The progress panel's own bundle: the line under each stats row.
+        ([sprite(names["kModule85RowLineImage"], "frame", 32, 4, (150, 130, 90, 255), (150, 130, 90, 255),
+                 (150, 130, 90, 255))],
+         64, 64, names["kModule85WindowBundleFolder"], names["kModule85WindowName"]),
         # The shared board's background, shown 250 x 260.
         ([sprite(names["kInfoBackgroundPicture"], "frame", 250, 260, (40, 44, 58, 215), (22, 24, 34, 215),
                  (150, 130, 90, 255), radius=10)],
@@ -3690,8 +3694,11 @@ FEATURE_MODELS = (
     # Module82's hint over a skill slot the skill guide points at (the attack
     # button's hint has a source folder).
     ("kModule82GuideHintFolder", ("kModule82GuideHintSecondAsset",), {"model": "sparkle"}),
-    # The glow over the own character's frame when the frame is built.
-    ("kModule82EffectFolder", ("kModule82PlayerFrameEffect",), {"model": "sparkle", "scale": 40, "queue": 3550}),
+    # The glow over the own character's frame when the frame is built, the
+    # one that stands for a function button while it is swapped, and the
+    # skill panel's timed effect.
+    ("kModule82EffectFolder", ("kModule82PlayerFrameEffect", "kModule82SwapEffect", "kModule82TimedEffect"),
+     {"model": "sparkle", "scale": 40, "queue": 3550}),
     # The item detail window's model items: the three placed their own way
     # and one of the usual placement, each a mount in pixels whose animator
     # has the integer the panel sets.

@@ -31,6 +31,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
 #include "features/module01/Module01Data.h"
+#include "features/module100/Module100Data.h"
 #include "features/module16/Module16.h"
 #include "features/module18/Module18.h"
 #include "features/module24/Module24Data.h"
@@ -84,6 +85,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/main/SessionGlobals.h"
@@ -170,6 +172,9 @@ constexpr int32_t kTargetLevelX = 65, kTargetRowY = -40, kTargetPercentX = 82, k
 // ---- the feature menu
 constexpr float kMenuSlideDx = 570, kMenuSlideDy = 360;
 constexpr int32_t kMenuLayoutTicks = 10;
+// The button swap: ticks until the effect loads, and while it shows.
+constexpr int32_t kSwapDueTicks = 20;
+constexpr int32_t kSwapShownTicks = 15;
 constexpr float kToggleX = -13, kToggleY = -42;
 constexpr int32_t kToggleSize = 60;
 constexpr float kAutoX = 23, kAutoY = -340;
@@ -540,7 +545,43 @@ void Module82PlayerFrame::ShowExpiryTip() {
     if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance()) popup->Show(text, "", 510, 300, 20, 0, 0, true);
 }
 
+bool Module82PlayerFrame::FrameButtonsAct() {
+    if (scene::MainScene::CurrentSceneName == n::kModule82FrameIdleScene) return false;
+    if (scene::SceneState::JumpBlocked) {
+        ui::NoticeManager::Instance().Show(n::kModule82FrameBlockedText);
+        return false;
+    }
+    return true;
+}
+
+std::string Module82PlayerFrame::PointsTipText() {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return {};
+    auto value = [&](int32_t key) {
+        const auto it = own->Values.Values.find(key);
+        return it == own->Values.Values.end() ? int32_t(0) : int32_t(it->second);
+    };
+    std::string shown;
+    if (value(n::kModule82OwnPointsUnlimitedKey) != 0) {
+        shown = framework::TextTable::GetTextById(106402);
+    } else {
+        const int32_t points = value(n::kModule82OwnPointsKey);
+        const std::string limit = ui::GameObjectUtil::FormatNumber(value(n::kModule82OwnPointsLimitKey));
+        shown = (points >= 11 ? ui::GameObjectUtil::FormatNumber(points) : std::to_string(points)) +
+                n::kModule82PointsSeparator + limit;
+    }
+    return framework::TextTable::Format(
+        {framework::TextTable::GetTextById(106401), shown, "10", std::to_string(own->Level * 90 + 500)});
+}
+
+void Module82PlayerFrame::ShowPointsTip() {
+    framework::SoundFacade::PlayFixed2();
+    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
+        popup->Show(PointsTipText(), framework::TextTable::GetTextById(106400), 350, 230, 20, 0, 0, true);
+}
+
 void Module82PlayerFrame::OnWindowButton(engine::GameObject*) {
+    if (!FrameButtonsAct()) return;
     framework::SoundFacade::PlayFixed2();
     framework::WindowOpenRequest request;
     request.windowName = n::kModule82NoticeFeatureWindow;
@@ -839,6 +880,112 @@ void Module82FeatureMenu::RefreshGroupOne() {
     if (groupOne) groupOne->RebuildEntries();
 }
 
+void Module82FeatureMenu::RefreshGroupBadge() {
+    if (!groupOne) return;
+    ui::IconCell* entry = groupOne->FindEntry(n::kModule82GroupOneSpecialEntry);
+    if (!entry || !entry->gameObject()->activeSelf()) return;
+    if (boot::StartupState::ListPassStarted && !boot::StartupState::StartFlag) entry->ShowBadge(true);
+}
+
+std::optional<bool> Module82FeatureMenu::SpecialButtonRule(const std::string& name, bool allowed, bool active) const {
+    auto open = [](const char* feature) { return GameGlobals::IsFeatureOpen(feature, false); };
+    // The rows that only ever switch their button off.
+    const std::pair<const char*, bool> offOnly[] = {{n::kModule82HubEntry, GameGlobals::ShowSwitchEntryA},
+                                                    {"SwitchEntryB", GameGlobals::ShowSwitchEntryB},
+                                                    {"Module14Window", GameGlobals::ShowSwitchEntryC}};
+    for (const auto& [button, on] : offOnly)
+        if (name == button) return allowed && on && active;
+    const std::pair<const char*, const char*> byFeature[] = {
+        {n::kModule06WindowName, n::kModule06WindowName},
+        {"Module16Panel", n::kModule82Module16PanelFeature},
+        {"Module17Window", "Module17Window"},
+        {"Module62Window", "Module62Window"},
+        {n::kModule82Module24LinkEntry, "Module24Window"},
+        {Module82IconGroupOne::kAnchorEntry, Module82IconGroupOne::kFeature},
+        {Module82IconGroupTwo::kAnchorEntry, Module82IconGroupTwo::kFeature}};
+    for (const auto& [button, feature] : byFeature)
+        if (name == button) return allowed && open(feature);
+    if (name == "Module77Window") return GameGlobals::ShowPreviewEntry && !open("Module62Window");
+    return std::nullopt;
+}
+
+void Module82FeatureMenu::RefreshSpecialButtons() {
+    // Module17's feature follows the group-B flag and its switch first.
+    if (FindEntry("Module17Window"))
+        GameGlobals::SetFeatureOpen("Module17Window", featureFAllowed && GameGlobals::AllowFeatureF);
+    if (ui::IconCell* cell = FindEntry("Module62Window"); cell && !cell->effectShown)
+        cell->SetEffect(Module62MarkerFlag);
+    for (const auto* list : {&listOne, &listTwo})
+        for (const auto& cell : *list) {
+            if (!cell) continue;
+            engine::GameObject* object = cell->gameObject();
+            if (auto shown = SpecialButtonRule(object->name(), UpdateMapFlag(), object->activeSelf()))
+                object->SetActive(*shown);
+        }
+    const bool allowed = UpdateMapFlag();
+    if (listOneHolder) listOneHolder->SetActive(allowed);
+    if (listTwoHolder) listTwoHolder->SetActive(allowed);
+    RequestLayout();
+}
+
+void Module82FeatureMenu::RemoveFixedButton() {
+    if (ui::IconCell* cell = FindEntry("Module40SecondWindow")) RemoveEntry(cell);
+    RequestLayout();
+}
+
+void Module82FeatureMenu::ShowSwitchButton() {
+    if (ui::IconCell* cell = FindEntry("Module77Window")) cell->gameObject()->SetActive(GameGlobals::ShowPreviewEntry);
+    RequestLayout();
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module82FeatureMenu::ShowSwitchButton));
+}
+
+void Module82FeatureMenu::HideSwitchButton() {
+    if (ui::IconCell* cell = FindEntry("Module77Window")) cell->gameObject()->SetActive(false);
+    RequestLayout();
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module82FeatureMenu::HideSwitchButton));
+}
+
+void Module82FeatureMenu::ScheduleButtonSwap(const std::string& name) {
+    swapName = name;
+    MainChannel()->AddListener(kSwapDueTicks, 1, framework::ChannelListener(this, &Module82FeatureMenu::OnSwapDue));
+}
+
+void Module82FeatureMenu::OnSwapDue() {
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{"Module62Window", -1, 2, {}});
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82SwapEffect, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82FeatureMenu::OnSwapEffectLoaded), {}, {}, {}, 2);
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module82FeatureMenu::OnSwapDue));
+}
+
+void Module82FeatureMenu::OnSwapEffectLoaded(framework::LoadParam& loaded) {
+    ui::IconCell* button = FindEntry(swapName);
+    if (button && loaded.bundle) {
+        if (auto copy = loaded.bundle->InstantiateGameObject(n::kModule82SwapEffect)) {
+            swapEffect = copy;
+            engine::Transform* t = copy->transform();
+            t->SetParent(transform(), false);
+            t->SetLocalScale(Vector3(1, 1, 1));
+            copy->SetName(n::kModule82SwapEffectObject);
+            t->SetLocalPosition(button->transform()->localPosition());
+            ui::GameObjectUtil::RefreshShaders(t, false);
+            button->gameObject()->SetActive(false);
+            MainChannel()->AddListener(kSwapShownTicks, 1,
+                                       framework::ChannelListener(this, &Module82FeatureMenu::EndSwapEffect));
+        }
+    }
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule82SwapEffect, n::kModule82EffectFolder));
+}
+
+void Module82FeatureMenu::EndSwapEffect() {
+    if (swapEffect) engine::Object::Destroy(swapEffect.get());
+    swapEffect = {};
+    RequestLayout();
+    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module82FeatureMenu::EndSwapEffect));
+}
+
 void Module82FeatureMenu::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
     x = px;
     y = py;
@@ -860,7 +1007,8 @@ void Module82FeatureMenu::BuildEntries() {
             uikit::UIEventRelay::Get(cell->gameObject())->userData = engine::Value(row);
         }
     }
-    RequestLayout();
+    RefreshGroupBadge();
+    RefreshSpecialButtons();
 }
 
 ui::IconCell* Module82FeatureMenu::FindEntry(const std::string& name) const {
@@ -977,6 +1125,7 @@ void Module82FeatureMenu::PlaceAutoButton(bool show) {
 void Module82FeatureMenu::ShowAutoButton() {
     autoPlaced = true;
     PlaceAutoButton(autoShown);
+    ShowMarkedCell(markedShown, false);
 }
 
 void Module82FeatureMenu::SetButtonEffects(bool on) {
@@ -1011,6 +1160,7 @@ bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bo
         for (const auto& [entry, feature] : kListOneFeatureEntries)
             if (name == entry) return flag && open(feature);
         if (name == kPreviewEntry) return GameGlobals::ShowPreviewEntry && !open(kFeatureA);
+        if (const auto rule = SpecialButtonRule(name, flag, flag)) return *rule;
         return flag;
     }
     if (name == kFeatureDEntry) return open(kFeatureD);
@@ -1026,6 +1176,8 @@ bool Module82FeatureMenu::EntryVisible(const std::string& name, int32_t list, bo
                                                      {"SwitchEntryD", GameGlobals::ShowSwitchEntryD}};
     for (const auto& [entry, on] : switched)
         if (name == entry) return flag && on;
+    // The tap dispatcher's fixed buttons keep their own rules here too.
+    if (const auto rule = SpecialButtonRule(name, flag, flag)) return *rule;
     return flag;
 }
 
@@ -2305,6 +2457,73 @@ void Module82Panel::ShowValueIcon(int32_t value) {
 
 void Module82Panel::ApplyValue(int32_t value) { shownValue = value; }
 
+void Module82Panel::ShowTimedEffect(int32_t effectId) {
+    if (effectIcon) return;
+    ComputeEffectDuration(effectId);
+    effectIcon = UIFactory::CreateSprite(
+        gameObject(),
+        framework::AssetPaths::BundlePathMapped(n::kModule82SidePanelValueBundle, std::to_string(effectId),
+                                                n::kModule82SidePanelValueKind),
+        -250, -15, 0, 60, 60);
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82TimedEffect, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82Panel::OnEffectPrefabLoaded));
+}
+
+int32_t Module82Panel::ComputeEffectDuration(int32_t effectId) {
+    const int32_t d = effectId % 10;
+    int32_t level = 0;
+    if (auto own = framework::DataManager::Instance().LocalPlayer) {
+        const auto it = own->Values.Values.find(n::kModule82EffectLevelKey);
+        if (it != own->Values.Values.end()) level = int32_t(it->second);
+    }
+    const framework::JsonValue* table = Module100Table::Get();
+    const framework::JsonValue* levels =
+        ui::ConfigPath::GetNode(table, std::to_string(d) + n::kModule82EffectLevelsSuffix);
+    int32_t row = 0;
+    if (levels && levels->IsArray()) {
+        const int32_t count = int32_t(levels->AsArray().size());
+        auto at = [&](int32_t i) { return ui::ConfigPath::GetInt(levels, std::to_string(i)); };
+        for (int32_t i = 1; i < count; ++i) {
+            if (level < at(i)) continue;
+            if (i + 1 == count || level < at(i + 1)) {
+                row = i - 1;
+                break;
+            }
+        }
+    }
+    effectSeconds =
+        ui::ConfigPath::GetInt(table, std::to_string(d) + n::kModule82EffectSecondsMiddle + std::to_string(row));
+    return effectSeconds;
+}
+
+void Module82Panel::OnEffectPrefabLoaded(framework::LoadParam& loaded) {
+    if (effectObject) engine::Object::Destroy(effectObject.get());
+    effectObject = {};
+    if (loaded.bundle) {
+        if (auto copy = loaded.bundle->InstantiateGameObject(n::kModule82TimedEffect)) {
+            effectObject = copy;
+            copy->SetName(n::kModule82TimedEffectObject);
+            engine::Transform* t = copy->transform();
+            t->SetParent(transform(), false);
+            t->SetLocalPosition(Vector3(-250, -15, -10));
+            t->SetLocalScale(Vector3(1, 1, 1));
+            ui::GameObjectUtil::RefreshShaders(t, false);
+        }
+    }
+    framework::ResourceLoader::Instance().Release(
+        framework::AssetPaths::BundlePath(n::kModule82TimedEffect, n::kModule82EffectFolder));
+    // The main loop runs 30 ticks a second.
+    MainChannel()->AddListener(effectSeconds * 30, 1, framework::ChannelListener(this, &Module82Panel::RemoveEffect));
+}
+
+void Module82Panel::RemoveEffect() {
+    if (effectObject) engine::Object::Destroy(effectObject.get());
+    effectObject = {};
+    if (effectIcon) engine::Object::Destroy(effectIcon->gameObject());
+    effectIcon = {};
+}
+
 void Module82Panel::OnAtlasLoaded(framework::LoadParam& request) {
     atlasLoaded = request.bundle != nullptr;
     if (!atlasLoaded) engine::Debug::LogError(std::string("Module82Panel: no atlas ") + n::kModule82SidePanelAtlasName);
@@ -2853,7 +3072,10 @@ void Module82IconGroup::RemoveEntry(ui::IconCell* entry) {
 
 void Module82IconGroup::RebuildEntries() {
     for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
-        if (row.kind != group) continue;
+        // Group two removes an entry whose row's level is not reached
+        // whatever the row's kind; it adds only the rows of its own.
+        const bool anyKindRemoves = group == Module82IconGroupTwo::kKind && !IsLevelReached(row.level);
+        if (row.kind != group && !anyKindRemoves) continue;
         ui::IconCell* entry = FindEntry(row.name);
         if (!IsLevelReached(row.level)) {
             if (entry) RemoveEntry(entry);
@@ -3373,6 +3595,8 @@ void MiniMapWidget::Refresh() {
     }
     const Vector3 p = MarkerPosition(own->GetPosition());
     const Vector2 offset = ScrollOffset(Vector2(p.x, p.y), pictureSize);
+    // The picture follows every step, an upright walk too: scrolled only
+    // when the x changes, it would leave the own marker off its picture.
     if (mapImage) mapImage->transform()->SetLocalPosition(Vector3(offset.x, offset.y, 0));
     UpdateMarkers();
 }

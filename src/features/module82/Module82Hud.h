@@ -120,10 +120,19 @@ public:
     // The tip with the expiry moment (Unix seconds; below 1 none).
     void ShowExpiryTip();
     // The moment as local date and time, taken with the time zone's offset
-    // at that moment: "2026-03-29 12:00".
+    // at that moment, not at 1970 (which would be an hour off under daylight
+    // saving): "2026-03-29 12:00".
     static std::string ExpiryDate(int64_t unixSeconds);
-    // Module98's window.
+    // Module98's window, unless the scene keeps the frame's buttons idle or
+    // forbids leaving (a notice says so).
     void OnWindowButton(engine::GameObject* clicked);
+    // Whether the frame's buttons act here; false also shows the blocked
+    // notice while the scene forbids leaving.
+    static bool FrameButtonsAct();
+    // The tip with the own points and their limit (styled from 11 points;
+    // "unlimited" by the flag) and the level's figure level x 90 + 500.
+    static void ShowPointsTip();
+    static std::string PointsTipText();
     // The effect over the anchor: its bundle loaded, the copy shown for two
     // seconds (60 frames of the main channel), the bundle released.
     void LoadEffect();
@@ -373,6 +382,31 @@ public:
     void SetCellsEnabled(bool enabled);
     // Icon group one's entries again from the menu table.
     void RefreshGroupOne();
+    // Group one's update entry carries its badge while the resource update
+    // has started its list pass and the server's start state is not set.
+    void RefreshGroupBadge();
+    // The tap dispatcher's fixed buttons by their features and switches,
+    // both rows by the map, and a relayout.
+    void RefreshSpecialButtons();
+    // The rule of a fixed button under the map's answer: none for a name
+    // without one; otherwise whether it shows (a rule that only switches its
+    // button off answers its current state while it holds).
+    std::optional<bool> SpecialButtonRule(const std::string& name, bool allowed, bool active) const;
+    // Module40's item button goes and the rows close up.
+    void RemoveFixedButton();
+    // Main-channel callbacks, run once: Module77's button shows by its
+    // switch, or goes.
+    void ShowSwitchButton();
+    void HideSwitchButton();
+    // A button replaced by a short effect: 20 ticks later Module62's window
+    // closes and the effect's bundle loads; the effect stands where the
+    // button was, which goes, and after 15 more ticks the effect goes too.
+    void ScheduleButtonSwap(const std::string& name);
+    void OnSwapDue();
+    void OnSwapEffectLoaded(framework::LoadParam& loaded);
+    void EndSwapEffect();
+    std::string swapName;
+    engine::Handle<engine::GameObject> swapEffect;
 
     engine::Handle<engine::GameObject> listOneHolder, listTwoHolder;
     engine::Handle<ui::IconCell> toggleCell, scaledButton;
@@ -602,6 +636,21 @@ public:
     void ShowValueIcon(int32_t value);
     void ApplyValue(int32_t value);
     void OnAtlasLoaded(framework::LoadParam& request);
+    // The timed effect beside the ring, while no effect icon shows: its
+    // seconds computed, its icon (named by the effect id) made and its
+    // prefab's bundle loaded.
+    void ShowTimedEffect(int32_t effectId);
+    // The effect's seconds from Module100's table: the thresholds of the
+    // effect's last digit pick the row of the own effect level.
+    int32_t ComputeEffectDuration(int32_t effectId);
+    int32_t GetEffectDuration() const { return effectSeconds; }
+    // The prefab's copy beside the icon (a former one goes first), removed
+    // with the icon after the effect's seconds of main-channel ticks.
+    void OnEffectPrefabLoaded(framework::LoadParam& loaded);
+    void RemoveEffect();
+    engine::Handle<ui::GameSprite> effectIcon;
+    engine::Handle<engine::GameObject> effectObject;
+    int32_t effectSeconds = 0;
     // Taps: a skill button uses its skill unless the player cannot act, it
     // is not ready (cooling), greyed (a notice), dimmed by the shared
     // cooldown or tapped faster than the navigator allows; the attack button

@@ -407,6 +407,35 @@ inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";
 // The own character's frame: its effect (a bundle in the effect folder) and
 // the anchor object it shows on.
 inline constexpr const char* kModule82PlayerFrameEffect = "player_frame_glow";
+// The feature menu's button swap: the effect shown where a button was, and
+// the name of its copy.
+inline constexpr const char* kModule82SwapEffect = "menu_swap_glow";
+inline constexpr const char* kModule82SwapEffectObject = "Module82SwapEffect";
+// The feature of Module16's panel button, and the button outside the tap
+// dispatcher that shows while Module24's window is open.
+inline constexpr const char* kModule82Module16PanelFeature = "Module16PanelFeature";
+inline constexpr const char* kModule82Module24LinkEntry = "Module24LinkEntry";
+// The skill panel's timed effect: its prefab (in kModule82EffectFolder), the
+// copy's name, and the paths of the duration table (effect d's thresholds
+// at d + kModule82EffectLevelsSuffix, its seconds of row k at
+// d + kModule82EffectSecondsMiddle + k).
+inline constexpr const char* kModule82TimedEffect = "skill_timed_glow";
+inline constexpr const char* kModule82TimedEffectObject = "Module82TimedEffect";
+inline constexpr const char* kModule82EffectLevelsSuffix = ".levels";
+inline constexpr const char* kModule82EffectSecondsMiddle = ".seconds.";
+// The own character's value (of its values by key) that picks the timed
+// effect's duration row.
+inline constexpr int32_t kModule82EffectLevelKey = 8201;
 inline constexpr const char* kModule82PlayerFrameEffectAnchor = "PlayerFrameEffectAnchor";
+// The own frame's buttons do nothing in this scene, and only tell this
+// while the scene forbids leaving for a feature.
+inline constexpr const char* kModule82FrameIdleScene = "Start";
+inline constexpr const char* kModule82FrameBlockedText = "当前状态无法前往";
+// The points tip: the own character's points, their limit and the
+// unlimited flag (its values by key), and the separator of points and limit.
+inline constexpr int32_t kModule82OwnPointsKey = 8202;
+inline constexpr int32_t kModule82OwnPointsLimitKey = 8203;
+inline constexpr int32_t kModule82OwnPointsUnlimitedKey = 8204;
+inline constexpr const char* kModule82PointsSeparator = "/";
 
 }  // namespace features::names

@@ -319,6 +319,7 @@ std::string TextEntryWindow::Cleaned(const std::string& typed) {
 }
 
 TextEntryWindow::Check TextEntryWindow::CheckText(const std::string& cleaned) {
+    // An empty name is never sent either: nothing can be renamed to it.
     if (cleaned.empty() || cleaned == Text(kPlaceholderId)) return Check::Ignore;
     if (TextRefused(cleaned, true, 0) || cleaned.find(p::kModule82TextEntryForbiddenText) != std::string::npos)
         return Check::Refuse;

@@ -19,6 +19,8 @@ inline constexpr const char* kModule85PanelName = "Module85Panel";
 inline constexpr const char* kModule85ShortcutBarName = "Module85ShortcutBar";
 // The folder of the track window's own UI bundle (named like the window).
 inline constexpr const char* kModule85WindowBundleFolder = "ui";
+// The line under each stats row, in the window's bundle.
+inline constexpr const char* kModule85RowLineImage = "m85_row_line";
 inline constexpr const char* kModule85NewModelPopupName = "Module85NewModelPopup";
 inline constexpr const char* kModule85LevelStatsWindowName = "Module85LevelStats";
 // The body-less requests and the replies without payload.
@@ -179,5 +181,9 @@ inline constexpr const char* kModule85TextPower = "module85.power";
 inline constexpr const char* kModule85TextTitle = "module85.title";
 inline constexpr const char* kModule85TextLinkedClosed = "module85.linked_closed";
 inline constexpr const char* kModule85TextPowerValue = "module85.power_value";
+// The first texts of the description, stage and unlock labels.
+inline constexpr const char* kModule85TextDescription = "module85.description";
+inline constexpr const char* kModule85TextStage = "module85.stage";
+inline constexpr const char* kModule85TextLocked = "module85.locked";
 
 }  // namespace features::names

@@ -43,6 +43,7 @@
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/RebuildWidget.h"
@@ -166,10 +167,15 @@ void Module85Panel::Setup() {
     button(activateButton, T(n::kModule85TextUse), 115, -375, &Module85Panel::OnActivateClick);
     button(autoButton, T(n::kModule85TextStart), 575, -375, &Module85Panel::OnAutoClick);
     button(advanceButton, T(n::kModule85TextAdvance), 895, -520, &Module85Panel::OnAdvanceClick);
-    Label(descLabel, c, "", 188, -80)->SetPivot(uikit::UIElementPivot::TopLeft);
-    Label(costLabel, c, "", 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
-    Label(stageLabel, c, "", 500, -500)->SetPivot(uikit::UIElementPivot::Center);
-    Label(unlockLabel, c, "", 355, -325)->SetPivot(uikit::UIElementPivot::Top);
+    // The labels start with their texts; the first progress fills them.
+    descLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextDescription), 188, -80, 100, 30, 20);
+    descLabel->SetDepth(3);
+    descLabel->SetPivot(uikit::UIElementPivot::TopLeft);
+    Label(costLabel, c, T(n::kModule85TextCost), 50, -490)->SetPivot(uikit::UIElementPivot::TopLeft);
+    costLabel->SetEffectStyle(0);
+    Label(stageLabel, c, T(n::kModule85TextStage), 500, -500)->SetPivot(uikit::UIElementPivot::Center);
+    stageLabel->SetEffectStyle(0);
+    Label(unlockLabel, c, T(n::kModule85TextLocked), 355, -325)->SetPivot(uikit::UIElementPivot::Top);
     unlockLabel->SetDepth(4);
     currencyToggle = UIFactory::CreateGroupedToggle(c, T(n::kModule85TextCurrency), 60, -535);
     currencyToggle->stateHandler = engine::Callback<void(bool)>(this, &Module85Panel::OnCurrencyToggle);
@@ -182,7 +188,9 @@ void Module85Panel::Setup() {
     // Beside the stage text.
     costWidget->transform()->SetLocalPosition(
         Vector3(stageLabel->transform()->localPosition().x + float(stageLabel->GetWidth() / 2) + 45, -500, 0));
-    Label(levelLabel, c, "", 317, -80)->SetPivot(uikit::UIElementPivot::TopLeft);
+    levelLabel = UIFactory::CreateLabelStyled(c, T(n::kModule85TextLevelPrefix), 317, -80, 100, 30, 20);
+    levelLabel->SetDepth(3);
+    levelLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     auto frame = [&](engine::GameObject* parent, float x, float y, int w, int h, int32_t depth) {
         auto s = UIFactory::CreateButton(parent, n::kModule85PanelSprite, x, y);
         s->SetDimensions(w, h);
@@ -207,8 +215,13 @@ void Module85Panel::Setup() {
         Label(value, m, "-", int(kStatValueX), int(y))->SetPivot(uikit::UIElementPivot::TopLeft);
         statNameLabels.push_back(name);
         statValueLabels.push_back(value);
-        auto line = UIFactory::CreateButton(m, n::kModule85SeparatorSprite, 815, -153 - kStatStep * float(i));
-        line->SetDimensions(280, 3);
+        // The lines come from the window's own bundle, which its close
+        // releases.
+        auto line = UIFactory::CreateSprite(
+            m,
+            framework::AssetPaths::BundlePath(n::kModule85WindowName, n::kModule85WindowBundleFolder) +
+                ui::GameSprite::kPathSeparator + n::kModule85RowLineImage,
+            815, -153 - kStatStep * float(i), 0, 280, 3);
         line->SetDepth(2);
     }
     markers.clear();
@@ -547,9 +560,11 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
     StopEffects();
     canAdvance = false;
     Invoke(kTimerMethod, 1.0f);
+    bool asked = false;
     if (currencyToggle && currencyToggle->GetState()) {
         ConfirmCurrencyStep();
     } else if (priceRecord && priceRecord->ownedAmount >= 1) {
+        asked = true;
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &Module85Panel::ConfirmCurrencyStep);
         ui::ConfirmDialog::Instance()->Show(
@@ -562,6 +577,8 @@ void Module85Panel::OnAdvanceClick(engine::GameObject*) {
         buttonGlow->SetActive(true);
         Invoke(kHideGlowMethod, 0.8f);
     }
+    // After the question the button takes the shared button channel again.
+    if (asked && advanceButton) advanceButton->StartRepeat();
 }
 
 void Module85Panel::ConfirmCurrencyStep() {
@@ -1013,8 +1030,10 @@ void Module85Window::BuildContent() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule85WindowName);
     auto bar = engine::GameObject::Create(n::kModule85ShortcutBarName);
-    bar->SetLayer(gameObject()->layer());
-    bar->transform()->SetParent(transform(), false);
+    // The bar stands on the content root with the panel, as on the other
+    // windows of the shortcut bar.
+    bar->SetLayer(contentRoot->layer());
+    bar->transform()->SetParent(contentRoot->transform(), false);
     bar->transform()->SetLocalPosition(Vector3(-140, 30, 0));
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(16, n::kModule85WindowName);
     panel = UIFactory::AddChildComponent<Module85Panel>(contentRoot.get(), kPanelX, kPanelY, 0);

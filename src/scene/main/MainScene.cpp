@@ -160,6 +160,7 @@ void MainScene::Start() {
     engine::QualitySettings::anisotropicFiltering = 0;
     engine::QualitySettings::blendWeights = 1;
     framework::SceneContext::MainScene = this;
+    CurrentSceneName = engine::SceneManager::GetActiveScene().name;
 
     metrics = ComputeScreenMetrics(engine::Screen::width(), engine::Screen::height());
     framework::SceneContext::UiScale = metrics.scale;

@@ -81,6 +81,8 @@ public:
     static inline int32_t mapEntries = 0;
     // The start-up's timing line is written at the program's first entry.
     static inline bool startupReported = false;
+    // The active scene's name when the main scene was set up.
+    static inline std::string CurrentSceneName;
 
     // The one main scene (SceneContext's), made on the first call.
     static MainScene* Create();

@@ -83,9 +83,9 @@ inline constexpr std::array<std::string_view, 5> kModule48FeatureWindows = {
 };
 
 // Closed when writing is switched off.
-inline constexpr std::array<std::string_view, 7> kWritingWindows = {
-    "Module81SecondWindow", "Module81Window", "Module75View",    "Module48ThirdWindow",
-    "Module48WidgetWindow", "CodeBuiltPanel", kFeatureTipSuffix,
+inline constexpr std::array<std::string_view, 6> kWritingWindows = {
+    "Module81SecondWindow", "Module81Window",       "Module75View",
+    "Module48ThirdWindow",  "Module48WidgetWindow", "CodeBuiltPanel",
 };
 
 }  // namespace ui::globals_names
