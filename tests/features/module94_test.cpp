@@ -383,6 +383,14 @@ TEST_F(Module94Test, TheEffectViewsCountAndPlaceTheirItems) {
     EXPECT_EQ(bar->TargetX(bar->SlotIndexOf(item)), -3.0f) << "157 - 80 x 2";
     bar->slots = {{"200001", 2}, {"200002", 1}, {"200001", 2}};
     EXPECT_EQ(bar->SlotIndexOf(item), 2) << "the last matching slot";
+    // A played item's icon is a cell of the item that moves to its place.
+    bar->slots.clear();
+    bar->Play(item);
+    ASSERT_EQ(bar->shownIcons.size(), 3u);
+    engine::GameObject* icon = bar->shownIcons.back().get();
+    EXPECT_TRUE(icon->GetComponent<ui::ItemIconCell>());
+    engine::test::StepFor(ItemSlotBar::kMoveTime + 0.5);
+    EXPECT_NEAR(icon->transform()->localPosition().x, -3.0f, 0.01f) << "157 - 80 x 2, the icons shown before it";
 }
 
 TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
@@ -795,6 +803,12 @@ TEST_F(Module94Test, TheFlowKeepsOneDialogueVariantAPassAndReportsItsSteps) {
     Module94Registry::Instance().AddRecord(std::make_shared<QuestRecord>(Module94Flow::introQuestId, 2));
     Module94Flow::SubmitStep(1);
     EXPECT_EQ(notes.entries.size(), 1u) << "step 1 reports nothing";
+    // The step's objective: the first, one required, none done yet.
+    QuestRecordPtr intro = Module94Registry::Instance().FindEntry(Module94Flow::introQuestId);
+    ASSERT_TRUE(intro && !intro->Objectives.empty());
+    EXPECT_EQ(intro->Objectives[0].Index, 0);
+    EXPECT_EQ(intro->Objectives[0].Required, 1);
+    EXPECT_EQ(intro->Objectives[0].Progress, 0);
     Module94Flow::SubmitStep(2);
     ASSERT_EQ(notes.entries.size(), 2u);
     EXPECT_EQ(*notes.entries[1].body.TryAs<int32_t>(), Module94Flow::introQuestId);
