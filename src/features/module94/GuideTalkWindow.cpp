@@ -96,7 +96,8 @@ constexpr float kPlayerTilt = 10, kNpcTilt = 15;
 
 // Every renderer of the model gets the colour: halved and drawn through the
 // window's dim shader (its texture kept) while dimmed; white and its own
-// shader again otherwise.
+// shader again otherwise: the dim shader greys what it draws, so a portrait
+// left with it would stay grey while its speaker talks.
 void TintModel(engine::GameObject* model, bool dim, TalkPortrait::ShaderList& own) {
     if (!model) return;
     GuideTalkWindow* window = GuideTalkWindow::instance.get();
