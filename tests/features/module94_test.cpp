@@ -17,6 +17,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -453,6 +454,31 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
     EXPECT_EQ(window->lastSpeaker, "3002");
     engine::Object::DestroyImmediate(go.get());
+}
+
+// An NPC portrait dims its body, the model's first part, alone; undimmed
+// the body is white again.
+TEST_F(Module94Test, AnNpcPortraitDimsItsBodyAlone) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto portrait = ui::UIFactory::AddChildComponent<TalkPortrait>(root->gameObject(), 0, 0, 0);
+    portrait->model = engine::GameObject::Create("npc");
+    portrait->npcModel = true;
+    std::vector<engine::Handle<engine::Renderer>> parts;
+    for (const char* name : {"body", "weapon"}) {
+        auto part = engine::GameObject::Create(name);
+        part->transform()->SetParent(portrait->model->transform(), false);
+        part->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Create(name));
+        auto renderer = part->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Unlit/Texture")));
+        parts.push_back(renderer);
+    }
+    portrait->SetDimmed(true);
+    EXPECT_EQ(parts[0]->material()->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(parts[1]->material()->color(), engine::Color(1, 1, 1, 1)) << "only the body";
+    portrait->SetDimmed(false);
+    EXPECT_EQ(parts[0]->material()->color(), engine::Color(1, 1, 1, 1));
+    engine::Object::DestroyImmediate(portrait->model.get());
+    engine::Object::DestroyImmediate(root->gameObject());
 }
 
 // The bar's first frames: its holder's panel goes under the layer parent and
