@@ -57,7 +57,6 @@
 #include "ui/widgets/WidgetTypes.h"
 #include "ui/window/ComponentHosts.h"
 #include "ui/window/DelayedWindowOpener.h"
-#include "ui/window/Feature55View.h"
 #include "ui/window/FramedWindowView.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -79,7 +78,6 @@ void RegisterTypes() {
         .Method("ApplyZOffset", &RegisteredView::ApplyZOffset)
         .Method(RegisteredView::kClosePreviousMethod, &RegisteredView::ClosePrevious);
     engine::Class<WindowBase>("WindowBase").Base<RegisteredView>();
-    engine::Class<Feature55View>(Feature55View::kObjectName).Base<RegisteredView>();
     engine::Class<TweenEndDestroyer>("TweenEndDestroyer")
         .Base<engine::MonoBehaviour>()
         .Method(TweenEndDestroyer::kDestroyMethod, &TweenEndDestroyer::DestroySelf);

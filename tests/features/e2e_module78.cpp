@@ -52,6 +52,7 @@ namespace {
 struct NameSink : IModule78NameSink {
     std::vector<std::string> names;
     void SetRandomName(const std::string& name) override { names.push_back(name); }
+    void CloseNameWindow() override {}
 };
 
 class Modules78To80OnTheServer : public features::test::ModuleWindowTest {

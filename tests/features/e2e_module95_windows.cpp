@@ -12,6 +12,7 @@
 #include "features/module95/Module95.h"
 #include "features/module95/Module95GiftWindow.h"
 #include "features/module95/Module95Names.h"
+#include "features/module95/Module95Notes.h"
 #include "features/module95/Module95Window.h"
 #include "features/module96/Module96.h"
 #include "features/module96/Module96State.h"
@@ -137,6 +138,21 @@ TEST_P(Module95WindowsOnTheServer, EveryGiftGoesOutWithoutWaitingForAnAnswer) {
     EXPECT_EQ(server.FramesOf(703).size(), 2u);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0703 ok", "expect Msg0703 ok"}));
     window->Close();
+}
+
+// The choice window's two reports reach the two commands: the option taken
+// at once goes out as Module96's choice, the confirmed one as Module95's
+// value.
+TEST_P(Module95WindowsOnTheServer, TheChoiceWindowsReportsGoOutAsChoiceAndValue) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 701\n  expect Msg0701 choice=2\n"
+                                 "on message 702\n  expect Msg0702 value=3\n");
+    Connect(server);
+    framework::Send(AppFacade::Instance(), Module95Note::OptionChosen, 2);
+    ASSERT_TRUE(server.WaitForFrame(701, [&] { Pump(); }));
+    framework::Send(AppFacade::Instance(), Module95Note::OptionConfirmed, 3);
+    ASSERT_TRUE(server.WaitForFrame(702, [&] { Pump(); }));
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0701 ok", "expect Msg0702 ok"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module95WindowsOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -15,8 +15,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module78/Module78Data.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
@@ -26,6 +28,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0656.h"
@@ -35,7 +38,6 @@
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
-#include "ui/window/Feature55View.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -214,14 +216,17 @@ TEST_F(Module94RepliesTest, AFeatureLinksJumpIsNoJourney) {
     EXPECT_TRUE(PendingLinks::JumpPending) << "the link's own flag is not Module94's to clear";
 }
 
-TEST_F(Module94RepliesTest, TheReportClosesTheGlobalsView) {
-    auto* view = ui::Feature55View::Instance();
-    view->Show();
-    ASSERT_TRUE(view->IsOpen());
+TEST_F(Module94RepliesTest, TheReportClosesTheNameWindow) {
+    struct Names final : IModule78NameSink {
+        int closes = 0;
+        void SetRandomName(const std::string&) override {}
+        void CloseNameWindow() override { ++closes; }
+    } names;
+    engine::ScopedService<IModule78NameSink> slot{&names};
     DeliverEmpty(n::kModule94ReportReplyId, -1);
-    EXPECT_TRUE(view->IsOpen()) << "an error reply closes nothing";
+    EXPECT_EQ(names.closes, 0) << "an error reply closes nothing";
     DeliverEmpty(n::kModule94ReportReplyId);
-    EXPECT_FALSE(view->IsOpen());
+    EXPECT_EQ(names.closes, 1);
 }
 
 TEST_F(Module94RepliesTest, AnErrorReplyChangesNothingNotEvenTheJourney) {
@@ -253,6 +258,8 @@ TEST_F(Module94RepliesTest, TheGuidePromptsFirstAnswerOpensTheMainWindowAboveLev
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + c.answer);
         framework::DataManager::Instance().LocalPlayer->Level = c.level;
+        const float hudHeight = framework::SceneContext::HudHeight;
+        framework::SceneContext::HudHeight = 700;
         auto root = engine::GameObject::Create("UI Root");
         State(0);
         engine::test::Step();
@@ -263,6 +270,7 @@ TEST_F(Module94RepliesTest, TheGuidePromptsFirstAnswerOpensTheMainWindowAboveLev
         EXPECT_FALSE(prompt->yesLabel) << "nothing of its own before 0.2 s";
         engine::test::StepFor(0.25);
         ASSERT_TRUE(prompt->yesLabel && prompt->noLabel);
+        EXPECT_FLOAT_EQ(prompt->transform()->localPosition().y, (140 - 700) * 0.5f + 35) << "against the HUD's height";
         support::NotificationRecorder notes({framework::kWindowOpen.Name()});
         auto* clicked = std::string(c.answer) == n::kModule94PromptYesName ? prompt->yesLabel->gameObject()
                                                                            : prompt->noLabel->gameObject();
@@ -277,5 +285,6 @@ TEST_F(Module94RepliesTest, TheGuidePromptsFirstAnswerOpensTheMainWindowAboveLev
         engine::test::Step();
         EXPECT_FALSE(Module94GuidePrompt::Instance) << "the answer removes the prompt";
         engine::Object::DestroyImmediate(root.get());
+        framework::SceneContext::HudHeight = hudHeight;
     }
 }

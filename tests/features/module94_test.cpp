@@ -17,6 +17,7 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Model.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
@@ -383,6 +384,14 @@ TEST_F(Module94Test, TheEffectViewsCountAndPlaceTheirItems) {
     EXPECT_EQ(bar->TargetX(bar->SlotIndexOf(item)), -3.0f) << "157 - 80 x 2";
     bar->slots = {{"200001", 2}, {"200002", 1}, {"200001", 2}};
     EXPECT_EQ(bar->SlotIndexOf(item), 2) << "the last matching slot";
+    // A played item's icon is a cell of the item that moves to its place.
+    bar->slots.clear();
+    bar->Play(item);
+    ASSERT_EQ(bar->shownIcons.size(), 3u);
+    engine::GameObject* icon = bar->shownIcons.back().get();
+    EXPECT_TRUE(icon->GetComponent<ui::ItemIconCell>());
+    engine::test::StepFor(ItemSlotBar::kMoveTime + 0.5);
+    EXPECT_NEAR(icon->transform()->localPosition().x, -3.0f, 0.01f) << "157 - 80 x 2, the icons shown before it";
 }
 
 TEST_F(Module94Test, TheSmallViewsHideWithoutContent) {
@@ -445,6 +454,31 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
     EXPECT_EQ(window->lastSpeaker, "3002");
     engine::Object::DestroyImmediate(go.get());
+}
+
+// An NPC portrait dims its body, the model's first part, alone; undimmed
+// the body is white again.
+TEST_F(Module94Test, AnNpcPortraitDimsItsBodyAlone) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto portrait = ui::UIFactory::AddChildComponent<TalkPortrait>(root->gameObject(), 0, 0, 0);
+    portrait->model = engine::GameObject::Create("npc");
+    portrait->npcModel = true;
+    std::vector<engine::Handle<engine::Renderer>> parts;
+    for (const char* name : {"body", "weapon"}) {
+        auto part = engine::GameObject::Create(name);
+        part->transform()->SetParent(portrait->model->transform(), false);
+        part->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Mesh::Create(name));
+        auto renderer = part->AddComponent<engine::MeshRenderer>();
+        renderer->SetSharedMaterial(engine::Material::Create(engine::Shader::Find("Unlit/Texture")));
+        parts.push_back(renderer);
+    }
+    portrait->SetDimmed(true);
+    EXPECT_EQ(parts[0]->material()->color(), engine::Color(0.5f, 0.5f, 0.5f, 1));
+    EXPECT_EQ(parts[1]->material()->color(), engine::Color(1, 1, 1, 1)) << "only the body";
+    portrait->SetDimmed(false);
+    EXPECT_EQ(parts[0]->material()->color(), engine::Color(1, 1, 1, 1));
+    engine::Object::DestroyImmediate(portrait->model.get());
+    engine::Object::DestroyImmediate(root->gameObject());
 }
 
 // The bar's first frames: its holder's panel goes under the layer parent and
@@ -795,6 +829,12 @@ TEST_F(Module94Test, TheFlowKeepsOneDialogueVariantAPassAndReportsItsSteps) {
     Module94Registry::Instance().AddRecord(std::make_shared<QuestRecord>(Module94Flow::introQuestId, 2));
     Module94Flow::SubmitStep(1);
     EXPECT_EQ(notes.entries.size(), 1u) << "step 1 reports nothing";
+    // The step's objective: the first, one required, none done yet.
+    QuestRecordPtr intro = Module94Registry::Instance().FindEntry(Module94Flow::introQuestId);
+    ASSERT_TRUE(intro && !intro->Objectives.empty());
+    EXPECT_EQ(intro->Objectives[0].Index, 0);
+    EXPECT_EQ(intro->Objectives[0].Required, 1);
+    EXPECT_EQ(intro->Objectives[0].Progress, 0);
     Module94Flow::SubmitStep(2);
     ASSERT_EQ(notes.entries.size(), 2u);
     EXPECT_EQ(*notes.entries[1].body.TryAs<int32_t>(), Module94Flow::introQuestId);

@@ -206,6 +206,26 @@ TEST(Module96PhrasePanel, LettersSlotsAndColours) {
     engine::test::Shutdown();
 }
 
+// Until a letter is drawn the label shows the phrase as it came, the token
+// turned into the separator where the server put it.
+TEST(Module96PhrasePanel, WithNoLetterThePhraseStandsAsItCame) {
+    engine::test::Reset();
+    PhraseCollectPanel::RegisterType();
+    auto root = uikit::UITools::CreateUI(false);
+    auto panel = ui::UIFactory::AddChildComponent<PhraseCollectPanel>(root->gameObject(), 0, 0, 0);
+    panel->SetPhrase({}, "春|眠不觉");
+    engine::test::Step(2);
+    ASSERT_TRUE(panel->phraseLabel);
+    EXPECT_EQ(panel->phraseLabel->GetText(), std::string("春") + n::kPhraseSeparator + "眠不觉");
+    panel->SetPhrase({}, "花|落知多少");
+    EXPECT_EQ(panel->phraseLabel->GetText(), std::string("花") + n::kPhraseSeparator + "落知多少");
+    panel->SetPhrase({1}, "花|落知");
+    EXPECT_EQ(panel->phraseLabel->GetText(), panel->DisplayText()) << "a letter given shows the display text";
+    engine::Object::Destroy(root->gameObject());
+    PhraseCollectPanel::Instance = {};
+    engine::test::Shutdown();
+}
+
 // A letter a known object collects flies from it to its slot and is drawn
 // in colour once it lands; collected again, it only redraws.
 TEST(Module96PhrasePanel, ALetterFliesFromItsCollectorAndLandsInColour) {

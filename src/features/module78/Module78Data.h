@@ -109,12 +109,15 @@ public:
     virtual void RefreshEquipEffects() = 0;
 };
 
-// Where a random name the server suggests goes (the name input window).
+// The name input window's operations for the modules that reach it: where a
+// random name the server suggests goes, and its close (the window made on
+// first use, then closed), which Module94's report reply runs.
 class IModule78NameSink {
 public:
     static constexpr const char* kServiceName = "features::IModule78NameSink";
     virtual ~IModule78NameSink() = default;
     virtual void SetRandomName(const std::string& name) = 0;
+    virtual void CloseNameWindow() = 0;
 };
 
 }  // namespace features

@@ -162,7 +162,10 @@ void NameInputWindow::Show() {
 void NameInputWindow::Close() {
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && chosenName) own->ExtraText = chosenName;
     Tell(hudnote::kRefreshPlayerInfo);
-    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->SetNameText(LabelText());
+    // A window made only to be closed (the report reply's) has no input yet:
+    // its empty text is no name to show over the own character.
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance(); player && input && input->label)
+        player->SetNameText(LabelText());
     if (backdrop) backdrop->SetColor(engine::Color(0, 0, 0, 0.5f));
     RegisteredView::Close();
 }

@@ -246,6 +246,9 @@ struct NameSink final : IModule78NameSink {
     void SetRandomName(const std::string& name) override {
         if (NameInputWindow* window = NameInputWindow::Instance()) window->SetRandomName(name);
     }
+    void CloseNameWindow() override {
+        if (NameInputWindow* window = NameInputWindow::Instance()) window->Close();
+    }
 };
 
 // The introduction overlay flies into the function button of its feature

@@ -96,13 +96,26 @@ constexpr float kPlayerTilt = 10, kNpcTilt = 15;
 
 // Every renderer of the model gets the colour: halved and drawn through the
 // window's dim shader (its texture kept) while dimmed; white and its own
-// shader again otherwise.
-void TintModel(engine::GameObject* model, bool dim, TalkPortrait::ShaderList& own) {
+// shader again otherwise: the dim shader greys what it draws, so a portrait
+// left with it would stay grey while its speaker talks.
+void TintModel(engine::GameObject* model, bool dim, TalkPortrait::ShaderList& own, bool bodyOnly = false) {
     if (!model) return;
+    // An NPC's body is its model's first part: only that part is tinted.
+    if (bodyOnly) {
+        if (model->transform()->childCount() == 0) return;
+        model = model->transform()->GetChild(0)->gameObject();
+    }
     GuideTalkWindow* window = GuideTalkWindow::instance.get();
     const engine::Handle<engine::Shader> dimShader = window ? window->dimShader : engine::Handle<engine::Shader>();
     const engine::Color colour = dim ? engine::Color(0.5f, 0.5f, 0.5f, 1) : engine::Color(1, 1, 1, 1);
-    for (const auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true)) {
+    std::vector<engine::Handle<engine::Renderer>> renderers;
+    if (bodyOnly) {
+        if (auto renderer = model->GetComponent<engine::Renderer>()) renderers.push_back(renderer);
+    } else {
+        for (const auto& renderer : model->GetComponentsInChildren<engine::Renderer>(true))
+            renderers.push_back(renderer);
+    }
+    for (const auto& renderer : renderers) {
         engine::Handle<engine::Material> material = renderer ? renderer->material() : nullptr;
         if (!material) continue;
         material->SetColor(colour);
@@ -192,12 +205,13 @@ void TalkPortrait::OnNpcModelLoaded(framework::LoadParam& loaded) {
     t->SetLocalScale(Vector3(scale, scale, scale));
     SetLayerBelow(model.get(), gameObject()->layer());
     scene::GameObjectUtil::RefreshShaders(t, false);
-    TintModel(model.get(), dimmed, shaders_);
+    npcModel = true;
+    TintModel(model.get(), dimmed, shaders_, true);
 }
 
 void TalkPortrait::SetDimmed(bool dim) {
     dimmed = dim;
-    TintModel(model.get(), dim, shaders_);
+    TintModel(model.get(), dim, shaders_, npcModel);
     if (preview) TintModel(preview->GetModelData().get(), dim, shaders_);
 }
 

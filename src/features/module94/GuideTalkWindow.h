@@ -72,6 +72,9 @@ public:
     std::shared_ptr<scene::PlayerModelPreview> preview;
     engine::Handle<engine::GameObject> model;
     std::string modelPath;
+    // The model is an NPC's from its bundle: dimming tints its body, the
+    // model's first part, alone.
+    bool npcModel = false;
     // The NPC's texture (the NPC table's entry), put on its model's first part.
     std::string texture;
 

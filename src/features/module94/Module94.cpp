@@ -11,6 +11,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/messages/MessageCopy.h"
 #include "features/messages/SharedBlock.h"
+#include "features/module78/Module78Data.h"
 #include "features/module94/Module94GuidePrompt.h"
 #include "features/module94/Module94Names.h"
 #include "features/module94/Module94Windows.h"
@@ -54,7 +55,6 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
-#include "ui/window/Feature55View.h"
 #include "ui/window/WindowManager.h"
 
 namespace features {
@@ -352,7 +352,9 @@ void Module94Proxy::OnFollowUpA(const framework::NetPacket&) { Request11400347()
 void Module94Proxy::OnFollowUpB(const framework::NetPacket&) { Request11400344(); }
 
 void Module94Proxy::OnReport(const framework::NetPacket&) {
-    ui::Feature55View::Instance()->Close();
+    // The name input window (made on first use) closes before the player's
+    // data goes to the platform.
+    if (auto* names = engine::Service<IModule78NameSink>::Find()) names->CloseNameWindow();
     if (auto* sdk = engine::Service<framework::ISdkInterface>::Get()) sdk->ReportPlayerInfo();
 }
 

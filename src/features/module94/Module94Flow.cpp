@@ -97,7 +97,7 @@ void Module94Flow::SubmitStep(int32_t step) {
     update.State = 3;
     update.Operation = step;
     update.Id = introQuestId;
-    update.AddChild(0, 1, 0);
+    update.AddChild(0, 0, 1);
     registry.ApplyChange(update);
     if (step != 2) return;
     framework::AppFacade::Instance().SendNotification(n::kModule94StepDoneNote, engine::Value(introQuestId));

@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
@@ -73,7 +74,8 @@ void Module94GuidePrompt::Build() {
     panel->SetDepth(kPanelDepth);
     panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
     panel->startingRenderQueue = kStartingRenderQueue;
-    transform()->SetLocalPosition(Vector3(0, (140 - kLayoutOffset) * 0.5f + 35, 0));
+    // Placed against the HUD's height, as the other guide popups are.
+    transform()->SetLocalPosition(Vector3(0, (140 - framework::SceneContext::HudHeight) * 0.5f + 35, 0));
     auto question = ui::UIFactory::CreateLabel(self, framework::TextTable::GetTextById(kQuestionText), kQuestionX, 0,
                                                kLabelWidth, kLabelHeight, kFontSize);
     question->SetFontSize(kFontSize);

@@ -22,8 +22,6 @@ public:
     static constexpr float kBuildDelay = 0.2f;
     // Players above this level reach the main window by the first answer.
     static constexpr int32_t kMainWindowLevel = 31;
-    // The vertical layout offset of the HUD the prompt is placed against.
-    static constexpr float kLayoutOffset = 0;
 
     // The prompt being shown; a destroyed one tests as null.
     static inline engine::Handle<Module94GuidePrompt> Instance;

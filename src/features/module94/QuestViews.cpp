@@ -56,8 +56,10 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/WidgetNames.h"
 #include "uikit/UIAtlasSprite.h"
@@ -1045,9 +1047,15 @@ void ItemSlotBar::Play(const net::Msg1014& item) {
     currentAmount = item.amount;
     const int32_t slot = SlotIndexOf(item);
     CancelInvoke("Settle");
-    auto icon = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    // The icon is a cell that carries the item; it moves in the bar's own
+    // space to its place beside the icons shown.
+    auto cell = ui::UIFactory::AddChildComponent<ui::ItemIconCell>(gameObject(), 0, 0, 0);
+    if (auto data = ui::ItemUtil::GetItemData(std::to_string(item.itemId))) cell->SetData(data);
+    cell->SetCount(item.amount);
+    engine::Handle<engine::GameObject> icon(cell->gameObject());
     icon->SetName(std::to_string(item.itemId));
-    tween::TweenEngine::StartMove(icon, Vector3(TargetX(slot), 0, 0), 0.5f);
+    tween::TweenEngine::StartMove(icon, tween::TweenEngine::BuildArgs({"position", Vector3(TargetX(slot), 0, 0),
+                                                                       "duration", kMoveTime, "local", true}));
     shownIcons.push_back(icon);
 }
 

@@ -277,6 +277,7 @@ protected:
 class ItemSlotBar : public engine::MonoBehaviour {
 public:
     static constexpr float kSlotWidth = 80, kFirstX = 157;
+    static constexpr int32_t kMoveTime = 10;
     static inline engine::Handle<ItemSlotBar> instance;
     struct Slot {
         std::string idText;

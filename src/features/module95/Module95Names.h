@@ -53,7 +53,8 @@ inline constexpr int32_t kModule95EndReplyId = 10109501;
 inline constexpr const char* kModule95StatusNote = "Module95Note.Status";
 inline constexpr const char* kModule95ActionOneNote = "Module95Note.ActionOne";
 inline constexpr const char* kModule95ActionTwoNote = "Module95Note.ActionTwo";
-inline constexpr const char* kModule95ValueNote = "Module95Note.Value";
+// The value notification is the choice window's confirmed option.
+inline constexpr const char* kModule95ValueNote = "Module95OptionConfirmed";
 inline constexpr const char* kModule95RecordNote = "Module95Note.Record";
 // Module96: the invitation's answer, the item gift, the open request and the
 // choice; the three replies without payload; the popup's labels and the

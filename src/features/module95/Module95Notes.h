@@ -9,15 +9,19 @@
 #include <string>
 
 #include "features/module75/Module75ListCell.h"
+#include "features/module95/Module95Names.h"
+#include "features/module96/Module96Names.h"
 #include "framework/mvc/Notifications.h"
 
 namespace features {
 
 struct Module95Note {
-    // The chosen option (1-3), reported at once.
-    static constexpr framework::NotificationDef<int32_t> OptionChosen{"Module95OptionChosen"};
-    // The chosen option (1-3), reported after the player confirmed it.
-    static constexpr framework::NotificationDef<int32_t> OptionConfirmed{"Module95OptionConfirmed"};
+    // The chosen option (1-3), reported at once: Module96's command sends
+    // it as its choice (Msg0701).
+    static constexpr framework::NotificationDef<int32_t> OptionChosen{names::kModule96ChoiceNote};
+    // The chosen option (1-3), reported after the player confirmed it:
+    // Module95's command sends it as its value (Msg0702).
+    static constexpr framework::NotificationDef<int32_t> OptionConfirmed{names::kModule95ValueNote};
 };
 
 // Module95's state: a non-zero mode makes the choice window ask before it

@@ -340,6 +340,8 @@ void Module95Panel::Build() {
         if (field) return;
         field = UIFactory::CreateButton(go, n::kModule95TitleFrameSprite, 185, y, nullptr, atlas);
         field->transform()->SetLocalScale(Vector3(1.2f, 1.2f, 1));
+        // One above the strip it sits on: at the strip's own depth the
+        // title would tie with it and be drawn under it.
         field->SetDepth(2);
     };
     title(titleSprite, -211);

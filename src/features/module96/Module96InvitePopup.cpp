@@ -63,6 +63,9 @@ void Module96InvitePopup::Build() {
     if (!panel) panel = self->AddComponent<uikit::UIRenderPanel>();
     panel->SetDepth(kPanelDepth);
     transform()->SetLocalPosition(Vector3(0, (140 - framework::SceneContext::HudHeight) * 0.5f + 35, 0));
+    // Built again as the guide window's content, the popup keeps the labels
+    // it has: a second set would lie over the first, with a second collider
+    // on each answer.
     if (!questionLabel) {
         // The inviter's name comes from another player: no markup of its own.
         const std::string name = uikit::UITextLayout::EscapeSymbols(Module96State::InviterName);

@@ -19,7 +19,8 @@ namespace features::names {
 inline constexpr const char* kModule96ItemNote = "Module96Note.Item";
 inline constexpr const char* kModule96OpenNote = "Module96Note.Open";
 inline constexpr const char* kModule96AnswerNote = "Module96Note.Answer";
-inline constexpr const char* kModule96ChoiceNote = "Module96Note.Choice";
+// The choice notification is Module95's choice window's option taken at once.
+inline constexpr const char* kModule96ChoiceNote = "Module95OptionChosen";
 inline constexpr int32_t kModule96OpenCommand = 10101401;
 inline constexpr int32_t kModule96NoticeReplyId = 10109601;
 inline constexpr int32_t kModule96InviteClosedReplyId = 10109602;

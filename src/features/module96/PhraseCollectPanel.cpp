@@ -120,7 +120,9 @@ void PhraseCollectPanel::Start() {
     caption->SetFontSize(21);
     caption->SetSpacingY(1);
     caption->SetDepth(2);
-    phraseLabel = ui::UIFactory::CreateLabel(self, DisplayText(), -240, -6, 100, 30, 20);
+    // The phrase as it came (its token turned into the separator) until a
+    // letter's refresh shows the display text.
+    phraseLabel = ui::UIFactory::CreateLabel(self, uikit::UITextLayout::EscapeSymbols(phrase), -240, -6, 100, 30, 20);
     phraseLabel->SetEffectStyle(2);
     phraseLabel->SetFontSize(23);
     phraseLabel->SetSpacingX(2);
@@ -135,7 +137,7 @@ void PhraseCollectPanel::SetPhrase(const std::vector<int32_t>& indices, const st
     phrase = ReplaceAll(text, n::kPhraseToken, n::kPhraseSeparator);
     pendingIndices = indices;
     if (!phraseLabel) return;
-    phraseLabel->SetText(DisplayText());
+    phraseLabel->SetText(uikit::UITextLayout::EscapeSymbols(phrase));
     for (int32_t index : indices) Collect(index, 0);
 }
 
