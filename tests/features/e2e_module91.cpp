@@ -194,6 +194,7 @@ TEST_P(Module91OnTheServer, TheTopUpConfirmFollowsTheServersSwitch) {
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return Module91State::rewardItem != nullptr; }));
     Pump(5);
+    engine::Handle<Module91Window> alive(window);
     support::NoticeLog notices;
     // Only the request is looked at: the top-up window is Module21's.
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
@@ -217,7 +218,8 @@ TEST_P(Module91OnTheServer, TheTopUpConfirmFollowsTheServersSwitch) {
         opened.entries.clear();
     }
     ui::GameGlobals::Switch06 = saved;
-    window->Close();
+    // The window may be gone by now; close it only while it is there.
+    if (alive) alive->Close();
 }
 
 // A feature link that names a page opens the window on it, once.
