@@ -156,7 +156,7 @@ TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
     EXPECT_EQ(window->recordsKind, 10001);
     const auto* first = window->records->GetList()->items[0].TryAs<std::shared_ptr<PlainListItem>>();
     ASSERT_TRUE(first && *first);
-    EXPECT_EQ(**first, (PlainListItem{1, "云天行", "88", "1"}));
+    EXPECT_EQ(**first, (PlainListItem{1, "1", "88", "云天行"}));
     EXPECT_EQ(d.prizes.size(), 12u) << "the ring holds twelve cells";
     EXPECT_LT(d.countdown, 3725) << "the clock counts down";
     EXPECT_EQ(d.price, 20);

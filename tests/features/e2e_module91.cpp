@@ -5,8 +5,10 @@
 // result sends nothing, and the result asks for the page's offer again;
 // clicking another page's icon asks for that page. Also the first button's
 // choice between buying, covering a shortfall and the top-up dialog.
+#include <algorithm>
 #include <filesystem>
 
+#include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
@@ -20,6 +22,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0553.h"
 #include "net/messages/Msg0555.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/GameSprite.h"
@@ -177,6 +180,46 @@ TEST_P(Module91OnTheServer, TheFirstPriceBuysCoversOrOffersTheTopUp) {
         Pump(2);
     }
     window->Close();
+}
+
+// The top-up dialog's confirm opens the top-up window only while the game
+// globals' top-up switch (the switch message's field 6) is on; with it off
+// the player is told the feature is closed and nothing opens.
+TEST_P(Module91OnTheServer, TheTopUpConfirmFollowsTheServersSwitch) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 553\n"
+                                 "  reply Msg0554 0 cost=100 firstCount=2 rewardAmount=50 item={\"2\":200001}\n");
+    Connect(server);
+    Module91Window* window = OpenWindow<Module91Window>(n::kModule91WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return Module91State::rewardItem != nullptr; }));
+    Pump(5);
+    engine::Handle<Module91Window> alive(window);
+    support::NoticeLog notices;
+    // Only the request is looked at: the top-up window is Module21's.
+    AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
+    support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    const bool saved = ui::GameGlobals::Switch06;
+    for (const bool on : {false, true}) {
+        *ui::GameGlobals::SwitchOfField(6) = on;
+        features::test::ServerSendsBalances(39, 60, 0, 0);
+        window->offerPanel->OnBuyClick(nullptr);
+        Pump(2);
+        ASSERT_TRUE(ui::ConfirmDialog::isShowing) << on;
+        ui::ConfirmDialog::instance->OnFirstButton(nullptr);
+        Pump(2);
+        const bool asked = std::ranges::any_of(opened.entries, [](const auto& e) {
+            const auto* request = e.body.template TryAs<framework::WindowOpenRequest>();
+            return request && request->windowName == n::kModule91TopUpWindow;
+        });
+        EXPECT_EQ(asked, on);
+        EXPECT_EQ(notices.shown, on ? std::vector<std::string>{} : std::vector<std::string>{"功能未开放"});
+        notices.shown.clear();
+        opened.entries.clear();
+    }
+    ui::GameGlobals::Switch06 = saved;
+    // The window may be gone by now; close it only while it is there.
+    if (alive) alive->Close();
 }
 
 // A feature link that names a page opens the window on it, once.

@@ -111,11 +111,22 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     Module92PurchasePopup* popup = Module92PurchasePopup::Instance();
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(cells[0]->item);
-    // The cell's purchase, called by its name.
-    engine::Reflection::Call(engine::Reflection::Bind(cells[0]), "OpenPurchase");
+    // A double tap on the cell reaches its purchase by name.
+    cells[0]->gameObject()->SendMessage("OnDoubleClick", engine::Value(),
+                                        engine::SendMessageOptions::DontRequireReceiver);
     EXPECT_EQ(popup->item, cells[0]->item);
     Pump(20);
     ASSERT_TRUE(popup->quantityInput);
+    // A typed 0 exceeds nothing and stays; the confirm refuses it with the
+    // notice and the popup stays open.
+    {
+        support::NoticeLog notices;
+        popup->quantityInput->OnKeypadValue(0);
+        EXPECT_EQ(popup->quantityInput->GetValue(), 0);
+        popup->OnConfirm(nullptr);
+        EXPECT_EQ(notices.shown, std::vector<std::string>{TextTable::GetText(n::kModule92TextZero)});
+        EXPECT_TRUE(popup->IsOpen());
+    }
     // The player types 2 on the input's keypad.
     popup->quantityInput->OnKeypadValue(2);
     EXPECT_EQ(popup->quantity, 2);

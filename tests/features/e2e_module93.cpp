@@ -8,6 +8,8 @@
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Service.h"
+#include "features/module78/Module78Data.h"
 #include "features/module93/Module93.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
@@ -131,6 +133,11 @@ TEST_P(Module93OnTheServer, TheWindowListsTheSkillsAndADropOnTheBarGoesOut) {
                                  "  reply Msg0153 0 skills=[{\"1\":1001,\"2\":3},{\"1\":1002,\"2\":1}] "
                                  "slots=[0,1002,0,0,0] points=12\n"
                                  "on message 156\n  expect Msg0156 kind=1 slot=3 skillId=1001\n");
+    // The main screen's hooks write levels in the character module's form.
+    struct LevelWording final : IModule93Hooks {
+        std::string FormatLevel(int32_t level) override { return Module78Helper::FormatThousands(level); }
+    } wording;
+    engine::ScopedService<IModule93Hooks> hooks(&wording);
     Connect(server);
     Module93Window* window = OpenWindow<Module93Window>(Module93Window::kRegistryName);
     ASSERT_NE(window, nullptr);
@@ -154,7 +161,8 @@ TEST_P(Module93OnTheServer, TheWindowListsTheSkillsAndADropOnTheBarGoesOut) {
         detail.EffectLines[1]->GetText().find(std::string(n::kModule93LineColourB) + "4" + n::kModule93WindowColourEnd),
         std::string::npos)
         << detail.EffectLines[1]->GetText();
-    EXPECT_NE(detail.UpgradeRow->GetText().find("1,250"), std::string::npos) << detail.UpgradeRow->GetText();
+    EXPECT_NE(detail.UpgradeRow->GetText().find(Module78Helper::FormatThousands(1250)), std::string::npos)
+        << detail.UpgradeRow->GetText();
     EXPECT_EQ(detail.UpgradeRow->transform()->localPosition(), engine::Vector3(-147, -263, 0));
     support::CompareWithGolden(GoldenDir(), "module93_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 

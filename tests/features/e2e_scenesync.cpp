@@ -22,6 +22,7 @@
 #include "features/module102/Module102.h"
 #include "features/module103/Module103.h"
 #include "features/module103/Module103DevEntities.h"
+#include "features/module93/Module93Data.h"
 #include "features/module97/Module97.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
@@ -465,7 +466,7 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     support::NoticeLog notices;
     SlotRow row;
     engine::ScopedService<features::IEffectSlotViews> rowService(&row);
-    features::EffectToggleFlags::Slots.clear();
+    features::Module93Data::Slots = std::make_shared<std::vector<int32_t>>();
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     own->Field6 = 1;
     own->MapX = 120;
@@ -483,8 +484,9 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     EXPECT_EQ(own->MapY, 800);
     EXPECT_EQ(own->Field34, 1);
     EXPECT_EQ(row.filled.back(), (std::vector<int32_t>{0, 1002, 1001, 0, 0}));
-    EXPECT_EQ(features::EffectToggleFlags::Slots,
-              (std::vector<int32_t>{scene::combat_names::kBasicAttacks[0], 1002, 1001, 0, 0}));
+    // The list is the skill bar's; its slot 0 is the main screen's default
+    // skill, none without the main screen.
+    EXPECT_EQ(*features::Module93Data::Slots, (std::vector<int32_t>{0, 1002, 1001, 0, 0}));
 
     // The map's objects: opening the glimmer runs the server's bar over it,
     // the gathered herb leaves the map.

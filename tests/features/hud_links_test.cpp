@@ -31,6 +31,7 @@
 #include "features/module82/Module82Windows.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
+#include "features/module93/Module93Data.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/world/EffectToggleFlags.h"
 #include "framework/channels/EventChannel.h"
@@ -145,7 +146,7 @@ TEST_F(HudLinks, TheServersSlotListFillsThePanelAndTheSlotsGoOffAndOnAgain) {
     EXPECT_EQ(panel->SkillAt(1), -1) << "never filled";
     Module82Panel::current = panel.get();
     EffectToggleFlags::UpdateSlots({0, 11, 12, 13});
-    EXPECT_EQ(EffectToggleFlags::Slots.size(), 4u);
+    EXPECT_EQ(Module93Data::Slots->size(), 4u) << "the pushed list is the skill bar's";
     for (int32_t i = 1; i < Module82Panel::kSlots; ++i)
         EXPECT_EQ(panel->SkillAt(i), i < 4 ? 10 + i : 0) << "slot " << i << "; a short list empties the rest";
     auto* views = engine::Service<IEffectSlotViews>::Get();
@@ -155,6 +156,7 @@ TEST_F(HudLinks, TheServersSlotListFillsThePanelAndTheSlotsGoOffAndOnAgain) {
         for (const auto& slot : panel->slots) EXPECT_EQ(slot->gameObject()->activeSelf(), on);
     }
     EffectToggleFlags::ResetForTests();
+    Module93Data::ResetForTests();
 }
 
 TEST_F(HudLinks, TheMapPanelHooksReachModule69Module01AndTheCharacterHooksTheFollowUpWindow) {

@@ -77,6 +77,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93SlotView.h"
+#include "features/module93/TargetCycleButton.h"
 #include "features/module94/Module94Data.h"
 #include "features/module94/QuestViews.h"
 #include "features/module94/TargetListPanel.h"
@@ -3358,6 +3359,8 @@ TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
     ASSERT_TRUE(tabs->questList);
     QuestListPanel* list = tabs->questList->GetComponent<QuestListPanel>().get();
     ASSERT_NE(list, nullptr);
+    engine::test::Step(1);  // the scroll box builds the container
+    ASSERT_TRUE(list->container);
     Module94Registry::Instance().ApplyChange(Module96Node(900, 1, 2));
     ASSERT_EQ(list->rows.size(), 1u);
     engine::test::Step(3);  // the row builds its parts
@@ -3675,21 +3678,31 @@ TEST_F(Module82Hud, TheTabsCarryTheirOwnSpritesAndOnlyTwoHaveCaptions) {
     ui::UIAssets::SetAtlasA(nullptr);
 }
 
+// The main screen's target button is the target cycle button: the next
+// target call cycles the scene's candidates into the target frame.
 TEST_F(Module82Hud, TheTargetSwitchSelectsTheScenesNextCandidate) {
-    struct Targets final : scene::ITargetingHost {
-        std::shared_ptr<scene::ActorEntity> next;
-        std::shared_ptr<scene::ActorEntity> NextCandidate(int32_t) override { return next; }
-    } targets;
-    engine::ScopedService<scene::ITargetingHost> installed(&targets);
+    struct Scene final : ITargetCycleScene {
+        std::vector<TargetCycleCandidate> list;
+        std::shared_ptr<framework::EntityData> data;
+        std::string selected;
+        std::vector<TargetCycleCandidate> Candidates() override { return list; }
+        bool Exists(const std::string& key) override { return key == "78"; }
+        bool IsHostile(const std::string&) override { return true; }
+        std::shared_ptr<framework::EntityData> DataOf(const std::string&) override { return data; }
+        std::string SelectedId() override { return selected; }
+        void SetSelectedId(const std::string& key) override { selected = key; }
+    } scene;
+    engine::ScopedService<ITargetCycleScene> installed(&scene);
     ASSERT_NE(hud_->targetSwitch.get(), nullptr);
     Notify(hudnote::kSelectNextTarget);  // no candidate: nothing
     EXPECT_EQ(hud_->target, nullptr);
     auto actor = std::make_shared<scene::ActorData>();
     actor->EntityId = 78;
     actor->hp = actor->maxHp = 10;
-    targets.next = std::make_shared<scene::ActorEntity>();
-    targets.next->data = actor;
+    scene.data = actor;
+    scene.list = {{"78", 50, 2, false, 0}};
     Notify(hudnote::kSelectNextTarget);
+    EXPECT_EQ(scene.selected, "78");
     EXPECT_EQ(hud_->target.get(), actor.get());
 }
 

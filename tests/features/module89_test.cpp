@@ -113,8 +113,8 @@ TEST_F(Module89Rules, ListRepliesBecomeRowRecordsOrPlainRows) {
     };
     const auto plain = rowsOf(recorder.entries[0].body);
     ASSERT_EQ(plain.size(), 2u);
-    EXPECT_EQ(plain[0].As<PlainListItem>(), (PlainListItem{1, "云天行", "77", "1"}));
-    EXPECT_EQ(plain[1].As<PlainListItem>(), (PlainListItem{2, "雪见", "66", "2"}));
+    EXPECT_EQ(plain[0].As<PlainListItem>(), (PlainListItem{1, "1", "77", "云天行"}));
+    EXPECT_EQ(plain[1].As<PlainListItem>(), (PlainListItem{2, "2", "66", "雪见"}));
     const Module89Body& body = *recorder.entries[1].body.TryAs<Module89Body>();
     EXPECT_EQ(body.at(n::kModule89KindKey).As<int32_t>(), 10003);
     EXPECT_EQ(body.at(n::kModule89ReplyFlagKey).As<int32_t>(), 1);

@@ -129,6 +129,9 @@ TEST(Module92PurchasePopup, QuantitiesAreClampedToWhatTheBalanceAndItemsPayFor) 
         {withItems, {1, 0}, 9, 1},
         // The amount-5 shop ignores its cost items.
         {shop8Items, {0}, 3, 3},
+        // A 0 exceeds no limit and stays 0 (the confirm refuses it).
+        {inShop(Priced(5, 0, 0, 0), Module92Data::ShopKey2), {}, 0, 0},
+        {withItems, {6, 0}, 0, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Module92PurchasePopup::Clamp(c.asked, c.entry, &w, c.owned), c.clamped)

@@ -34,6 +34,7 @@
 #include "framework/resources/Json.h"
 #include "net/messages/Msg0153.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
 #include "uikit/UITools.h"
@@ -260,10 +261,8 @@ struct TargetScene : ITargetCycleScene {
     std::string selected;
     std::vector<std::string> marks;
     int scans = 0;
-    std::vector<TargetCycleCandidate> Scan() override {
-        ++scans;
-        return list;
-    }
+    void Scan() override { ++scans; }
+    std::vector<TargetCycleCandidate> Candidates() override { return list; }
     int32_t CurrentMapId() override { return map; }
     int32_t KindA() override { return 1; }
     int32_t KindD() override { return 4; }
@@ -335,15 +334,15 @@ TEST_F(Module93TargetCycle, ACandidatePassesWithinItsKindsReach) {
 }
 
 TEST_F(Module93TargetCycle, ASelectionMovesTheMarksAndRestsTheButtonForFifteenTicks) {
-    support::NotificationRecorder recorder({n::kTargetChangedNote});
+    support::NotificationRecorder recorder({scene::entity_names::kTargetSelected});
     scene_.list = {C("a", 50), C("b", 60)};
     scene_.selected = "x";
     button_->Cycle(nullptr);
     EXPECT_EQ(scene_.selected, "a");
     EXPECT_EQ(scene_.marks, (std::vector<std::string>{"+a", "-x"}));
     using Record = std::shared_ptr<framework::EntityData>;
-    ASSERT_TRUE(recorder.Last<Record>(n::kTargetChangedNote)) << "the new target's data record";
-    EXPECT_EQ(*recorder.Last<Record>(n::kTargetChangedNote), scene_.records["a"]);
+    ASSERT_TRUE(recorder.Last<Record>(scene::entity_names::kTargetSelected)) << "the new target's data record";
+    EXPECT_EQ(*recorder.Last<Record>(scene::entity_names::kTargetSelected), scene_.records["a"]);
 
     Ticks(15);
     button_->Cycle(nullptr);
@@ -354,6 +353,19 @@ TEST_F(Module93TargetCycle, ASelectionMovesTheMarksAndRestsTheButtonForFifteenTi
     EXPECT_EQ(scene_.selected, "b");
     EXPECT_EQ(scene_.marks, (std::vector<std::string>{"+a", "-x", "+b", "-a"}));
     EXPECT_EQ(scene_.scans, 1) << "the list is kept between uses within five seconds";
+}
+
+// A use reads the scene's list as it stands: a list rebuilt by other code
+// in between is the one searched, without a scan of the button's own.
+TEST_F(Module93TargetCycle, AUseReadsTheScenesCurrentList) {
+    scene_.list = {C("a", 50)};
+    button_->Cycle(nullptr);
+    EXPECT_EQ(scene_.selected, "a");
+    button_->Cooldown = 0;
+    scene_.list = {C("c", 40)};
+    button_->Cycle(nullptr);
+    EXPECT_EQ(scene_.selected, "c");
+    EXPECT_EQ(scene_.scans, 1);
 }
 
 TEST_F(Module93TargetCycle, TheReviewModeCyclesNothing) {

@@ -206,6 +206,7 @@ TEST_F(Module94Test, QuestsOfOneIdInARowEachTakeTheTableValuesAndKeepTheirOwn) {
 TEST_F(Module94Test, EveryQuestOfAFullListIsAnnouncedARunOfOneIdToo) {
     auto root = uikit::UITools::CreateUI(false);
     auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(1);  // the scroll box builds the row container
     Listen();
     std::vector<QuestRecordPtr> list;
     for (int32_t state : {3, 3, 3, 3, 2, 3}) list.push_back(Record(100100004, state));
@@ -298,6 +299,7 @@ TEST_F(Module94Test, RowTextsFollowTheStateLevelAndProgress) {
 TEST_F(Module94Test, TheListSortsItsRowsAndMapsTouchesToRows) {
     auto root = uikit::UITools::CreateUI(false);
     auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(1);  // the scroll box builds the row container
     auto& r = Module94Registry::Instance();
     const int32_t kinds[4] = {5, 1, 3, 4};
     for (int32_t i = 0; i < 3; ++i) {
@@ -606,6 +608,7 @@ TEST_F(Module94Test, AQuestToTakeOrHandInTalksOnArrivalAndTheTalkOpensTheWindow)
     engine::ScopedService<IEntryButtonDrawer> drawerInstalled(&drawer);
     auto root = uikit::UITools::CreateUI(false);
     auto panel = ui::UIFactory::AddChildComponent<QuestListPanel>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(1);  // the scroll box builds the row container
     auto& r = Module94Registry::Instance();
     const struct {
         int32_t state;

@@ -144,11 +144,11 @@ TEST_P(SlotDrawWindowTest, TheListFillsTheTwelveSlotsAndTheCount) {
               engine::Vector3(w->slotPositions[4].x, w->slotPositions[4].y, -1.5f));
 }
 
-TEST_P(SlotDrawWindowTest, ATargetOffTheWheelAllowsNoDraw) {
+TEST_P(SlotDrawWindowTest, ANegativeTargetAllowsNoDrawAndOnePastTheWheelLandsModuloTwelve) {
     FillBag(40, 3);
     SlotDrawWindow* w = Open();
     ASSERT_NE(w, nullptr);
-    for (int32_t bad : {-1, 12, 100, -30}) {
+    for (int32_t bad : {-1, -30}) {
         SendList(bad, 12);
         EXPECT_FALSE(w->hasTarget) << bad;
         EXPECT_FALSE(DrawEnabled(*w)) << bad;
@@ -159,8 +159,17 @@ TEST_P(SlotDrawWindowTest, ATargetOffTheWheelAllowsNoDraw) {
     framework::Send(AppFacade::Instance(), item_names::Msg0430Reply, BodyTable{{keys::C, 6}});
     EXPECT_TRUE(DrawEnabled(*w));
     EXPECT_EQ(w->run.targetStep, 6);
-    framework::Send(AppFacade::Instance(), item_names::Msg0430Reply, BodyTable{{keys::C, 12}});
+    framework::Send(AppFacade::Instance(), item_names::Msg0430Reply, BodyTable{{keys::C, -2}});
     EXPECT_FALSE(DrawEnabled(*w));
+    // A target step past the wheel is run to, and lands on it modulo twelve.
+    w->fastToggle->SetState(true);
+    for (const auto& [target, landing] : {std::pair{12, 0}, std::pair{100, 4}}) {
+        SendList(target, 12);
+        ASSERT_TRUE(DrawEnabled(*w)) << target;
+        w->OnDrawClick(nullptr);
+        RunOut(*w);
+        EXPECT_EQ(w->run.landingSlot, landing) << target;
+    }
 }
 
 TEST_P(SlotDrawWindowTest, AFullBagShowsTheNoticeAndLeavesTheRunAlone) {

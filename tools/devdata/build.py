@@ -1092,7 +1092,7 @@ def build_startup_assets(src, out, bundletool):
         image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
             {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
              "color": colour}] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + rating_sprites() +
-            drop_sprites() + guide_sprites() + show_sprites() +
+            drop_sprites() + guide_sprites() + target_cycle_sprites() + show_sprites() +
             module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
@@ -1453,6 +1453,14 @@ def guide_sprites():
     name = feature_names()["kGuideSkipButtonSprite"]
     return [{"name": name, "kind": "frame", "width": 94, "height": 95, "border": [12, 12, 12, 12], "radius": 16,
              "thickness": 3, "color": [40, 34, 28, 230], "color2": [70, 58, 44, 230], "edge": [230, 190, 110, 255]}]
+
+
+def target_cycle_sprites():
+    """The main screen's target cycle button (atlases B and C), a red badge
+    of 64 x 64."""
+    name = feature_names()["kTargetCycleSprite"]
+    return [{"name": name, "kind": "icon", "width": 64, "height": 64, "thickness": 3,
+             "color": [170, 50, 44, 255], "color2": [255, 220, 200, 255], "edge": [240, 200, 120, 255]}]
 
 
 def drop_sprites():
@@ -2520,6 +2528,18 @@ def module33_arrow_sprites(names):
     return rows
 
 
+def module93_arrow_sprites(names):
+    """Module93's page arrows (its own atlas, named by the module key): the
+    next and the previous arrow, a triangle drawn on each, and their shared
+    pressed look."""
+    left = ["".join("f" if x >= 11 - min(y, 15 - y) * 11 // 7 else "0" for x in range(12)) for y in range(16)]
+    right = [row[::-1] for row in left]
+    up, down, gold = (150, 110, 60, 255), (100, 70, 36, 255), (250, 230, 170, 255)
+    return [sprite(names["kModule93WindowNextArrowSprite"], "button", 18, 40, up, down, gold, radius=6, label=right),
+            sprite(names["kModule93WindowPrevArrowSprite"], "button", 18, 40, up, down, gold, radius=6, label=left),
+            sprite(names["kModule93WindowArrowSecondSprite"], "button", 18, 40, down, up, gold, radius=6)]
+
+
 def module41_arrow_sprites(names):
     """Module41's strip arrows (its own atlas, named as the window): the
     previous and the next arrow, a triangle drawn on each."""
@@ -3217,6 +3237,8 @@ def build_feature_assets(out, bundletool, src):
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule33ArrowBundle"]),
         (module41_arrow_sprites(names), 128, 128,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule41WindowName"]),
+        (module93_arrow_sprites(names), 128, 128,
+         header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule93ModuleKey"]),
         (module51_picture_sprites(names), 512, 512, names["kModule51PictureFolder"], names["kModule51WindowName"]),
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),

@@ -8,6 +8,7 @@
 #include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
+#include "features/module93/Module93Data.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -281,8 +282,11 @@ void Module102Proxy::OnMsg0224(const net::Msg0224& m, const framework::NetPacket
 }
 
 void Module102Proxy::OnMsg0503(const net::Msg0503& m, const framework::NetPacket&) {
-    EffectToggleFlags::SetSlots(m.slotValues);
-    if (auto* views = engine::Service<IEffectSlotViews>::Find()) views->FillSlots(m.slotValues);
+    // The skill bar's list (slot 0 becomes the own kind's default skill),
+    // then the main panel's row from that same list.
+    auto slots = std::make_shared<std::vector<int32_t>>(m.slotValues);
+    Module93Data::SetSlots(slots);
+    if (auto* views = engine::Service<IEffectSlotViews>::Find()) views->FillSlots(*slots);
 }
 
 // ---------------------------------------------------------------- own character

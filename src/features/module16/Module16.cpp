@@ -401,7 +401,7 @@ void Module16Window::ScrollToCurrent() {
 }
 
 void Module16Window::OnFirstButton(engine::GameObject*) {
-    if (Module21PayEntry::Enabled) {
+    if (Module21PayEntry::Enabled()) {
         framework::SoundFacade::PlayClick();
         OpenRequest(n::kModule21PayWindowName, 0);
     } else {

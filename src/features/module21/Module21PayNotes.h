@@ -12,6 +12,7 @@
 #include "features/module21/Module21Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/globals/GameGlobals.h"
 
 namespace features {
 
@@ -45,11 +46,12 @@ public:
     virtual std::optional<PayLevelRecord> LevelRecord() const = 0;
 };
 
-// The game-wide switch that guards the top-up window (set by the switch
-// message's handler); every opener tests it.
+// The game-wide switch that guards the top-up window; every opener tests it.
+// It is the game globals' switch that the server's switch message sets from
+// its field 6, so turning that field off closes every way into the window.
 struct Module21PayEntry {
     static constexpr const char* kWindowName = names::kModule21PayWindowName;
-    static inline bool Enabled = true;
+    static bool Enabled() { return ui::GameGlobals::Switch06; }
 };
 
 }  // namespace features

@@ -53,7 +53,7 @@ struct StoreReset final : framework::IFeatureItemsReset {
 // top-up switch is on; the server's eighth switch adds its further tab; a
 // slot's tier is compared with the own rank value.
 struct Module99Host final : IModule99Neighbours {
-    bool TopUpAllowed() override { return Module21PayEntry::Enabled; }
+    bool TopUpAllowed() override { return Module21PayEntry::Enabled(); }
     bool ExtraTabShown() override { return ui::GameGlobals::Switch08; }
     int32_t OwnTierValue() override {
         const auto& own = framework::DataManager::Instance().LocalPlayer;

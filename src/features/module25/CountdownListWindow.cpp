@@ -290,7 +290,7 @@ void CountdownListWindow::GoToPage(int32_t page, bool updateDots) {
 
 void CountdownListWindow::OnOpenButton(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (Module21PayEntry::Enabled) {
+    if (Module21PayEntry::Enabled()) {
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kCountdownListTargetWindow, 0, 0, {}});
         framework::Send(framework::AppFacade::Instance(), framework::NotificationDef<>{n::kCountdownListOpenedNote});

@@ -295,7 +295,7 @@ void Module72Window::UpdateRow(const Module72RowUpdate* update) {
 
 void Module72Window::OnLinkClick(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (Module21PayEntry::Enabled)
+    if (Module21PayEntry::Enabled())
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule21PayWindowName, 0, 0, {}});
     else

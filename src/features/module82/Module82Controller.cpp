@@ -259,7 +259,7 @@ void Module82Controller::BuildParts() {
         engine::Debug::Log("main screen: no Module33, no member panel");
 
     if (BottomRightAnchor)
-        targetSwitch = UIFactory::AddChildComponent<TargetSwitchButton>(BottomRightAnchor.get(), 0, 0, 0);
+        targetSwitch = UIFactory::AddChildComponent<TargetCycleButton>(BottomRightAnchor.get(), 0, 0, 0);
 
     const Vector3 bc = At(BottomCentreAnchor.get(), {});
     bottomInfo = Part<Module82BottomInfo>(r, "Module82BottomInfo", 0, 0, 0);
@@ -655,7 +655,7 @@ void Module82Controller::ShowMarkedCell(bool shown) {
 }
 
 void Module82Controller::SelectNextTarget() {
-    if (targetSwitch) targetSwitch->SelectNext();
+    if (targetSwitch) targetSwitch->Cycle(nullptr);
 }
 
 void Module82Controller::LoadEffectB() {

@@ -16,6 +16,7 @@
 #include "features/module29/Module29Names.h"
 #include "features/module82/Module82CompactBar.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module93/TargetCycleButton.h"
 #include "ui/globals/HudScreenAnchors.h"
 
 namespace framework {
@@ -184,7 +185,7 @@ public:
 
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;
-    engine::Handle<TargetSwitchButton> targetSwitch;
+    engine::Handle<TargetCycleButton> targetSwitch;
     engine::Handle<engine::GameObject> effectB;
     bool effectBLoading = false;
     engine::Handle<Module82PlayerFrame> playerFrame;

@@ -199,15 +199,6 @@ public:
     int32_t x = 0, y = 0, z = 0;
 };
 
-// The control at the bottom right that selects the next target: the next
-// candidate of the scene's target list near the own character becomes the
-// selected target (the target-selected notification with its data).
-class TargetSwitchButton : public engine::MonoBehaviour {
-public:
-    // False when the scene offers no candidate.
-    bool SelectNext();
-};
-
 // One configured entry of the menu table.
 struct Module82MenuRow {
     std::string name;

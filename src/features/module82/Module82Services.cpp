@@ -219,6 +219,7 @@ public:
     void FillMainBar(const std::vector<int32_t>& slots) override {
         if (Module82Panel::current) Module82Panel::current->FillSlots(slots);
     }
+    std::string FormatLevel(int32_t level) override { return Module78Helper::FormatThousands(level); }
     engine::GameObject* MainBarSlot(int32_t index) override {
         Module82Panel* panel = Module82Panel::current;
         if (!panel || index < 0 || index >= int32_t(panel->slots.size()) || !panel->slots[size_t(index)])

@@ -1,5 +1,5 @@
 // Module43's tracker panel shows its target in the main screen's target
-// widget; the target switch picks the next target.
+// widget.
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "features/module43/Module43EntryCell.h"
@@ -36,14 +36,6 @@ struct TargetWidget final : IModule43TargetWidget {
 };
 
 }  // namespace
-
-bool TargetSwitchButton::SelectNext() {
-    auto* targets = engine::Service<scene::ITargetingHost>::Find();
-    std::shared_ptr<scene::ActorEntity> next = targets ? targets->NextCandidate(-1) : nullptr;
-    if (!next || !next->data) return false;
-    framework::AppFacade::Instance().SendNotification(hudnote::kTargetSelected, engine::Value(next->data));
-    return true;
-}
 
 void InstallModule43TargetWidget() {
     static TargetWidget widget;

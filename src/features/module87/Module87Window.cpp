@@ -83,7 +83,7 @@ void SetText(uikit::UILabel* label, const std::string& text) {
 }
 
 void TopUpConfirmed() {
-    if (Module21PayEntry::Enabled)
+    if (Module21PayEntry::Enabled())
         framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
                         framework::WindowOpenRequest{n::kModule87ShortfallWindow, 0, 0, {}});
     else
@@ -590,9 +590,11 @@ void Module87Window::OnDrawResult() {
         ready = true;
         return;
     }
-    // A landing cell off the ring has nothing to run to: the result is
-    // taken as shown.
-    if (d.landingCell < 0 || d.landingCell >= kRingCells) {
+    // A landing cell past the ring runs on round it (its index taken modulo
+    // the ring); a negative one would become the cell the next run starts
+    // from and index the ring below its start, so the result is taken as
+    // shown without a run.
+    if (d.landingCell < 0) {
         ready = true;
         SendResultShown();
         return;

@@ -68,12 +68,13 @@ ItemPtr PrizeItem(const SlotDrawPrize& prize) {
     return item;
 }
 
-// The server's slot on the twelve slots (0 to 11), or none: a target off
-// the wheel would make a run that never ends or lasts for ages.
+// The server's target step (the run lands on it modulo the twelve slots),
+// or none: a negative one is no step of the wheel, and a run starting above
+// it would count up without ever meeting it.
 std::optional<int32_t> SlotOf(const BodyTable& body, const char* key) {
     auto it = body.find(key);
     const int32_t* value = it == body.end() ? nullptr : it->second.TryAs<int32_t>();
-    if (!value || !SlotDrawRun::IsSlot(*value)) return std::nullopt;
+    if (!value || *value < 0) return std::nullopt;
     return *value;
 }
 
@@ -174,8 +175,7 @@ void SlotDrawWindow::OnDrawList(const BodyTable& body) {
         run.targetStep = *slot;
         hasTarget = true;
     } else {
-        // A landing slot off the wheel could never be reached.
-        engine::Debug::LogWarning("slot draw: the list's target slot is not one of the twelve");
+        engine::Debug::LogWarning("slot draw: the list's target step is negative");
         hasTarget = false;
     }
     exhausted = false;
@@ -189,7 +189,7 @@ void SlotDrawWindow::OnDrawResult(const BodyTable& body) {
         run.targetStep = *slot;
         hasTarget = true;
     } else {
-        engine::Debug::LogWarning("slot draw: the next target slot is not one of the twelve");
+        engine::Debug::LogWarning("slot draw: the next target step is negative");
         hasTarget = false;
     }
     awaitingClaim = false;
@@ -218,6 +218,8 @@ void SlotDrawWindow::BuildSlots() {
         auto holder = UIFactory::AddChildAt(slotContainer.get(), 0, 0, 0);
         holder->SetName(n::kSlotDrawSlotPrefix + std::to_string(i));
         const auto& p = slotPositions[size_t(i)];
+        // The frame stands on its slot with the cell: at the holder's origin
+        // all twelve frames would pile up in the container's corner.
         auto frame = UIFactory::CreateButton(holder.get(), n::kSlotDrawFrameSprite, p.x, p.y);
         frame->SetDimensions(kFrameSize, kFrameSize);
         frame->SetDepth(1);
@@ -263,7 +265,9 @@ void SlotDrawWindow::Step() {
     if (highlight) highlight->SetActive(false);
     LoadBundle(framework::AssetPaths::BundlePath(n::kSlotDrawEffectAsset, n::kSlotDrawEffectFolder),
                engine::Value(landed), &SlotDrawWindow::OnLandingEffectLoaded);
-    // The claim goes out; the next run waits for the server's next target.
+    // The claim goes out; the next run waits for the server's next target:
+    // run at once, it would land on the previous target again and show a
+    // prize the server did not draw.
     awaitingClaim = true;
     auto& facade = framework::AppFacade::Instance();
     framework::Send(facade, item_names::RequestMsg0431, prizeId);

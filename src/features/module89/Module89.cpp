@@ -90,8 +90,10 @@ void Module89Proxy::OnList(const net::Msg0296& m) {
         const net::Msg1061* r = m.entries[i].get();
         if (!r) continue;
         if (plain) {
-            rows.emplace_back(PlainListItem{int32_t(rows.size()) + 1, r->playerName, std::to_string(r->rankingValue),
-                                            std::to_string(r->rank)});
+            // The record's fields in order: the position, the rank, the
+            // value and the name (a row reads rank, name, value).
+            rows.emplace_back(PlainListItem{int32_t(rows.size()) + 1, std::to_string(r->rank),
+                                            std::to_string(r->rankingValue), r->playerName});
             continue;
         }
         CountdownListEntry e;

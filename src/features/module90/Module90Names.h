@@ -20,6 +20,7 @@ inline constexpr const char* kModule90Picture = "module90_back";
 inline constexpr const char* kModule90CloseName = "CloseButton";
 inline constexpr const char* kModule90CloseSprite = "dev_close";
 inline constexpr const char* kModule90ActionName = "Module90Action";
+// The action button's sprite style (a skin of the literal table).
 inline constexpr const char* kModule90ActionStyle = "button";
 inline constexpr const char* kModule90DateName = "Module90Date";
 inline constexpr const char* kModule90DescriptionName = "Module90Description";

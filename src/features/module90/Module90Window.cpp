@@ -105,6 +105,7 @@ void Module90Window::BuildLayout() {
     actionButton->gameObject()->SetName(n::kModule90ActionName);
     actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module90Window::OnActionButton);
     actionButton->SetDepth(1);
+    actionButton->spriteName = n::kModule90ActionStyle;
 
     auto label = [&](engine::Handle<uikit::UILabel>& field, const char* name, int32_t fontSize, int32_t pivot, float x,
                      float y) {
@@ -174,7 +175,7 @@ void Module90Window::OnCloseButton(engine::GameObject*) {
 void Module90Window::OnActionButton(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
     Close();
-    if (Module21PayEntry::Enabled) {
+    if (Module21PayEntry::Enabled()) {
         OpenWindow(n::kModule90TargetWindow, 2);
         OpenWindow(n::kModule90TargetWindow, 1);
     } else {

@@ -100,13 +100,15 @@ const framework::OwnBalances* Balances() {
     return own ? &own->OwnBalances : nullptr;
 }
 
-engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, const std::string& text, float x, float y,
-                                            const char* name) {
+// A centred label under the parent, at the next depth of the panel's own
+// object (the depth holder).
+engine::Handle<uikit::UILabel> CentredLabel(engine::GameObject* parent, engine::GameObject* depthHolder,
+                                            const std::string& text, float x, float y, const char* name) {
     auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
     label->gameObject()->SetName(name);
     label->SetPivot(kCentre);
     label->transform()->SetLocalPosition(Vector3(x, y, 0));
-    label->SetDepth(uikit::UITools::NextWidgetDepth(parent) + 1);
+    label->SetDepth(uikit::UITools::NextWidgetDepth(depthHolder));
     return label;
 }
 
@@ -297,9 +299,9 @@ void Module91OfferPanel::Build() {
     };
     leftOrnament = ornament(n::kModule91LeftImage, n::kModule91LeftOrnamentName, kLeftOrnamentX);
     rightOrnament = ornament(n::kModule91RightImage, n::kModule91RightOrnamentName, kRightOrnamentX);
-    firstCountLabel = CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kFirstCountX, kCountY,
-                                   n::kModule91FirstCountName);
-    secondCountLabel = CentredLabel(back, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kSecondCountX,
+    firstCountLabel = CentredLabel(back, go, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kFirstCountX,
+                                   kCountY, n::kModule91FirstCountName);
+    secondCountLabel = CentredLabel(back, go, TextFormat(Text(kCountText), {n::kModule91Placeholder}), kSecondCountX,
                                     kCountY, n::kModule91SecondCountName);
     auto priceView = [&](int32_t kind, float x) {
         auto view = UIFactory::CreateRebuildWidget(back, kind, x, kPriceY, kPriceZ);
@@ -309,7 +311,7 @@ void Module91OfferPanel::Build() {
     };
     firstPriceView = priceView(kFirstPriceKind, kFirstPriceX);
     secondPriceView = priceView(kSecondPriceKind, kSecondPriceX);
-    pageLabel = CentredLabel(back, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130,
+    pageLabel = CentredLabel(back, go, TextFormat(Text(kPageText), {Module91State::PageText(0)}), 0, -130,
                              n::kModule91PageLabelName);
     rulesButton =
         UIFactory::CreateSprite(go, Module91PageSelector::ImagePath(n::kModule91RulesImage), 85, -75, 0, 84, 24);
@@ -386,7 +388,7 @@ void Module91OfferPanel::BuyWithFirstPrice() { SendPurchase(0); }
 void Module91OfferPanel::BuyWithSecondPrice(engine::GameObject*) { SendPurchase(1); }
 
 void Module91OfferPanel::OpenRecharge() {
-    if (!Module21PayEntry::Enabled) {
+    if (!Module21PayEntry::Enabled()) {
         ShowNotice(Text(kClosedText));
         return;
     }

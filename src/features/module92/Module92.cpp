@@ -328,8 +328,8 @@ void RegisterModule92() {
         .Method(n::kModule92PopupRefreshMethod, &Module92PurchasePopup::Refresh);
     engine::Class<Module92GoodsCell>("Module92GoodsCell")
         .Base<ui::ListCell>()
-        .Method("OpenPurchase", &Module92GoodsCell::OpenPurchase)
-        .Method("RequestDetail", &Module92GoodsCell::RequestDetail);
+        .Method(n::kModule92OpenPurchaseMethod, &Module92GoodsCell::OpenPurchase)
+        .Method(n::kModule92RequestDetailMethod, &Module92GoodsCell::RequestDetail);
 }
 
 }  // namespace features

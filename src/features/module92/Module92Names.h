@@ -106,6 +106,9 @@ inline constexpr const char* kModule92TextTotal = "module92.total";
 inline constexpr const char* kModule92TextCost = "module92.cost";
 inline constexpr const char* kModule92TextConfirmButton = "module92.confirm_button";
 inline constexpr const char* kModule92TextZero = "module92.zero";
+// The goods cell's operations its input events call by name.
+inline constexpr const char* kModule92OpenPurchaseMethod = "OpenPurchase";
+inline constexpr const char* kModule92RequestDetailMethod = "RequestDetail";
 inline constexpr const char* kModule92TextConfirm = "module92.confirm";
 inline constexpr const char* kModule92TextOk = "module92.ok";
 inline constexpr const char* kModule92TextKindA = "module92.kind_a";

@@ -37,6 +37,7 @@
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/interact/UIButtons.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -100,6 +101,15 @@ engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, const std::stri
     return label;
 }
 
+// The purchase popup's labels: white with the black shadow.
+engine::Handle<uikit::UILabel> PopupLabel(engine::GameObject* parent, const std::string& text, float x, float y) {
+    auto label = UIFactory::CreateLabel(parent, text, 0, 0, 100, 30, 20);
+    label->SetPivot(kPivotLeft);
+    label->SetDepth(1);
+    label->transform()->SetLocalPosition(Vector3(x, y, 0));
+    return label;
+}
+
 const Module92Entry* EntryOfItem(const framework::ItemData* item) {
     return item ? static_cast<const Module92Entry*>(item->shopRecord.get()) : nullptr;
 }
@@ -145,6 +155,16 @@ void Module92GoodsCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module92GoodsCell::OnClick);
     ListCell::Build();
     engine::GameObject* go = gameObject();
+    // A double tap buys (the purchase popup), a press asks for the goods'
+    // details; both reach the cell by name.
+    auto messenger = [go](int trigger, const char* method) {
+        auto sender = go->AddComponent<uikit::UIButtonMessenger>();
+        sender->target = go;
+        sender->trigger = trigger;
+        sender->functionName = method;
+    };
+    messenger(uikit::ButtonMessageTrigger::DoubleClick, n::kModule92OpenPurchaseMethod);
+    messenger(uikit::ButtonMessageTrigger::Press, n::kModule92RequestDetailMethod);
     background = UIFactory::CreateButton(go, n::kModule92CellSprite, 85, -75);
     background->SetDimensions(220, 145);
     background->SetDepth(0);
@@ -588,7 +608,9 @@ int32_t Module92PurchasePopup::Clamp(int32_t q, const Module92Entry& e, const fr
             if (int64_t(q) * per > owned) q = per > 0 ? Affordable(owned, per) : 1;
         }
     }
-    return q < 1 ? 1 : q;
+    // Only a limit lifts a quantity to 1: a 0 the player typed stays for the
+    // confirm's notice.
+    return q;
 }
 
 std::optional<int32_t> Module92PurchasePopup::PriceKind(const Module92Entry& e) {
@@ -650,18 +672,18 @@ void Module92PurchasePopup::BuildContents() {
         label->gameObject()->SetName(name);
         return label;
     };
-    nameLabel = named(Label(root, "", 110, -35, kPivotLeft, 1), n::kModule92PopupNameName);
-    captionLabel = named(Label(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155, kPivotLeft, 1),
-                         n::kModule92PopupCaptionName);
+    nameLabel = named(PopupLabel(root, "", 110, -35), n::kModule92PopupNameName);
+    captionLabel =
+        named(PopupLabel(root, TextTable::GetText(n::kModule92TextQuantity), 45, -155), n::kModule92PopupCaptionName);
     quantityInput = ui::UIFactory::CreateNumberLabelView(
         root, ui::NumberLabelView::kObjectName, 130, 25, 93, -155,
         ui::NumberLabelView::GameDelegate(this, &Module92PurchasePopup::OnQuantityChanged));
     quantityInput->gameObject()->SetName(n::kModule92PopupQuantityName);
-    unitPriceLabel = named(Label(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115, kPivotLeft, 1),
+    unitPriceLabel = named(PopupLabel(root, TextTable::GetText(n::kModule92TextUnitPrice), 45, -115),
                            n::kModule92PopupUnitPriceName);
-    totalLabel = named(Label(root, TextTable::GetText(n::kModule92TextTotal), 45, -195, kPivotLeft, 1),
-                       n::kModule92PopupTotalName);
-    costLabel = named(Label(root, CostCaption(), 40, -230, kPivotLeft, 1), n::kModule92PopupCostName);
+    totalLabel =
+        named(PopupLabel(root, TextTable::GetText(n::kModule92TextTotal), 45, -195), n::kModule92PopupTotalName);
+    costLabel = named(PopupLabel(root, CostCaption(), 40, -230), n::kModule92PopupCostName);
     costLabel->gameObject()->SetActive(false);
     confirmButton = UIFactory::CreateWidget(root, TextTable::GetText(n::kModule92TextOk), 0, 0, 125, 60, 24);
     confirmButton->gameObject()->SetName(n::kModule92PopupConfirmName);
@@ -707,8 +729,9 @@ void Module92PurchasePopup::OnQuantityChanged() {
     if (!e) return;
     int32_t q = InputValue();
     const Pricing p = PricingOf(*e, Balances());
-    if (int64_t(q) * p.unitPrice > p.balance) q = p.unitPrice > 0 ? Affordable(p.balance, p.unitPrice) : 0;
-    if (q < 1) q = 1;
+    // A limit lifts the quantity to at least 1 (the server decides); a 0 that
+    // exceeds nothing stays, and the confirm refuses it.
+    if (int64_t(q) * p.unitPrice > p.balance) q = p.unitPrice > 0 ? Affordable(p.balance, p.unitPrice) : 1;
     SetInput(q);
     if (costLabel) costLabel->SetText(CostCaption());
     if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
@@ -717,8 +740,7 @@ void Module92PurchasePopup::OnQuantityChanged() {
             ItemPtr held = ItemCatalog::Instance().CreateItem(std::to_string(id));
             const int64_t owned = held ? held->count : 0;
             if (int64_t(q) * per > owned) {
-                q = per > 0 ? Affordable(owned, per) : 0;
-                if (q < 1) q = 1;
+                q = per > 0 ? Affordable(owned, per) : 1;
                 SetInput(q);
             }
             if (costLabel)
@@ -727,7 +749,8 @@ void Module92PurchasePopup::OnQuantityChanged() {
         }
     }
     // The total is that of the quantity left after every limit, the one
-    // shown and bought.
+    // shown and bought: left at the price-limited quantity, it would show
+    // a total for a quantity the input no longer holds.
     if (totalLabel)
         totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(q) * p.unitPrice));
 }

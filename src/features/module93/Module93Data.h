@@ -56,6 +56,9 @@ public:
     // The client's mode text (a quiet mode shows no new-skill popup).
     // The own character's two amounts of the upgrade requirement A.
     virtual std::pair<int32_t, int32_t> RequirementAmounts() { return {0, 0}; }
+    // A level in the game's level wording (the character module's
+    // thousands form with its tier and unit texts).
+    virtual std::string FormatLevel(int32_t level) { return std::to_string(level); }
 };
 
 class Module93Table {

@@ -80,9 +80,9 @@ inline constexpr const char* kModule93PollMethod = "PollArrival";
 inline constexpr const char* kModule93RefreshBarMethod = "RefreshMainBar";
 inline constexpr const char* kModule93CloseMethod = "Close";
 inline constexpr const char* kModule93PopupName = "Module93NewSkillPopup";
-// The target cycle button: its sprite and the target-changed notification.
+// The target cycle button's sprite (it announces a new target as the
+// scene's target-selected notification).
 inline constexpr const char* kTargetCycleSprite = "dev_target_cycle";
-inline constexpr const char* kTargetChangedNote = "TargetCycle.TargetChanged";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module93's skill window
@@ -103,11 +103,13 @@ inline constexpr const char* kModule93WindowDetailName = "Module93Detail";
 inline constexpr const char* kModule93ModuleKey = "module93";
 inline constexpr const char* kModule93MarkerFolder = "module93ui";
 inline constexpr const char* kModule93MarkerPicture = "selection_marker";
-inline constexpr const char* kModule93WindowArrowSecondSprite = "dev_button_pressed";
+// The page arrows' sprites, in the module's own atlas (named by the module key).
+inline constexpr const char* kModule93WindowArrowSecondSprite = "m93_arrow_pressed";
 inline constexpr const char* kModule93WindowBarFrameSprite = "dev_option";
 inline constexpr const char* kModule93WindowNextArrowName = "Module93Next";
 inline constexpr const char* kModule93WindowPrevArrowName = "Module93Prev";
-inline constexpr const char* kModule93WindowArrowSprite = "dev_button_normal";
+inline constexpr const char* kModule93WindowNextArrowSprite = "m93_next_arrow";
+inline constexpr const char* kModule93WindowPrevArrowSprite = "m93_prev_arrow";
 inline constexpr const char* kModule93WindowWarnStart = "[ff0000]";
 inline constexpr const char* kModule93WindowColourEnd = "[-]";
 inline constexpr const char* kModule93WindowNameStart = "[ffd200]";

@@ -59,11 +59,10 @@ std::shared_ptr<scene::SceneEntity> SceneEntityOf(const std::string& key) {
 // not let it target, the kind whose nearness makes a player need a route).
 class TargetCycleScene final : public ITargetCycleScene {
 public:
-    std::vector<TargetCycleCandidate> Scan() override {
-        scene::TargetSelector& selector = scene::TargetSelector::Instance();
-        selector.Rebuild();
+    void Scan() override { scene::TargetSelector::Instance().Rebuild(); }
+    std::vector<TargetCycleCandidate> Candidates() override {
         std::vector<TargetCycleCandidate> out;
-        for (const scene::TargetCandidate& c : selector.Candidates()) {
+        for (const scene::TargetCandidate& c : scene::TargetSelector::Instance().Candidates()) {
             TargetCycleCandidate candidate;
             candidate.EntityKey = std::to_string(c.entityId);
             candidate.Distance = c.distance;

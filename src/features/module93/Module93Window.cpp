@@ -51,7 +51,6 @@ constexpr int32_t kBarCaptionText = 101719;
 constexpr int kMarkSize = 24;
 // The page arrows fit the narrow gaps between the outer columns of cells and
 // the list's clip edges.
-constexpr int kArrowW = 18, kArrowH = 40;
 constexpr float kCellColumnStep = 140, kCellRowStep = 123, kCellFirstX = -270, kCellFirstY = 373;
 constexpr float kDesignHeight = 640, kDesignWidth = 1136, kWideAspect = 1.5f;
 
@@ -70,14 +69,6 @@ const framework::JsonValue* Row(int32_t id) { return config::NodeAt(Module93Tabl
 std::string RowString(int32_t id, const std::string& suffix) {
     const framework::JsonValue* node = config::NodeAt(Module93Table::Get(), std::to_string(id) + suffix);
     return node ? ui::ConfigPath::TextOf(*node) : std::string();
-}
-
-// A level written with thousands: values above 999 as (value / 1000, value % 1000).
-std::string Thousands(int32_t value) {
-    if (value <= 999) return std::to_string(value);
-    std::string rest = std::to_string(value % 1000);
-    while (rest.size() < 3) rest.insert(rest.begin(), '0');
-    return std::to_string(value / 1000) + "," + rest;
 }
 
 void Renotify(engine::GameObject* go) {
@@ -160,6 +151,8 @@ void Module93SkillCell::SetSkill(int32_t id, bool) {
     }
     relay->onPress = nullptr;
     relay->onDrag = nullptr;
+    // An emptied slot hides the mark: refreshed only, it would go on showing
+    // the kind of the skill that left.
     KindMark->gameObject()->SetActive(false);
     if (NameLabel) NameLabel->SetText("");
 }
@@ -421,7 +414,7 @@ void Module93DetailPanel::Refresh(bool playEffect) {
     const int32_t needPoints = config::IntAt(row, n::kModule93NeedPointsPrefix + level);
     PointsLabel->SetText(std::to_string(needPoints) + "/" + warn(Module93Data::Points, needPoints));
     const int32_t needLevel = config::IntAt(row, n::kModule93UpgradeLevelPrefix + level);
-    const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {Thousands(needLevel)});
+    const std::string levelText = FormatIndexedSafe(Text(kNeedLevelText), {Hooks().FormatLevel(needLevel)});
     UpgradeRow->SetText(ownLevel < needLevel ? n::kModule93WindowWarnStart + levelText + n::kModule93WindowColourEnd
                                              : levelText);
 }
@@ -587,19 +580,17 @@ void Module93Window::BuildBarRow() {
 }
 
 void Module93Window::BuildArrows() {
-    auto arrow = [&](const char* name, int x) {
+    // The arrows draw from the module's own atlas; their teardown on close
+    // releases it.
+    auto arrow = [&](const char* name, const char* sprite, int x) {
         auto cell = ui::UIFactory::CreateIconCell(
-            ListRoot.get(), name, n::kModule93WindowArrowSprite, n::kModule93WindowArrowSecondSprite, "", x, 260,
-            uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick), ui::widgets::kSharedAtlasKey,
-            true);
-        if (cell) {
-            cell->SetSize(kArrowW, kArrowH);
-            cell->SetDepth(2);
-        }
+            ListRoot.get(), name, sprite, n::kModule93WindowArrowSecondSprite, "", x, 260,
+            uikit::UIObjectEventHandler::Callback(this, &Module93Window::OnArrowClick), n::kModule93ModuleKey, true);
+        if (cell) cell->SetDepth(2);
         return cell;
     };
-    NextArrow = arrow(n::kModule93WindowNextArrowName, 185);
-    PrevArrow = arrow(n::kModule93WindowPrevArrowName, -360);
+    NextArrow = arrow(n::kModule93WindowNextArrowName, n::kModule93WindowNextArrowSprite, 185);
+    PrevArrow = arrow(n::kModule93WindowPrevArrowName, n::kModule93WindowPrevArrowSprite, -360);
 }
 
 void Module93Window::RefreshAll() {

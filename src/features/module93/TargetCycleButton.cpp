@@ -11,6 +11,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "scene/combat/SkillRules.h"
+#include "scene/entity/EntityNames.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -100,8 +101,9 @@ void TargetCycleButton::Cycle(engine::GameObject*) {
     if (!Scanned || now - LastScan > kRescanSeconds) {
         Scanned = true;
         LastScan = now;
-        Candidates = Scene().Scan();
+        Scene().Scan();
     }
+    Candidates = Scene().Candidates();
     const int32_t mapId = Scene().CurrentMapId();
     if (Candidates.empty() || Cooldown > 0 ||
         framework::ClientSettings::ModeText == framework::ClientSettings::kReviewMode ||
@@ -136,7 +138,10 @@ void TargetCycleButton::Select(const std::string& key) {
     }
     Scene().SetSelectedId(key);
     Scene().SetTargeted(key, true);
-    framework::AppFacade::Instance().SendNotification(n::kTargetChangedNote, engine::Value(Scene().DataOf(key)));
+    // The target-changed notification is the scene's own target-selected
+    // one, which the main screen's target frame takes.
+    framework::AppFacade::Instance().SendNotification(scene::entity_names::kTargetSelected,
+                                                      engine::Value(Scene().DataOf(key)));
     if (!LastTarget.empty() && LastTarget != key) Scene().SetTargeted(LastTarget, false);
     LastTarget = key;
     Cooldown = kCooldownTicks;

@@ -37,8 +37,10 @@ class ITargetCycleScene {
 public:
     static constexpr const char* kServiceName = "features::ITargetCycleScene";
     virtual ~ITargetCycleScene() = default;
-    // Rebuilds the candidate list and returns it.
-    virtual std::vector<TargetCycleCandidate> Scan() { return {}; }
+    // Rebuilds the scene's candidate list.
+    virtual void Scan() {}
+    // The scene's candidate list as it stands (other code rebuilds it too).
+    virtual std::vector<TargetCycleCandidate> Candidates() { return {}; }
     virtual int32_t CurrentMapId() { return 0; }
     // The entity kinds of the rules: near kind, the kind skipped on the
     // 20000-29999 maps, the marked kind.
@@ -73,6 +75,7 @@ public:
     float LastScan = 0;
     bool Scanned = false;
     float Cooldown = 0;
+    // The scene's candidate list as the current use read it.
     std::vector<TargetCycleCandidate> Candidates;
 
     void Cycle(engine::GameObject* ignored);

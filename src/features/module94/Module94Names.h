@@ -318,6 +318,8 @@ inline constexpr const char* kQuestRowHighlightSprite = "dev_button_selected";
 inline constexpr const char* kQuestListMarkerBundle = "quest_list_marker";
 inline constexpr const char* kQuestListMarkerFolder = "uieffect";
 inline constexpr const char* kQuestListContainerName = "QuestListContainer";
+// A quest target whose id text starts with this is a character to talk to.
+inline constexpr const char* kQuestTalkTargetLead = "3";
 inline constexpr const char* kQuestTitleFormat = "[ffe27a]{1}[-]";
 inline constexpr const char* kQuestKindLabelFormat = "【{1}】";
 inline constexpr const char* kQuestProgressFormat = "({1}/{2})";
@@ -443,7 +445,6 @@ inline constexpr const char* kQuestHubSpriteD = "dev_action_d";
 inline constexpr const char* kQuestHubFeatureB = "Module95Window";
 inline constexpr const char* kQuestHubFeatureC = "Module96Window";
 inline constexpr const char* kQuestHubFeatureD = "Module97Window";
-inline constexpr const char* kQuestHubTravelWindow = "Module83Window";
 inline constexpr const char* kQuestKindCellCountName = "KindCount";
 inline constexpr const char* kQuestKindCellCountText = "0";
 // The kind cell's six kinds and the loose pictures they show (res/file).

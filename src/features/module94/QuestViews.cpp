@@ -19,6 +19,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/items/FeatureTravel.h"
 #include "features/module94/GuideTalkWindow.h"
 #include "features/module94/Module94.h"
 #include "features/module94/Module94Flow.h"
@@ -42,6 +43,7 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "scene/SceneNames.h"
+#include "scene/combat/SkillRules.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
@@ -216,18 +218,13 @@ void QuestListPanel::Awake() {
     if (OwnLevel() >= 30 && reviewMode) InvokeRepeating("Tick", 1, 1);
     marker->gameObject()->SetActive(false);
     if (OwnLevel() >= 33 && !reviewMode) Invoke("CheckPrompt", 2);
-    // The clipped row container (its panel clips to 250 x 220).
-    container = ui::UIFactory::AddChildAt(gameObject(), 0, 0, 0);
-    container->SetName(n::kQuestListContainerName);
-    containerPanel = container->AddComponent<uikit::UIRenderPanel>();
-    containerPanel->SetDepth(4);
-    containerPanel->SetClipping(3);
-    containerDrag = container->AddComponent<uikit::UILegacyDragPanel>();
-    containerDrag->axisScale = Vector3(0, 1, 0);
-    containerCollider = uikit::UITools::AddBoxCollider(container.get());
-    containerCollider->SetCenter(Vector3(kClipWidth / 2.0f, -69, 0));
-    containerCollider->SetSize(Vector3(kClipWidth, kClipHeight, 0));
-    OnContainerReady();
+    // The clipped row container (250 x 220, panel depth 4): the scroll box
+    // builds it when the engine starts the box and then hands it over.
+    scrollBox = ui::UIFactory::CreatePartPlacer(gameObject());
+    scrollBox->SetPosition(0, 0, 0);
+    scrollBox->SetSize(kClipWidth, kClipHeight);
+    scrollBox->SetDepth(4);
+    scrollBox->onBuilt = uikit::UIObjectEventHandler::Callback(this, &QuestListPanel::OnContainerReady);
 }
 
 void QuestListPanel::OnDestroy() {
@@ -240,16 +237,21 @@ void QuestListPanel::OnDestroy() {
     engine::MonoBehaviour::OnDestroy();
 }
 
-void QuestListPanel::OnContainerReady() {
+void QuestListPanel::OnContainerReady(engine::GameObject*) {
+    containerPanel = scrollBox->clipPanel;
+    container = containerPanel->gameObject();
+    container->SetName(n::kQuestListContainerName);
+    containerDrag = scrollBox->dragPanel;
+    containerCollider = scrollBox->dragCollider;
     AppFacade::Instance().SendNotification(Module94Note::kListRequest);
     uikit::UIEventRelay::Get(container.get())->onClick =
         uikit::UIObjectEventHandler::Callback(this, &QuestListPanel::OnContainerClick);
-    Relayout();
 }
 
 void QuestListPanel::OnQuestAddedOrUpdated(const NamedPayload& payload) {
     const Module96Node* node = NodeOf(payload);
-    if (!node) return;
+    // Rows wait for the container: its build asks for the whole list.
+    if (!node || !container) return;
     QuestRecordPtr record = Module94Registry::Instance().FindEntry(node->Id);
     auto it = rows.find(node->Id);
     if (it == rows.end() || !it->second) {
@@ -301,6 +303,7 @@ void QuestListPanel::UpdateSortedList(int32_t id, int32_t mode) {
 }
 
 void QuestListPanel::Relayout() {
+    if (!container) return;
     engine::Transform* t = container->transform();
     const int32_t count = t->childCount();
     for (int32_t i = 0; i < count; ++i) {
@@ -317,7 +320,9 @@ void QuestListPanel::Relayout() {
     }
     t->SetLocalPosition(Vector3(0, 0, 0));
     containerPanel->clipOffset = engine::Vector2(0, -7);
-    containerPanel->SetBaseClipRegion(engine::Vector4(kClipWidth / 2.0f, -69, kClipWidth, kClipHeight));
+    containerPanel->SetBaseClipRegion(
+        engine::Vector4(scrollBox->width / 2.0f, -69, float(scrollBox->width), float(scrollBox->height)));
+    scrollBox->SetScrollBarPosition(250, -68, 0);
     const bool draggable = count > kDraggableRows;
     containerDrag->SetEnabled(draggable);
     containerCollider->SetEnabled(draggable);
@@ -378,10 +383,15 @@ void QuestListPanel::RunQuest(engine::GameObject* row) {
         return;
     }
     framework::IndexPair target = stage->Target;
-    // A quest to take or to hand in names the character who gives or takes
-    // it: arriving there starts the talk.
-    if (target.Last == 0 && target.Second > 0 && (record->State == 2 || record->State == 4))
-        target.Last = scene::LocalPlayer::kModeTalk;
+    // The stop the own character's move takes, by the kind of the target's
+    // id: a character to talk to, a map object, anything else.
+    const std::string idText = std::to_string(target.Second);
+    if (idText.starts_with(n::kQuestTalkTargetLead))
+        target.Last = scene::LocalPlayer::QuestStopA;
+    else if (scene::TextRules::HasFixedPrefix(idText))
+        target.Last = scene::LocalPlayer::QuestStopC;
+    else
+        target.Last = scene::LocalPlayer::QuestStopB;
     // The indicator shows the walk to the quest's target.
     scene::ActionIndicator::Instance().SetState(scene::ActionIndicatorState::Walking, false);
     ui::AutoTravel::GoTo(target);
@@ -424,7 +434,8 @@ void QuestListPanel::RefreshContainer() {
 
 void QuestListPanel::AddLevelQuests() {
     for (int32_t id : {101, 102}) {
-        // Each refresh at the level asks again: a quest already held stays one.
+        // Each refresh at the level asks again: adding a quest already held
+        // would list it twice and set it back to its start, so it stays one.
         if (Module94Registry::Instance().FindEntry(id)) continue;
         Module96Node node(id, 1, 2);
         node.AddChild(0, 0, 1);
@@ -957,7 +968,7 @@ void QuestHubWindow::OnButton(engine::GameObject* clicked) {
             return;
         }
         Close();
-        OpenWindowNamed(n::kQuestHubTravelWindow);
+        FeatureTravel::ConfirmTravel();
         return;
     }
     const struct {

@@ -21,6 +21,7 @@
 #include "features/module94/NamedEventDispatcher.h"
 #include "framework/mvc/Facade.h"
 #include "ui/grid/ListItemView.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextureCells.h"
 #include "ui/window/WindowBase.h"
 #include "uikit/input/UIEventRelay.h"
@@ -87,6 +88,9 @@ public:
     // Set by the scene while quest actions are blocked.
     static inline bool actionsBlocked = false;
 
+    // The scroll box that builds the clipped row container (a frame after
+    // the panel wakes), and the container's parts once it has.
+    engine::Handle<ui::ScrollBox> scrollBox;
     engine::Handle<engine::GameObject> container;
     engine::Handle<uikit::UIRenderPanel> containerPanel;
     engine::Handle<uikit::UILegacyDragPanel> containerDrag;
@@ -97,7 +101,7 @@ public:
     int32_t autoQuestId = 0;
     int32_t tickCounter = 0;
 
-    void OnContainerReady();
+    void OnContainerReady(engine::GameObject* box);
     void OnQuestAddedOrUpdated(const NamedPayload& payload);
     void OnQuestRemoved(const NamedPayload& payload);
     void UpdateSortedList(int32_t id, int32_t mode);

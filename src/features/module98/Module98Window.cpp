@@ -566,7 +566,7 @@ void Module98Window::ResetDescriptionClip() {
 
 void Module98Window::OnTopUpClick(engine::GameObject*) {
     framework::SoundFacade::PlayClick();
-    if (Module21PayEntry::Enabled) {
+    if (Module21PayEntry::Enabled()) {
         OpenWindow(n::kModule21PayWindowName, 2);
         OpenWindow(n::kModule21PayWindowName, 1);
     } else {
@@ -754,7 +754,7 @@ void Module98Window::ConfirmExchange(const Module98ExchangeRow& row) {
 }
 
 void Module98Window::OnShortConfirm() {
-    if (Module21PayEntry::Enabled)
+    if (Module21PayEntry::Enabled())
         OpenWindow(n::kModule21PayWindowName, 0);
     else
         ShowNotice(Text(kTextShortNotice));

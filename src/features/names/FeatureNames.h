@@ -241,6 +241,14 @@ inline constexpr const char* kStatRowFormat = "{0}.range";
 inline constexpr const char* kRouteConfigTable = "route";
 inline constexpr int32_t kRouteConfiguredItemRow = 10400;
 inline constexpr const char* kRouteConfiguredItemSuffix = ".item";
+// The feature travel's destination in the route table (the row's map, x
+// and y), and a map's route setting (the map id's row, this path): 1
+// travels from that map at once, anything else asks first.
+inline constexpr const char* kRouteTravelRow = "travel";
+inline constexpr const char* kRouteTravelMapPath = "map";
+inline constexpr const char* kRouteTravelXPath = "x";
+inline constexpr const char* kRouteTravelYPath = "y";
+inline constexpr const char* kRouteDirectPath = "direct";
 // The item configuration's name path (the id, then this).
 inline constexpr const char* kItemNameSuffix = ".name";
 // The notification asking to use the configured item (no body).

@@ -1,5 +1,5 @@
-// The own character's effect slots as the server last gave them, and the
-// views that show them.
+// The effect 5006 switch and the views that show the own character's
+// slot row.
 #pragma once
 
 #include <cstdint>
@@ -7,18 +7,14 @@
 
 namespace features {
 
-// The own character's effect slots (the slot list the server sends, slot 0
-// its class's basic attack) and the switch of effect 5006; the main panel's
-// slot row is reached through IEffectSlotViews.
+// The switch of effect 5006, and the pushed slot list's way to the main
+// panel's slot row (through IEffectSlotViews). The slot list itself is
+// Module93's skill bar (Module93Data::Slots).
 class EffectToggleFlags {
 public:
-    static inline std::vector<int32_t> Slots;
     static inline bool Effect5006Active = false;
-    // Stores the list, its element 0 replaced by the basic attack of the
-    // own character's model number (kept when the number has none).
-    static void SetSlots(const std::vector<int32_t>& slots);
-    // A list the server pushed: stored, then shown as the change it makes
-    // to the slot row (IEffectSlotViews::PushSlots).
+    // A slot list the server pushed: shown as the change it makes to the
+    // slot row, which stores it (IEffectSlotViews::PushSlots).
     static void UpdateSlots(const std::vector<int32_t>& slots);
     static void ResetForTests();
 };

@@ -163,6 +163,12 @@ public:
     // The mode of a tap on the ground and of a walk to a drop.
     static constexpr int32_t kModeGround = 6;
     static constexpr int32_t kModePickup = kModeGo;
+    // The stops a quest's travel target hands on to the move, chosen by the
+    // target's id: A a character (the talk), B anything else (the walk
+    // only), C a map object (its use).
+    static inline int32_t QuestStopA = kModeTalk;
+    static inline int32_t QuestStopB = kModeNone;
+    static inline int32_t QuestStopC = kModeInteract;
     // The third combo step lunges at a target nearer than this (ten cells).
     static constexpr int32_t kLungeReach = 300;
 
