@@ -12,6 +12,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module77/Module77.h"
 #include "features/module77/Module77Data.h"
@@ -25,6 +26,8 @@
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewRequests.h"
 #include "features/module80/Module80.h"
+#include "features/module89/Module89.h"
+#include "features/module89/Module89Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
@@ -237,12 +240,22 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
                                  "entries=[{\"1\":10500,\"2\":3},{\"1\":500,\"2\":1},{\"1\":12000,\"2\":2}]\n");
     Connect(server);
     support::NotificationRecorder closed({Module79Note::Closed.Name()});
+    // Module36's centre view hides while the view is open; Module89's
+    // return object shows when it closes.
+    auto centre = engine::GameObject::Create("Module36Centre");
+    Module36Window::centreEffect = centre->AddComponent<ui::ScalableView>();
+    auto returnObject = engine::GameObject::Create("Module89Return");
+    returnObject->SetActive(false);
+    Module89Window::ReturnObject = returnObject;
+    const bool module89Installed = engine::Service<IModule89PlayerViewDisplay>::Installed();
+    if (!module89Installed) InstallModule89Services();
     PlayerViewTarget::TargetId = 42;
     PlayerViewTarget::ViewKind = 3;
     Module79Window* window = OpenWindow<Module79Window>(n::kModule79WindowName, 0);
     ASSERT_NE(window, nullptr);
     auto request = server.WaitForFrame(326, [&] { Pump(); });
     ASSERT_TRUE(request) << "no detail request";
+    EXPECT_FALSE(centre->activeSelf());
     net::Msg0326 expected;
     expected.playerId = 42;
     EXPECT_EQ(request->payloadHex, features::test::HexOf(expected));
@@ -278,6 +291,12 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
     EXPECT_EQ(window->container->underlineWidth, 600);
     EXPECT_EQ(window->container->underlineHeight, 700);
     window->Close();
+    EXPECT_TRUE(centre->activeSelf());
+    EXPECT_TRUE(returnObject->activeSelf());
+    Module36Window::centreEffect = {};
+    Module89Window::ReturnObject = {};
+    if (!module89Installed)
+        engine::Service<IModule89PlayerViewDisplay>::Uninstall(engine::Service<IModule89PlayerViewDisplay>::Find());
     EXPECT_EQ(PlayerViewTarget::TargetId, 0);
     EXPECT_EQ(PlayerViewTarget::ViewKind, 2);
     EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
