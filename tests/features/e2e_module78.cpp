@@ -8,9 +8,11 @@
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "features/config/ConfigCache.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module77/Module77.h"
 #include "features/module77/Module77Data.h"
@@ -24,6 +26,8 @@
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewRequests.h"
 #include "features/module80/Module80.h"
+#include "features/module89/Module89.h"
+#include "features/module89/Module89Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
@@ -39,6 +43,7 @@
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -58,8 +63,13 @@ struct NameSink : IModule78NameSink {
 class Modules78To80OnTheServer : public features::test::ModuleWindowTest {
 protected:
     // The set levels and the experience rows.
-    std::vector<std::string> Tables() const override { return {n::kModule78ExperienceTable}; }
+    // The experience table, and the record and grade tables of the player
+    // view's second page.
+    std::vector<std::string> Tables() const override {
+        return {n::kModule78ExperienceTable, ConfigCache::kNames[0], ConfigCache::kNames[1]};
+    }
     void Register() override {
+        ConfigCache::ResetForTests();
         Module62Data::ResetForTests();
         PlayerViewTarget::Reset();
         Module78Helper::ResetForTests();
@@ -168,12 +178,16 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     EXPECT_EQ(Text(window->groupName.get()), "帮会：无");
     EXPECT_EQ(Text(window->groupValue.get()), "无");
     EXPECT_EQ(Text(window->value4.get()), "攻击：120");
-    // What no server message fills shows no text (not a 0): the two pairs,
-    // the panel value and the score; the rating badge is the empty one.
+    // Values not given yet show as 0: the two pairs, the panel value, the
+    // score and the two pools; the rating badge is the empty one.
     for (uikit::UILabel* label : {window->value1.get(), window->value2.get(), window->label7.get()})
-        EXPECT_EQ(Text(label), "");
+        EXPECT_NE(Text(label).find('0'), std::string::npos) << Text(label);
     ASSERT_TRUE(window->view);
-    EXPECT_EQ(Text(window->view->headline.get()), "");
+    EXPECT_EQ(Text(window->view->headline.get()), "0");
+    ASSERT_TRUE(window->barOne && window->barTwo && window->barThree);
+    EXPECT_EQ(window->barOne->spritePrefix, n::kModule78BarOneStyle);
+    EXPECT_EQ(window->barThree->spritePrefix, n::kModule78BarThreeStyle);
+    EXPECT_EQ(window->barOne->properties.at(ui::ValueBar::kTextKey).As<std::string>(), "0/0");
     ASSERT_TRUE(window->rating);
     EXPECT_TRUE(window->rating->gameObject()->activeSelf());
     EXPECT_EQ(window->rating->value, 0);
@@ -227,12 +241,22 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
                                  "entries=[{\"1\":10500,\"2\":3},{\"1\":500,\"2\":1},{\"1\":12000,\"2\":2}]\n");
     Connect(server);
     support::NotificationRecorder closed({Module79Note::Closed.Name()});
+    // Module36's centre view hides while the view is open; Module89's
+    // return object shows when it closes.
+    auto centre = engine::GameObject::Create("Module36Centre");
+    Module36Window::centreEffect = centre->AddComponent<ui::ScalableView>();
+    auto returnObject = engine::GameObject::Create("Module89Return");
+    returnObject->SetActive(false);
+    Module89Window::ReturnObject = returnObject;
+    const bool module89Installed = engine::Service<IModule89PlayerViewDisplay>::Installed();
+    if (!module89Installed) InstallModule89Services();
     PlayerViewTarget::TargetId = 42;
     PlayerViewTarget::ViewKind = 3;
     Module79Window* window = OpenWindow<Module79Window>(n::kModule79WindowName, 0);
     ASSERT_NE(window, nullptr);
     auto request = server.WaitForFrame(326, [&] { Pump(); });
     ASSERT_TRUE(request) << "no detail request";
+    EXPECT_FALSE(centre->activeSelf());
     net::Msg0326 expected;
     expected.playerId = 42;
     EXPECT_EQ(request->payloadHex, features::test::HexOf(expected));
@@ -268,6 +292,12 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
     EXPECT_EQ(window->container->underlineWidth, 600);
     EXPECT_EQ(window->container->underlineHeight, 700);
     window->Close();
+    EXPECT_TRUE(centre->activeSelf());
+    EXPECT_TRUE(returnObject->activeSelf());
+    Module36Window::centreEffect = {};
+    Module89Window::ReturnObject = {};
+    if (!module89Installed)
+        engine::Service<IModule89PlayerViewDisplay>::Uninstall(engine::Service<IModule89PlayerViewDisplay>::Find());
     EXPECT_EQ(PlayerViewTarget::TargetId, 0);
     EXPECT_EQ(PlayerViewTarget::ViewKind, 2);
     EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
@@ -278,9 +308,9 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
         EXPECT_EQ(backdrop->transform()->localPosition().z, 490) << "the windows' root goes back to 490";
 }
 
-// A query about a player (Module22's slots send the id) asks for that
-// player; a reply that takes the id from the request answers each with its
-// own record.
+// A query about a player (Module22's slots set the id and detail kind 2
+// around it) asks for that player; a reply that takes the id from the
+// request answers each with its own record.
 TEST_P(Modules78To80OnTheServer, AQueryAboutAPlayerIsAnsweredWithThatPlayersRecord) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 326\n"
@@ -290,7 +320,10 @@ TEST_P(Modules78To80OnTheServer, AQueryAboutAPlayerIsAnsweredWithThatPlayersReco
     for (int64_t id : {int64_t{10001}, int64_t{42}, int64_t{9000000001}}) {
         SCOPED_TRACE(id);
         arrived.entries.clear();
-        AppFacade::Instance().SendNotification(PlayerViewNote::DetailRequest.Name(), engine::Value(id));
+        PlayerViewTarget::TargetId = id;
+        PlayerViewTarget::DetailKind = 2;
+        framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
+        PlayerViewTarget::DetailKind = 0;
         ASSERT_TRUE(RunUntil([&] { return !arrived.entries.empty(); })) << "no record";
         const auto* record = arrived.Last<std::shared_ptr<net::Msg0327>>(Module79Note::DetailArrived.Name());
         ASSERT_TRUE(record && *record);
@@ -298,6 +331,11 @@ TEST_P(Modules78To80OnTheServer, AQueryAboutAPlayerIsAnsweredWithThatPlayersReco
         EXPECT_EQ((*record)->playerName, "风无痕");
     }
     EXPECT_EQ(server.FramesOf(326).size(), 3u);
+    net::Msg0326 query;
+    query.playerId = 9000000001;
+    query.detailKind = 2;
+    EXPECT_EQ(server.FramesOf(326).back().payloadHex, features::test::HexOf(query));
+    PlayerViewTarget::Reset();
 }
 
 TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFirst) {
@@ -337,8 +375,11 @@ TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFir
     EXPECT_FALSE(page->noneLabels[0]->gameObject()->activeSelf());
     EXPECT_TRUE(page->noneLabels[2]->gameObject()->activeSelf());
     EXPECT_EQ(page->tierRows[1][0]->GetSpriteName(), std::string(n::kModule79TierSpritePrefix) + "2");
+    // A record without its configured row ends the fill before the models.
+    EXPECT_EQ(page->modelBName, "");
     // The second model is asked for from the bundle its number names (the
     // development data has no model bundles to serve here).
+    record->rowKey = 79001;
     record->secondModel = 600000001;
     framework::Send(AppFacade::Instance(), Module79Note::ExtraArrived, record);
     const std::string path = framework::AssetPaths::BundlePath("600000001", n::kModule79ModelFolder);

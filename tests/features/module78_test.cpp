@@ -41,6 +41,7 @@
 #include "net/messages/Msg1103.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -225,12 +226,16 @@ TEST_F(FacadeTest, ThePlayerViewsCommandSendsTheRequestOfItsNotification) {
     PlayerViewTarget::TargetId = 42;
     framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
     AppFacade::Instance().SendNotification("SomethingElse");
-    // Module22's query names its player: a detail request of kind 2 for it,
-    // and the target stays the opener's.
+    // The body is not read: the request carries what its sender set (a view
+    // asking about a player of its own sets detail kind 2 around its send).
     AppFacade::Instance().SendNotification(PlayerViewNote::DetailRequest.Name(), engine::Value(int64_t{77}));
-    EXPECT_EQ(proxy->sent, (std::vector<S>{{"extra", 0, 2}, {"detail", 0, 0}, {"detail", 42, 0}, {"detail", 77, 2}}));
-    EXPECT_EQ(PlayerViewTarget::TargetId, 42);
-    EXPECT_EQ(PlayerViewTarget::DetailKind, 0);
+    PlayerViewTarget::TargetId = 77;
+    PlayerViewTarget::DetailKind = 2;
+    framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
+    EXPECT_EQ(
+        proxy->sent,
+        (std::vector<S>{{"extra", 0, 2}, {"detail", 0, 0}, {"detail", 42, 0}, {"detail", 42, 0}, {"detail", 77, 2}}));
+    PlayerViewTarget::Reset();
 }
 
 TEST(PlayerExtraPage, TierRowsShowTheirValueInEightColumns) {
@@ -374,6 +379,7 @@ TEST(PlayerEquipView, TheRecordsLookAndEffectLevelMakeThePreviewAndTheEffect) {
         m.lookE = 4;
         m.effectLevel = c.effectLevel;
         m.lookRecord.get()->first = 6;
+        m.lookRecord.get()->second = 7;
         // The model name as the record gives it (the preview then makes it
         // the body model's).
         EXPECT_EQ(PlayerEquipView::PreviewOf(m)->ModelName.value_or(""),
@@ -381,11 +387,14 @@ TEST(PlayerEquipView, TheRecordsLookAndEffectLevelMakeThePreviewAndTheEffect) {
         view->ShowPlayer(m);
         ASSERT_TRUE(view->preview);
         EXPECT_EQ(view->preview->Field41Step, c.lookStep);
-        const PlayerViewLook* look = view->preview->Modules.Find<PlayerViewLook>();
+        // The model assembly's look: as a player of the scene gets it.
+        const scene::PlayerLook* look = scene::FindLook(*view->preview);
         ASSERT_NE(look, nullptr);
-        EXPECT_EQ(look->LookE, 4);
-        ASSERT_TRUE(look->LookRecord);
-        EXPECT_EQ(look->LookRecord->first, 6);
+        EXPECT_EQ(look->bodyClass, 2);
+        EXPECT_EQ(look->ornamentB, c.lookStep);
+        EXPECT_EQ(look->backPartId, c.effectLevel);
+        EXPECT_EQ(look->trailId, 4);
+        EXPECT_EQ(look->piece, 7);
         // No equipment rows: every placeholder stays.
         for (const auto& picture : view->slotPictures) EXPECT_TRUE(picture->gameObject()->activeSelf());
         if (c.effectLevel == 0) {

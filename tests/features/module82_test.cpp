@@ -146,6 +146,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
@@ -1382,6 +1383,22 @@ TEST_F(Module82Hud, TheAutoGroupAndTheQuickButtonStandByTheMap) {
     menu->PlaceAutoButton(true);
     EXPECT_FALSE(menu->autoButton->gameObject()->activeSelf()) << "no auto play on map 60100";
     framework::DataManager::Instance().LocalPlayer->MapId = 1001;
+}
+
+// The auto button follows the automatic play as the service switches it on
+// and off, whoever asked for it.
+TEST_F(Module82Hud, TheAutoButtonFollowsTheAutomaticPlay) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    ASSERT_TRUE(menu->autoButton);
+    ui::PeriodicActionService::ResetForTests();
+    framework::SceneContext::PeriodicActionRunning = false;
+    ui::PeriodicActionService::Instance().Start();
+    EXPECT_EQ(menu->autoButton->GetSpriteName(), features::names::kModule82AutoOnSprite);
+    ui::PeriodicActionService::Instance().Stop();
+    EXPECT_EQ(menu->autoButton->GetSpriteName(), features::names::kModule82AutoOffSprite);
+    ui::PeriodicActionService::Instance().Toggle();
+    EXPECT_EQ(menu->autoButton->GetSpriteName(), features::names::kModule82AutoOnSprite);
+    ui::PeriodicActionService::Instance().Stop();
 }
 
 // A tap on the target frame shows the player menu for another player, not

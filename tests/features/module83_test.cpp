@@ -129,6 +129,7 @@ TEST_F(Module83Rules, OnlyPointsCloserThanAHundredOnBothAxesCountAfterAnArrival)
     // points without both coordinates are left out.
     EXPECT_EQ(arrival.points, (std::vector<std::pair<int32_t, bool>>{{301, true}, {303, true}, {801040012, false}}));
     EXPECT_EQ(Module83State::GuidePoint, 801040012) << "the last one in range wins";
+    EXPECT_EQ(TalkNpc::id, 801040012) << "the talk window speaks for the point reached";
     // No map record: no check.
     arrival.points.clear();
     arrival.mapValue = Module83Proxy::kNoMapValue;

@@ -204,9 +204,10 @@ TEST_F(Travel, ApproachStopsInFrontOfAConfiguredCharacter) {
     JsonObject points;
     const int facings[] = {0, 45, 90, 135, 180, -45, -90, -135};
     for (int i = 0; i < 8; ++i)
-        points.Set("npc" + std::to_string(i), JsonValue(JsonObject{{"x", JsonValue(std::to_string(1000 + i))},
-                                                                   {"y", JsonValue(int64_t(500))},
-                                                                   {"facing", JsonValue(int64_t(facings[i]))}}));
+        points.Set("npc" + std::to_string(i),
+                   JsonValue(JsonObject{{"x", JsonValue(std::to_string(1000 + i))},
+                                        {"y", JsonValue(int64_t(500))},
+                                        {AutoTravel::kFacingKey, JsonValue(int64_t(facings[i]))}}));
     ConfigTables::Instance().SetTableForTests(
         ui::ConfigLookup::kIdTable,
         JsonValue(JsonObject{{"1", JsonValue(JsonObject{{"data", JsonValue(std::move(points))}})}}));

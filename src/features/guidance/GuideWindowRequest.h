@@ -22,6 +22,12 @@
 
 namespace features {
 
+// The NPC the talk window speaks for; 0 when none. Scene code that reaches
+// an NPC (or a configured map point) stores it before opening the window.
+struct TalkNpc {
+    static inline int32_t id = 0;
+};
+
 // The continuation of steps and of the guide window: called with no object.
 using StepDoneHandler = std::function<void(engine::GameObject*)>;
 

@@ -18,6 +18,7 @@
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
 #include "features/module46/Module46.h"
+#include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
@@ -106,6 +107,8 @@ const Color kRed{1, 0, 0, 1};
 const Color kYellow{1, 0.922f, 0.016f, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kCyan{0, 1, 1, 1};
+// A slot asks about its player with detail kind 2, for that request only.
+constexpr int32_t kQueryDetailKind = 2;
 
 std::string T(const char* key) { return TextTable::GetText(key); }
 std::string Fmt(const char* key, std::vector<std::optional<std::string>> args) {
@@ -308,9 +311,13 @@ void Module22SlotView::SetShown(bool b) {
 void Module22SlotView::SetEntry(std::shared_ptr<net::Msg1059> e) {
     if (!e) throw std::invalid_argument("Module22: a slot without an entry");
     if (!entry || entry->entityId != e->entityId) {
-        // Module79 asks for the player's record, which comes back as its
-        // player-record notification.
-        framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer, engine::Value(e->entityId));
+        // Module79 asks for the player's record (detail kind 2), which comes
+        // back as its player-record notification.
+        PlayerViewTarget::DetailKind = kQueryDetailKind;
+        PlayerViewTarget::TargetId = e->entityId;
+        framework::AppFacade::Instance().SendNotification(names::kModule22QueryPlayer);
+        PlayerViewTarget::DetailKind = 0;
+        PlayerViewTarget::TargetId = 0;
         DropModel();
     }
     entry = e;

@@ -31,9 +31,8 @@ struct ItemGroupEntry;
 // The own character's values the character module keeps (on the own
 // record): the six attribute values and the extra value and grade of its
 // replies, and the values its window shows once the own-data updates set
-// them. Nothing in the game sends those yet: until one is set, the window
-// shows no text for it (rather than a 0). The experience is the own
-// record's own (its experience field).
+// them; a value not set yet shows as 0. The experience is the own record's
+// own (its experience field).
 struct Module78State {
     int32_t Stat1 = 0, Stat2 = 0, Stat3 = 0, Stat4 = 0, Stat5 = 0, Stat6 = 0;
     int32_t ExtraValue = 0;

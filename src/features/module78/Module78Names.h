@@ -48,6 +48,10 @@ inline constexpr const char* kModule78TitleColour = "ffd27a";
 inline constexpr const char* kModule78ShortcutBarName = "Module78ShortcutBar";
 inline constexpr const char* kModule78GroupPrefixText = "module78.group_prefix";
 inline constexpr const char* kModule78BarSeparator = "/";
+// The three value bars' styles (their sprites in the skin table).
+inline constexpr const char* kModule78BarOneStyle = "module78barOne";
+inline constexpr const char* kModule78BarTwoStyle = "module78barTwo";
+inline constexpr const char* kModule78BarThreeStyle = "module78barThree";
 inline constexpr const char* kModule78MarkerSprite = "dev_arrow";
 inline constexpr const char* kModule78ViewName = "Module78EquipView";
 inline constexpr const char* kModule78ScoreName = "Module78Score";

@@ -34,6 +34,8 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
@@ -41,6 +43,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
@@ -58,9 +61,9 @@ using ui::UIFactory;
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 std::string F(int32_t id, const std::vector<std::string>& args) { return FormatIndexedSafe(T(id), args); }
 std::string D(int64_t v) { return std::to_string(v); }
-// A current and maximum line; none (no text) until both are known.
+// A current and maximum line (a value not given yet counts as 0).
 std::string Pair(int32_t id, const std::optional<int32_t>& current, const std::optional<int32_t>& maximum) {
-    return current && maximum ? F(id, {D(*current), D(*maximum)}) : std::string();
+    return F(id, {D(current.value_or(0)), D(maximum.value_or(0))});
 }
 
 // ---- the equipment view
@@ -472,9 +475,8 @@ void Module78EquipView::OnSlotChanged(int32_t key) {
     } else {
         cell->SetOrClearData(nullptr);
     }
-    if (ui::GameSprite* frame = frames[static_cast<std::size_t>(key - 1)].get()) frame->gameObject()->SetActive(!held);
-    // The second display slot's item is what the own entity's equipment
-    // effects come from.
+    // The slot frames are left to the next Refresh. The second display
+    // slot's item is what the own entity's equipment effects come from.
     if (held && key == n::kModule78DisplaySlotB)
         if (IModule78Hooks* hooks = engine::Service<IModule78Hooks>::Find()) hooks->RefreshEquipEffects();
     if (key == n::kModule78DisplaySlotA || key == n::kModule78DisplaySlotB) UpdateModel();
@@ -607,7 +609,7 @@ void Module78EquipView::ShowScore() {
     const framework::PlayerData* own = Own();
     if (!headline || !own) return;
     auto* state = own->Modules.Find<Module78State>();
-    headline->SetText(state && state->Score ? D(*state->Score) : std::string());
+    headline->SetText(D(state ? state->Score.value_or(0) : 0));
 }
 
 void Module78EquipView::OnClose() {
@@ -692,15 +694,19 @@ void Module78Window::Build() {
     label(title, "Title", "", 736, -78, 3);
     title->SetPivot(kCentre);
     title->SetFontSize(24);
-    auto bar = [&](engine::Handle<ui::ValueBar>& field, const char* name, float y) {
+    // Each bar has its own style: its background and fill sprites.
+    auto bar = [&](engine::Handle<ui::ValueBar>& field, const char* name, float y, const char* style) {
         field = UIFactory::AddChildComponent<ui::ValueBar>(root, kBarX, y, 0);
         field->gameObject()->SetName(name);
+        ui::LiteralTable::Add(style, ui::widgets::kValueBarBackPart, ui::skin::kBarBackground);
+        ui::LiteralTable::Add(style, ui::widgets::kValueBarFillPart, ui::skin::kBarFill);
+        field->spritePrefix = style;
         field->SetSize(kBarW, kBarH);
         field->SetDepth(2);
     };
-    bar(barOne, "BarOne", kBarOneY);
-    bar(barTwo, "BarTwo", kBarTwoY);
-    bar(barThree, "BarThree", kBarThreeY);
+    bar(barOne, "BarOne", kBarOneY, n::kModule78BarOneStyle);
+    bar(barTwo, "BarTwo", kBarTwoY, n::kModule78BarTwoStyle);
+    bar(barThree, "BarThree", kBarThreeY, n::kModule78BarThreeStyle);
     const LabelRow rows[] = {{&Module78Window::value1, "Value1", 563, -343, 2},
                              {&Module78Window::value2, "Value2", 757, -343, 2},
                              {&Module78Window::value3, "Value3", 563, -435, 2},
@@ -749,7 +755,7 @@ void Module78Window::Refresh() {
     if (value3) value3->SetText(F(kStat3Text, {D(s.Stat3)}));
     if (value5) value5->SetText(F(kStat5Text, {D(s.Stat5)}));
     if (level) level->SetText(LevelLine(own->Level));
-    if (label7) label7->SetText(s.PanelValue ? F(kPanelText, {D(*s.PanelValue)}) : std::string());
+    if (label7) label7->SetText(F(kPanelText, {D(s.PanelValue.value_or(0))}));
     if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));
     if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Kind))}));
     UpdateBarOne();
@@ -769,27 +775,19 @@ void Module78Window::UpdateBarOne() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barOne || !own) return;
     const Module78State& s = Module78StateOf(*own);
-    // Unknown values: an empty bar without caption.
-    if (!s.PoolOneCurrent || !s.PoolOneMax) {
-        barOne->SetValue(0);
-        return;
-    }
-    barOne->SetMax(*s.PoolOneMax);
-    barOne->SetValue(*s.PoolOneCurrent);
-    barOne->SetText(D(*s.PoolOneCurrent) + n::kModule78BarSeparator + D(*s.PoolOneMax));
+    const int32_t current = s.PoolOneCurrent.value_or(0), maximum = s.PoolOneMax.value_or(0);
+    barOne->SetMax(maximum);
+    barOne->SetValue(current);
+    barOne->SetText(D(current) + n::kModule78BarSeparator + D(maximum));
 }
 
 void Module78Window::UpdateBarTwo(int32_t current) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!barTwo || !own) return;
-    const Module78State& s = Module78StateOf(*own);
-    if (!s.PoolTwoMax) {
-        barTwo->SetValue(0);
-        return;
-    }
-    barTwo->SetMax(*s.PoolTwoMax);
+    const int32_t maximum = Module78StateOf(*own).PoolTwoMax.value_or(0);
+    barTwo->SetMax(maximum);
     barTwo->SetValue(current);
-    barTwo->SetText(D(current) + n::kModule78BarSeparator + D(*s.PoolTwoMax));
+    barTwo->SetText(D(current) + n::kModule78BarSeparator + D(maximum));
 }
 
 void Module78Window::UpdateBarThree() {

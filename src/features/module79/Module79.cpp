@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module36/Module36Window.h"
 #include "features/module79/Module79Names.h"
 #include "features/module79/Module79Pages.h"
 #include "features/names/FeatureNames.h"
@@ -35,6 +36,9 @@ constexpr int32_t kRootZAfterClose = 490;
 void SetModule89Shown(bool shown) {
     if (auto* stage = engine::Service<IModule89PlayerViewDisplay>::Find()) stage->SetOverlaysShown(shown);
 }
+
+// Module36's view under its centre picture.
+void SetModule36Shown(bool shown) { Module36Window::SetCentreEffectActive(shown); }
 
 void SetModule43Shown(bool shown) {
     if (auto* module43 = engine::Service<IModule43PlayerViewDisplay>::Find()) module43->SetOverlaysShown(shown);
@@ -102,6 +106,7 @@ void Module79Mediator::HandleNotification(framework::INotification& notification
 
 void Module79Window::OnBuilt() {
     WindowBase::OnBuilt();
+    SetModule36Shown(false);
     Init(kWidth, kHeight);
     settleStep = 0;
     SettleParent();
@@ -183,6 +188,8 @@ void Module79Window::HideModule89View() {
 
 void Module79Window::Close() {
     CancelInvoke();
+    if (auto* module89 = engine::Service<IModule89PlayerViewDisplay>::Find()) module89->ShowReturnObject();
+    SetModule36Shown(true);
     WindowBase::Close();
     PlayerViewTarget::Reset();
     SetModule89Shown(true);

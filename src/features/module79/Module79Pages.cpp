@@ -34,6 +34,7 @@
 #include "net/messages/Msg1031.h"
 #include "net/messages/Msg1090.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ListItemView.h"
@@ -222,9 +223,15 @@ std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg
     p->Field40 = m.lookC;
     p->Field41Step = m.lookD / 10 + 1;
     p->Field42 = m.effectLevel;
-    PlayerViewLook& look = p->Modules.Get<PlayerViewLook>();
-    look.LookRecord = m.lookRecord ? CopyMessage(*m.lookRecord) : nullptr;
-    look.LookE = m.lookE;
+    // What the model assembly reads, as the appear record gives it to a
+    // player in the scene: body class, ornaments, back part, piece and trail.
+    scene::PlayerLook& look = scene::LookOf(*p);
+    look.bodyClass = m.modelNumber;
+    look.ornamentA = p->Field40;
+    look.ornamentB = p->Field41Step;
+    look.backPartId = p->Field42;
+    if (m.lookRecord) look.piece = m.lookRecord->second;
+    look.trailId = m.lookE;
     auto item = [](int32_t id) {
         auto g = std::make_shared<framework::GeneralItemData>();
         g->Fill(D(id));
@@ -299,8 +306,12 @@ void PlayerEquipView::ShowPlayer(const net::Msg0327& m) {
 void PlayerEquipView::OnClose() {
     if (effect) engine::Object::Destroy(effect->gameObject());
     effect = {};
+    // Each cell gives its loaded pictures back before it goes.
     for (auto& cell : slotCells)
-        if (cell) engine::Object::Destroy(cell->gameObject());
+        if (cell) {
+            cell->Release();
+            engine::Object::Destroy(cell->gameObject());
+        }
     slotCells.clear();
     if (model) model->Destroy();
     model.reset();
@@ -665,6 +676,13 @@ void PlayerExtraPage::Show(const net::Msg0274& r) {
     value5Label->SetText(D(r.value5) + T(kValue5Caption));
     value6Label->SetText(T(kValue6Caption) + D(r.value6));
     const framework::JsonValue* gradeTable = ConfigCache::Table2();
+    // Without a grade list, a record row or eight attributes the fill ends
+    // where it stands: the models stay as they were.
+    const framework::JsonValue* gradeList = config::NodeAt(gradeTable, n::kModule79GradeListKey);
+    if (!gradeList || !gradeList->TryArray()) {
+        engine::Debug::LogWarning("PlayerExtraPage: no grade list");
+        return;
+    }
     const int32_t grade = GradeOf(gradeTable, r.value7);
     if (grade >= 1 && grade < static_cast<int32_t>(kGradeCount))
         nameLabel->SetText(gradePrefixes[static_cast<std::size_t>(grade)] + r.recordName);
@@ -696,15 +714,13 @@ void PlayerExtraPage::Show(const net::Msg0274& r) {
         ui::ConfigPath::GetString(recordTable, D(r.secondModel) + n::kModule79LinkedTextSuffix).value_or(""));
     const framework::JsonValue* attrs = config::NodeAt(row, n::kModule79AttrListKey);
     const framework::JsonArray* attributes = attrs ? attrs->TryArray() : nullptr;
-    // A list shorter than the eight lines leaves the attribute lines as they
-    // are; the models still follow the record.
-    if (attributes && attributes->size() >= attrLabels.size()) {
-        attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
-        for (std::size_t k = 1; k < attrLabels.size(); ++k)
-            attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
-    } else {
+    if (!attributes || attributes->size() < attrLabels.size()) {
         engine::Debug::LogWarning("PlayerExtraPage: row " + D(r.rowKey) + " has no list of eight attributes");
+        return;
     }
+    attrLabels[0]->SetText(T(kFirstAttrText) + ui::ConfigPath::TextOf((*attributes)[0]) + n::kModule79UnitSuffix);
+    for (std::size_t k = 1; k < attrLabels.size(); ++k)
+        attrLabels[k]->SetText(T(kAttrTextBase + int32_t(k) + 1) + ui::ConfigPath::TextOf((*attributes)[k]));
     const std::string modelAWanted =
         ui::ConfigPath::GetString(ConfigCache::Table5(), D(r.modelKey) + n::kModule79ModelKeySuffix).value_or("");
     ShowModel(modelAWanted, modelAName, modelA, &PlayerExtraPage::OnModelALoaded);

@@ -48,13 +48,6 @@ class JsonValue;
 
 namespace features {
 
-// The look record and look value of a viewed player's preview record (on its
-// module states), as the detail record gives them.
-struct PlayerViewLook {
-    std::shared_ptr<net::Msg1029> LookRecord;
-    int32_t LookE = 0;
-};
-
 // The twelve equipment slots of the viewed player around its model.
 class PlayerEquipView : public engine::MonoBehaviour {
 public:

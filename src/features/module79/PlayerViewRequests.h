@@ -32,12 +32,14 @@ struct PlayerViewNote {
 // shows again when it closes, one interface a feature; none installed:
 // nothing is hidden.
 //
-// Module89's model stage.
+// Module89's model stage, and the board's object that closing windows show
+// again.
 class IModule89PlayerViewDisplay {
 public:
     static constexpr const char* kServiceName = "features::IModule89PlayerViewDisplay";
     virtual ~IModule89PlayerViewDisplay() = default;
     virtual void SetOverlaysShown(bool shown) = 0;
+    virtual void ShowReturnObject() = 0;
 };
 // Module43's window, put back in its place when it is open.
 class IModule43PlayerViewDisplay {

@@ -55,13 +55,16 @@ using framework::TextTable;
 using ui::UIFactory;
 using N = Module81Note;
 
-// The mailbox's tab row. The bar's tabs hang below its point and start at
-// its first tab offset; the row is lifted to stand on the list's top edge
-// (not over the first mail) and starts over the list's frame, right of the
-// column of action buttons (at the row's own point the first tab would lie
-// on the first button and the framed area over the other tabs).
+// The mailbox's tab row and the frame around its pages (tabs 20 apart; the
+// frame stays below the action buttons). The bar's tabs hang below its point and start at its first tab
+// offset; the row is lifted to stand on the list's top edge (not over the
+// first mail) and starts over the list's frame, right of the column of
+// action buttons: at the row's own point the first tab would lie on the
+// first button.
 constexpr int32_t kTabsX = 42, kTabsY = -110;
 constexpr int32_t kTabsLift = 29, kFirstTabX = 204;
+constexpr int32_t kTabsFrameW = 925, kTabsFrameH = 418;
+constexpr int32_t kTabsGap = 20;
 
 std::string T(int32_t id) { return TextTable::GetTextById(id); }
 
@@ -294,6 +297,9 @@ void Module81MailboxWindow::Build() {
         tabs = UIFactory::CreateTabBar(root);
         tabs->SetPosition(kTabsX, kTabsY + kTabsLift);
         tabs->firstTabX = kFirstTabX;
+        tabs->SetUnderlineSize(kTabsFrameW, kTabsFrameH);
+        tabs->SetUnderlineEnabled(true);
+        tabs->tabGap = kTabsGap;
         tabs->hidePages = false;
         tabs->AddPage<Module81AllTab>();
         tabs->AddPage<Module81ReadTab>();
@@ -662,6 +668,9 @@ void Module81LetterWindow::SetupTitleScroll() {
     titleDrag = go->AddComponent<uikit::UILegacyDragPanel>();
     titleDrag->axisScale = Vector3(1, 0, 0);
     titleCollider = go->AddComponent<engine::BoxCollider>();
+    const engine::Vector2 printed = titleLabel->GetPrintedSize();
+    titleCollider->SetCenter(Vector3(printed.x / 2, 0, 0));
+    titleCollider->SetSize(Vector3(printed.x, printed.y, 0));
 }
 
 std::string Module81LetterWindow::RankSprite(int32_t extra) {

@@ -42,7 +42,7 @@
 #include "features/module53/Module53Names.h"
 #include "features/module65/Module65Data.h"
 #include "features/module68/Module68.h"
-#include "features/module77/Module77State.h"
+#include "features/module77/Module77Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
 #include "features/module82/Module82MapPanels.h"
@@ -1494,7 +1494,7 @@ void Module82FeatureMenu::SetPreviewBadge(bool shown) {
     if (!entry) return;
     entry->ShowBadge(shown);
     // The mark shares the badge's sprite.
-    if (!previewHold && Module77State::Blocking == 0) entry->ShowBadge(true);
+    if (!previewHold && Module77Data::summaryValue == 0) entry->ShowBadge(true);
 }
 
 void Module82FeatureMenu::SetFeatureFEntryShown(bool shown) {

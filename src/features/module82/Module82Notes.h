@@ -13,6 +13,7 @@
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/popup/PopupSupport.h"
 
@@ -100,7 +101,8 @@ inline constexpr const char* kExpanded = ui::globals_names::kHudExpanded;
 inline constexpr const char* kUiActive = "HudUiActive";
 inline constexpr const char* kAutoButton = "HudAutoButton";
 inline constexpr const char* kMenuEntryMessage = "HudMenuEntryMessage";
-inline constexpr const char* kAutoState = "HudAutoState";
+// The automatic play's running state, announced by the service itself.
+inline constexpr const char* kAutoState = ui::kPeriodicActionRunningNote.Name();
 inline constexpr const char* kClearEntryMark = "HudClearEntryMark";
 inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
 inline constexpr const char* kReleaseMenu = "HudReleaseMenu";

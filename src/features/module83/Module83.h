@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "features/guidance/GuideWindowRequest.h"
 #include "features/module83/Module83Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Facade.h"
@@ -70,8 +71,9 @@ struct Module83State {
     // Set from the arrival reply's flag (1 = set): the scene's map banner
     // shows at the end of the next map entry.
     static inline bool& ArrivalFlag = scene::SceneState::MapBannerWanted;
-    // The configured point the own character arrived next to.
-    static inline int32_t GuidePoint = 0;
+    // The configured point the own character arrived next to: the NPC the
+    // guide's talk window then speaks for.
+    static inline int32_t& GuidePoint = TalkNpc::id;
     static void Reset();
 };
 

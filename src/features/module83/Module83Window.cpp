@@ -598,7 +598,7 @@ void Module83ListPanel::RemovePlayer(int64_t id) {
 void Module83ListPanel::RefreshOwnMarker() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own || !playerRoot) return;
-    if (shownMapId != own->MapId || !imageLoaded) {
+    if (shownMapId != own->MapId) {
         playerRoot->SetActive(false);
         return;
     }

@@ -219,7 +219,8 @@ void Module84StageViewer::OnModelLoaded(framework::LoadParam& result) {
         framework::LoadCallback(this, &Module84StageViewer::OnEffectLoaded), engine::Value(effectName), {}, {}, 2);
     if (stageSprite) {
         const std::string sprite = ConfigText(Dec(stage) + n::kModule84NameSuffix);
-        if (!sprite.empty()) stageSprite->SetSpriteName(StagePicture(sprite));
+        // A stage without a name entry shows no picture (not the last one's).
+        stageSprite->SetSpriteName(sprite.empty() ? std::string() : StagePicture(sprite));
     }
     RefreshArrows();
 }
@@ -232,6 +233,8 @@ void Module84StageViewer::OnEffectLoaded(framework::LoadParam& result) {
     if (model->transform()->Find(anchorPath + n::kModule84PathSeparator + *name)) return;
     engine::Transform* anchor = model->transform()->Find(anchorPath);
     if (!anchor) return;
+    // Two loads landing on one model (a late one of an earlier stage) would
+    // leave two effects on it: the last one stays.
     if (effect) engine::Object::Destroy(effect.get());
     effect = scene::InstantiateAsset(result.bundle, *name);
     if (!effect) return;

@@ -23,6 +23,9 @@ struct PlayerViewDisplay final : IModule89PlayerViewDisplay {
     void SetOverlaysShown(bool shown) override {
         if (Module89ModelStage::Current) Module89ModelStage::Current->SetVisible(shown);
     }
+    void ShowReturnObject() override {
+        if (Module89Window::ReturnObject) Module89Window::ReturnObject->SetActive(true);
+    }
 };
 
 }  // namespace

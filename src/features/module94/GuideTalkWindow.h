@@ -49,11 +49,6 @@ class UILabel;
 
 namespace features {
 
-// The NPC the window speaks for; 0 when none.
-struct TalkNpc {
-    static inline int32_t id = 0;
-};
-
 // A portrait beside the bar: who it shows as a 3D model (a player model
 // for the own character and other players, the NPC's model loaded from its
 // bundle), and whether it is dimmed (the model's colour halved).

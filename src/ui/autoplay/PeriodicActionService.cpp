@@ -402,6 +402,10 @@ int32_t PeriodicActionService::NextReadyAction(const std::vector<int32_t>& list,
     return 0;
 }
 
+int32_t PeriodicActionService::NextGroupAction() { return NextReadyAction(groupActions, groupIndex, ActionBook()); }
+
+int32_t PeriodicActionService::NextSingleAction() { return NextReadyAction(singleActions, singleIndex, ActionBook()); }
+
 void PeriodicActionService::ActOnTarget() {
     IAutoPlayScene* scene = Scene();
     if (scene == nullptr || !currentTarget) return;

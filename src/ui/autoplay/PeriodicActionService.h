@@ -77,6 +77,10 @@ public:
     std::optional<AutoPlayActor> TargetNearestActor(float x, float y);
     // The first ready id at or after index, else before it; 0 when none.
     static int32_t NextReadyAction(const std::vector<int32_t>& list, int32_t& index, const IAutoPlayActionBook* book);
+    // NextReadyAction on the group list (group index) or on the single list
+    // (single index); ActOnTarget makes the same calls itself.
+    int32_t NextGroupAction();
+    int32_t NextSingleAction();
     static bool IsSpecialActor(const AutoPlayActor& actor);
     static bool IsExcludedSpecialActor(const AutoPlayActor& actor, const IInstanceProgress* progress);
     static bool HasGatherPrefix(const std::string& key);

@@ -52,7 +52,9 @@ public:
     static constexpr const char* kEntryIdKey = "to";
     static constexpr const char* kPointXKey = "x";
     static constexpr const char* kPointYKey = "y";
-    static constexpr const char* kFacingKey = "facing";
+    // The configured points' facing in degrees: the key the scene's
+    // configured characters keep their direction under.
+    static constexpr const char* kFacingKey = "dir";
     static constexpr const char* kEntryNameKey = "name";
     static constexpr int32_t kTravelMoveKind = 6;
     static constexpr int32_t kMaxExpansions = 1001;
