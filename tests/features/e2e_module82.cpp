@@ -175,8 +175,12 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
         "  reply Msg0400 0 clearedId=7\n"
         "  reply Msg0510 0 entries=[{\"1\":5020,\"4\":99},{\"1\":5020},{\"1\":12,\"6\":[3,4]}]\n"
         "  reply Msg1003 0 flag=1\n");
+    ui::FeatureBadgeState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"7": {"window": "A"}, "9": {"window": "B"}}})"));
     Connect(server);
-    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), Module82Note::FlagChanged.Name(),
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name(), ui::globals_names::kFeatureBadgeChanged,
                                             Module82Note::SwitchesChanged.Name(), Module82Note::Flag1003.Name()});
     GameGlobals::WritingEnabled = true;
     GameGlobals::ShowSwitchEntryA = false;
@@ -204,14 +208,16 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81SecondWindow",
                                                 "Module81Window", n::kModule82Switch4Window}));
-    EXPECT_EQ(Module82FlagTable::Flags, (std::map<int32_t, bool>{{7, false}, {9, true}}));
-    EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), Module82Note::FlagChanged.Name(),
-                                              Module82Note::FlagChanged.Name(), Module82Note::FlagChanged.Name(),
+    EXPECT_EQ(ui::FeatureBadgeState::StateOf(7), 0);
+    EXPECT_EQ(ui::FeatureBadgeState::StateOf(9), 1);
+    const std::string badge = ui::globals_names::kFeatureBadgeChanged;
+    EXPECT_EQ(told, (std::vector<std::string>{Module82Note::SwitchesChanged.Name(), badge, badge, badge,
                                               Module82Note::Flag1003.Name()}));
     EXPECT_TRUE(Module93Data::Blocked);
     ASSERT_EQ(Module82State::Statuses.size(), 3u);
     EXPECT_EQ(Module82State::Statuses[0].Value, 99);
     EXPECT_EQ(Module82State::Statuses[2].Params, (std::vector<int32_t>{3, 4}));
+    ui::FeatureBadgeState::ResetForTests();
 }
 
 TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule05sData) {

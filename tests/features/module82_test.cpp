@@ -113,6 +113,8 @@
 #include "net/messages/Msg0041.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0392.h"
+#include "net/messages/Msg0393.h"
+#include "net/messages/Msg0400.h"
 #include "net/messages/Msg0422.h"
 #include "net/messages/Msg0510.h"
 #include "net/messages/Msg0593.h"
@@ -759,11 +761,24 @@ TEST_F(Module82Hud, FlagListAndDynamicEntriesComeAndGo) {
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
     EXPECT_EQ(hud_->featureMenu->FindEntry("EntryOne"), nullptr);
     ASSERT_NE(hud_->featureMenu->FindEntry("EntryFive"), nullptr);
-    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryFive")->badgeShown);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryFive")->effectShown) << "a new dynamic entry is marked";
+    EXPECT_FALSE(hud_->featureMenu->FindEntry("EntryFive")->badgeShown);
     EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryThree")->gameObject()->activeSelf());
     // Not a list: nothing changes.
     Notify(hudnote::kDynamicEntries, engine::Value(std::string("3")));
     EXPECT_EQ(hud_->featureMenu->dynamicIds, (std::vector<int32_t>{3, 5}));
+    // The id-list feature has no entry of its own: its badge goes on the
+    // entry of the first dynamic id; without that entry only a line is logged.
+    hud_->featureMenu->SetBadge(names::kModule82IdListFeature, true);
+    EXPECT_TRUE(hud_->featureMenu->FindEntry("EntryThree")->badgeShown);
+    EXPECT_FALSE(hud_->featureMenu->FindEntry("EntryFive")->badgeShown);
+    hud_->featureMenu->RemoveEntry(hud_->featureMenu->FindEntry("EntryThree"));
+    std::vector<std::string> lines;
+    const int listener = engine::Debug::AddListener(
+        [&lines](std::string_view message, std::string_view, engine::LogType) { lines.emplace_back(message); });
+    hud_->featureMenu->SetBadge(names::kModule82IdListFeature, false);
+    engine::Debug::RemoveListener(listener);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), names::kModule82DynamicEntryMissingLog), lines.end());
 }
 
 // The group anchors follow the map flag and their group's feature; an
@@ -954,19 +969,33 @@ TEST_F(Module82Hud, TheStatusListLiftsTheLockBeforeItIsReadAndTellsItsEntries) {
     Module82State::ResetForTests();
 }
 
-// The flag table starts with every id of its table off; a set flag adds an
-// id the table lacks. The first guide reply is told once per proxy.
-TEST_F(Module82Hud, TheFlagTableStartsFromItsTableAndTheFirstGuideReplyIsToldOnce) {
+// The server's marks set and clear the features' badges: the states start
+// from the badge table with every id at 0, each change is told with its id.
+// The first guide reply is told once per proxy.
+TEST_F(Module82Hud, TheServersMarksSetTheFeatureBadgesAndTheFirstGuideReplyIsToldOnce) {
     Module82State::ResetForTests();
-    framework::ConfigTables::Instance().SetTableForTests(names::kModule82FlagTable,
-                                                         framework::Json::Deserialize(R"({"7": 1, "8": 1})"));
+    ui::FeatureBadgeState::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"7": {"window": "A"}, "8": {"window": "B"}}})"));
     Module82Proxy proxy;
-    net::Msg0392 set;
-    set.markedId = 9;
-    proxy.OnFlagSet(set);
-    EXPECT_EQ(Module82FlagTable::Flags, (std::map<int32_t, bool>{{7, false}, {8, false}, {9, true}}));
-    EXPECT_TRUE(Module82FlagTable::Get(9));
-    EXPECT_FALSE(Module82FlagTable::Get(7));
+    {
+        support::NotificationRecorder told({ui::globals_names::kFeatureBadgeChanged});
+        net::Msg0392 set;
+        set.markedId = 9;
+        proxy.OnFlagSet(set);
+        net::Msg0393 many;
+        many.markedIds = {7, 8};
+        proxy.OnFlagsSet(many);
+        net::Msg0400 cleared;
+        cleared.clearedId = 8;
+        proxy.OnFlagCleared(cleared);
+        EXPECT_EQ(ui::FeatureBadgeState::States, (std::map<int32_t, int32_t>{{7, 1}, {8, 0}, {9, 1}}));
+        std::vector<int32_t> ids;
+        for (const auto& e : told.entries) ids.push_back(*e.body.TryAs<int32_t>());
+        EXPECT_EQ(ids, (std::vector<int32_t>{9, 7, 8, 8}));
+    }
+    ui::FeatureBadgeState::ResetForTests();
     support::NotificationRecorder log({Module82Note::FirstGuideReply.Name()});
     net::Msg0422 guide;
     proxy.OnGuideFeatures(guide);
@@ -2491,6 +2520,75 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     framework::TextTable::ResetForTests();
 }
 
+// The second phase counts down on the menu's entry of Module33's contest
+// (text 106903 before the minutes and seconds) and, while the scene's flag
+// is set and seconds remain, opens Module33's window.
+TEST_F(Module82Hud, TheSecondPhaseCountsDownOnTheContestEntryAndMayOpenModule33sWindow) {
+    framework::TextTable::Load("106903=second phase\n");
+    ui::IconCell* cell = hud_->featureMenu->CreateEntry(ui::IconCell::kCountdownCellName, 2);
+    ASSERT_NE(cell, nullptr);
+    struct Case {
+        bool sceneFlag;
+        int32_t seconds;
+        bool opens;
+    } cases[] = {{false, 75, false}, {true, 75, true}, {true, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.seconds) + (c.sceneFlag ? " with the flag" : ""));
+        ui::EntityRegistry::sceneFlag = c.sceneFlag;
+        support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+        Module33State::Current = Module33Record{3, c.seconds};
+        Notify(hudnote::kMatchCountdown);
+        ASSERT_EQ(opened.entries.size(), c.opens ? 1u : 0u);
+        if (c.opens) {
+            const auto* request = opened.entries[0].body.TryAs<framework::WindowOpenRequest>();
+            ASSERT_NE(request, nullptr);
+            EXPECT_EQ(request->windowName, names::kModule33WindowName);
+            EXPECT_EQ(request->mode, 1);
+            EXPECT_EQ(request->openArgument, 0);
+        }
+    }
+    Module33State::Current = Module33Record{3, 75};
+    Notify(hudnote::kMatchCountdown);
+    EXPECT_EQ(cell->text, "second phase01:15");
+    engine::test::StepFor(2.1);
+    EXPECT_EQ(cell->text, "second phase01:13");
+    ui::EntityRegistry::sceneFlag = false;
+    Module33State::ResetForTests();
+    framework::TextTable::ResetForTests();
+}
+
+// The two effects stand on the root side by side under their own names, and
+// each goes 500 channel ticks after it came.
+TEST_F(Module82Hud, EffectsAAndBStandOnTheRootAndGoOnTheirOwnTimers) {
+    auto loaded = [](const char* asset) {
+        framework::LoadParam request;
+        request.path = framework::AssetPaths::BundlePath(asset, names::kModule82EffectFolder);
+        std::string error;
+        request.bundle = engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" /
+                                                               names::kModule82EffectFolder /
+                                                               (std::string(asset) + ".iphone.assetbundle"),
+                                                           &error);
+        EXPECT_TRUE(request.bundle) << error;
+        return request;
+    };
+    auto shown = [this](const char* name) {
+        engine::test::Step();
+        return hud_->root->transform()->Find(name) != nullptr;
+    };
+    framework::LoadParam a = loaded(names::kModule82EffectAssetA);
+    hud_->OnEffectALoaded(a);
+    for (int i = 0; i < 250; ++i) framework::EventChannels::TickAll();
+    framework::LoadParam b = loaded(names::kModule82EffectAssetB);
+    hud_->OnEffectBLoaded(b);
+    EXPECT_TRUE(shown(names::kModule82EffectObjectA));
+    EXPECT_TRUE(shown(names::kModule82EffectObjectB));
+    for (int i = 0; i < 260; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(shown(names::kModule82EffectObjectA));
+    EXPECT_TRUE(shown(names::kModule82EffectObjectB));
+    for (int i = 0; i < 260; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(shown(names::kModule82EffectObjectB));
+}
+
 TEST(Module82Rules, FeatureLinksSplitAtTheirFirstSeparatorAfterTheFirstCharacter) {
     struct Case {
         const char* link;
@@ -3398,17 +3496,19 @@ TEST_F(Module82Hud, TheQuestListShowsWithTheFirstTabAndRebuildsItsContainer) {
 }
 
 // The menu's single-switch notifications reach their entries: each row makes
-// its entry, sends the notification and looks at the entry's badge or
-// visibility.
+// its entry, sends the notification and looks at the entry's badge, its mark
+// (the glow over the cell, apart from the badge) or its visibility.
 TEST_F(Module82Hud, TheMenuSwitchNotificationsMarkOrShowTheirEntries) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
+    enum Mark { kAny, kOff, kOn };
     struct Case {
         const char* entry;
         const char* note;
         engine::Value body;
-        bool before;  // the badge before
+        bool before;  // the badge before (the mark is on before)
         bool badge;   // the badge afterwards
         bool active;  // the entry's object afterwards
+        Mark mark = kAny;
     };
     ui::GameGlobals::SetFeatureOpen(Module82FeatureMenu::kFeatureE, false);
     const Case cases[] = {
@@ -3417,8 +3517,10 @@ TEST_F(Module82Hud, TheMenuSwitchNotificationsMarkOrShowTheirEntries) {
         {Module82FeatureMenu::kFeatureFEntry, hudnote::kFeatureFEntry, engine::Value(false), false, false, false},
         {Module82FeatureMenu::kFeatureEEntry, hudnote::kFeatureEBadge, engine::Value(true), false, true, true},
         {Module82FeatureMenu::kFeatureEEntry, hudnote::kFeatureEEntry, engine::Value(), true, true, false},
-        {"MenuFeatureAEntry", hudnote::kAcknowledgePaired, engine::Value(), false, true, true},
-        {Module82FeatureMenu::kPreviewEntry, hudnote::kPreviewBadge, engine::Value(false), false, true, true},
+        {"MenuFeatureAEntry", hudnote::kAcknowledgePaired, engine::Value(), false, true, true, kOff},
+        {Module82FeatureMenu::kPreviewEntry, hudnote::kPreviewBadge, engine::Value(false), true, false, true, kOn},
+        {"ToggledEntryA", hudnote::kClearEntryMark, engine::Value(std::string("ToggledEntryA")), true, true, true,
+         kOff},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.note) + " on " + c.entry);
@@ -3427,9 +3529,11 @@ TEST_F(Module82Hud, TheMenuSwitchNotificationsMarkOrShowTheirEntries) {
         ASSERT_NE(entry, nullptr);
         entry->gameObject()->SetActive(true);
         entry->ShowBadge(c.before);
+        entry->SetEffect(true);
         Notify(c.note, c.body);
         EXPECT_EQ(entry->badgeShown, c.badge);
         EXPECT_EQ(entry->gameObject()->activeSelf(), c.active);
+        if (c.mark != kAny) EXPECT_EQ(entry->effectShown, c.mark == kOn);
     }
     EXPECT_EQ(menu->FindEntry(names::kModule82CountEntry)->count, 3);
     EXPECT_FALSE(Module82FeatureMenu::PreviewPending);
@@ -3738,7 +3842,8 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     ui::IconCell* counted = menu->FindEntry("8");
     ASSERT_NE(counted, nullptr);
     EXPECT_EQ(counted->countdownSeconds, 40);
-    EXPECT_TRUE(counted->badgeShown);
+    EXPECT_TRUE(counted->effectShown) << "the record's mark";
+    EXPECT_FALSE(counted->badgeShown);
     ASSERT_NE(menu->FindEntry("9"), nullptr);
     ASSERT_NE(menu->FindEntry("9")->textLabel.get(), nullptr);
     EXPECT_FALSE(menu->FindEntry("9")->textLabel->GetText().empty());

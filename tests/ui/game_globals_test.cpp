@@ -203,7 +203,7 @@ TEST_F(Globals, EachStartMeasuresTheHudAndOpensFeaturesWithoutATip) {
     // The lists are filled at the first start only.
     EXPECT_EQ(GameGlobals::FeatureWindows.size(), 38u);
     EXPECT_EQ(GameGlobals::TrackedWindows.size(), 23u);
-    EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 15u);
+    EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 14u);
     EXPECT_EQ(GameGlobals::Module48FeatureWindows.size(), 5u);
     EXPECT_EQ(GameGlobals::WritingWindows.size(), 6u);
     // A start without anchors or without the tip table is an error.

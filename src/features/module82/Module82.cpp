@@ -52,6 +52,7 @@
 #include "net/messages/Msg1093.h"
 #include "scene/entity/TargetHealthBar.h"
 #include "scene/state/TextItem.h"
+#include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 
@@ -94,27 +95,7 @@ constexpr const char* kModule48Feature = "Module48Window";
 
 }  // namespace
 
-void Module82FlagTable::EnsureLoaded() {
-    if (Loaded) return;
-    Loaded = true;
-    auto table = framework::ConfigTables::Instance().Get(names::kModule82FlagTable);
-    if (!table || !table->IsObject()) return;
-    for (const auto& [key, row] : table->AsObject()) {
-        int32_t id = 0;
-        const auto [end, ec] = std::from_chars(key.data(), key.data() + key.size(), id);
-        if (ec == std::errc() && end == key.data() + key.size()) Flags.emplace(id, false);
-    }
-}
-
-bool Module82FlagTable::Get(int32_t id) {
-    EnsureLoaded();
-    auto it = Flags.find(id);
-    return it != Flags.end() && it->second;
-}
-
 void Module82State::ResetForTests() {
-    Module82FlagTable::Flags.clear();
-    Module82FlagTable::Loaded = false;
     Module93Data::Blocked = false;
     Flag1003 = false;
     boot::StartupState::StartFlag = false;
@@ -210,25 +191,15 @@ void Module82Proxy::SendFeatureId(int32_t id) {
 
 void Module82Proxy::OnResultOnly(const engine::Value&) {}
 
-void Module82Proxy::OnFlagSet(const net::Msg0392& m) {
-    Module82FlagTable::EnsureLoaded();
-    Module82FlagTable::Flags[m.markedId] = true;
-    framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.markedId);
-}
+// The server marks and clears the features' badges; each change is told
+// with the feature id (FeatureBadgeChanged), which the HUD shows.
+void Module82Proxy::OnFlagSet(const net::Msg0392& m) { ui::FeatureBadgeState::SetState(m.markedId, 1); }
 
 void Module82Proxy::OnFlagsSet(const net::Msg0393& m) {
-    Module82FlagTable::EnsureLoaded();
-    for (int32_t id : m.markedIds) {
-        Module82FlagTable::Flags[id] = true;
-        framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, id);
-    }
+    for (int32_t id : m.markedIds) ui::FeatureBadgeState::SetState(id, 1);
 }
 
-void Module82Proxy::OnFlagCleared(const net::Msg0400& m) {
-    Module82FlagTable::EnsureLoaded();
-    Module82FlagTable::Flags[m.clearedId] = false;
-    framework::Send(AppFacade::Instance(), Module82Note::FlagChanged, m.clearedId);
-}
+void Module82Proxy::OnFlagCleared(const net::Msg0400& m) { ui::FeatureBadgeState::SetState(m.clearedId, 0); }
 
 void Module82Proxy::OnStartState(const net::Msg0471& m) {
     framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.startState);

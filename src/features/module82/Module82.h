@@ -44,19 +44,8 @@ namespace features {
 class IGuideWorld;
 class Module82Controller;
 
-// The id flags the server sets and clears: made on first use with every
-// id of the flag table off.
-struct Module82FlagTable {
-    static inline std::map<int32_t, bool> Flags;
-    static inline bool Loaded = false;
-    static void EnsureLoaded();
-    // The flag of an id; false for an id the table does not hold.
-    static bool Get(int32_t id);
-};
-
 // The proxy's shared state: the last flag reply and the statuses (the skill
-// lock is the skill data's block). Kept for the run; ResetForTests clears it
-// and the flag table.
+// lock is the skill data's block). Kept for the run; ResetForTests clears it.
 struct Module82State {
     static inline bool Flag1003 = false;
     static inline std::vector<StatusEntry> Statuses;

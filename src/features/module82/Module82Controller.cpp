@@ -16,8 +16,10 @@
 #include "features/module06/Module06Data.h"
 #include "features/module29/Module29.h"
 #include "features/module29/Module29Names.h"
+#include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
 #include "features/module43/Module43.h"
+#include "features/module51/Module51Window.h"
 #include "features/module53/Module53.h"
 #include "features/module53/Module53Names.h"
 #include "features/module68/Module68Data.h"
@@ -50,7 +52,9 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -111,6 +115,7 @@ void RemoveLabel(engine::Handle<uikit::UILabel>& label) {
 
 constexpr int32_t kShortNoticeTextId = 106904, kLockedTextId = 110337;
 constexpr int32_t kMatchStartTextId = 106900, kMatchEndTextId = 106901, kSecondPhaseTextId = 106902;
+constexpr int32_t kSecondPhaseCellTextId = 106903;
 
 // A text of the text table with the seconds in its one placeholder.
 std::string WithSeconds(int32_t textId, int32_t seconds) {
@@ -450,6 +455,9 @@ void Module82Controller::ShowMatchCountdown() {
     }
     if (state->kind != 3) return;
     RemoveLabel(secondLabel);
+    // The menu's entry of Module33's contest counts the second phase down.
+    if (ui::IconCell* cell = featureMenu ? featureMenu->FindEntry(ui::IconCell::kCountdownCellName) : nullptr)
+        cell->StartPrefixedCountdown(framework::TextTable::GetTextById(kSecondPhaseCellTextId), state->seconds);
     Module33State::SecondCountdownActive = true;
     if (scene::SceneState::IsMap40005()) {
         if (!secondLabel && state->seconds >= 1) {
@@ -458,6 +466,12 @@ void Module82Controller::ShowMatchCountdown() {
             secondSeconds = state->seconds;
         }
         everySecond(&Module82Controller::OnSecondTick);
+    }
+    if (ui::EntityRegistry::sceneFlag && state->seconds >= 1) {
+        framework::WindowOpenRequest request;
+        request.windowName = n::kModule33WindowName;
+        request.mode = 1;
+        framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
     }
 }
 
@@ -658,6 +672,48 @@ void Module82Controller::SelectNextTarget() {
     if (targetSwitch) targetSwitch->Cycle(nullptr);
 }
 
+// The loaded effect's copy under the root in place of the shown one; none
+// when the bundle or the root is missing.
+engine::Handle<engine::GameObject> Module82Controller::PlaceEffect(engine::Handle<engine::GameObject>& shown,
+                                                                   framework::LoadParam& request, const char* asset,
+                                                                   const char* objectName) {
+    if (shown) engine::Object::Destroy(shown.get());
+    shown = {};
+    if (request.bundle) shown = request.bundle->InstantiateGameObject(asset);
+    framework::ResourceLoader::Instance().Release(request.path);
+    if (!shown || !root) {
+        engine::Debug::LogError("Module82Controller: no effect " + std::string(asset));
+        if (shown) engine::Object::Destroy(shown.get());
+        shown = {};
+        return shown;
+    }
+    ui::GameObjectUtil::RefreshShaders(shown->transform(), false);
+    shown->SetName(objectName);
+    shown->transform()->SetParent(root->transform(), false);
+    shown->transform()->SetLocalScale(Vector3(1, 1, 1));
+    shown->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    return shown;
+}
+
+void Module82Controller::LoadEffectA() {
+    if (!Module51Window::Instance()) return;
+    framework::ResourceLoader::Instance().LoadBundle(
+        framework::AssetPaths::BundlePath(n::kModule82EffectAssetA, n::kModule82EffectFolder),
+        framework::LoadCallback(this, &Module82Controller::OnEffectALoaded));
+}
+
+void Module82Controller::OnEffectALoaded(framework::LoadParam& request) {
+    if (!PlaceEffect(effectA, request, n::kModule82EffectAssetA, n::kModule82EffectObjectA)) return;
+    const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectATimer);
+    MainChannel()->RemoveListener(timer);
+    MainChannel()->AddListener(kEffectTicks, 0, timer);
+}
+
+void Module82Controller::OnEffectATimer() {
+    if (effectA) engine::Object::Destroy(effectA.get());
+    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnEffectATimer));
+}
+
 void Module82Controller::LoadEffectB() {
     effectBLoading = true;
     framework::ResourceLoader::Instance().LoadBundle(
@@ -667,21 +723,7 @@ void Module82Controller::LoadEffectB() {
 
 void Module82Controller::OnEffectBLoaded(framework::LoadParam& request) {
     effectBLoading = false;
-    if (effectB) engine::Object::Destroy(effectB.get());
-    effectB = {};
-    if (request.bundle) effectB = request.bundle->InstantiateGameObject(n::kModule82EffectAssetB);
-    framework::ResourceLoader::Instance().Release(request.path);
-    if (!effectB || !root) {
-        engine::Debug::LogError("Module82Controller: no effect " + std::string(n::kModule82EffectAssetB));
-        if (effectB) engine::Object::Destroy(effectB.get());
-        effectB = {};
-        return;
-    }
-    ui::GameObjectUtil::RefreshShaders(effectB->transform(), false);
-    effectB->SetName(n::kModule82EffectObjectB);
-    effectB->transform()->SetParent(root->transform(), false);
-    effectB->transform()->SetLocalScale(Vector3(1, 1, 1));
-    effectB->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    if (!PlaceEffect(effectB, request, n::kModule82EffectAssetB, n::kModule82EffectObjectB)) return;
     const framework::ChannelListener timer(shared_from_this(), &Module82Controller::OnEffectBTimer);
     MainChannel()->RemoveListener(timer);
     MainChannel()->AddListener(kEffectTicks, 0, timer);

@@ -88,8 +88,12 @@ public:
     // The short notice above the bottom centre for five seconds.
     void ShowShortNotice();
     void OnShortNoticeTick();
-    // Effect B: loaded over the root, replacing a shown one, and gone 500
-    // channel ticks after it came.
+    // Effects A and B: loaded over the root, replacing a shown one, and gone
+    // 500 channel ticks after they came. Effect A comes only while the
+    // Module51 window is open.
+    void LoadEffectA();
+    void OnEffectALoaded(framework::LoadParam& request);
+    void OnEffectATimer();
     void LoadEffectB();
     void OnEffectBLoaded(framework::LoadParam& request);
     void OnEffectBTimer();
@@ -186,7 +190,7 @@ public:
     engine::Handle<engine::GameObject> root;
     engine::Handle<Module82FeatureMenu> featureMenu;
     engine::Handle<TargetCycleButton> targetSwitch;
-    engine::Handle<engine::GameObject> effectB;
+    engine::Handle<engine::GameObject> effectA, effectB;
     bool effectBLoading = false;
     engine::Handle<Module82PlayerFrame> playerFrame;
     engine::Handle<Module82Item> targetFrame;
@@ -226,6 +230,9 @@ private:
     // path the skip button looks for), unless the UI already has them.
     void BuildSkipHost();
     void SetLatencyShown(bool shown);
+    engine::Handle<engine::GameObject> PlaceEffect(engine::Handle<engine::GameObject>& shown,
+                                                   framework::LoadParam& request, const char* asset,
+                                                   const char* objectName);
 };
 
 }  // namespace features

@@ -198,11 +198,12 @@ constexpr int32_t kCounterDx = 45;
 std::string Text(const char* key) { return framework::TextTable::GetText(key); }
 
 engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h,
-                                     int32_t size, int pivot) {
+                                     int32_t size, int pivot, float z = 0) {
     auto label = UIFactory::CreateLabel(parent, "", x, y, w, h, size);
     if (label) {
         label->SetPivot(pivot);
         label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+        if (z != 0) label->transform()->SetLocalPosition(Vector3(float(x), float(y), z));
     }
     return label;
 }
@@ -289,6 +290,7 @@ OwnFrameValues ReadOwnFrameValues() {
         const scene::ActorData& values = entity->Values();
         v.valueOne = values.hp;
         v.maximumOne = values.maxHp;
+        v.valueTwo = values.secondStat;
         v.maximumTwo = values.secondStat;
         v.power = values.totalValue;
     }
@@ -354,10 +356,10 @@ void Module82PlayerFrame::Build() {
         routeMarker = UIFactory::AddChildComponent<scene::PkModePanel>(root, 0, 0, 0);
         if (routeMarker) routeMarker->gameObject()->SetName(n::kModule82RouteMarkerName);
     }
-    if (!levelLabel) levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3);
-    if (!nameLabel) nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3);
-    if (!barOneLabel) barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4);
-    if (!barTwoLabel) barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4);
+    if (!levelLabel) levelLabel = Label(root, kLevelX, kLabelRowY, 100, 30, 20, 3, -1);
+    if (!nameLabel) nameLabel = Label(root, kLevelX + kNameGap, kLabelRowY, 160, 30, 20, 3, -1);
+    if (!barOneLabel) barOneLabel = Label(root, kBarLabelX, kBarOneLabelY, 125, 20, 16, 4, -1);
+    if (!barTwoLabel) barTwoLabel = Label(root, kBarLabelX, kBarTwoLabelY, 125, 20, 16, 4, -1);
     if (!rating) {
         rating = UIFactory::CreateRatingView(root, OwnRatingValue(), kRatingW, kRatingH, kRatingX, kRatingY);
         if (rating) {
@@ -426,7 +428,7 @@ void Module82PlayerFrame::Refresh() {
     }
     lastPower = v.power;
     RefreshBarOne();
-    RefreshBarTwo(barTwoValue);
+    RefreshBarTwo(v.valueTwo);
 }
 
 void Module82PlayerFrame::RefreshBarOne() {
@@ -669,11 +671,11 @@ void Module82Item::Build(uikit::UIObjectEventHandler::Callback onPortraitClick) 
         Sprite(root, n::kModule82PortraitFrameSprite, kTargetPortraitX - 2, kTargetPortraitY, kTargetRingSize,
                kTargetRingSize, -2, uikit::UIObjectEventHandler::Callback(this, &Module82Item::OnClick));
     if (portraitFrame) portraitFrame->gameObject()->SetName(n::kModule82PortraitFrameSprite);
-    levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3);
+    levelLabel = Label(root, kTargetLevelX, kTargetRowY, 100, 30, 18, 3, -1);
     if (levelLabel) levelLabel->gameObject()->SetName(n::kModule82TargetLevelLabelName);
-    nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3);
+    nameLabel = Label(root, kTargetLevelX + 25, kTargetRowY, 100, 30, 18, 3, -1);
     if (nameLabel) nameLabel->gameObject()->SetName(n::kModule82TargetNameLabelName);
-    percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3);
+    percentLabel = Label(root, kTargetPercentX, kTargetPercentY, 100, 30, 16, 3, -1);
     if (percentLabel) percentLabel->gameObject()->SetName(n::kModule82TargetPercentLabelName);
     SetEntity(nullptr);
 }
@@ -855,7 +857,7 @@ void Module82FeatureMenu::Build() {
     BuildEntries();
     BuildGroups();
     ready = true;
-    Refresh(UpdateMapFlag());
+    RefreshIfReady();
     // Module16's state and rewards, then the menu's own state.
     framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestState);
     framework::Send(framework::AppFacade::Instance(), Module16Notes::RequestRewards);
@@ -863,6 +865,13 @@ void Module82FeatureMenu::Build() {
 }
 
 void Module82FeatureMenu::OnScaledButton(engine::GameObject* clicked) { OnEntryClick(clicked); }
+
+// The kept map flag (true until the first map's refresh) and a layout.
+void Module82FeatureMenu::RefreshIfReady() {
+    if (!ready) return;
+    Refresh(mapFlag);
+    RequestLayout();
+}
 
 void Module82FeatureMenu::SetSuppressed(bool flag) {
     suppressed = flag;
@@ -1190,7 +1199,7 @@ void Module82FeatureMenu::Refresh(bool flag) {
             if (cell) {
                 const std::string& name = cell->gameObject()->name();
                 cell->gameObject()->SetActive(EntryVisible(name, list, flag));
-                if (list == 2 && name == kFeatureEEntry) cell->ShowBadge(true);
+                if (list == 2 && name == kFeatureEEntry && flag) cell->SetEffect(true);
             }
     if (listOneHolder) listOneHolder->SetActive(flag);
     if (listTwoHolder) listTwoHolder->SetActive(flag);
@@ -1286,19 +1295,34 @@ void Module82FeatureMenu::Slide(bool show) {
 }
 
 void Module82FeatureMenu::ClearEntryMark(const std::string& name) {
-    if (ui::IconCell* cell = FindEntry(name)) cell->ShowBadge(false);
+    if (ui::IconCell* cell = FindEntry(name)) cell->SetEffect(false);
 }
 
 void Module82FeatureMenu::SetBadge(const std::string& name, bool shown) {
     ui::IconCell* entry = FindEntry(name);
     for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
         if (!entry && group) entry = group->FindEntry(name);
+    if (!entry && name == n::kModule82IdListFeature) {
+        ShowIdListBadge(shown);
+        return;
+    }
     if (!entry) return;
     if (name == "StateFeature")
         shown = ui::FeatureBadgeState::StateOf(1010) == 1 || ui::FeatureBadgeState::StateOf(1026) == 1;
     entry->ShowBadge(shown);
     for (Module82IconGroup* group : {groupOne.get(), groupTwo.get()})
         if (group && group->FindEntry(name)) group->UpdateAnchorBadge();
+}
+
+// The id-list feature's badge goes on the entry of the first dynamic id
+// shown (the id 0 stands for none).
+void Module82FeatureMenu::ShowIdListBadge(bool shown) {
+    const auto found = std::find_if(dynamicIds.begin(), dynamicIds.end(), [](int32_t id) { return id != 0; });
+    if (found == dynamicIds.end()) return;
+    if (ui::IconCell* entry = FindEntry(DynamicEntryName(*found)))
+        entry->ShowBadge(shown);
+    else
+        engine::Debug::Log(n::kModule82DynamicEntryMissingLog);
 }
 
 void Module82FeatureMenu::SetFeatureDEntryShown(bool shown, bool layout) {
@@ -1315,7 +1339,7 @@ void Module82FeatureMenu::ToggleEntry(const std::string& name, bool shown) {
     if (shown) {
         if (!cell) {
             cell = CreateEntry(name, 2);
-            if (cell) cell->ShowBadge(true);
+            if (cell) cell->SetEffect(true);
         } else {
             cell->gameObject()->SetActive(true);
         }
@@ -1328,7 +1352,7 @@ void Module82FeatureMenu::SetFlagListEntry(const std::vector<int32_t>& values) {
     const bool any = std::find(values.begin(), values.end(), 1) != values.end();
     ui::IconCell* cell = FindEntry("FlagListEntry");
     if (any && !cell) {
-        if ((cell = CreateEntry("FlagListEntry", 2))) cell->ShowBadge(true);
+        if ((cell = CreateEntry("FlagListEntry", 2))) cell->SetEffect(true);
     } else if (!any && cell) {
         RemoveEntry(cell);
     }
@@ -1359,7 +1383,7 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
                 if (record.state == 2) {
                     if (!FindEntry(n::kModule82SpecialActivityEntry))
                         if (ui::IconCell* made = CreateEntry(n::kModule82SpecialActivityEntry, 2))
-                            made->ShowBadge(true);
+                            made->SetEffect(true);
                     GameGlobals::SetFeatureOpen(n::kModule82SpecialActivityFeature, true);
                 } else if (record.state == 3) {
                     RemoveEntry(FindEntry(n::kModule82SpecialActivityEntry));
@@ -1423,7 +1447,7 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
                 break;
         }
         // A removed entry has no mark left; the holders follow the map all the same.
-        if (entry) entry->ShowBadge(record.mark);
+        if (entry) entry->SetEffect(record.mark);
         const bool shown = UpdateMapFlag();
         if (listOneHolder) listOneHolder->SetActive(shown);
         if (listTwoHolder) listTwoHolder->SetActive(shown);
@@ -1484,17 +1508,16 @@ void Module82FeatureMenu::SetCountEntry(int32_t count) {
 void Module82FeatureMenu::AcknowledgePairedEntry() {
     ui::IconCell* entry = FindEntry(kListOneFeatureEntries[0].first);
     if (!entry) return;
-    // The entry's mark and badge are one sprite on this cell: it stays on.
     entry->ShowBadge(true);
     PreviewPending = false;
+    entry->SetEffect(false);
 }
 
 void Module82FeatureMenu::SetPreviewBadge(bool shown) {
     ui::IconCell* entry = FindEntry(kPreviewEntry);
     if (!entry) return;
     entry->ShowBadge(shown);
-    // The mark shares the badge's sprite.
-    if (!previewHold && Module77Data::summaryValue == 0) entry->ShowBadge(true);
+    if (!previewHold && Module77Data::summaryValue == 0) entry->SetEffect(true);
 }
 
 void Module82FeatureMenu::SetFeatureFEntryShown(bool shown) {
@@ -1557,14 +1580,16 @@ void Module82FeatureMenu::ShowMarkedCell(bool shown, bool force) {
     }
 }
 
-void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
+std::string Module82FeatureMenu::DynamicEntryName(int32_t id) {
     auto table = framework::ConfigTables::Instance().Get(n::kModule82DynamicEntryTable);
-    auto nameOf = [&table](int32_t id) {
-        std::optional<std::string> name =
-            ui::ConfigPath::GetString(table.get(), std::to_string(id) + n::kModule82DynamicEntryPathFormat);
-        if (!name) engine::Debug::LogError("Module82FeatureMenu: no entry name for dynamic id " + std::to_string(id));
-        return name.value_or("");
-    };
+    std::optional<std::string> name =
+        ui::ConfigPath::GetString(table.get(), std::to_string(id) + n::kModule82DynamicEntryPathFormat);
+    if (!name) engine::Debug::LogError("Module82FeatureMenu: no entry name for dynamic id " + std::to_string(id));
+    return name.value_or("");
+}
+
+void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
+    const auto nameOf = &DynamicEntryName;
     for (auto it = dynamicIds.begin(); it != dynamicIds.end();) {
         if (std::find(ids.begin(), ids.end(), *it) == ids.end()) {
             if (ui::IconCell* cell = FindEntry(nameOf(*it))) RemoveEntry(cell);
@@ -1579,7 +1604,7 @@ void Module82FeatureMenu::SetDynamicEntryIds(const std::vector<int32_t>& ids) {
         if (ui::IconCell* cell = FindEntry(name)) {
             cell->gameObject()->SetActive(true);
         } else if ((cell = CreateEntry(name, 2))) {
-            cell->ShowBadge(true);
+            cell->SetEffect(true);
             dynamicIds.push_back(id);
         }
     }
@@ -3049,7 +3074,9 @@ ui::IconCell* Module82IconGroup::FindEntry(const std::string& name) const {
 
 ui::IconCell* Module82IconGroup::AddEntry(const std::string& name, const std::string& icon) {
     const int32_t k = int32_t(entries.size());
-    const engine::Vector2 at = EntryPosition(k);
+    // A new entry stands 5 units right of its relaid place until the next
+    // relayout.
+    const engine::Vector2 at = EntryPosition(k) + engine::Vector2(5, 0);
     const std::string sprite = icon.empty() ? std::string(n::kModule82EntrySpritePrefix) + name : icon;
     auto entry = GameGlobals::CreateScaledButton(gameObject(), name, sprite, n::kModule82GroupEntryFrameSprite, "",
                                                  kCellWidth, kCellHeight, int32_t(at.x), int32_t(at.y), true);

@@ -88,7 +88,7 @@ struct OwnFrameValues {
     std::string name;
     int32_t portrait = 1;
     int64_t valueOne = 0, maximumOne = 0;
-    int64_t maximumTwo = 0;
+    int64_t valueTwo = 0, maximumTwo = 0;
     int64_t power = 0;
 };
 // From the own character's record and its scene actor (values 0 without one).
@@ -277,8 +277,12 @@ public:
     void Slide(bool show);
     void ClearEntryMark(const std::string& name);
     // The badge of an entry of the menu or of an icon group, and the group's
-    // anchor badge; StateFeature shows while feature 1010 or 1026 is on.
+    // anchor badge; StateFeature shows while feature 1010 or 1026 is on. The
+    // id-list feature without an entry of its own badges its dynamic entry.
     void SetBadge(const std::string& name, bool shown);
+    void ShowIdListBadge(bool shown);
+    // The entry name of a dynamic id (empty, logged, when it has none).
+    static std::string DynamicEntryName(int32_t id);
     void SetFeatureDEntryShown(bool shown, bool layout);
     void ToggleEntry(const std::string& name, bool shown);
     void SetFlagListEntry(const std::vector<int32_t>& values);
@@ -367,6 +371,8 @@ public:
     void OnAutoButton(engine::GameObject* clicked);
     // The scaled button's tap, dispatched as an entry's.
     void OnScaledButton(engine::GameObject* clicked);
+    // Once built: the refresh by the kept map flag, then a layout.
+    void RefreshIfReady();
     // Stores the flag and lays the counter and the marked cell out again.
     void SetSuppressed(bool flag);
     // The entries of both lists take taps or not.

@@ -26,10 +26,8 @@ inline constexpr int32_t kModule82SceneStartBRequestId = 11400348;
 inline constexpr const char* kModule82ProxyName = "Module82Proxy";
 inline constexpr const char* kModule82MediatorName = "Module82Mediator";
 // The window the switch block closes when its field 4 is off (the feature
-// that switch guards), and the table whose row keys are the ids of the flag
-// table (each row's value: what the flag stands for).
+// that switch guards).
 inline constexpr const char* kModule82Switch4Window = "Module47Window";
-inline constexpr const char* kModule82FlagTable = "module82flags";
 // The entry state reply's notification and the keys of its body.
 inline constexpr const char* kModule82TripleNote = "Module82TripleNotification";
 inline constexpr const char* kModule82TripleValueAKey = "TripleValueA";
@@ -399,8 +397,15 @@ inline constexpr const char* kModule82Activity45Text = "Module82Activity45";
 // id's name in it (the id, then the suffix).
 inline constexpr const char* kModule82DynamicEntryTable = "module82dynamic";
 inline constexpr const char* kModule82DynamicEntryPathFormat = ".name";
-// The effect the HUD shows over its root for a while (a bundle in the
-// effect folder, its object and the copy's name).
+// The feature whose badge goes on its dynamic entry, and the log line when
+// that entry is missing.
+inline constexpr const char* kModule82IdListFeature = "IdListFeature";
+inline constexpr const char* kModule82DynamicEntryMissingLog =
+    "Module82FeatureMenu: the id-list feature's entry is missing";
+// The effects the HUD shows over its root for a while (bundles in the
+// effect folder, their objects and the copies' names).
+inline constexpr const char* kModule82EffectAssetA = "item_glow";
+inline constexpr const char* kModule82EffectObjectA = "Module82EffectA";
 inline constexpr const char* kModule82EffectAssetB = "item_glow";
 inline constexpr const char* kModule82EffectFolder = "effect";
 inline constexpr const char* kModule82EffectObjectB = "Module82EffectB";

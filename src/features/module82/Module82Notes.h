@@ -13,6 +13,7 @@
 #include "framework/mvc/Notifications.h"
 #include "scene/SceneNames.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/main/MainSceneNames.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GlobalsNames.h"
 #include "ui/popup/PopupSupport.h"
@@ -41,14 +42,14 @@ struct Module82Note {
     static constexpr framework::NotificationDef<std::vector<std::string>> InvitationAnswer{
         names::kModule82InvitationAnswer};
     static constexpr framework::NotificationDef<> LoadStepRequest{"Module82LoadStepRequest"};
-    static constexpr framework::NotificationDef<> SceneStartRequestA{"Module82SceneStartRequestA"};
-    static constexpr framework::NotificationDef<> SceneStartRequestB{"Module82SceneStartRequestB"};
+    // Sent by the main scene among its first entry's notifications.
+    static constexpr framework::NotificationDef<> SceneStartRequestA{scene::mainnames::kSceneStartRequestA};
+    static constexpr framework::NotificationDef<> SceneStartRequestB{scene::mainnames::kSceneStartRequestB};
     // The tab panel's selected tab (0-3). Registered for the command beside
     // the seven requests; the command has no case for it.
     static constexpr framework::NotificationDef<int32_t> TabSelected{"Module82TabSelected"};
 
     // ---- what the proxy tells
-    static constexpr framework::NotificationDef<int32_t> FlagChanged{"Module82FlagChanged"};
     // The start state for the loading window (its enter button's enable).
     static constexpr framework::NotificationDef<int32_t> LoadingState{"LoadingEnterEnabled"};
     static constexpr framework::NotificationDef<> StartState{"Module82StartState"};

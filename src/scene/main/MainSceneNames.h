@@ -46,7 +46,12 @@ inline constexpr const char* kBuildingStepText = "构建场景";
 // the own character's values); the targeting notifications and the idle hint.
 inline constexpr const char* kSceneReady = "SceneReady";
 inline constexpr const char* kFirstEntry = "SceneFirstEntry";
-inline constexpr const char* kFirstEntryA[4] = {"SceneEntryHud", "SceneEntryChat", "SceneEntryTasks", "SceneEntryMap"};
+// The HUD's two scene-start requests go among the first entry's
+// notifications, the first before the second.
+inline constexpr const char* kSceneStartRequestA = "Module82SceneStartRequestA";
+inline constexpr const char* kSceneStartRequestB = "Module82SceneStartRequestB";
+inline constexpr const char* kFirstEntryA[4] = {"SceneEntryHud", "SceneEntryChat", kSceneStartRequestA,
+                                                kSceneStartRequestB};
 inline constexpr const char* kCharacterInfoRequest = "CharacterInfoRequest";
 inline constexpr const char* kFirstEntryB[5] = {kCharacterInfoRequest, "SceneEntryGuide", "SceneEntryFriends",
                                                 "SceneEntryMail", "SceneEntryDone"};

@@ -88,7 +88,8 @@ void FeatureBadgeState::SetState(int32_t id, int32_t state) {
 
 void FeatureBadgeState::ResetStates() {
     States.reset();
-    // The reset goes on without badges when the table is missing or broken.
+    // The reset goes on without badges when the table is missing or broken:
+    // a failure here would leave the rest of the start-up's reset undone.
     try {
         EnsureStates();
     } catch (const std::exception& e) {

@@ -241,7 +241,8 @@ public:
     static int32_t RouteMode;
     // Whether the entity may be treated as an opponent of the local player,
     // by the local player's map and the groups. Without the local player's
-    // data (before the login) nothing is hostile.
+    // data (before the login) nothing is hostile, rather than failing the
+    // picking or targeting step that asked.
     static bool IsHostile(const framework::EntityData& entity);
     static bool IsHostile(const framework::EntityData& entity, const framework::LocalPlayerData& own);
 

@@ -71,10 +71,10 @@ inline constexpr std::array<std::string_view, 23> kTrackedWindows = {
 };
 
 // Windows the window manager leaves out of its backdrop stacking.
-inline constexpr std::array<std::string_view, 15> kUnstackedWindows = {
-    "Module67WidgetWindow", "Module41View",     "Module81Window",   "ObjectPairPopup",     "EntryDetailPanel",
-    "EntryDetailViewA",     "EntryDetailViewB", "EntryDetailViewC", "GuideWindow",         "Module46Window",
-    "Module46ViewA",        "Module46ViewB",    "Module43Window",   "RequestHubSceneView", "ConfirmDialog",
+inline constexpr std::array<std::string_view, 14> kUnstackedWindows = {
+    "Module67WidgetWindow", "Module41View",     "Module81Window",      "ObjectPairPopup", "EntryDetailPanel",
+    "EntryDetailViewA",     "EntryDetailViewB", "GuideWindow",         "Module46Window",  "Module46ViewA",
+    "Module46ViewB",        "Module43Window",   "RequestHubSceneView", "ConfirmDialog",
 };
 
 // Closed when the Module48 feature is switched off.

@@ -136,6 +136,9 @@ public:
     // roots (RefreshActionBlock does it for the own character and the
     // linked actors).
     static inline bool actionBlock = false;
+    // The scene's flag the HUD reads: while set, the second phase of a
+    // Module33 match opens Module33's window.
+    static inline bool sceneFlag = false;
     // Set whenever an actor steps.
     static inline bool moved = false;
     static inline int32_t slice = 0;
