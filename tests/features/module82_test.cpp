@@ -36,6 +36,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/externallink/ExternalLinkViews.h"
 #include "features/guidance/FeatureIntroOverlay.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
@@ -139,6 +140,7 @@
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
 #include "scene/main/SessionGlobals.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
 #include "scene/services/ValueChangePopup.h"
@@ -1298,6 +1300,53 @@ TEST_F(Module82Hud, GroupOnesListedEntryFollowsTheSwitchOnlyForAListedSession) {
     scene::SessionGlobals::SetInt26(0);
     ui::GameGlobals::ListedEntrySwitch = false;
     ui::GameGlobals::ResetOpenFeatures();
+}
+
+// Group one's link entry comes only once the external link has an id; then
+// the feature badges get their states and the link's badge is refreshed. A
+// menu row that is no table ends the rebuild there, after the rows before it.
+TEST_F(Module82Hud, GroupOnesLinkEntryWaitsForTheLinksIdAndABrokenRowEndsTheRebuild) {
+    struct Link final : IExternalLinkViews {
+        void ShowBanner(int32_t) override {}
+        void SetTextWindowValue(int64_t value) override { id = value; }
+        int64_t LinkId() const override { return id; }
+        bool SetTextWindowText(const std::string&) override { return false; }
+        int64_t id = -1;
+    } link;
+    engine::ScopedService<IExternalLinkViews> linkSlot{&link};
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1046": {"name": "GroupOneLinkEntry", "kind": 3}}})"));
+    support::NotificationRecorder log({hudnote::kFeatureBadgeChanged});
+    auto object = ui::UIFactory::AddChildAt(hud_->featureMenu->gameObject(), 0, 0, 0);
+    auto group = object->AddComponent<Module82IconGroupOne>();
+    group->Build(nullptr, Module82IconGroupOne::kKind);
+    group->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "GroupOneLinkEntry", "level": 1, "kind": 3},)"
+                                     R"( "2": {"name": "Module90Window", "level": 1, "kind": 3}})"));
+    group->RebuildEntries();
+    EXPECT_EQ(group->FindEntry(names::kModule82GroupOneLinkEntry), nullptr) << "no link id yet";
+    EXPECT_NE(group->FindEntry("Module90Window"), nullptr);
+    EXPECT_EQ(log.Last<int32_t>(hudnote::kFeatureBadgeChanged), nullptr);
+    link.id = 7;
+    group->RebuildEntries();
+    EXPECT_NE(group->FindEntry(names::kModule82GroupOneLinkEntry), nullptr);
+    const int32_t* badge = log.Last<int32_t>(hudnote::kFeatureBadgeChanged);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(*badge, 1046);
+    ASSERT_TRUE(ui::FeatureBadgeState::States);
+    EXPECT_EQ(ui::FeatureBadgeState::States->count(1046), 1u);
+
+    group->menuTable = std::make_shared<framework::JsonValue>(
+        framework::Json::Deserialize(R"({"1": {"name": "Module91Window", "level": 1, "kind": 3}, "2": 5,)"
+                                     R"( "3": {"name": "Module92Window", "level": 1, "kind": 3}})"));
+    EXPECT_THROW(group->RebuildEntries(), std::runtime_error);
+    EXPECT_NE(group->FindEntry("Module91Window"), nullptr) << "the row before the broken one";
+    EXPECT_EQ(group->FindEntry("Module92Window"), nullptr) << "the row after it";
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
 }
 
 TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBuilt) {
@@ -2994,6 +3043,11 @@ TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefus
     ASSERT_TRUE(window->backdrop);
     EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.5f);
     EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->ExtraText, std::optional<std::string>("Lin"));
+    // Opened again, the same backdrop is darkened again.
+    window->Show();
+    ASSERT_TRUE(window->backdrop);
+    EXPECT_FLOAT_EQ(window->backdrop->GetColor().a, 0.8f);
+    window->Close();
 }
 
 TEST(Module82Rules, TheModule03TrackersButtonsFollowTheMap) {
@@ -3023,6 +3077,81 @@ TEST_F(Module82Hud, Module03sTrackerComesHiddenHidesForAnUntrackedIdAndGoesWithI
     overlay->ShowTracker(false);
     engine::test::Step();
     EXPECT_EQ(Module03Tracker::Instance, nullptr);
+}
+
+// Module03's tracker follows the alternative frame's target while it has
+// health, and lets it go at no health and when the target is cleared.
+TEST_F(Module82Hud, Module03sTrackerFollowsTheAlternativeTargetUntilItsHealthIsGoneOrTheTargetCleared) {
+    InstallModule03Overlay();
+    IModule03Overlay* overlay = engine::Service<IModule03Overlay>::Find();
+    ASSERT_NE(overlay, nullptr);
+    scene::TargetSelection::selectedId = 0;
+    overlay->ShowTracker(true);
+    ASSERT_NE(Module03Tracker::Instance, nullptr);
+    // The tracked entry's entity, a player of the scene.
+    auto player = std::make_shared<scene::PlayerEntity>();
+    auto playerData = std::make_shared<framework::PlayerData>();
+    playerData->EntityId = 77;
+    player->SetEntityData(playerData);
+    ui::EntityRegistry::Add(player);
+    Module03Entry tracked;
+    tracked.EndFlag = 78;
+    tracked.TrackInfo = 77;
+    auto& lists = Module03Data::Instance().TrackedByKind();
+    lists[3] = {tracked};
+    auto flagged = std::make_shared<scene::ActorData>();
+    flagged->EntityId = 78;
+    flagged->altFrameKind = 1;
+    flagged->maxHp = 100;
+    flagged->hp = 60;
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    EXPECT_EQ(Module03Tracker::TrackedEntityId, 77) << "the tracker shows the target's tracked entity";
+    flagged->hp = 0;
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    EXPECT_EQ(Module03Tracker::TrackedEntityId, 0) << "no health left";
+    flagged->hp = 60;
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(flagged)));
+    ASSERT_EQ(Module03Tracker::TrackedEntityId, 77);
+    hud_->ClearTarget();
+    EXPECT_EQ(Module03Tracker::TrackedEntityId, 0) << "the target cleared";
+    lists[3].clear();
+    overlay->ShowTracker(false);
+    engine::test::Step();
+    ui::EntityRegistry::RemoveEntity(player);
+}
+
+// While the scene blocks the target frame, a selected target is not taken
+// and a health update does not bring the frame up.
+TEST_F(Module82Hud, ABlockedTargetFrameTakesNoTargetAndStaysHiddenOnHealth) {
+    const auto [plain, wolf] = AddWolf();
+    scene::SceneState::TargetFrameBlocked = true;
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    EXPECT_EQ(hud_->target, nullptr);
+    Notify(hudnote::kTargetHealth, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf());
+    scene::SceneState::TargetFrameBlocked = false;
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    EXPECT_EQ(hud_->target.get(), plain.get());
+    EXPECT_TRUE(hud_->targetFrame->gameObject()->activeSelf());
+    ui::EntityRegistry::RemoveEntity(wolf);
+}
+
+// The Module03 feature's notice badges Module03's side panel and stays for
+// the next one.
+TEST_F(Module82Hud, TheModule03NoticeBadgesTheSidePanelAndIsKeptForTheNextOne) {
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::globals_names::kFeatureBadgeTableName,
+        framework::Json::Deserialize(R"({"badges": {"1007": {"name": "Module03BadgeFeature", "kind": 3}}})"));
+    Module03SidePanel::NewsFlag = false;
+    ui::FeatureBadgeState::SetState(1007, 1);
+    EXPECT_TRUE(Module03SidePanel::NewsFlag) << "no panel: the flag waits for one";
+    ui::FeatureBadgeState::SetState(1007, 0);
+    EXPECT_FALSE(Module03SidePanel::NewsFlag);
+    ui::FeatureBadgeState::ResetForTests();
+    ui::FeatureBadgeConfig::Cached.reset();
 }
 
 namespace {

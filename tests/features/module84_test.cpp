@@ -122,6 +122,15 @@ TEST_F(Module84Rules, StatsScoreAndBonusComeFromTheTable) {
     EXPECT_EQ(Module84DetailPanel::CurrentStats(5), base);
 }
 
+// The reward window's bonus lines show each bonus as the table writes it.
+TEST_F(Module84Rules, TheRewardBonusShowsEachValueAsTheTableWritesIt) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kModule84TableName, framework::Json::Deserialize(R"({"bonus":{"s1":1.5,"s2":"5%","s3":3}})"));
+    const std::string text = Module84RewardWindow::BonusText();
+    for (const char* shown : {"1.5", "5%", "3"}) EXPECT_NE(text.find(shown), std::string::npos) << shown;
+    EXPECT_LT(text.find("1.5"), text.find("5%"));
+}
+
 TEST_F(Module84Rules, FindEntryReturnsTheFirstMatchOrAFreshEntry) {
     EXPECT_EQ(NumberTextHelper::FindEntry(1)->level, 0) << "nothing stored yet";
     auto data = std::make_shared<net::Msg0904>();

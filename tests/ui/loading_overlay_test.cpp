@@ -248,6 +248,22 @@ TEST_F(Loading, BarPartsWaitForTheAtlasAndKeepWhatCameBefore) {
 
 }  // namespace
 
+// While the overlay shows, the UI root stands aside at x 1500; hidden, it is
+// back where it stood.
+TEST_F(Loading, TheUIRootStandsAsideWhileTheOverlayShows) {
+    engine::GameObject* root = ui::UIRoots::UIRoot();
+    ASSERT_NE(root, nullptr);
+    root->transform()->SetLocalPosition(engine::Vector3(3, 4, 5));
+    LoadingOverlay* o = LoadingOverlay::Instance();
+    o->Show(2, 0);
+    EXPECT_EQ(root->transform()->localPosition(), engine::Vector3(1500, 0, 0));
+    Run(1.1);
+    o->Hide();
+    EXPECT_EQ(root->transform()->localPosition(), engine::Vector3(3, 4, 5));
+    o->Close();
+    Run(0.1);
+}
+
 // In the main scene the overlay hangs under the layer parent (on its layer);
 // before any scene has one, under the UI root.
 TEST_F(Loading, TheOverlayHangsUnderTheLayerParentWhereThereIsOne) {

@@ -143,6 +143,7 @@ bool DebugCommandPanel::SendTyped(const std::string& text, std::string* why) {
         ui::GameGlobals::SetFeatureOpen(n::kDebugSpecialFeature, true);
         return true;
     }
+    if (auto* local = engine::Service<ILocalDeveloperCommands>::Find(); local && local->Run(text)) return true;
     net::Msg0012 command;
     if (!FillCommand(text, command)) return refuse("a command is a word and up to three whole numbers");
     std::shared_ptr<framework::IConnection> connection = MainConnectionIfAny();

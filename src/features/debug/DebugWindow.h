@@ -68,6 +68,17 @@ public:
     virtual void OpenAll() = 0;
 };
 
+// Developer command words the client answers by itself, for what no server
+// message brings (Module82 installs it). Fallback: every word goes to the
+// server.
+class ILocalDeveloperCommands {
+public:
+    static constexpr const char* kServiceName = "features::ILocalDeveloperCommands";
+    virtual ~ILocalDeveloperCommands() = default;
+    // True when the word is one of its own and has been run.
+    virtual bool Run(const std::string& word) = 0;
+};
+
 class DebugCommandPanel : public engine::MonoBehaviour, public ui::ITabPage {
 public:
     static constexpr float kX = 50, kY = -20;

@@ -142,6 +142,7 @@ class ExternalLinkViews final : public IExternalLinkViews {
 public:
     void ShowBanner(int32_t mode) override { ExternalLinkBanner::Create()->Show(mode); }
     void SetTextWindowValue(int64_t value) override { ExternalLinkTextWindow::Value = value; }
+    int64_t LinkId() const override { return ExternalLinkTextWindow::Value; }
     bool SetTextWindowText(const std::string& text) override {
         ExternalLinkTextWindow* window = ExternalLinkTextWindow::Instance();
         if (!window) return false;

@@ -1319,6 +1319,11 @@ void Module03SidePanel::RefreshFromTracked() {
     if (list) list->EnableDragArea(dragEnabled);
 }
 
+void Module03SidePanel::SetBadge(bool shown) {
+    NewsFlag = shown;
+    RefreshBadge();
+}
+
 void Module03SidePanel::RefreshBadge() {
     if (!NewsFlag) {
         if (newsBadge) engine::Object::Destroy(newsBadge->gameObject());

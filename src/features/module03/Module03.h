@@ -201,6 +201,8 @@ public:
     void OnScrollerBuilt(engine::GameObject*);
     void RefreshFromTracked();
     void RefreshBadge();
+    // The main screen's badge of the panel: NewsFlag, then RefreshBadge.
+    void SetBadge(bool shown);
     void SetMode(int32_t m);
     void ToggleSlide(engine::GameObject* = nullptr);
     void SnapBack();

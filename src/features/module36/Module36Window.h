@@ -87,6 +87,8 @@ public:
     // store's feature id, when they have one (the badge stays as it is
     // otherwise); called at build and on each badge change of that id.
     static void RefreshBadge(int32_t changedId);
+    // The main screen's notice of the store's feature: the badge shows or hides.
+    static void SetBadgeFlag(bool flag) { SetBadgeVisible(flag); }
     // Whether the centre view is there and live.
     static void SetCentreEffectActive(bool active);
     void StartGuideStep();

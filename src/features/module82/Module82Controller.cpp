@@ -12,12 +12,14 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/guide/GuideNames.h"
+#include "features/module03/Module03.h"
 #include "features/module05/Module05Config.h"
 #include "features/module06/Module06Data.h"
 #include "features/module29/Module29.h"
 #include "features/module29/Module29Names.h"
 #include "features/module33/Module33Names.h"
 #include "features/module33/Module33State.h"
+#include "features/module36/Module36Window.h"
 #include "features/module43/Module43.h"
 #include "features/module51/Module51Window.h"
 #include "features/module53/Module53.h"
@@ -27,6 +29,7 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
 #include "features/module84/Module84Data.h"
 #include "features/module84/Module84Names.h"
 #include "features/module94/Module94Data.h"
@@ -45,6 +48,7 @@
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/services/ActionProgressBar.h"
+#include "scene/services/ScrollingNotice.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
 #include "ui/UIFactory.h"
@@ -351,6 +355,8 @@ void Module82Controller::SetExpanded(int32_t mode) {
     if (mode == 1) {
         if (Expanded) return;
         Expanded = true;
+        // The ticker under the top edge makes room for the slid-in frames.
+        scene::ScrollingNotice::Reposition(true);
         if (playerFrame) playerFrame->Slide(true);
         if (featureMenu) featureMenu->Slide(true);
         if (targetFrame && !(altTargetFrame && altTargetFrame->gameObject()->activeSelf()))
@@ -376,6 +382,7 @@ void Module82Controller::SetExpanded(int32_t mode) {
     SetLatencyShown(false);
     if (entryRow) entryRow->Slide(false);
     SlideBottomLeftControl(false);
+    scene::ScrollingNotice::Reposition(false);
     if (targetSwitch) targetSwitch->gameObject()->SetActive(false);
     if (auto* route = scene::PkModePanel::GetShared()) route->Collapse();
 }
@@ -795,6 +802,7 @@ void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
 // ---------------------------------------------------------------- target
 
 void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
+    if (scene::SceneState::TargetFrameBlocked) return;
     if (!targetFrame) return;
     const auto* actor = dynamic_cast<scene::ActorData*>(entity.get());
     if (!actor) {
@@ -823,7 +831,7 @@ void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::Ent
         return;
     }
     if (altTargetFrame) altTargetFrame->SetVisible(false);
-    if (!scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
+    if (!scene::SceneState::TargetFrameBlocked && !scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
     targetFrame->SetGauge(actor->hp, actor->maxHp);
 }
 
@@ -859,7 +867,12 @@ void Module82Controller::RefreshNotice(int32_t featureId) {
     } else if (kind == 1) {
         if (featureMenu) featureMenu->SetBadge(name, on);
     } else {
+        if (name == Module82FeatureMenu::kModule36Entry) Module36Window::SetBadgeFlag(on);
         if (name == kPlayerFrameBadgeFeature && playerFrame) playerFrame->ShowRatingMark(on);
+        if (name == kModule03BadgeFeature) {
+            if (Module03SidePanel* panel = Module03SidePanel::Current()) panel->SetBadge(on);
+            Module03SidePanel::NewsFlag = on;
+        }
         if (name == kBadgeFeatureB) framework::Send(framework::AppFacade::Instance(), Module82Note::BadgeNotifyB);
         if (name == kBadgeFeatureC) {
             Module84Data::HintFlag = on;
@@ -881,6 +894,7 @@ void Module82Controller::ClearTarget() {
     target.reset();
     if (altTargetFrame) altTargetFrame->SetVisible(false);
     if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find()) tracker->SetTarget(0);
+    if (Module03Tracker::Instance) Module03Tracker::Instance->Show(0);
 }
 
 void Module82Controller::RefreshGroupTwoNotice() {

@@ -182,6 +182,8 @@ public:
     static constexpr const char* kBadgeFeatureA = names::kModule29WindowName;
     static constexpr const char* kBadgeFeatureB = "BadgeFeatureB";
     static constexpr const char* kPlayerFrameBadgeFeature = "PlayerFrameBadgeFeature";
+    // Module03's side panel's badge (on its mode-1 button).
+    static constexpr const char* kModule03BadgeFeature = "Module03BadgeFeature";
     // Module84's attention marker; its menu entry also shows feature 1062's.
     static constexpr const char* kBadgeFeatureC = "BadgeFeatureC";
     static constexpr int32_t kModule84SecondBadgeId = 1062;

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 
@@ -25,6 +26,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/externallink/ExternalLinkViews.h"
 #include "features/guidance/GuideEntries.h"
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideNames.h"
@@ -48,6 +50,7 @@
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
 #include "features/module83/Module83Names.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93SlotView.h"
@@ -779,13 +782,19 @@ void Module82Item::OnPortraitClick(engine::GameObject*) {
 
 // ---------------------------------------------------------------- feature menu
 
-std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table) {
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table, std::size_t* brokenRow) {
     std::vector<Module82MenuRow> rows;
+    if (brokenRow) *brokenRow = 0;
     if (!table || !table->IsObject()) return rows;
     const auto& members = table->AsObject();
     for (std::size_t key = 1; key <= members.size(); ++key) {
         const framework::JsonValue* row = members.Find(std::to_string(key));
-        if (!row || !row->IsObject()) continue;
+        if (!row) continue;
+        if (!row->IsObject()) {
+            if (!brokenRow) continue;
+            *brokenRow = key;
+            break;
+        }
         const auto& cells = row->AsObject();
         Module82MenuRow r;
         auto text = [&](const char* path) {
@@ -2613,8 +2622,8 @@ void Module82AltTargetFrame::SetTarget(const std::shared_ptr<framework::EntityDa
         return;
     target = data;
     if (portrait)
-        portrait->SetTextureName(
-            framework::AssetPaths::SimplePath(std::string(kPortraitPathPrefix) + data->ModelName.value_or("")));
+        portrait->SetTextureName(framework::AssetPaths::SimplePath(
+            std::string(n::kModule82PortraitPathPrefix) + data->ModelName.value_or("") + n::kModule82IconPathSuffix));
     if (auto actor = std::dynamic_pointer_cast<scene::ActorData>(data); actor && healthBar) {
         // The bar builds its widgets when it starts; a target given before shows them at once.
         healthBar->Build();
@@ -2633,9 +2642,14 @@ void Module82AltTargetFrame::SetHp(int32_t value) {
             if (IModule43Tracker* tracker = engine::Service<IModule43Tracker>::Find())
                 tracker->SetTarget(target->EntityId);
     }
+    // Module03's tracker follows the target, and lets it go with its life.
+    if (target && Module03Tracker::Instance) Module03Tracker::Instance->Show(target->EntityId);
     hp = value;
     if (healthBar) healthBar->SetHealth(hp);
-    if (hp <= 0) SetVisible(false);
+    if (hp <= 0) {
+        if (Module03Tracker::Instance) Module03Tracker::Instance->Show(0);
+        SetVisible(false);
+    }
 }
 
 void Module82AltTargetFrame::SetVisible(bool visible) { gameObject()->SetActive(visible); }
@@ -2676,7 +2690,7 @@ ui::CellGroupView* Module82AltTargetFrame::CreateStatusCell(int32_t statusId, in
     auto cell = UIFactory::AddChildComponent<ui::CellGroupView>(container.get(), at.x, at.y, at.z);
     if (!cell) return nullptr;
     cell->SetSize(40, 40);
-    cell->SetTextureName(framework::AssetPaths::SimplePath(kIconPathPrefix + icon));
+    cell->SetTextureName(framework::AssetPaths::SimplePath(kIconPathPrefix + icon + n::kModule82IconPathSuffix));
     cell->SetObjectName(kCellPrefix + std::to_string(slot));
     cell->gameObject()->SetName(kCellPrefix + std::to_string(slot));
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82AltTargetFrame::OnStatusClick);
@@ -2852,7 +2866,6 @@ void EntryButtonBar::OnEntryClick(engine::GameObject* clicked) {
     request.mode = 1;
     request.position = Vector3(at.x, at.y, at.z);
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
-    SendBadgeIdOf(window);
 }
 
 void EntryButtonBar::OnBackgroundClick(engine::GameObject*) {
@@ -3308,7 +3321,9 @@ std::optional<int32_t> TableInt(const engine::Value& table, const char* key, con
 }  // namespace
 
 void Module82IconGroupOne::RebuildEntries() {
-    for (const Module82MenuRow& row : ReadMenuRows(menuTable.get())) {
+    std::size_t brokenRow = 0;
+    const std::vector<Module82MenuRow> rows = ReadMenuRows(menuTable.get(), &brokenRow);
+    for (const Module82MenuRow& row : rows) {
         ui::IconCell* entry = FindEntry(row.name);
         if (!IsLevelReached(row.level)) {
             if (entry) RemoveEntry(entry);
@@ -3319,10 +3334,24 @@ void Module82IconGroupOne::RebuildEntries() {
             continue;
         }
         if (entry || row.kind != kKind) continue;
-        // The link entry stays out: no link id is known to the client.
-        if (row.name == n::kModule82GroupOneLinkEntry) continue;
+        if (row.name == n::kModule82GroupOneLinkEntry) {
+            AddLinkEntry(row.name, row.icon);
+            continue;
+        }
         AddEntry(row.name, row.icon);
     }
+    // The rows before a broken one have been applied; the rebuild fails there.
+    if (brokenRow != 0)
+        throw std::runtime_error("Module82IconGroupOne: menu row " + std::to_string(brokenRow) + " is no table");
+}
+
+void Module82IconGroupOne::AddLinkEntry(const std::string& name, const std::string& icon) {
+    const auto* link = engine::Service<IExternalLinkViews>::Find();
+    if (!link || link->LinkId() == -1) return;
+    AddEntry(name, icon);
+    ui::FeatureBadgeState::EnsureStates();
+    framework::AppFacade::Instance().SendNotification(hudnote::kFeatureBadgeChanged,
+                                                      engine::Value(int32_t(kLinkBadgeId)));
 }
 
 void Module82IconGroupOne::ApplyListedEntry(const std::string& name) {
@@ -3740,7 +3769,8 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
         OwnStatus& status = statuses[i];
         const std::string key = std::to_string(status.id);
         const std::string path = framework::AssetPaths::SimplePath(std::string(n::kModule82StatusIconPathPrefix) +
-                                                                   StatusText(key + kIconKeySuffix).value_or(""));
+                                                                   StatusText(key + kIconKeySuffix).value_or("") +
+                                                                   n::kModule82IconPathSuffix);
         if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
             status.counting = true;
             status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);

@@ -206,8 +206,10 @@ struct Module82MenuRow {
     int32_t kind = 0;
     std::string icon;
 };
-// The rows of the menu table in key order 1..N (missing keys skipped).
-std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table);
+// The rows of the menu table in key order 1..N (missing keys skipped). A
+// row that is no table is skipped too, or, with `brokenRow` given, ends the
+// list there with its key in `brokenRow` (0 while every row is a table).
+std::vector<Module82MenuRow> ReadMenuRows(const framework::JsonValue* table, std::size_t* brokenRow = nullptr);
 
 // The activity timer of the HUD: one at a time (its instance), with the
 // time and the map ids the activity runs on.
@@ -721,7 +723,6 @@ public:
     static constexpr const char* kIconKeySuffix = names::kModule82StatusIconKeySuffix;
     static constexpr const char* kTextKeySuffix = names::kModule82StatusTextKeySuffix;
     static constexpr const char* kIconPathPrefix = names::kModule82StatusIconPathPrefix;
-    static constexpr const char* kPortraitPathPrefix = names::kModule82AltPortraitPathPrefix;
     static inline Module82AltTargetFrame* current = nullptr;
 
     static engine::Vector3 SlotPosition(int32_t slot) { return engine::Vector3(float(50 * slot - 97), -61, 0); }
@@ -907,6 +908,11 @@ public:
     // With the session value listed, the switch's state decides whether the
     // entry is there; an unlisted value changes nothing.
     void ApplyListedEntry(const std::string& name);
+    // The link entry, only while the external link has an id; with it the
+    // feature badges get their states and the link's badge (kLinkBadgeId)
+    // is refreshed.
+    void AddLinkEntry(const std::string& name, const std::string& icon);
+    static constexpr int32_t kLinkBadgeId = 1046;
     // Before each relayout: the group's feature opens at its first shown
     // entry (never closed here).
     void PrepareLayout() override;

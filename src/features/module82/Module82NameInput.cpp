@@ -152,7 +152,7 @@ void NameInputWindow::OnButton(engine::GameObject* clicked) {
 void NameInputWindow::Show() {
     if (isOpen) return;
     RegisteredView::Show();
-    if (backdrop) return;
+    // Every opening darkens the backdrop again (a close gave it back its 0.5).
     engine::Handle<engine::GameObject> shade = engine::GameObject::Find(ui::WindowManager::kBackdropName);
     if (!shade) return;
     backdrop = shade->GetComponent<uikit::UIElement>();
@@ -160,6 +160,8 @@ void NameInputWindow::Show() {
 }
 
 void NameInputWindow::Close() {
+    // The chosen name becomes the own name; a close before any confirm keeps
+    // the name the own data has rather than wiping it.
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && chosenName) own->ExtraText = chosenName;
     Tell(hudnote::kRefreshPlayerInfo);
     // A window made only to be closed (the report reply's) has no input yet:

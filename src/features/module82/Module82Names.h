@@ -88,6 +88,9 @@ inline constexpr const char* kModule82EntryB = "Module82EntryB";
 inline constexpr const char* kModule82EntryC = "Module82EntryC";
 inline constexpr const char* kModule82EntryD = "Module82EntryD";
 inline constexpr const char* kModule82EntryEffect = "item_highlight";
+// The developer command word that puts the information entry up (no
+// server message brings it).
+inline constexpr const char* kModule82InfoEntryCommand = "module82_info";
 inline constexpr int32_t kModule82TravelOfferTextId = 110336;
 inline constexpr int32_t kModule82TravelElsewhereTextId = 110335;
 inline constexpr int32_t kModule82InfoTextId = 107112;
@@ -150,13 +153,13 @@ inline constexpr const char* kModule82SidePanelValueKind = "ui";
 inline constexpr const char* kModule82SidePanelAtlasName = "module82panel";
 inline constexpr const char* kModule82SidePanelAtlasFolder = "ui";
 // The status table's keys (status id + suffix: the icon, the text, the
-// countdown entry) and the folders of the status icons and the portraits;
-// the table itself is the game's status table.
+// countdown entry) and the folder of the status icons (an icon's path ends
+// in kModule82IconPathSuffix, as a portrait's does); the table itself is the
+// game's status table.
 inline constexpr const char* kModule82StatusIconKeySuffix = ".icon";
 inline constexpr const char* kModule82StatusTextKeySuffix = ".text";
 inline constexpr const char* kModule82StatusCountdownKeySuffix = ".countdown";
 inline constexpr const char* kModule82StatusIconPathPrefix = "icon/status/";
-inline constexpr const char* kModule82AltPortraitPathPrefix = "icon/portrait/";
 // The entry button bar: its object (and its child's) name, the prefix of
 // every entry's name (prefix + the id FindEntry is given), the entry ids in
 // slot order with their icons, the cells' frames, the icon's object name,

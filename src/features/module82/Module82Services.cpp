@@ -38,6 +38,7 @@
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
+#include "features/module82/Module82Names.h"
 #include "features/module82/Module82Tracker.h"
 #include "features/module82/Module82Windows.h"
 #include "features/module83/Module83.h"
@@ -456,6 +457,18 @@ struct OpenAllFeatures final : IOpenAllFeatures {
     }
 };
 
+// The developer command word of the entry row's information entry: the
+// entry goes up as a notification would bring it.
+struct LocalDeveloperCommands final : ILocalDeveloperCommands {
+    bool Run(const std::string& word) override {
+        if (word != names::kModule82InfoEntryCommand) return false;
+        Module82Entry entry;
+        entry.name = names::kModule82EntryC;
+        framework::Send(framework::AppFacade::Instance(), EntryBarNote::Add, entry);
+        return true;
+    }
+};
+
 // The developer's keyboard shortcuts: the entry detail panel with a title,
 // a caption and an item key, a guided sequence by its key, and the main
 // screen's refresh after every feature was opened.
@@ -591,6 +604,9 @@ void InstallModule82Services() {
     if (!engine::Service<IShowGuideButton>::Installed()) engine::Service<IShowGuideButton>::Install(&showGuideButton);
     static OpenAllFeatures openAll;
     if (!engine::Service<IOpenAllFeatures>::Installed()) engine::Service<IOpenAllFeatures>::Install(&openAll);
+    static LocalDeveloperCommands localCommands;
+    if (!engine::Service<ILocalDeveloperCommands>::Installed())
+        engine::Service<ILocalDeveloperCommands>::Install(&localCommands);
     static DevShortcutHost devShortcuts;
     if (!engine::Service<scene::IDevShortcutHost>::Installed())
         engine::Service<scene::IDevShortcutHost>::Install(&devShortcuts);

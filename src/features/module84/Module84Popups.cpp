@@ -243,7 +243,11 @@ void Module84RewardWindow::Refresh() {
 
 std::string Module84RewardWindow::BonusText() {
     const framework::JsonValue* bonus = config::NodeAt(Table(), n::kModule84BonusNode);
-    auto value = [&](const char* key) { return Dec(config::IntAt(bonus, key)); };
+    // Each bonus as the table writes it ("1.5" and "5%" stay as they are).
+    auto value = [&](const char* key) {
+        const framework::JsonValue* v = config::NodeAt(bonus, key);
+        return v ? v->ToText() : std::string();
+    };
     auto name = [](int32_t line) { return TextTable::GetTextById(kStatNameBase + line); };
     return TextTable::Concat(
         {TextTable::GetText(n::kModule84TextBonusHeader), TextTable::GetText(n::kModule84TextBonusLead), name(2),

@@ -211,6 +211,7 @@ void SceneState::Reset() {
 
 void SceneState::ResetAllForTests() {
     Reset();
+    TargetFrameBlocked = false;
     PendingViewName.clear();
     HubValue1 = HubValue2 = InstanceValue1 = InstanceValue2 = 0;
     Module46Joined = MapBannerWanted = InstanceFlag = SeventyBandFlag = Map30301Flag = LocalPlayerFlag = false;

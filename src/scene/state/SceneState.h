@@ -73,6 +73,9 @@ public:
     static inline bool Band20500Flag = false;
     // Set where the scene forbids jumping to another feature.
     static inline bool JumpBlocked = false;
+    // While set, the HUD takes no newly selected target and a health update
+    // shows no target frame.
+    static inline bool TargetFrameBlocked = false;
     // Set while a camera sequence holds the own character still.
     static inline bool InputBlocked = false;
     // The own character's leap takes off in its alternate pose while set.

@@ -326,7 +326,7 @@ void LoadingOverlay::OnDecorationBundle(engine::AssetBundle* bundle) {
 
 void LoadingOverlay::ShiftSceneObject(bool show) {
     if (!shiftedObject) {
-        shiftedObject = GameObject::Find(kShiftedObjectName);
+        shiftedObject = Handle<GameObject>(GameObjectUtil::FindCached1());
         if (shiftedObject) savedPosition = shiftedObject->transform()->localPosition();
     }
     if (!shiftedObject) return;

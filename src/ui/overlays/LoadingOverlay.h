@@ -58,8 +58,6 @@ public:
     static constexpr const char* kStartScreenRoot = "StartScreenRoot";
     static constexpr const char* kStartScreenExtraA = "StartScreenLogo";
     static constexpr const char* kStartScreenExtraB = "StartScreenButton";
-    // The scene object moved aside while the overlay shows.
-    static constexpr const char* kShiftedObjectName = "SceneRoot";
     static constexpr int32_t kStartTextId = 107534;
     static constexpr int32_t kTipInterval = 150;
     static constexpr float kMinimumSeconds = 1.0f;
@@ -130,6 +128,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The UI root (the first cached object) moves to x 1500 while the
+    // overlay shows and back to where it stood when the overlay hides.
     void ShiftSceneObject(bool show);
     void ClearPlayerTarget();
     void OnFadedOut();
