@@ -97,6 +97,18 @@ TEST_F(LogCatcherTest, TheScreenListKeepsTwentyOneLinesOfJoinedValues) {
     EXPECT_FALSE(fs::exists(LogCatcher::LogPath())) << "no file without the write switch";
 }
 
+TEST_F(LogCatcherTest, ASecondStartTakesTheLogCallbackOverFromTheFirst) {
+    Start(false);
+    auto second = engine::GameObject::Create("second")->AddComponent<LogCatcher>();
+    second->Init(false);
+    engine::Debug::Write(engine::LogType::Error, "once", "here");
+    EXPECT_EQ(LogCatcher::ScreenLines(), (std::vector<std::string>{"once", "here"})) << "one callback, not two";
+    // The first catcher going leaves the second's callback in place.
+    engine::Object::DestroyImmediate(catcher_->gameObject());
+    engine::Debug::Write(engine::LogType::Error, "twice", "there");
+    EXPECT_EQ(LogCatcher::ScreenLines().size(), 4u);
+}
+
 TEST_F(LogCatcherTest, AFailedWriteKeepsTheLinesAndIsPassedOn) {
     LogCatcher& catcher = Start(true);
     fs::create_directories(LogCatcher::LogPath());  // a folder where the file goes: no open

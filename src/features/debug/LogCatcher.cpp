@@ -27,6 +27,10 @@ struct State {
     bool writeToFile = false;
     std::vector<std::string> screenLines;
     std::deque<std::string> fileQueue;
+    // The one log callback the catchers keep: the catcher whose Init ran
+    // last, and its listener.
+    const LogCatcher* owner = nullptr;
+    int listener = -1;
 };
 
 State& S() {
@@ -86,7 +90,11 @@ LogCatcher::LogCatcher() {
 }
 
 LogCatcher::~LogCatcher() {
-    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
+    State& s = S();
+    if (s.owner != this) return;
+    if (s.listener >= 0) engine::Debug::RemoveListener(s.listener);
+    s.listener = -1;
+    s.owner = nullptr;
 }
 
 std::string LogCatcher::LogPath() { return engine::Application::persistentDataPath() + n::kLogCatcherFileName; }
@@ -104,9 +112,12 @@ void LogCatcher::Init(bool writeToFile) {
         if (ec) throw std::runtime_error("log catcher: cannot delete " + logPath + ": " + ec.message());
         s.writeToFile = writeToFile;
     }
-    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
-    listener_ = engine::Debug::AddListener([this](std::string_view message, std::string_view context,
-                                                  engine::LogType type) { HandleLog(message, context, type); });
+    // This catcher's callback replaces the one registered before, whichever
+    // catcher's it was.
+    if (s.listener >= 0) engine::Debug::RemoveListener(s.listener);
+    s.owner = this;
+    s.listener = engine::Debug::AddListener([this](std::string_view message, std::string_view context,
+                                                   engine::LogType type) { HandleLog(message, context, type); });
 }
 
 void LogCatcher::HandleLog(std::string_view message, std::string_view stackTrace, engine::LogType type) {
