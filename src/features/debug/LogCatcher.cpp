@@ -188,16 +188,17 @@ void LogCatcher::DrawWindow() {
         std::lock_guard<std::mutex> lock(S().mutex);
         lines = S().screenLines;
     }
-    // Top to bottom: the lines, then the clear button, then the close button
-    // under it. The immediate-mode GUI has no scroll view yet: the newest
-    // lines that fit above the buttons are shown.
+    // Top to bottom: the lines in a scroll view, oldest first, then the
+    // clear button, then the close button under it.
     const float row = 18;
     const float clearY = windowRect.y + windowRect.height - 2 * (row + 4);
-    const size_t fit = size_t(std::max(0.f, (clearY - (windowRect.y + row)) / row));
-    const size_t first = lines.size() > fit ? lines.size() - fit : 0;
-    float y = windowRect.y + row;
-    for (size_t i = first; i < lines.size(); ++i, y += row)
-        engine::GUI::Label(engine::Rect(windowRect.x + 4, y, windowRect.width - 8, row), lines[i]);
+    const engine::Rect area(windowRect.x + 4, windowRect.y + row, windowRect.width - 8,
+                            std::max(0.f, clearY - 4 - (windowRect.y + row)));
+    const engine::Rect view(0, 0, area.width, row * float(lines.size()));
+    scrollPosition = engine::GUI::BeginScrollView(area, scrollPosition, view);
+    for (size_t i = 0; i < lines.size(); ++i)
+        engine::GUI::Label(engine::Rect(0, row * float(i), area.width, row), lines[i]);
+    engine::GUI::EndScrollView();
     if (engine::GUI::Button(engine::Rect(windowRect.x + 4, clearY, 80, row), n::kLogCatcherClear)) {
         std::lock_guard<std::mutex> lock(S().mutex);
         S().screenLines.clear();
