@@ -190,10 +190,9 @@ std::optional<platform::Value> ReplyObject(const std::string& reply) {
 
 std::string Translate(const platform::Value& error) { return QelnSdkImp::sharedInstance().translate(error); }
 
-const platform::Value* ErrorOf(const platform::Value& json) {
-    const platform::Value* e = json.find("error");
-    return e && !e->isNull() ? e : nullptr;
-}
+// Any `error` entry is a refusal, a null one too (it translates to the
+// internal error).
+const platform::Value* ErrorOf(const platform::Value& json) { return json.find("error"); }
 
 // A screen's own view: a touch that no control takes (the background, a
 // panel, a caption) runs onTouch instead of going on to the views below.
@@ -827,6 +826,9 @@ void ChangePasswordViewController::Notice(const std::string& text, std::function
     native::Notice(view.get(), text, 1, std::move(then));
 }
 
+// The current password is typed by the player and checked by the server
+// instead of being read from the local store and shown masked: the store's
+// password never reaches the screen or the request unasked.
 void ChangePasswordViewController::changePassword() {
     const std::string oldPassword = oldPasswordField->text();
     const std::string newPassword = nowPasswordField->text();

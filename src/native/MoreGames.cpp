@@ -91,7 +91,9 @@ void MoreTableViewCell::setMsg(const platform::Value& game) {
     const std::string iconUrl = TextOf(game, "icon");
     if (!iconUrl.empty()) icon->setOnlineImage(iconUrl);
     title->text = TextOf(game, "name");
-    detial->text = "游戏简介：" + TextOf(game, "content");
+    // Formatted as the platform formats an absent value: "(null)".
+    const platform::Value* content = game.find("content");
+    detial->text = "游戏简介：" + (content ? content->Description() : platform::Value().Description());
     while (!typeImageView->subviews().empty()) typeImageView->subviews().back()->removeFromSuperview();
     const platform::Value* type = game.find("type");
     if (type == nullptr || type->isNull()) return;

@@ -1,5 +1,9 @@
 #include "platform/ViewControllers.h"
 
+#include <cmath>
+
+#include "platform/Controls.h"
+
 namespace platform {
 
 UINavigationController::UINavigationController(std::shared_ptr<UIViewController> root) : root_(std::move(root)) {
@@ -38,6 +42,13 @@ void UIPageViewController::setViewController(std::shared_ptr<UIViewController> p
         current_->view->removeFromSuperview();
         current_->setParentViewController(nullptr);
     }
+    if (!swipe_) {
+        std::weak_ptr<UIViewController> weak = weak_from_this();
+        swipe_ = std::make_shared<UIPanGestureRecognizer>([weak](UIPanGestureRecognizer& drag) {
+            if (auto self = std::static_pointer_cast<UIPageViewController>(weak.lock())) self->OnDrag(drag);
+        });
+        view->addGestureRecognizer(swipe_);
+    }
     current_ = std::move(page);
     current_->setParentViewController(this);
     current_->loadViewIfNeeded();
@@ -49,6 +60,18 @@ void UIPageViewController::setViewController(std::shared_ptr<UIViewController> p
         if (v != current_->view) view->bringSubviewToFront(v.get());
     current_->viewWillAppear(false);
     UIView::SetNeedsDisplay();
+}
+
+void UIPageViewController::OnDrag(UIPanGestureRecognizer& drag) {
+    if (drag.state != UIPanGestureRecognizer::State::Ended) return;
+    const CGPoint d = drag.translation();
+    const bool horizontal = navigationOrientation == NavigationOrientation::Horizontal;
+    const double along = horizontal ? d.x : d.y, across = horizontal ? d.y : d.x;
+    if (std::abs(along) < kSwipeDistance || std::abs(along) < std::abs(across)) return;
+    if (along < 0)
+        SwipeToNext();
+    else
+        SwipeToPrevious();
 }
 
 bool UIPageViewController::SwipeToNext() {

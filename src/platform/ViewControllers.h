@@ -26,6 +26,7 @@ private:
 };
 
 class UIPageViewController;
+class UIPanGestureRecognizer;
 
 class UIPageViewControllerDataSource {
 public:
@@ -52,16 +53,23 @@ public:
                            bool animated);
     UIViewController* currentPage() const { return current_.get(); }
     // A swipe towards the next (or previous) page: the data source decides;
-    // answers whether a page was turned.
+    // answers whether a page was turned. A drag along the controller's
+    // orientation that ends at least kSwipeDistance points from where it
+    // began swipes: towards the next page when the finger moved left (or
+    // up), towards the previous one when it moved right (or down).
     bool SwipeToNext();
     bool SwipeToPrevious();
+    static constexpr double kSwipeDistance = 40;
 
     UIPageViewControllerDataSource* dataSource = nullptr;  // not owned
     TransitionStyle transitionStyle;
     NavigationOrientation navigationOrientation;
 
 private:
+    void OnDrag(UIPanGestureRecognizer& drag);
+
     std::shared_ptr<UIViewController> current_;
+    std::shared_ptr<UIPanGestureRecognizer> swipe_;
 };
 
 }  // namespace platform

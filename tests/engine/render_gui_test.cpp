@@ -1,5 +1,6 @@
 // The immediate-mode GUI pass, gizmo lines and the input seam.
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,20 @@ public:
     }
 };
 
+// Ten rows of 20 in a scroll view 50 high, a button among them.
+class ScrollUser : public MonoBehaviour {
+public:
+    Vector2 scroll{0, 0};
+    int presses = 0;
+    void OnGUI() {
+        scroll = GUI::BeginScrollView(Rect(100, 100, 80, 50), scroll, Rect(0, 0, 60, 200));
+        for (int i = 0; i < 10; ++i) GUI::Label(Rect(0, float(20 * i), 60, 20), "row" + std::to_string(i));
+        if (GUI::Button(Rect(0, 60, 60, 20), "inside")) ++presses;
+        GUI::EndScrollView();
+        GUI::Label(Rect(0, 0, 50, 20), "after");
+    }
+};
+
 // Has no OnGUI: the pass must leave it alone.
 class Quiet : public MonoBehaviour {};
 
@@ -45,6 +60,8 @@ const ClassRegistrar kGuiUser = Class<GuiUser>("RenderTestGuiUser")
                                     .Method("OnGUI", &GuiUser::OnGUI)
                                     .Method("OnDrawGizmos", &GuiUser::OnDrawGizmos);
 const ClassRegistrar kQuiet = Class<Quiet>("RenderTestQuiet").Base<MonoBehaviour>();
+const ClassRegistrar kScrollUser =
+    Class<ScrollUser>("RenderTestScrollUser").Base<MonoBehaviour>().Method("OnGUI", &ScrollUser::OnGUI);
 
 class GuiTest : public ::testing::Test {
 protected:
@@ -145,6 +162,71 @@ TEST_F(GuiTest, ButtonsAnswerAMouseDownInsideThem) {
         test::Step();  // the event belongs to one frame only
         EXPECT_EQ(user->presses - before, k.pressed ? 1 : 0);
     }
+}
+
+TEST_F(GuiTest, AScrollViewMovesItsControlsByTheWheelWithinTheViewAndShowsThemOnlyInItsArea) {
+    auto user = GameObject::Create("scroll")->AddComponent<ScrollUser>();
+    const float h = float(Screen::height());
+    auto wheel = [&](float notches, Vector2 gui) {
+        InputEvent e;
+        e.type = InputEvent::Type::MouseWheel;
+        e.scroll = Vector2(0, notches);
+        e.position = Vector2(gui.x, h - gui.y);
+        InputEvents::Push(e);
+        test::Step();
+    };
+    test::Step();
+    ASSERT_NE(Find("row0"), nullptr);
+    EXPECT_EQ(Find("row0")->rect, Rect(100, 100, 60, 20));
+    EXPECT_TRUE(Find("row0")->clipped);
+    EXPECT_EQ(Find("row0")->clip, Rect(100, 100, 80, 50));
+    EXPECT_FALSE(Find("after")->clipped) << "the view ends at EndScrollView";
+    EXPECT_EQ(Find("after")->rect, Rect(0, 0, 50, 20));
+    // The wheel turned down over the area scrolls; elsewhere it does not;
+    // the position stays within the view (200 - 50).
+    struct Case {
+        float notches;
+        Vector2 at;
+        float scrolled;
+    };
+    const Case cases[] = {
+        {-2, {120, 120}, 40}, {-2, {20, 20}, 40}, {1, {120, 120}, 20}, {-50, {120, 120}, 150}, {60, {120, 120}, 0}};
+    for (const Case& c : cases) {
+        wheel(c.notches, c.at);
+        EXPECT_EQ(user->scroll.y, c.scrolled) << c.notches;
+    }
+    wheel(-3, {120, 120});
+    EXPECT_EQ(Find("row3")->rect.y, 100);
+    // A press reaches the moved button only where the area shows it.
+    auto press = [&](Vector2 gui) {
+        InputEvent e;
+        e.type = InputEvent::Type::MouseDown;
+        e.position = Vector2(gui.x, h - gui.y);
+        InputEvents::Push(e);
+        test::Step();
+    };
+    press({110, 105});  // the button's rows 60..80 now stand at 100..120
+    EXPECT_EQ(user->presses, 1);
+    user->scroll = Vector2(0, 0);
+    test::Step();
+    press({110, 165});  // the button at 160..180 lies below the area's end (150)
+    EXPECT_EQ(user->presses, 1);
+    // Drawn, a row is cut at the area's edge and the bar shows at its right.
+    FrameBuffer fb(300, 300);
+    fb.Clear(fb.bounds(), Color32(0, 0, 0, 255));
+    GuiPass::DrawOverlay(fb);
+    int outside = 0;
+    int inside = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 100; x < 160; ++x) {
+            const int guiY = 300 - 1 - y;
+            const Color32 p = fb.GetPixel(x, y);
+            if (p.r + p.g + p.b == 0) continue;
+            if (guiY >= 150) ++outside;
+            if (guiY >= 100 && guiY < 150) ++inside;
+        }
+    EXPECT_GT(inside, 0) << "the rows within the area are drawn";
+    EXPECT_EQ(outside, 0) << "rows below the area are not drawn";
 }
 
 TEST_F(GuiTest, AFailingOnGuiIsLoggedAndIsolated) {

@@ -16,6 +16,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
+#include "engine/render/Gui.h"
+#include "features/RegisterTypes.h"
 #include "features/debug/DebugNames.h"
 #include "features/debug/DebugWindow.h"
 #include "features/debug/LogCatcher.h"
@@ -97,6 +99,18 @@ TEST_F(LogCatcherTest, TheScreenListKeepsTwentyOneLinesOfJoinedValues) {
     EXPECT_FALSE(fs::exists(LogCatcher::LogPath())) << "no file without the write switch";
 }
 
+TEST_F(LogCatcherTest, ASecondStartTakesTheLogCallbackOverFromTheFirst) {
+    Start(false);
+    auto second = engine::GameObject::Create("second")->AddComponent<LogCatcher>();
+    second->Init(false);
+    engine::Debug::Write(engine::LogType::Error, "once", "here");
+    EXPECT_EQ(LogCatcher::ScreenLines(), (std::vector<std::string>{"once", "here"})) << "one callback, not two";
+    // The first catcher going leaves the second's callback in place.
+    engine::Object::DestroyImmediate(catcher_->gameObject());
+    engine::Debug::Write(engine::LogType::Error, "twice", "there");
+    EXPECT_EQ(LogCatcher::ScreenLines().size(), 4u);
+}
+
 TEST_F(LogCatcherTest, AFailedWriteKeepsTheLinesAndIsPassedOn) {
     LogCatcher& catcher = Start(true);
     fs::create_directories(LogCatcher::LogPath());  // a folder where the file goes: no open
@@ -145,4 +159,36 @@ TEST_F(LogCatcherTest, APayloadThatCannotBeDecodedIsShownOnTheScreen) {
     Start(false);
     framework::MessageHub::LogDecodeFailure("Msg0012", "truncated field 2");
     EXPECT_EQ(LogCatcher::ScreenLines(), (std::vector<std::string>{"truncated field 2"}));
+}
+
+TEST_F(LogCatcherTest, TheWindowScrollsOverEveryLineOldestFirst) {
+    features::RegisterTypes();  // the pass calls OnGUI by name
+    LogCatcher& catcher = Start(false);
+    for (int i = 0; i < 30; ++i) LogCatcher::Log("line " + std::to_string(i));
+    catcher.showWindow = true;
+    catcher.windowRect = engine::Rect(10, 10, 300, 200);  // room for a few lines only
+    auto pass = [] {
+        engine::GuiPass::SetEnabled(true);
+        engine::GuiPass::Run();
+        engine::GuiPass::SetEnabled(false);
+        std::vector<engine::GuiItem> out;
+        for (const engine::GuiItem& item : engine::GuiPass::items())
+            if (item.kind == engine::GuiItem::Kind::Label) out.push_back(item);
+        return out;
+    };
+    // Every one of the 21 kept lines is drawn, oldest first, in the window's
+    // scroll area (the labels beyond the area are cut off when drawn).
+    auto labels = pass();
+    ASSERT_EQ(labels.size(), 21u);
+    EXPECT_EQ(labels.front().text, "line 9");
+    EXPECT_EQ(labels.back().text, "line 29");
+    EXPECT_TRUE(labels.front().clipped);
+    EXPECT_LT(labels.front().clip.height, 21 * 18.0f);
+    EXPECT_GT(labels.back().rect.yMax(), labels.back().clip.yMax()) << "the newest line lies below the area";
+    // Scrolled to the end, the newest line stands inside the area.
+    catcher.scrollPosition = engine::Vector2(0, 10000);
+    labels = pass();
+    EXPECT_LE(labels.back().rect.yMax(), labels.back().clip.yMax() + 0.01f);
+    EXPECT_GE(labels.back().rect.y, labels.back().clip.y);
+    EXPECT_LT(catcher.scrollPosition.y, 10000) << "kept within the view";
 }

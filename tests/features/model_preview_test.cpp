@@ -207,6 +207,7 @@ TEST_F(ModelPreviewTest, LookSwapsWriteOnlyTheirFieldsAndReachTheBuiltModel) {
     source.ExtraText = "Rival";
     source.Field40 = 11;
     scene::LookOf(source).attachmentValue = 4;
+    scene::LookOf(source).attachmentLevel = 9;
     preview.CopyAppearance(source);
     EXPECT_EQ(preview.data->Field6, 1) << "the model kind is not copied";
     EXPECT_EQ(preview.data->Field5, 8);
@@ -214,6 +215,7 @@ TEST_F(ModelPreviewTest, LookSwapsWriteOnlyTheirFieldsAndReachTheBuiltModel) {
     EXPECT_EQ(preview.data->ExtraText, std::string());
     EXPECT_EQ(preview.data->Field40, 11);
     EXPECT_EQ(scene::LookOf(*preview.data).attachmentValue, 4);
+    EXPECT_EQ(scene::LookOf(*preview.data).attachmentLevel, 9) << "the stage's level picks its parts";
     EXPECT_EQ(preview.GetHolder().entity->data, preview.data) << "applied to the built model";
 
     preview.data->Level = 30;

@@ -16,12 +16,16 @@
 #include "features/module97/Module97Data.h"
 #include "features/module97/Module97Names.h"
 #include "features/module97/Module97Panel.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/EntryBar.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0197.h"
+#include "net/messages/Msg0199.h"
+#include "net/messages/Msg0251.h"
 #include "net/messages/Msg0252.h"
 #include "net/messages/Msg0300.h"
 #include "net/messages/Msg0309.h"
@@ -207,6 +211,36 @@ TEST_F(Module97Rules, ThePartyListAndTheResets) {
     EXPECT_FALSE(own_->TeamActive);
     ASSERT_NE(recorder.Last<bool>(Module97Note::ShowCreate.Name()), nullptr);
     EXPECT_TRUE(*recorder.Last<bool>(Module97Note::ShowCreate.Name()));
+}
+
+TEST_F(Module97Rules, TheAnswersAndTheRemovalReachTheSceneInstanceLobbyAsThePartyWindow) {
+    support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
+    Module97Proxy proxy;
+    struct Case {
+        int32_t kind;
+        bool opens;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, false}, Case{2, true}, Case{3, false}}) {
+        recorder.entries.clear();
+        net::Msg0199 answer;
+        answer.answerKind = c.kind;
+        answer.answerCode = 5;
+        proxy.OnRequestAnswer(answer);
+        const auto* open = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        ASSERT_EQ(open != nullptr, c.opens) << c.kind;
+        if (!open) continue;
+        EXPECT_EQ(open->windowName, SceneInstanceWindow::kWindowName);
+        EXPECT_EQ(open->openArgument, 0);
+        EXPECT_EQ(open->mode, 0);
+    }
+    recorder.entries.clear();
+    net::Msg0251 removed;
+    removed.removedFlag = 1;
+    proxy.OnRemoved(removed);
+    const auto* close = recorder.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->windowName, SceneInstanceWindow::kWindowName);
+    EXPECT_EQ(close->openArgument, -1);
 }
 
 TEST_F(Module97Rules, ApplicationsComeAndGo) {

@@ -154,15 +154,36 @@ TEST_F(CentreTest, BindingAPhoneRequestsACodeCountsDownAndBindsWithIt) {
     auto urls = platform::UIApplication::sharedApplication().openedURLs();
     ASSERT_EQ(urls.size(), opened + 1);
     EXPECT_EQ(urls.back(), std::string("tel://") + ServiceViewController::kServiceHotline);
-    EXPECT_FALSE(centre->SwipeToPrevious());
-    EXPECT_TRUE(centre->SwipeToNext());
+    // A drag across the centre turns its pages; there is no page before the
+    // first and none after the last, and a short or mostly upright drag
+    // turns nothing.
+    const auto screen = platform::UIScreen::bounds();
+    const double y = screen.height - 40;
+    auto drag = [&](double dx, double dy) {
+        EXPECT_TRUE(platform::ViewOverlay::Drag({screen.width / 2, y}, {screen.width / 2 + dx, y + dy}));
+    };
+    drag(200, 0);
+    EXPECT_EQ(centre->currentPage(), centre->serviceViewController.get());
+    drag(-30, 0);
+    drag(-60, -100);
+    EXPECT_EQ(centre->currentPage(), centre->serviceViewController.get());
+    drag(-200, 0);
     EXPECT_EQ(centre->currentPage(), page);
-    EXPECT_FALSE(centre->SwipeToNext());
+    EXPECT_EQ(centre->pageIndex, 1u);
+    drag(-200, 0);
+    EXPECT_EQ(centre->currentPage(), page);
 
-    // A check the service refuses shows its error and opens nothing.
+    // A check the service refuses shows its error and opens nothing; a null
+    // error entry is a refusal too, even beside "ok".
     server.Fault("user/check_phone", "error", "unset_phone");
     Tap(page->bindPhoneRow.get());
     ASSERT_TRUE(native::test::Pump([&] { return Toasted("未绑定手机"); }));
+    EXPECT_EQ(page->bindPhoneViewController, nullptr);
+    platform::MainThread::RunFor(1.2);
+    server.Fault("user/check_phone", "nullerror", "");
+    Tap(page->bindPhoneRow.get());
+    ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); }));
+    EXPECT_FALSE(Toasted("已经绑定过手机"));
     EXPECT_EQ(page->bindPhoneViewController, nullptr);
     platform::MainThread::RunFor(1.2);
     // Not bound ("ok" 0): the binding screen.
@@ -278,12 +299,15 @@ TEST_F(CentreTest, ChangingThePasswordAsksForTheOldOneAndStoresTheNewOneOnlyWhen
     EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
     EXPECT_TRUE(change->view->isShownIn(Root()));
 
-    // A reply that is JSON but not an object: the internal error.
-    server.Fault("user/change_password", "array", "");
-    platform::MainThread::RunFor(1.2);
-    Tap(change->okButton.get());
-    ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); }));
-    EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+    // A reply that is JSON but not an object, or whose error entry is null:
+    // the internal error.
+    for (const char* fault : {"array", "nullerror"}) {
+        server.Fault("user/change_password", fault, "");
+        platform::MainThread::RunFor(1.2);
+        Tap(change->okButton.get());
+        ASSERT_TRUE(native::test::Pump([&] { return Toasted("内部错误"); })) << fault;
+        EXPECT_EQ(QelnDataBase().getTestList().at(0).password, "oldpass1");
+    }
 
     // A dropped request (twice: both attempts) leaves the store alone too.
     server.Fault("user/change_password", "drop", "", 2);
@@ -467,6 +491,7 @@ TEST_F(CentreTest, TheOtherGamesListShowsTheServersGamesAndOpensTheirLinksOnly) 
     list->OnReply(R"({"code":"0","msg":[{"name":"一","type":"2"}]})");
     ASSERT_EQ(list->shopList->visibleCells().size(), 1u);
     auto* first = dynamic_cast<MoreTableViewCell*>(list->shopList->visibleCells()[0].get());
+    EXPECT_EQ(first->detial->text, "游戏简介：(null)") << "a game without an introduction";
     ASSERT_EQ(first->typeImageView->subviews().size(), 1u);
     EXPECT_EQ(dynamic_cast<platform::UIImageView*>(first->typeImageView->subviews()[0].get())->imagePath,
               std::string(kSdkBundle) + "dz.png");

@@ -11,6 +11,7 @@
 //          omit     the normal reply without its member V ("id", "code", ...)
 //          noid     the same as omit id; notoken: omit access_token
 //          error    {"error": V}
+//          nullerror  {"error": null, "ok": "1"}
 //          status   HTTP status V with a JSON error body
 //   POST /__control/update  result=R[&url=U][&type=text]   the update check's answer
 //                           (type=text: "result" as a text)
@@ -512,7 +513,8 @@ struct AccountServer::Impl {
             if (f.count("count")) fault.remaining = std::atoi(Get(f, "count").c_str());
             if (fault.kind == "noid") fault = Fault{"omit", "id", fault.remaining};
             if (fault.kind == "notoken") fault = Fault{"omit", "access_token", fault.remaining};
-            static const std::set<std::string> kinds = {"drop", "delay", "nonjson", "array", "omit", "error", "status"};
+            static const std::set<std::string> kinds = {"drop", "delay", "nonjson",   "array",
+                                                        "omit", "error", "nullerror", "status"};
             if (!kinds.count(fault.kind) || Get(f, "op").empty() || fault.remaining < 0) {
                 out.status = 400;
                 out.body = Error("invalid_request").dump();
@@ -597,6 +599,10 @@ struct AccountServer::Impl {
             }
             if (fault->kind == "array") {
                 out.body = "[1,2,3]";
+                return out;
+            }
+            if (fault->kind == "nullerror") {
+                out.body = json{{"error", nullptr}, {"ok", "1"}}.dump();
                 return out;
             }
             if (fault->kind == "error") {

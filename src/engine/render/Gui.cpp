@@ -44,6 +44,12 @@ struct LayoutGroup {
     float extent = 0;  // width of a vertical group / height of a horizontal one so far
 };
 
+// An open scroll view: its area on screen and where its view's origin is.
+struct ScrollFrame {
+    Rect area;
+    Vector2 origin;
+};
+
 struct State {
     bool enabled = false;
     bool gizmos = false;
@@ -54,6 +60,7 @@ struct State {
     std::vector<GizmoLine> lines, lastLines;
     std::vector<std::string> clicks;
     std::vector<LayoutGroup> groups;
+    std::vector<ScrollFrame> scrolls;
 };
 State& S() {
     static State s;
@@ -88,19 +95,42 @@ bool TakeClick(std::string_view caption) {
     return true;
 }
 
-bool MouseWentDownIn(const Rect& r) {
+bool Inside(const Rect& r, Vector2 p) { return p.x >= r.xMin() && p.x < r.xMax() && p.y >= r.yMin() && p.y < r.yMax(); }
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
+    const float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
+    return Rect(x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0));
+}
+
+// Where a control drawn now stands on screen (moved into the open scroll
+// view, if any).
+Rect Placed(const Rect& r) {
+    const State& s = S();
+    if (s.scrolls.empty()) return r;
+    const Vector2 o = s.scrolls.back().origin;
+    return Rect(r.x + o.x, r.y + o.y, r.width, r.height);
+}
+
+bool MouseWentDownIn(const Rect& placed) {
+    const State& s = S();
     float h = float(Screen::height());
     for (const InputEvent& e : InputEvents::sinceLastFrame()) {
         if (e.type != InputEvent::Type::MouseDown || e.button != 0) continue;
         Vector2 gui(e.position.x, h - e.position.y);  // GUI space: y down from the top
-        if (gui.x >= r.xMin() && gui.x < r.xMax() && gui.y >= r.yMin() && gui.y < r.yMax()) return true;
+        if (!s.scrolls.empty() && !Inside(s.scrolls.back().area, gui)) continue;
+        if (Inside(placed, gui)) return true;
     }
     return false;
 }
 
-GuiItem& Record(GuiItem::Kind kind, const Rect& r, std::string_view text) {
+GuiItem& Record(GuiItem::Kind kind, const Rect& placed, std::string_view text) {
     State& s = S();
-    s.current.push_back(GuiItem{kind, r, std::string(text), s.color, false});
+    s.current.push_back(GuiItem{kind, placed, std::string(text), s.color, false, false, Rect()});
+    if (!s.scrolls.empty()) {
+        s.current.back().clipped = true;
+        s.current.back().clip = s.scrolls.back().area;
+    }
     return s.current.back();
 }
 
@@ -142,19 +172,47 @@ void CallAll(const char* method) {
 
 // --- GUI -------------------------------------------------------------------------
 
-void GUI::Label(const Rect& position, std::string_view text) { Record(GuiItem::Kind::Label, position, text); }
+void GUI::Label(const Rect& position, std::string_view text) { Record(GuiItem::Kind::Label, Placed(position), text); }
 
 bool GUI::Button(const Rect& position, std::string_view text) {
-    bool pressed = TakeClick(text) || MouseWentDownIn(position);
-    Record(GuiItem::Kind::Button, position, text).pressed = pressed;
+    const Rect placed = Placed(position);
+    bool pressed = TakeClick(text) || MouseWentDownIn(placed);
+    Record(GuiItem::Kind::Button, placed, text).pressed = pressed;
     return pressed;
 }
 
-void GUI::Box(const Rect& position, std::string_view text) { Record(GuiItem::Kind::Box, position, text); }
+void GUI::Box(const Rect& position, std::string_view text) { Record(GuiItem::Kind::Box, Placed(position), text); }
 
 std::string GUI::TextField(const Rect& position, std::string_view text) {
-    Record(GuiItem::Kind::TextField, position, text);
+    Record(GuiItem::Kind::TextField, Placed(position), text);
     return std::string(text);
+}
+
+Vector2 GUI::BeginScrollView(const Rect& position, Vector2 scrollPosition, const Rect& viewRect) {
+    State& s = S();
+    const Rect area = Placed(position);
+    const float h = float(Screen::height());
+    for (const InputEvent& e : InputEvents::sinceLastFrame())
+        if (e.type == InputEvent::Type::MouseWheel && Inside(area, Vector2(e.position.x, h - e.position.y)))
+            scrollPosition.y -= e.scroll.y * kScrollStep;  // the wheel turned up shows the lines above
+    const float maxX = std::max(0.0f, viewRect.width - position.width);
+    const float maxY = std::max(0.0f, viewRect.height - position.height);
+    scrollPosition.x = std::clamp(scrollPosition.x, 0.0f, maxX);
+    scrollPosition.y = std::clamp(scrollPosition.y, 0.0f, maxY);
+    if (maxY > 0) {
+        // The bar's thumb shows which part of the view the area holds.
+        const float thumb = area.height * position.height / viewRect.height;
+        const float top = area.y + (area.height - thumb) * (scrollPosition.y / maxY);
+        Record(GuiItem::Kind::Box, Rect(area.xMax() - kPadding, top, kPadding, thumb), "");
+    }
+    s.scrolls.push_back(
+        ScrollFrame{area, Vector2(area.x - viewRect.x - scrollPosition.x, area.y - viewRect.y - scrollPosition.y)});
+    return scrollPosition;
+}
+
+void GUI::EndScrollView() {
+    State& s = S();
+    if (!s.scrolls.empty()) s.scrolls.pop_back();
 }
 
 Color GUI::color() { return S().color; }
@@ -232,6 +290,7 @@ void GuiPass::Run() {
     s.inPass = true;
     s.current.clear();
     s.groups.clear();
+    s.scrolls.clear();
     s.color = Color::white;
     if (s.enabled) CallAll("OnGUI");
     if (s.gizmos) CallAll("OnDrawGizmos");
@@ -257,6 +316,12 @@ void GuiPass::DrawOverlay(OverlayCanvas& frame) {
     State& s = S();
     const float h = float(frame.height());
     auto toScreen = [h](const Rect& r) { return Rect(r.x, h - r.yMax(), r.width, r.height); };
+    const GuiItem* drawing = nullptr;
+    // A GUI-space rectangle, cut to the drawn item's scroll view.
+    auto fill = [&](const Rect& r, Color32 c) {
+        const Rect cut = drawing && drawing->clipped ? Intersection(r, drawing->clip) : r;
+        if (cut.width > 0 && cut.height > 0) frame.FillRect(toScreen(cut), c);
+    };
     auto text = [&](const Rect& r, const std::string& str, const Color& tint, bool centred) {
         std::string t = Printable(str);
         if (t.empty()) return;
@@ -270,26 +335,26 @@ void GuiPass::DrawOverlay(OverlayCanvas& frame) {
             const float* v = reinterpret_cast<const float*>(buffer + q * 64);  // 4 vertices of 16 bytes
             float qx0 = v[0], qy0 = v[1], qx1 = v[8], qy1 = v[9];
             Rect g(x + qx0 * kFontScale, y + qy0 * kFontScale, (qx1 - qx0) * kFontScale, (qy1 - qy0) * kFontScale);
-            frame.FillRect(toScreen(g), c);
+            fill(g, c);
         }
     };
     for (const GuiItem& item : s.last) {
+        drawing = &item;
         const Color& k = item.color;
         switch (item.kind) {
             case GuiItem::Kind::Label:
                 text(item.rect, item.text, k, false);
                 break;
             case GuiItem::Kind::Box:
-                frame.FillRect(toScreen(item.rect), Color32(Color(0, 0, 0, 0.5f)));
+                fill(item.rect, Color32(Color(0, 0, 0, 0.5f)));
                 text(item.rect, item.text, k, true);
                 break;
             case GuiItem::Kind::Button:
-                frame.FillRect(toScreen(item.rect),
-                               Color32(Color(0.3f * k.r, 0.3f * k.g, 0.3f * k.b, item.pressed ? 0.95f : 0.8f)));
+                fill(item.rect, Color32(Color(0.3f * k.r, 0.3f * k.g, 0.3f * k.b, item.pressed ? 0.95f : 0.8f)));
                 text(item.rect, item.text, Color::white, true);
                 break;
             case GuiItem::Kind::TextField:
-                frame.FillRect(toScreen(item.rect), Color32(Color(0.1f, 0.1f, 0.1f, 0.85f)));
+                fill(item.rect, Color32(Color(0.1f, 0.1f, 0.1f, 0.85f)));
                 text(item.rect, item.text, k, false);
                 break;
         }

@@ -35,6 +35,9 @@ struct GuiItem {
     std::string text;
     Color color = Color::white;  // GUI::color when it was drawn
     bool pressed = false;        // buttons: pressed in this pass
+    // Inside a scroll view: drawn only within its area.
+    bool clipped = false;
+    Rect clip;
 };
 
 class GUI {
@@ -44,6 +47,15 @@ public:
     static void Box(const Rect& position, std::string_view text);
     // Returns the text (typing into fields is not supported yet).
     static std::string TextField(const Rect& position, std::string_view text);
+    // A scroll view: the controls drawn until EndScrollView are placed in
+    // viewRect's coordinates, moved by the scroll position and shown only
+    // within `position`. Returns the scroll position, kept within the view
+    // and moved by the mouse wheel over the area (kScrollStep pixels a
+    // notch); a vertical bar shows at the right edge only while the view is
+    // taller than the area.
+    static Vector2 BeginScrollView(const Rect& position, Vector2 scrollPosition, const Rect& viewRect);
+    static void EndScrollView();
+    static constexpr float kScrollStep = 20.0f;
     // Tint of the controls drawn after it (white at the start of each pass).
     static Color color();
     static void SetColor(const Color& c);

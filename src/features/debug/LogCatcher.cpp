@@ -27,6 +27,10 @@ struct State {
     bool writeToFile = false;
     std::vector<std::string> screenLines;
     std::deque<std::string> fileQueue;
+    // The one log callback the catchers keep: the catcher whose Init ran
+    // last, and its listener.
+    const LogCatcher* owner = nullptr;
+    int listener = -1;
 };
 
 State& S() {
@@ -86,7 +90,11 @@ LogCatcher::LogCatcher() {
 }
 
 LogCatcher::~LogCatcher() {
-    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
+    State& s = S();
+    if (s.owner != this) return;
+    if (s.listener >= 0) engine::Debug::RemoveListener(s.listener);
+    s.listener = -1;
+    s.owner = nullptr;
 }
 
 std::string LogCatcher::LogPath() { return engine::Application::persistentDataPath() + n::kLogCatcherFileName; }
@@ -104,9 +112,12 @@ void LogCatcher::Init(bool writeToFile) {
         if (ec) throw std::runtime_error("log catcher: cannot delete " + logPath + ": " + ec.message());
         s.writeToFile = writeToFile;
     }
-    if (listener_ >= 0) engine::Debug::RemoveListener(listener_);
-    listener_ = engine::Debug::AddListener([this](std::string_view message, std::string_view context,
-                                                  engine::LogType type) { HandleLog(message, context, type); });
+    // This catcher's callback replaces the one registered before, whichever
+    // catcher's it was.
+    if (s.listener >= 0) engine::Debug::RemoveListener(s.listener);
+    s.owner = this;
+    s.listener = engine::Debug::AddListener([this](std::string_view message, std::string_view context,
+                                                   engine::LogType type) { HandleLog(message, context, type); });
 }
 
 void LogCatcher::HandleLog(std::string_view message, std::string_view stackTrace, engine::LogType type) {
@@ -177,16 +188,17 @@ void LogCatcher::DrawWindow() {
         std::lock_guard<std::mutex> lock(S().mutex);
         lines = S().screenLines;
     }
-    // Top to bottom: the lines, then the clear button, then the close button
-    // under it. The immediate-mode GUI has no scroll view yet: the newest
-    // lines that fit above the buttons are shown.
+    // Top to bottom: the lines in a scroll view, oldest first, then the
+    // clear button, then the close button under it.
     const float row = 18;
     const float clearY = windowRect.y + windowRect.height - 2 * (row + 4);
-    const size_t fit = size_t(std::max(0.f, (clearY - (windowRect.y + row)) / row));
-    const size_t first = lines.size() > fit ? lines.size() - fit : 0;
-    float y = windowRect.y + row;
-    for (size_t i = first; i < lines.size(); ++i, y += row)
-        engine::GUI::Label(engine::Rect(windowRect.x + 4, y, windowRect.width - 8, row), lines[i]);
+    const engine::Rect area(windowRect.x + 4, windowRect.y + row, windowRect.width - 8,
+                            std::max(0.f, clearY - 4 - (windowRect.y + row)));
+    const engine::Rect view(0, 0, area.width, row * float(lines.size()));
+    scrollPosition = engine::GUI::BeginScrollView(area, scrollPosition, view);
+    for (size_t i = 0; i < lines.size(); ++i)
+        engine::GUI::Label(engine::Rect(0, row * float(i), area.width, row), lines[i]);
+    engine::GUI::EndScrollView();
     if (engine::GUI::Button(engine::Rect(windowRect.x + 4, clearY, 80, row), n::kLogCatcherClear)) {
         std::lock_guard<std::mutex> lock(S().mutex);
         S().screenLines.clear();

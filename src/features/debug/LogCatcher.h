@@ -60,9 +60,6 @@ public:
     bool showWindow = false;
     engine::Rect windowRect;
     engine::Vector2 scrollPosition{0, 0};
-
-private:
-    int listener_ = -1;
 };
 
 }  // namespace features

@@ -62,6 +62,7 @@ ModelPreview::ModelPreview(engine::GameObject* parentObject, const std::string&,
         if (const scene::PlayerLook* ownLook = scene::FindLook(own)) {
             look.piece = ownLook->piece;
             look.attachmentValue = ownLook->attachmentValue;
+            look.attachmentLevel = ownLook->attachmentLevel;
         }
         look.variant = true;
         data->Field12 = 0;
@@ -110,7 +111,10 @@ void ModelPreview::CopyAppearance(const framework::PlayerData& source) {
     data->Field42 = source.Field42;
     const scene::PlayerLook* from = scene::FindLook(source);
     look.piece = from ? from->piece : std::nullopt;
+    // The worn pair goes whole: its stage and the level that picks the
+    // stage's parts.
     look.attachmentValue = from ? from->attachmentValue : 0;
+    look.attachmentLevel = from ? from->attachmentLevel : 0;
     holder->SetDisplayData(data);
 }
 

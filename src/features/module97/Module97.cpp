@@ -6,6 +6,7 @@
 
 #include "features/messages/MainConnection.h"
 #include "features/module97/Module97Names.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -71,7 +72,9 @@ void NoticeOf(const char* key) { ShowNotice(framework::TextTable::GetText(key));
 
 void OpenPartyWindow(int32_t argument) {
     framework::WindowOpenRequest request;
-    request.windowName = n::kModule97PartyWindowName;
+    // The party window is the scene-instance lobby, which shows the party
+    // members and opens the applicant list.
+    request.windowName = SceneInstanceWindow::kWindowName;
     request.openArgument = argument;
     request.mode = 0;
     framework::Send(AppFacade::Instance(), framework::kWindowOpen, request);
@@ -243,6 +246,8 @@ void Module97Proxy::OnRequest(const net::Msg0198& m) {
 }
 
 void Module97Proxy::OnRequestAnswer(const net::Msg0199& m) {
+    // The answer's text comes from another player: it prints as typed and
+    // never as markup of the notice.
     if (m.answerCode == 0 && (m.answerKind == 0 || m.answerKind == 1))
         ShowNotice(uikit::UITextLayout::EscapeSymbols(m.answerText) +
                    framework::TextTable::GetText(n::kModule97TextAnswer));

@@ -63,7 +63,6 @@ inline constexpr const char* kModule97RequestSecondKey = "second";
 // A kind-2 request's record (the invitation it stands for).
 inline constexpr const char* kModule97RequestRecordKey = "record";
 inline constexpr const char* kModule97PartyEntryKind = "Module82EntryA";
-inline constexpr const char* kModule97PartyWindowName = "InstancePartyWindow";
 inline constexpr int32_t kModule97NoPartyMap = 30201;
 inline constexpr const char* kModule97MediatorName = "Module97Mediator";
 inline constexpr const char* kModule97PanelName = "Module97Panel";

@@ -439,9 +439,13 @@ void Module98Window::OnBuilt() {
 
 void Module98Window::Build() {
     engine::GameObject* go = gameObject();
+    // The reward panel, the progress row's hint and bar, the top-up button
+    // and the description stand under the content root; the sprites and the
+    // level grid under the window object.
+    engine::GameObject* content = contentRoot ? contentRoot.get() : go;
     const framework::JsonValue* levels = config::NodeAt(table, n::kModule98LevelsKey);
 
-    engine::Handle<engine::GameObject> panelObject = UIFactory::AddChildAt(go, 0, 0, 0);
+    engine::Handle<engine::GameObject> panelObject = UIFactory::AddChildAt(content, 0, 0, 0);
     panelObject->SetName(n::kModule98RewardPanelName);
     rewardPanel = panelObject->AddComponent<Module98RewardPanel>();
     Place(rewardPanel.get(), 686, -260, -1);
@@ -467,7 +471,7 @@ void Module98Window::Build() {
         SpriteDepth(s, kSelectedTagDepth);
     levelDigit2->gameObject()->SetActive(false);
 
-    hintLabel = UIFactory::CreateLabel(go, "", 345, -133, 100, 30, 20);
+    hintLabel = UIFactory::CreateLabel(content, "", 345, -133, 100, 30, 20);
     hintLabel->SetDepth(kHintDepth);
     hintLabel->gameObject()->SetName(n::kModule98HintLabelName);
     hintLabel->SetDimensions(308, 20);
@@ -475,7 +479,7 @@ void Module98Window::Build() {
     hintLabel->SetAlignment(2);
     hintLabel->SetText(hintText);
 
-    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(go, kBarX, kBarTop - kBarH / 2.0f, 0);
+    progressBar = UIFactory::AddChildComponent<ui::ValueBar>(content, kBarX, kBarTop - kBarH / 2.0f, 0);
     progressBar->gameObject()->SetName(n::kModule98ProgressBarName);
     progressBar->SetSize(kBarW, kBarH);
     progressBar->SetMax(100);
@@ -483,10 +487,10 @@ void Module98Window::Build() {
     progressBar->SetText("");
     progressBar->SetDepth(kBarDepth);
 
-    topUpButton = Button(go, 855, -105, n::kModule98TopUpButtonName,
+    topUpButton = Button(content, 855, -105, n::kModule98TopUpButtonName,
                          uikit::UIObjectEventHandler::Callback(this, &Module98Window::OnTopUpClick));
 
-    descriptionPanel = UIFactory::AddChildAt(go, 0, 0, 0);
+    descriptionPanel = UIFactory::AddChildAt(content, 0, 0, 0);
     descriptionPanel->SetName(n::kModule98DescriptionPanelName);
     descriptionClip = descriptionPanel->AddComponent<uikit::UIRenderPanel>();
     ResetDescriptionClip();

@@ -831,6 +831,8 @@ void Module99ActivityCell::SetData(const engine::Value& data) {
         activityLabel->SetText(activity->label);
         pictureSprite->SetSpriteName(Dec(activity->icon));
     }
+    // A cell without an activity selects nothing: the panel that hears the
+    // selection reads the activity's rewards and detail text.
     if (!Module99Data::activitySelected && activity) {
         Module99Data::ShowLargeHighlight(gameObject(), true, 0);
         Module99Data::activitySelected = true;
@@ -908,16 +910,16 @@ void Module99ActivityPanel::OnInit() {
     }
     BuildTitle(go, titleBar, titleLabel, kTextActivityTitle, 495, -56);
     if (!activityGrid) {
-        activityGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule99ActivityGridName,
-                                                        358, -2, 788, 216);
+        activityGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule99ActivityGridName, 358,
+                                                        -2, 788, 216);
         activityGrid->SetupCells<Module99ActivityCell>(212, 263, 1, 1, 0, 100);
         activityGrid->SetLayout(211, -243, 0);
         activityGrid->SetDepth(Module99Data::windowDepth + 1);
         activityGrid->SetScrollBarVisible(false);
     }
     if (!rewardGrid) {
-        rewardGrid = std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::HORIZONTAL, n::kModule99RewardGridName, 349,
-                                                      0, 714, 82);
+        rewardGrid =
+            std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule99RewardGridName, 349, 0, 714, 82);
         rewardGrid->SetupCells<Module99RewardCell>(75, 100, 1, 1, 0, 38);
         rewardGrid->SetLayout(220, -432, 0);
         rewardGrid->SetDepth(Module99Data::windowDepth + 1);
