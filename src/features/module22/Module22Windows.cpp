@@ -18,6 +18,7 @@
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
 #include "features/module46/Module46.h"
+#include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82Hud.h"
@@ -337,34 +338,8 @@ std::shared_ptr<framework::PlayerData> Module22SlotView::PlayerDataOf(const net:
     d->ExtraText = std::string();
     d->Field13 = 1;
     d->Kind = framework::EntityKind::Kind259;
-    // The seven look values, as the own character's record gives them.
-    d->Field31 = p.lookA;
-    d->Field32 = p.lookB;
-    d->Field40 = p.lookC;
-    d->Field41Step = p.lookD / 10 + 1;
-    d->Field42 = p.effectLevel;
-    scene::PlayerLook& look = scene::LookOf(*d);
-    look.bodyClass = p.playerClass;
-    look.ornamentA = d->Field40;
-    look.ornamentB = d->Field41Step;
-    look.backPartId = d->Field42;
-    if (p.lookRecord) look.piece = p.lookRecord->second;
-    look.trailId = p.lookE;
-    // The equipment: outfit and held item of the two tables.
-    const struct {
-        int32_t value;
-        framework::ItemSlotTable* table;
-        int32_t key;
-    } items[] = {{p.lookItemA2, &d->ItemsA, scene::PlayerLook::kOutfitSlot},
-                 {p.lookItemA11, &d->ItemsA, scene::PlayerLook::kHeldSlot},
-                 {p.lookItemB2, &d->ItemsB, scene::PlayerLook::kOutfitSlot},
-                 {p.lookItemB11, &d->ItemsB, scene::PlayerLook::kHeldSlot}};
-    for (const auto& item : items) {
-        if (item.value == 0) continue;
-        auto general = std::make_shared<framework::GeneralItemData>();
-        general->Fill(D(item.value));
-        (*item.table)[item.key] = general;
-    }
+    PlayerEquipView::ApplyLook(*d, p);
+    scene::LookOf(*d).bodyClass = p.playerClass;
     return d;
 }
 

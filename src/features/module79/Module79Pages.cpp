@@ -209,6 +209,39 @@ std::string PlayerEquipView::EffectName(int32_t level) {
     return level >= 1 ? n::kModule79EffectPrefix + D(level) : std::string();
 }
 
+void PlayerEquipView::ApplyLook(framework::PlayerData& p, const net::Msg0327& m) {
+    // The seven look values, as the own character's record gives them.
+    p.Field31 = m.lookA;
+    p.Field32 = m.lookB;
+    p.Field40 = m.lookC;
+    p.Field41Step = m.lookD / 10 + 1;
+    p.Field42 = m.effectLevel;
+    // What the model assembly reads, as the appear record gives it to a
+    // player in the scene: ornaments, back part, piece and trail (the body
+    // class is the caller's).
+    scene::PlayerLook& look = scene::LookOf(p);
+    look.ornamentA = p.Field40;
+    look.ornamentB = p.Field41Step;
+    look.backPartId = p.Field42;
+    if (m.lookRecord) look.piece = m.lookRecord->second;
+    look.trailId = m.lookE;
+    // The outfit and held item of the two tables.
+    const struct {
+        int32_t value;
+        framework::ItemSlotTable* table;
+        int32_t key;
+    } items[] = {{m.lookItemA2, &p.ItemsA, scene::PlayerLook::kOutfitSlot},
+                 {m.lookItemA11, &p.ItemsA, scene::PlayerLook::kHeldSlot},
+                 {m.lookItemB2, &p.ItemsB, scene::PlayerLook::kOutfitSlot},
+                 {m.lookItemB11, &p.ItemsB, scene::PlayerLook::kHeldSlot}};
+    for (const auto& item : items) {
+        if (item.value == 0) continue;
+        auto general = std::make_shared<framework::GeneralItemData>();
+        general->Fill(D(item.value));
+        (*item.table)[item.key] = general;
+    }
+}
+
 std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg0327& m) {
     auto p = std::make_shared<framework::PlayerData>();
     p->Kind = ModelPreview::kPlayerKind;
@@ -218,29 +251,8 @@ std::shared_ptr<framework::PlayerData> PlayerEquipView::PreviewOf(const net::Msg
     p->Field13 = 1;
     p->KindText = std::string(n::kModule22PlayerKindText);
     p->ExtraText = std::string();
-    p->Field31 = m.lookA;
-    p->Field32 = m.lookB;
-    p->Field40 = m.lookC;
-    p->Field41Step = m.lookD / 10 + 1;
-    p->Field42 = m.effectLevel;
-    // What the model assembly reads, as the appear record gives it to a
-    // player in the scene: body class, ornaments, back part, piece and trail.
-    scene::PlayerLook& look = scene::LookOf(*p);
-    look.bodyClass = m.modelNumber;
-    look.ornamentA = p->Field40;
-    look.ornamentB = p->Field41Step;
-    look.backPartId = p->Field42;
-    if (m.lookRecord) look.piece = m.lookRecord->second;
-    look.trailId = m.lookE;
-    auto item = [](int32_t id) {
-        auto g = std::make_shared<framework::GeneralItemData>();
-        g->Fill(D(id));
-        return g;
-    };
-    if (m.lookItemA2 != 0) p->ItemsA[2] = item(m.lookItemA2);
-    if (m.lookItemA11 != 0) p->ItemsA[11] = item(m.lookItemA11);
-    if (m.lookItemB2 != 0) p->ItemsB[2] = item(m.lookItemB2);
-    if (m.lookItemB11 != 0) p->ItemsB[11] = item(m.lookItemB11);
+    ApplyLook(*p, m);
+    scene::LookOf(*p).bodyClass = m.modelNumber;
     return p;
 }
 

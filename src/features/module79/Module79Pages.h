@@ -82,6 +82,9 @@ public:
     void OnClose();
     // The preview record of the detail record's look.
     static std::shared_ptr<framework::PlayerData> PreviewOf(const net::Msg0327& m);
+    // Gives a record the look of a detail record: the look values, what the
+    // model assembly reads but the body class, and the outfit and held items.
+    static void ApplyLook(framework::PlayerData& record, const net::Msg0327& m);
     // The item of one equipment row, with its bonus records; null for a row
     // without a general item.
     static std::shared_ptr<framework::GeneralItemData> ItemOf(const net::Msg0327& m, std::size_t row);
