@@ -59,7 +59,7 @@ using framework::ConfigTables;
 using framework::ResourceLoader;
 
 // The text shown as the text table's sample: the confirm button's word.
-constexpr const char* kSampleTextKey = "100002";
+constexpr const char* kSampleTextKey = "101210";
 
 struct Status {
     bool started = false;

@@ -69,7 +69,7 @@ case "$case" in
     rc=$?
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     # Each start-up file and each listed table once, with its size.
-    for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 100002 is "确定"' \
+    for what in 'start-up file texts\.gz loaded \([0-9]+ bytes\): text table with [0-9]+ texts, text 101210 is "确定"' \
                 "start-up file list\\.gz loaded \\([0-9]+ bytes\\): $ntables tables listed \\($listed\\)" \
                 'start-up file bundles\.gz loaded \([0-9]+ bytes\)' \
                 'start-up file errors\.gz loaded \([0-9]+ bytes\): [1-9][0-9]* error texts' \

@@ -23,7 +23,7 @@ namespace features {
 namespace {
 namespace n = names;
 using ui::UIFactory;
-constexpr int32_t kCloseTextId = 100004;
+constexpr int32_t kCloseTextId = 102412;
 }  // namespace
 
 std::string Module87InfoWindow::RulesText(int32_t boardId) {

@@ -202,7 +202,7 @@ TEST_F(DevData, StartupFilesDecode) {
         // Module82's level table, generated after the feature tables.
         ",level");
     auto texts = KeyValues(Config("texts.gz"));
-    EXPECT_EQ(texts.at("100001"), "提示");
+    EXPECT_EQ(texts.at("101210"), "确定");
     EXPECT_EQ(texts.at("100020"),
               "账户已经发至您的手机\\n请注意查收");  // the escape stays for the text table to read
     auto errors = KeyValues(Config("errors.gz"));
@@ -806,6 +806,22 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
     }
+}
+
+// Module75's six tabs are titled by texts of their own: six different words,
+// none of them a dialog's general word, so that the tab row names the pages.
+TEST_F(DevData, Module75TabTitlesAreWordsOfTheirOwn) {
+    const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
+    const std::set<std::string> general = {"提示", "确定", "取消", "关闭"};
+    std::set<std::string> titles;
+    for (const char* id : {"100000", "100001", "100002", "100070", "100003", "100004"}) {
+        auto it = texts.find(id);
+        ASSERT_NE(it, texts.end()) << id << " is not in the text table";
+        EXPECT_FALSE(it->second.empty()) << id;
+        EXPECT_EQ(general.count(it->second), 0u) << id << " reads the general word " << it->second;
+        titles.insert(it->second);
+    }
+    EXPECT_EQ(titles.size(), 6u) << "two tabs share a title";
 }
 
 // Every pack of the item table (kind number 3003) has a contents row whose
