@@ -3857,6 +3857,11 @@ FEATURE_UI_EFFECTS = (
     ("kModule53EffectFolder", "kModule53TierBundle7", "kModule53TierMarkName"),
     ("kModule53EffectFolder", "kModule53TierBundle8", "kModule53TierMarkName"),
     ("kModule53EffectFolder", "kModule53SharedBundle3", "kModule53TierMarkName"),
+    # Module53's pair page: the start button's glow, the bar's marker and its
+    # sparkle (the stage counter and its digit are built below).
+    ("kModule53EffectFolder", "kModule53GlowEffect", None),
+    ("kModule53MarkerFolder", "kModule53MarkerEffect", None),
+    ("kModule53EffectFolder", "kModule53BarEffect", None),
     ("kModule55BundleFolder", "kModule55HighlightBundle", "kModule55HighlightPrefab"),
     ("kModule55BundleFolder", "kModule55EffectBundle", "kModule55EffectPrefab"),
     ("kModule56EffectFolder", "kModule56EffectA", None),
@@ -4399,6 +4404,25 @@ def build_window_assets(src, out, bundletool):
     for folder, bundle, asset in FEATURE_UI_EFFECTS:
         pack_bundle({names[asset or bundle] + ".glb": effect}, names[folder], names[bundle], out, bundletool)
         count += 1
+    # Module53's pair page counts its stages on the start button: a group
+    # per stage ("stage0_1" to "stage9_10") of ten digit anchors ("digit0" to
+    # "digit9") in an arc over a faint bar, each anchor holding a copy of the
+    # digit effect, a small glowing block.
+    stages = []
+    for group in range(10):
+        stages.append({"name": "%s%d_%d" % (names["kModule53StagePrefix"], group, group + 1), "parent": None,
+                       "boxes": [((-72, -1, -2), (72, 1, 2), (1, 0.8, 0.3, 0.5), 1)]})
+        root = len(stages) - 1
+        for k in range(10):
+            angle = math.radians(180 - 18 * k)
+            stages.append({"name": names["kModule53DigitAnchorPrefix"] + str(k), "parent": root,
+                           "translation": (round(70 * math.cos(angle), 3), 0, round(70 * math.sin(angle), 3))})
+    pack_bundle({names["kModule53StageEffect"] + ".glb": rigid_glb(stages)}, names["kModule53EffectFolder"],
+                names["kModule53StageEffect"], out, bundletool)
+    digit = [{"name": "Digit", "parent": None, "boxes": [((-4, -4, -4), (4, 4, 4), (1, 0.85, 0.35, 0.9), 1)]}]
+    pack_bundle({names["kModule53DigitEffect"] + ".glb": rigid_glb(digit)}, names["kModule53EffectFolder"],
+                names["kModule53DigitEffect"], out, bundletool)
+    count += 2
     # The icon cell's glow (the marker of the feature menu's entries).
     widgets = header_names(WIDGET_NAMES, ("kEffectBundleFolder", "kIconEffectPrefab"))
     pack_bundle({widgets["kIconEffectPrefab"] + ".glb": glb(UI_EFFECT)}, widgets["kEffectBundleFolder"],

@@ -604,7 +604,8 @@ TEST_F(DevData, NamedPopupsArePictures) {
 // The effects and models windows load by the names of their names files
 // are bundles holding a model of their own name: Module91's page and
 // purchase effects, Module94's quest mark and the figure its story view
-// brings back, Module13's level-up, Module24's and Module28's two.
+// brings back, Module13's level-up, Module24's and Module28's two, and
+// Module53's pair page effects.
 TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
     namespace n = features::names;
     const std::pair<const char*, const char*> effects[] = {
@@ -614,7 +615,10 @@ TEST_F(DevData, FeatureEffectsAreBundlesOfTheirModel) {
         {n::kModule91EffectKind, n::kModule91EffectSecond},    {n::kModule91EffectKind, n::kModule91EffectExtra},
         {n::kModule91EffectKind, n::kModule91EffectCompanion}, {n::kModule94EffectFolder, n::kModule94MarkEffect},
         {n::kModule94EffectFolder, n::kModule94ReturnModel},   {n::kModule13EffectFolder, n::kModule13EffectName},
-        {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28LevelUpEffect}};
+        {n::kModule24EffectFolder, n::kModule24EffectName},    {n::kModule28EffectFolder, n::kModule28LevelUpEffect},
+        {n::kModule53EffectFolder, n::kModule53GlowEffect},    {n::kModule53MarkerFolder, n::kModule53MarkerEffect},
+        {n::kModule53EffectFolder, n::kModule53BarEffect},     {n::kModule53EffectFolder, n::kModule53StageEffect},
+        {n::kModule53EffectFolder, n::kModule53DigitEffect}};
     for (const auto& [folder, name] : effects)
         EXPECT_TRUE(HoldsModel(kRes / folder / (std::string(name) + kBundleExtension), name));
 }
