@@ -620,9 +620,9 @@ TEST_F(Module73Test, TheSecondDataLayoutListsClearsAndAsksLikeTheFirst) {
 }
 
 TEST_F(Module73Test, TheDataPopupsFrameGoesWithThePopup) {
-    // The frame stands in the popup's panel, beside it: shown while the
-    // popup is, gone once it closes (the next window in the panel would
-    // show it over its own).
+    // The frame stands inside the popup, behind its notice (its place,
+    // (180, -14) with the top pivot and 336 wide, is the popup's own inner
+    // area): shown while the popup is, gone once it closes.
     auto panel = engine::GameObject::Create("Panel");
     auto go = engine::GameObject::Create(n::kModule73DataPopupName);
     go->transform()->SetParent(panel->transform(), false);
@@ -630,7 +630,7 @@ TEST_F(Module73Test, TheDataPopupsFrameGoesWithThePopup) {
     popup->Init(360, 287);
     Frame();
     ASSERT_TRUE(popup->frame);
-    EXPECT_EQ(popup->frame->transform()->parent(), panel->transform());
+    EXPECT_EQ(popup->frame->transform()->parent(), go->transform());
     EXPECT_TRUE(popup->frame->gameObject()->activeSelf());
     popup->Close();
     EXPECT_FALSE(popup->frame->gameObject()->activeSelf());

@@ -89,7 +89,7 @@ inline constexpr const char* kModule73CountdownSeparator = "\n";
 inline constexpr const char* kModule73StatsSeparator = "：";
 inline constexpr const char* kModule73StatsLineEnd = "\n";
 inline constexpr const char* kModule73NoticeSeparator = "，";
-inline constexpr const char* kModule73NoticeClosing = "";
+inline constexpr const char* kModule73NoticeClosing = "提升";
 inline constexpr const char* kModule73NoDataRowLog = "Module73: no data row for the id ";
 inline constexpr const char* kModule73NoticeWithoutDataLog = "Module73: a data notice without its record";
 // Pictures: the window's title image and the level rows' icon (bundle in

@@ -226,9 +226,11 @@ void Module73DataPopup::OnBuilt() {
         confirmButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module73DataPopup::OnConfirm);
     }
     if (!frame) {
-        engine::Transform* holder = transform()->parent();
-        frame =
-            UIFactory::CreateButton(holder ? holder->gameObject() : gameObject(), n::kModule73FrameSprite, 180, -14);
+        // The frame lies behind the notice in the popup's own object (the
+        // content's parent), so it stands where the popup stands and goes
+        // with it.
+        frame = UIFactory::CreateButton(gameObject(), n::kModule73FrameSprite, 180, -14);
+        frame->SetDepth(0);
         frame->SetPivot(kPivotTop);
         frame->transform()->SetLocalPosition(Vector3(180, -14, 0));
         frame->SetDimensions(336, 196);
