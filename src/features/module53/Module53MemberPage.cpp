@@ -34,6 +34,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
@@ -52,6 +53,8 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 using N = Module53Notes;
+// The render queue of a member model, above the page's widgets.
+constexpr int32_t kModelRenderQueue = 3400;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
@@ -473,6 +476,9 @@ engine::Handle<engine::GameObject> Module53ShowModel(framework::LoadParam& loade
     model->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
     model->transform()->SetLocalPosition(p.position);
     model->transform()->SetLocalEulerAngles(p.angles);
+    // The model stands in the page's viewport: on the page's layer, which
+    // the window's camera draws, and in front of the viewport's frame.
+    ui::ShowModelOverWidgets(model.get(), parent->gameObject()->layer(), kModelRenderQueue);
     if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kModule53AnimatorParameter, 0);
     return model;
 }
