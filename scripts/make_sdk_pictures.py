@@ -136,12 +136,20 @@ def main():
         png(name, 49, 17, plate(49, 17, (90, 96, 110)))
     for name in ("icon_meun_bangding.png", "icon_meun_change_pw.png", "icon_meun_bangemail.png"):
         png(name, 76, 17, plate(76, 17, (90, 96, 110)))
-    png("halvex_company_logo.png", 50, 50, circle(50, (0, 112, 237), (255, 255, 255)))
+    # The floating centre's button: the service's initial on its blue disc.
+    mark = caption("H", 30)
+    mx, my = (50 - len(mark[0])) // 2, (50 - len(mark)) // 2
+
+    def company(x, y):
+        c = circle(50, (0, 112, 237), (255, 255, 255))(x, y)
+        a = int(mark[y - my][x - mx], 16) / 15 if 0 <= y - my < len(mark) and 0 <= x - mx < len(mark[0]) else 0
+        return tuple(int(round(b + (255 - b) * a)) for b in c[:3]) + (c[3],) if c[3] else c
+    png("halvex_company_logo.png", 50, 50, company)
 
     def nobind(x, y):
         if math.hypot(x + 0.5 - 41, y + 0.5 - 9) <= 6:
             return (230, 40, 40, 255)
-        return circle(50, (0, 112, 237), (255, 255, 255))(x, y)
+        return company(x, y)
     png("halvex_company_logo_nobind.png", 50, 50, nobind)
     back_plate = lambda x, y: (40, 44, 52, 220) if rounded(100, 53, 10, x, y) else (0, 0, 0, 0)
     png("halvex_float_background.png", 100, 53, back_plate)

@@ -2411,7 +2411,8 @@ def module13_sprites(names):
     for chapter in range(1, 8):
         shade = 120 + 15 * chapter
         rows.append(sprite(names["kModule13ChapterTitlePrefix"] + str(chapter), "frame", 160, 28,
-                           (shade, 90, 60, 255), (shade - 40, 60, 40, 255), gold, radius=6))
+                           (shade, 90, 60, 255), (shade - 40, 60, 40, 255), gold, radius=6,
+                           caption="第%s章" % "一二三四五六七"[chapter - 1], ink=[255, 244, 214, 255]))
     for k in range(1, 7):
         rows.append(sprite(num + str(k) + end, "icon", 48, 48, gold, (255, 250, 220, 255)))
         rows.append(sprite(num + str(k) + end + off, "icon", 48, 48, dim, (170, 165, 160, 255)))
@@ -2915,7 +2916,7 @@ def module27_art_sprites(names):
     return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
                    border=[14, 12, 14, 12], radius=6),
             sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
-                   (255, 230, 160, 255), radius=10),
+                   (255, 230, 160, 255), radius=10, caption="排行榜", caption_size=24, ink=[255, 250, 235, 255]),
             sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
                    border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
@@ -4051,7 +4052,8 @@ FEATURE_PICTURE_ATLASES = (
     ("kModule77AtlasFolder", "kModule77AtlasBundle",
      [("kModule77HeaderPicture", {"kind": "frame", "width": 488, "height": 55, "radius": 10, "thickness": 2,
                                   "color": [150, 90, 60, 255], "color2": [90, 50, 30, 255],
-                                  "edge": [230, 190, 110, 255]}),
+                                  "edge": [230, 190, 110, 255], "caption": "累计登录好礼", "caption_size": 30,
+                                  "ink": [255, 236, 170, 255]}),
       ("kModule77BarPicture", {"kind": "frame", "width": 202, "height": 32, "radius": 6, "thickness": 1,
                                "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255],
                                "edge": [230, 200, 120, 255]}),
@@ -4081,12 +4083,14 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
                            "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
       ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
-                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
+                           "caption": "通关排行", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageD", {"kind": "frame", "width": 32, "height": 3, "border": [8, 1, 8, 1], "radius": 0,
                            "thickness": 1, "color": [196, 164, 96, 255], "color2": [150, 120, 60, 255],
                            "edge": [196, 164, 96, 255]}),
       ("kModule39ImageE", {"kind": "frame", "width": 190, "height": 31, "radius": 6, "thickness": 1,
-                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
+                           "caption": "榜首玩家", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
                            "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
       ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
