@@ -1,10 +1,12 @@
 #!/usr/bin/env python3
 """Draws the sign-in screens' and the account centre's pictures of the development bundle
 (data/dev/native/bundle/halvexsdkresources.bundle): plain shapes in the
-screens' colours, written as PNG with the standard library only."""
+screens' colours, written as PNG with the standard library only (the logo's
+name drawn by captiontool)."""
 import math
 import os
 import struct
+import subprocess
 import sys
 import zlib
 
@@ -52,7 +54,16 @@ def circle(size, colour, ring=None):
     return px
 
 
+def caption(text, size):
+    """The glyphs of a text at a pixel size (rows of alpha digits 0-f) from
+    captiontool, the program named on the command line."""
+    run = subprocess.run([sys.argv[1], str(size), text], capture_output=True, check=True)
+    return run.stdout.decode("ascii").split()[2:]
+
+
 def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: make_sdk_pictures.py CAPTIONTOOL (build-test/bin/captiontool)")
     os.makedirs(OUT, exist_ok=True)
     png("buttombackground.png", 16, 16, lambda x, y: (236, 240, 246, 255) if (x + y) % 8 else (226, 231, 240, 255))
     png("quicklogingreen.png", 230, 38, button((92, 196, 96), (52, 150, 60)))
@@ -68,11 +79,16 @@ def main():
     png("login_edit_background.png", 230, 38, edit)
     png("editbackground.png", 230, 38, edit)
 
+    # The logo: the service's name in white on its blue plate, drawn with the
+    # client's default font by captiontool.
+    word = caption("Halvex", 24)
+    wx, wy = (95 - len(word[0])) // 2, (38 - len(word)) // 2
+
     def logo(x, y):
         if not rounded(95, 38, 8, x, y):
             return (0, 0, 0, 0)
-        stripe = (x // 6) % 2 == 0 and 12 < y < 26
-        return (255, 255, 255, 255) if stripe else (0, 112, 237, 255)
+        a = int(word[y - wy][x - wx], 16) / 15 if 0 <= y - wy < len(word) and 0 <= x - wx < len(word[0]) else 0
+        return tuple(int(round(b + (255 - b) * a)) for b in (0, 112, 237)) + (255,)
     png("halvex_trel_logo.png", 95, 38, logo)
 
     def back(pressed):
@@ -120,12 +136,20 @@ def main():
         png(name, 49, 17, plate(49, 17, (90, 96, 110)))
     for name in ("icon_meun_bangding.png", "icon_meun_change_pw.png", "icon_meun_bangemail.png"):
         png(name, 76, 17, plate(76, 17, (90, 96, 110)))
-    png("halvex_company_logo.png", 50, 50, circle(50, (0, 112, 237), (255, 255, 255)))
+    # The floating centre's button: the service's initial on its blue disc.
+    mark = caption("H", 30)
+    mx, my = (50 - len(mark[0])) // 2, (50 - len(mark)) // 2
+
+    def company(x, y):
+        c = circle(50, (0, 112, 237), (255, 255, 255))(x, y)
+        a = int(mark[y - my][x - mx], 16) / 15 if 0 <= y - my < len(mark) and 0 <= x - mx < len(mark[0]) else 0
+        return tuple(int(round(b + (255 - b) * a)) for b in c[:3]) + (c[3],) if c[3] else c
+    png("halvex_company_logo.png", 50, 50, company)
 
     def nobind(x, y):
         if math.hypot(x + 0.5 - 41, y + 0.5 - 9) <= 6:
             return (230, 40, 40, 255)
-        return circle(50, (0, 112, 237), (255, 255, 255))(x, y)
+        return company(x, y)
     png("halvex_company_logo_nobind.png", 50, 50, nobind)
     back_plate = lambda x, y: (40, 44, 52, 220) if rounded(100, 53, 10, x, y) else (0, 0, 0, 0)
     png("halvex_float_background.png", 100, 53, back_plate)

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Builds the development resource sample from its readable sources.
 
-    build.py --src data/dev/src --out build/data/dev --bundletool build/bin/bundletool
+    build.py --src data/dev/src --out build/data/dev --bundletool build/bin/bundletool \
+             --captiontool build/bin/captiontool
 
 The output is what the development resource server serves and what the
 client downloads (the platform is the iPhone player, so bundles carry the
@@ -28,7 +29,9 @@ frame's or a button's "label", rows of alpha digits 0-f, is a caption
 drawn on it in its "ink" (white by default), a digit's its glyph or
 glyphs; a sprite's "parts" are drawings of their own laid over it at their
 top-left x, y; a "trim"med sprite is packed without its clear margins,
-which its description keeps as its "padding"),
+which its description keeps as its "padding"; a "caption", a text, is a
+label drawn with the client's default font by captiontool, at its
+"caption_size" or smaller until it fits),
 "X.glb.json" a
 model made in code that becomes X.glb: {"model": "character"} a skinned
 two-bone figure with idle, run and attack clips, the attack's animation
@@ -180,11 +183,33 @@ def wav(recipe):
     return header + bytes(out)
 
 
+def landscape(recipe, x, y, w, h, sky, horizon):
+    """A pixel of a painted scene: a sky from "color" down to "color2", a
+    sun ("sun", a colour) and two ranges of hills ("far" and "near"), their
+    ridges waves of a few lengths."""
+    u, v = x / w, y / h
+    k = min(1.0, v / 0.7)
+    c = [int(round(sky[i] + (horizon[i] - sky[i]) * k)) for i in range(4)]
+    sun = recipe.get("sun")
+    if sun and ((u - 0.72) ** 2 * (w / h) ** 2 + (v - 0.3) ** 2) ** 0.5 < 0.09:
+        c = list(sun)
+    far, near = recipe.get("far"), recipe.get("near")
+    ridge_far = 0.55 - 0.08 * math.sin(u * 7.1 + 0.6) - 0.05 * math.sin(u * 17.3 + 2.0)
+    ridge_near = 0.72 - 0.06 * math.sin(u * 4.3 + 2.4) - 0.03 * math.sin(u * 23.0)
+    if far and v > ridge_far:
+        c = [int(round(far[i] * (1 - 0.3 * (v - ridge_far)))) for i in range(3)] + [255]
+    if near and v > ridge_near:
+        c = [int(round(near[i] * (1 - 0.4 * (v - ridge_near)))) for i in range(3)] + [255]
+    return c
+
+
 def png(recipe):
-    """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours or a
+    """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours, a
+    painted "landscape" (sky, sun and hills: landscape()) or a
     frame (a border of "border" pixels in the second colour round the first),
     with an optional caption ("label": rows of alpha digits 0-f, centred,
     in the "ink" colour, white by default)."""
+    recipe = with_caption(recipe)
     w, h = int(recipe["width"]), int(recipe["height"])
     a = recipe.get("color", [255, 255, 255, 255])
     b = recipe.get("color2", a)
@@ -206,6 +231,8 @@ def png(recipe):
             elif kind == "frame":
                 edge = int(recipe.get("border", 4))
                 c = b if min(x, y, w - 1 - x, h - 1 - y) < edge else a
+            elif kind == "landscape":
+                c = landscape(recipe, x, y, w, h, a, b)
             else:
                 c = a
             if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
@@ -218,6 +245,42 @@ def png(recipe):
 
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+
+
+CAPTION_TOOL = None
+CAPTIONS = {}
+CAPTION_SIZE = 20
+
+
+def caption_rows(text, size=CAPTION_SIZE):
+    """The glyphs of a caption at a pixel size, drawn by captiontool with
+    the client's default font: rows of alpha digits 0-f, top row first."""
+    key = (text, int(size))
+    if key not in CAPTIONS:
+        if not CAPTION_TOOL:
+            fail("a caption (%s) needs --captiontool" % text)
+        run = subprocess.run([CAPTION_TOOL, str(int(size)), text], capture_output=True)
+        if run.returncode != 0:
+            fail("captiontool: " + run.stderr.decode("utf-8", "replace").strip())
+        lines = run.stdout.decode("ascii").split()
+        CAPTIONS[key] = lines[2:]
+    return CAPTIONS[key]
+
+
+def with_caption(spec):
+    """A sprite or picture description whose "caption" (a text, at its
+    "caption_size" in pixels, 20 by default, shrunk until it fits the
+    width) becomes its "label"."""
+    text = spec.get("caption")
+    if not text or "label" in spec:
+        return spec
+    width = int(spec["width"]) - 2 * int(spec.get("thickness", 2)) - 4
+    size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
+    rows = caption_rows(text, size)
+    while size > 8 and (len(rows[0]) > width or len(rows) > int(spec["height"]) - 2):
+        size -= 1
+        rows = caption_rows(text, size)
+    return dict(spec, label=rows)
 
 
 def skin(recipe):
@@ -266,6 +329,8 @@ def skin(recipe):
                 c = (0, 0, 0, 0)
                 if kind == "solid":
                     c = a
+                    if label:
+                        c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
                 elif kind in ("frame", "button"):
                     if inside_round(px, py, w, h, r):
                         k = py / max(1, h - 1)
@@ -381,6 +446,7 @@ def skin(recipe):
         return out
 
     for spec in recipe["sprites"]:
+        spec = with_caption(spec)
         w, h = int(spec["width"]), int(spec["height"])
         img = draw(spec["kind"], w, h, spec)
         # Parts drawn over it (each a sprite drawing of its own at its
@@ -1233,7 +1299,7 @@ def player_names():
                                        "kHandPoint4", "kRideHandPoint1", "kRideHandPoint2", "kTablePoint",
                                        "kHeadPoint", "kBackPoint", "kOrnamentPoint", "kFootMarker", "kPartFolder",
                                        "kEffectFolder", "kMountFolder", "kMountName1", "kSeatPoint", "kSeatPointA",
-                                       "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault"))
+                                       "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault", "kVariantPrefix"))
 
 
 # The end of a fall calls the actor's third animation-event hook: its death
@@ -1555,7 +1621,10 @@ def build_player_look_bundles(out, bundletool):
                                         "kMountPartFolder", "kSharedEffectFolder", "kBackPartPrefix",
                                         "kTrailModelSuffix", "kPieceModelPrefix", "kPiecePointPrefix",
                                         "kPiecePointSuffix", "kMountPartPrefix", "kStatusBadge",
-                                        "kStatusBadgeChild", "kRootEffect"))
+                                        "kStatusBadgeChild", "kRootEffect", "kVariantPrefix", "kVariantSuffix"))
+    # A player in the variant look asks for the inner ornaments and pieces
+    # under their variant names (prefix + name + suffix).
+    variant = lambda name: names["kVariantPrefix"] + name + names["kVariantSuffix"]
     tables = os.path.join(os.path.dirname(PLAYER_NAMES), "..", "..", "..", "data", "dev", "src", "res", "config",
                           "tables")
     ornaments = json.loads(read_text(os.path.join(tables, "ornament.json")))
@@ -1568,6 +1637,7 @@ def build_player_look_bundles(out, bundletool):
     for key, value in ornaments.items():
         if key.endswith("_inner"):
             bundles.append((names["kOrnamentFolder"], value, gem_model((0.3, 0.9, 0.9, 1), 4)))
+            bundles.append((names["kOrnamentFolder"], variant(value), gem_model((0.9, 0.5, 0.9, 1), 4)))
         elif "_" in key and not key.endswith("_innerpoint") and isinstance(value, str):
             bundles.append((names["kOrnamentFolder"], value, ornament_model(gold)))
     for player in dev_players():
@@ -1579,6 +1649,7 @@ def build_player_look_bundles(out, bundletool):
             slot = names["kPiecePointPrefix"] + n + names["kPiecePointSuffix"]
             bundles.append((names["kOrnamentFolder"], module84[n + "_piece"], piece_object_model(slot)))
             bundles.append((names["kOrnamentFolder"], names["kPieceModelPrefix"] + n, gem_model((0.9, 0.2, 0.3, 1))))
+            bundles.append((names["kOrnamentFolder"], variant(n), gem_model((0.6, 0.2, 0.9, 1))))
     for value in trails.values():
         bundles.append((names["kTrailFolder"], value + names["kTrailModelSuffix"], trail_model(violet)))
         bundles.append((names["kTrailFolder"], value, trail_model(violet)))
@@ -1623,7 +1694,8 @@ def build_player_bundles(out, bundletool):
         count += 1
     for folder, bundle, data in ((names["kPartFolder"], "cape", cape_model()),
                                  (names["kPartFolder"], "wing_a", wing_model()),
-                                 (names["kEffectFolder"], "sword_glow", glow_model())):
+                                 (names["kEffectFolder"], "sword_glow", glow_model()),
+                                 (names["kEffectFolder"], names["kVariantPrefix"] + "sword_glow", glow_model())):
         pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
         count += 1
     for mount in (names["kMountName1"], names["kMountDefault"]):
@@ -2193,6 +2265,8 @@ def namespace_names(header, namespace):
 
 
 GOLD, DARK_GOLD = (232, 196, 120, 255), (150, 110, 50, 255)
+# The jobs' names as the role creation's buttons, captions and pictures show them.
+JOB_NAMES = ("战士", "法师", "道士", "敬请期待")
 
 
 def login_frame(w, h, colour, colour2, edge=GOLD, border=0, radius=10, **more):
@@ -2231,7 +2305,8 @@ def login_sprites(sprites, captions):
         "kButton": login_frame(264, 59, (64, 120, 72, 255), (38, 80, 44, 255), (190, 230, 170, 255)),
         "kButtonSelected": login_frame(264, 59, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
         "kButtonClosed": login_frame(264, 59, (104, 104, 108, 255), (76, 76, 80, 255), (160, 160, 164, 255)),
-        "kDecoration": login_frame(220, 40, (96, 60, 120, 255), (60, 34, 80, 255)),
+        "kDecoration": login_frame(220, 40, (96, 60, 120, 255), (60, 34, 80, 255), caption="选择职业",
+                                   ink=[255, 244, 214, 255]),
         "kRoleBack": login_button(155, 61, red, red2, "返回", captions),
         "kRoleBackPressed": login_button(155, 61, red2, red, "返回", captions),
         "kCreate": login_button(180, 64, red, red2, "创建角色", captions),
@@ -2252,7 +2327,12 @@ def login_sprites(sprites, captions):
         made.append({"name": sprites["kStatusPrefix"] + str(status), "kind": "icon", "width": 18, "height": 18,
                      "thickness": 2, "color": list(colour), "color2": [255, 255, 255, 255], "edge": [30, 30, 30, 255]})
     job_colours = ((150, 50, 44, 255), (56, 84, 150, 255), (120, 70, 160, 255), (130, 110, 40, 255))
-    for job, (digit, caption, colour) in enumerate(zip("一二三四", "壹贰叁肆", job_colours), start=1):
+    for job, (name, colour) in enumerate(zip(JOB_NAMES, job_colours), start=1):
+        # The buttons and the caption carry the job's name (the fourth job
+        # has no models yet).
+        digit, caption = name, name + "_caption"
+        captions = dict(captions, **{digit: caption_rows(name, 30 if len(name) <= 2 else 22),
+                                     caption: caption_rows(name, 44 if len(name) <= 2 else 28)})
         light = tuple(min(255, c + 50) for c in colour[:3]) + (255,)
         made.append({"name": sprites["kJobButtonPrefix"] + str(job), "kind": "icon", "width": 120, "height": 105,
                      "thickness": 3, "color": list(light), "color2": [255, 244, 214, 255], "edge": list(GOLD),
@@ -2331,7 +2411,8 @@ def module13_sprites(names):
     for chapter in range(1, 8):
         shade = 120 + 15 * chapter
         rows.append(sprite(names["kModule13ChapterTitlePrefix"] + str(chapter), "frame", 160, 28,
-                           (shade, 90, 60, 255), (shade - 40, 60, 40, 255), gold, radius=6))
+                           (shade, 90, 60, 255), (shade - 40, 60, 40, 255), gold, radius=6,
+                           caption="第%s章" % "一二三四五六七"[chapter - 1], ink=[255, 244, 214, 255]))
     for k in range(1, 7):
         rows.append(sprite(num + str(k) + end, "icon", 48, 48, gold, (255, 250, 220, 255)))
         rows.append(sprite(num + str(k) + end + off, "icon", 48, 48, dim, (170, 165, 160, 255)))
@@ -2583,11 +2664,11 @@ def module36_art_sprites(names):
                    border=[10, 10, 10, 10], radius=6),
             sprite(names["kModule36ArtSide"], "frame", 49, 285, (90, 60, 40, 255), (60, 40, 26, 255), gold, radius=10),
             sprite(names["kModule36ArtTitle"], "frame", 300, 40, (110, 70, 40, 255), (70, 44, 26, 255), gold,
-                   radius=10),
+                   radius=10, caption="天宫寻宝", caption_size=26, ink=[255, 236, 170, 255]),
             sprite(names["kModule36ArtPanel"], "frame", 64, 64, (56, 46, 40, 235), (40, 32, 28, 235), gold,
                    border=[16, 16, 16, 16], radius=8),
             sprite(names["kModule36ArtCaption"], "frame", 240, 24, (120, 80, 44, 255), (80, 52, 30, 255), gold,
-                   radius=6),
+                   radius=6, caption="寻宝记录", ink=[255, 236, 170, 255]),
             sprite(names["kModule36ArtRun"], "button", 153, 72, (150, 90, 50, 255), (100, 56, 30, 255), gold,
                    radius=12),
             sprite(names["kModule36ArtCellFrame"], "frame", 80, 80, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8),
@@ -2780,10 +2861,11 @@ def module26_art_sprites(names):
     """Module26's settings page headings (their sizes as the page shows
     them)."""
     gold = (230, 200, 120, 255)
-    return [sprite(names[k], "frame", w, h, c, (c[0] - 40, c[1] - 40, c[2] - 40, 255), gold, radius=8)
-            for k, w, h, c in (("kModule26HeadingImage1", 101, 28, (150, 100, 60, 255)),
-                               ("kModule26HeadingImage2", 102, 28, (90, 120, 150, 255)),
-                               ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255)))]
+    return [sprite(names[k], "frame", w, h, c, (c[0] - 40, c[1] - 40, c[2] - 40, 255), gold, radius=8, caption=text,
+                   ink=[255, 244, 214, 255])
+            for k, w, h, c, text in (("kModule26HeadingImage1", 101, 28, (150, 100, 60, 255), "声音设置"),
+                                     ("kModule26HeadingImage2", 102, 28, (90, 120, 150, 255), "画面设置"),
+                                     ("kModule26HeadingImage3", 102, 27, (110, 130, 80, 255), "其他设置"))]
 
 
 def instance_window_sprites(names):
@@ -2834,7 +2916,7 @@ def module27_art_sprites(names):
     return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
                    border=[14, 12, 14, 12], radius=6),
             sprite(names["kModule27TitleSprite"], "frame", 220, 36, (200, 150, 70, 255), (150, 100, 40, 255),
-                   (255, 230, 160, 255), radius=10),
+                   (255, 230, 160, 255), radius=10, caption="排行榜", caption_size=24, ink=[255, 250, 235, 255]),
             sprite(names["kModule27InfoBarSprite"], "frame", 48, 48, dark, (40, 30, 24, 235), (150, 120, 70, 255),
                    border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
@@ -3975,7 +4057,8 @@ FEATURE_PICTURE_ATLASES = (
     ("kModule77AtlasFolder", "kModule77AtlasBundle",
      [("kModule77HeaderPicture", {"kind": "frame", "width": 488, "height": 55, "radius": 10, "thickness": 2,
                                   "color": [150, 90, 60, 255], "color2": [90, 50, 30, 255],
-                                  "edge": [230, 190, 110, 255]}),
+                                  "edge": [230, 190, 110, 255], "caption": "累计登录好礼", "caption_size": 30,
+                                  "ink": [255, 236, 170, 255]}),
       ("kModule77BarPicture", {"kind": "frame", "width": 202, "height": 32, "radius": 6, "thickness": 1,
                                "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255],
                                "edge": [230, 200, 120, 255]}),
@@ -4005,12 +4088,14 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
                            "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
       ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
-                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
+                           "caption": "通关排行", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageD", {"kind": "frame", "width": 32, "height": 3, "border": [8, 1, 8, 1], "radius": 0,
                            "thickness": 1, "color": [196, 164, 96, 255], "color2": [150, 120, 60, 255],
                            "edge": [196, 164, 96, 255]}),
       ("kModule39ImageE", {"kind": "frame", "width": 190, "height": 31, "radius": 6, "thickness": 1,
-                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255]}),
+                           "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
+                           "caption": "榜首玩家", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
                            "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
       ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
@@ -4527,7 +4612,10 @@ def main():
     p.add_argument("--src", required=True)
     p.add_argument("--out", required=True)
     p.add_argument("--bundletool", required=True)
+    p.add_argument("--captiontool", required=True)
     a = p.parse_args()
+    global CAPTION_TOOL
+    CAPTION_TOOL = a.captiontool
     if not os.path.isdir(os.path.join(a.src, "res", "config")):
         fail("no res/config folder under " + a.src)
     if not os.path.isfile(a.bundletool):

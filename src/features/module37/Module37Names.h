@@ -46,7 +46,7 @@ inline constexpr const char* kModule37EffectBundle = "module37_effect";
 inline constexpr const char* kModule37PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule37AmountSprite = "dev_bar_bg";
 inline constexpr const char* kModule37HeaderSprite = "dev_title_bar";
-inline constexpr const char* kModule37TitleSprite = "dev_tab_selected";
+inline constexpr const char* kModule37TitleSprite = "module37_title";
 inline constexpr const char* kModule37OrnamentSprite = "dev_title_bar";
 inline constexpr const char* kModule37CaptionSprite = "dev_tab";
 // The close button's sprite (of the shared atlases).

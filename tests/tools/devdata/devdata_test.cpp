@@ -40,6 +40,7 @@
 #include "features/module13/Module13Names.h"
 #include "features/module17/Module17Names.h"
 #include "features/module20/Module20Names.h"
+#include "features/module22/Module22Names.h"
 #include "features/module24/Module24Names.h"
 #include "features/module26/Module26Names.h"
 #include "features/module27/Module27Names.h"
@@ -686,6 +687,48 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
         const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
         EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
+}
+
+// A title plate whose picture carries its caption shows the caption: light
+// ink inside the plate's edge, where a bare plate has only its dark face.
+TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
+    namespace n = features::names;
+    struct Case {
+        std::string folder, bundle, sprite;
+    } cases[] = {
+        {n::kModule22AtlasKind, n::kModule22MainWindowName, n::kModule22WindowETitle},
+        {n::kModule22AtlasKind, n::kModule22MainWindowName, n::kModule22WindowGTitle},
+        {n::kModule22AtlasKind, n::kModule22MainWindowName, n::kModule22WindowBTitleSprite},
+        {n::kModule37BundleFolder, n::kModule37BundleName, n::kModule37TitleSprite},
+        {n::kModule70Folder, n::kModule70Bundle, n::kModule70RecordTitleImage},
+        {n::kModule26ImageFolder, n::kModule26ImageBundle, n::kModule26HeadingImage1},
+        {n::kModule36BundleFolder, n::kModule36ArtBundle, n::kModule36ArtTitle},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        auto bundle = engine::AssetBundle::LoadFromFile(kRes / c.folder / (c.bundle + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << c.folder << "/" << c.bundle << ": " << error;
+        auto texture = bundle->LoadAsset<engine::Texture2D>(c.bundle);
+        auto atlas = bundle->LoadAsset<engine::PrefabAsset>(c.bundle + "_atlas");
+        ASSERT_TRUE(texture && atlas) << c.bundle;
+        const nlohmann::json description = nlohmann::json::parse(atlas->text());
+        const nlohmann::json* sprite = nullptr;
+        for (const auto& s : description["sprites"])
+            if (s["name"] == c.sprite) sprite = &s;
+        ASSERT_TRUE(sprite) << c.sprite << " is no sprite of " << c.bundle;
+        const int x0 = (*sprite)["x"].get<int>(), y0 = (*sprite)["y"].get<int>();
+        const int w = (*sprite)["width"].get<int>(), h = (*sprite)["height"].get<int>();
+        int ink = 0;
+        // The middle half, inside the edge (the rounded corners lie outside it).
+        for (int y = y0 + 4; y < y0 + h - 4; ++y)
+            for (int x = x0 + w / 4; x < x0 + 3 * w / 4; ++x) {
+                // The atlas counts rows from the top of the image, the texture from the bottom.
+                const engine::Color p = texture->GetPixel(x, texture->height() - 1 - y);
+                ink += p.r > 0.9f && p.g > 0.85f;
+            }
+        EXPECT_GE(ink, 40) << c.sprite << " of " << c.bundle << " shows no caption";
+        bundle->Unload(true);
     }
 }
 
