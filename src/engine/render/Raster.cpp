@@ -1886,16 +1886,16 @@ struct WaitingClear {
 
 void DrawQueued(FrameBuffer& frame, const std::vector<Queued>& queue, const WaitingClear* clear = nullptr) {
     int top = frame.height(), bottom = 0;
-    int64_t area = 0;
     if (clear != nullptr) {  // its frame rows
         const PixelRect r = clear->area.Intersect(frame.bounds());
         if (!r.empty()) {
             top = frame.height() - r.y - r.height;
             bottom = frame.height() - r.y;
-            area = int64_t(r.width) * r.height;
         }
     }
-    if (queue.empty() && area == 0) return;
+    // The workers are woken for the triangles' pixels: a clear alone is
+    // done sooner than they wake.
+    int64_t area = 0;
     for (const Queued& q : queue) {
         top = std::min(top, q.setup.cols.y);
         bottom = std::max(bottom, q.setup.cols.y + q.setup.cols.height);
