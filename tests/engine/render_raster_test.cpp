@@ -731,11 +731,14 @@ TEST(RasterThreads, ABatchOfMeshSpaceCallsGivesTheFrameOfTheCallsInTurn) {
         grid.state.texture = texture.get();
         grid.state.depthTest = grid.state.depthWrite = true;
         grid.state.blend = BlendMode::Opaque;
-        constexpr int kSide = 50;  // more vertices and triangles than one worker takes at a time
+        // More vertices and triangles than one worker takes at a time, and
+        // enough to be set up by the workers (the small calls are set up by
+        // the calling thread).
+        constexpr int kSide = 100;
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
-                grid.positions.emplace_back(float(x) * 0.4f - 10, std::sin(float(x + y) * 0.3f), float(y) * 0.4f - 10);
-                grid.uv.emplace_back(float(x) / 8, float(y) / 8);
+                grid.positions.emplace_back(float(x) * 0.2f - 10, std::sin(float(x + y) * 0.15f), float(y) * 0.2f - 10);
+                grid.uv.emplace_back(float(x) / 16, float(y) / 16);
             }
         for (int y = 0; y + 1 < kSide; ++y)
             for (int x = 0; x + 1 < kSide; ++x) {

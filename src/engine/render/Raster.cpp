@@ -667,38 +667,84 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
             Coords(in.U, in.dU, j, x, wx);
             __m256i index = x;
             const int* base = reinterpret_cast<const int*>(ra);
-            if (in.dV != 0) {
-                Coords(in.V, in.dV, j, y, fy);
-                index = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(in.texWidth)), x);
-                base = reinterpret_cast<const int*>(in.texels);
+            if (in.dV != 0) Coords(in.V, in.dV, j, y, fy);
+            // A magnified texture (the map's ground) gives the group's
+            // pixels a few neighbouring texels of one row: those are loaded
+            // once and handed out to the lanes, the same texels a gather
+            // would read.
+            const int64_t u0 = in.U + in.dU * j, u1 = u0 + in.dU * (count - 1);
+            const int xa = int(std::min(u0, u1) >> 32);
+            const int reach = int(std::max(u0, u1) >> 32) - xa + (Tex == 2 ? 1 : 0);  // the last texel from xa
+            int rowOfGroup = 0;
+            bool oneRow = in.dV == 0;
+            if (!oneRow) {
+                const int64_t v0 = in.V + in.dV * j, v1 = v0 + in.dV * (count - 1);
+                rowOfGroup = int(v0 >> 32);
+                oneRow = rowOfGroup == int(v1 >> 32);
             }
-            const __m256i a0 = Gather(part, on, base, index);
-            if constexpr (Tex == 1) {
-                c[0] = ByteChannel(a0, 0);
-                c[1] = ByteChannel(a0, 8);
-                c[2] = ByteChannel(a0, 16);
-                c[3] = ByteChannel(a0, 24);
-            } else {
-                const __m256i one32 = _mm256_set1_epi32(1);
-                const __m256i a1 = Gather(part, on, base, _mm256_add_epi32(index, one32));
-                __m256i b0, b1, wy = wyFixed;
-                if (in.dV != 0) {
-                    const __m256i below = _mm256_add_epi32(index, _mm256_set1_epi32(in.texWidth));
-                    b0 = Gather(part, on, base, below);
-                    b1 = Gather(part, on, base, _mm256_add_epi32(below, one32));
-                    wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy), _mm256_slli_epi32(fy, 16));
+            const Color32* groupRowA = oneRow && in.dV != 0 ? in.texels + size_t(rowOfGroup) * in.texWidth : ra;
+            const Color32* groupRowB = groupRowA + in.texWidth;
+            if (oneRow && reach < 8) {
+                const __m256i lanes8 = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+                const __m256i needed = _mm256_cmpgt_epi32(_mm256_set1_epi32(reach + 1), lanes8);
+                const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(xa));
+                const __m256i top = _mm256_maskload_epi32(reinterpret_cast<const int*>(groupRowA + xa), needed);
+                const __m256i a0 = _mm256_permutevar8x32_epi32(top, at);
+                if constexpr (Tex == 1) {
+                    c[0] = ByteChannel(a0, 0);
+                    c[1] = ByteChannel(a0, 8);
+                    c[2] = ByteChannel(a0, 16);
+                    c[3] = ByteChannel(a0, 24);
                 } else {
-                    const int* lower = reinterpret_cast<const int*>(rb);
-                    b0 = Gather(part, on, lower, index);
-                    b1 = Gather(part, on, lower, _mm256_add_epi32(index, one32));
+                    const __m256i next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
+                    const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(groupRowB + xa), needed);
+                    const __m256i a1 = _mm256_permutevar8x32_epi32(top, next);
+                    const __m256i b0 = _mm256_permutevar8x32_epi32(bottom, at);
+                    const __m256i b1 = _mm256_permutevar8x32_epi32(bottom, next);
+                    const __m256i wy = in.dV == 0 ? wyFixed
+                                                  : _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy),
+                                                                    _mm256_slli_epi32(fy, 16));
+                    __m256 colA[4], colB[4];
+                    ColumnSums(a0, b0, wy, colA);
+                    ColumnSums(a1, b1, wy, colB);
+                    const __m256 w = _mm256_cvtepi32_ps(wx);
+                    for (int k = 0; k < 4; ++k)
+                        c[k] = _mm256_add_ps(_mm256_mul_ps(colA[k], _mm256_set1_ps(256.0f)),
+                                             _mm256_mul_ps(_mm256_sub_ps(colB[k], colA[k]), w));
                 }
-                __m256 colA[4], colB[4];
-                ColumnSums(a0, b0, wy, colA);
-                ColumnSums(a1, b1, wy, colB);
-                const __m256 w = _mm256_cvtepi32_ps(wx);
-                for (int k = 0; k < 4; ++k)
-                    c[k] = _mm256_add_ps(_mm256_mul_ps(colA[k], _mm256_set1_ps(256.0f)),
-                                         _mm256_mul_ps(_mm256_sub_ps(colB[k], colA[k]), w));
+            } else {
+                if (in.dV != 0) {
+                    index = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(in.texWidth)), x);
+                    base = reinterpret_cast<const int*>(in.texels);
+                }
+                const __m256i a0 = Gather(part, on, base, index);
+                if constexpr (Tex == 1) {
+                    c[0] = ByteChannel(a0, 0);
+                    c[1] = ByteChannel(a0, 8);
+                    c[2] = ByteChannel(a0, 16);
+                    c[3] = ByteChannel(a0, 24);
+                } else {
+                    const __m256i one32 = _mm256_set1_epi32(1);
+                    const __m256i a1 = Gather(part, on, base, _mm256_add_epi32(index, one32));
+                    __m256i b0, b1, wy = wyFixed;
+                    if (in.dV != 0) {
+                        const __m256i below = _mm256_add_epi32(index, _mm256_set1_epi32(in.texWidth));
+                        b0 = Gather(part, on, base, below);
+                        b1 = Gather(part, on, base, _mm256_add_epi32(below, one32));
+                        wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy), _mm256_slli_epi32(fy, 16));
+                    } else {
+                        const int* lower = reinterpret_cast<const int*>(rb);
+                        b0 = Gather(part, on, lower, index);
+                        b1 = Gather(part, on, lower, _mm256_add_epi32(index, one32));
+                    }
+                    __m256 colA[4], colB[4];
+                    ColumnSums(a0, b0, wy, colA);
+                    ColumnSums(a1, b1, wy, colB);
+                    const __m256 w = _mm256_cvtepi32_ps(wx);
+                    for (int k = 0; k < 4; ++k)
+                        c[k] = _mm256_add_ps(_mm256_mul_ps(colA[k], _mm256_set1_ps(256.0f)),
+                                             _mm256_mul_ps(_mm256_sub_ps(colB[k], colA[k]), w));
+                }
             }
         }
         for (int k = 0; k < 4; ++k) {
@@ -1825,9 +1871,30 @@ constexpr int kBandRows = 8;
 // is busy simply stays on its own thread.
 std::mutex gPoolInUse;
 
-void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
-    if (queue.empty()) return;
+// A clear that goes before the triangles of a draw, shared out by bands of
+// rows with them.
+struct WaitingClear {
+    PixelRect area;  // screen coordinates
+    Color32 color;
+    bool clearColor = true, clearDepth = true;
+    // Its part on frame rows [r0, r1).
+    void Rows(FrameBuffer& frame, int r0, int r1) const {
+        const PixelRect rows{0, frame.height() - r1, frame.width(), r1 - r0};
+        frame.Clear(area.Intersect(rows), color, clearColor, clearDepth);
+    }
+};
+
+void DrawQueued(FrameBuffer& frame, const std::vector<Queued>& queue, const WaitingClear* clear = nullptr) {
     int top = frame.height(), bottom = 0;
+    if (clear != nullptr) {  // its frame rows
+        const PixelRect r = clear->area.Intersect(frame.bounds());
+        if (!r.empty()) {
+            top = frame.height() - r.y - r.height;
+            bottom = frame.height() - r.y;
+        }
+    }
+    // The workers are woken for the triangles' pixels: a clear alone is
+    // done sooner than they wake.
     int64_t area = 0;
     for (const Queued& q : queue) {
         top = std::min(top, q.setup.cols.y);
@@ -1840,6 +1907,7 @@ void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     WorkerPool* pool = nullptr;
     if (threads > 1 && bands > 1 && area >= kParallelPixels && hold.try_lock()) pool = Pool(threads);
     if (pool == nullptr) {
+        if (clear != nullptr) clear->Rows(frame, 0, frame.height());
         uint64_t shaded = 0;
         for (const Queued& q : queue)
             shaded += q.fill(*q.ctx, q.setup, q.setup.cols.y, q.setup.cols.y + q.setup.cols.height);
@@ -1864,6 +1932,7 @@ void DrawQueued(const FrameBuffer& frame, const std::vector<Queued>& queue) {
     std::atomic<uint64_t> shaded{0};
     auto band = [&](int b) {
         const int r0 = top + b * kBandRows, r1 = std::min(bottom, r0 + kBandRows);
+        if (clear != nullptr) clear->Rows(frame, r0, r1);
         uint64_t n = 0;
         for (uint32_t i : inBand[size_t(b)]) {
             const Queued& q = queue[i];
@@ -1952,8 +2021,12 @@ void DrawTriangles(FrameBuffer& frame, const RasterState& state, std::span<const
 }
 
 // Below this many triangles a batch is set up on the calling thread alone
-// (its bands may still go to the workers: see DrawQueued).
-constexpr size_t kParallelTriangles = 1024;
+// (its clear and bands may still go to the workers: see DrawQueued). Set-up
+// on the workers takes two more rounds of waking them and waiting for the
+// last, which cost more than a set-up of a few thousand triangles (a crowd
+// of 500 players) saves, on any number of cores; and a worker that loses
+// its core holds up every round it has a job of.
+constexpr size_t kParallelTriangles = 16384;
 constexpr size_t kVertexChunk = 2048;       // vertices a worker transforms at a time
 constexpr size_t kMinPieceTriangles = 128;  // triangles a worker sets up at a time, at least
 constexpr size_t kPiecesPerThread = 4;
@@ -2003,15 +2076,8 @@ struct DrawBatch::Impl {
     std::vector<Chunk> chunks;
     // A clear waiting to go before the calls (see DrawBatch::Clear).
     bool clearing = false;
-    PixelRect clearArea;
-    Color32 clearColor;
-    bool clearColorToo = true, clearDepthToo = true;
+    WaitingClear clear;
 
-    // The waiting clear on frame rows [r0, r1).
-    void ClearRows(FrameBuffer& frame, int r0, int r1) const {
-        const PixelRect rows{0, frame.height() - r1, frame.width(), r1 - r0};
-        frame.Clear(clearArea.Intersect(rows), clearColor, clearColorToo, clearDepthToo);
-    }
     size_t Reserve(size_t count) {
         const size_t first = verticesUsed;
         verticesUsed += count;
@@ -2117,16 +2183,13 @@ void DrawBatch::Clear(const PixelRect& area, Color32 color, bool clearColor, boo
     Impl& m = *impl_;
     if (m.clearing || !m.calls.empty()) Flush();
     m.clearing = true;
-    m.clearArea = area;
-    m.clearColor = color;
-    m.clearColorToo = clearColor;
-    m.clearDepthToo = clearDepth;
+    m.clear = WaitingClear{area, color, clearColor, clearDepth};
 }
 
 void DrawBatch::Flush() {
     Impl& m = *impl_;
     if (m.calls.empty()) {
-        if (m.clearing) frame_.Clear(m.clearArea, m.clearColor, m.clearColorToo, m.clearDepthToo);
+        if (m.clearing) m.clear.Rows(frame_, 0, frame_.height());
         m.clearing = false;
         return;
     }
@@ -2136,15 +2199,15 @@ void DrawBatch::Flush() {
     WorkerPool* pool = nullptr;
     if (threads > 1 && m.triangleCount >= kParallelTriangles && hold.try_lock()) pool = Pool(threads);
     if (pool == nullptr) {
+        // Set up here; the clear and the bands may still go to the workers.
         if (hold.owns_lock()) hold.unlock();
-        if (m.clearing) frame_.Clear(m.clearArea, m.clearColor, m.clearColorToo, m.clearDepthToo);
         m.queue.clear();
         for (const Impl::Call& call : m.calls) {
             if (!call.clipSpace) m.Transform(call, 0, call.vertexCount);
             QueueTriangles(call.ctx, m.VerticesOf(call), call.Indices(m.indices), m.queue);
         }
         stats().triangles += m.queue.size();
-        DrawQueued(frame_, m.queue);
+        DrawQueued(frame_, m.queue, m.clearing ? &m.clear : nullptr);
         stats().widePixels += gWidePixels.exchange(0, std::memory_order_relaxed);
         m.queue.clear();
         m.Clear();
@@ -2201,7 +2264,7 @@ void DrawBatch::Flush() {
     stats().triangles += triangles;
     const int height = frame_.height();
     if (m.clearing) {
-        const PixelRect area = m.clearArea.Intersect(frame_.bounds());
+        const PixelRect area = m.clear.area.Intersect(frame_.bounds());
         if (!area.empty()) {  // its frame rows
             firstBand = std::min(firstBand, (height - area.y - area.height) / kBandRows);
             endBand = std::max(endBand, (height - 1 - area.y) / kBandRows + 1);
@@ -2212,7 +2275,7 @@ void DrawBatch::Flush() {
         pool->Run(endBand - firstBand, [&, height](int j) {
             const int b = firstBand + j;
             const int r0 = b * kBandRows, r1 = std::min(height, r0 + kBandRows);
-            if (m.clearing) m.ClearRows(frame_, r0, r1);
+            if (m.clearing) m.clear.Rows(frame_, r0, r1);
             uint64_t n = 0;
             for (size_t p = 0; p < m.pieceCount; ++p) {
                 const Impl::Piece& piece = m.pieces[p];
