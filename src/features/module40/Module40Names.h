@@ -30,6 +30,8 @@ inline constexpr const char* kModule40BackSpriteB = "back_b";
 inline constexpr const char* kModule40MarkerSprite = "marker";
 inline constexpr const char* kModule40RowSprite = "dev_list_row";
 inline constexpr const char* kModule40BarSeparator = "/";
+// An entry's detail names the tabs in one text, this between two titles.
+inline constexpr const char* kModule40TabSeparator = "|";
 // The progress view's value bar style and its kind title's first text.
 inline constexpr const char* kModule40BarStyle = "module40bar";
 inline constexpr const char* kModule40KindTitleKey = "module40.kind_title";
