@@ -3907,19 +3907,16 @@ FEATURE_SKIN_ATLASES = (
     # lines, markers, plates, tabs and the portraits and icons its records
     # name (MODULE22_SKIN_NUMBERED below).
     ("kModule22AtlasKind", "kModule22MainWindowName",
-     ("kModule22TitleSprite", "kModule22DetailTitleSprite", "kModule22VersusTitle", "kModule22VersusEmblem",
-      "kModule22WindowBTitleSprite", "kModule22WindowATitleSprite", "kModule22SharedLineSprite",
+     ("kModule22VersusEmblem", "kModule22SharedLineSprite",
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
       "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite",
       # the list, result and side windows' titles, header and marks
-      "kModule22WindowETitle", "kModule22WindowFTitle", "kModule22WindowGTitle", "kModule22WindowHTitle",
-      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22WindowDHeader", "kModule22WindowDTitle",
-      "kModule22SideMark",
+      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22SideMark",
       # the first tab's help, plate icon, slot badge and add mark, the rows
       "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22SlotAddSprite",
       "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
-      "kModule22BracketTitleSprite", "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
+      "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
       "kModule22BracketLine", "kModule22BracketLineOn", "kModule22BracketLineOut", "kModule22CornerOn",
       "kModule22CornerOff", "kModule22ConnectorSprite", "kModule22SlotLineSprite", "kModule22SlotLineA",
       "kModule22SlotLineB")),
@@ -3929,8 +3926,12 @@ FEATURE_SKIN_ATLASES = (
 # holds: (bundle key, prefix key, numbers). Module22's portraits are the
 # prefix and a record's number plus 1, its card icons the prefix and the
 # member's icon number.
+MODULE22_TITLE_PLATE = {"kind": "frame", "width": 260, "height": 46, "radius": 12, "thickness": 2,
+                        "color": [150, 96, 48, 255], "color2": [96, 58, 28, 255], "edge": [240, 208, 130, 255]}
+MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6, "thickness": 1,
+                       "color": [250, 226, 160, 255], "color2": [214, 170, 90, 255], "edge": [120, 80, 30, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
-# first tab's empty panel and the slots' bases.
+# first tab's empty panel, the slots' bases, the titles.
 MODULE22_DRAWN = (
     ("kModule22PanelBackSprite", {"kind": "frame", "width": 500, "height": 200, "radius": 14, "thickness": 2,
                                   "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
@@ -3945,6 +3946,22 @@ MODULE22_DRAWN = (
     ("kModule22BracketWinnerFrame", {"kind": "frame", "width": 90, "height": 90, "radius": 12, "thickness": 3,
                                      "color": [90, 70, 40, 240], "color2": [50, 40, 24, 240],
                                      "edge": [255, 220, 120, 255]}),
+    # the windows' title plate on their top edge, each window's title over
+    # it, and the match popup's header mark between the two team names
+    ("kModule22TitleSprite", MODULE22_TITLE_PLATE),
+    ("kModule22DetailTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22VersusTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowBTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowATitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowETitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowFTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowGTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowHTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowDTitle", MODULE22_TITLE_TEXT),
+    ("kModule22BracketTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
+                                "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
+                                "edge": [250, 220, 150, 255]}),
 )
 
 MODULE22_SKIN_NUMBERED = (
