@@ -2839,7 +2839,10 @@ def module27_art_sprites(names):
                    border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
                    border=[12, 10, 12, 10], radius=4),
-            sprite(names["kModule27PagerSprite"], "frame", 170, 34, dark, (40, 30, 24, 235), gold, radius=8),
+            # the pager's backdrop is the window's bottom strip: the own value,
+            # the own rank, the pager and the rules link stand on it
+            sprite(names["kModule27PagerSprite"], "frame", 1060, 40, (226, 204, 160, 255), (196, 170, 120, 255), gold,
+                   radius=8),
             sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
                    border=[4, 0, 4, 0])]
 
@@ -3327,7 +3330,7 @@ def build_feature_assets(out, bundletool, src):
          64, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule26PanelAtlas"]),
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
-        (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
+        (module27_art_sprites(names), 2048, 128, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
         (module85_image_sprites(names), 1024, 1024, names["kModule85ImageFolder"], names["kModule85ImageBundle"]),
         # The progress panel's own bundle: the line under each stats row.
