@@ -248,6 +248,16 @@ TEST_P(Module40Windows, TheDetailAnswerFillsTheStateAndShowsItsKind) {
     answer(1, 1002, "甲|乙|丙|丁");
     EXPECT_EQ(Module40State::Tabs.size(), 2u);
     EXPECT_EQ(Module40State::Current->kind, 1010);
+    // The second window's entry fills its record, not the main window's
+    // state.
+    proxy->RequestEntry(n::kModule40SecondEntryId);
+    answer(n::kModule40SecondEntryId, 0, "");
+    ASSERT_TRUE(Module40SecondState::Current);
+    EXPECT_EQ(Module40SecondState::Current->current, 350);
+    EXPECT_EQ(Module40SecondState::Current->target, 500);
+    EXPECT_EQ(Module40SecondState::Current->rowStates, (std::vector<int32_t>{1}));
+    EXPECT_EQ(Module40State::Tabs.size(), 2u);
+    Module40SecondState::Current.reset();
 }
 
 TEST(Module40Layout, DraggingStartsWhenTheTextsFillTheArea) {

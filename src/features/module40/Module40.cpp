@@ -60,6 +60,15 @@ void Module40Proxy::OnEntryReply(const net::Msg0631& m) {
     --pending_;
     if (!m.detail) return;
     const net::Msg1108& d = *m.detail;
+    if (d.entryId == names::kModule40SecondEntryId) {
+        auto record = std::make_shared<Module40SecondRecord>();
+        record->current = d.progress;
+        record->target = d.hintValue;
+        for (const auto& task : d.tasks) record->rowStates.push_back(task ? task->state : 0);
+        Module40SecondState::Current = record;
+        framework::Send(framework::AppFacade::Instance(), Module40SecondNote::Refresh);
+        return;
+    }
     Module40State::StartTime = d.startTime;
     Module40State::EndTime = d.endTime;
     Module40State::Tabs.clear();

@@ -37,6 +37,9 @@ inline constexpr const char* kModule40BarStyle = "module40bar";
 inline constexpr const char* kModule40KindTitleKey = "module40.kind_title";
 // The second window (value bar, action button, rows of its table).
 inline constexpr const char* kModule40SecondWindowName = "Module40SecondWindow";
+// The entry the second window asks for at its opening: its answer gives the
+// bar's value and target and one state a row.
+inline constexpr int32_t kModule40SecondEntryId = 4001;
 inline constexpr const char* kModule40SecondMediatorName = "Module40SecondMediator";
 inline constexpr const char* kModule40SecondTable = "module40rows";
 inline constexpr const char* kModule40SecondRowsKey = "rows";
