@@ -1,5 +1,5 @@
-// Module40's main window filled from its state directly (the module asks the
-// server for nothing): the view follows the entry's kind, a tab asks for its
+// Module40's main window filled from its state (directly, and from the
+// answer to the module's detail request): the view follows the entry's kind, a tab asks for its
 // entry only when tapped, badges follow the counts, rows place their icons
 // and buttons by state, and the whole is drawn on both backends.
 #include "../support/FacadeRecorders.h"
@@ -16,8 +16,12 @@
 #include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/mvc/Retrieve.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0631.h"
+#include "net/messages/Msg1108.h"
+#include "net/messages/Msg1109.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
@@ -185,6 +189,75 @@ TEST_P(Module40Windows, RowsPlaceIconsAndButtonsByStateAndSendTheirIndex) {
     EXPECT_EQ(action.rowIndex, 2);
     window->Close();
     EXPECT_EQ(AppFacade::Instance().RetrieveMediator(Module40Mediator::NAME), nullptr);
+}
+
+// The answer to the module's own request fills the state: the tabs named
+// in one text, their badges, the tab of the entry, the period, and the
+// entry's kind, rows and values; the view of that kind shows. An answer
+// that no request of the module waits for (another module's) changes
+// nothing.
+TEST_P(Module40Windows, TheDetailAnswerFillsTheStateAndShowsItsKind) {
+    Module40Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto proxy = framework::RetrieveProxy<Module40Proxy>();
+    ASSERT_TRUE(proxy);
+    auto answer = [&](int32_t entryId, int32_t kind, const std::string& tabs) {
+        net::Msg0631 m;
+        m.detail = std::make_unique<net::Msg1108>();
+        m.detail->entryId = entryId;
+        m.detail->typeCode = kind;
+        m.detail->tabTitles = tabs;
+        m.detail->badgeCounts = {0, 2, 1};
+        m.detail->progress = 350;
+        m.detail->hintValue = 500;
+        m.detail->startTime = 1798243200;
+        m.detail->endTime = 1798848000;
+        m.detail->description = "说明";
+        auto task = std::make_unique<net::Msg1109>();
+        task->title = "充值300";
+        task->state = 1;
+        m.detail->tasks.push_back(std::move(task));
+        proxy->OnEntryReply(m);
+    };
+    // The window's opening asked for its entry.
+    answer(2, 1004, "活动说明|每日目标|累计充值");
+    Pump(3);
+    EXPECT_EQ(Module40State::Tabs, (std::vector<std::string>{"活动说明", "每日目标", "累计充值"}));
+    EXPECT_EQ(Module40State::Badges, (std::vector<int32_t>{0, 2, 1}));
+    EXPECT_EQ(Module40State::SelectedTab, 2);
+    EXPECT_EQ(Module40State::StartTime, 1798243200);
+    EXPECT_EQ(Module40State::EndTime, 1798848000);
+    ASSERT_TRUE(Module40State::Current);
+    EXPECT_EQ(Module40State::Current->kind, 1004);
+    EXPECT_EQ(Module40State::Current->progress, 350);
+    EXPECT_EQ(Module40State::Current->target, 500);
+    ASSERT_EQ(Module40State::Current->rows.size(), 1u);
+    EXPECT_EQ(Module40State::Current->rows[0].title, "充值300");
+    EXPECT_EQ(Module40State::Current->rows[0].state, 1);
+    EXPECT_EQ(window->tabList->items.size(), 3u);
+    EXPECT_TRUE(Shown(window->progressView));
+    EXPECT_FALSE(Shown(window->textView));
+    // An entry id that names no tab selects the first.
+    proxy->RequestEntry(9);
+    answer(9, 1010, "一|二");
+    Pump(3);
+    EXPECT_EQ(Module40State::SelectedTab, 0);
+    EXPECT_TRUE(Shown(window->textView));
+    EXPECT_FALSE(Shown(window->progressView));
+    // Nothing asked: another module's answer is not this window's.
+    answer(1, 1002, "甲|乙|丙|丁");
+    EXPECT_EQ(Module40State::Tabs.size(), 2u);
+    EXPECT_EQ(Module40State::Current->kind, 1010);
+    // The second window's entry fills its record, not the main window's
+    // state.
+    proxy->RequestEntry(n::kModule40SecondEntryId);
+    answer(n::kModule40SecondEntryId, 0, "");
+    ASSERT_TRUE(Module40SecondState::Current);
+    EXPECT_EQ(Module40SecondState::Current->current, 350);
+    EXPECT_EQ(Module40SecondState::Current->target, 500);
+    EXPECT_EQ(Module40SecondState::Current->rowStates, (std::vector<int32_t>{1}));
+    EXPECT_EQ(Module40State::Tabs.size(), 2u);
+    Module40SecondState::Current.reset();
 }
 
 TEST(Module40Layout, DraggingStartsWhenTheTextsFillTheArea) {

@@ -2921,7 +2921,10 @@ def module27_art_sprites(names):
                    border=[12, 12, 12, 12], radius=6),
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
                    border=[12, 10, 12, 10], radius=4),
-            sprite(names["kModule27PagerSprite"], "frame", 170, 34, dark, (40, 30, 24, 235), gold, radius=8),
+            # the pager's backdrop is the window's bottom strip: the own value,
+            # the own rank, the pager and the rules link stand on it
+            sprite(names["kModule27PagerSprite"], "frame", 1060, 40, (226, 204, 160, 255), (196, 170, 120, 255), gold,
+                   radius=8),
             sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
                    border=[4, 0, 4, 0])]
 
@@ -3409,7 +3412,7 @@ def build_feature_assets(out, bundletool, src):
          64, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule26PanelAtlas"]),
         (module26_art_sprites(names), 128, 128, names["kModule26ImageFolder"], names["kModule26ImageBundle"]),
-        (module27_art_sprites(names), 256, 256, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
+        (module27_art_sprites(names), 2048, 128, names["kModule27ArtFolder"], names["kModule27ArtBundle"]),
         (module77_popup_sprites(names), 256, 256, names["kModule77PopupFolder"], names["kModule77PopupBundle"]),
         (module85_image_sprites(names), 1024, 1024, names["kModule85ImageFolder"], names["kModule85ImageBundle"]),
         # The progress panel's own bundle: the line under each stats row.
@@ -3994,19 +3997,16 @@ FEATURE_SKIN_ATLASES = (
     # lines, markers, plates, tabs and the portraits and icons its records
     # name (MODULE22_SKIN_NUMBERED below).
     ("kModule22AtlasKind", "kModule22MainWindowName",
-     ("kModule22TitleSprite", "kModule22DetailTitleSprite", "kModule22VersusTitle", "kModule22VersusEmblem",
-      "kModule22WindowBTitleSprite", "kModule22WindowATitleSprite", "kModule22SharedLineSprite",
+     ("kModule22VersusEmblem", "kModule22SharedLineSprite",
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
       "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite",
       # the list, result and side windows' titles, header and marks
-      "kModule22WindowETitle", "kModule22WindowFTitle", "kModule22WindowGTitle", "kModule22WindowHTitle",
-      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22WindowDHeader", "kModule22WindowDTitle",
-      "kModule22SideMark",
+      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22SideMark",
       # the first tab's help, plate icon, slot badge and add mark, the rows
       "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22SlotAddSprite",
       "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
-      "kModule22BracketTitleSprite", "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
+      "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
       "kModule22BracketLine", "kModule22BracketLineOn", "kModule22BracketLineOut", "kModule22CornerOn",
       "kModule22CornerOff", "kModule22ConnectorSprite", "kModule22SlotLineSprite", "kModule22SlotLineA",
       "kModule22SlotLineB")),
@@ -4016,8 +4016,12 @@ FEATURE_SKIN_ATLASES = (
 # holds: (bundle key, prefix key, numbers). Module22's portraits are the
 # prefix and a record's number plus 1, its card icons the prefix and the
 # member's icon number.
+MODULE22_TITLE_PLATE = {"kind": "frame", "width": 260, "height": 46, "radius": 12, "thickness": 2,
+                        "color": [150, 96, 48, 255], "color2": [96, 58, 28, 255], "edge": [240, 208, 130, 255]}
+MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6, "thickness": 1,
+                       "color": [250, 226, 160, 255], "color2": [214, 170, 90, 255], "edge": [120, 80, 30, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
-# first tab's empty panel and the slots' bases.
+# first tab's empty panel, the slots' bases, the titles.
 MODULE22_DRAWN = (
     ("kModule22PanelBackSprite", {"kind": "frame", "width": 500, "height": 200, "radius": 14, "thickness": 2,
                                   "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
@@ -4032,6 +4036,22 @@ MODULE22_DRAWN = (
     ("kModule22BracketWinnerFrame", {"kind": "frame", "width": 90, "height": 90, "radius": 12, "thickness": 3,
                                      "color": [90, 70, 40, 240], "color2": [50, 40, 24, 240],
                                      "edge": [255, 220, 120, 255]}),
+    # the windows' title plate on their top edge, each window's title over
+    # it, and the match popup's header mark between the two team names
+    ("kModule22TitleSprite", MODULE22_TITLE_PLATE),
+    ("kModule22DetailTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22VersusTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowBTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowATitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowETitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowFTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowGTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowHTitle", MODULE22_TITLE_TEXT),
+    ("kModule22WindowDTitle", MODULE22_TITLE_TEXT),
+    ("kModule22BracketTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
+                                "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
+                                "edge": [250, 220, 150, 255]}),
 )
 
 MODULE22_SKIN_NUMBERED = (

@@ -16,6 +16,8 @@
 #include "net/messages/Msg0631.h"
 #include "net/messages/Msg0632.h"
 #include "net/messages/Msg0633.h"
+#include "net/messages/Msg1108.h"
+#include "net/messages/Msg1109.h"
 
 namespace features {
 
@@ -32,19 +34,64 @@ Module40Proxy::Module40Proxy() : framework::Proxy(std::string(NAME)) {
                              framework::ReplyCodes::Any);
 }
 
-void Module40Proxy::RequestEntry(int32_t) {
+// The value is the entry asked for: the entry id at the window's opening,
+// a tab's index when a tab is tapped (a tab stands for the entry of its
+// index).
+void Module40Proxy::RequestEntry(int32_t value) {
     net::Msg0630 m;
-    (void)m;
+    m.entryId = value;
     ++builtRequests;
+    ++pending_;
+    SendOnMainConnection(connection_, m);
 }
 
-void Module40Proxy::RequestRowAction(const Module40RowAction&) {
+void Module40Proxy::RequestRowAction(const Module40RowAction& action) {
     net::Msg0632 m;
-    (void)m;
+    m.entryId = action.tabIndex;
+    m.subEntryId = action.rowIndex;
     ++builtRequests;
+    SendOnMainConnection(connection_, m);
 }
 
-void Module40Proxy::OnEntryReply(const net::Msg0631&) {}
+// Other modules ask for details under the same reply id: only the answer to
+// a request of this module fills the state.
+void Module40Proxy::OnEntryReply(const net::Msg0631& m) {
+    if (pending_ == 0) return;
+    --pending_;
+    if (!m.detail) return;
+    const net::Msg1108& d = *m.detail;
+    if (d.entryId == names::kModule40SecondEntryId) {
+        auto record = std::make_shared<Module40SecondRecord>();
+        record->current = d.progress;
+        record->target = d.hintValue;
+        for (const auto& task : d.tasks) record->rowStates.push_back(task ? task->state : 0);
+        Module40SecondState::Current = record;
+        framework::Send(framework::AppFacade::Instance(), Module40SecondNote::Refresh);
+        return;
+    }
+    Module40State::StartTime = d.startTime;
+    Module40State::EndTime = d.endTime;
+    Module40State::Tabs.clear();
+    for (size_t start = 0; !d.tabTitles.empty();) {
+        const size_t cut = d.tabTitles.find(names::kModule40TabSeparator, start);
+        Module40State::Tabs.push_back(d.tabTitles.substr(start, cut == std::string::npos ? cut : cut - start));
+        if (cut == std::string::npos) break;
+        start = cut + std::string(names::kModule40TabSeparator).size();
+    }
+    Module40State::Badges.assign(d.badgeCounts.begin(), d.badgeCounts.end());
+    const bool isTab = d.entryId >= 0 && size_t(d.entryId) < Module40State::Tabs.size();
+    Module40State::SelectedTab = isTab ? d.entryId : 0;
+    auto entry = Module40Entry::Create();
+    entry->kind = d.typeCode;
+    entry->description = d.description;
+    entry->progress = int32_t(d.progress);
+    entry->target = int32_t(d.hintValue);
+    for (const auto& task : d.tasks)
+        if (task) entry->rows.push_back(Module40ItemRow::FromMessage(*task));
+    Module40State::Current = entry;
+    framework::Send(framework::AppFacade::Instance(), Module40Note::Refresh);
+}
+
 void Module40Proxy::OnRowActionReply(const framework::NetPacket&) {}
 
 void Module40Command::Execute(framework::INotification& notification) {

@@ -1,8 +1,9 @@
 // Module40: the state its windows read (Module40State; the entry id is
 // written by Module82's handler of the entry reply), the entry on show, the
-// proxy and the command. The two requests are built and not sent, and the
-// two replies keep nothing: nothing in the game fills the rest of the
-// state, so the windows stay empty.
+// proxy and the command. The proxy asks for an entry's detail (at the
+// window's opening and on a tab's tap) and fills the rest of the state from
+// the answer: the period, the tabs and their badges, the entry's kind,
+// description, rows and values.
 #pragma once
 
 #include <cstdint>
@@ -71,7 +72,8 @@ class Module40Proxy : public framework::Proxy {
 public:
     static constexpr const char* NAME = names::kModule40ProxyName;
     Module40Proxy();
-    // Build their messages and send nothing.
+    // Ask the server for an entry's detail and for a row's action; the
+    // detail's answer fills Module40State and refreshes the window.
     void RequestEntry(int32_t value);
     void RequestRowAction(const Module40RowAction& action);
     void OnEntryReply(const net::Msg0631& m);
@@ -80,6 +82,7 @@ public:
 
 private:
     std::shared_ptr<framework::IConnection> connection_;
+    int32_t pending_ = 0;
 };
 
 class Module40Command : public framework::Command {

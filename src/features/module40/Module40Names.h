@@ -30,11 +30,16 @@ inline constexpr const char* kModule40BackSpriteB = "back_b";
 inline constexpr const char* kModule40MarkerSprite = "marker";
 inline constexpr const char* kModule40RowSprite = "dev_list_row";
 inline constexpr const char* kModule40BarSeparator = "/";
+// An entry's detail names the tabs in one text, this between two titles.
+inline constexpr const char* kModule40TabSeparator = "|";
 // The progress view's value bar style and its kind title's first text.
 inline constexpr const char* kModule40BarStyle = "module40bar";
 inline constexpr const char* kModule40KindTitleKey = "module40.kind_title";
 // The second window (value bar, action button, rows of its table).
 inline constexpr const char* kModule40SecondWindowName = "Module40SecondWindow";
+// The entry the second window asks for at its opening: its answer gives the
+// bar's value and target and one state a row.
+inline constexpr int32_t kModule40SecondEntryId = 4001;
 inline constexpr const char* kModule40SecondMediatorName = "Module40SecondMediator";
 inline constexpr const char* kModule40SecondTable = "module40rows";
 inline constexpr const char* kModule40SecondRowsKey = "rows";

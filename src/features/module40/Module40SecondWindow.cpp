@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/module40/Module40.h"
 #include "features/module40/Module40Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
@@ -149,6 +150,7 @@ void Module40SecondWindow::OnBuilt() {
     mediator = std::make_shared<Module40SecondMediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
     Build();
+    framework::Send(framework::AppFacade::Instance(), Module40Note::SelectEntry, n::kModule40SecondEntryId);
 }
 
 void Module40SecondWindow::Build() {

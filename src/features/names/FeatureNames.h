@@ -380,7 +380,8 @@ inline constexpr const char* kGapText = " ";
 inline constexpr const char* kForbiddenMark = "*";
 // The built-in text of a refused name (the one the sign-in shows too).
 inline constexpr const char* kNameRefusedText = "start.name_forbidden";
-inline constexpr const char* kEntryFixedText = "";
+// The panel's tab title (text key): the team motto it edits.
+inline constexpr const char* kEntryFixedText = "entry.fixed";
 // The text entry puts its character check on one second after it starts.
 inline constexpr const char* kEntryValidatorMethod = "InstallValidator";
 inline constexpr const char* kModule22Send0827Note = "Module22Note.Send0827";

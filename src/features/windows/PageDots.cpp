@@ -122,4 +122,6 @@ void Module22TextEntry::Submit(engine::GameObject*) {
     if (auto text = Check(input->GetText())) framework::Send(framework::AppFacade::Instance(), Send0827, *text);
 }
 
+std::string Module22TextEntry::FixedText() const { return TextTable::GetText(n::kEntryFixedText); }
+
 }  // namespace features

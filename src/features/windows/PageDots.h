@@ -75,7 +75,7 @@ public:
     void HookA() {}
     void HookB() {}
     int32_t ValueOne() const { return 1; }
-    std::string FixedText() const { return names::kEntryFixedText; }
+    std::string FixedText() const;
     std::string EmptyText() const { return ""; }
 
     void OnShow() override { HookA(); }
