@@ -4019,7 +4019,7 @@ FEATURE_SKIN_ATLASES = (
 MODULE22_TITLE_PLATE = {"kind": "frame", "width": 260, "height": 46, "radius": 12, "thickness": 2,
                         "color": [150, 96, 48, 255], "color2": [96, 58, 28, 255], "edge": [240, 208, 130, 255]}
 MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6, "thickness": 1,
-                       "color": [250, 226, 160, 255], "color2": [214, 170, 90, 255], "edge": [120, 80, 30, 255]}
+                       "color": [250, 226, 160, 255], "color2": [214, 170, 90, 255], "edge": [120, 80, 30, 255], "ink": [96, 52, 18, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
 # first tab's empty panel, the slots' bases, the titles.
 MODULE22_DRAWN = (
@@ -4039,16 +4039,16 @@ MODULE22_DRAWN = (
     # the windows' title plate on their top edge, each window's title over
     # it, and the match popup's header mark between the two team names
     ("kModule22TitleSprite", MODULE22_TITLE_PLATE),
-    ("kModule22DetailTitleSprite", MODULE22_TITLE_TEXT),
-    ("kModule22VersusTitle", MODULE22_TITLE_TEXT),
-    ("kModule22WindowBTitleSprite", MODULE22_TITLE_TEXT),
-    ("kModule22WindowATitleSprite", MODULE22_TITLE_TEXT),
-    ("kModule22WindowETitle", MODULE22_TITLE_TEXT),
-    ("kModule22WindowFTitle", MODULE22_TITLE_TEXT),
-    ("kModule22WindowGTitle", MODULE22_TITLE_TEXT),
-    ("kModule22WindowHTitle", MODULE22_TITLE_TEXT),
-    ("kModule22WindowDTitle", MODULE22_TITLE_TEXT),
-    ("kModule22BracketTitleSprite", MODULE22_TITLE_TEXT),
+    ("kModule22DetailTitleSprite", dict(MODULE22_TITLE_TEXT, caption="战队信息")),
+    ("kModule22VersusTitle", dict(MODULE22_TITLE_TEXT, caption="对阵信息")),
+    ("kModule22WindowBTitleSprite", dict(MODULE22_TITLE_TEXT, caption="申请列表")),
+    ("kModule22WindowATitleSprite", dict(MODULE22_TITLE_TEXT, caption="战队名称")),
+    ("kModule22WindowETitle", dict(MODULE22_TITLE_TEXT, caption="比赛记录")),
+    ("kModule22WindowFTitle", dict(MODULE22_TITLE_TEXT, caption="战斗记录")),
+    ("kModule22WindowGTitle", dict(MODULE22_TITLE_TEXT, caption="战队排名")),
+    ("kModule22WindowHTitle", dict(MODULE22_TITLE_TEXT, caption="比赛结果")),
+    ("kModule22WindowDTitle", dict(MODULE22_TITLE_TEXT, caption="战队成员")),
+    ("kModule22BracketTitleSprite", dict(MODULE22_TITLE_TEXT, caption="淘汰赛程")),
     ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
                                 "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
                                 "edge": [250, 220, 150, 255]}),
