@@ -232,7 +232,8 @@ TEST_F(Jumps, AUseGroupItemAnnouncesOnlyTheGainThatFits) {
     auto entity = scene::ExistingOwnEntity();
     ASSERT_TRUE(entity);
     entity->Values().hp = 950;
-    entity->Values().maxHp = 1000;
+    // The gauge's maximum is the own record's.
+    framework::DataManager::Instance().LocalPlayer->Field14 = 1000;
     FeatureJumpDispatcher::Instance().Jump(potion);
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"恢复50"}));
     EXPECT_EQ(tracker.Count(), 4u) << "the whole group waits";

@@ -202,6 +202,34 @@ TEST_F(FacadeTest, AnEquipmentChangeRemovesFromBothTablesAndNotifies) {
     EXPECT_EQ(*key, 4);
 }
 
+TEST_F(FacadeTest, TheOwnEntitysReportsFillTheCharacterWindowsPoolsUnderTheRecordsMaxima) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    own->Field14 = 3600;
+    own->Field16 = 1500;
+    support::NotificationRecorder notes({Module78Note::OwnPoolOneChanged.Name(), Module78Note::OwnPoolTwoChanged.Name(),
+                                         Module78Note::OwnDataChanged.Name()});
+    Module78OwnValues::Apply(Module78OwnValues::Kind::PoolOne, 3200);
+    Module78OwnValues::Apply(Module78OwnValues::Kind::PoolTwo, 1280);
+    Module78OwnValues::Apply(Module78OwnValues::Kind::Score, 12345);
+    const Module78State& s = Module78StateOf(*own);
+    EXPECT_EQ(s.PoolOneCurrent, 3200);
+    EXPECT_EQ(s.PoolOneMax, 3600);
+    EXPECT_EQ(s.PairOneCurrent, 3200);
+    EXPECT_EQ(s.PairOneMax, 3600);
+    EXPECT_EQ(s.PoolTwoCurrent, 1280);
+    EXPECT_EQ(s.PoolTwoMax, 1500);
+    EXPECT_EQ(s.PairTwoMax, 1500);
+    EXPECT_EQ(s.Score, 12345);
+    // The second pool's change carries its new value (the window's bar takes it).
+    EXPECT_EQ(notes.Names(),
+              (std::vector<std::string>{Module78Note::OwnPoolOneChanged.Name(), Module78Note::OwnDataChanged.Name(),
+                                        Module78Note::OwnPoolTwoChanged.Name(), Module78Note::OwnDataChanged.Name(),
+                                        Module78Note::OwnDataChanged.Name()}));
+    const int32_t* second = notes.entries[2].body.TryAs<int32_t>();
+    ASSERT_TRUE(second);
+    EXPECT_EQ(*second, 1280);
+}
+
 TEST(Module78Command, ABonusNeedsAListedNodeAndEnoughUpgradesOrTheForcedFlag) {
     // No configuration table: the node is missing and no percentage is read.
     ItemGroupEntry entry;

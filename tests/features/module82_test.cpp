@@ -4092,6 +4092,22 @@ TEST_F(Module82Hud, ThePlayerFrameDrawsItsBarsOnAHolderAndPlacesThePowerByItsDig
     EXPECT_FALSE(frame->rating->gameObject()->activeSelf());
 }
 
+// The bars' maxima are the own record's (its stat record raises them); the
+// current values are the own entity's (none here: 0) or the second bar's
+// reported value.
+TEST_F(Module82Hud, ThePlayerFramesBarsShowTheOwnRecordsMaxima) {
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->Field14 = 3600;
+    own->Field16 = 1500;
+    engine::test::Step();
+    frame->RefreshBarOne();
+    frame->RefreshBarTwo(1280);
+    EXPECT_EQ(frame->barOneLabel->GetText(), "0/3600");
+    EXPECT_EQ(frame->barTwoLabel->GetText(), "1280/1500");
+    EXPECT_EQ(frame->barTwo->GetWidth(), 115) << "1280 of 1500 of the 135 wide bar";
+}
+
 // The count button: tinted for no count, white for one or more; -1 keeps a
 // positive count; below level 20 (and on the maps 60000-69999) its sprite goes.
 TEST_F(Module82Hud, TheCountButtonTintsByItsCountAndLosesItsSpriteBelowLevelTwenty) {

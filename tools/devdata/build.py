@@ -1021,7 +1021,9 @@ def item_table(recipe):
             "name": row["name"],
             "kind": kind["id"],
             "quality": quality,
-            "qualityName": qualities[quality],
+            # A listed item may be of a quality past the generated ones'
+            # (it names its quality itself).
+            "qualityName": row.get("qualityName") or qualities[quality],
             "level": int(row["level"]),
             "price": 10,
             "stack": 1 if kind["id"] < 3 else 99,

@@ -684,6 +684,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         record.level = 30;
         // Two fifths of level 30's need in the level table (tools/devdata).
         record.experience = 12000;
+        // The maxima of its two pools (the main screen's frame shows them).
+        record.value14 = 3600;
+        record.value16 = 1500;
         // The development map, at a walkable point, with the own character's model.
         record.mapId = scene::names::kDevMapId;
         record.mapX = scene::mainnames::kDevEntryX;

@@ -44,6 +44,7 @@
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/tween/UIPropertyTweens.h"
@@ -612,6 +613,8 @@ void Module12Window::OnModelLoaded(framework::LoadParam& loaded) {
     model = scene::InstantiateAsset(loaded.bundle, *modelName);
     if (!model) return;
     model->transform()->SetParent(contentRoot->transform(), false);
+    // Drawn by the window's camera, which sees only the window's layer.
+    uikit::UITools::SetLayer(model.get(), contentRoot->layer());
     model->SetName(*modelName);
     model->transform()->SetLocalScale(Vector3(1, 1, 1));
     model->transform()->SetLocalPosition(Vector3(400, -270, -300));

@@ -250,9 +250,10 @@ public:
     static constexpr const char* kConfirmName = "Module20Confirm";
     static constexpr const char* kCellPrefix = "Module20Cell";
     static constexpr const char* kResultArrivedMethod = "OnResultArrived";
-    // Rows 0-4 the slots, row 5 the result cell.
-    static constexpr int32_t kPositions[6][2] = {{170, -130}, {290, -240}, {240, -380},
-                                                 {100, -380}, {50, -240},  {170, -270}};
+    // Rows 0-4 the slots, row 5 the result cell: a ring round the
+    // decoration's centre (341, -269), the result in its middle.
+    static constexpr int32_t kPositions[6][2] = {{341, -130}, {461, -240}, {411, -380},
+                                                 {271, -380}, {221, -240}, {341, -270}};
 
     std::vector<engine::Handle<ui::ScalableView>> effects;
     std::vector<int32_t> selectedKeys;

@@ -201,6 +201,8 @@ void Module21Window::OnModelLoaded(framework::LoadParam& asset) {
     if (!model) throw std::invalid_argument("Module21Window: the bundle has no model " + *id);
     model->SetName(n::kModule21ModelName);
     model->transform()->SetParent(holder->transform(), false);
+    // Drawn by the window's camera, which sees only the window's layer.
+    uikit::UITools::SetLayer(model.get(), holder->layer());
     model->transform()->SetLocalScale(Vector3(1, 1, 1));
     if (modelId >= n::kModule21LargeModelFrom) {
         AttachFixed();

@@ -176,6 +176,9 @@ void Module57Window::Build() {
         // The item list panel's slot cell: the item's upgrade level and grade effect.
         engine::Handle<ui::ItemIconCell> cell(go->AddComponent<ItemSlotCell>().get());
         cell->SetSize(kSlotSize, kSlotSize);
+        // Above the window's background (depth 0), which an empty slot's
+        // own background would otherwise tie with.
+        cell->SetDepth(1);
         cell->SetShowMode(kSlotShowMode);
         cell->SetContextKind(kSlotTapContext);
         cell->ShowCountLabel(false);

@@ -60,7 +60,8 @@ constexpr int32_t kWidth = 974, kHeight = 535;
 constexpr float kBackX = 350, kBackY = -335;
 constexpr int32_t kBackW = 615, kBackH = 470;
 constexpr float kPanelX = 680, kPanelY = -55;
-constexpr int32_t kPanelPageSet = 1, kPanelFirstTab = 1;
+// The equipped tab alone, shown first (a second tab's index would show none).
+constexpr int32_t kPanelPageSet = 1, kPanelFirstTab = 0;
 constexpr float kSocketClipX = 345, kSocketClipY = -210, kSocketClipW = 515, kSocketClipH = 260;
 constexpr float kArrowLeftX = 70, kArrowRightX = 631, kArrowUpperY = -190, kArrowLowerY = -400, kArrowZ = -10;
 constexpr int32_t kArrowW = 33, kArrowH = 56;

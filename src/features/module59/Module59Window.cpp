@@ -155,6 +155,9 @@ void Module59Window::Build() {
         auto slot = slotObject->AddComponent<ItemSlotCell>();
         slot->SetPosition(float(130 + 110 * int32_t(i % 5)), float(-120 - 100 * int32_t(i / 5)), 0);
         slot->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
+        // Above the window's background (depth 0), which an empty slot's
+        // own background would otherwise tie with.
+        slot->SetDepth(1);
         slot->SetShowMode(3);
         slot->SetContextKind(12);
         slot->ShowCountLabel(false);

@@ -31,6 +31,7 @@
 #include "net/messages/Msg0432.h"
 #include "net/messages/Msg0648.h"
 #include "net/messages/Msg1090.h"
+#include "scene/entity/EntityNames.h"
 #include "ui/util/ConfigPath.h"
 
 namespace features {
@@ -92,6 +93,9 @@ void Module78Proxy::OnRegister() {
     OnReply(this, &Module78Proxy::OnMsg0372, framework::ReplyCodes::Any);
     OnReply(this, &Module78Proxy::OnMsg0432);
     OnReply(this, &Module78Proxy::OnMsg0648);
+    // The own entity's value reports reach the own values from now on.
+    auto& facade = framework::Facade::InstanceBase();
+    if (!facade.HasMediator(Module78OwnValues::NAME)) facade.RegisterMediator(std::make_shared<Module78OwnValues>());
 }
 
 void Module78Proxy::SendCommand(int32_t id) { SendOnMainConnection(connection_, framework::CommandRequest(id)); }
@@ -228,6 +232,50 @@ void Module78Command::ChangeEquipment(const ItemChangeSet& set) {
             Module78Helper::RemoveEntry(entry->index);
         framework::Send(AppFacade::Instance(), Module78Note::EquipSlotChanged, entry->index);
     }
+}
+
+// ---------------------------------------------------------------- own values
+
+std::vector<std::string> Module78OwnValues::ListNotificationInterests() {
+    namespace en = scene::entity_names;
+    return {en::kOwnHealth.Name(), en::kOwnSecondStat.Name(), en::kTotalValue.Name()};
+}
+
+void Module78OwnValues::HandleNotification(framework::INotification& notification) {
+    namespace en = scene::entity_names;
+    if (const int32_t* hp = framework::TryBodyOf(en::kOwnHealth, notification))
+        Apply(Kind::PoolOne, *hp);
+    else if (const int32_t* second = framework::TryBodyOf(en::kOwnSecondStat, notification))
+        Apply(Kind::PoolTwo, *second);
+    else if (const int64_t* total = framework::TryBodyOf(en::kTotalValue, notification))
+        Apply(Kind::Score, *total);
+}
+
+void Module78OwnValues::Apply(Kind kind, int64_t value) {
+    const auto& own = framework::DataManager::Instance().LocalPlayer;
+    if (!own) return;
+    Module78State& state = Module78StateOf(*own);
+    AppFacade& facade = AppFacade::Instance();
+    const int32_t current = static_cast<int32_t>(value);
+    switch (kind) {
+        case Kind::PoolOne:
+            // The first pool and the first pair are the same value; their
+            // maximum is the one the own record keeps (its stat record
+            // raises it).
+            state.PoolOneCurrent = state.PairOneCurrent = current;
+            state.PoolOneMax = state.PairOneMax = own->Field14;
+            framework::Send(facade, Module78Note::OwnPoolOneChanged);
+            break;
+        case Kind::PoolTwo:
+            state.PoolTwoCurrent = state.PairTwoCurrent = current;
+            state.PoolTwoMax = state.PairTwoMax = own->Field16;
+            framework::Send(facade, Module78Note::OwnPoolTwoChanged, current);
+            break;
+        case Kind::Score:
+            state.Score = current;
+            break;
+    }
+    framework::Send(facade, Module78Note::OwnDataChanged);
 }
 
 void Module78Command::Execute(framework::INotification& notification) {

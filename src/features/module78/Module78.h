@@ -96,6 +96,19 @@ public:
     std::shared_ptr<Module78Proxy> proxy;
 };
 
+// The own character's values its scene entity reports (its first and
+// second pool, its total value) become the values the character window
+// shows, each telling the window; registered by the module's proxy.
+class Module78OwnValues : public framework::Mediator {
+public:
+    static constexpr const char* NAME = names::kModule78OwnValuesName;
+    enum class Kind { PoolOne, PoolTwo, Score };
+    Module78OwnValues() : framework::Mediator(NAME) {}
+    std::vector<std::string> ListNotificationInterests() override;
+    void HandleNotification(framework::INotification& notification) override;
+    static void Apply(Kind kind, int64_t value);
+};
+
 class Module78Mediator : public WindowMediator<Module78Window> {
 public:
     static constexpr const char* NAME = names::kModule78MediatorName;

@@ -17,6 +17,7 @@ namespace features::names {
 // view's object and sprite names.
 inline constexpr const char* kModule78ProxyName = "Module78Proxy";
 inline constexpr const char* kModule78MediatorName = "Module78Mediator";
+inline constexpr const char* kModule78OwnValuesName = "Module78OwnValues";
 inline constexpr const char* kModule78WindowName = "Module78Window";
 inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";

@@ -288,13 +288,15 @@ OwnFrameValues ReadOwnFrameValues() {
         v.level = own->Level;
         v.name = own->ExtraText.value_or("");
         v.portrait = own->Field6;
+        // The two maxima are the own record's (its stat record raises them);
+        // the current values are what the own entity's changes report.
+        v.maximumOne = own->Field14;
+        v.maximumTwo = own->Field16;
     }
     if (auto entity = scene::ExistingOwnEntity()) {
         const scene::ActorData& values = entity->Values();
         v.valueOne = values.hp;
-        v.maximumOne = values.maxHp;
         v.valueTwo = values.secondStat;
-        v.maximumTwo = values.secondStat;
         v.power = values.totalValue;
     }
     return v;
