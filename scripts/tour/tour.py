@@ -27,7 +27,9 @@
       what a player would see as wrong in a window (or in the main job):
       a sprite or file asked for and not found, an element on another UI
       layer than its panel, the window covered by another, a screenshot
-      mostly one colour. Exit status 1 when there is any.
+      mostly one colour; a window closed again before its screenshot, and a
+      close button of its path that never came (the window stays over the
+      next ones). Exit status 1 when there is any.
 
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
@@ -409,6 +411,20 @@ def one_colour(lines, screenshot, what="the screenshot"):
     return []
 
 
+ELEMENT_MISSING = re.compile(r"input script line \d+: no visible element named (\S+) within")
+
+
+def unclosed(lines, w):
+    """The close taps (after the window's screenshot) whose element never
+    came: the window, or one its path opened, stays over the next ones."""
+    after = next((i for i, l in enumerate(lines) if "input script: screenshot " in l), None)
+    if after is None:
+        return []
+    taps = {element(t) for close in w["closes"] for t in close}
+    missing = unique(m.group(1) for m in (ELEMENT_MISSING.search(l) for l in lines[after:]) if m and m.group(1) in taps)
+    return ["not closed: no %s to tap" % name for name in missing]
+
+
 def read_log(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read().splitlines()
@@ -472,8 +488,11 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             problems.append("sent none of %s" % ", ".join(w["requests"]))
         if w["rows"] and not rows:
             problems.append("shows no row")
+        if opened and any("what lies over the window %s (it is not open)" % name in l for l in lines):
+            problems.append("closed before its screenshot")
         if opened:
             problems += faults(lines, name, shot(out_dir, name))
+            problems += unclosed(lines, w)
         for p in problems:
             failures.append("%s: %s" % (name, p))
         have = os.path.exists(shot(out_dir, name))

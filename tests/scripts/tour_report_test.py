@@ -31,11 +31,12 @@ Faded  EntryG  -  -
 Layered  EntryH  -  -
 Under  EntryI  -  -
 Blank  EntryJ  -  -
+Gone  EntryK  -  -
 left-out Hidden  opened only by a server message
 close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nGift\nTwinC\nFaded\nLayered\nUnder\nBlank\nHidden\nStray\n"
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nGift\nTwinC\nFaded\nLayered\nUnder\nBlank\nGone\nHidden\nStray\n"
 LOG = """UI factory: no atlas holds the sprite num_yellow_0
 input script: screenshot tour/loading.png: 99% #000000
 input script: screenshot tour/talk.png: 60% #203040
@@ -117,9 +118,15 @@ If you want to move elements to a different layer, parent them to a new panel in
 input script: frame 3899: mark window Under
 input script: frame 3900: tap-on EntryI
 input script: window Under is covered by Popup
+input script: frame 3999: mark window Gone
+input script: frame 4000: tap-on EntryK
+input script: frame 4015: wait-window 150 Gone
+input script line 140: cannot tell what lies over the window Gone (it is not open)
 input script: frame 4099: mark window Blank
 input script: frame 4100: tap-on EntryJ
 input script: screenshot tour/Blank.png: 96% #F8F8F8
+input script: frame 4102: wait-for 90 CloseButton
+input script line 150: no visible element named CloseButton within 90 frames
 """
 
 
@@ -182,7 +189,9 @@ class Report(unittest.TestCase):
                 "file ui/banner.iphone.assetbundle, file of no name (model/.iphone.assetbundle)",
                 "tour: Layered: elements on another UI layer than their panel: Pip0 (UIAtlasSprite), Child (UILabel)",
                 "tour: Under: covered by Popup",
+                "tour: Gone: closed before its screenshot",
                 "tour: Blank: the screenshot is 96% one colour (#F8F8F8)",
+                "tour: Blank: not closed: no CloseButton to tap",
                 "tour: main job: pictures not found: sprite num_yellow_0",
                 "tour: main job: the step loading's screenshot is 99% one colour (#000000)",
             ] + ["tour: main job: no screenshot of the step %s" % s for s in
