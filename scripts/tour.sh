@@ -16,8 +16,11 @@
 # (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours every Nth window from the Kth
 # (the main job's steps and the table's check come with part 1); --only
 # tours the windows of those names alone, in the table's order.
-# Exit status 1 when a window did not open, sent none of its requests, or
-# shows no row where it fills rows, when a registered window is neither in
+# Exit status 1 when a window did not open, sent none of its requests,
+# shows no row where it fills rows, asked for a sprite or file not found,
+# placed an element on another UI layer than its panel, is covered by
+# another window or shows a screenshot mostly one colour (or the main job
+# did any of these), when a registered window is neither in
 # the table nor left out, or when the client's input script failed; 2 for
 # bad options.
 set -euo pipefail

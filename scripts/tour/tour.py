@@ -11,9 +11,10 @@
       each of its steps in the first run, then, for every window of the table
       WINDOWS in the part (K/N: every Nth from the Kth; or NAME,NAME...: the
       windows of those names, in the table's order) and in the run (all of
-      them when RUN is not given), the taps of its path
-      by object name, a wait for the window, its rows and its screenshot;
-      prints the frames the run may take.
+      them when RUN is not given), a mark naming it (its part of the log
+      begins there), the taps of its path by object name, a wait for the
+      window, its rows, what lies over it and its screenshot; prints the
+      frames the run may take.
   tour.py report WINDOWS REGISTERED LOG OUT_DIR PART
       reads the client's log (LOG; the logs of the part's runs in their order,
       separated by ':', when it takes more than one) and the registered window
@@ -22,8 +23,13 @@
       screenshots in its order in OUT_DIR/shots.txt, and
       prints one line for each failure: a registered window neither in the
       table nor left out, a window that did not open, sent none of its
-      requests, or shows no row where the table says it fills rows. Exit
-      status 1 when there is any.
+      requests, or shows no row where the table says it fills rows; and
+      what a player would see as wrong in a window (or in the main job):
+      a sprite or file asked for and not found, an element on another UI
+      layer than its panel, the window covered by another, a screenshot
+      mostly one colour; a window closed again before its screenshot, and a
+      close button of its path that never came (the window stays over the
+      next ones). Exit status 1 when there is any.
 
 The table, one window a line ('#' starts a comment):
   WINDOW  TAPS  REQUESTS  ROWS
@@ -277,6 +283,9 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     lines.append("%d tap-on CloseButton" % (frame + 1))
     frame += FRAMES_TO_CLOSE
     for w in windows:
+        # Where the window's part of the log begins (its path may start with
+        # a tap the window before ended with).
+        lines.append("%d mark window %s" % (frame, w["name"]))
         for tap, opens in w["steps"]:
             if is_command(tap):
                 lines.append("%d command %s" % (frame, command_text(tap)))
@@ -292,6 +301,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
         frame += FRAMES_FOR_ROWS
         lines.append("%d rows %s" % (frame, w["name"]))
+        lines.append("%d on-top %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
         # Each close button may still be coming in (a window whose skin
@@ -310,51 +320,23 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     return frame + waits + 100
 
 
-COMMAND = re.compile(r"input script: frame (\d+): (\S+) ?(.*)$")
+MARK = re.compile(r"input script: frame \d+: mark window (\S+)$")
 PACKET = re.compile(r"packet: (send|recv) (-?\d+)(?: code (-?\d+))?")
 
 
 def sections(log_lines, windows):
-    """Window name -> the log lines from its first tap to the next window's."""
-    firsts, order = {}, []
-    pending = list(windows)
-    waited = None
-    # The steps of the window being toured still to come: a later step of its
-    # path may be the next window's first tap.
-    ahead = []
-    for i, line in enumerate(log_lines):
-        m = COMMAND.search(line)
-        if not m:
-            continue
-        target = m.group(3).split()[-1] if m.group(3).split() else None
-        if m.group(2) == "command":
-            target = "/" + ":".join(m.group(3).split())
-        # The tap after the wait for its element belongs to the window the
-        # wait began (the next window's path may start with the same tap).
-        if m.group(2) in ("tap-on", "press-on") and waited is not None and target == waited:
-            waited = None
-            continue
-        waited = None
-        if m.group(2) not in ("wait-for", "tap-on", "press-on", "command"):
-            continue
-        if ahead and target == ahead[0]:
-            ahead.pop(0)
-            if m.group(2) == "wait-for":
-                waited = target
-            continue
-        # The wait for its first tap's element, or the tap itself.
-        if pending and target == pending[0]["taps"][0]:
-            w = pending.pop(0)
-            firsts[w["name"]] = i
-            order.append(w["name"])
-            ahead = list(w["taps"][1:])
-            if m.group(2) == "wait-for":
-                waited = target
-    out = {}
-    for j, name in enumerate(order):
-        end = firsts[order[j + 1]] if j + 1 < len(order) else len(log_lines)
-        out[name] = log_lines[firsts[name]:end]
-    return out
+    """The main job's log lines (before the first window's mark) and, for
+    each window, its lines from the mark the tour's input wrote before its
+    path to the next window's."""
+    names = {w["name"] for w in windows}
+    main, out, current = [], {}, None
+    for line in log_lines:
+        m = MARK.search(line)
+        if m and m.group(1) in names:
+            current = m.group(1)
+            out[current] = []
+        (out[current] if current else main).append(line)
+    return main, out
 
 
 def packets(lines, background=()):
@@ -368,6 +350,79 @@ def packets(lines, background=()):
         else:
             received.append(m.group(2) + ("" if m.group(3) in (None, "0") else " (code %s)" % m.group(3)))
     return sent, received
+
+
+# What a player would see as wrong, as the client logs it.
+SPRITE_MISSING = re.compile(r"UI (?:factory: no atlas holds the sprite|atlas sprite: the atlas holds no sprite) (\S+)")
+DOWNLOAD_MISSING = re.compile(r"Download failed: \S*?/res/(\S+): (?:404|Not Found)")
+LAYER_ELEMENT = re.compile(r"If you want to move elements to a different layer, parent them to a new panel instead\. "
+                           r"\(in (.*)\)$")
+COVERED = re.compile(r"input script: window (\S+) is covered by (\S+)")
+COLOUR = re.compile(r"input script: screenshot (.+): (\d+)% (#[0-9A-F]{6})$")
+# A screenshot with this share of one colour or more shows nothing to see.
+ONE_COLOUR_PERCENT = 90
+
+
+def unique(items):
+    return list(dict.fromkeys(items))
+
+
+def missing_pictures(lines):
+    """The sprites and files asked for and not found, in the order asked."""
+    out = []
+    for line in lines:
+        m = SPRITE_MISSING.search(line)
+        if m:
+            out.append("sprite " + m.group(1))
+        m = DOWNLOAD_MISSING.search(line)
+        if m:
+            path = m.group(1)
+            nameless = os.path.basename(path).startswith(".")
+            out.append("file of no name (%s)" % path if nameless else "file " + path)
+    return unique(out)
+
+
+def faults(lines, name=None, screenshot=None):
+    """The faults a player would see in a window's (or the main job's) log
+    lines: pictures not found, elements on another layer than their panel,
+    the window covered by another (NAME), its screenshot (SCREENSHOT: its
+    file) mostly one colour."""
+    out = []
+    pictures = missing_pictures(lines)
+    if pictures:
+        out.append("pictures not found: " + ", ".join(pictures))
+    layered = unique(m.group(1) for m in (LAYER_ELEMENT.search(l) for l in lines) if m)
+    if layered:
+        out.append("elements on another UI layer than their panel: " + ", ".join(layered))
+    if name is not None:
+        over = unique(m.group(2) for m in (COVERED.search(l) for l in lines) if m and m.group(1) == name)
+        if over:
+            out.append("covered by " + ", ".join(over))
+    if screenshot is not None:
+        out += one_colour(lines, screenshot)
+    return out
+
+
+def one_colour(lines, screenshot, what="the screenshot"):
+    for line in lines:
+        m = COLOUR.search(line)
+        if m and os.path.basename(m.group(1)) == os.path.basename(screenshot) and int(m.group(2)) >= ONE_COLOUR_PERCENT:
+            return ["%s is %s%% one colour (%s)" % (what, m.group(2), m.group(3))]
+    return []
+
+
+ELEMENT_MISSING = re.compile(r"input script line \d+: no visible element named (\S+) within")
+
+
+def unclosed(lines, w):
+    """The close taps (after the window's screenshot) whose element never
+    came: the window, or one its path opened, stays over the next ones."""
+    after = next((i for i, l in enumerate(lines) if "input script: screenshot " in l), None)
+    if after is None:
+        return []
+    taps = {element(t) for close in w["closes"] for t in close}
+    missing = unique(m.group(1) for m in (ELEMENT_MISSING.search(l) for l in lines[after:]) if m and m.group(1) in taps)
+    return ["not closed: no %s to tap" % name for name in missing]
 
 
 def read_log(path):
@@ -386,15 +441,16 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             if name not in registered:
                 failures.append("%s: in the tour's table, but no module registers it" % name)
     toured = in_part(windows, part)
-    by_window = {}
-    if len(log_paths) == 1:
-        by_window = sections(read_log(log_paths[0]), toured)
-    else:
-        groups = runs(toured)
-        if len(groups) != len(log_paths):
-            raise ValueError("the part takes %d client run(s), not %d logs" % (len(groups), len(log_paths)))
-        for group, path in zip(groups, log_paths):
-            by_window.update(sections(read_log(path), group))
+    by_window, main_lines = {}, []
+    groups = [toured] if len(log_paths) == 1 else runs(toured)
+    if len(groups) != len(log_paths):
+        raise ValueError("the part takes %d client run(s), not %d logs" % (len(groups), len(log_paths)))
+    for group, path in zip(groups, log_paths):
+        main, windows_lines = sections(read_log(path), group)
+        main_lines += main
+        by_window.update(windows_lines)
+    # The main job's own faults (each run's start), once.
+    failures += ["main job: " + f for f in faults(main_lines)]
     shots = []
     md = ["# The window tour", ""]
     if first_part:
@@ -407,6 +463,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             md.append("| %s | %s | %s |" % (step, what, "[%s.png](%s.png)" % (step, step) if have else "missing"))
             if not have:
                 failures.append("main job: no screenshot of the step %s" % step)
+            failures += ["main job: " + f for f in one_colour(main_lines, png, "the step %s's screenshot" % step)]
         md.append("")
     md += ["## The feature windows (part %s)" % part, "",
            "| window | opened by | requests sent | replies received | rows shown | result |",
@@ -431,6 +488,11 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             problems.append("sent none of %s" % ", ".join(w["requests"]))
         if w["rows"] and not rows:
             problems.append("shows no row")
+        if opened and any("what lies over the window %s (it is not open)" % name in l for l in lines):
+            problems.append("closed before its screenshot")
+        if opened:
+            problems += faults(lines, name, shot(out_dir, name))
+            problems += unclosed(lines, w)
         for p in problems:
             failures.append("%s: %s" % (name, p))
         have = os.path.exists(shot(out_dir, name))

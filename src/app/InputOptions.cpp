@@ -1,5 +1,6 @@
 #include "InputOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "uikit/UIAnchoredRect.h"
+#include "uikit/UIElement.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
@@ -174,6 +176,63 @@ std::optional<int> CountRows(const std::string& window, std::string* why) {
     return rows;
 }
 
+// What a window root draws: the screen rectangle (pixels: min x, min y,
+// max x, max y) its visible elements cover and the draw depth of the
+// topmost of them (panel depth first); nothing when none is drawn.
+struct Drawn {
+    engine::Vector4 rect;
+    int top = 0;
+};
+std::optional<Drawn> DrawnBy(engine::GameObject* root) {
+    std::optional<Drawn> out;
+    for (const auto& e : root->GetComponentsInChildren<uikit::UIElement>()) {
+        if (!e || !e->IsVisible()) continue;
+        uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(e->gameObject()->layer());
+        engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
+        if (!camera) continue;
+        const int depth = e->GetRaycastDepth();
+        const engine::Vector3* corners = e->GetWorldCorners();
+        for (int i = 0; i < 4; ++i) {
+            const engine::Vector3 p = camera->WorldToScreenPoint(corners[i]);
+            if (!out) {
+                out = Drawn{engine::Vector4(p.x, p.y, p.x, p.y), depth};
+                continue;
+            }
+            out->rect = engine::Vector4(std::min(out->rect.x, p.x), std::min(out->rect.y, p.y),
+                                        std::max(out->rect.z, p.x), std::max(out->rect.w, p.y));
+            out->top = std::max(out->top, depth);
+        }
+    }
+    return out;
+}
+
+// Another window on screen (shown through the window manager or made by
+// its module) that draws above the window's topmost element and over the
+// centre of what the window draws: the player sees that one, not the
+// window.
+std::optional<std::string> CoveringWindow(const std::string& name, std::string* why) {
+    engine::GameObject* root = OpenWindow(name);
+    if (!root) {
+        if (why) *why = "it is not open";
+        return std::nullopt;
+    }
+    const std::optional<Drawn> own = DrawnBy(root);
+    if (!own) {
+        if (why) *why = "it draws nothing";
+        return std::nullopt;
+    }
+    const float x = (own->rect.x + own->rect.z) * 0.5f, y = (own->rect.y + own->rect.w) * 0.5f;
+    for (const auto& other : engine::FindObjectsOfType<ui::RegisteredView>()) {
+        engine::GameObject* go = other ? other->gameObject() : nullptr;
+        if (!go || !go->activeInHierarchy() || IsWithin(go, root) || IsWithin(root, go)) continue;
+        const std::optional<Drawn> over = DrawnBy(go);
+        if (over && over->top > own->top && over->rect.x <= x && x <= over->rect.z && over->rect.y <= y &&
+            y <= over->rect.w)
+            return other->ShownName();
+    }
+    return std::string();
+}
+
 }  // namespace
 
 int StartInput(const std::string& file) {
@@ -184,7 +243,8 @@ int StartInput(const std::string& file) {
         std::fprintf(stderr, "client: --input: %s\n", error.c_str());
         return 2;
     }
-    engine::InputScript::SetHooks({FindElement, IsWindowOpen, CountRows, features::DebugCommandPanel::SendTyped});
+    engine::InputScript::SetHooks(
+        {FindElement, IsWindowOpen, CountRows, features::DebugCommandPanel::SendTyped, CoveringWindow});
     script->Start();
     Script() = std::move(script);
     return 0;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "uikit/UIMathUtil.h"
@@ -282,7 +283,14 @@ Color32 UIAtlasSprite::VertexColor() const {
 void UIAtlasSprite::OnFill(UIFastList<Vector3>& verts, UIFastList<Vector2>& uvs, UIFastList<Color32>& cols) {
     if (engine::Texture* tex = GetMainTexture()) {
         if (!spriteRecord && atlas) spriteRecord = atlas->GetSprite(spriteName);
-        if (!spriteRecord) return;
+        if (!spriteRecord) {
+            // A picture asked for and not there: said once for each name.
+            if (!spriteName.empty() && missingReported_ != spriteName) {
+                missingReported_ = spriteName;
+                engine::Debug::Log(std::string(kMissingSpriteMessage) + spriteName + " (in " + ToString() + ")");
+            }
+            return;
+        }
         const UISpriteRecord& r = *spriteRecord;
         outerUV = Rect(float(r.x), float(r.y), float(r.width), float(r.height));
         innerUV = Rect(float(r.x + r.borderLeft), float(r.y + r.borderTop),
@@ -649,6 +657,7 @@ std::shared_ptr<engine::Component> UIAtlasSprite::Clone(engine::CloneContext& ct
     copy->RemapAnchors(ctx);
     copy->spriteRecord = nullptr;  // resolved again by name
     copy->spriteResolved = false;
+    copy->missingReported_.clear();
     return copy;
 }
 

@@ -58,6 +58,9 @@ public:
     UISpriteAtlas* GetAtlas() const { return atlas.get(); }
     void SetAtlas(UISpriteAtlas* a);
     const std::string& GetSpriteName() const { return spriteName; }
+    // The log line's start when the atlas holds no sprite of the element's
+    // name: nothing is drawn.
+    static constexpr const char* kMissingSpriteMessage = "UI atlas sprite: the atlas holds no sprite ";
     void SetSpriteName(const std::string& n);
     int GetFillDirection() const { return fillDirection; }
     void SetFillDirection(int value);
@@ -117,6 +120,7 @@ public:
     engine::Color32 VertexColor() const;
 
 private:
+    std::string missingReported_;  // the missing sprite name already logged
     void SetGridLines(const engine::Vector4& d, const engine::Vector4& border);
     void AppendScratchQuad(UIFastList<engine::Vector3>& verts, UIFastList<engine::Vector2>& uvs,
                            UIFastList<engine::Color32>& cols, engine::Color32 c);

@@ -404,7 +404,9 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"\n\n5", "s:3: a command is missing after the frame number"},
         {"1 tapp 1 2",
          "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, press-on, "
-         "screenshot, wait-log, wait-for, wait-window, rows or command)"},
+         "screenshot, wait-log, wait-for, wait-window, rows, on-top, command or mark)"},
+        {"1 on-top", "s:1: on-top needs one object name"},
+        {"1 mark", "s:1: mark needs the text to log"},
         {"1 press-on", "s:1: press-on needs one object name"},
         {"1 command # only a comment", "s:1: command needs the command's word"},
         {"1 wait-window 5", "s:1: wait-window needs one object name"},
@@ -465,7 +467,9 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
                 "6 wait-window 60 Module88Window\n"
                 "7 rows Module88Window\n"
                 "8 screenshot tour/bag.png\n"
-                "9 command open_window 3 12  # the world's window\n",
+                "9 command open_window 3 12  # the world's window\n"
+                "10 mark window Module88Window # its part\n"
+                "11 on-top Module88Window\n",
                 "s", &error))
         << error;
     using K = InputScript::Kind;
@@ -483,6 +487,8 @@ TEST(InputScriptParse, NamedCommandsKeepTheirArgument) {
         {K::Rows, 7, "Module88Window", 0},
         {K::Screenshot, 8, "tour/bag.png", 0},
         {K::Command, 9, "open_window 3 12", 0},
+        {K::Mark, 10, "window Module88Window # its part", 0},
+        {K::OnTop, 11, "Module88Window", 0},
     };
     ASSERT_EQ(s.steps().size(), std::size(want));
     for (size_t i = 0; i < std::size(want); ++i) {
@@ -525,6 +531,12 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
         sent.push_back(std::to_string(frame) + ":" + text);
         return true;
     };
+    hooks.coveringWindow = [](const std::string& name, std::string* why) -> std::optional<std::string> {
+        if (name == "Bag") return std::string();
+        if (name == "Shop") return std::string("Tip");
+        if (why) *why = "it is not open";
+        return std::nullopt;
+    };
     InputScript::SetHooks(hooks);
     InputScript script;
     std::string error;
@@ -543,7 +555,10 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
                      "11 command open 5\n"        // frame 21
                      "12 command bad 1\n"         // frame 22: fails
                      "13 press-on OK\n"           // frame 23, held
-                     "16 release\n",              // frame 26, where it was pressed
+                     "16 release\n"               // frame 26, where it was pressed
+                     "17 on-top Bag\n"            // frame 27
+                     "17 on-top Shop\n"
+                     "17 on-top Closed\n",  // fails
                      "s", &error))
         << error;
     script.Start();
@@ -571,7 +586,12 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
     EXPECT_EQ(sent, (std::vector<std::string>{"21:open 5"}));
     EXPECT_EQ(log.Count(LogType::Error, "input script line 13: the command 'bad 1' was not sent (no game connection)"),
               1);
-    EXPECT_EQ(log.Count(LogType::Error), 5);
+    EXPECT_EQ(log.Count(LogType::Log, "input script: window Bag is on top"), 1);
+    EXPECT_EQ(log.Count(LogType::Log, "input script: window Shop is covered by Tip"), 1);
+    EXPECT_EQ(log.Count(LogType::Error,
+                        "input script line 18: cannot tell what lies over the window Closed (it is not open)"),
+              1);
+    EXPECT_EQ(log.Count(LogType::Error), 6);
     // A wait's own line does not end it.
     EXPECT_EQ(log.Count(LogType::Log, "input script: frame 12: wait-log 2 never"), 1);
     script.Stop();

@@ -137,6 +137,22 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65FilteredListMediator::NAME));
 }
 
+// The filtered list's own page, with the own flag set and no popup list
+// there, fills the filtered list: no popup list is made for it (it would
+// stay over every later window, its close being its own).
+TEST_P(Module65WindowsOnTheServer, WithTheOwnFlagSetAPageMakesNoPopupList) {
+    support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
+    Connect(server);
+    Own().SetFlag(true);
+    auto* window = OpenWindow<Module65FilteredListWindow>(n::kModule65EntryWindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RowsReach(window, 3, [&] { Pump(); }));
+    EXPECT_FALSE(Module65PopupListWindow::Exists());
+    window->Close();
+    Pump(4);
+    EXPECT_FALSE(Module65PopupListWindow::Exists());
+}
+
 TEST_P(Module65WindowsOnTheServer, ThePopupListTakesThePagesWhileTheOwnFlagIsSet) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
     Connect(server);

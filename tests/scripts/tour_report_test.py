@@ -2,8 +2,11 @@
 """The window tour's report (scripts/tour/tour.py) on a small table and a
 client log written by hand: a window that opened, sent its request and shows
 rows is ok; one that did not open, one that sent none of its requests, one
-that shows no row, a registered window missing from the table and a table
-window nobody registers are each named; bad table lines are refused."""
+that shows no row, one that asked for pictures not found, placed elements
+on another layer than their panel, lies under another window or shows a
+screenshot of one colour, the main job's own faults, a registered window
+missing from the table and a table window nobody registers are each named;
+bad table lines are refused."""
 import os
 import subprocess
 import sys
@@ -24,12 +27,21 @@ TwinB  Group,InB  600  -
 Told  /open_told:3:-1  701  rows
 Gift  /open_gift,Group,InG  800  -
 TwinC  Group,InC  900  -
+Faded  EntryG  -  -
+Layered  EntryH  -  -
+Under  EntryI  -  -
+Blank  EntryJ  -  -
+Gone  EntryK  -  -
 left-out Hidden  opened only by a server message
 close Shut Outer
 background 10999999 440
 """
-REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nGift\nTwinC\nHidden\nStray\n"
-LOG = """input script: frame 1399: wait-for 90 EntryA
+REGISTERED = "Good\nShut\nMute\nBare\nDeep\nLost\nTwinA\nTwinB\nTold\nGift\nTwinC\nFaded\nLayered\nUnder\nBlank\nGone\nHidden\nStray\n"
+LOG = """UI factory: no atlas holds the sprite num_yellow_0
+input script: screenshot tour/loading.png: 99% #000000
+input script: screenshot tour/talk.png: 60% #203040
+input script: frame 1398: mark window Good
+input script: frame 1399: wait-for 90 EntryA
 packet: send 10999999
 input script: frame 1400: tap-on EntryA
 packet: send 101
@@ -37,45 +49,84 @@ packet: recv 440 code 1798456567
 packet: recv 102 code 0
 packet: recv 103 code -5
 input script: window Good shows 4 rows
+input script: window Good is on top
+input script: screenshot tour/Good.png: 40% #102030
+input script: frame 1499: mark window Shut
 input script: frame 1500: tap-on EntryB
 input script line 12: the window Shut did not open within 150 frames
 input script line 13: no rows of the window Shut (it is not open)
+input script: frame 1699: mark window Mute
 input script: frame 1700: tap-on EntryC
 input script: frame 1715: tap-on Inner
 packet: send 999
+input script: frame 1899: mark window Bare
 input script: frame 1900: tap-on EntryD
 packet: send 300
 input script: window Bare shows 0 rows
+input script: frame 2099: mark window Deep
 input script: frame 2100: tap-on EntryE
 input script: frame 2115: tap-on Inner
 input script: frame 2130: tap-on Last
 packet: send 400
+input script: frame 2299: mark window Lost
 input script: frame 2300: tap-on EntryF
 input script line 40: the window Gone did not open within 150 frames
 input script: frame 2315: tap-on Last
+input script: frame 2498: mark window TwinA
 input script: frame 2499: wait-for 90 Group
 input script: frame 2500: tap-on Group
 input script: frame 2515: tap-on InA
 packet: send 500
+input script: frame 2698: mark window TwinB
 input script: frame 2699: wait-for 90 Group
 input script: frame 2700: tap-on Group
 input script: frame 2715: tap-on InB
 packet: send 600
+input script: frame 2899: mark window Told
 input script: frame 2900: command open_told 3 -1
 packet: send 12
 packet: recv 700
 packet: send 701
 input script: window Told shows 2 rows
+input script: frame 3099: mark window Gift
 input script: frame 3100: command open_gift
 input script: frame 3115: wait-for 90 Group
 input script: frame 3116: tap-on Group
 input script: frame 3131: wait-for 90 InG
 input script: frame 3132: tap-on InG
 packet: send 800
+input script: frame 3133: tap-on Group
+input script: frame 3299: mark window TwinC
 input script: frame 3300: wait-for 90 Group
 input script: frame 3301: tap-on Group
 input script: frame 3316: tap-on InC
 packet: send 900
+input script: frame 3499: mark window Faded
+input script: frame 3500: tap-on EntryG
+UI factory: no atlas holds the sprite dev_caption_1
+UI atlas sprite: the atlas holds no sprite 1000001 (in Icon (UIAtlasSprite))
+UI factory: no atlas holds the sprite dev_caption_1
+Download failed: http://127.0.0.1:4000/res/ui/banner.iphone.assetbundle: 404 Not Found
+http://127.0.0.1:4000/res/ui/banner.iphone.assetbundle failed to load: 404 Not Found
+Download failed: http://127.0.0.1:4000/res/model/.iphone.assetbundle: 404 Not Found
+input script: frame 3699: mark window Layered
+input script: frame 3700: tap-on EntryH
+You can't place elements on a layer different than the UIRenderPanel that manages them.
+If you want to move elements to a different layer, parent them to a new panel instead. (in Pip0 (UIAtlasSprite))
+You can't place elements on a layer different than the UIRenderPanel that manages them.
+If you want to move elements to a different layer, parent them to a new panel instead. (in Child (UILabel))
+input script: frame 3899: mark window Under
+input script: frame 3900: tap-on EntryI
+input script: window Under is covered by Popup
+input script: frame 3999: mark window Gone
+input script: frame 4000: tap-on EntryK
+input script: frame 4015: wait-window 150 Gone
+input script line 140: cannot tell what lies over the window Gone (it is not open)
+input script: frame 4099: mark window Blank
+input script: frame 4100: tap-on EntryJ
+input script: screenshot tour/Blank.png: 96% #F8F8F8
+input script: frame 4102: wait-for 90 CloseButton
+input script line 150: no visible element named CloseButton within 90 frames
 """
 
 
@@ -102,16 +153,24 @@ class Report(unittest.TestCase):
             self.assertIn("tap-on EntryC\n", script)
             self.assertIn("tap-on Inner\n", script)
             self.assertIn("wait-window 150 Mute\n", script)
+            # Each window's part of the log starts at its mark, before its
+            # path; what lies over it is asked before its screenshot.
+            steps = [l.split(None, 1)[1] for l in script.splitlines()]
+            at = steps.index("mark window Mute")
+            self.assertEqual(steps[at + 1:at + 3], ["wait-for 90 EntryC", "tap-on EntryC"])
+            at = steps.index("on-top Mute")
+            self.assertEqual(steps[at - 1:at + 2], ["rows Mute", "on-top Mute",
+                                                    "screenshot " + os.path.join(d, "Mute.png")])
             # A developer command step is typed, not waited for or tapped.
             steps = [l.split(None, 1)[1] for l in script.splitlines()]
             at = steps.index("command open_told 3 -1")
-            self.assertEqual(steps[at - 1:at + 2], ["tap-on CloseButton", "command open_told 3 -1",
-                                                    "wait-window 150 Told"])
+            self.assertEqual(steps[at - 2:at + 2], ["tap-on CloseButton", "mark window Told",
+                                                    "command open_told 3 -1", "wait-window 150 Told"])
             # A path through two windows: each is waited for before the next
             # tap, and after the shot the three close, the toured one first.
             steps = [l.split(None, 1)[1] for l in script.splitlines()]
             steps = steps[steps.index("tap-on EntryE"):steps.index("wait-for 90 EntryF")]
-            self.assertEqual([s for s in steps if not s.startswith(("rows", "screenshot"))], [
+            self.assertEqual([s for s in steps if not s.startswith(("rows", "on-top", "screenshot", "mark"))], [
                 "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
                 "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
                 "wait-for 90 CloseButton", "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
@@ -126,6 +185,15 @@ class Report(unittest.TestCase):
                 "tour: Mute: sent none of 200",
                 "tour: Bare: shows no row",
                 "tour: Lost: its path's window Gone did not open",
+                "tour: Faded: pictures not found: sprite dev_caption_1, sprite 1000001, "
+                "file ui/banner.iphone.assetbundle, file of no name (model/.iphone.assetbundle)",
+                "tour: Layered: elements on another UI layer than their panel: Pip0 (UIAtlasSprite), Child (UILabel)",
+                "tour: Under: covered by Popup",
+                "tour: Gone: closed before its screenshot",
+                "tour: Blank: the screenshot is 96% one colour (#F8F8F8)",
+                "tour: Blank: not closed: no CloseButton to tap",
+                "tour: main job: pictures not found: sprite num_yellow_0",
+                "tour: main job: the step loading's screenshot is 99% one colour (#000000)",
             ] + ["tour: main job: no screenshot of the step %s" % s for s in
                  ("sign-in", "server-list", "role-creation", "loading", "main-scene", "talk", "bag")]))
             with open(os.path.join(d, "index.md")) as f:
@@ -143,6 +211,7 @@ class Report(unittest.TestCase):
             self.assertIn("| Gift | taps on the developer command 'open_gift' → Group → InG | 800 | none | - | ok |",
                           index)
             self.assertIn("| TwinC | taps on Group → InC | 900 | none | - | ok |", index)
+            self.assertIn("| Under | taps on EntryI | none | none | - | covered by Popup |", index)
 
     def test_bad_table_lines_are_refused_with_their_line(self):
         cases = [
@@ -215,7 +284,7 @@ class Report(unittest.TestCase):
             with open(os.path.join(d, "tour.input")) as f:
                 lines = f.read().splitlines()
             steps = [l.split(None, 1)[1] for l in lines]
-            steps = [s for s in steps[steps.index("wait-for 90 Entry"):] if not s.startswith(("rows", "screenshot"))]
+            steps = [s for s in steps[steps.index("wait-for 90 Entry"):] if not s.startswith(("rows", "on-top", "screenshot", "mark"))]
             self.assertEqual(steps[:steps.index("wait-window 150 Marked") + 1], [
                 "wait-for 90 Entry", "tap-on Entry", "wait-window 150 Outer", "wait-for 90 2,1", "tap-on 2,1",
                 "wait-for 90 Grid/0", "tap-on Grid/0", "wait-window 150 Marked"])
@@ -229,7 +298,8 @@ class Report(unittest.TestCase):
                                                     "tap-on Toggled"])
             self.assertEqual(steps[-4:], ["wait-window 150 StuckA", "wait-for 90 B", "tap-on B",
                                           "wait-window 150 StuckB"])
-            log = ("input script: frame 100: wait-for 90 Bag\ninput script: frame 101: tap-on Bag\n"
+            log = ("input script: frame 99: mark window Pressed\n"
+                   "input script: frame 100: wait-for 90 Bag\ninput script: frame 101: tap-on Bag\n"
                    "input script: frame 115: wait-for 90 Slot3\ninput script: frame 116: press-on Slot3\n"
                    "packet: send 77\n")
             with open(os.path.join(d, "client.log"), "w") as f:
@@ -310,8 +380,11 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 2)
             self.assertIn("the part takes 2 client run(s): no run 3", r.stderr)
             logs = []
-            for number, text in enumerate(["input script: frame 900: tap-on C\npacket: send 3\n"
+            for number, text in enumerate(["input script: frame 899: mark window One\n"
+                                           "input script: frame 900: tap-on C\npacket: send 3\n"
+                                           "input script: frame 1099: mark window StuckA\n"
                                            "input script: frame 1100: tap-on A\npacket: send 1\n",
+                                           "input script: frame 899: mark window StuckB\n"
                                            "input script: frame 900: tap-on B\npacket: send 2\n"], 1):
                 logs.append(os.path.join(d, "client-%d.log" % number))
                 with open(logs[-1], "w") as f:

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # One part of the window tour against the development world:
 #   tour_test.sh REPO BIN DATA_ROOT OUT K/N
-# Runs scripts/tour.sh --part K/N and checks its machinery: the index lists
-# every window of the part with its result, the contact sheet is a PNG, part
-# 1 has the main job's steps with their screenshots, and every window the
-# world answers today (TOUR_ANSWERED below) opened, sent its request and, where
-# it fills rows, shows rows. The windows whose world answers are still to
-# come are reported by the tour (its status is not checked here).
+# Runs scripts/tour.sh --part K/N and fails when it fails (a window of the
+# part that did not open, sent none of its requests, shows no row, or shows
+# what a player would see as wrong: the tour's own checks), then checks its
+# machinery: the index lists every window of the part with its result, the
+# contact sheet is a PNG, part 1 has the main job's steps with their
+# screenshots, and every window the world answers (the list below) is ok.
 set -uo pipefail
 repo=$1 bin=$2 data=$3 out=$4 part=$5
 # Windows the tour opens by their paths today (taps, or a developer command
@@ -25,7 +25,7 @@ cd "$repo" || exit 1
 scripts/tour.sh --no-build --bin "$bin" --data "$data" --out "$out" --part "$part" > "$out.stdout" 2>&1
 rc=$?
 fail() { echo "$1"; echo "--- tour (status $rc):"; cat "$out.stdout"; echo "--- index:"; cat "$out/index.md" 2>/dev/null; exit 1; }
-[ "$rc" = 0 ] || [ "$rc" = 1 ] || fail "tour status $rc"
+[ "$rc" = 0 ] || fail "tour status $rc"
 [ -f "$out/index.md" ] || fail "no index"
 [ "$(head -c 8 "$out/contact.png" | od -An -tx1 | tr -d ' \n')" = 89504e470d0a1a0a ] || fail "no contact sheet"
 k=${part%/*}

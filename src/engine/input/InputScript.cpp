@@ -4,9 +4,11 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <sstream>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
@@ -14,6 +16,7 @@
 #include "engine/input/TouchScreenKeyboard.h"
 #include "engine/io/Files.h"
 #include "engine/render/Display.h"
+#include "engine/render/Raster.h"
 
 namespace engine {
 
@@ -153,10 +156,10 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         // Commands whose argument is the rest of the line (a name, a file or
         // a text), after a number of frames for the waits.
         if (cmd == "tap-on" || cmd == "press-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" ||
-            cmd == "wait-window" || cmd == "rows" || cmd == "command") {
+            cmd == "wait-window" || cmd == "rows" || cmd == "command" || cmd == "mark" || cmd == "on-top") {
             const bool wait = cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window";
             std::string rest = Trim(line.substr(line.find(cmd) + cmd.size()));
-            if (cmd != "wait-log")
+            if (cmd != "wait-log" && cmd != "mark")
                 if (auto hash = rest.find('#'); hash != std::string::npos) rest = Trim(rest.substr(0, hash));
             Step s;
             s.frame = frame;
@@ -169,11 +172,12 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                                 (cmd == "wait-log" ? "the text" : "the name"));
                 rest = gap == std::string::npos ? std::string() : Trim(rest.substr(gap));
             }
-            const bool wholeLine = cmd == "wait-log" || cmd == "command";
+            const bool wholeLine = cmd == "wait-log" || cmd == "command" || cmd == "mark";
             if (rest.empty() || (!wholeLine && rest.find_first_of(" \t") != std::string::npos))
                 return fail(std::string(cmd) + (cmd == "screenshot" ? " needs a file name"
                                                 : cmd == "wait-log" ? " needs the text to wait for"
                                                 : cmd == "command"  ? " needs the command's word"
+                                                : cmd == "mark"     ? " needs the text to log"
                                                                     : " needs one object name"));
             if (!IsValidUtf8(rest)) return fail(std::string(cmd) + ": the text is not UTF-8");
             s.kind = cmd == "tap-on" || cmd == "press-on" ? Kind::TapOn
@@ -182,6 +186,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                      : cmd == "wait-for"                  ? Kind::WaitFor
                      : cmd == "wait-window"               ? Kind::WaitWindow
                      : cmd == "command"                   ? Kind::Command
+                     : cmd == "mark"                      ? Kind::Mark
+                     : cmd == "on-top"                    ? Kind::OnTop
                                                           : Kind::Rows;
             s.arg = rest;
             s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest;
@@ -285,7 +291,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         } else {
             return fail("unknown command '" + std::string(cmd) +
                         "' (tap, press, release, drag, scroll, type, key, tap-on, press-on, screenshot, wait-log, "
-                        "wait-for, wait-window, rows or command)");
+                        "wait-for, wait-window, rows, on-top, command or mark)");
         }
         if (frame == kMaxFrame && (cmd == "tap" || cmd == "key")) return fail("the release falls after the last frame");
     }
@@ -327,11 +333,31 @@ void InputScript::Fail(const Step& s, const std::string& why) {
     Debug::LogError(std::string(kLogPrefix) + " line " + std::to_string(s.line) + ": " + why);
 }
 
+// The share of the frame's most common colour (to 5 bits a channel, so that
+// a plain fill's dithering counts as one): "NN% #RRGGBB".
+static std::string MostCommonColour(const FrameBuffer& fb) {
+    std::unordered_map<uint32_t, int> counts;
+    for (int y = 0; y < fb.height(); ++y)
+        for (int x = 0; x < fb.width(); ++x) {
+            const Color32 c = fb.GetPixel(x, y);
+            ++counts[(uint32_t(c.r & 0xf8) << 16) | (uint32_t(c.g & 0xf8) << 8) | uint32_t(c.b & 0xf8)];
+        }
+    uint32_t colour = 0;
+    int most = 0;
+    for (const auto& [key, n] : counts)
+        if (n > most || (n == most && key < colour)) colour = key, most = n;
+    const long total = long(fb.width()) * fb.height();
+    char text[32];
+    std::snprintf(text, sizeof text, "%ld%% #%06X", total > 0 ? long(most) * 100 / total : 0L, unsigned(colour));
+    return text;
+}
+
 bool InputScript::PlayCommand(const Step& s, int frame) {
     const Hooks& hooks = TheHooks();
     std::string why;
     switch (s.kind) {
         case Kind::Event:
+        case Kind::Mark:
             return true;
         case Kind::TapOn: {
             std::optional<Vector2> at = hooks.findElement ? hooks.findElement(s.arg, &why) : std::nullopt;
@@ -351,7 +377,11 @@ bool InputScript::PlayCommand(const Step& s, int frame) {
             return true;
         }
         case Kind::Screenshot:
-            if (!Display::SaveScreenshot(s.arg)) Fail(s, "the screenshot " + s.arg + " was not written");
+            if (!Display::SaveScreenshot(s.arg))
+                Fail(s, "the screenshot " + s.arg + " was not written");
+            else
+                Debug::Log(std::string(kLogPrefix) + ": screenshot " + s.arg + ": " +
+                           MostCommonColour(Display::frame()));
             return true;
         case Kind::Rows: {
             std::optional<int> rows = hooks.countRows ? hooks.countRows(s.arg, &why) : std::nullopt;
@@ -359,6 +389,15 @@ bool InputScript::PlayCommand(const Step& s, int frame) {
                 Fail(s, "no rows of the window " + s.arg + (why.empty() ? "" : " (" + why + ")"));
             else
                 Debug::Log(std::string(kLogPrefix) + ": window " + s.arg + " shows " + std::to_string(*rows) + " rows");
+            return true;
+        }
+        case Kind::OnTop: {
+            std::optional<std::string> over = hooks.coveringWindow ? hooks.coveringWindow(s.arg, &why) : std::nullopt;
+            if (!over)
+                Fail(s, "cannot tell what lies over the window " + s.arg + (why.empty() ? "" : " (" + why + ")"));
+            else
+                Debug::Log(std::string(kLogPrefix) + ": window " + s.arg +
+                           (over->empty() ? " is on top" : " is covered by " + *over));
             return true;
         }
         case Kind::Command:

@@ -27,7 +27,9 @@
 //                                  by their index)
 //   FRAME press-on NAME            press there and hold (a long press ends
 //                                  with a release)
-//   FRAME screenshot FILE          writes the last drawn frame as a PNG
+//   FRAME screenshot FILE          writes the last drawn frame as a PNG and
+//                                  logs the share of its most common colour
+//                                  ("input script: screenshot FILE: 97% #F8F8F8")
 //   FRAME wait-log FRAMES TEXT     later commands wait until a log line that
 //                                  contains TEXT (the rest of the line) is
 //                                  written after the command before this one
@@ -39,6 +41,13 @@
 //   FRAME rows NAME                logs the rows the open window NAME shows
 //                                  ("input script: window NAME shows N rows";
 //                                  Hooks::countRows)
+//   FRAME on-top NAME              logs whether the open window NAME is drawn
+//                                  over by another ("input script: window NAME
+//                                  is on top" or "... is covered by OTHER";
+//                                  Hooks::coveringWindow)
+//   FRAME mark TEXT                only logs TEXT (the rest of the line) with
+//                                  the command's line, so that a reader of the
+//                                  log knows where a part of the script begins
 //   FRAME command TEXT             sends TEXT (the rest of the line: a word, then
 //                                  whole-number arguments) as the developer's
 //                                  command line sends a typed command
@@ -68,7 +77,7 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows, Command };
+    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows, Command, Mark, OnTop };
     struct Step {
         Kind kind = Kind::Event;
         std::string arg;  // the element, file, text or window the command names
@@ -96,6 +105,10 @@ public:
         // Sends a typed developer command as the developer's command line
         // does; false, with the reason, when it was not sent.
         std::function<bool(const std::string& text, std::string* why)> sendCommand;
+        // The registry name of another open window drawn over the open window
+        // of that name, empty when none is; nothing, with the reason, when it
+        // cannot tell.
+        std::function<std::optional<std::string>(const std::string& name, std::string* why)> coveringWindow;
     };
     static void SetHooks(Hooks hooks);
 

@@ -457,14 +457,15 @@ bool Module65EntryWindowIsOpen() { return Module65FilteredListWindow::isOpen; }
 
 void Module65ShowListWindow() { Module65PopupListWindow::Instance()->ShowWindow(); }
 
-void Module65ShowRankList(const engine::Value& body) {
-    Module65PopupListWindow* w = Module65PopupListWindow::Instance();
-    w->SetPageData(body.TryAs<Module65Body>());
+bool Module65ShowRankList(const engine::Value& body) {
+    if (!Module65PopupListWindow::Exists()) return false;
+    Module65PopupListWindow::Instance()->SetPageData(body.TryAs<Module65Body>());
+    return true;
 }
 
 namespace {
 struct ListViews final : IModule65Views {
-    void ShowRankList(const engine::Value& body) override { Module65ShowRankList(body); }
+    bool ShowRankList(const engine::Value& body) override { return Module65ShowRankList(body); }
 };
 }  // namespace
 

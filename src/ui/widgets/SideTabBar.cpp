@@ -60,10 +60,12 @@ void SideTabBar::Build() {
 }
 
 void SideTabBar::AddPage(const TabBar::PageType& type) {
+    // On the bar's layer under its page root before the page is added (see
+    // TabBar::AddTab).
     engine::Handle<engine::GameObject> pageObject = engine::GameObject::Create(WindowBase::kContentRootName);
-    ITabPage* page = type.add(pageObject.get());
     pageObject->SetLayer(pageRoot->layer());
     pageObject->transform()->SetParent(pageRoot->transform());
+    ITabPage* page = type.add(pageObject.get());
     pageObject->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     pageObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
 

@@ -41,11 +41,14 @@ void TabBar::Build() {
 }
 
 ITabPage* TabBar::AddTab(const PageType& type) {
+    // The page's object is on the bar's layer, under its page root, before
+    // the page is added: a page that builds its elements as it comes builds
+    // them on that layer, under the panel that draws them.
     engine::Handle<engine::GameObject> go = engine::GameObject::Create();
-    ITabPage* page = type.add(go.get());
-    go->SetName(page->GetName());
     go->SetLayer(pageRoot->layer());
     go->transform()->SetParent(pageRoot->transform());
+    ITabPage* page = type.add(go.get());
+    go->SetName(page->GetName());
     go->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     go->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
 
