@@ -204,4 +204,40 @@ TEST_P(Module84OnTheServer, TheRewardWindowClaimsAndShowsTheNewCount) {
     window->Close();
 }
 
+TEST_P(Module84OnTheServer, TheRewardPopupStandsInItsOwnBackground) {
+    support::ModuleServer server(DEVSERVER_PATH, kInfo);
+    Connect(server);
+    Module84Window* window = OpenAndShow(server);
+    ASSERT_NE(window, nullptr);
+    window->OnAdvanceClick(nullptr);
+    Pump(10);
+    Module84RewardWindow* reward = Module84RewardWindow::OpenInstance();
+    ASSERT_NE(reward, nullptr);
+    // Where the framework places it, the popup keeps its own place.
+    EXPECT_EQ(reward->transform()->localPosition(), engine::Vector3(-54, 61, -10));
+    // The background hangs from its top edge (y 100) down to -249, and
+    // every part of the popup lies on it; the close button on its corner.
+    engine::Transform* popup = reward->transform();
+    const engine::Vector3* box = reward->backgroundBox->GetWorldCorners();
+    const engine::Vector3 low = popup->InverseTransformPoint(box[0]), high = popup->InverseTransformPoint(box[2]);
+    EXPECT_NEAR(high.y, 100, 0.5f);
+    EXPECT_NEAR(low.y, -249, 0.5f);
+    struct Part {
+        const char* name;
+        engine::Transform* part;
+    };
+    for (const Part& p :
+         {Part{"title", reward->titleLabel->transform()}, Part{"bonus", reward->bonusLabel->transform()},
+          Part{"reward", reward->rewardLabel->transform()}, Part{"progress", reward->progressLabel->transform()},
+          Part{"content", reward->contentBox->transform()}, Part{"claim", reward->claimButton->transform()},
+          Part{"close", reward->closeButtonB->transform()}}) {
+        const engine::Vector3 at = popup->InverseTransformPoint(p.part->position());
+        EXPECT_TRUE(at.x >= low.x - 10 && at.x <= high.x + 10 && at.y >= low.y && at.y <= high.y) << p.name;
+    }
+    EXPECT_FALSE(reward->background && reward->background->gameObject()->activeSelf())
+        << "the frame's own background stays hidden";
+    reward->Close();
+    window->Close();
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module84OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -45,6 +45,8 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "net/Message.h"
 #include "net/messages/Msg0225.h"
 #include "net/messages/Msg0228.h"
@@ -380,6 +382,20 @@ TEST_F(RequestHubTest, EntryRequestsRememberTheMapAndReadTheMapInfo) {
     buy.configId = 22000;
     buy.quantity = 3;
     EXPECT_EQ(Out(), std::vector<Sent>{Message(buy)});
+}
+
+TEST_F(RequestHubTest, APriceReplyNamesItsEntryByTheInstanceTable) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        n::kHubPriceNameTable, framework::Json::Deserialize(R"({"20100": {"name": "幽林", "priceName": "幽林秘境"}})"));
+    for (const auto& [map, text] : {std::pair{20100, "[幽林秘境]"}, std::pair{20900, "[]"}}) {
+        net::Msg0500 info;
+        info.configId = map;
+        info.requiredValue = 20;
+        info.maxQuantity = 5;
+        Deliver(info);
+        EXPECT_EQ(HubViewState::EntryInfo.Text, text) << map;
+    }
+    framework::ConfigTables::Instance().SetTableForTests(n::kHubPriceNameTable, framework::JsonValue());
 }
 
 TEST_F(RequestHubTest, BodiesOfAnotherKindAndUnknownNamesSendNothing) {

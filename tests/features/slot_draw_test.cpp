@@ -172,6 +172,28 @@ TEST_P(SlotDrawWindowTest, ANegativeTargetAllowsNoDrawAndOnePastTheWheelLandsMod
     }
 }
 
+TEST_P(SlotDrawWindowTest, ItsFrameCloseButtonClosesItAndEachPrizeDrawsInItsFrame) {
+    FillBag(40, 3);
+    SlotDrawWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    SendList(3, 12);
+    Pump(2);
+    // Each prize's icon cell stands above its slot's frame, not under it.
+    for (const auto& [slot, cell] : w->slotCells) {
+        ASSERT_TRUE(cell && cell->background) << slot;
+        engine::Transform* holder = cell->transform()->parent();
+        for (int32_t k = 0; k < holder->childCount(); ++k)
+            if (auto frame = holder->GetChild(k)->gameObject()->GetComponent<uikit::UIAtlasSprite>())
+                EXPECT_LT(frame->GetDepth(), cell->background->GetDepth()) << slot;
+    }
+    ASSERT_TRUE(w->closeButton);
+    EXPECT_TRUE(w->closeButton->gameObject()->activeInHierarchy()) << "the player can close the draw";
+    engine::Handle<SlotDrawWindow> window(w);
+    w->OnCloseClicked(w->closeButton->gameObject());
+    Pump(2);
+    EXPECT_TRUE(!window || !window->IsOpen());
+}
+
 TEST_P(SlotDrawWindowTest, AFullBagShowsTheNoticeAndLeavesTheRunAlone) {
     FillBag(1, 3);
     SlotDrawWindow* w = Open();

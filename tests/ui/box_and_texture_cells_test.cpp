@@ -91,6 +91,13 @@ TEST_F(BoxAndTextures, ScrollBoxFoldsOverscrollIntoTheClipOffset) {
     EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(7, 0));
     EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -300, 200, 300));
     EXPECT_EQ(clip.transform()->localPosition(), Vector3(0, 192, 0));
+    // A region its owner set beside the default centre (a sideways row
+    // centred at x 150): the folded region still shows the same place.
+    clip.SetBaseClipRegion(Vector4(150, 0, 200, 300));
+    clip.SetClipOffset(0, 0);
+    box->ClampScroll();
+    EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -150, 200, 300));
+    EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(50, 150));
 }
 
 TEST_F(BoxAndTextures, TextureCellNamesSizeAndTints) {

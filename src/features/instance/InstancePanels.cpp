@@ -564,7 +564,10 @@ void AttemptPurchaseWindow::OnBuilt() {
     const bool points = MapId() == kSpecialMap;
     Init(340, points ? 280 : 233);
     SetBackgroundSprite(n::kInstanceBuyFrameSprite);
-    engine::GameObject* root = contentRoot.get();
+    // The parts stand about the frame's centre, measured from the window's
+    // own origin (the frame's top left corner; the content root lies a
+    // header lower).
+    engine::GameObject* root = gameObject();
     constexpr float cx = 170, cy = -116;
     SizedSprite(root, n::kInstanceBuyBackSpriteA, cx, cy, 312, 207, 1)->gameObject()->SetName(n::kInstanceBuyBackA);
     SizedSprite(root, n::kInstanceBuyBackSpriteB, cx, cy, 312, 207, 0)->gameObject()->SetName(n::kInstanceBuyBackB);

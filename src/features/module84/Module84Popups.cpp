@@ -160,6 +160,10 @@ void Module84PreviewWindow::Close() {
 
 // ---------------------------------------------------------------- reward window
 
+void Module84RewardWindow::SetPosition(float, float, float) {
+    WindowBase::SetPosition(kRewardWindowX, kRewardWindowY, kRewardWindowZ);
+}
+
 Module84RewardWindow* Module84RewardWindow::OpenInstance() {
     Module84RewardWindow* w = instance_.get();
     return w && !w->IsDestroyed() && w->IsOpen() ? w : nullptr;
@@ -174,14 +178,18 @@ void Module84RewardWindow::OnBuilt() {
 void Module84RewardWindow::Build() {
     Init(kRewardW, kRewardH);
     SetPosition(kRewardWindowX, kRewardWindowY, kRewardWindowZ);
-    if (titleBar) titleBar->gameObject()->SetActive(false);
-    engine::GameObject* go = contentRoot.get();
+    // The popup draws its own background: the frame's is hidden, and the
+    // parts are laid out about the window's own origin, its centre.
+    if (background) background->gameObject()->SetActive(false);
+    engine::GameObject* go = gameObject();
     backgroundBox = UIFactory::CreateButton(go, n::kModule84PanelSprite, 0, 0);
-    backgroundBox->transform()->SetLocalPosition(Vector3(0, kBackgroundY, 0));
     backgroundBox->SetDimensions(kRewardW, kRewardH);
+    // The pivot first: the background's top edge stands at its position and
+    // it hangs down behind every part of the popup.
+    backgroundBox->SetPivot(uikit::UIElementPivot::Top);
+    backgroundBox->transform()->SetLocalPosition(Vector3(0, kBackgroundY, 0));
     backgroundBox->SetDepth(-1);
     backgroundBox->gameObject()->SetName(n::kModule84RewardBackgroundName);
-    backgroundBox->SetPivot(uikit::UIElementPivot::Top);
     Label(titleLabel, go, TextTable::GetText(n::kModule84TextRewardTitle), kTitleX, kTitleY, n::kModule84TitleLabelName,
           2);
     Label(bonusLabel, go, "", kBonusX, kBonusY, n::kModule84BonusLabelName, 2)->SetAlignment(2);

@@ -89,6 +89,9 @@ public:
     void OnItemClick(engine::GameObject*);
     void OnCloseClick(engine::GameObject*);
     void Close() override;
+    // The window framework's placing: the popup always stands at its own
+    // place, whatever the framework asks.
+    void SetPosition(float x, float y, float z) override;
 
 protected:
     void OnBuilt() override;

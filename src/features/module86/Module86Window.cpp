@@ -36,7 +36,7 @@ constexpr int32_t kBackAW = 466, kBackAH = 293, kBackBW = 372, kBackBH = 157, kB
 constexpr int kLabelX = 200, kLabelY = 10, kLabelW = 100, kLabelH = 30, kLabelFont = 20;
 constexpr int kClaimX = 200, kClaimY = -210, kClaimW = 120, kClaimH = 52;
 constexpr int kPrevX = -3, kNextX = 410, kArrowY = -100;
-constexpr int32_t kCellContext = 12, kCellShowMode = 2, kCentrePivot = 4;
+constexpr int32_t kCellContext = 12, kCellShowMode = 2, kCentrePivot = 4, kCellDepth = 2;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
 
@@ -183,6 +183,9 @@ void Module86Window::Refresh() {
         }
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(contentRoot.get(), 0, 0, 0);
         cell->gameObject()->SetName(n::kModule86RewardCellName);
+        // Above the panel and bar the rewards lie on (depth 1).
+        cell->cellDepth = kCellDepth;
+        cell->SetDepth(kCellDepth);
         cell->SetSize(ui::ItemIconCell::kFrameSize, ui::ItemIconCell::kFrameSize);
         const auto [x, y] = CellPosition(i, total);
         cell->SetPosition(float(x), float(y), 0);

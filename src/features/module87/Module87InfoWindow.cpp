@@ -52,7 +52,7 @@ void Module87InfoWindow::OnBuilt() {
     closeButtonB->SetDepth(1);
     closeButtonB->gameObject()->SetName(n::kModule87InfoCloseName);
     closeButtonB->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87InfoWindow::OnCloseClick);
-    frame = UIFactory::CreateButton(go, n::kModule87FrameSprite, 162, -176);
+    frame = UIFactory::CreateButton(go, n::kModule87InfoFrameSprite, 162, -176);
     frame->SetDimensions(284, 316);
     frame->gameObject()->SetName(n::kModule87InfoBackgroundName);
     text = UIFactory::CreateLabel(go, "", 30, -77, 100, 30, 20);

@@ -40,10 +40,12 @@ using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
 
-// The slots go clockwise round the won prize's cell, from the top left.
-constexpr float kSlotTable[SlotDrawRun::kSlots][2] = {{33, -20},   {143, -20},  {353, -20},  {463, -20},
-                                                      {463, -90},  {463, -160}, {463, -230}, {353, -230},
-                                                      {143, -230}, {33, -230},  {33, -160},  {33, -90}};
+// The slots go clockwise from the top left: six along the top, one down
+// each side and four along the bottom, whose gap holds the won prize's
+// cell; the bottom row stays above the count and cost lines.
+constexpr float kSlotTable[SlotDrawRun::kSlots][2] = {{33, -20},   {118, -20},  {203, -20}, {288, -20},
+                                                      {373, -20},  {458, -20},  {458, -90}, {458, -160},
+                                                      {373, -160}, {118, -160}, {33, -160}, {33, -90}};
 constexpr float kPrizeMarkerX = 248, kPrizeMarkerY = -180;
 constexpr float kBackgroundX = 280, kBackgroundY = -245;
 constexpr int32_t kDrawX = 500, kDrawY = -400, kDrawW = 125, kDrawH = 60, kDrawFont = 24;
@@ -53,7 +55,7 @@ constexpr int32_t kToggleX = 30, kToggleY = -400;
 constexpr float kContainerX = 30, kContainerY = -20, kContainerZ = -0.01f;
 constexpr int32_t kFrameSize = 65, kCellSize = 60, kMarkerSize = 64;
 constexpr float kCellZ = -1.5f, kFrameZ = 0.5f, kHighlightZ = -20, kEffectZ = -1;
-constexpr int32_t kCellContext = 12, kCellShowMode = 2;
+constexpr int32_t kCellContext = 12, kCellShowMode = 2, kCellDepth = 2;
 constexpr int32_t kDoneValue = 2;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
@@ -132,10 +134,13 @@ void SlotDrawWindow::OnBuilt() {
 
 void SlotDrawWindow::Build() {
     Init(kWidth, kHeight);
-    // The window draws its own background: the base's frame and default one stay hidden.
-    if (frameObject) frameObject->SetActive(false);
+    // The window draws its own background: the base's default one stays
+    // hidden, its frame (the close button) stays.
     if (WindowBase::background) WindowBase::background->gameObject()->SetActive(false);
-    engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
+    // The background, the button and the texts stand about the window's own
+    // origin (its top left corner, where the frame's close button is laid
+    // out); the slots go under the content.
+    engine::GameObject* content = gameObject();
     backgroundSprite = UIFactory::CreateSprite(
         content,
         framework::AssetPaths::BundlePathMapped(n::kSlotDrawBackgroundBundle, n::kSlotDrawBackgroundImage,
@@ -154,7 +159,8 @@ void SlotDrawWindow::Build() {
     secondLabel->SetDepth(1);
     fastToggle = UIFactory::CreateGroupedToggle(content, Text(kFastText), kToggleX, kToggleY);
 
-    slotContainer = UIFactory::AddChildAt(content, kContainerX, kContainerY, kContainerZ);
+    slotContainer =
+        UIFactory::AddChildAt(contentRoot ? contentRoot.get() : content, kContainerX, kContainerY, kContainerZ);
     slotContainer->SetName(n::kSlotDrawContainerName);
     slotContainer->transform()->SetLocalScale(Vector3(1, 1, 1));
     // Nothing to draw before the first list.
@@ -225,6 +231,9 @@ void SlotDrawWindow::BuildSlots() {
         frame->SetDepth(1);
         frame->transform()->SetLocalPosition(Vector3(p.x, p.y, kFrameZ));
         auto cell = UIFactory::AddChildComponent<ui::ItemIconCell>(holder.get(), 0, 0, 0);
+        // Above the slot's frame (depth 1): its icon shows in the frame.
+        cell->cellDepth = kCellDepth;
+        cell->SetDepth(kCellDepth);
         cell->SetSize(kCellSize, kCellSize);
         cell->SetPosition(p.x, p.y, kCellZ);
         cell->SetContextKind(kCellContext);

@@ -378,8 +378,12 @@ void Module98RewardPanel::FillRewards() {
         if (claimButton) claimButton->SetEnabled(entry->RewardState != 0);
     }
     if (grid) grid->RequestReposition(true);
-    if (scrollPanel && scrollPanel->clipPanel)
+    if (scrollPanel && scrollPanel->clipPanel) {
+        // The region again, as first set: the offset the scroll box folded
+        // the first region into goes with it, or the grid would show shifted.
+        scrollPanel->clipPanel->SetClipOffset(0, 0);
         scrollPanel->clipPanel->SetBaseClipRegion(engine::Vector4(kRewardClipX, kRewardClipY, kRewardW, kRewardH));
+    }
 }
 
 void Module98RewardPanel::ShowClaimState(bool isClaimed) {

@@ -291,9 +291,9 @@ void RequestHubProxy::OnMsg0500(const net::Msg0500& m) {
     HubViewState::EntryInfo.RequiredValue = m.requiredValue;
     if (m.configId != 22000) {
         HubViewState::EntryInfo.ExtraValue = m.maxQuantity;
-        auto table = framework::ConfigTables::Instance().Get(n::kHubMapTable);
+        auto table = framework::ConfigTables::Instance().Get(n::kHubPriceNameTable);
         const std::string name =
-            ui::ConfigPath::GetString(table.get(), std::to_string(m.configId) + n::kHubMapNameSuffix).value_or("");
+            ui::ConfigPath::GetString(table.get(), std::to_string(m.configId) + n::kHubPriceNameSuffix).value_or("");
         HubViewState::EntryInfo.Text = std::string(n::kHubInfoPrefix) + name + n::kHubInfoClosing;
     }
     if (IHubInstanceViews* views = HubInstanceViews()) views->AttemptWindowRefresh();

@@ -138,6 +138,10 @@ inline constexpr int32_t kHubCountButtonTextId = 107509;
 // prefix and closing text around the map's name.
 inline constexpr const char* kHubMapTable = "map";
 inline constexpr const char* kHubMapNameSuffix = ".name";
+// The price reply's entry name: the instance table's text under the map id
+// and this suffix.
+inline constexpr const char* kHubPriceNameTable = "InstanceConfig";
+inline constexpr const char* kHubPriceNameSuffix = ".priceName";
 inline constexpr const char* kHubInfoPrefix = "[";
 inline constexpr const char* kHubInfoClosing = "]";
 // The event cards: sprites, the digit prefix of their sprite numbers, the

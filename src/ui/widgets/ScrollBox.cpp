@@ -126,7 +126,11 @@ void ScrollBox::ClampScroll() {
     const engine::Vector2 offset = clipPanel->GetClipOffset();
     if (clipPanel->GetBaseClipRegion().y > -halfH) {
         const float r = clipPanel->GetBaseClipRegion().y;
-        clipPanel->SetClipOffset(offset.x, offset.y + r + halfH);
+        // The region's own centre goes into the offset on both axes, so that
+        // what the region shows stays in place: a box whose owner set its
+        // region beside the default (a sideways row) keeps its first column.
+        const float rx = clipPanel->GetBaseClipRegion().x;
+        clipPanel->SetClipOffset(offset.x + rx - halfW, offset.y + r + halfH);
         clipPanel->transform()->SetLocalPosition(Vector3(0, 0, 0));
         clipPanel->SetBaseClipRegion(Vector4(halfW, -halfH, w, h));
         dragPanel->RefreshScrollBars(false);
