@@ -2791,10 +2791,12 @@ def module18_art_sprites(names):
                    radius=6),
             sprite(names["kModule18PointerSprite"], "arrow", 34, 70, (240, 200, 80, 255), edge=(140, 90, 20, 255),
                    up=True),
-            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 255), (110, 36, 30, 255), gold,
-                   radius=10),
-            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 255), (36, 60, 110, 255), gold,
-                   radius=10),
+            # The headers lie under the time panel's two lines, which are
+            # read through them: a light ribbon of the window's colour.
+            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 70), (110, 36, 30, 40),
+                   (220, 180, 90, 120), radius=10),
+            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 70), (36, 60, 110, 40),
+                   (220, 180, 90, 120), radius=10),
             sprite(names["kModule18RecordSprite"], "frame", 48, 48, (140, 112, 80, 240), (100, 80, 56, 240), gold,
                    border=[12, 12, 12, 12], radius=8),
             sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8)]
