@@ -111,7 +111,10 @@ TEST_P(Module37OnTheServer, TheStateAndRecordsFillTheBoard) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(server.FramesOf(n::kModule37StateCommand)[0].payloadHex, "");
     EXPECT_EQ(window->progressLabel->GetText(), "进度：3/9");
-    EXPECT_EQ(window->durationLabel->GetText(), "累计时长：12千345");
+    EXPECT_EQ(window->durationLabel->GetText(), "累计时长：12,345");
+    for (const auto& [value, text] : std::vector<std::pair<int32_t, std::string>>{
+             {999, "999"}, {1000, "1,000"}, {12045, "12,045"}, {12345, "12,345"}})
+        EXPECT_EQ(Module37Window::FormatThousands(value), text) << value;
     // Seven entries: the last five, in order.
     const std::string log = window->logLabel->GetText();
     EXPECT_EQ(log.find("玩家1"), std::string::npos) << log;

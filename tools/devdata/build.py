@@ -203,12 +203,32 @@ def landscape(recipe, x, y, w, h, sky, horizon):
     return c
 
 
+def picture_shape_covers(shape, x, y):
+    """Whether a shape drawn over a picture covers pixel (x, y): a "disc"
+    (centre x, y, radius r), a "rect" (x, y, w, h) or a "ridge" (the ground
+    below the line through its points [x, y], left to right, down to its
+    "bottom" or the picture's)."""
+    kind = shape["kind"]
+    if kind == "disc":
+        return (x - shape["x"]) ** 2 + (y - shape["y"]) ** 2 <= shape["r"] ** 2
+    if kind == "rect":
+        return shape["x"] <= x < shape["x"] + shape["w"] and shape["y"] <= y < shape["y"] + shape["h"]
+    if kind == "ridge":
+        points = shape["points"]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if x0 <= x <= x1:
+                return y0 + (y1 - y0) * (x - x0) / max(1, x1 - x0) <= y <= shape.get("bottom", y)
+        return False
+    fail("png: unknown shape " + kind)
+
+
 def png(recipe):
     """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours, a
-    painted "landscape" (sky, sun and hills: landscape()) or a
-    frame (a border of "border" pixels in the second colour round the first),
-    with an optional caption ("label": rows of alpha digits 0-f, centred,
-    in the "ink" colour, white by default)."""
+    painted "landscape" (sky, sun and hills: landscape()) or a frame (a
+    border of "border" pixels in the second colour round the first), with
+    optional "shapes" over it (picture_shape_covers) and an optional caption
+    ("label": rows of alpha digits 0-f, centred, in the "ink" colour, white
+    by default)."""
     recipe = with_caption(recipe)
     w, h = int(recipe["width"]), int(recipe["height"])
     a = recipe.get("color", [255, 255, 255, 255])
@@ -219,6 +239,7 @@ def png(recipe):
     ink = recipe.get("ink", [255, 255, 255, 255])
     lx0 = (w - len(label[0])) // 2 if label else 0
     ly0 = (h - len(label)) // 2 if label else 0
+    shapes = recipe.get("shapes", [])
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -235,6 +256,9 @@ def png(recipe):
                 c = landscape(recipe, x, y, w, h, a, b)
             else:
                 c = a
+            for shape in shapes:
+                if picture_shape_covers(shape, x, y):
+                    c = shape["color"]
             if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
                 t = int(label[y - ly0][x - lx0], 16) / 15
                 c = [int(round(c[i] + (ink[i] - c[i]) * t)) for i in range(3)] + [max(c[3], ink[3]) if t else c[3]]
@@ -2503,13 +2527,20 @@ def module01_window_sprites(names):
                    radius=12)]
     chapters = ((70, 150, 70), (200, 170, 90), (170, 210, 240), (220, 90, 50), (50, 110, 200), (230, 210, 120),
                 (130, 70, 170))
+    # Each chapter icon and level button carries its number, as the real
+    # art carries the chapter's picture and the level's name.
+    def number(digit, w, h, x, y):
+        return dict(sprite("", "digit", w, h, (255, 244, 214, 255), glyph=str(digit)), x=x, y=y)
+
     for chapter, colour in enumerate(chapters, 1):
-        rows.append(sprite(str(chapter) + names["kModule01ChapterIconSuffix"], "icon", 96, 96, colour + (255,),
-                           (255, 250, 230, 255)))
+        rows.append(sprite(str(chapter) + names["kModule01ChapterIconSuffix"], "button", 96, 96, colour + (255,),
+                           tuple(c // 2 for c in colour) + (255,), gold, radius=47, thickness=3,
+                           parts=[number(chapter, 30, 44, 33, 26)]))
     levels = ((70, 160, 80), (70, 120, 200), (150, 80, 190), (190, 50, 50))
     for level, colour in enumerate(levels, 1):
         rows.append(sprite(str(level) + names["kModule01SpriteLevelSuffix"], "button", 70, 44, colour + (255,),
-                           tuple(c // 2 for c in colour) + (255,), gold, radius=8))
+                           tuple(c // 2 for c in colour) + (255,), gold, radius=8,
+                           parts=[number(level, 18, 28, 26, 8)]))
     return rows
 
 
@@ -2844,10 +2875,12 @@ def module18_art_sprites(names):
                    radius=6),
             sprite(names["kModule18PointerSprite"], "arrow", 34, 70, (240, 200, 80, 255), edge=(140, 90, 20, 255),
                    up=True),
-            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 255), (110, 36, 30, 255), gold,
-                   radius=10),
-            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 255), (36, 60, 110, 255), gold,
-                   radius=10),
+            # The headers lie under the time panel's two lines, which are
+            # read through them: a light ribbon of the window's colour.
+            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 70), (110, 36, 30, 40),
+                   (220, 180, 90, 120), radius=10),
+            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 70), (36, 60, 110, 40),
+                   (220, 180, 90, 120), radius=10),
             sprite(names["kModule18RecordSprite"], "frame", 48, 48, (140, 112, 80, 240), (100, 80, 56, 240), gold,
                    border=[12, 12, 12, 12], radius=8),
             sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8)]
@@ -3479,8 +3512,19 @@ def build_feature_assets(out, bundletool, src):
                                                    "color": [150, 120, 80, 255], "color2": [96, 76, 50, 255]}),
              (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
                                                "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
+             # Module17's picture: a treasure chest with its coins in the
+             # upper half, above the reward cells.
              (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",
-                                          "color": [90, 70, 120, 255], "color2": [36, 28, 56, 255]}),
+                                          "color": [90, 70, 120, 255], "color2": [36, 28, 56, 255], "shapes": [
+                                              {"kind": "disc", "x": 350, "y": 100, "r": 96, "color": [120, 96, 150, 255]},
+                                              {"kind": "ridge", "points": [[270, 86], [350, 50], [430, 86]], "bottom": 90,
+                                               "color": [150, 80, 40, 255]},
+                                              {"kind": "rect", "x": 270, "y": 86, "w": 160, "h": 80, "color": [130, 70, 36, 255]},
+                                              {"kind": "rect", "x": 270, "y": 104, "w": 160, "h": 8, "color": [230, 190, 90, 255]},
+                                              {"kind": "rect", "x": 340, "y": 96, "w": 20, "h": 30, "color": [250, 220, 120, 255]},
+                                              {"kind": "disc", "x": 236, "y": 156, "r": 14, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 462, "y": 150, "r": 12, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 480, "y": 166, "r": 10, "color": [236, 190, 70, 255]}]}),
              (names["kModule19BackgroundPicture"], {"width": 940, "height": 470, "fill": "gradient",
                                                     "color": [60, 70, 96, 255], "color2": [26, 30, 44, 255]}),
              (names["kModule16Picture1"], {"width": 940, "height": 470, "fill": "gradient",

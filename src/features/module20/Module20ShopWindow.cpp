@@ -1,6 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/names/FeatureNames.h"
@@ -111,6 +112,9 @@ void Module20ShopCell::Build() {
     nameLabel = LeftLabel(go, kNameX, kNameY);
     limitLabel = LeftLabel(go, kNameX, kLimitY);
     iconCell = UIFactory::AddChildComponent<ui::ItemIconCell>(go, -200, -85, -1);
+    // The standard icon size: a cell left at its 1 x 1 start shows its
+    // picture as a dot.
+    iconCell->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     iconCell->SetDepth(3);
     iconCell->ShowCountLabel(false);
     iconCell->SetContextKind(kIconMode);

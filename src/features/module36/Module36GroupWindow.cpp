@@ -119,6 +119,9 @@ void Module36GroupCell::BuildGroups() {
             cell->SetSize(iconSize, iconSize);
             cell->SetShowMode(3);
             cell->SetContextKind(12);
+            // Above the block's background (depth 1), which would otherwise
+            // veil the icons.
+            cell->SetDepth(2);
             cell->SetOrClearData(items[i]);
             itemCells.push_back(cell);
         }

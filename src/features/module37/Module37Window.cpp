@@ -598,7 +598,11 @@ void Module37Window::ShowLog(const std::vector<const net::Msg1047*>& entries) {
 std::string Module37Window::FormatThousands(int32_t n) {
     const int32_t r = n % 1000;
     if (n < 1000) return std::to_string(r);
-    return FormatIndexed(TextTable::GetText(n::kModule37TextThousands), {std::to_string(n / 1000), std::to_string(r)});
+    // The part below the thousands keeps its three places (12045 is 12 and
+    // 045), or the number would read as another.
+    std::string low = std::to_string(r);
+    low.insert(0, 3 - low.size(), '0');
+    return FormatIndexed(TextTable::GetText(n::kModule37TextThousands), {std::to_string(n / 1000), low});
 }
 
 std::string Module37Window::FormatDate(const std::string& seconds) {
