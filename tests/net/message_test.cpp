@@ -853,7 +853,7 @@ TEST(DeepRecords, AnEntryWithItsSubEntriesDecodesWholeAndASecondReadKeepsNothing
     net::Msg1108& detail = *source.detail;
     detail.serverTime = (uint64_t(1) << 63) + 7;
     detail.endTime = int64_t(1) << 40;
-    detail.field13 = {3, 0, 3};
+    detail.badgeCounts = {3, 0, 3};
     for (int t = 0; t < 2; ++t) {
         auto& task = detail.tasks.emplace_back(new net::Msg1109());
         task->title = "任务" + std::to_string(t);
@@ -870,7 +870,7 @@ TEST(DeepRecords, AnEntryWithItsSubEntriesDecodesWholeAndASecondReadKeepsNothing
     net::ReadInto(m, bytes.data(), bytes.size());
     EXPECT_EQ(m.detail->serverTime, (uint64_t(1) << 63) + 7);
     EXPECT_EQ(m.detail->endTime, int64_t(1) << 40);
-    EXPECT_EQ(m.detail->field13, (std::vector<int32_t>{3, 0, 3}));
+    EXPECT_EQ(m.detail->badgeCounts, (std::vector<int32_t>{3, 0, 3}));
     ASSERT_EQ(m.detail->tasks.size(), 2u);
     for (int t = 0; t < 2; ++t) {
         const net::Msg1109& task = *m.detail->tasks[size_t(t)];
@@ -894,7 +894,7 @@ TEST(DeepRecords, AnEntryWithItsSubEntriesDecodesWholeAndASecondReadKeepsNothing
     net::ReadInto(m, again.data(), again.size());
     EXPECT_EQ(m.detail->serverTime, 0u);
     EXPECT_EQ(m.detail->endTime, 0);
-    EXPECT_TRUE(m.detail->field13.empty());
+    EXPECT_TRUE(m.detail->badgeCounts.empty());
     ASSERT_EQ(m.detail->tasks.size(), 1u);
     EXPECT_EQ(m.detail->tasks[0]->state, 2);
     EXPECT_TRUE(m.detail->tasks[0]->values.empty() && m.detail->tasks[0]->rewards.empty());
