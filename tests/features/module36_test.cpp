@@ -142,7 +142,9 @@ TEST(Module36Results, StatLinesTakeTheirValuesAndTheStatTableBounds) {
 TEST_F(RecordLines, ThousandsAndNumberLines) {
     EXPECT_EQ(Module37Window::FormatThousands(999), "999");
     EXPECT_EQ(Module37Window::FormatThousands(12345), "12千345");
-    EXPECT_EQ(Module37Window::FormatThousands(1000), "1千0");
+    // the part below the thousands keeps its three places
+    EXPECT_EQ(Module37Window::FormatThousands(1000), "1千000");
+    EXPECT_EQ(Module37Window::FormatThousands(12045), "12千045");
     EXPECT_EQ(ItemDetailView::NumberText(1000), "编号：1000");
     EXPECT_EQ(ItemDetailView::NumberText(1001), "编号：1千1");
     EXPECT_EQ(ItemDetailView::NumberText(2500), "编号：2千500");

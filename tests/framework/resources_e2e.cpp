@@ -129,7 +129,7 @@ protected:
 
     void ExpectTheSampleTables() {
         EXPECT_TRUE(ConfigTables::Instance().Loaded());
-        EXPECT_EQ(TextTable::GetText("100002"), "\xE7\xA1\xAE\xE5\xAE\x9A");  // 确定
+        EXPECT_EQ(TextTable::GetText("101210"), "\xE7\xA1\xAE\xE5\xAE\x9A");  // 确定
         EXPECT_EQ(framework::BundleIndex::Get("icon_1001"), "icons");
         ASSERT_TRUE(ConfigTables::Instance().ErrorCodesText().has_value());
         auto sound = ConfigTables::Instance().Get("sound");
