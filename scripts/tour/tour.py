@@ -78,16 +78,18 @@ import os
 import re
 import sys
 
-# The main job's steps, each shot at a frame of its input script (at 30
-# frames a second, where the shipped script has shown it).
+# The main job's steps, each shot where its input script marks it
+# ("FRAME mark step NAME", after the wait for the step's screen), so that
+# each shows its screen however long the screens before it took.
 MAIN_STEPS = [
-    ("sign-in", "the quick-login screen of the account service", 19),
-    ("server-list", "the server selection window, after the guest sign-in", 430),
-    ("role-creation", "the role creation screen, for an account without a role", 500),
-    ("loading", "the loading screen on the way into the main scene", 514),
-    ("main-scene", "the main scene on the development map, with the main screen", 700),
-    ("talk", "the talk window of the village head, opened by the quest list's row", 900),
+    ("sign-in", "the quick-login screen of the account service"),
+    ("server-list", "the server selection window, after the guest sign-in"),
+    ("role-creation", "the role creation screen, for an account without a role"),
+    ("loading", "the loading screen on the way into the main scene"),
+    ("main-scene", "the main scene on the development map, with the main screen"),
+    ("talk", "the talk window of the village head, opened by the quest list's row"),
 ]
+STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
@@ -270,10 +272,13 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     with open(main_input, encoding="utf-8") as f:
         main = f.read().splitlines()
     last = max(int(l.split()[0]) for l in main if l.strip() and not l.lstrip().startswith("#"))
-    lines += main
-    if first_part:
-        for step, _, frame in MAIN_STEPS:
-            lines.append("%d screenshot %s" % (frame, shot(out_dir, step)))
+    # Each step's screenshot right after its mark, in the same frame (a step
+    # left unmarked has no screenshot, which the report names).
+    for line in main:
+        lines.append(line)
+        m = STEP_MARK.match(line)
+        if m and first_part:
+            lines.append("%s screenshot %s" % (m.group(1), shot(out_dir, m.group(2))))
     # After the main job's last tap (the bag's entry): the bag, closed again.
     frame = last + 1
     lines.append("%d wait-log 300 %s" % (frame, BAG_LINE))
@@ -455,7 +460,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
     md = ["# The window tour", ""]
     if first_part:
         md += ["## The main job", "", "| step | what it shows | screenshot |", "|---|---|---|"]
-        for step, what, _ in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button", 0)]:
+        for step, what in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button")]:
             png = shot(out_dir, step)
             have = os.path.exists(png)
             if have:

@@ -36,8 +36,9 @@ if [ "$case" = role-creation-closed ]; then
   # The sign-in up to the create click, then the close and a second click
   # after the blocker's five seconds.
   awk '{ print } /tap-on CreateButton/ { exit }' "$input" > "$work/input"
-  printf '%s\n' '411 wait-log 900 GameSession closed by the server' \
-                '600 tap-on CreateButton' '700 tap-on CreateButton' >> "$work/input"
+  at=$(awk '/tap-on CreateButton/ { print $1; exit }' "$input")
+  printf '%s\n' "$((at + 1)) wait-log 900 GameSession closed by the server" \
+                "$((at + 190)) tap-on CreateButton" "$((at + 290)) tap-on CreateButton" >> "$work/input"
   input=$work/input
 fi
 # OpenGL whatever the driver: in the sanitizer-built test tree our software

@@ -143,10 +143,22 @@ class Report(unittest.TestCase):
                     f.write(text)
             r = run("input", paths["windows.txt"], os.devnull, d, "2/2")
             self.assertNotEqual(r.returncode, 0, "an empty main job input has no frames")
+            # The main job's steps are shot where its input marks them, after
+            # the wait for their screens.
+            steps = ["sign-in", "server-list", "role-creation", "loading", "main-scene", "talk"]
             with open(os.path.join(d, "main.input"), "w") as f:
-                f.write("20 tap 1 1\n")
+                f.write("20 tap 1 1\n21 wait-log 900 screen up\n22 mark step sign-in\n" +
+                        "".join("%d mark step %s\n" % (30 + i, s) for i, s in enumerate(steps[1:])))
             r = run("input", paths["windows.txt"], os.path.join(d, "main.input"), d, "1/1")
             self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                lines = f.read().splitlines()
+            at = lines.index("22 mark step sign-in")
+            self.assertEqual(lines[at - 1:at + 2], ["21 wait-log 900 screen up", "22 mark step sign-in",
+                                                    "22 screenshot " + os.path.join(d, "sign-in.png")])
+            for i, s in enumerate(steps[1:]):
+                at = lines.index("%d mark step %s" % (30 + i, s))
+                self.assertEqual(lines[at + 1], "%d screenshot %s" % (30 + i, os.path.join(d, s + ".png")))
             self.assertGreater(int(r.stdout), 4 * 150)
             with open(os.path.join(d, "tour.input")) as f:
                 script = f.read()
@@ -336,7 +348,7 @@ class Report(unittest.TestCase):
                 with open(os.path.join(d, "windows.txt"), "w") as f:
                     f.write(table)
                 with open(os.path.join(d, "main.input"), "w") as f:
-                    f.write("20 tap 1 1\n")
+                    f.write("20 tap 1 1\n30 mark step sign-in\n")
                 r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, part)
                 self.assertEqual(r.returncode, 0, r.stderr)
                 with open(os.path.join(d, "tour.input")) as f:
@@ -360,7 +372,7 @@ class Report(unittest.TestCase):
                  "last StuckA StuckB\n")
         with tempfile.TemporaryDirectory() as d:
             paths = {n: os.path.join(d, n) for n in ("windows.txt", "main.input", "registered.txt")}
-            for name, text in (("windows.txt", table), ("main.input", "20 tap 1 1\n"),
+            for name, text in (("windows.txt", table), ("main.input", "20 tap 1 1\n30 mark step sign-in\n"),
                                ("registered.txt", "StuckA\nStuckB\nOne\nTwo\n")):
                 with open(paths[name], "w") as f:
                     f.write(text)

@@ -150,9 +150,12 @@ void StartupBehaviour::Start() {
     RegisterHubListeners();
     tables_ = &framework::ConfigTables::Instance();
     // Each table that arrives shows the share loaded on the loading overlay
-    // while the start-up lives.
+    // while the start-up lives and the overlay shows (a progress once it is
+    // gone with the scene it stood in would build a new one that no one
+    // shows or hides, drawn over every later screen).
     tables_->SetProgressHook([](const std::string& text, int32_t percent) {
-        if (StartupBehaviour::Instance()) ui::LoadingOverlay::Instance()->SetProgress(text, percent);
+        if (StartupBehaviour::Instance() && ui::LoadingOverlay::showing)
+            ui::LoadingOverlay::Instance()->SetProgress(text, percent);
     });
     tables_->LoadAll();
     if (tables_->Loaded()) OnConfigTablesLoaded({});
