@@ -134,8 +134,8 @@ void Module43SlotGroup::Build() {
     modelObjects.assign(positions->size(), {});
     for (size_t i = 0; i < positions->size(); ++i) {
         const Vector2 p = (*positions)[i];
-        auto slot = UIFactory::CreateButtonView(root.get(), Module43Window::PicturePath(n::kModule43SlotPicture),
-                                                int(p.x), int(p.y), kSlotWidth, kSlotHeight);
+        auto slot = UIFactory::CreatePictureButtonView(root.get(), Module43Window::PicturePath(n::kModule43SlotPicture),
+                                                       int(p.x), int(p.y), kSlotWidth, kSlotHeight);
         slot->gameObject()->SetName(std::to_string(i));
         slot->recentreSprite = true;
         slot->SetPivot(Pivot::Bottom);
