@@ -187,13 +187,15 @@ void Module43SlotGroup::OnModelLoaded(framework::LoadParam& loaded) {
 }
 
 void Module43SlotGroup::Select(int32_t i) {
+    // A slot's picture is its text: a slot selected before its view has
+    // started shows the selected picture once it starts.
     if (size_t(selected) < slots.size() && slots[size_t(selected)]) {
-        slots[size_t(selected)]->LoadIcon(Module43Window::PicturePath(n::kModule43SlotPicture));
+        slots[size_t(selected)]->SetText(Module43Window::PicturePath(n::kModule43SlotPicture));
         slots[size_t(selected)]->SetSize(kSlotWidth, kSlotHeight);
     }
     selected = i;
     if (size_t(i) < slots.size() && slots[size_t(i)]) {
-        slots[size_t(i)]->LoadIcon(Module43Window::PicturePath(n::kModule43SlotSelectedPicture));
+        slots[size_t(i)]->SetText(Module43Window::PicturePath(n::kModule43SlotSelectedPicture));
         slots[size_t(i)]->SetSize(kSelectedWidth, kSelectedHeight);
     }
 }
