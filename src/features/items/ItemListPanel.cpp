@@ -14,6 +14,7 @@
 #include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
@@ -733,6 +734,10 @@ void ItemListWindow::Close() {
     WindowBase::Close();
 }
 
-void RegisterItemListPanel() { engine::Class<ItemListWindow>(n::kItemListWindowName).Base<ui::WindowBase>(); }
+void RegisterItemListPanel() {
+    // The window hands its item in through Module59's request.
+    framework::WindowNames::Provide(n::kItemListWindowName, "Module59");
+    engine::Class<ItemListWindow>(n::kItemListWindowName).Base<ui::WindowBase>();
+}
 
 }  // namespace features

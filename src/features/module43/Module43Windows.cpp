@@ -134,8 +134,8 @@ void Module43SlotGroup::Build() {
     modelObjects.assign(positions->size(), {});
     for (size_t i = 0; i < positions->size(); ++i) {
         const Vector2 p = (*positions)[i];
-        auto slot = UIFactory::CreateButtonView(root.get(), Module43Window::PicturePath(n::kModule43SlotPicture),
-                                                int(p.x), int(p.y), kSlotWidth, kSlotHeight);
+        auto slot = UIFactory::CreatePictureButtonView(root.get(), Module43Window::PicturePath(n::kModule43SlotPicture),
+                                                       int(p.x), int(p.y), kSlotWidth, kSlotHeight);
         slot->gameObject()->SetName(std::to_string(i));
         slot->recentreSprite = true;
         slot->SetPivot(Pivot::Bottom);
@@ -187,13 +187,15 @@ void Module43SlotGroup::OnModelLoaded(framework::LoadParam& loaded) {
 }
 
 void Module43SlotGroup::Select(int32_t i) {
+    // A slot's picture is its text: a slot selected before its view has
+    // started shows the selected picture once it starts.
     if (size_t(selected) < slots.size() && slots[size_t(selected)]) {
-        slots[size_t(selected)]->LoadIcon(Module43Window::PicturePath(n::kModule43SlotPicture));
+        slots[size_t(selected)]->SetText(Module43Window::PicturePath(n::kModule43SlotPicture));
         slots[size_t(selected)]->SetSize(kSlotWidth, kSlotHeight);
     }
     selected = i;
     if (size_t(i) < slots.size() && slots[size_t(i)]) {
-        slots[size_t(i)]->LoadIcon(Module43Window::PicturePath(n::kModule43SlotSelectedPicture));
+        slots[size_t(i)]->SetText(Module43Window::PicturePath(n::kModule43SlotSelectedPicture));
         slots[size_t(i)]->SetSize(kSelectedWidth, kSelectedHeight);
     }
 }
