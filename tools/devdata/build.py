@@ -1637,6 +1637,11 @@ def status_effect_model(child):
                        "boxes": [((-8, 0, -8), (8, 16, 8), (1, 0.85, 0.2, 0.8), 1)]}])
 
 
+# The look levels of the player previews the development world sends
+# (Msg0327's effect level, which the look takes as its back part).
+PREVIEW_BACK_PARTS = range(1, 4)
+
+
 def build_player_look_bundles(out, bundletool):
     """The look of the development players, by the tables of
     data/dev/src/res/config/tables (ornament, trail, module84, module100,
@@ -1666,10 +1671,12 @@ def build_player_look_bundles(out, bundletool):
             bundles.append((names["kOrnamentFolder"], variant(value), gem_model((0.9, 0.5, 0.9, 1), 4)))
         elif "_" in key and not key.endswith("_innerpoint") and isinstance(value, str):
             bundles.append((names["kOrnamentFolder"], value, ornament_model(gold)))
+    # The back parts the development players wear, and those of the player
+    # previews the world sends (their look level, 1-3, is their back part).
+    back_parts = sorted({p["backPart"] for p in dev_players() if p["backPart"] >= 1} | set(PREVIEW_BACK_PARTS))
+    for number in back_parts:
+        bundles.append((names["kBackPartFolder"], names["kBackPartPrefix"] + str(number), back_part_model()))
     for player in dev_players():
-        if player["backPart"] >= 1:
-            bundles.append((names["kBackPartFolder"], names["kBackPartPrefix"] + str(player["backPart"]),
-                            back_part_model()))
         if player["piece"]:
             n = str(player["piece"])
             slot = names["kPiecePointPrefix"] + n + names["kPiecePointSuffix"]
@@ -4610,8 +4617,15 @@ def build_window_assets(src, out, bundletool):
         pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
         count += 1
     for folder, bundle, drawn in FEATURE_PICTURE_ATLASES:
-        pack_atlas([dict(drawing, name=names[key]) for key, drawing in drawn], names[folder], names[bundle], out,
-                   bundletool)
+        sprites = [dict(drawing, name=names[key]) for key, drawing in drawn]
+        # An atlas that data/dev/src also describes (its .skin.json) is one
+        # bundle: its sprites join the drawn ones rather than being
+        # overwritten by them.
+        skin_file = os.path.join(src, "res", names[folder], names[bundle], names[bundle] + ".skin.json")
+        if os.path.exists(skin_file):
+            drawn_names = {s["name"] for s in sprites}
+            sprites += [s for s in json.loads(read_text(skin_file))["sprites"] if s["name"] not in drawn_names]
+        pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
         count += 1
     # Module86's reward pictures: one for each picture entry of its tier
     # table, named by the entry's id.
