@@ -135,6 +135,7 @@ inline constexpr const char* kModule22OpenBButton = "Module22OpenB";
 inline constexpr const char* kModule22MainButtonName = "Module22MainButton";
 inline constexpr const char* kModule22SecondButtonName = "Module22SecondButton";
 inline constexpr const char* kModule22ThirdButtonName = "Module22ThirdButton";
+inline constexpr const char* kModule22WindowHButtonName = "Module22ResultButton";
 inline constexpr const char* kModule22OpenEButton = "Module22OpenE";
 inline constexpr const char* kModule22OpenFButton = "Module22OpenF";
 inline constexpr const char* kModule22OpenGButton = "Module22OpenG";

@@ -1766,6 +1766,7 @@ void Module22WindowH::Build() {
     button->SetDepth(1);
     button->onPress =
         uikit::UIObjectEventHandler::Callback(static_cast<ui::WindowBase*>(this), &ui::WindowBase::OnCloseClicked);
+    button->gameObject()->SetName(n::kModule22WindowHButtonName);
     InvokeRepeating(n::kModule22StateTickMethod, 0.5f, 0.5f);
     InvokeRepeating(n::kModule22CountTickMethod, 1, 1);
 }
