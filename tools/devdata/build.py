@@ -4072,7 +4072,7 @@ FEATURE_SKIN_ATLASES = (
 MODULE22_TITLE_PLATE = {"kind": "frame", "width": 260, "height": 46, "radius": 12, "thickness": 2,
                         "color": [150, 96, 48, 255], "color2": [96, 58, 28, 255], "edge": [240, 208, 130, 255]}
 MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6, "thickness": 1,
-                       "color": [250, 226, 160, 255], "color2": [214, 170, 90, 255], "edge": [120, 80, 30, 255], "ink": [96, 52, 18, 255]}
+                       "color": [122, 74, 34, 255], "color2": [84, 50, 22, 255], "edge": [240, 208, 130, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
 # first tab's empty panel, the slots' bases, the titles.
 MODULE22_DRAWN = (

@@ -69,6 +69,7 @@ bool IsTargetClearingMap(int32_t map) { return map == 30102 || map == 50001; }
 Handle<TextureView> MakePicture(GameObject* parent, const char* name, LoadingOverlay* overlay) {
     Handle<GameObject> object = UIFactory::AddChildAt(parent, 0, 0, 0);
     Handle<TextureView> picture = object->AddComponent<TextureView>();
+    picture->hiddenUntilLoaded = true;
     picture->SetSize(engine::Screen::width(), engine::Screen::height());
     picture->onLoaded = TextureView::TextureViewCallback(overlay, &LoadingOverlay::OnPictureReleased);
     picture->SetDepth(0);

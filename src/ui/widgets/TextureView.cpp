@@ -18,6 +18,7 @@ void TextureView::Build() {
     quad->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     if (engine::Handle<engine::Shader> shader = engine::Shader::Find(kShaderName)) quad->SetShader(shader.get());
     transform()->SetLocalScale(engine::Vector3(1, 1, 1));
+    if (hiddenUntilLoaded) quad->gameObject()->SetActive(false);
     Load(textureName);
 }
 
@@ -70,6 +71,7 @@ void TextureView::OnTextureLoaded(framework::LoadParam& record) {
     engine::Texture2D* texture = record.texture.get();
     shownTexture = engine::Assets::Keep(record.texture);
     quad->SetMainTexture(texture);
+    if (texture != nullptr) quad->gameObject()->SetActive(true);
     if ((width == 0 || height == 0) && texture != nullptr) {
         width = texture->width();
         height = texture->height();

@@ -67,6 +67,9 @@ public:
     std::string textureName;
     int32_t depth = 0;
     TextureViewCallback onLoaded;
+    // A screen-filling view set this before Build: until its first picture
+    // is in place it draws nothing, instead of a plain white rectangle.
+    bool hiddenUntilLoaded = false;
     TextureViewCallback onFailed;
     // The texture drawn, kept alive for as long as it is drawn.
     std::shared_ptr<engine::Texture2D> shownTexture;
