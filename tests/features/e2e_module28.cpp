@@ -124,7 +124,10 @@ TEST_P(Module28OnTheServer, TheFirstCollectionIsAskedForAndShown) {
     EXPECT_EQ(states[2], "2003:" + framework::TextTable::GetTextById(110766));
     EXPECT_EQ(states[3], "2004:[ffd040]" + Module28TimeLeft(90061) + "[-]");
     EXPECT_EQ(Module28TimeLeft(90061), "1天1时1分");
-    support::CompareWithGolden(GoldenDir(), "module28_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The cards' one-pixel frame edges come from the packed skin, whose
+    // sprites the two backends sample half a texel apart: a wider share of
+    // pixels may differ.
+    support::CompareWithGolden(GoldenDir(), "module28_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     // Pages out of range are clamped; a drag leaves the page the buttons chose.
     window->GoToPage(-1);

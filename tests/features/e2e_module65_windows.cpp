@@ -103,7 +103,10 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     ASSERT_TRUE(RowsReach(window, 3, [&] { Pump(); }));
     Pump(10);
     EXPECT_EQ(window->totalPages, 2);
-    support::CompareWithGolden(GoldenDir(), "module65_filtered_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The cards' one-pixel frame edges come from the packed skin, whose
+    // sprites the two backends sample half a texel apart: a wider share of
+    // pixels may differ.
+    support::CompareWithGolden(GoldenDir(), "module65_filtered_list", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     // The filter: kind 2 goes, and of two rows with one number the first stays.
     window->OnFilterChanged(true);
