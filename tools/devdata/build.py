@@ -1143,11 +1143,6 @@ def build_update(out):
             if rel.split("/")[0] == update_dir:
                 continue
             files.append(rel)
-    # The loading screen's pictures come first: on a first run the update
-    # is still going when the player signs in, and the loading screen would
-    # have no picture yet.
-    loading = header_names(LOADING_NAMES, ("kPicturePrefix",), members=True)["kPicturePrefix"]
-    files.sort(key=lambda rel: os.path.basename(rel).split(".")[0].find(loading) != 0)
     group = names["kDefaultGroup"]
     lines = [group]
     for rel in files:
@@ -1165,8 +1160,6 @@ def build_update(out):
 
 # --- the start-up UI assets and the channel mapping ------------------------------
 
-LOADING_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "ui", "overlays",
-                             "LoadingOverlay.h")
 UI_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UIAssetLoader.h")
 VERSION_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot",
                              "VersionChecker.h")
