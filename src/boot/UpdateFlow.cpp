@@ -872,6 +872,10 @@ std::string UpdateFlow::ProgressText() const {
 
 namespace {
 
+// The asset paths ask with the relative path as they join it to a root
+// ("/file/x"); the lists hold their paths without the leading slash.
+std::string ListKey(const std::string& path) { return path.starts_with('/') ? path.substr(1) : path; }
+
 class UpdateFlowService final : public framework::IUpdateFlow, public framework::IResourceLists {
 public:
     bool StartupNotified() const override { return UpdateFlow::Instance().Downloading(); }
@@ -880,12 +884,12 @@ public:
     bool StartupMusic() const override { return StartupState::StartupMusic; }
     void SetStartupMusic() override { StartupState::StartupMusic = true; }
     std::optional<int64_t> DownloadedVersion(const std::string& path) const override {
-        auto e = StartupState::FindDownloaded(path);
+        auto e = StartupState::FindDownloaded(ListKey(path));
         if (!e) return std::nullopt;
         return e->Version;
     }
     std::optional<int64_t> PackagedVersion(const std::string& path) const override {
-        auto e = StartupState::FindShipped(path);
+        auto e = StartupState::FindShipped(ListKey(path));
         if (!e) return std::nullopt;
         return e->Version;
     }

@@ -12,7 +12,12 @@
 
 #include "boot/ResourceList.h"
 #include "boot/StartupState.h"
+#include "boot/UpdateFlow.h"
 #include "boot/UpdateNames.h"
+#include "engine/core/Application.h"
+#include "engine/core/Service.h"
+#include "framework/mvc/Services.h"
+#include "framework/resources/AssetPaths.h"
 
 using namespace boot;
 
@@ -194,6 +199,26 @@ TEST_F(StartupStateTest, AnEntryIsCurrentByItsHashOnly) {
         EXPECT_EQ(StartupState::IsDownloadedCurrent(c.entry), c.downloaded);
         EXPECT_EQ(StartupState::IsShippedCurrent(c.entry), c.shipped);
     }
+}
+
+// The asset paths ask by the path they join to a root ("/file/x"), the
+// lists hold it without the slash: a file only the package holds is found
+// there (the loading screen's pictures before the update has run).
+TEST_F(StartupStateTest, TheAssetPathsFindTheListsEntriesByTheirJoinedPaths) {
+    InstallServices();
+    engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
+    engine::Application::SetDataPath("/app/Data");
+    engine::Application::SetPersistentDataPath("/docs");
+    StartupState::SetShipped(Entry("file/picture", "h1", 10, 1));
+    StartupState::SetShipped(Entry("file/both", "h2", 10, 1));
+    StartupState::SetDownloaded(Entry("file/both", "h3", 10, 1));
+    EXPECT_EQ(framework::AssetPaths::SimplePath("picture"), "file:///app/Data/Raw/file/picture");
+    EXPECT_EQ(framework::AssetPaths::SimplePath("both"), "file:///docs/res/file/both");
+    EXPECT_EQ(framework::AssetPaths::SimplePath("neither"), "file:///docs/res/file/neither");
+    engine::Service<framework::IResourceLists>::Install(nullptr);
+    engine::Service<framework::IUpdateFlow>::Install(nullptr);
+    engine::Application::SetDataPath("");
+    engine::Application::SetPersistentDataPath("");
 }
 
 TEST_F(StartupStateTest, WritingADownloadedFile) {
