@@ -34,13 +34,16 @@ cd "$source_dir"
 # shellcheck source=../../scripts/run/servers.sh
 source scripts/run/servers.sh
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; wait "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-start_dev_servers "$data_root" scripts/run/world "$work" > "$work/servers.log"
 
 # The larger of the two /proc/PID/status fields (kB) seen while PID runs.
 field() { sed -n "s/^$2:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$1/status" 2>/dev/null || true; }
 
 for r in $renderers; do
-  mkdir -p "$work/data-$r"
+  # Each run a fresh client (its own data folder, a new guest) against a
+  # fresh world, so that each creates its role as the main job does.
+  mkdir -p "$work/data-$r" "$work/world-$r"
+  stop_dev_servers
+  start_dev_servers "$data_root" scripts/run/world "$work/world-$r" > "$work/servers-$r.log"
   "$bin/client" --renderer "$r" --data "$work/data-$r" --resources "http://127.0.0.1:$resources_port/res" --update \
     --account "http://127.0.0.1:$account_port" --server "$lists" --frames 1780 \
     --input scripts/input/guest_login.input > "$work/client-$r.log" 2>&1 &

@@ -182,8 +182,13 @@ bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& er
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmap)
     : Texture("", width, height), format_(format), mipmap_(mipmap) {
     if (!SizeOk(width, height)) throw std::invalid_argument("Texture2D: size out of range");
-    pixels_.assign(size_t(width) * height, Color32(0, 0, 0, 0));
+    pixels_ = std::make_shared<Buffer>(size_t(width) * height, Color32(0, 0, 0, 0));
     applied_ = pixels_;
+}
+
+std::vector<Color32>& Texture2D::Writable() {
+    if (pixels_.use_count() > 1) pixels_ = std::make_shared<Buffer>(*pixels_);
+    return *pixels_;
 }
 
 Handle<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmap, std::string name) {
@@ -228,8 +233,10 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
     auto tex = std::make_shared<Texture2D>(img.width, img.height,
                                            img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
     tex->SetName(std::move(name));
+    tex->applied_.reset();  // nothing drew the blank pixels: written in place
+    std::vector<Color32>& px = tex->Writable();
     for (int y = 0; y < img.height; ++y)
-        std::memcpy(&tex->pixels_[size_t(img.height - 1 - y) * img.width], &img.pixels[size_t(y) * img.width],
+        std::memcpy(&px[size_t(img.height - 1 - y) * img.width], &img.pixels[size_t(y) * img.width],
                     sizeof(Color32) * img.width);
     tex->Apply();
     return tex;
@@ -255,7 +262,7 @@ int Texture2D::Wrap(int v, int size) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return Color(pixels_[size_t(Wrap(y, height_)) * width_ + Wrap(x, width_)]);
+    return Color((*pixels_)[size_t(Wrap(y, height_)) * width_ + Wrap(x, width_)]);
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -270,7 +277,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    pixels_[size_t(y) * width_ + x] = Store(color);
+    Writable()[size_t(y) * width_ + x] = Store(color);
 }
 
 std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
@@ -283,7 +290,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
     }
     out.reserve(size_t(bw) * bh);
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i) out.push_back(Color(pixels_[size_t(y + j) * width_ + x + i]));
+        for (int i = 0; i < bw; ++i) out.push_back(Color((*pixels_)[size_t(y + j) * width_ + x + i]));
     return out;
 }
 
@@ -299,23 +306,25 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> c
                         std::to_string(bw) + " x " + std::to_string(bh));
         return;
     }
+    std::vector<Color32>& px = Writable();
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i) pixels_[size_t(y + j) * width_ + x + i] = Store(colors[size_t(j) * bw + i]);
+        for (int i = 0; i < bw; ++i) px[size_t(y + j) * width_ + x + i] = Store(colors[size_t(j) * bw + i]);
 }
 
-std::vector<Color32> Texture2D::GetPixels32() const { return pixels_; }
+std::vector<Color32> Texture2D::GetPixels32() const { return *pixels_; }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (colors.size() != pixels_.size()) {
+    if (colors.size() != pixels_->size()) {
         Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for " +
-                        std::to_string(pixels_.size()) + " pixels");
+                        std::to_string(pixels_->size()) + " pixels");
         return;
     }
-    for (size_t i = 0; i < colors.size(); ++i) pixels_[i] = Store32(colors[i]);
+    std::vector<Color32>& px = Writable();
+    for (size_t i = 0; i < colors.size(); ++i) px[i] = Store32(colors[i]);
 }
 
 void Texture2D::Apply(bool, bool) {
-    applied_ = pixels_;
+    applied_ = pixels_;  // shared: the next write copies
     ++version_;
 }
 
@@ -330,7 +339,7 @@ bool Texture2D::Resize(int width, int height, TextureFormat format, bool mipmap)
     height_ = height;
     format_ = format;
     mipmap_ = mipmap;
-    pixels_.assign(size_t(width) * height, Color32(0, 0, 0, 0));
+    pixels_ = std::make_shared<Buffer>(size_t(width) * height, Color32(0, 0, 0, 0));
     applied_ = pixels_;
     ++version_;
     return true;
@@ -346,21 +355,22 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     width_ = img.width;
     height_ = img.height;
     format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
-    pixels_.resize(img.pixels.size());
+    // A buffer of its own: the applied pixels stay as they are until Apply.
+    pixels_ = std::make_shared<Buffer>(img.pixels.size());
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&pixels_[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
+        std::memcpy(&(*pixels_)[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
                     sizeof(Color32) * width_);
     Apply();
     return true;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<Color32> top = Flipped(pixels_, width_, height_);
+    std::vector<Color32> top = Flipped(*pixels_, width_, height_);
     return image::EncodePNG(top.data(), width_, height_, width_, format_ == TextureFormat::RGB24 ? 3 : 4);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    std::vector<Color32> top = Flipped(pixels_, width_, height_);
+    std::vector<Color32> top = Flipped(*pixels_, width_, height_);
     std::vector<uint8_t> rgb(size_t(width_) * height_ * 3);
     for (size_t i = 0; i < top.size(); ++i) {
         rgb[i * 3 + 0] = top[i].r;

@@ -116,7 +116,7 @@ public:
 
     // For the renderer: the applied pixels, width() * height() of them, rows
     // from the bottom; and a count that grows with every Apply/LoadImage.
-    const Color32* appliedPixels() const { return applied_.data(); }
+    const Color32* appliedPixels() const { return applied_ ? applied_->data() : nullptr; }
     uint32_t version() const { return version_; }
 
 private:
@@ -126,8 +126,13 @@ private:
 
     TextureFormat format_;
     bool mipmap_;
-    std::vector<Color32> pixels_;
-    std::vector<Color32> applied_;
+    // The pixels written and the pixels applied share one buffer until the
+    // next write after an Apply, which copies it: a texture that is loaded
+    // and drawn, never written again, holds its pixels once.
+    using Buffer = std::vector<Color32>;
+    std::vector<Color32>& Writable();
+    std::shared_ptr<Buffer> pixels_;
+    std::shared_ptr<const Buffer> applied_;
     uint32_t version_ = 0;
 };
 
