@@ -14,6 +14,7 @@
 #include "features/module02/Module02Names.h"
 #include "features/module02/Module02Window.h"
 #include "features/names/FeatureNames.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0568.h"
 #include "net/messages/Msg0571.h"
@@ -59,6 +60,10 @@ protected:
         // units: the window scales itself by the screen in those units.
         savedUiScale_ = framework::SceneContext::UiScale;
         framework::SceneContext::UiScale = float(engine::Screen::height()) / 640.0f;
+        // The map's layout size the main scene leaves behind (340/320 of the
+        // screen), which is not the window's measure.
+        framework::SceneMath::ScreenWidth = 1136 * 340 / 320;
+        framework::SceneMath::ScreenHeight = 640 * 340 / 320;
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module02Proxy>()); }
     void Unregister() override {
