@@ -14,6 +14,8 @@
 #include "features/module02/Module02Names.h"
 #include "features/module02/Module02Window.h"
 #include "features/names/FeatureNames.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/Services.h"
 #include "net/messages/Msg0568.h"
 #include "net/messages/Msg0571.h"
 #include "ui/grid/ItemListView.h"
@@ -54,6 +56,14 @@ protected:
         d.RecordAExtra = 4;
         RegisterModule01();
         RegisterModule02();
+        // The main scene's UI scale for this screen, whose height is 640 UI
+        // units: the window scales itself by the screen in those units.
+        savedUiScale_ = framework::SceneContext::UiScale;
+        framework::SceneContext::UiScale = float(engine::Screen::height()) / 640.0f;
+        // The map's layout size the main scene leaves behind (340/320 of the
+        // screen), which is not the window's measure.
+        framework::SceneMath::ScreenWidth = 1136 * 340 / 320;
+        framework::SceneMath::ScreenHeight = 640 * 340 / 320;
     }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module02Proxy>()); }
     void Unregister() override {
@@ -61,7 +71,9 @@ protected:
         AppFacade::Instance().RemoveMediator(Module02Mediator::NAME);
         Module01IdList::ResetForTests();
         Module01Data::ResetForTests();
+        framework::SceneContext::UiScale = savedUiScale_;
     }
+    float savedUiScale_ = 0;
     // The window is built (with action id 0: the first tier list) before
     // the list is asked for, as Module01's opening does it.
     Module02Window* Open() {

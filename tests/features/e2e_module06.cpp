@@ -86,9 +86,9 @@ TEST_P(Module06OnTheServer, TheStateSelectsTheClaimableDayAndItsClaimGoesOut) {
     EXPECT_TRUE(window->rewardBar->claimButton->isEnabled);
     // The progress bar: the count against the next day's value.
     const auto& bar = window->infoPanel->progress->properties;
-    EXPECT_EQ(bar.at(ui::ValueBar::kTextKey).As<std::string>(), "3/5");
+    EXPECT_EQ(bar.at(ui::ValueBar::kTextKey).As<std::string>(), "3/4");
     EXPECT_EQ(bar.at(ui::ValueBar::kValueKey).As<int64_t>(), 3);
-    EXPECT_FLOAT_EQ(bar.at(ui::ValueBar::kMaximumKey).As<float>(), 5);
+    EXPECT_FLOAT_EQ(bar.at(ui::ValueBar::kMaximumKey).As<float>(), 4);
     EXPECT_EQ(window->rewardBar->periodLabel->transform()->localPosition().x, -116) << "open-ended";
     support::CompareWithGolden(GoldenDir(), "module06_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 

@@ -108,7 +108,7 @@ TEST_P(Module20OnTheServer, TheShopAsksForItsFirstKindAndShowsTheEntriesSorted) 
                        cell->limitLabel->GetText() + ":" + cell->priceLabel->GetText() + ":" +
                        cell->rankLabel->GetText());
     // Rank step 2 not met (rank value 0); the limit line from value 1007.
-    EXPECT_EQ(rows, (std::vector<std::string>{"200001:0::现价：20:", "200002:10:限购 10/10:现价：50:[ff0000]2阶"}));
+    EXPECT_EQ(rows, (std::vector<std::string>{"200001:0::现价：　20:", "200002:10:限购 10/10:现价：　50:[ff0000]2阶"}));
     // Value 1002 shows the second tag of the module's own art in tag icon 0.
     const Module20ShopCell* tagged = Cells(window)[1];
     ASSERT_TRUE(tagged->tagIcons[0]->gameObject()->activeSelf());

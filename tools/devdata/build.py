@@ -2837,9 +2837,12 @@ def module20_art_sprites(names):
                    radius=150),
             sprite(names["kModule20SlotFrameSprite"], "frame", 80, 80, (0, 0, 0, 0), edge=gold, radius=8, hollow=True,
                    thickness=3),
-            sprite(names["kModule20Tag1Sprite"], "icon", 60, 60, (210, 70, 60, 255), (255, 220, 200, 255)),
-            sprite(names["kModule20Tag2Sprite"], "icon", 60, 60, (70, 150, 210, 255), (210, 235, 255, 255)),
-            sprite(names["kModule20Tag3Sprite"], "icon", 60, 60, (220, 170, 50, 255), (255, 245, 200, 255))]
+            sprite(names["kModule20Tag1Sprite"], "frame", 60, 60, (210, 70, 60, 255), (160, 40, 34, 255), gold,
+                   radius=14, caption="热", ink=[255, 244, 214, 255]),
+            sprite(names["kModule20Tag2Sprite"], "frame", 60, 60, (70, 150, 210, 255), (40, 100, 160, 255), gold,
+                   radius=14, caption="新", ink=[255, 244, 214, 255]),
+            sprite(names["kModule20Tag3Sprite"], "frame", 60, 60, (220, 170, 50, 255), (170, 120, 30, 255), gold,
+                   radius=14, caption="限", ink=[255, 244, 214, 255])]
 
 
 def module20_count_sprites(names):

@@ -12,8 +12,8 @@
 #include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
-#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/UiScreen.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
@@ -120,8 +120,10 @@ void Module02Window::Layout() {
 
 engine::IEnumerator Module02Window::BuildRoutine() {
     co_yield nullptr;
-    transform()->SetLocalScale(
-        engine::Vector3(framework::SceneMath::ScreenWidth / 1136.0f, framework::SceneMath::ScreenHeight / 640.0f, 1));
+    // The screen in the UI's units (the map's layout size is larger by its
+    // own margin and would stretch the window past the screen's edges).
+    const engine::Vector2 screen = framework::CurrentScreenInUiUnits();
+    transform()->SetLocalScale(engine::Vector3(screen.x / 1136.0f, screen.y / 640.0f, 1));
     RefreshInfo();
 }
 

@@ -317,7 +317,6 @@ void Module14BoardWindow::BuildTabs() {
     tabs->tabWidth = 110;
     tabs->firstTabX = 80;
     tabs->tabGap = 1;
-    tabs->SetDepth(5);
     tabs->AddPage<Module14BoardPageA>();
     tabs->AddPage<Module14BoardPageB>();
     tabs->SetSelectedIndex(0);

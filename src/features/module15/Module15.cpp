@@ -55,7 +55,7 @@ constexpr int32_t kCellH = 130, kCellW = 310, kOffsetY = 15;
 constexpr float kOffsetX = 40.0f;
 constexpr int32_t kGridX = 130, kGridY = -50;
 constexpr int32_t kClaimText = 100353, kClaimedText = 100354, kRowText = 100361;
-constexpr int32_t kRewardMode = 5, kRewardContext = 12, kRewardX = -70, kRewardStep = 82;
+constexpr int32_t kRewardMode = 5, kRewardContext = 12, kRewardX = -70, kRewardStep = 82, kRewardDepth = 1;
 constexpr int32_t kFarTarget = 7;
 constexpr float kSpringStrength = 15, kFarStrength = 25, kFarY = 866;
 
@@ -146,9 +146,6 @@ void Module15Cell::Build() {
         rowLabel->SetEffectStyle(2);
         rowLabel->SetDepth(3);
         rowLabel->gameObject()->SetName("RowLabel");
-        // Inside the row's own background: at 63 it stood above the row, where
-        // the clip hides the label of the row the list scrolls to.
-        rowLabel->transform()->SetLocalPosition(Vector3(-90, 30, 0));
     }
 }
 
@@ -176,6 +173,9 @@ void Module15Cell::HookB(const engine::Value& item) {
         cell->SetContextKind(kRewardContext);
         cell->SetPosition(float(kRewardX + kRewardStep * int32_t(i)), 0, 0);
         cell->SetOrClearData(data);
+        // Above the row's background (depth 1), which would otherwise cover
+        // the item's picture.
+        cell->SetDepth(kRewardDepth);
         rewardCells.push_back(cell);
     }
     rowLabel->SetText(TextTable::Format({Text(kRowText), FormatLevel(row->level)}));
