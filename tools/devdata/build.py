@@ -4460,7 +4460,9 @@ def build_module78_view(names, out, bundletool, effect):
                for k in range(12)]
     sprites += [
         dict(frame(64, 40, [150, 110, 50, 255], [240, 210, 130, 255], 12), name=names["kModule78BottomSprite"]),
-        dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"]),
+        # The score's plate names what the number beside it is.
+        dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"], caption="战力",
+             caption_size=20),
         {"name": names["kModule78TipSprite"], "kind": "icon", "width": 36, "height": 36, "thickness": 2,
          "color": [70, 130, 210, 255], "color2": [255, 255, 255, 255], "edge": [30, 60, 110, 255]},
         dict(frame(64, 64, dark, [120, 130, 150, 255], 16), name=names["kModule78ViewBackSprite"]),
