@@ -3086,14 +3086,17 @@ def module65_choice_sprites(names):
     with its frame, and the three options (each its own colour) with the
     brightly framed look each shows when it is selected."""
     gold = (220, 180, 90, 255)
-    rows = [sprite(names["kModule65ChoiceRankSprite"], "icon", 64, 64, (200, 150, 60, 255), (255, 240, 200, 255)),
+    rows = [sprite(names["kModule65ChoiceRankSprite"], "icon", 64, 64, (200, 150, 60, 255), (255, 240, 200, 255),
+                   caption="排行", caption_size=20),
             sprite(names["kModule65ChoiceSelectedSprite"], "frame", 102, 102, (90, 70, 40, 255), (60, 44, 26, 255),
                    (255, 220, 120, 255), border=[20, 20, 20, 20], radius=14)]
-    for option, colour in ((1, (200, 80, 60, 255)), (2, (70, 140, 210, 255)), (3, (90, 170, 80, 255))):
+    for option, colour, caption in ((1, (200, 80, 60, 255), "进攻"), (2, (70, 140, 210, 255), "防守"),
+                                    (3, (90, 170, 80, 255), "支援")):
         rows.append(sprite(names["kModule65ChoiceOption%dSprite" % option], "icon", 92, 92, colour,
-                           (250, 245, 235, 255), gold))
+                           (250, 245, 235, 255), gold, caption=caption, caption_size=26))
         rows.append(sprite(names["kModule65ChoiceOption%dSelectedSprite" % option], "icon", 102, 102, colour,
-                           (255, 250, 220, 255), (255, 230, 120, 255), thickness=6))
+                           (255, 250, 220, 255), (255, 230, 120, 255), thickness=6, caption=caption,
+                           caption_size=28))
     return rows
 
 
@@ -3562,8 +3565,10 @@ def build_feature_assets(out, bundletool, src):
              (names["kModule68PanelBackdrop"], {"width": 946, "height": 482, "fill": "gradient",
                                                 "color": [44, 58, 82, 255], "color2": [20, 26, 40, 255]}),
              # Module65's choice window's picture.
-             (names["kModule65ChoicePicture"], {"width": 450, "height": 270, "fill": "gradient",
-                                                "color": [70, 110, 90, 255], "color2": [30, 48, 40, 255]}),
+             (names["kModule65ChoicePicture"], {"width": 450, "height": 270, "fill": "landscape",
+                                                "color": [60, 90, 140, 255], "color2": [200, 150, 110, 255],
+                                                "sun": [255, 236, 190, 255], "far": [70, 96, 90],
+                                                "near": [36, 56, 44]}),
              # The request hub's picture window and its event intro's picture
              # (shown 407 x 276).
              (names["kHubPictureBundle"], {"width": 560, "height": 420, "fill": "gradient",
@@ -4458,7 +4463,9 @@ def build_module78_view(names, out, bundletool, effect):
                for k in range(12)]
     sprites += [
         dict(frame(64, 40, [150, 110, 50, 255], [240, 210, 130, 255], 12), name=names["kModule78BottomSprite"]),
-        dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"]),
+        # The score's plate names what the number beside it is.
+        dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"], caption="战力",
+             caption_size=20),
         {"name": names["kModule78TipSprite"], "kind": "icon", "width": 36, "height": 36, "thickness": 2,
          "color": [70, 130, 210, 255], "color2": [255, 255, 255, 255], "edge": [30, 60, 110, 255]},
         dict(frame(64, 64, dark, [120, 130, 150, 255], 16), name=names["kModule78ViewBackSprite"]),

@@ -73,7 +73,10 @@ inline constexpr const char* kModule100SecondPictureBundle = "module100b";
 inline constexpr const char* kModule100PictureFolder = "ui";
 inline constexpr const char* kModule100IconsBundle = "module100icons";
 inline constexpr const char* kModule100PictureName = "stage";
-inline constexpr const char* kModule100SegmentPicture = "dev_bar_fill";
+// The three arcs of the ring round the stage picture (right, bottom, left).
+inline constexpr const char* kModule100SegmentPicture1 = "segment_right";
+inline constexpr const char* kModule100SegmentPicture2 = "segment_bottom";
+inline constexpr const char* kModule100SegmentPicture3 = "segment_left";
 // The progress bar's style (drawn with the shared bar sprites).
 inline constexpr const char* kModule100ProgressStyle = "module100progress";
 inline constexpr const char* kModule100MovedSceneName = "Stage";

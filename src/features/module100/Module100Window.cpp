@@ -280,11 +280,13 @@ void Module100TabPage::SetUp() {
     const float segmentPlaces[3][4] = {{333, -166, 125, 208}, {228, -341, 204, 58}, {142, -167, 122, 216}};
     const int segmentDirections[3] = {1, 0, 1};
     const bool segmentInverted[3] = {true, true, false};
+    const char* const segmentPictures[3] = {n::kModule100SegmentPicture1, n::kModule100SegmentPicture2,
+                                            n::kModule100SegmentPicture3};
     for (int i = 0; i < 3; ++i) {
         if (segments[i]) continue;
         segments[i] = UIFactory::CreateSprite(
             b,
-            framework::AssetPaths::BundlePathMapped(n::kModule100PictureBundle, n::kModule100SegmentPicture,
+            framework::AssetPaths::BundlePathMapped(n::kModule100PictureBundle, segmentPictures[i],
                                                     n::kModule100PictureFolder),
             segmentPlaces[i][0], segmentPlaces[i][1], 0, int(segmentPlaces[i][2]), int(segmentPlaces[i][3]));
         segments[i]->SetSpriteType(3);

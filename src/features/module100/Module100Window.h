@@ -60,7 +60,9 @@ struct Module100Look {
 
 class Module100TabPage : public engine::MonoBehaviour, public ui::ITabPage {
 public:
-    static constexpr float kCellPositions[3][2] = {{606, -229}, {691, -229}, {776, -229}};
+    // The reward cells (74 high) stand between the progress text line and
+    // the progress bar.
+    static constexpr float kCellPositions[3][2] = {{606, -241}, {691, -241}, {776, -241}};
     static constexpr int32_t kEffectTicks = 50;
     static constexpr int32_t kFirstEffectTicks = 200;
 

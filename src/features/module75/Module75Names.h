@@ -191,8 +191,8 @@ inline constexpr const char* kModule75TextButtonB = "module75.button_b";
 // Module95's profile window.
 inline constexpr const char* kModule75CellSprite = "dev_list_row";
 inline constexpr const char* kModule75CellSelectedSprite = "dev_option";
-inline constexpr const char* kModule75PortraitSprite = "dev_job_1";
-inline constexpr const char* kModule75PortraitPrefix = "dev_job_";
+inline constexpr const char* kModule75PortraitSprite = "dev_portrait_0";
+inline constexpr const char* kModule75PortraitPrefix = "dev_portrait_";
 inline constexpr const char* kModule75PortraitSuffix = "";
 inline constexpr const char* kModule75ImageBundle = "module75";
 inline constexpr const char* kModule75ImageFolder = "ui";

@@ -141,7 +141,19 @@ void Module79Window::Open(int32_t index) {
     container->SetSelectedIndex(index);
 }
 
-void Module79Window::OnUpdate() { SettleParent(); }
+void Module79Window::OnUpdate() {
+    SettleParent();
+    PlacePages();
+}
+
+void Module79Window::PlacePages() {
+    engine::GameObject* page = container ? container->GetPage(0) : nullptr;
+    if (page == nullptr) return;
+    // The pages lay themselves out from the container's own origin, not
+    // from below its tabs where the bar puts its page root.
+    engine::Transform* pageRoot = page->transform()->parent();
+    if (pageRoot->localPosition() != engine::Vector3(0, 0, 0)) pageRoot->SetLocalPosition(engine::Vector3(0, 0, 0));
+}
 
 void Module79Window::SettleParent() {
     if (settled) return;

@@ -93,6 +93,9 @@ protected:
 
 private:
     void Build();
+    // Brings the container's page root to the container's origin once the
+    // container has made it.
+    void PlacePages();
     PlayerInfoPage* InfoPage();
     PlayerExtraPage* ExtraPage();
 };

@@ -52,18 +52,19 @@ namespace features {
 class PlayerEquipView : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kSlotCount = 12;
-    static constexpr std::array<std::array<float, 2>, kSlotCount> kSlotPositions{{{0, 20},
-                                                                                  {0, -60},
-                                                                                  {0, -140},
-                                                                                  {0, -220},
-                                                                                  {0, -300},
-                                                                                  {0, -380},
-                                                                                  {378, 20},
-                                                                                  {378, -60},
-                                                                                  {378, -140},
-                                                                                  {378, -220},
-                                                                                  {378, -300},
-                                                                                  {378, -380}}};
+    // Two columns of six, 78 apart, inside the view's background (465 high).
+    static constexpr std::array<std::array<float, 2>, kSlotCount> kSlotPositions{{{0, 22},
+                                                                                  {0, -56},
+                                                                                  {0, -134},
+                                                                                  {0, -212},
+                                                                                  {0, -290},
+                                                                                  {0, -368},
+                                                                                  {378, 22},
+                                                                                  {378, -56},
+                                                                                  {378, -134},
+                                                                                  {378, -212},
+                                                                                  {378, -290},
+                                                                                  {378, -368}}};
     static constexpr float kModelX = 192, kModelY = -265, kModelYClass3 = -275, kModelZ = -250;
 
     int32_t index = -1;

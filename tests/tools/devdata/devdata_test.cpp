@@ -943,7 +943,8 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
          {n::kModule99SmallHighlightSprite, n::kModule99LargeHighlightSprite}},
         {n::kModule100PictureFolder,
          n::kModule100PictureBundle,
-         {n::kModule100PictureName, n::kModule100SegmentPicture}},
+         {n::kModule100PictureName, n::kModule100SegmentPicture1, n::kModule100SegmentPicture2,
+          n::kModule100SegmentPicture3}},
         // Module70's record rows draw their divider from Module22's bundle.
         {n::kModule70Folder, n::kModule70Module22Bundle, {n::kModule70DividerImage}},
         // Module82's battle bar takes its art from Module68's atlas.
