@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
@@ -313,7 +314,9 @@ void LoadingOverlay::ShowNextTip() {
 }
 
 void LoadingOverlay::OnPictureReleased(const std::string& name) {
-    if (name.find(kPictureMarker) != std::string::npos) framework::ResourceLoader::Instance().Release(name);
+    if (name.find(kPictureMarker) == std::string::npos) return;
+    engine::Debug::Log("loading screen: picture in place (" + name.substr(name.rfind('/') + 1) + ")");
+    framework::ResourceLoader::Instance().Release(name);
 }
 
 void LoadingOverlay::OnDecorationBundle(engine::AssetBundle* bundle) {
