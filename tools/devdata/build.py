@@ -2338,8 +2338,8 @@ def login_sprites(sprites, captions):
         "kButton": login_frame(264, 59, (64, 120, 72, 255), (38, 80, 44, 255), (190, 230, 170, 255)),
         "kButtonSelected": login_frame(264, 59, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
         "kButtonClosed": login_frame(264, 59, (104, 104, 108, 255), (76, 76, 80, 255), (160, 160, 164, 255)),
-        "kDecoration": login_frame(220, 40, (96, 60, 120, 255), (60, 34, 80, 255), caption="选择职业",
-                                   ink=[255, 244, 214, 255]),
+        # The panel behind the selected job's caption, below its picture.
+        "kDecoration": login_frame(230, 250, (70, 44, 96, 200), (36, 22, 52, 200), radius=14),
         "kRoleBack": login_button(155, 61, red, red2, "返回", captions),
         "kRoleBackPressed": login_button(155, 61, red2, red, "返回", captions),
         "kCreate": login_button(180, 64, red, red2, "创建角色", captions),
