@@ -10,9 +10,8 @@
 # none; the loading screen leads into the main scene on the development
 # map, which logs its map entry ("main scene: entered map 1001") and shows
 # the main screen ("main screen: shown"); the game server (the world
-# folder scripts/run/world/, every *.script in it) refuses the main scene's first request with an
-# error code, which shows as the error table's text ("connection Default:
-# message 10400703 answered with code -1003: 拒绝访问"); the main screen's
+# folder scripts/run/world/, every *.script in it) answers the main scene's
+# first request with the players and balances in view; the main screen's
 # quest list shows the quest the server lists, a tap on it walks the own
 # character to the village head and the talk window opens for him ("talk:
 # opening the talk window for 3001"), asks for his quests, types the

@@ -55,7 +55,6 @@ for step in 'client: native side started' \
             'start-up: entered the game' \
             'main screen: shown' \
             'main scene: entered map 1001' \
-            'connection [A-Za-z]+: message 10400703 answered with code -1003: 拒绝访问' \
             'talk: opening the talk window for 3001' \
             'talk: the rewards of quest 100100001 shown \(3\)' \
             'talk: the rewards fly to the main screen' \
@@ -69,12 +68,15 @@ for step in 'client: native side started' \
   # The resources and tables load beside the sign-in: only their own order counts.
   case "$step" in
     'client: resources up to date'*|'client: configuration tables'*) continue ;;
-    # The refusal of the main scene's first request may come before its map entry line.
-    'connection '*) continue ;;
   esac
   [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the step before it (line $previous)"
   previous=$at
 done
+# The world grants the main scene's first request: no error text of a
+# refused request covers the screen.
+if grep -qE 'connection [A-Za-z]+: message [0-9]+ answered with code' "$work/err.log"; then
+  fail "a request was refused: $(grep -E 'answered with code' "$work/err.log")"
+fi
 # The quest on the way: the talk window asked for the village head's quests
 # and its end took the quest; asked again, the second talk handed it in;
 # each request byte for byte.

@@ -2338,8 +2338,8 @@ def login_sprites(sprites, captions):
         "kButton": login_frame(264, 59, (64, 120, 72, 255), (38, 80, 44, 255), (190, 230, 170, 255)),
         "kButtonSelected": login_frame(264, 59, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
         "kButtonClosed": login_frame(264, 59, (104, 104, 108, 255), (76, 76, 80, 255), (160, 160, 164, 255)),
-        "kDecoration": login_frame(220, 40, (96, 60, 120, 255), (60, 34, 80, 255), caption="选择职业",
-                                   ink=[255, 244, 214, 255]),
+        # The panel behind the selected job's caption, below its picture.
+        "kDecoration": login_frame(230, 250, (70, 44, 96, 200), (36, 22, 52, 200), radius=14),
         "kRoleBack": login_button(155, 61, red, red2, "返回", captions),
         "kRoleBackPressed": login_button(155, 61, red2, red, "返回", captions),
         "kCreate": login_button(180, 64, red, red2, "创建角色", captions),
@@ -2475,12 +2475,37 @@ def externallink_text_sprites(names):
     folder (its own sizes) and of its second (the page, the bar and the
     backdrop, at the sizes the window gives them)."""
     gold, red = (220, 180, 90, 255), (170, 60, 50, 255)
-    first = [sprite(names["kExternalLinkTextDecoA"], "frame", 360, 40, red, (120, 36, 30, 255), gold, radius=10),
-             sprite(names["kExternalLinkTextDecoB"], "icon", 56, 56, (200, 60, 50, 255), (255, 220, 200, 255)),
+    bar, bar2 = (104, 58, 24, 255), (80, 44, 18, 255)
+    # The page's picture is the account's code: a square of dark modules
+    # (five pixels each) with its three finder marks, on white.
+    modules, size = 29, 5
+    seed = 0x2F6B
+    grid = []
+    for my in range(modules):
+        line = []
+        for mx in range(modules):
+            seed = (seed * 1103515245 + 12345) & 0x7FFFFFFF
+            line.append((seed >> 16) & 1)
+        grid.append(line)
+    for ox, oy in ((0, 0), (modules - 7, 0), (0, modules - 7)):
+        for my in range(7):
+            for mx in range(7):
+                ring = max(abs(mx - 3), abs(my - 3))
+                grid[oy + my][ox + mx] = 1 if ring != 2 else 0
+    code = ["".join("f" if grid[py // size][px // size] else "0" for px in range(modules * size))
+            for py in range(modules * size)]
+    first = [sprite(names["kExternalLinkTextDecoA"], "frame", 360, 40, red, (120, 36, 30, 255), gold, radius=10,
+                    caption="关注有礼", caption_size=24, ink=[255, 236, 190, 255]),
+             sprite(names["kExternalLinkTextDecoB"], "frame", 48, 48, (190, 40, 36, 255), (150, 28, 24, 255),
+                    (230, 90, 70, 255), radius=4, caption="福", caption_size=30, ink=[255, 230, 200, 255]),
              sprite(names["kExternalLinkTextDecoC"], "frame", 420, 8, gold, (150, 110, 50, 255), gold, radius=3),
-             sprite(names["kExternalLinkTextDecoD"], "icon", 40, 40, (150, 110, 50, 255), (240, 220, 160, 255)),
-             sprite(names["kExternalLinkTextDecoE"], "icon", 24, 33, gold, (255, 240, 200, 255)),
-             sprite(names["kExternalLinkTextDecoF"], "icon", 24, 33, gold, (255, 240, 200, 255))]
+             sprite(names["kExternalLinkTextDecoD"], "frame", modules * size + 20, modules * size + 20,
+                    (255, 255, 255, 255), (250, 250, 250, 255), (150, 104, 52, 255), radius=4, label=code,
+                    ink=[24, 24, 28, 255]),
+             sprite(names["kExternalLinkTextDecoE"], "frame", 150, 30, bar, bar2, bar, radius=6,
+                    caption="福利说明", ink=[255, 236, 190, 255]),
+             sprite(names["kExternalLinkTextDecoF"], "frame", 150, 30, bar, bar2, bar, radius=6,
+                    caption="扫码关注", ink=[255, 236, 190, 255])]
     second = [sprite(names["kExternalLinkTextDecoG"], "frame", 96, 96, (236, 222, 190, 250), (214, 196, 156, 250),
                      (150, 104, 52, 255), border=[16, 16, 16, 16], radius=8),
               sprite(names["kExternalLinkTextBar"], "frame", 64, 33, (104, 58, 24, 255), (80, 44, 18, 255), gold,
@@ -3380,7 +3405,7 @@ def build_feature_assets(out, bundletool, src):
         ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
                  radius=14) for i, c in enumerate(((170, 70, 60, 240), (60, 120, 170, 240), (90, 150, 70, 240)))],
          1024, 512, names["kExternalLinkBannerFolder"], names["kExternalLinkBannerBundle"]),
-        (externallink_text_sprites(names)[0], 512, 256, names["kExternalLinkTextFolder"],
+        (externallink_text_sprites(names)[0], 512, 512, names["kExternalLinkTextFolder"],
          names["kExternalLinkTextBundleA"]),
         (externallink_text_sprites(names)[1], 512, 128, names["kExternalLinkTextFolder"],
          names["kExternalLinkTextBundleB"]),
@@ -4680,13 +4705,24 @@ def build_window_assets(src, out, bundletool):
         write(os.path.join(out, "res", "file", names[key]), png(recipe))
     count += build_named_popups(names, out)
     # Module82's portraits: the own frame's and the target frame's for the
-    # player classes 1-5, the target frame's for the actors whose row names
-    # a portrait, each in its own shade.
+    # player classes 1-5 (a head and shoulders in the class's robe before a
+    # backdrop of its shade), the target frame's for the actors whose row
+    # names a portrait, each in its own shade.
     for job in range(1, 6):
+        robe = [[170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
+                [190, 150, 50, 255]][job - 1]
         write(os.path.join(out, "res", "file", names["kModule82PortraitPrefix"] + str(job) +
                            names["kModule82PortraitSuffix"]),
               png({"width": 90, "height": 90, "fill": "gradient", "color": [80 + 30 * job, 150, 200 - 25 * job, 255],
-                   "color2": [30 + 10 * job, 50, 80 - 8 * job, 255]}))
+                   "color2": [30 + 10 * job, 50, 80 - 8 * job, 255], "shapes": [
+                       {"kind": "disc", "x": 45, "y": 112, "r": 42, "color": robe},
+                       {"kind": "rect", "x": 38, "y": 58, "w": 14, "h": 14, "color": [214, 170, 130, 255]},
+                       {"kind": "disc", "x": 45, "y": 38, "r": 24, "color": [50, 36, 30, 255]},
+                       {"kind": "disc", "x": 45, "y": 44, "r": 19, "color": [236, 196, 150, 255]},
+                       {"kind": "rect", "x": 26, "y": 20, "w": 38, "h": 12, "color": [50, 36, 30, 255]},
+                       {"kind": "disc", "x": 38, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
+                       {"kind": "disc", "x": 52, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
+                       {"kind": "rect", "x": 41, "y": 54, "w": 8, "h": 2, "color": [170, 90, 80, 255]}]}))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
     for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
         shade = sum(ord(ch) for ch in key) % 5
