@@ -2580,8 +2580,8 @@ def module12_art_sprites(names, src):
 
 
 def module24_art_sprites(names):
-    """Module24's own atlas: the entry window's frame and its titles of
-    kinds 1 to 5, the entry cells' background and selection marks, the task
+    """Module24's own atlas: the entry window's frame and its titled plates
+    of kinds 1 to 5, the entry cells' background and selection marks, the task
     cells' background and strip and the reward cells' frame."""
     gold, dark = (220, 180, 90, 255), (46, 40, 36, 235)
     rows = [sprite(names["kModule24ArtFrame"], "frame", 64, 64, (58, 52, 46, 235), (34, 30, 26, 235), gold,
@@ -2598,12 +2598,11 @@ def module24_art_sprites(names):
                    (180, 140, 80, 255), border=[10, 10, 10, 10], radius=6),
             sprite(names["kModule24ArtRewardFrame"], "frame", 76, 76, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8,
                    hollow=True)]
-    for kind in range(1, 6):
+    # Each kind's title plate carries the name of its group of activities.
+    for kind, title in enumerate(("精彩活动", "消费活动", "兑换活动", "福利活动", "限时活动"), 1):
         rows.append(sprite(names["kModule24ArtTitlePrefix"] + str(kind), "frame", 240, 40, (150, 100, 50, 255),
-                           (96, 60, 28, 255), gold, radius=10,
-                           parts=[{"kind": "digit", "glyph": str(kind), "x": 110, "y": 6, "width": 20, "height": 28,
-                                   "color": [255, 230, 150, 255], "color2": [255, 230, 150, 255],
-                                   "edge": [0, 0, 0, 0], "thickness": 2}]))
+                           (96, 60, 28, 255), gold, radius=10, caption=title, caption_size=24,
+                           ink=[255, 236, 170, 255]))
     return rows
 
 
@@ -3509,8 +3508,15 @@ def build_feature_assets(out, bundletool, src):
              (names["kModule12BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
                                                   "color": [70, 64, 96, 255], "color2": [26, 24, 40, 255]}),
              # Module24's entry window banner and its kind-6 window's picture.
-             (names["kModule24BannerTexture"], {"width": 760, "height": 60, "fill": "gradient",
-                                                "color": [170, 120, 60, 255], "color2": [90, 56, 28, 255]}),
+             # The banner lies under the pages but for its upper edge, which
+             # shows between the title and the pages: a trim of gold lines
+             # and studs on a dark band.
+             (names["kModule24BannerTexture"], {"width": 760, "height": 60, "color": [0, 0, 0, 0], "shapes": [
+                 {"kind": "rect", "x": 0, "y": 0, "w": 760, "h": 18, "color": [96, 60, 30, 255]},
+                 {"kind": "rect", "x": 0, "y": 2, "w": 760, "h": 2, "color": [230, 190, 100, 255]},
+                 {"kind": "rect", "x": 0, "y": 14, "w": 760, "h": 2, "color": [230, 190, 100, 255]}] + [
+                 {"kind": "disc", "x": 20 + 40 * k, "y": 9, "r": 3, "color": [250, 214, 120, 255]}
+                 for k in range(19)]}),
              (names["kModule24Kind6Picture"], {"width": 700, "height": 400, "fill": "gradient",
                                                "color": [80, 110, 150, 255], "color2": [30, 40, 64, 255]}),
              (names["kModule18RingTexture"], {"width": 420, "height": 420, "fill": "gradient",
