@@ -2951,8 +2951,8 @@ def instance_card_art_sprites(names):
 
 def module27_art_sprites(names):
     """Module27's own art: the title bar and its title, the info and header
-    bars (sliced: the window stretches them), the pager's backdrop and the
-    row separator."""
+    bars (sliced: the window stretches them), the pager's backdrop and its
+    four buttons and the row separator."""
     gold, dark = (210, 170, 90, 255), (60, 44, 34, 235)
     return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
                    border=[14, 12, 14, 12], radius=6),
@@ -2967,7 +2967,12 @@ def module27_art_sprites(names):
             sprite(names["kModule27PagerSprite"], "frame", 1060, 40, (226, 204, 160, 255), (196, 170, 120, 255), gold,
                    radius=8),
             sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
-                   border=[4, 0, 4, 0])]
+                   border=[4, 0, 4, 0])] + [
+        # the pager's buttons, each marked with its way
+        sprite(names[key], "frame", w, h, (150, 100, 50, 255), (104, 64, 30, 255), gold, radius=6, caption=mark,
+               caption_size=20, ink=[255, 244, 214, 255])
+        for key, w, h, mark in (("kModule27FirstPageSprite", 37, 28, "<<"), ("kModule27PreviousPageSprite", 26, 28, "<"),
+                                ("kModule27NextPageSprite", 26, 28, ">"), ("kModule27LastPageSprite", 38, 30, ">>"))]
 
 
 def module68_art_sprites(names):
