@@ -150,7 +150,7 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     EXPECT_TRUE(Module22Data::Flag1);
     EXPECT_TRUE(Module22Data::Flag2);
     EXPECT_EQ(Module22Data::Name, std::optional<std::string>("雷霆"));
-    EXPECT_EQ(Module22AtlasSpriteName(*a->portrait), "dev_job_2");
+    EXPECT_EQ(Module22AtlasSpriteName(*a->portrait), std::string(n::kModule22PortraitPrefix) + "2");
     // Signed up (field 10): the main button is off with its second look.
     EXPECT_EQ(a->MainButtonSprite(), n::kModule22MainButtonSpriteB);
     EXPECT_FALSE(a->mainButton->IsEnabled());

@@ -2605,8 +2605,8 @@ def module12_art_sprites(names, src):
 
 
 def module24_art_sprites(names):
-    """Module24's own atlas: the entry window's frame and its titles of
-    kinds 1 to 5, the entry cells' background and selection marks, the task
+    """Module24's own atlas: the entry window's frame and its titled plates
+    of kinds 1 to 5, the entry cells' background and selection marks, the task
     cells' background and strip and the reward cells' frame."""
     gold, dark = (220, 180, 90, 255), (46, 40, 36, 235)
     rows = [sprite(names["kModule24ArtFrame"], "frame", 64, 64, (58, 52, 46, 235), (34, 30, 26, 235), gold,
@@ -2623,12 +2623,11 @@ def module24_art_sprites(names):
                    (180, 140, 80, 255), border=[10, 10, 10, 10], radius=6),
             sprite(names["kModule24ArtRewardFrame"], "frame", 76, 76, (0, 0, 0, 0), (0, 0, 0, 0), gold, radius=8,
                    hollow=True)]
-    for kind in range(1, 6):
+    # Each kind's title plate carries the name of its group of activities.
+    for kind, title in enumerate(("精彩活动", "消费活动", "兑换活动", "福利活动", "限时活动"), 1):
         rows.append(sprite(names["kModule24ArtTitlePrefix"] + str(kind), "frame", 240, 40, (150, 100, 50, 255),
-                           (96, 60, 28, 255), gold, radius=10,
-                           parts=[{"kind": "digit", "glyph": str(kind), "x": 110, "y": 6, "width": 20, "height": 28,
-                                   "color": [255, 230, 150, 255], "color2": [255, 230, 150, 255],
-                                   "edge": [0, 0, 0, 0], "thickness": 2}]))
+                           (96, 60, 28, 255), gold, radius=10, caption=title, caption_size=24,
+                           ink=[255, 236, 170, 255]))
     return rows
 
 
@@ -2980,8 +2979,8 @@ def instance_card_art_sprites(names):
 
 def module27_art_sprites(names):
     """Module27's own art: the title bar and its title, the info and header
-    bars (sliced: the window stretches them), the pager's backdrop and the
-    row separator."""
+    bars (sliced: the window stretches them), the pager's backdrop and its
+    four buttons and the row separator."""
     gold, dark = (210, 170, 90, 255), (60, 44, 34, 235)
     return [sprite(names["kModule27TitleBarSprite"], "frame", 48, 43, (120, 80, 46, 255), (80, 50, 30, 255), gold,
                    border=[14, 12, 14, 12], radius=6),
@@ -2996,7 +2995,12 @@ def module27_art_sprites(names):
             sprite(names["kModule27PagerSprite"], "frame", 1060, 40, (226, 204, 160, 255), (196, 170, 120, 255), gold,
                    radius=8),
             sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
-                   border=[4, 0, 4, 0])]
+                   border=[4, 0, 4, 0])] + [
+        # the pager's buttons, each marked with its way
+        sprite(names[key], "frame", w, h, (150, 100, 50, 255), (104, 64, 30, 255), gold, radius=6, caption=mark,
+               caption_size=20, ink=[255, 244, 214, 255])
+        for key, w, h, mark in (("kModule27FirstPageSprite", 37, 28, "<<"), ("kModule27PreviousPageSprite", 26, 28, "<"),
+                                ("kModule27NextPageSprite", 26, 28, ">"), ("kModule27LastPageSprite", 38, 30, ">>"))]
 
 
 def module68_art_sprites(names):
@@ -3540,8 +3544,15 @@ def build_feature_assets(out, bundletool, src):
              (names["kModule12BackdropPicture"], {"width": 944, "height": 472, "fill": "gradient",
                                                   "color": [70, 64, 96, 255], "color2": [26, 24, 40, 255]}),
              # Module24's entry window banner and its kind-6 window's picture.
-             (names["kModule24BannerTexture"], {"width": 760, "height": 60, "fill": "gradient",
-                                                "color": [170, 120, 60, 255], "color2": [90, 56, 28, 255]}),
+             # The banner lies under the pages but for its upper edge, which
+             # shows between the title and the pages: a trim of gold lines
+             # and studs on a dark band.
+             (names["kModule24BannerTexture"], {"width": 760, "height": 60, "color": [0, 0, 0, 0], "shapes": [
+                 {"kind": "rect", "x": 0, "y": 0, "w": 760, "h": 18, "color": [96, 60, 30, 255]},
+                 {"kind": "rect", "x": 0, "y": 2, "w": 760, "h": 2, "color": [230, 190, 100, 255]},
+                 {"kind": "rect", "x": 0, "y": 14, "w": 760, "h": 2, "color": [230, 190, 100, 255]}] + [
+                 {"kind": "disc", "x": 20 + 40 * k, "y": 9, "r": 3, "color": [250, 214, 120, 255]}
+                 for k in range(19)]}),
              (names["kModule24Kind6Picture"], {"width": 700, "height": 400, "fill": "gradient",
                                                "color": [80, 110, 150, 255], "color2": [30, 40, 64, 255]}),
              (names["kModule18RingTexture"], {"width": 420, "height": 420, "fill": "gradient",
@@ -4081,16 +4092,15 @@ FEATURE_SKIN_ATLASES = (
      ("kModule82SidePanelMainSprite", "kModule82SidePanelRingSprite")),
     # Module22's own atlas, named like its main window: the titles, emblem,
     # lines, markers, plates, tabs and the portraits and icons its records
-    # name (MODULE22_SKIN_NUMBERED below).
+    # name (MODULE22_DRAWN_NUMBERED below).
     ("kModule22AtlasKind", "kModule22MainWindowName",
      ("kModule22VersusEmblem", "kModule22SharedLineSprite",
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
-      "kModule22TabSpriteSelected", "kModule22EmptyPortraitSprite",
+      "kModule22TabSpriteSelected",
       # the list, result and side windows' titles, header and marks
       "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22SideMark",
-      # the first tab's help, plate icon, slot badge and add mark, the rows
-      "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22SlotAddSprite",
-      "kModule22RowSprite",
+      # the first tab's help, plate icon and slot badge, the rows
+      "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
       "kModule22BracketWinnerLine", "kModule22BracketCornerSprite",
       "kModule22BracketLine", "kModule22BracketLineOn", "kModule22BracketLineOut", "kModule22CornerOn",
@@ -4098,23 +4108,25 @@ FEATURE_SKIN_ATLASES = (
       "kModule22SlotLineB")),
 )
 
-# Numbered skin sprites that a module's own atlas (FEATURE_SKIN_ATLASES) also
-# holds: (bundle key, prefix key, numbers). Module22's portraits are the
-# prefix and a record's number plus 1, its card icons the prefix and the
-# member's icon number.
 MODULE22_TITLE_PLATE = {"kind": "frame", "width": 260, "height": 46, "radius": 12, "thickness": 2,
                         "color": [150, 96, 48, 255], "color2": [96, 58, 28, 255], "edge": [240, 208, 130, 255]}
 MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6, "thickness": 1,
                        "color": [122, 74, 34, 255], "color2": [84, 50, 22, 255], "edge": [240, 208, 130, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
-# first tab's empty panel, the slots' bases, the titles.
+# first tab's empty panel, the slots' bases and add marks, the titles.
 MODULE22_DRAWN = (
     ("kModule22PanelBackSprite", {"kind": "frame", "width": 500, "height": 200, "radius": 14, "thickness": 2,
                                   "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
                                   "edge": [196, 164, 96, 255]}),
-    ("kModule22SlotBaseSprite", {"kind": "frame", "width": 190, "height": 260, "radius": 12, "thickness": 2,
-                                 "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235],
-                                 "edge": [150, 130, 90, 255]}),
+    # a slot's base: the stand under the member's feet (the model stands on
+    # the base's upper half), and an empty slot's add mark above it
+    ("kModule22SlotBaseSprite", {"kind": "frame", "width": 210, "height": 84, "radius": 40, "thickness": 2,
+                                 "color": [70, 78, 96, 235], "color2": [34, 38, 52, 235],
+                                 "edge": [196, 164, 96, 255]}),
+    ("kModule22SlotAddSprite", {"kind": "frame", "width": 99, "height": 80, "radius": 14, "thickness": 2,
+                                "color": [70, 62, 52, 235], "color2": [44, 38, 32, 235],
+                                "edge": [196, 164, 96, 255], "caption": "+", "caption_size": 48,
+                                "ink": [255, 236, 170, 255]}),
     # the bracket's background and the winner's frame
     ("kModule22BracketBackground", {"kind": "frame", "width": 120, "height": 60, "radius": 10, "thickness": 2,
                                     "color": [60, 50, 40, 230], "color2": [36, 30, 26, 230],
@@ -4140,10 +4152,20 @@ MODULE22_DRAWN = (
                                 "edge": [250, 220, 150, 255]}),
 )
 
-MODULE22_SKIN_NUMBERED = (
-    ("kModule22MainWindowName", "kModule22PortraitPrefix", range(1, 6)),
-    ("kModule22MainWindowName", "kModule22IconPrefix", range(0, 5)),
-)
+# Module22's numbered pictures, drawn into its atlas at their own size: the
+# teams' emblems (the prefix and a record's portrait number plus 1; 0, a
+# grey one, is the name window's emblem before one is chosen), each inside
+# the 76 x 76 frame it stands in, and the members' faces (the prefix and a
+# member's icon number), left of their cards' plates.
+MODULE22_HUES = ((200, 70, 60), (70, 120, 210), (150, 80, 190), (200, 170, 60), (60, 170, 160))
+MODULE22_DRAWN_NUMBERED = tuple(
+    [("kModule22PortraitPrefix", k, {"kind": "star", "width": 68, "height": 68, "thickness": 2,
+                                     "color": list(MODULE22_HUES[(k - 1) % 5] if k else (90, 90, 96)) + [255],
+                                     "edge": [250, 230, 170, 255] if k else [150, 150, 156, 255]})
+     for k in range(0, 6)] +
+    [("kModule22IconPrefix", k, {"kind": "face", "width": 56, "height": 56, "thickness": 2,
+                                 "color": list(MODULE22_HUES[k % 5]) + [255], "edge": [250, 230, 170, 255],
+                                 "mouth": "smile"}) for k in range(0, 5)])
 
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
@@ -4639,9 +4661,6 @@ def build_window_assets(src, out, bundletool):
     for folder, bundle, keys in FEATURE_SKIN_ATLASES:
         sprites = []
         wanted = [names[key] for key in keys]
-        for numbered, prefix, numbers in MODULE22_SKIN_NUMBERED:
-            if numbered == bundle:
-                wanted += [names[prefix] + str(k) for k in numbers]
         for name in wanted:
             if name not in skin_by_name:
                 fail("%s is no sprite of the development skin" % name)
@@ -4649,6 +4668,7 @@ def build_window_assets(src, out, bundletool):
                 sprites.append(skin_by_name[name])
         if bundle == "kModule22MainWindowName":
             sprites += [dict(drawing, name=names[key]) for key, drawing in MODULE22_DRAWN]
+            sprites += [dict(drawing, name=names[key] + str(k)) for key, k, drawing in MODULE22_DRAWN_NUMBERED]
         pack_atlas(sprites, names[folder], names[bundle], out, bundletool)
         count += 1
     for folder, bundle, drawn in FEATURE_PICTURE_ATLASES:

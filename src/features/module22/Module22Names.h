@@ -79,13 +79,13 @@ inline constexpr const char* kModule22PlateIconSprite = "dev_badge";
 inline constexpr const char* kModule22BarSprite = "dev_menu_bg";
 inline constexpr const char* kModule22PortraitFrameSprite = "dev_option";
 // The portrait with no number chosen: the prefix and 0.
-inline constexpr const char* kModule22EmptyPortraitSprite = "dev_job_0";
-inline constexpr const char* kModule22PortraitPrefix = "dev_job_";
-inline constexpr const char* kModule22IconPrefix = "dev_kind_";
+inline constexpr const char* kModule22EmptyPortraitSprite = "module22_portrait_0";
+inline constexpr const char* kModule22PortraitPrefix = "module22_portrait_";
+inline constexpr const char* kModule22IconPrefix = "module22_icon_";
 inline constexpr const char* kModule22SlotBaseSprite = "module22_slot_base";
 inline constexpr const char* kModule22MarkerSprite = "dev_prompt_mark";
 inline constexpr const char* kModule22SlotCountSprite = "dev_badge";
-inline constexpr const char* kModule22SlotAddSprite = "dev_check_off";
+inline constexpr const char* kModule22SlotAddSprite = "module22_slot_add";
 // The main button's three looks (skins of the button table).
 inline constexpr const char* kModule22MainButtonSprite = "module22.main";
 inline constexpr const char* kModule22MainButtonSpriteB = "module22.main_b";

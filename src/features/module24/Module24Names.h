@@ -116,6 +116,8 @@ inline constexpr const char* kModule24CellSprite = "dev_list_row";
 inline constexpr const char* kModule24BadgeSprite = "dev_badge";
 inline constexpr const char* kModule24ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule24StripSprite = "dev_bar_bg";
+// The requirement page's arrow from the required items down to the reward.
+inline constexpr const char* kModule24ArrowSprite = "dev_arrow_right";
 inline constexpr const char* kModule24EffectFolder = "effect";
 inline constexpr const char* kModule24EffectName = "Module24Special";
 inline constexpr const char* kModule24IconPrefix = "Module24Icon";

@@ -554,7 +554,7 @@ void Module24DetailPage::OnInit() {
     if (variant_ == Variant::Requirement) {
         second = Label(go, "", 679, -475, 100, 30, 20, 3);
         backdrop = Sprite(go, n::kModule24CellSprite, 567, -244, 12, 96, 2);
-        auto arrow = Sprite(go, n::kModule24StripSprite, 575, -318, 45, 50, 2);
+        auto arrow = Sprite(go, n::kModule24ArrowSprite, 575, -318, 45, 50, 2);
         arrow->transform()->SetLocalEulerAngles(Vector3(0, 180, -90));
         arrow->transform()->SetLocalScale(Vector3(0.8f, 1, 1));
     } else if (variant_ == Variant::Progress) {

@@ -332,17 +332,18 @@ void Module27RankWindow::Build() {
     }
     const struct {
         const char* name;
+        const char* sprite;
         float x;
         int32_t w, h;
-    } buttons[4] = {{n::kModule27FirstButtonName, 420, 37, 28},
-                    {n::kModule27PreviousButtonName, 488, 26, 28},
-                    {n::kModule27NextButtonName, 628, 26, 28},
-                    {n::kModule27LastButtonName, 695, 38, 30}};
+    } buttons[4] = {{n::kModule27FirstButtonName, n::kModule27FirstPageSprite, 420, 37, 28},
+                    {n::kModule27PreviousButtonName, n::kModule27PreviousPageSprite, 488, 26, 28},
+                    {n::kModule27NextButtonName, n::kModule27NextPageSprite, 628, 26, 28},
+                    {n::kModule27LastButtonName, n::kModule27LastPageSprite, 695, 38, 30}};
     for (size_t i = 0; i < 4; ++i) {
-        auto b = UIFactory::CreateAt(root, "",
-                                     framework::AssetPaths::BundlePathMapped(
-                                         n::kModule27ButtonBundle, n::kModule27ButtonSprite, n::kModule27UiFolder),
-                                     buttons[i].w, buttons[i].h, buttons[i].x, -544);
+        auto b = UIFactory::CreateAt(
+            root, "",
+            framework::AssetPaths::BundlePathMapped(n::kModule27ArtBundle, buttons[i].sprite, n::kModule27ArtFolder),
+            buttons[i].w, buttons[i].h, buttons[i].x, -544);
         b->gameObject()->SetName(buttons[i].name);
         b->clickHandler += uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnButtonClick);
         pageButtons[i] = b;

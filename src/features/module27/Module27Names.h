@@ -22,15 +22,13 @@ inline constexpr const char* kModule27LastButtonName = "PageLast";
 inline constexpr const char* kModule27ExtraButtonName = "ExtraButton";
 inline constexpr const char* kModule27RewardIconName = "RewardIcon";
 inline constexpr const char* kModule27RowPrefix = "RankRow";
-// The paging buttons' picture: a sprite of the skin's atlas bundle in the UI folder.
+// The extra button's picture, of the shared atlas.
 inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule27ButtonBundle = "devskin";
-inline constexpr const char* kModule27UiFolder = "ui";
 inline constexpr const char* kModule27BackSprite = "dev_window_frame";
 inline constexpr const char* kModule27CloseSprite = "dev_close";
 inline constexpr const char* kModule27EffectBundle = "item_glow";
 // The module's own art: the title bar and its title picture, the info and
-// header bars, the pager's backdrop and the row separator.
+// header bars, the pager's backdrop and buttons and the row separator.
 inline constexpr const char* kModule27ArtBundle = "module27_art";
 inline constexpr const char* kModule27ArtFolder = "ui";
 inline constexpr const char* kModule27TitleBarSprite = "title_bar";
@@ -39,6 +37,11 @@ inline constexpr const char* kModule27InfoBarSprite = "info_bar";
 inline constexpr const char* kModule27HeaderBarSprite = "header_bar";
 inline constexpr const char* kModule27PagerSprite = "pager";
 inline constexpr const char* kModule27SeparatorSprite = "separator";
+// The pager's four buttons (first, previous, next, last page).
+inline constexpr const char* kModule27FirstPageSprite = "page_first";
+inline constexpr const char* kModule27PreviousPageSprite = "page_previous";
+inline constexpr const char* kModule27NextPageSprite = "page_next";
+inline constexpr const char* kModule27LastPageSprite = "page_last";
 inline constexpr const char* kModule27EffectFolder = "effect";
 // Texts.
 inline constexpr const char* kModule27TextPage = "module27.page";

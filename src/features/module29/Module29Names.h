@@ -101,9 +101,9 @@ inline constexpr const char* kModule29ShortcutBarName = "ShortcutBar";
 inline constexpr const char* kModule29ConfirmToggleKey = "module29.skip_confirm";
 inline constexpr const char* kModule29YesName = "PromptYes";
 inline constexpr const char* kModule29NoName = "PromptNo";
-// An unmet condition's colour (a met one's label is black): dark enough to
-// read on the list's light panel.
-inline constexpr const char* kModule29ConditionPrefix = "[8c1c13]";
+// An unmet condition's colour (a met one's label is black): light enough to
+// read on the rows' dark plates.
+inline constexpr const char* kModule29ConditionPrefix = "[ff7a66]";
 inline constexpr const char* kModule29ConditionSuffix = "[-]";
 inline constexpr const char* kModule29TitleColourA = "[00ff00]";
 inline constexpr const char* kModule29TitleColourB = "[ffffff]";
