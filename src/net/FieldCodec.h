@@ -1,6 +1,6 @@
 // How one field is written and read, as inline functions on the typed
 // members and as templates on the slot code. The generated classes write
-// and read their typed members with the typed functions (PutNumber,
+// and read their typed members with the typed functions (PutNumberAt,
 // PutValue, Take, ReadObject), with the element class fixed at compile
 // time, so a field costs no switch and a sub-message no virtual call.
 // MessageBase::WriteSlots and ReadSlots switch on a slot's code at run time
@@ -205,6 +205,33 @@ inline void PutNumber(Out& out, uint32_t field, float v) {
 template <bool Checked = true>
 inline void PutNumber(Out& out, uint32_t field, double v) {
     out.Fixed64<Checked>(field, Bits64(v));
+}
+
+// The same on a cursor held in a local, for a run of number fields the
+// caller has made room for (kFieldRoom each): a local the bytes written
+// cannot alias, so the cursor is not stored back after every field.
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, int32_t v) {
+    return v != 0
+               ? codec::PutVarint(codec::PutTag(p, field, kWireVarint), static_cast<uint64_t>(static_cast<int64_t>(v)))
+               : p;
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, bool v) {
+    return v ? codec::PutVarint(codec::PutTag(p, field, kWireVarint), 1) : p;
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, uint32_t v) {
+    return v != 0 ? codec::PutVarint(codec::PutTag(p, field, kWireVarint), v) : p;
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, int64_t v) {
+    return v != 0 ? codec::PutVarint(codec::PutTag(p, field, kWireVarint), static_cast<uint64_t>(v)) : p;
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, uint64_t v) {
+    return v != 0 ? codec::PutVarint(codec::PutTag(p, field, kWireVarint), v) : p;
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, float v) {
+    return codec::PutFixed32(codec::PutTag(p, field, kWireFixed32), Bits32(v));
+}
+inline uint8_t* PutNumberAt(uint8_t* p, uint32_t field, double v) {
+    return codec::PutFixed64(codec::PutTag(p, field, kWireFixed64), Bits64(v));
 }
 
 [[gnu::always_inline]] inline void PutValue(Out& out, uint32_t field, const std::string& v) {

@@ -99,8 +99,8 @@ std::vector<uint8_t> MessageRegistry::Serialize(MessageBase& message) {
 
 size_t MessageRegistry::SerializeAppend(MessageBase& message, std::vector<uint8_t>& out) {
     const size_t before = out.size();
-    WireWriter writer;  // a local: its destructor hands the buffer back to the pool
-    writer.Init(&out);
+    WireWriter writer;  // a local: its destructor gives the buffer back to the thread
+    writer.InitKept(&out);
     message.Write(writer);
     writer.Flush();
     return out.size() - before;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 #include "net/Registry.h"
 
@@ -23,13 +24,49 @@ void WireWriter::Init(std::vector<uint8_t>* out) {
     mark_ = 0;
 }
 
+namespace {
+
+// The buffer a thread's writers on InitKept share, one at a time; freed
+// when the thread ends.
+struct KeptBuffer {
+    uint8_t* buf = nullptr;
+    size_t cap = 0;
+    ~KeptBuffer() {
+        if (buf) MessageRegistry::Instance().Pool().Return(buf, cap);
+    }
+};
+
+thread_local KeptBuffer keptBuffer;
+
+}  // namespace
+
+void WireWriter::InitKept(std::vector<uint8_t>* out) {
+    if (keptBuffer.buf) {
+        Clear();
+        out_ = out;
+        buf_ = std::exchange(keptBuffer.buf, nullptr);
+        cap_ = std::exchange(keptBuffer.cap, 0);
+    } else {
+        Init(out);
+    }
+    kept_ = true;
+}
+
 void WireWriter::Clear() {
-    if (buf_) MessageRegistry::Instance().Pool().Return(buf_, cap_);
+    if (buf_) {
+        if (kept_ && !keptBuffer.buf && cap_ <= kKeptLimit) {
+            keptBuffer.buf = buf_;
+            keptBuffer.cap = cap_;
+        } else {
+            MessageRegistry::Instance().Pool().Return(buf_, cap_);
+        }
+    }
     buf_ = nullptr;
     cap_ = 0;
     pos_ = 0;
     mark_ = 0;
     out_ = nullptr;
+    kept_ = false;
 }
 
 void WireWriter::Release() { MessageRegistry::Instance().WriterFactory().Release(this); }

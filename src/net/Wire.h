@@ -40,6 +40,14 @@ public:
 
     // Rents a 1024-byte buffer; Flush will append to out when it is given.
     void Init(std::vector<uint8_t>* out = nullptr);
+    // The same on the buffer this thread's last such writer gave back, at
+    // least 1024 bytes and not zeroed (a rent when the thread has none or
+    // another writer holds it): a message encoded and handed to its output
+    // at once, as the registry's Serialize does, then costs no rent and no
+    // return. Clear keeps the buffer for the thread's next one, up to
+    // kKeptLimit bytes (a larger one goes back to the pool).
+    void InitKept(std::vector<uint8_t>* out);
+    static constexpr size_t kKeptLimit = 64 * 1024;
     // Back to the cleared state; the buffer goes back to the pool.
     void Clear() override;
     // Hands the writer back to the registry's writer factory, which clears it.
@@ -135,6 +143,7 @@ private:
     size_t pos_ = 0;
     size_t mark_ = 0;
     std::vector<uint8_t>* out_ = nullptr;
+    bool kept_ = false;  // the buffer goes back to the thread, not the pool
 };
 
 // Decodes values from a byte array between a position and a limit, in place.

@@ -167,6 +167,46 @@ TEST(MessageRegistry, LargePayloadsGrowTheBuffer) {
     EXPECT_EQ(r.Serialize(*back), bytes);
 }
 
+// Serialize encodes on the thread's kept buffer, which is not zeroed: what
+// an earlier, longer message left there never shows in a later encoding,
+// and a writer that finds the buffer taken encodes on a rented one.
+TEST(MessageRegistry, EncodingsOnTheKeptBufferCarryNothingOver) {
+    net::MessageRegistry& r = net::MessageRegistry::Instance();
+    auto fresh = [](net::MessageBase& m) {
+        std::vector<uint8_t> out;
+        net::WireWriter w;
+        w.Init(&out);
+        m.Write(w);
+        w.Flush();
+        return out;
+    };
+    net::Msg0003 big;
+    for (int i = 0; i < 40; ++i) {
+        big.servers.push_back(std::make_unique<net::Msg1010>());
+        big.servers.back()->address = std::string(200, static_cast<char>('a' + i % 26));
+    }
+    net::Msg0003 small;
+    small.waitSeconds = 3;
+    small.servers.push_back(std::make_unique<net::Msg1010>());
+    small.servers[0]->serverId = 7;
+    net::Msg0003 none;
+    for (net::Msg0003* m : {&big, &small, &none, &big, &small}) {
+        std::vector<uint8_t> out = {0xEE};
+        r.SerializeAppend(*m, out);
+        std::vector<uint8_t> expected = {0xEE};
+        const auto bytes = fresh(*m);
+        expected.insert(expected.end(), bytes.begin(), bytes.end());
+        EXPECT_EQ(Hex(out), Hex(expected));
+    }
+    net::WireWriter holder;
+    std::vector<uint8_t> held;
+    holder.InitKept(&held);
+    holder.WriteInt32Field(1, 5);
+    EXPECT_EQ(Hex(r.Serialize(small)), Hex(fresh(small))) << "the kept buffer is held";
+    holder.Flush();
+    EXPECT_EQ(Hex(held), "08 05");
+}
+
 }  // namespace
 
 // A decoded list keeps its elements encoded until they are asked for; every

@@ -348,10 +348,19 @@ def sub_class(f):
     return f.type if f.is_message else "MessageBase"
 
 
+# The most fields of a class of numbers alone whose coder is written
+# inside its holder's.
+SMALL_BODY = 8
+
+
 def render_encode(c):
-    out = ["// Writes the typed members, one field after the other.\n",
-           "void %s::EncodeBody([[maybe_unused]] fieldcodec::Out& out, [[maybe_unused]] const %s& m) {\n"
-           % (c.name, c.name)]
+    out = ["// Writes the typed members, one field after the other.\n"]
+    if c.fields and len(c.fields) <= SMALL_BODY and all(is_single_number(f) for f in c.fields):
+        # A few numbers: written inside the coder of the message that holds
+        # it (in this file), without a call for each element of a list.
+        out.append("[[gnu::always_inline]] ")
+    out.append("void %s::EncodeBody([[maybe_unused]] fieldcodec::Out& out, [[maybe_unused]] const %s& m) {\n"
+               % (c.name, c.name))
     # A run of single number fields makes room for all of them at once.
     fields = c.fields
     i = 0
@@ -360,12 +369,12 @@ def render_encode(c):
         while j < len(fields) and is_single_number(fields[j]):
             j += 1
         if j > i:
-            checked = "true" if j - i == 1 else "false"
-            if j - i > 1:
-                out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
+            # On a local cursor, which the bytes written cannot alias.
+            out.append("    out.Room(%d * fieldcodec::kFieldRoom);\n" % (j - i))
+            out.append("    {\n        uint8_t* p = out.p;\n")
             for k in range(i, j):
-                out.append("    fieldcodec::PutNumber<%s>(out, %d, m.%s);\n"
-                           % (checked, fields[k].number, fields[k].name))
+                out.append("        p = fieldcodec::PutNumberAt(p, %d, m.%s);\n" % (fields[k].number, fields[k].name))
+            out.append("        out.p = p;\n    }\n")
             i = j
         else:
             f = fields[i]
