@@ -2673,16 +2673,16 @@ def module41_arrow_sprites(names):
 
 def module35_art_sprites(names):
     """Module35's own art: the two counter icons (a coin and a gem) and the
-    board's three decorations."""
+    board's three decorations: the gold rule between the two rows of tiles,
+    the ornament on it and the rule under the second row."""
     gold = (220, 180, 90, 255)
     return [sprite(names["kModule35ArtCounterA"], "icon", 26, 26, (230, 180, 50, 255), (255, 240, 180, 255)),
             sprite(names["kModule35ArtCounterB"], "icon", 26, 26, (90, 170, 230, 255), (220, 245, 255, 255)),
-            sprite(names["kModule35ArtDecor1"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
-                   radius=8),
-            sprite(names["kModule35ArtDecor2"], "frame", 60, 40, (200, 170, 90, 90), (150, 120, 60, 90), gold,
-                   radius=8),
-            sprite(names["kModule35ArtDecor3"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
-                   radius=8)]
+            sprite(names["kModule35ArtDecor1"], "frame", 660, 6, (200, 160, 80, 200), (150, 110, 50, 200), gold,
+                   radius=3),
+            sprite(names["kModule35ArtDecor2"], "star", 30, 30, (240, 200, 90, 255), (255, 245, 200, 255)),
+            sprite(names["kModule35ArtDecor3"], "frame", 660, 6, (200, 160, 80, 200), (150, 110, 50, 200), gold,
+                   radius=3)]
 
 
 def module36_art_sprites(names):
