@@ -4027,9 +4027,9 @@ FEATURE_UI_EFFECTS = (
 FEATURE_SKIN_ATLASES = (
     ("kModule37BundleFolder", "kModule37BundleName",
      ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37TitleSprite",
-      "kModule37OrnamentSprite", "kModule37CaptionSprite", "kModule37FrameSprite", "kModule37ButtonSprite",
-      "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite", "kModule37DimSprite",
-      "kModule37CombinedPrizeIcon")),
+      "kModule37OrnamentSprite", "kModule37CaptionSpriteA", "kModule37CaptionSpriteB", "kModule37FrameSprite",
+      "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
+      "kModule37DimSprite", "kModule37CombinedPrizeIcon")),
     ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
     ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
     ("kModule55AtlasFolder", "kModule55WindowName",
