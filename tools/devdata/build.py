@@ -294,17 +294,19 @@ def caption_rows(text, size=CAPTION_SIZE):
 def with_caption(spec):
     """A sprite or picture description whose "caption" (a text, at its
     "caption_size" in pixels, 20 by default, shrunk until it fits the
-    width) becomes its "label"."""
+    width) becomes its "label", centred, or "caption_lift" pixels above
+    the middle."""
     text = spec.get("caption")
     if not text or "label" in spec:
         return spec
     width = int(spec["width"]) - 2 * int(spec.get("thickness", 2)) - 4
+    lift = int(spec.get("caption_lift", 0))
     size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
     rows = caption_rows(text, size)
-    while size > 8 and (len(rows[0]) > width or len(rows) > int(spec["height"]) - 2):
+    while size > 8 and (len(rows[0]) > width or len(rows) + 2 * lift > int(spec["height"]) - 2):
         size -= 1
         rows = caption_rows(text, size)
-    return dict(spec, label=rows)
+    return dict(spec, label=rows + ["0" * len(rows[0])] * (2 * lift))
 
 
 def skin(recipe):
@@ -4174,18 +4176,22 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
                            "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
     ("kModule40TextureFolder", "kModule40TextureBundle",
-     [("kModule40BannerSprite", {"kind": "frame", "width": 300, "height": 56, "radius": 14, "thickness": 3,
+     # The banner: the window's title; the views' backgrounds lie over its
+     # lower half, so its caption stands in the upper part.
+     [("kModule40BannerSprite", {"kind": "frame", "width": 360, "height": 84, "radius": 14, "thickness": 3,
                                  "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
-                                 "edge": [240, 210, 130, 255]}),
+                                 "edge": [240, 210, 130, 255], "caption": "精彩活动", "caption_size": 24,
+                                 "caption_lift": 26, "ink": [255, 244, 214, 255]}),
       ("kModule40TabSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12], "radius": 8,
                               "thickness": 2, "color": [60, 56, 52, 255], "color2": [40, 36, 34, 255],
                               "edge": [150, 130, 100, 255]}),
       ("kModule40TabSelectedSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12],
                                       "radius": 8, "thickness": 2, "color": [150, 110, 50, 255],
                                       "color2": [100, 70, 30, 255], "edge": [240, 210, 130, 255]}),
+      # The light paper under the period and the description (dark texts).
       ("kModule40BackSpriteA", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
-                                "thickness": 2, "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
-                                "edge": [196, 164, 96, 255]}),
+                                "thickness": 2, "color": [228, 212, 174, 245], "color2": [200, 180, 138, 245],
+                                "edge": [150, 110, 60, 255]}),
       ("kModule40BackSpriteB", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
                                 "thickness": 2, "color": [40, 46, 58, 235], "color2": [26, 30, 40, 235],
                                 "edge": [120, 130, 150, 255]}),
