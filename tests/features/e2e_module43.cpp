@@ -4,6 +4,7 @@
 // for byte, a tap on the owner opens the player view about the owner; the
 // player lists window asks for its lists and pages them; failed
 // replies change nothing.
+#include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
@@ -117,6 +118,24 @@ TEST_P(Module43OnTheServer, TheEntryListFillsTheGroupsAndTheDetail) {
     EXPECT_FALSE(window->releaseOnClose);
     Pump(6);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0519 ok"}));
+}
+
+TEST_P(Module43OnTheServer, TheSlotsModelsStandInTheSlotsLayer) {
+    // The models come from the development bundles, in the layer of their
+    // slots, which the window's camera draws.
+    support::DevResources resources;
+    support::ModuleServer server(DEVSERVER_PATH, kListScript);
+    Connect(server);
+    Module43Window* window = OpenWindow<Module43Window>(n::kModule43WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil(support::DevResources::Loading([&] {
+        const auto& group = window->slotGroups[0];
+        return group && group->modelObjects.size() == 2 && group->modelObjects[0] && group->modelObjects[1];
+    }))) << "no models";
+    for (size_t i = 0; i < 2; ++i)
+        EXPECT_EQ(window->slotGroups[0]->modelObjects[i]->layer(),
+                  window->slotGroups[0]->slots[i]->gameObject()->layer())
+            << "slot " << i;
 }
 
 TEST_P(Module43OnTheServer, ATapOnTheOwnerOpensThePlayerViewAboutTheOwner) {

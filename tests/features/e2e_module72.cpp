@@ -101,7 +101,7 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
         return v.size() == 3 && v[2]->entry.has_value();
     })) << "no cells";
     auto views = Views(*window);
-    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格： 50");
+    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　50");
     EXPECT_TRUE(views[0]->priceIcon->gameObject()->activeSelf());
     EXPECT_EQ(views[0]->priceIcon->GetSpriteName(), "dev_kind_2");
     EXPECT_EQ(views[0]->limitLabel->GetText(), "剩余：2");
@@ -122,9 +122,9 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
 
     std::shared_ptr<framework::IConnection> connection;
     SendOnMainConnection(connection, framework::CommandRequest(10400398));
-    ASSERT_TRUE(RunUntil([&] { return Views(*window)[2]->priceLabel->GetText() == "价格： 60"; })) << "no update";
+    ASSERT_TRUE(RunUntil([&] { return Views(*window)[2]->priceLabel->GetText() == "价格：　60"; })) << "no update";
     views = Views(*window);
-    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格： 60");
+    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　60");
     EXPECT_EQ(views[0]->limitLabel->GetText(), "剩余：3");
     EXPECT_EQ(views[1]->limitLabel->GetText(), "不限购") << "another item's cell keeps its entry";
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0714 ok"}));
@@ -177,7 +177,7 @@ TEST_P(Module72OnTheServer, TheWorldAnswersEachTabWithRowsOfItsOwn) {
             return !views.empty() && views[0]->entry && views[0]->entry->Tab == tab;
         });
     };
-    ASSERT_TRUE(shows(3, 1, "200001")) << "tab 1";
+    ASSERT_TRUE(shows(6, 1, "200001")) << "tab 1";
     window->ShowPage(Module72TabKeys::kKeys[1]);
     ASSERT_TRUE(shows(4, 2, "200011")) << "tab 2";
     window->ShowPage(Module72TabKeys::kKeys[2]);

@@ -294,17 +294,19 @@ def caption_rows(text, size=CAPTION_SIZE):
 def with_caption(spec):
     """A sprite or picture description whose "caption" (a text, at its
     "caption_size" in pixels, 20 by default, shrunk until it fits the
-    width) becomes its "label"."""
+    width) becomes its "label", centred, or "caption_lift" pixels above
+    the middle."""
     text = spec.get("caption")
     if not text or "label" in spec:
         return spec
     width = int(spec["width"]) - 2 * int(spec.get("thickness", 2)) - 4
+    lift = int(spec.get("caption_lift", 0))
     size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
     rows = caption_rows(text, size)
-    while size > 8 and (len(rows[0]) > width or len(rows) > int(spec["height"]) - 2):
+    while size > 8 and (len(rows[0]) > width or len(rows) + 2 * lift > int(spec["height"]) - 2):
         size -= 1
         rows = caption_rows(text, size)
-    return dict(spec, label=rows)
+    return dict(spec, label=rows + ["0" * len(rows[0])] * (2 * lift))
 
 
 def skin(recipe):
@@ -2697,16 +2699,16 @@ def module41_arrow_sprites(names):
 
 def module35_art_sprites(names):
     """Module35's own art: the two counter icons (a coin and a gem) and the
-    board's three decorations."""
+    board's three decorations: the gold rule between the two rows of tiles,
+    the ornament on it and the rule under the second row."""
     gold = (220, 180, 90, 255)
     return [sprite(names["kModule35ArtCounterA"], "icon", 26, 26, (230, 180, 50, 255), (255, 240, 180, 255)),
             sprite(names["kModule35ArtCounterB"], "icon", 26, 26, (90, 170, 230, 255), (220, 245, 255, 255)),
-            sprite(names["kModule35ArtDecor1"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
-                   radius=8),
-            sprite(names["kModule35ArtDecor2"], "frame", 60, 40, (200, 170, 90, 90), (150, 120, 60, 90), gold,
-                   radius=8),
-            sprite(names["kModule35ArtDecor3"], "frame", 100, 100, (150, 160, 200, 60), (110, 120, 160, 60), gold,
-                   radius=8)]
+            sprite(names["kModule35ArtDecor1"], "frame", 660, 6, (200, 160, 80, 200), (150, 110, 50, 200), gold,
+                   radius=3),
+            sprite(names["kModule35ArtDecor2"], "star", 30, 30, (240, 200, 90, 255), (255, 245, 200, 255)),
+            sprite(names["kModule35ArtDecor3"], "frame", 660, 6, (200, 160, 80, 200), (150, 110, 50, 200), gold,
+                   radius=3)]
 
 
 def module36_art_sprites(names):
@@ -4071,9 +4073,9 @@ FEATURE_UI_EFFECTS = (
 FEATURE_SKIN_ATLASES = (
     ("kModule37BundleFolder", "kModule37BundleName",
      ("kModule37PanelSprite", "kModule37AmountSprite", "kModule37HeaderSprite", "kModule37TitleSprite",
-      "kModule37OrnamentSprite", "kModule37CaptionSprite", "kModule37FrameSprite", "kModule37ButtonSprite",
-      "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite", "kModule37DimSprite",
-      "kModule37CombinedPrizeIcon")),
+      "kModule37OrnamentSprite", "kModule37CaptionSpriteA", "kModule37CaptionSpriteB", "kModule37FrameSprite",
+      "kModule37ButtonSprite", "kModule37BadgeSprite", "kModule37HighlightSprite", "kModule37CellFrameSprite",
+      "kModule37DimSprite", "kModule37CombinedPrizeIcon")),
     ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
     ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
     ("kModule55AtlasFolder", "kModule55WindowName",
@@ -4229,18 +4231,22 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
                            "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
     ("kModule40TextureFolder", "kModule40TextureBundle",
-     [("kModule40BannerSprite", {"kind": "frame", "width": 300, "height": 56, "radius": 14, "thickness": 3,
+     # The banner: the window's title; the views' backgrounds lie over its
+     # lower half, so its caption stands in the upper part.
+     [("kModule40BannerSprite", {"kind": "frame", "width": 360, "height": 84, "radius": 14, "thickness": 3,
                                  "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
-                                 "edge": [240, 210, 130, 255]}),
+                                 "edge": [240, 210, 130, 255], "caption": "精彩活动", "caption_size": 24,
+                                 "caption_lift": 26, "ink": [255, 244, 214, 255]}),
       ("kModule40TabSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12], "radius": 8,
                               "thickness": 2, "color": [60, 56, 52, 255], "color2": [40, 36, 34, 255],
                               "edge": [150, 130, 100, 255]}),
       ("kModule40TabSelectedSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12],
                                       "radius": 8, "thickness": 2, "color": [150, 110, 50, 255],
                                       "color2": [100, 70, 30, 255], "edge": [240, 210, 130, 255]}),
+      # The light paper under the period and the description (dark texts).
       ("kModule40BackSpriteA", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
-                                "thickness": 2, "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
-                                "edge": [196, 164, 96, 255]}),
+                                "thickness": 2, "color": [228, 212, 174, 245], "color2": [200, 180, 138, 245],
+                                "edge": [150, 110, 60, 255]}),
       ("kModule40BackSpriteB", {"kind": "frame", "width": 48, "height": 48, "border": [14, 14, 14, 14], "radius": 10,
                                 "thickness": 2, "color": [40, 46, 58, 235], "color2": [26, 30, 40, 235],
                                 "edge": [120, 130, 150, 255]}),
@@ -4348,8 +4354,25 @@ FEATURE_PICTURES = (
                                 "color2": [20, 36, 24, 255]}),
     ("kModule43BannerPicture", {"width": 76, "height": 44, "fill": "gradient", "color": [70, 110, 80, 255],
                                 "color2": [24, 44, 30, 255]}),
-    ("kModule43TabPicture", {"width": 50, "height": 34, "fill": "frame", "border": 2, "color": [40, 50, 70, 255],
-                             "color2": [150, 170, 210, 255]}),
+    # Module43's first group's garden behind its slots (shown 505 x 338):
+    # sky, far hills, a grove and the lawn.
+    ("kModule43TabPicture", {"width": 252, "height": 169, "fill": "gradient", "color": [150, 196, 230, 255],
+                             "color2": [220, 236, 210, 255],
+                             "shapes": [{"kind": "disc", "x": 200, "y": 34, "r": 16, "color": [255, 240, 190, 255]},
+                                        {"kind": "ridge", "points": [[0, 84], [40, 62], [90, 80], [140, 54], [190, 76],
+                                                                     [251, 60]], "color": [120, 150, 170, 255]},
+                                        {"kind": "ridge", "points": [[0, 110], [60, 96], [130, 106], [200, 92],
+                                                                     [251, 102]], "color": [84, 130, 80, 255]},
+                                        {"kind": "disc", "x": 34, "y": 96, "r": 18, "color": [56, 104, 60, 255]},
+                                        {"kind": "disc", "x": 222, "y": 92, "r": 20, "color": [56, 104, 60, 255]},
+                                        {"kind": "rect", "x": 0, "y": 124, "w": 252, "h": 45,
+                                         "color": [110, 150, 80, 255]},
+                                        {"kind": "rect", "x": 0, "y": 0, "w": 252, "h": 2, "color": [150, 170, 210, 255]},
+                                        {"kind": "rect", "x": 0, "y": 167, "w": 252, "h": 2,
+                                         "color": [150, 170, 210, 255]},
+                                        {"kind": "rect", "x": 0, "y": 0, "w": 2, "h": 169, "color": [150, 170, 210, 255]},
+                                        {"kind": "rect", "x": 250, "y": 0, "w": 2, "h": 169,
+                                         "color": [150, 170, 210, 255]}]}),
     ("kModule43SecondBannerPicture", {"width": 79, "height": 5, "fill": "gradient", "color": [150, 110, 50, 255],
                                       "color2": [90, 60, 24, 255]}),
     # Module44's two event banners (shown 320 x 41) and its countdown overlay

@@ -131,7 +131,9 @@ inline constexpr const char* kModule36GroupHeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule36GroupFrameSprite = "dev_panel";
 inline constexpr const char* kModule36GroupCaptionSprite = "dev_header_strip";
 inline constexpr const char* kModule36GroupCaptionLine = "dev_bar_bg";
-inline constexpr const char* kModule36GroupBlockSprite = "dev_list_row";
+// A block's background: a plain picture without slicing borders, so that
+// pivoting it to its top edge moves it by half its own small height only.
+inline constexpr const char* kModule36GroupBlockSprite = "module36_group_block";
 inline constexpr const char* kModule36GroupBlockName = "BlockBackground";
 inline constexpr const char* kModule36GroupTitleName = "BlockTitle";
 inline constexpr const char* kModule36GroupCellPrefixA = "GroupItemA";

@@ -48,13 +48,15 @@ inline constexpr const char* kModule37AmountSprite = "dev_bar_bg";
 inline constexpr const char* kModule37HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule37TitleSprite = "module37_title";
 inline constexpr const char* kModule37OrnamentSprite = "dev_title_bar";
-inline constexpr const char* kModule37CaptionSprite = "dev_tab";
+// The captions of the two left panels: the prizes' and the log's.
+inline constexpr const char* kModule37CaptionSpriteA = "module37_caption_prizes";
+inline constexpr const char* kModule37CaptionSpriteB = "module37_caption_log";
 // The close button's sprite (of the shared atlases).
 inline constexpr const char* kModule37CloseSprite = "dev_close";
 inline constexpr const char* kModule37FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule37ButtonSprite = "dev_button_normal";
 inline constexpr const char* kModule37BadgeSprite = "dev_badge";
-inline constexpr const char* kModule37HighlightSprite = "dev_select_frame";
+inline constexpr const char* kModule37HighlightSprite = "module37_highlight";
 inline constexpr const char* kModule37CellFrameSprite = "dev_list_row";
 inline constexpr const char* kModule37CombinedPrizeIcon = "dev_kind_1";
 inline constexpr const char* kModule37DimSprite = "dev_backdrop";

@@ -251,11 +251,11 @@ void Module37Window::BuildLayout(uikit::UISpriteAtlas* loaded) {
     panelA = Box(c, n::kModule37PanelSprite, 179, -107, 330, 228, 1, a);
     panelA->gameObject()->SetName(n::kModule37PanelAName);
     auto headerA = Box(panelA->gameObject(), n::kModule37HeaderSprite, 0, 88, 320, 35, 2, a);
-    Box(headerA->gameObject(), n::kModule37CaptionSprite, 0, 0, 126, 42, 3, a);
+    Box(headerA->gameObject(), n::kModule37CaptionSpriteA, 0, 0, 126, 42, 3, a);
     panelB = Box(c, n::kModule37PanelSprite, 179, -409, 332, 194, 1, a);
     panelB->gameObject()->SetName(n::kModule37PanelBName);
     auto headerB = Box(panelB->gameObject(), n::kModule37HeaderSprite, 0, 71, 320, 34, 2, a);
-    Box(headerB->gameObject(), n::kModule37CaptionSprite, 0, 0, 126, 40, 3, a);
+    Box(headerB->gameObject(), n::kModule37CaptionSpriteB, 0, 0, 126, 40, 3, a);
     boardFrame = Box(c, n::kModule37FrameSprite, 655, -218, 612, 450, 1, a);
     boardFrame->gameObject()->SetName(n::kModule37BoardFrameName);
     auto container = UIFactory::AddChildAt(c, 0, 0, 0);

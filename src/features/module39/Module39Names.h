@@ -40,7 +40,9 @@ inline constexpr const char* kModule39ImageB = "list_back";
 inline constexpr const char* kModule39ImageC = "list_title";
 inline constexpr const char* kModule39ImageD = "line";
 inline constexpr const char* kModule39ImageE = "featured_title";
-inline constexpr const char* kModule39ImageF = "dev_option";
+// Image F's name is also the shared-atlas sprite of the frame behind the
+// model (a translucent stage).
+inline constexpr const char* kModule39ImageF = "module39_stage";
 inline constexpr const char* kModule39ImageG = "stage";
 inline constexpr const char* kModule39DotOff = "dev_page_dot";
 inline constexpr const char* kModule39DotOn = "dev_page_dot_on";

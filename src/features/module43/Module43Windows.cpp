@@ -40,6 +40,7 @@
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 #include "uikit/text/UITextLayout.h"
@@ -178,6 +179,8 @@ void Module43SlotGroup::OnModelLoaded(framework::LoadParam& loaded) {
     auto model = scene::InstantiateAsset(loaded.bundle, data->AlternateAssetName.value_or(""));
     if (!model) return;
     const float s = float(kModelScale[size_t(group)]);
+    // The model takes the slot's layer, so that the window's camera draws it.
+    uikit::UITools::SetLayer(model.get(), slots[i]->gameObject()->layer());
     model->transform()->SetParent(slots[i]->transform(), true);
     model->transform()->SetLocalScale(Vector3(s, s, s));
     model->transform()->SetLocalEulerAngles(Vector3(15, 180, 0));

@@ -112,7 +112,9 @@ inline constexpr const char* kModule48TextCancel = "module48.cancel";
 inline constexpr const char* kModule48TextOptionFormat = "module48.option_format";
 inline constexpr const char* kModule48TextOptionUnit = "module48.option_unit";
 inline constexpr const char* kModule48PriceKindSprite = "dev_kind_{0}";
-inline constexpr const char* kModule48SeparatorA = "：";
+// The search rows' captions carry no colon: the price kind's icon stands
+// after the caption, and the room after it keeps the number clear of it.
+inline constexpr const char* kModule48SeparatorA = "　  ";
 // Room after the caption for the price kind's icon.
 inline constexpr const char* kModule48SeparatorB = "：　 ";
 // The captions end in their colon: room for the icon only.
