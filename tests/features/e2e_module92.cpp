@@ -151,6 +151,52 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     EXPECT_EQ(Module92Window::currentShopKey, Module92Data::ShopKey2);
 }
 
+// A tap on a goods cell opens the item window and leaves the list; a press
+// held still asks for the goods' offers, whose reply replaces the list.
+TEST_P(Module92OnTheServer, ATapLeavesTheGoodsAndAHeldPressAsksForTheOffers) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 365\n"
+                                 "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40},"
+                                 "{\"1\":8,\"2\":200002,\"5\":3,\"6\":50}]\n"
+                                 "on message 79\n"
+                                 "  reply Msg0080 0 offers=[{\"1\":7,\"2\":200003,\"3\":1,\"4\":2},"
+                                 "{\"1\":7,\"2\":200004,\"3\":1,\"4\":1},{\"1\":7,\"2\":200008,\"3\":1,\"4\":1}]\n");
+    Connect(server);
+    Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(365, [&] { Pump(); }));
+    ASSERT_TRUE(window->goodsGrid);
+    ASSERT_TRUE(RunUntil([&] { return Cells(*window->goodsGrid).size() == 2; })) << "no goods";
+    Pump(10);
+    support::NotificationRecorder detail({Module92Requests::Detail.Name()});
+    auto press = [&](bool down) {
+        Cells(*window->goodsGrid)[0]->gameObject()->SendMessage("OnPress", engine::Value(down),
+                                                                engine::SendMessageOptions::DontRequireReceiver);
+    };
+
+    support::RecordingItemTaps taps;
+    {
+        engine::ScopedService<ui::IItemCellHooks> installed{&taps};
+        press(true);
+        Pump(2);
+        press(false);
+        Cells(*window->goodsGrid)[0]->OnClick(nullptr);
+    }
+    EXPECT_EQ(taps.kinds, std::vector<int32_t>{4}) << "the item window with its buy button";
+    Pump(30);
+    EXPECT_TRUE(detail.entries.empty()) << "a tap asks for no offers";
+    EXPECT_EQ(Cells(*window->goodsGrid).size(), 2u);
+
+    press(true);
+    Pump(20);  // past the half second a long press takes
+    press(false);
+    ASSERT_EQ(detail.entries.size(), 1u);
+    EXPECT_EQ(detail.entries[0].body.As<int32_t>(), 7);
+    ASSERT_TRUE(server.WaitForFrame(79, [&] { Pump(); }));
+    ASSERT_TRUE(RunUntil([&] { return Cells(*window->goodsGrid).size() == 3; })) << "the offers replace the goods";
+    window->Close();
+}
+
 // The window's bar highlights the shop shown; a press on another shop's
 // button asks for that shop's goods.
 TEST_P(Module92OnTheServer, TheBarSwitchesTheShop) {

@@ -444,7 +444,10 @@ void Module87Window::TickClock() {
         auto s = UIFactory::CreateButton(gameObject(), sprite, float(kClockX - kClockStep * slot), float(kClockY),
                                          nullptr, ui::UIAssets::GetSlot8());
         s->SetDimensions(kClockSize, kClockSize);
-        s->SetDepth(digit < 0 ? 4 : 2);
+        // The digits above the pool's inner panel (depth 2): at its depth
+        // the two atlases are drawn in no set order and the digits could lie
+        // under it; the colons stay above them.
+        s->SetDepth(digit < 0 ? 4 : 3);
         clockDigits.push_back(s);
     }
 }

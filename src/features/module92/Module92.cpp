@@ -35,6 +35,7 @@
 #include "net/messages/Msg1043.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/SmallComponents.h"
 
 namespace features {
 
@@ -329,7 +330,8 @@ void RegisterModule92() {
     engine::Class<Module92GoodsCell>("Module92GoodsCell")
         .Base<ui::ListCell>()
         .Method(n::kModule92OpenPurchaseMethod, &Module92GoodsCell::OpenPurchase)
-        .Method(n::kModule92RequestDetailMethod, &Module92GoodsCell::RequestDetail);
+        .Method(n::kModule92RequestDetailMethod, &Module92GoodsCell::RequestDetail)
+        .Method(ui::LongPressDetector::kMessage, &Module92GoodsCell::OnLongPress);
 }
 
 }  // namespace features

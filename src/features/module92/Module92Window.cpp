@@ -33,6 +33,7 @@
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
+#include "ui/widgets/SmallComponents.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
@@ -155,16 +156,15 @@ void Module92GoodsCell::Build() {
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module92GoodsCell::OnClick);
     ListCell::Build();
     engine::GameObject* go = gameObject();
-    // A double tap buys (the purchase popup), a press asks for the goods'
-    // details; both reach the cell by name.
-    auto messenger = [go](int trigger, const char* method) {
-        auto sender = go->AddComponent<uikit::UIButtonMessenger>();
-        sender->target = go;
-        sender->trigger = trigger;
-        sender->functionName = method;
-    };
-    messenger(uikit::ButtonMessageTrigger::DoubleClick, n::kModule92OpenPurchaseMethod);
-    messenger(uikit::ButtonMessageTrigger::Press, n::kModule92RequestDetailMethod);
+    // A double tap buys (the purchase popup), a long press asks for the
+    // goods' offers; both reach the cell by name. A plain tap opens the item
+    // window only: the offers' reply replaces the list, which a request on
+    // every press did under the item window the same tap opened.
+    auto sender = go->AddComponent<uikit::UIButtonMessenger>();
+    sender->target = go;
+    sender->trigger = uikit::ButtonMessageTrigger::DoubleClick;
+    sender->functionName = n::kModule92OpenPurchaseMethod;
+    go->AddComponent<ui::LongPressDetector>();
     background = UIFactory::CreateButton(go, n::kModule92CellSprite, 85, -75);
     background->SetDimensions(220, 145);
     background->SetDepth(0);
@@ -249,6 +249,10 @@ void Module92GoodsCell::OnClick(engine::GameObject*) {
 void Module92GoodsCell::OpenPurchase() {
     if (!item) return;
     if (Module92PurchasePopup* popup = Module92PurchasePopup::Instance()) popup->Open(item);
+}
+
+void Module92GoodsCell::OnLongPress(bool held) {
+    if (held) RequestDetail();
 }
 
 void Module92GoodsCell::RequestDetail() {

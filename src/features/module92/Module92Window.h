@@ -69,6 +69,8 @@ public:
     void OnClick(engine::GameObject*);
     void OpenPurchase();
     void RequestDetail();
+    // The long-press detector's message: true when the press is recognised.
+    void OnLongPress(bool held);
 };
 
 class Module92Window;

@@ -295,6 +295,8 @@ void Module95Panel::BuildEmpty() {
     emptyLabel->SetEffectStyle(0);
     emptyLabel->SetSpacingY(10);
     emptyLabel->SetFontSize(24);
+    // Over the frame (depth 1): at the label's own depth it lay under it.
+    emptyLabel->SetDepth(2);
     emptyLabel->gameObject()->SetName(n::kModule95EmptyLabelName);
     AddCollider(emptyLabel.get(), float(emptyLabel->GetWidth()), float(emptyLabel->height),
                 float(emptyLabel->GetWidth()) / 2);
