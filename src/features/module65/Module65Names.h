@@ -457,7 +457,7 @@ inline constexpr const char* kModule65TextRankHelp = "module65.rank_help";
 inline constexpr const char* kModule65ChoicePicture = "module65choice_picture";
 inline constexpr const char* kModule65ChoiceFrameSprite = "dev_window_frame";
 inline constexpr const char* kModule65ChoiceBackSprite = "dev_menu_bg";
-inline constexpr const char* kModule65ChoiceDividerSprite = "dev_bar_bg";
+inline constexpr const char* kModule65ChoiceDividerSprite = "dev_divider_v";
 inline constexpr const char* kModule65ChoiceBarSprite = "dev_bar_bg";
 // The rank icon and the three options, each an icon and its frame, from
 // Module65's window's own atlas (named after the window, in the icon
