@@ -197,6 +197,30 @@ TEST_F(TouchMaskTest, ThePointerStandsOnItsOwnPointOrOnTheHoleAxisByAxis) {
     }
 }
 
+// A target still sliding into place when its mask comes up (the main
+// screen's parts move in as a guide step starts): the hole and the pointer
+// follow it, each frame at the target plus the region's own offset.
+TEST_F(TouchMaskTest, TheHoleKeepsToATargetThatMovesWhileTheMaskShows) {
+    engine::GameObject* target = Button();
+    TouchMask* mask = TouchMask::Instance();
+    TouchRegion r = Region(0, 60, 60);
+    r.X = 5;
+    mask->Show(r, target, 0);
+    Frames(1);
+    mask->pointer = ui::UIFactory::AddChildAt(mask->gameObject(), 0, 0, 0);
+    auto at = [&] { return mask->transform()->InverseTransformPoint(target->transform()->position()); };
+    for (const engine::Vector3& place : {engine::Vector3(200, -100, 0), engine::Vector3(-150, 240, 0)}) {
+        target->transform()->SetLocalPosition(place);
+        Frames(2);
+        const engine::Vector3 hole = mask->hole->transform()->localPosition();
+        EXPECT_NEAR(hole.x, at().x + 5, 1) << place.x;
+        EXPECT_NEAR(hole.y, at().y, 1) << place.y;
+        EXPECT_NEAR(mask->pointer->transform()->localPosition().x, at().x + 5, 1) << place.x;
+    }
+    TapHole();
+    EXPECT_EQ(log_, (std::vector<std::string>{"down", "up", "click", "done"}));
+}
+
 TEST_F(TouchMaskTest, ATapInTheHoleReachesTheAnchorOnceHidesTheMaskAndRunsTheCallback) {
     engine::GameObject* target = Button();
     TouchMask* mask = TouchMask::Instance();

@@ -4096,7 +4096,7 @@ FEATURE_SKIN_ATLASES = (
     # lines, markers, plates, tabs and the portraits and icons its records
     # name (MODULE22_DRAWN_NUMBERED below).
     ("kModule22AtlasKind", "kModule22MainWindowName",
-     ("kModule22VersusEmblem", "kModule22SharedLineSprite",
+     ("kModule22SharedLineSprite",
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
       "kModule22TabSpriteSelected",
       # the list, result and side windows' titles, header and marks
@@ -4129,6 +4129,11 @@ MODULE22_DRAWN = (
                                 "color": [70, 62, 52, 235], "color2": [44, 38, 32, 235],
                                 "edge": [196, 164, 96, 255], "caption": "+", "caption_size": 48,
                                 "ink": [255, 236, 170, 255]}),
+    # the emblem between the two sides of a match
+    ("kModule22VersusEmblem", {"kind": "frame", "width": 96, "height": 96, "radius": 48, "thickness": 3,
+                               "color": [150, 40, 36, 255], "color2": [90, 20, 18, 255],
+                               "edge": [250, 214, 120, 255], "caption": "VS", "caption_size": 40,
+                               "ink": [255, 236, 170, 255]}),
     # the bracket's background and the winner's frame
     ("kModule22BracketBackground", {"kind": "frame", "width": 120, "height": 60, "radius": 10, "thickness": 2,
                                     "color": [60, 50, 40, 230], "color2": [36, 30, 26, 230],
@@ -4166,8 +4171,8 @@ MODULE22_DRAWN_NUMBERED = tuple(
                                      "edge": [250, 230, 170, 255] if k else [150, 150, 156, 255]})
      for k in range(0, 6)] +
     [("kModule22IconPrefix", k, {"kind": "face", "width": 56, "height": 56, "thickness": 2,
-                                 "color": list(MODULE22_HUES[k % 5]) + [255], "edge": [250, 230, 170, 255],
-                                 "mouth": "smile"}) for k in range(0, 5)])
+                                 "color": list(MODULE22_HUES[k % 5]) + [255], "color2": [40, 28, 20, 255],
+                                 "edge": [250, 230, 170, 255], "mouth": "smile"}) for k in range(0, 5)])
 
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.

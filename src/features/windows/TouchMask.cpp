@@ -149,6 +149,8 @@ void TouchMask::ShowPending() {
 
 void TouchMask::ApplyRegion() {
     if (!region) return;
+    offsetX_ = region->X;
+    offsetY_ = region->Y;
     PlaceHole();
     holeSprite->SetDimensions(region->Width, region->Height);
     holeSprite->transform()->SetLocalPosition(Vector3(-region->Width * 0.5f, region->Height * 0.5f, 0));
@@ -183,10 +185,17 @@ void TouchMask::ApplyRegion() {
     PlacePointer();
 }
 
+void TouchMask::LateUpdate() {
+    if (!started || !region || !anchor || !IsShowing) return;
+    PlaceHole();
+    PlacePointer();
+}
+
 void TouchMask::PlaceHole() {
     Vector3 pos(float(region->X), float(region->Y), float(HoleZ));
     if (anchor) {
-        pos = pos + transform()->InverseTransformPoint(anchor->transform()->position());
+        pos = Vector3(float(offsetX_), float(offsetY_), 0) +
+              transform()->InverseTransformPoint(anchor->transform()->position());
         pos.z = float(HoleZ);
         region->X = int32_t(pos.x);
         region->Y = int32_t(pos.y);

@@ -89,6 +89,10 @@ public:
 
 protected:
     void Start() override;
+    // The hole and the pointer keep to the anchor while the mask shows: a
+    // target that still slides into place when the mask comes up (the main
+    // screen's parts move in as a guide step starts) keeps its hole.
+    void LateUpdate() override;
 
 private:
     void ApplyRegion();
@@ -96,6 +100,9 @@ private:
     void PlacePointer();
     void ForwardTouch();
     bool forwarding_ = false;
+    // The region's own offset from its anchor (its X and Y before the first
+    // placement writes the hole's centre into them).
+    int32_t offsetX_ = 0, offsetY_ = 0;
 };
 
 }  // namespace features
