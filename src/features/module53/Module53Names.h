@@ -201,7 +201,9 @@ inline constexpr const char* kModule53CardStatA = "Module53CardStatA";
 inline constexpr const char* kModule53CardStatB = "Module53CardStatB";
 inline constexpr const char* kModule53CardStatC = "Module53CardStatC";
 inline constexpr const char* kModule53CardValueLabel = "Module53CardValue";
-inline constexpr const char* kModule53CellPictureSprite = "dev_option";
+// The plate of a member slot's picture: dark, so that the entry's name in
+// its grade's colour reads on it.
+inline constexpr const char* kModule53CellPictureSprite = "module53_cell";
 inline constexpr const char* kModule53ClearPrefix = "-- ";
 inline constexpr const char* kModule53CurrencyGroupName = "Module53Currency";
 inline constexpr const char* kModule53CurrencySprite = "dev_icon_gem";
