@@ -2786,15 +2786,18 @@ def module51_art_sprites(names):
 
 
 def module51_atlas_sprites(names):
-    """Module51's atlas: the side buttons and the confirm button, each with
-    its pressed look."""
+    """Module51's atlas: the side buttons and the confirm button (its word
+    drawn on it), each with its pressed look."""
     gold = (220, 180, 90, 255)
     rows = []
     for key, w, h, up, down in (("Left", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
                                 ("Right", 100, 100, (196, 164, 96, 255), (150, 110, 50, 255)),
                                 ("Confirm", 140, 56, (90, 150, 80, 255), (48, 96, 44, 255))):
-        rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10))
-        rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10))
+        # The confirm button's art carries its word (the button has no label).
+        word = {"caption": "确定", "caption_size": 26, "ink": [255, 248, 230, 255]} if key == "Confirm" else {}
+        rows.append(sprite(names["kModule51%sSprite" % key], "button", w, h, up, down, gold, radius=10, **word))
+        rows.append(sprite(names["kModule51%sPressedSprite" % key], "button", w, h, down, up, gold, radius=10,
+                           **word))
     return rows
 
 
@@ -4078,8 +4081,6 @@ FEATURE_SKIN_ATLASES = (
       "kModule37DimSprite", "kModule37CombinedPrizeIcon")),
     ("kModule40SecondFolder", "kModule40SecondButtonBundle", ("kModule40SecondButtonImage",)),
     ("kModule40SecondFolder", "kModule40SecondButtonBundleB", ("kModule40SecondButtonImageB",)),
-    ("kModule55AtlasFolder", "kModule55WindowName",
-     ("kModule55CostIconBSprite", "kModule55CostIconASprite", "kModule55DrawIconSprite")),
     ("kModule58BAtlasFolder", "kModule58BBundleFolder", ("kModule58BRemoveSprite",)),
     # Module56's spin button.
     ("kModule56AtlasFolder", "kModule56Bundle", ("kModule56ButtonSprite",)),
@@ -4177,6 +4178,21 @@ MODULE22_DRAWN_NUMBERED = tuple(
 # Atlases of a module's own pictures: (folder key, bundle key, [(sprite key,
 # drawing)]); a drawing as the skin's sprites are given.
 FEATURE_PICTURE_ATLASES = (
+    # Module55's three icons (the window's own atlas): the two cost draws and
+    # the draw, each with its word.
+    ("kModule55AtlasFolder", "kModule55WindowName",
+     [("kModule55CostIconBSprite",
+       {"kind": "button", "width": 66, "height": 66, "border": [0, 0, 0, 0], "radius": 33, "thickness": 3,
+        "color": [90, 140, 200, 255], "color2": [50, 90, 150, 255], "edge": [240, 210, 130, 255],
+        "caption": "绑元抽奖", "caption_size": 15, "ink": [255, 248, 230, 255]}),
+      ("kModule55DrawIconSprite",
+       {"kind": "button", "width": 66, "height": 66, "border": [0, 0, 0, 0], "radius": 33, "thickness": 3,
+        "color": [200, 70, 80, 255], "color2": [140, 40, 50, 255], "edge": [240, 210, 130, 255],
+        "caption": "抽奖", "caption_size": 20, "ink": [255, 248, 230, 255]}),
+      ("kModule55CostIconASprite",
+       {"kind": "button", "width": 66, "height": 66, "border": [0, 0, 0, 0], "radius": 33, "thickness": 3,
+        "color": [210, 170, 60, 255], "color2": [150, 110, 30, 255], "edge": [240, 210, 130, 255],
+        "caption": "元宝抽奖", "caption_size": 15, "ink": [255, 248, 230, 255]})]),
     # The Module30 and Module31 windows' two level arrows, each its own sprite.
     ("kModule29ImageFolder", "kModule29ArrowBundle",
      [("kModule29PreviousArrowSprite", {"kind": "arrow", "dir": "left", "width": 33, "height": 56,

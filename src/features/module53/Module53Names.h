@@ -201,7 +201,9 @@ inline constexpr const char* kModule53CardStatA = "Module53CardStatA";
 inline constexpr const char* kModule53CardStatB = "Module53CardStatB";
 inline constexpr const char* kModule53CardStatC = "Module53CardStatC";
 inline constexpr const char* kModule53CardValueLabel = "Module53CardValue";
-inline constexpr const char* kModule53CellPictureSprite = "dev_option";
+// The plate of a member slot's picture: dark, so that the entry's name in
+// its grade's colour reads on it.
+inline constexpr const char* kModule53CellPictureSprite = "module53_cell";
 inline constexpr const char* kModule53ClearPrefix = "-- ";
 inline constexpr const char* kModule53CurrencyGroupName = "Module53Currency";
 inline constexpr const char* kModule53CurrencySprite = "dev_icon_gem";
@@ -239,6 +241,10 @@ inline constexpr const char* kModule53GradePrefix4 = "[ff9600]";
 inline constexpr const char* kModule53GradePrefix5 = "[ff0000]";
 inline constexpr const char* kModule53IconPicture = "module53_icon";
 inline constexpr const char* kModule53InnerFrameSprite = "dev_menu_bg";
+// The item and offer popups' two frames: borders only, so that the item
+// cells they frame (drawn at the cells' own lower depths) show through.
+inline constexpr const char* kModule53PopupFrameSprite = "module53_popup_frame";
+inline constexpr const char* kModule53PopupInnerSprite = "module53_popup_inner";
 inline constexpr const char* kModule53ItemBarName = "Module53ItemBar";
 inline constexpr const char* kModule53ItemGridName = "Module53ItemGrid";
 inline constexpr const char* kModule53ItemRootName = "Module53ItemRoot";
@@ -447,7 +453,9 @@ inline constexpr const char* kModule53QualitySuffix = ".quality";
 inline constexpr const char* kModule53PanelSprite = "dev_panel";
 inline constexpr const char* kModule53InnerSprite = "dev_menu_bg";
 inline constexpr const char* kModule53TitleBarSprite = "dev_title_bar";
-inline constexpr const char* kModule53BackgroundSprite = "dev_window_frame";
+// The module's popups stand on an opaque back: nothing of the window
+// beneath shows through them.
+inline constexpr const char* kModule53BackgroundSprite = "module53_window_back";
 inline constexpr const char* kModule53RowPrefix = "Module53Row";
 inline constexpr const char* kModule53CellPrefix = "Module53Cell";
 inline constexpr const char* kModule53TextCatalogTitle = "module53.catalog_title";

@@ -699,8 +699,8 @@ void Module53OfferWindow::OnBuilt() {
         cell->Build();
         cells.push_back(cell);
     }
-    frameOuter = SizedSprite(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
-    frameInner = SizedSprite(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
+    frameOuter = SizedSprite(root.get(), n::kModule53PopupFrameSprite, 0, 81, 520, 194, 1);
+    frameInner = SizedSprite(root.get(), n::kModule53PopupInnerSprite, 0, 82, 498, 178, 2);
     hintLabel = UIFactory::CreateLabel(gameObject(), TextId(110807), 0, 0, 100, 30, 20);
     hintLabel->transform()->SetLocalPosition(Vector3(65, -262, 0));
     hintLabel->SetEffectStyle(0);
@@ -834,8 +834,8 @@ void Module53ItemWindow::OnBuilt() {
     engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);
     root->SetName(n::kModule53ItemRootName);
-    frameOuter = SizedSprite(root.get(), n::kModule53FrameSprite, 0, 81, 520, 194, 1);
-    frameInner = SizedSprite(root.get(), n::kModule53InnerFrameSprite, 0, 82, 498, 178, 2);
+    frameOuter = SizedSprite(root.get(), n::kModule53PopupFrameSprite, 0, 81, 520, 194, 1);
+    frameInner = SizedSprite(root.get(), n::kModule53PopupInnerSprite, 0, 82, 498, 178, 2);
     hintLabel = UIFactory::CreateLabel(gameObject(), Text(n::kModule53TextItemHint), 0, 0, 100, 30, 20);
     hintLabel->transform()->SetLocalPosition(Vector3(65, -262, 0));
     hintLabel->SetEffectStyle(0);

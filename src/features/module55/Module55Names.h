@@ -75,9 +75,11 @@ inline constexpr const char* kModule55BoardSeparator = "\n";
 inline constexpr const char* kModule55CostIconBName = "CostIconB";
 inline constexpr const char* kModule55CostIconAName = "CostIconA";
 inline constexpr const char* kModule55DrawIconName = "DrawIcon";
-inline constexpr const char* kModule55CostIconBSprite = "dev_icon_gem";
-inline constexpr const char* kModule55CostIconASprite = "dev_icon_gold";
-inline constexpr const char* kModule55DrawIconSprite = "dev_icon_potion";
+// The three icons' pictures, of the window's own atlas, each carrying its
+// word (the icons have no label).
+inline constexpr const char* kModule55CostIconBSprite = "module55_draw_bound";
+inline constexpr const char* kModule55CostIconASprite = "module55_draw_gold";
+inline constexpr const char* kModule55DrawIconSprite = "module55_draw";
 inline constexpr const char* kModule55FrameSprite = "dev_bar_bg";
 inline constexpr const char* kModule55PanelSprite = "dev_panel";
 inline constexpr const char* kModule55CostTipKey = "module55_cost";
