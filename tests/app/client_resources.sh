@@ -123,7 +123,10 @@ case "$case" in
     [ "$rc" = 0 ] || fail "client exit status $rc, expected 0"
     [ "$(line_of "update: version 1: $files files listed \([0-9]+ bytes\), $files to download")" != 0 ] ||
       fail "no list line for $files files"
-    paused=$(line_of "update: paused at file [0-9]+ of $files")
+    # The files the client package ships leave the queue when it is rebuilt:
+    # the pause counts the rebuilt queue's files.
+    todo=$(grep -oE "update: queue rebuilt: [0-9]+ of $files files" "$work/err.log" | tail -n 1 | awk '{print $4}')
+    paused=$(line_of "update: paused at file [0-9]+ of ${todo:-$files}")
     waits=$(line_of 'update: the downloads wait for the player; the start-up goes on')
     done_line=$(line_of 'client: resources up to date \(version 1\)')
     tables=$(line_of 'client: loading the start-up files and tables from')
