@@ -179,7 +179,10 @@ TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) 
         EXPECT_EQ(cells[id]->nameLabel->gameObject()->name(), n::kModule85CellNameLabel);
     }
     EXPECT_EQ(Module85ModelImage(600000004, false), "600000004_off");
-    support::CompareWithGolden(GoldenDir(), "module85_model_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The cards' one-pixel frame edges come from the packed skin, whose
+    // sprites the two backends sample half a texel apart: a wider share of
+    // pixels may differ.
+    support::CompareWithGolden(GoldenDir(), "module85_model_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     // Another model than the active one: the activation goes out and the
     // reply turns the caption.
