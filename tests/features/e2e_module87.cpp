@@ -179,6 +179,12 @@ TEST_P(Module87OnTheServer, TheStateFillsTheRingAndASingleDrawRunsTwoLaps) {
     EXPECT_EQ(window->rulesButton->atlas.get(), window->ownAtlas.get());
     EXPECT_EQ(window->titleBar->GetAtlas(), ui::UIAssets::GetAtlasA());
     EXPECT_EQ(window->closeButton->transform()->localPosition(), engine::Vector3(950, -16, -10));
+    // The two draw buttons' captions, the longest among them the draw
+    // button's before a batch is chosen, stay inside the buttons.
+    for (auto* button : {window->singleButton.get(), window->drawButton.get()}) {
+        ASSERT_TRUE(button && button->label);
+        EXPECT_LE(button->label->GetPrintedSize().x, float(button->width)) << button->GetText();
+    }
     support::CompareWithGolden(GoldenDir(), "module87_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnSingleClick(nullptr);

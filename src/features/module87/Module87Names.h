@@ -53,7 +53,7 @@ inline constexpr const char* kModule87ClockColon = "num_yellow_colon";
 inline constexpr const char* kModule87BigDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule87FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule87InnerSprite = "dev_panel";
-inline constexpr const char* kModule87LineSprite = "dev_bar_bg";
+inline constexpr const char* kModule87LineSprite = "dev_line";
 // The window's own atlas bundle (named after the window, in the ui folder)
 // and its pictures: the rules button (its caption is in the picture), the
 // title, the board's background and the badge with its text.

@@ -58,6 +58,9 @@ const Vector3 kHighlightOffset(0, -50, -50);
 constexpr int32_t kClockX = 210, kClockY = -180, kClockStep = 20, kClockSize = 30;
 constexpr int32_t kBigX = 770, kBigY = -190, kBigStep = 16, kBigW = 15, kBigH = 20;
 constexpr int32_t kCellContext = 12, kCellShowMode = 2;
+// The two draw buttons are 98 units wide; their longest caption, the draw
+// button's six characters before a batch is chosen, fits at 16.
+constexpr int32_t kDrawButtonFont = 16;
 enum LabelIndex : size_t {
     kTitle,
     kPool,
@@ -197,10 +200,10 @@ void Module87Window::BuildLayout() {
     toggle10->stateHandler = engine::Callback<void(bool)>(this, &Module87Window::OnToggle10);
     toggle50 = UIFactory::CreateGroupedToggle(go, TextFormat(Id(kBatchText), {"50"}), 835, -430);
     toggle50->stateHandler = engine::Callback<void(bool)>(this, &Module87Window::OnToggle50);
-    singleButton = UIFactory::CreateWidget(go, T(n::kModule87TextSingle), 750, -470, 98, 46, 24);
+    singleButton = UIFactory::CreateWidget(go, T(n::kModule87TextSingle), 750, -470, 98, 46, kDrawButtonFont);
     singleButton->SetDepth(20);
     singleButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnSingleClick);
-    drawButton = UIFactory::CreateWidget(go, Id(kNoBatchText), 890, -470, 98, 46, 24);
+    drawButton = UIFactory::CreateWidget(go, Id(kNoBatchText), 890, -470, 98, 46, kDrawButtonFont);
     drawButton->SetDepth(20);
     drawButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module87Window::OnDrawClick);
     auto icon = [&](engine::Handle<uikit::UIAtlasSprite>& field, float x, float y) {
