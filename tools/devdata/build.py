@@ -2585,7 +2585,7 @@ def module12_art_sprites(names, src):
     name with the title suffix, drawn like the skin's rows of those names)."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
     rows = [sprite(names["kModule12RelatedSprite"], "button", 100, 40, (90, 120, 170, 255), (50, 70, 110, 255),
-                   gold, border=[10, 10, 10, 10], radius=8, caption="兑换", ink=[255, 244, 214, 255]),
+                   gold, border=[10, 10, 10, 10], radius=8),
             sprite(names["kModule12StarFrameSprite"], "frame", 60, 60, dark, (30, 24, 20, 235), gold, radius=12),
             sprite(names["kModule12PopupSprite"], "icon", 90, 40, (90, 170, 90, 255), (220, 255, 220, 255))]
     for digit in range(1, 10):
