@@ -2440,7 +2440,7 @@ def module13_sprites(names):
             sprite(names["kModule13TitleFrame"], "frame", 220, 40, (90, 60, 40, 255), (60, 40, 26, 255), gold,
                    radius=8),
             sprite(names["kModule13DigitFrame"], "frame", 96, 40, dark, dark, gold, radius=8),
-            sprite(names["kModule13NodeBaseSprite"], "frame", 104, 60, (80, 64, 50, 255), (50, 40, 30, 255), gold,
+            sprite(names["kModule13NodeBaseSprite"], "frame", 104, 88, (80, 64, 50, 255), (50, 40, 30, 255), gold,
                    radius=12),
             sprite(names["kModule13NodeIconSprite"], "icon", 48, 48, (90, 150, 200, 255), (230, 240, 255, 255))]
     for chapter in range(1, 8):
@@ -2454,7 +2454,7 @@ def module13_sprites(names):
     for i in range(1, 5):
         rows.append(sprite(num + str(i), "icon", 40, 40, gold, (255, 250, 220, 255)))
         rows.append(sprite(num + str(i) + off, "icon", 40, 40, dim, (170, 165, 160, 255)))
-        rows.append(sprite(num + str(i) + names["kModule13RewardPictureSuffix"], "icon", 60, 60,
+        rows.append(sprite(num + str(i) + names["kModule13RewardPictureSuffix"], "icon", 34, 34,
                            (170, 90, 200, 255), (250, 230, 255, 255)))
         rows.append(sprite(names["kModule13LockedPrefix"] + str(i), "check", 30, 30, (60, 60, 66, 255),
                            edge=(150, 150, 160, 255)))
@@ -3051,12 +3051,13 @@ def module82_duel_sprites(names):
 
 
 def module13_frame_sprites(names):
-    """The frames of Module13's second art folder (Module12's panels)."""
+    """The frames of Module13's second art folder (Module12's panels): the
+    score's header, the stats' titled bar and the panels' backdrop."""
     gold = (196, 164, 96, 255)
     return [sprite(names["kModule13HeaderFrame"], "frame", 240, 32, (90, 60, 40, 255), (60, 40, 26, 255), gold,
                    radius=6),
             sprite(names["kModule13BarFrame"], "frame", 220, 24, (40, 32, 28, 255), (30, 24, 20, 255), gold,
-                   radius=6),
+                   radius=6, caption="属性", ink=[255, 236, 190, 255]),
             sprite(names["kModule13PanelBackdrop"], "frame", 48, 48, (56, 46, 40, 235), (40, 32, 28, 235), gold,
                    border=[12, 12, 12, 12], radius=6)]
 
@@ -3338,8 +3339,9 @@ def build_feature_assets(out, bundletool, src):
     atlases = [
         (module13_sprites(names), 512, 512, ui, names["kModule13Table"]),
         (module13_frame_sprites(names), 256, 128, ui, names["kModule13FrameFolder"]),
-        ([sprite(a, "frame", 33, 56, (196, 164, 96, 255), (150, 110, 50, 255), (90, 60, 20, 255),
-                 border=[8, 12, 8, 12], radius=6) for a in sorted(arrows)],
+        ([sprite(a, "arrow", 33, 56, (196, 164, 96, 255), edge=(90, 60, 20, 255),
+                 dir="left" if a in (names["kModule13LeftArrowSprite"], names["kModule28LeftArrowSprite"]) else "right")
+          for a in sorted(arrows)],
          128, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule13ArrowStyle"]),
         ([sprite(names["kModule04DetailPicture"], "icon", 96, 96, (90, 130, 170, 255), (230, 240, 255, 255))],
@@ -3348,7 +3350,8 @@ def build_feature_assets(out, bundletool, src):
           for d, c in zip(range(1, 5), ((200, 90, 70, 255), (90, 160, 90, 255), (80, 120, 200, 255),
                                         (200, 170, 60, 255)))] +
          [sprite(names["kModule06BarPicture"], "frame", 56, 72, (70, 60, 50, 255), (40, 34, 30, 255), gold,
-                 radius=6),
+                 radius=6, parts=[dict(sprite("", "star", 46, 46, (250, 214, 90, 255), edge=(150, 100, 30, 255)),
+                                       x=5, y=13)]),
           sprite(names["kModule06ButtonImage"], "button", 48, 32, (90, 150, 80, 255), (48, 96, 44, 255),
                  (210, 240, 180, 255), border=[10, 10, 10, 10], radius=8)],
          256, 128, names["kModule06UiFolder"], names["kModule06AssetFolder"]),
@@ -3618,8 +3621,9 @@ def build_feature_assets(out, bundletool, src):
                                                "color": [80, 120, 160, 255], "color2": [30, 44, 70, 255]})]
     for chapter in range(1, 8):
         files.append((names["kModule13PicturePrefix"] + str(chapter) + names["kModule13PictureSuffix"],
-                      {"width": 440, "height": 230, "fill": "checker", "cell": 23,
-                       "color": [62 + 8 * chapter, 84, 70, 255], "color2": [52 + 8 * chapter, 72, 60, 255]}))
+                      {"width": 500, "height": 250, "fill": "landscape",
+                       "color": [70 + 10 * chapter, 110, 150, 255], "color2": [190, 160, 120, 255],
+                       "sun": [255, 236, 190, 255], "far": [70, 100 + 6 * chapter, 86], "near": [44, 70, 48]}))
     # Module69's puzzle pieces (pictures 1 and 2, six and four pieces), each
     # piece its own shade so that a shuffled picture shows.
     for picture in (1, 2):
