@@ -3,6 +3,8 @@
 // (a body-less reply re-requests the state), failed replies change nothing;
 // the top-up window shows the product table and the level record and starts
 // a payment only for the product chosen in it.
+#include <tuple>
+
 #include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
@@ -212,6 +214,19 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
         if (cell->view)
             cells.push_back(ShownNumber(*cell->view->bigNumber) + "/" + ShownNumber(*cell->view->smallNumber));
     EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
+    // The digits of a price stand side by side: each is as wide as the
+    // row's spacing (36 x 46 big, 29 x 37 small), none overprints the next.
+    for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>()) {
+        if (!cell->view) continue;
+        for (auto [number, width, height] :
+             {std::tuple{cell->view->bigNumber, 36, 46}, std::tuple{cell->view->smallNumber, 29, 37}}) {
+            EXPECT_EQ(number->spacing, width);
+            for (const auto& digit : number->gameObject()->GetComponentsInChildren<uikit::UIAtlasSprite>()) {
+                EXPECT_EQ(digit->GetWidth(), width);
+                EXPECT_EQ(digit->GetHeight(), height);
+            }
+        }
+    }
     EXPECT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(window->firstDigit->spriteName, std::string(n::kModule21LevelDigitPrefix) + "4");
     EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());

@@ -2894,9 +2894,11 @@ def module19_art_sprites(names):
     two decorations (the first is the window's marker too)."""
     gold = (220, 180, 90, 255)
     pages = ((70, 110, 160), (90, 140, 80), (150, 90, 60), (120, 80, 150))
-    # The picture stands between the paging arrows (x 4 and 89 of the panel).
+    # The picture stands between the paging arrows (x 4 and 89 of the panel)
+    # and shows the page's number.
     rows = [sprite(names["kModule19PictureSprite%d" % (i + 1)], "frame", 50, 70, c + (255,),
-                   tuple(v // 2 for v in c) + (255,), gold, radius=10) for i, c in enumerate(pages)]
+                   tuple(v // 2 for v in c) + (255,), gold, radius=10, caption=str(i + 1), caption_size=34,
+                   ink=[255, 244, 210, 255]) for i, c in enumerate(pages)]
     rows += [sprite(names["kModule19HelpSprite"], "icon", 32, 32, (90, 150, 220, 255), (255, 255, 255, 255)),
              sprite(names["kModule19DecorationSprite1"], "star", 40, 40, gold, edge=(150, 100, 20, 255)),
              sprite(names["kModule19DecorationSprite2"], "frame", 200, 20, (150, 110, 50, 255), (100, 70, 30, 255),
@@ -3904,6 +3906,10 @@ FEATURE_MODELS = (
     ("kModule70EffectFolder", ("kModule70GlowEffect", "kModule70LinkEffect"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
+    # Module19's stage leader, a figure in UI units standing in the window's
+    # left half.
+    ("kModule19ModelFolder", ("kModule19ModelName",),
+     {"model": "npc", "robe": [0.82, 0.86, 0.92], "trim": [0.45, 0.55, 0.75], "scale": 1.3}),
     # Module82's hint over a skill slot the skill guide points at (the attack
     # button's hint has a source folder).
     ("kModule82GuideHintFolder", ("kModule82GuideHintSecondAsset",), {"model": "sparkle"}),

@@ -48,7 +48,8 @@ inline constexpr const char* kModule19ContainerName = "Module19Container";
 inline constexpr const char* kModule19GridName = "Module19Grid";
 inline constexpr const char* kModule19RelatedName = "Module19Related";
 inline constexpr const char* kModule19Module92Window = "Module92Window";
-inline constexpr const char* kModule19ModelName = "role_1";
+// The stage leader's figure shown in the window's left half (in UI units).
+inline constexpr const char* kModule19ModelName = "module19_leader";
 inline constexpr const char* kModule19ModelFolder = "model";
 // The panel's background picture (a loose picture of the file folder).
 inline constexpr const char* kModule19BackgroundPicture = "module19_background";

@@ -186,6 +186,8 @@ void Module19Panel::OnModelLoaded(framework::LoadParam& loaded) {
     model = scene::InstantiateAsset(loaded.bundle, n::kModule19ModelName);
     if (model) {
         model->transform()->SetParent(transform(), false);
+        // Drawn by the window's camera, which sees only the window's layer.
+        uikit::UITools::SetLayer(model.get(), gameObject()->layer());
         model->transform()->SetLocalScale(Vector3(1, 1, 1));
         model->transform()->SetLocalRotation(engine::Quaternion::identity);
         model->transform()->SetLocalPosition(Vector3(-177, 45, -1));

@@ -54,7 +54,9 @@ constexpr int32_t kCurrencyText = 102514, kPrivilegesText = 110361, kTopLevelTex
 constexpr int32_t kTopLevelCode = 109;
 constexpr int32_t kProgressX = 245, kProgressY = -120, kProgressW = 495, kProgressH = 26;
 constexpr int32_t kCloseX = 982, kCloseY = -3, kCloseDepth = 2;
-// The product numbers: depth, spacing and digit size of the big and the small one.
+// The product numbers: depth, spacing and digit height of the big and the
+// small one. A digit is as wide as the spacing (36 x 46 and 29 x 37), so
+// neighbouring digits stand side by side.
 constexpr int32_t kBigDepth = 31, kBigSpacing = 36, kBigDigit = 46;
 constexpr int32_t kSmallDepth = 25, kSmallSpacing = 29, kSmallDigit = 37;
 // The session text that carries the order text to the payment.
@@ -82,7 +84,7 @@ engine::Handle<ui::SpriteNumber> ProductNumber(engine::GameObject* parent, float
     number->prefix = n::kModule21ProductDigits;
     number->depth = depth;
     number->spacing = spacing;
-    number->SetDigitSize(digit, digit);
+    number->SetDigitSize(spacing, digit);
     return number;
 }
 
