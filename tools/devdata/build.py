@@ -4332,8 +4332,10 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule53EquipTitlePictureB", {"kind": "frame", "width": 120, "height": 26, "border": [6, 6, 6, 6], "radius": 6,
                                        "thickness": 2, "color": [60, 110, 150, 255], "color2": [30, 60, 90, 255],
                                        "edge": [150, 210, 240, 255]}),
-      ("kModule53HelpPicture", {"kind": "face", "width": 36, "height": 36, "thickness": 2, "mouth": "open",
-                                "color": [250, 220, 90, 255], "color2": [60, 40, 30, 255], "edge": [140, 90, 20, 255]}),
+      # The help mark: a round plate with a question mark.
+      ("kModule53HelpPicture", {"kind": "frame", "width": 36, "height": 36, "radius": 18, "thickness": 2,
+                                "color": [250, 220, 90, 255], "color2": [220, 170, 50, 255], "edge": [140, 90, 20, 255],
+                                "caption": "?", "caption_size": 26, "ink": [90, 50, 20, 255]}),
       ("kModule53TicketPicture", {"kind": "frame", "width": 34, "height": 30, "border": [6, 6, 6, 6], "radius": 5,
                                   "thickness": 2, "color": [220, 80, 80, 255], "color2": [140, 30, 40, 255],
                                   "edge": [255, 220, 150, 255]}),
