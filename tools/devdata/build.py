@@ -2780,8 +2780,11 @@ def module51_art_sprites(names):
             sprite(names["kModule51OptionBackground"], "frame", 700, 331, (60, 50, 44, 235), dark, gold, radius=12)]
     for option, colour in ((1, (90, 150, 80, 255)), (2, (80, 120, 200, 255)), (3, (200, 110, 60, 255))):
         rows.append(sprite(names["kModule51OptionPicture%d" % option], "icon", 144, 141, colour, (240, 240, 230, 255)))
-        rows.append(sprite(names["kModule51OptionHighlight%d" % option], "frame", 190, 163, (0, 0, 0, 0),
-                           (0, 0, 0, 0), (255, 220, 90 + 50 * option, 255), radius=14))
+        # The highlight is a glow behind the picture that fades out towards
+        # its bottom, where the option's name stands: no rim to cross it.
+        glow = (255, 220, 90 + 50 * option)
+        rows.append(sprite(names["kModule51OptionHighlight%d" % option], "frame", 190, 163, glow + (150,),
+                           glow + (0,), glow + (0,), radius=40, thickness=0))
     return rows
 
 
@@ -2807,10 +2810,12 @@ def module51_picture_sprites(names):
     its pressed look."""
     rows = [sprite(names["kModule51ResultPicture"], "frame", 401, 251, (70, 56, 44, 240), (44, 34, 28, 240),
                    (220, 180, 90, 255), radius=12)]
+    # The close buttons are red discs with a white cross and a gold rim.
     for key, size, face in (("kModule51CloseName", 60, (200, 60, 50, 255)),
                             ("kModule51ClosePressedSprite", 60, (150, 40, 34, 255)),
                             ("kModule51ResultCloseSprite", 50, (200, 60, 50, 255))):
-        rows.append(sprite(names[key], "icon", size, size, face, (255, 220, 210, 255)))
+        rows.append(sprite(names[key], "close", size, size, face, (255, 255, 255, 255), (220, 180, 90, 255),
+                           thickness=3))
     return rows
 
 
@@ -4342,8 +4347,10 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule53EquipTitlePictureB", {"kind": "frame", "width": 120, "height": 26, "border": [6, 6, 6, 6], "radius": 6,
                                        "thickness": 2, "color": [60, 110, 150, 255], "color2": [30, 60, 90, 255],
                                        "edge": [150, 210, 240, 255]}),
-      ("kModule53HelpPicture", {"kind": "face", "width": 36, "height": 36, "thickness": 2, "mouth": "open",
-                                "color": [250, 220, 90, 255], "color2": [60, 40, 30, 255], "edge": [140, 90, 20, 255]}),
+      # The help mark: a round plate with a question mark.
+      ("kModule53HelpPicture", {"kind": "frame", "width": 36, "height": 36, "radius": 18, "thickness": 2,
+                                "color": [250, 220, 90, 255], "color2": [220, 170, 50, 255], "edge": [140, 90, 20, 255],
+                                "caption": "?", "caption_size": 26, "ink": [90, 50, 20, 255]}),
       ("kModule53TicketPicture", {"kind": "frame", "width": 34, "height": 30, "border": [6, 6, 6, 6], "radius": 5,
                                   "thickness": 2, "color": [220, 80, 80, 255], "color2": [140, 30, 40, 255],
                                   "edge": [255, 220, 150, 255]}),

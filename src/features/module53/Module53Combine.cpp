@@ -293,6 +293,8 @@ void Module53CombineSlot::ShowHint(bool show) {
     if (show && !hintLabel) {
         hintLabel = UIFactory::CreateLabel(gameObject(), Text(n::kModule53TextSlotHint), 0, 0, 100, 30, 20);
         hintLabel->SetPivot(Pivot::Center);
+        // The pivot keeps the box where it was; the hint is then centred on the slot.
+        hintLabel->transform()->SetLocalPosition(Vector3(0, 0, 0));
         hintLabel->SetDepth(5);
         return;
     }
@@ -353,10 +355,12 @@ void Module53CombineWindow::OnBuilt() {
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
     engine::GameObject* w = gameObject();
+    // The three panel frames are borders only: the target cell and the ten
+    // slots (depths 0-2) lie beneath them and show through.
     const engine::Handle<uikit::UIAtlasSprite> frames[] = {
-        SizedSprite(w, n::kModule53PanelSprite, 329, -202, 610, 272, 1),
-        SizedSprite(w, n::kModule53PanelSprite, 329, -460, 610, 234, 1),
-        SizedSprite(w, n::kModule53PanelSprite, 807, -321, 329, 508, 1),
+        SizedSprite(w, n::kModule53PopupFrameSprite, 329, -202, 610, 272, 1),
+        SizedSprite(w, n::kModule53PopupFrameSprite, 329, -460, 610, 234, 1),
+        SizedSprite(w, n::kModule53PopupFrameSprite, 807, -321, 329, 508, 1),
         SizedSprite(w, n::kModule53InnerSprite, 807, -325, 309, 411, 2),
         SizedSprite(w, n::kModule53TitleBarSprite, 807, -95, 309, 38, 3),
         SizedSprite(w, n::kModule53TitleBarSprite, 328, -372, 331, 40, 3)};
