@@ -71,6 +71,9 @@ The table, one window a line ('#' starts a comment):
                      few seconds after they open: shot as soon as they are
                      open (no wait for rows), then closed by their close tap
                      before the timer runs out
+  settles WINDOW...  windows that build their page over some seconds after
+                     they open (a reveal, then counting numbers and cells
+                     fading in): shot once that has run (FRAMES_TO_SETTLE)
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
                      screen takes no tap); one that no tap closes ends its
@@ -101,6 +104,7 @@ LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close butt
 FRAMES_TO_OPEN = 150   # a window's wait after its last tap
 FRAMES_FOR_ROWS = 60   # then its replies arrive and its rows fill
 FRAMES_TO_DRAW = 5     # ... or, for a window on a timer of its own, it draws once
+FRAMES_TO_SETTLE = 110  # ... or, for one that builds its page in steps, those have run
 FRAMES_TO_CLOSE = 60
 HOLD_FRAMES = 30       # a long press (one second: a bag cell takes one longer than 5 ticks)
 
@@ -135,7 +139,7 @@ def read_steps(taps, where):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers, last, ends, timed = [], {}, {}, [], [], []
+    windows, left_out, closers, last, ends, timed, settles = [], {}, {}, [], [], [], []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -163,6 +167,11 @@ def read_table(path, background=None):
                 if len(words) < 2:
                     raise TableError(where + "timed needs windows")
                 timed += words[1:]
+                continue
+            if words[0] == "settles":
+                if len(words) < 2:
+                    raise TableError(where + "settles needs windows")
+                settles += words[1:]
                 continue
             if words[0] == "close":
                 if len(words) < 3:
@@ -196,7 +205,7 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [element(t) for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
-    for word, names in (("last", last), ("ends-run", ends), ("timed", timed)):
+    for word, names in (("last", last), ("ends-run", ends), ("timed", timed), ("settles", settles)):
         for name in names:
             if not any(w["name"] == name for w in windows):
                 raise TableError("%s: %s: %s has no window line" % (path, word, name))
@@ -206,6 +215,7 @@ def read_table(path, background=None):
         w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + [w["name"]]]
         w["ends_run"] = w["name"] in ends
         w["timed"] = w["name"] in timed
+        w["settles"] = w["name"] in settles
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
@@ -315,7 +325,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30
         lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
-        frame += FRAMES_TO_DRAW if w.get("timed") else FRAMES_FOR_ROWS
+        frame += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d on-top %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))

@@ -434,6 +434,29 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 2)
             self.assertIn("ends-run: Away has no window line", r.stderr)
 
+    def test_a_window_that_builds_its_page_in_steps_is_shot_once_they_have_run(self):
+        # A reveal and counting numbers take seconds after the window opens:
+        # a settling window's screenshot comes later than a plain one's, and
+        # a settles line must name a window of the table.
+        with tempfile.TemporaryDirectory() as d:
+            for name, text in (("windows.txt", "Plain A - -\nSlow B - -\nsettles Slow\n"),
+                               ("bad.txt", "Plain A - -\nsettles Slow\n"), ("main.input", "20 tap 1 1\n")):
+                with open(os.path.join(d, name), "w") as f:
+                    f.write(text)
+            r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, "1/1")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                frames = {" ".join(l.split()[1:]): int(l.split()[0]) for l in f if l.strip() and not l.startswith("#")}
+            wait = {w: next(v for k, v in frames.items() if k.startswith("wait-window") and k.endswith(" " + w))
+                    for w in ("Plain", "Slow")}
+            shot = {w: next(v for k, v in frames.items() if k.startswith("screenshot") and k.endswith(w + ".png"))
+                    for w in ("Plain", "Slow")}
+            # Two seconds of a reveal and two of counting (30 frames a second) come first.
+            self.assertGreaterEqual(shot["Slow"] - wait["Slow"], shot["Plain"] - wait["Plain"] + 45)
+            r = run("input", os.path.join(d, "bad.txt"), os.path.join(d, "main.input"), d, "1/1")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("settles: Slow has no window line", r.stderr)
+
 
 if __name__ == "__main__":
     TOUR = sys.argv.pop(1)
