@@ -601,7 +601,9 @@ void QuestTracker::Refresh() {
     }
     descriptionLabel->SetText(ShownPart(q->Stages()[q->State == 4 ? 2 : q->State == 3 ? 1 : 0].Text));
     if (!q->Objectives.empty()) {
-        const int32_t remaining = q->Objectives[0].Required - q->Objectives[0].Progress;
+        // The server's counts, taken apart without overflowing.
+        const int32_t remaining = int32_t(
+            std::clamp<int64_t>(int64_t(q->Objectives[0].Required) - q->Objectives[0].Progress, INT32_MIN, INT32_MAX));
         if (shownCount != -1 && shownCount != remaining) {
             countDigit->transform()->SetLocalScale(Vector3(1, 1, 1));
             if (remaining >= 1 && remaining <= 9) {
