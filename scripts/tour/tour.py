@@ -153,25 +153,12 @@ def read_table(path, background=None):
                 if background is not None:
                     background.update(words[1:])
                 continue
-            if words[0] == "last":
+            # The lines that name windows for a list of their own.
+            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles}.get(words[0])
+            if named is not None:
                 if len(words) < 2:
-                    raise TableError(where + "last needs windows")
-                last += words[1:]
-                continue
-            if words[0] == "ends-run":
-                if len(words) < 2:
-                    raise TableError(where + "ends-run needs windows")
-                ends += words[1:]
-                continue
-            if words[0] == "timed":
-                if len(words) < 2:
-                    raise TableError(where + "timed needs windows")
-                timed += words[1:]
-                continue
-            if words[0] == "settles":
-                if len(words) < 2:
-                    raise TableError(where + "settles needs windows")
-                settles += words[1:]
+                    raise TableError(where + words[0] + " needs windows")
+                named += words[1:]
                 continue
             if words[0] == "close":
                 if len(words) < 3:
