@@ -11,6 +11,9 @@
 #   ratio startup_first_frame_vs_3s X
 #   ratio startup_to_map_vs_3s X
 #   ratio startup_waiting_share X    (the waiting's share of the way to the map)
+#   ratio startup_to_map_after_splash_vs_3s X
+#                                    (from the splash's end, which its three
+#                                    seconds fix, to the map)
 #   bench_startup [--runs N]
 set -euo pipefail
 source_dir=@PROJECT_SOURCE_DIR@
@@ -46,7 +49,7 @@ for run in $(seq "$runs"); do
     --input bench/startup/startup.input > /dev/null 2> "$log" &
   client_pid=$!
   # The run ends once the map is entered (or the client stops by itself).
-  while kill -0 "$client_pid" 2>/dev/null && ! grep -q "start-up: map entered" "$log"; do sleep 0.1; done
+  while kill -0 "$client_pid" 2>/dev/null && ! grep -qs "start-up: map entered" "$log"; do sleep 0.1; done
   kill "$client_pid" 2>/dev/null || true
   wait "$client_pid" 2>/dev/null || true
   client_pid=""
@@ -59,17 +62,21 @@ for run in $(seq "$runs"); do
   fi
   map=$(printf '%s\n' "$line" | sed -n 's/.*map entered \([0-9.]*\) s after.*/\1/p')
   waited=$(printf '%s\n' "$line" | sed -n 's/.*, \([0-9.]*\) s of it waiting.*/\1/p')
+  splash=$(sed -n 's/.*start-up: splash done \([0-9.]*\) s.*/\1/p' "$log" | head -1)
+  [ -n "$splash" ] || splash=0
   renderer=$(sed -n 's/.*client: frames drawn by the \([a-z]*\) renderer.*/\1/p' "$log" | head -1)
-  echo "run $run ($renderer renderer): first frame $first s, map entered $map s, $waited s of it waiting on the servers"
-  echo "$first $map $waited" >> "$work/times"
+  echo "run $run ($renderer renderer): first frame $first s, splash done $splash s, map entered $map s, $waited s of it waiting on the servers"
+  echo "$first $map $waited $splash" >> "$work/times"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 first=$(cut -d' ' -f1 "$work/times" | median)
 map=$(cut -d' ' -f2 "$work/times" | median)
 waited=$(cut -d' ' -f3 "$work/times" | median)
-awk -v f="$first" -v m="$map" -v w="$waited" 'BEGIN {
+after=$(awk '{ print $2 - $4 }' "$work/times" | median)
+awk -v f="$first" -v m="$map" -v w="$waited" -v a="$after" 'BEGIN {
   printf "startup (median of the runs): first frame %.3f s, map entered %.3f s, %.3f s of it waiting on the servers\n", f, m, w
   printf "ratio startup_first_frame_vs_3s %.3f\n", f / 3
   printf "ratio startup_to_map_vs_3s %.3f\n", m / 3
-  printf "ratio startup_waiting_share %.3f\n", (m > 0 ? w / m : 0) }'
+  printf "ratio startup_waiting_share %.3f\n", (m > 0 ? w / m : 0)
+  printf "ratio startup_to_map_after_splash_vs_3s %.3f\n", a / 3 }'

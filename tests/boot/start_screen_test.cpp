@@ -141,24 +141,25 @@ TEST_F(StartScreenTest, TheBuildWaitsForTheThirdAtlasRunsOnceAndTheSkinReplacesT
 
 TEST_F(StartScreenTest, OnAnSdkPlatformTheStartSignsInAtMostOnceInFiveSecondsOfRealTime) {
     values.ints[boot::SessionFields::kPlatform] = 10042;
-    // The start that needs no press comes once the skin is in: within the
-    // first five seconds after the program started it signs nothing in.
+    // The start that needs no press comes once the skin is in and signs in,
+    // even within the first five seconds after the program started.
     auto screen = StartedScreen();
     EXPECT_LT(engine::Time::realtimeSinceStartup(), 5.0f);
-    EXPECT_EQ(logins, 0);
-    EXPECT_TRUE(screen->lastReport().empty());
+    EXPECT_EQ(logins, 1);
+    EXPECT_EQ(screen->lastReport(), "http://127.0.0.1:9/client/start?device=dev-1&channel=&package=7");
+    // Presses within five seconds of the last sign-in send nothing more.
+    const float started = engine::Time::realtimeSinceStartup();
     struct Case {
-        float at;  // real time of the press
+        float after;  // real time of the press after the automatic start
         int logins;
-    } presses[] = {{5.5f, 1}, {6.0f, 1}, {10.4f, 1}, {10.6f, 2}};
+    } presses[] = {{0.5f, 1}, {4.9f, 1}, {5.1f, 2}, {6.0f, 2}, {10.0f, 2}, {10.2f, 3}};
     auto* button = screen->startSprite->gameObject();
     for (const auto& c : presses) {
-        SCOPED_TRACE(c.at);
-        driver_->AdvanceRealtime(c.at - engine::Time::realtimeSinceStartup());
+        SCOPED_TRACE(c.after);
+        driver_->AdvanceRealtime(started + c.after - engine::Time::realtimeSinceStartup());
         screen->OnStartPressed(button);
         EXPECT_EQ(logins, c.logins);
     }
-    EXPECT_EQ(screen->lastReport(), "http://127.0.0.1:9/client/start?device=dev-1&channel=&package=7");
     // The sign-in starts with no user id.
     EXPECT_EQ(values.texts[boot::SessionFields::kUserId], std::string());
 }

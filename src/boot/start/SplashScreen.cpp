@@ -1,6 +1,7 @@
 #include "boot/start/SplashScreen.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "boot/start/SDKInterface.h"
 #include "boot/start/StartNames.h"
@@ -9,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Screen.h"
 #include "engine/io/Resources.h"
+#include "engine/io/ServerWait.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -47,6 +49,10 @@ void SplashScreen::Start() {
 }
 
 void SplashScreen::Finish() {
+    char line[80];
+    std::snprintf(line, sizeof line, "start-up: splash done %.3f s after the program started",
+                  engine::ServerWait::ProgramSeconds());
+    engine::Debug::Log(line);
     if (camera) camera->SetClearFlags(engine::CameraClearFlags::Depth);
     framework::services::LoadScene(StartNames::kStartScene);
     engine::Object::Destroy(gameObject());

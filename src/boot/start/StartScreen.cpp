@@ -180,7 +180,8 @@ void StartScreen::OnStartPressed(engine::GameObject* sender) {
     if (skinAtlas) {
         if (SDKInterface::GetPlatformNumber() != 0) {
             const float now = engine::Time::realtimeSinceStartup();
-            if (now - lastLoginTime > kStartInterval) {
+            if (!signInRequested || now - lastLoginTime > kStartInterval) {
+                signInRequested = true;
                 lastLoginTime = now;
                 using framework::services::SessionText;
                 framework::services::SetSessionText(SessionFields::kUserId, std::string());

@@ -90,9 +90,12 @@ public:
     engine::Handle<ui::ScalableView> startEffect;
     engine::Handle<ui::IconCell> sdkButtonA;
     engine::Handle<ui::IconCell> sdkButtonB;
-    // Real time of the last SDK sign-in request; 0 at start, so nothing
-    // signs in during the first five seconds after the program started.
+    // Real time of the last SDK sign-in request; 0 at start. It only holds
+    // back a repeated start: the first start signs in however soon after
+    // the program started it comes (the start that needs no press comes as
+    // soon as the skin is in, often within the first five seconds).
     float lastLoginTime = 0;
+    bool signInRequested = false;
     // The skin routine's state: 0 start, 1 after the download, -1 done.
     int32_t skinState = 0;
     // Set once the build ran (it runs once).
