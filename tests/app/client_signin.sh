@@ -41,7 +41,7 @@ rc=$?
 previous=0
 for step in 'client: native side started' \
             'client: login scene; showing the title screen' \
-            'start screen: signing in through the SDK' \
+            '^\[Log\] start screen: signing in through the SDK' \
             'client: resources up to date \(version 1\)' \
             "client: configuration tables loaded: $ntables of $ntables" \
             'sdk: signed in; on to the server selection' \
