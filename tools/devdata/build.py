@@ -3375,15 +3375,16 @@ def build_feature_assets(out, bundletool, src):
          256, 128, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule01HudBundle"]),
         # Module03's panel dividers: two lines, the column beside the list
-        # and the two badges under the decorative buttons.
+        # and the two badges under the decorative buttons, which title the
+        # rewards under the lower one and the note under the upper one.
         ([sprite(names["kModule03Divider1"], "frame", 239, 4, (196, 164, 96, 255), (150, 110, 50, 255),
                  (196, 164, 96, 255)),
           sprite(names["kModule03Divider2"], "frame", 40, 476, (60, 52, 44, 200), (36, 30, 26, 200),
                  (150, 120, 70, 255), radius=8),
           sprite(names["kModule03Divider3"], "frame", 84, 24, (150, 92, 40, 255), (104, 58, 24, 255),
-                 (232, 200, 120, 255), radius=10),
+                 (232, 200, 120, 255), radius=10, caption="活动奖励", caption_size=16, ink=[255, 240, 200, 255]),
           sprite(names["kModule03Divider4"], "frame", 104, 24, (150, 92, 40, 255), (104, 58, 24, 255),
-                 (232, 200, 120, 255), radius=10)],
+                 (232, 200, 120, 255), radius=10, caption="活动说明", caption_size=16, ink=[255, 240, 200, 255])],
          256, 512, names["kModule03DividerFolder"], names["kModule03DividerBundle"]),
         # Module03's UI bundle: the dot over a tab with news, and the entry
         # cells' kind icons (one colour a kind), open and lock marks and
