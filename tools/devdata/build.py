@@ -3351,7 +3351,11 @@ def build_feature_assets(out, bundletool, src):
           for a in sorted(arrows)],
          128, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule13ArrowStyle"]),
-        ([sprite(names["kModule04DetailPicture"], "icon", 96, 96, (90, 130, 170, 255), (230, 240, 255, 255))],
+        # Module04's recipe plate behind the offered item and its costs: a
+        # round dark bronze plate with a gold rim, plain in the middle, where the
+        # caption and the offered item stand.
+        ([sprite(names["kModule04DetailPicture"], "frame", 96, 96, (84, 64, 46, 255), (46, 34, 26, 255),
+                 (196, 164, 96, 255), radius=47, thickness=2)],
          128, 128, names["kModule04UiFolder"], names["kModule04TextureFolder"]),
         ([sprite(names["kModule06DayIcon%d" % d], "icon", 48, 48, c, (255, 250, 230, 255))
           for d, c in zip(range(1, 5), ((200, 90, 70, 255), (90, 160, 90, 255), (80, 120, 200, 255),
