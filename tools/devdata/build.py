@@ -2584,13 +2584,17 @@ def module12_art_sprites(names, src):
     shows, and each group's list icon and title (the group's name and the
     name with the title suffix, drawn like the skin's rows of those names)."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    # The related-window button and the star frame are placed pixel-perfect,
+    # so neither is sliced (a sliced sprite keeps the widget's own size): the
+    # button is a plate that names the window it opens, the frame a gold star
+    # whose digit, drawn with the font, stands dark in its middle.
     rows = [sprite(names["kModule12RelatedSprite"], "button", 100, 40, (90, 120, 170, 255), (50, 70, 110, 255),
-                   gold, border=[10, 10, 10, 10], radius=8),
-            sprite(names["kModule12StarFrameSprite"], "frame", 60, 60, dark, (30, 24, 20, 235), gold, radius=12),
+                   gold, radius=8, caption="兑换", caption_size=20, ink=[255, 244, 214, 255]),
+            sprite(names["kModule12StarFrameSprite"], "star", 64, 64, (240, 200, 80, 255), edge=(140, 90, 20, 255)),
             sprite(names["kModule12PopupSprite"], "icon", 90, 40, (90, 170, 90, 255), (220, 255, 220, 255))]
     for digit in range(1, 10):
-        rows.append(sprite(names["kModule12StarDigitPrefix"] + str(digit), "digit", 20, 30, (255, 220, 90, 255),
-                           glyph=str(digit)))
+        rows.append(sprite(names["kModule12StarDigitPrefix"] + str(digit), "digit", 24, 30, (90, 40, 10, 255),
+                           caption=str(digit), caption_size=22))
     for number in range(100):
         width = 20 if number < 10 else 36
         rows.append(sprite(str(number), "digit", width, 30, (150, 255, 150, 255), glyph=str(number)))
