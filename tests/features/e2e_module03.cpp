@@ -8,6 +8,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
+#include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
@@ -67,6 +68,9 @@ protected:
         engine::Service<framework::IAtlasDecoder>::Install(&decoder_);
         framework::ConfigTables::Instance().SetTableForTests(n::kModule03EntryTable,
                                                              framework::Json::Deserialize(kTable));
+        // The first entry's model is one the development data holds.
+        framework::ConfigTables::Instance().SetTableForTests(
+            n::kModule03ModelTable, framework::Json::Deserialize(R"({"10": {"model": "600000001"}})"));
         Module03Data::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 30;
@@ -117,14 +121,22 @@ TEST_P(Module03OnTheServer, TheFirstTabShowsTheServersEntriesAndAnEntryCanBeEnte
     EXPECT_TRUE(window->TabDots[3]->gameObject()->activeSelf()) << "tab 3 has an open entry";
     EXPECT_FALSE(window->TabDots[0]->gameObject()->activeSelf());
     ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    // The placed model stands on the panel's layer, which the window's
+    // camera draws, so it shows in the middle frame.
+    auto shown = panel->models.find(10);
+    ASSERT_NE(shown, panel->models.end());
+    ASSERT_TRUE(shown->second && shown->second->modelInstance) << "the first entry's model was not placed";
+    for (const auto& part : shown->second->modelInstance->GetComponentsInChildren<engine::Transform>(true))
+        EXPECT_EQ(part->gameObject()->layer(), panel->gameObject()->layer()) << part->gameObject()->name();
     ASSERT_TRUE(panel->entryList);
     for (auto& cell : panel->gameObject()->GetComponentsInChildren<Module03EntryCell>()) {
         ASSERT_TRUE(cell->kindIcon && cell->kindIcon->GetAtlas()) << "a kind icon without its bundle";
         EXPECT_EQ(cell->kindIcon->GetAtlas(), window->TabDots[3]->GetAtlas()) << "the cells draw from the dots' bundle";
     }
-    // The GL backend samples the edges of the bundle's rounded frames a
-    // little apart from the software one (the same share on every run).
-    support::CompareWithGolden(GoldenDir(), "module03_window", {8, 0.012}, support::GoldenWriter::SoftwareOnly);
+    // The GL backend samples the edges of the bundle's rounded frames and
+    // the glyphs of its titled badges a little apart from the software one
+    // (the same share on every run).
+    support::CompareWithGolden(GoldenDir(), "module03_window", {8, 0.014}, support::GoldenWriter::SoftwareOnly);
 
     // The second row: picked, shown, entered (kind 2, open, a count left).
     Module03EntryCell* second = nullptr;

@@ -2584,13 +2584,17 @@ def module12_art_sprites(names, src):
     shows, and each group's list icon and title (the group's name and the
     name with the title suffix, drawn like the skin's rows of those names)."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    # The related-window button and the star frame are placed pixel-perfect,
+    # so neither is sliced (a sliced sprite keeps the widget's own size): the
+    # button is a plate that names the window it opens, the frame a gold star
+    # whose digit, drawn with the font, stands dark in its middle.
     rows = [sprite(names["kModule12RelatedSprite"], "button", 100, 40, (90, 120, 170, 255), (50, 70, 110, 255),
-                   gold, border=[10, 10, 10, 10], radius=8),
-            sprite(names["kModule12StarFrameSprite"], "frame", 60, 60, dark, (30, 24, 20, 235), gold, radius=12),
+                   gold, radius=8, caption="兑换", caption_size=20, ink=[255, 244, 214, 255]),
+            sprite(names["kModule12StarFrameSprite"], "star", 64, 64, (240, 200, 80, 255), edge=(140, 90, 20, 255)),
             sprite(names["kModule12PopupSprite"], "icon", 90, 40, (90, 170, 90, 255), (220, 255, 220, 255))]
     for digit in range(1, 10):
-        rows.append(sprite(names["kModule12StarDigitPrefix"] + str(digit), "digit", 20, 30, (255, 220, 90, 255),
-                           glyph=str(digit)))
+        rows.append(sprite(names["kModule12StarDigitPrefix"] + str(digit), "digit", 24, 30, (90, 40, 10, 255),
+                           caption=str(digit), caption_size=22))
     for number in range(100):
         width = 20 if number < 10 else 36
         rows.append(sprite(str(number), "digit", width, 30, (150, 255, 150, 255), glyph=str(number)))
@@ -3351,7 +3355,11 @@ def build_feature_assets(out, bundletool, src):
           for a in sorted(arrows)],
          128, 64, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule13ArrowStyle"]),
-        ([sprite(names["kModule04DetailPicture"], "icon", 96, 96, (90, 130, 170, 255), (230, 240, 255, 255))],
+        # Module04's recipe plate behind the offered item and its costs: a
+        # round dark bronze plate with a gold rim, plain in the middle, where the
+        # caption and the offered item stand.
+        ([sprite(names["kModule04DetailPicture"], "frame", 96, 96, (84, 64, 46, 255), (46, 34, 26, 255),
+                 (196, 164, 96, 255), radius=47, thickness=2)],
          128, 128, names["kModule04UiFolder"], names["kModule04TextureFolder"]),
         ([sprite(names["kModule06DayIcon%d" % d], "icon", 48, 48, c, (255, 250, 230, 255))
           for d, c in zip(range(1, 5), ((200, 90, 70, 255), (90, 160, 90, 255), (80, 120, 200, 255),
@@ -3375,15 +3383,16 @@ def build_feature_assets(out, bundletool, src):
          256, 128, header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"],
          names["kModule01HudBundle"]),
         # Module03's panel dividers: two lines, the column beside the list
-        # and the two badges under the decorative buttons.
+        # and the two badges under the decorative buttons, which title the
+        # rewards under the lower one and the note under the upper one.
         ([sprite(names["kModule03Divider1"], "frame", 239, 4, (196, 164, 96, 255), (150, 110, 50, 255),
                  (196, 164, 96, 255)),
           sprite(names["kModule03Divider2"], "frame", 40, 476, (60, 52, 44, 200), (36, 30, 26, 200),
                  (150, 120, 70, 255), radius=8),
           sprite(names["kModule03Divider3"], "frame", 84, 24, (150, 92, 40, 255), (104, 58, 24, 255),
-                 (232, 200, 120, 255), radius=10),
+                 (232, 200, 120, 255), radius=10, caption="活动奖励", caption_size=16, ink=[255, 240, 200, 255]),
           sprite(names["kModule03Divider4"], "frame", 104, 24, (150, 92, 40, 255), (104, 58, 24, 255),
-                 (232, 200, 120, 255), radius=10)],
+                 (232, 200, 120, 255), radius=10, caption="活动说明", caption_size=16, ink=[255, 240, 200, 255])],
          256, 512, names["kModule03DividerFolder"], names["kModule03DividerBundle"]),
         # Module03's UI bundle: the dot over a tab with news, and the entry
         # cells' kind icons (one colour a kind), open and lock marks and

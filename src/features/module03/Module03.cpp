@@ -827,10 +827,17 @@ void Module03PanelBase::LoadModelAt(size_t index, int64_t id) {
     view->SetLocalPosition(p.position.x, p.position.y, p.position.z);
     view->transform()->SetLocalScale(Vector3(p.scale, p.scale, p.scale));
     view->transform()->SetLocalRotation(engine::Quaternion::Euler(p.rotation.x, p.rotation.y, p.rotation.z));
+    view->onLoaded = engine::Callback<void()>(this, &Module03PanelBase::OnModelPlaced);
     models[id] = view;
     modelLoaded = true;
     for (auto& [other, shown] : models)
         if (shown) shown->gameObject()->SetActive(other == id);
+}
+
+// A placed model takes the panel's layer, which the window's camera draws.
+void Module03PanelBase::OnModelPlaced() {
+    for (auto& [id, view] : models)
+        if (view && view->modelInstance) uikit::UITools::SetLayer(view->modelInstance.get(), gameObject()->layer());
 }
 
 void Module03PanelBase::ShowCurrentModel() {

@@ -332,6 +332,7 @@ public:
     void LoadModelAt(size_t index, int64_t id);
     void ShowCurrentModel();
     void DestroyModels();
+    void OnModelPlaced();
     // The level text of a configured level value.
     static std::string LevelText(const std::string& configured, int32_t formatText);
     // The item of one element of an entry's reward list, as the reward grid

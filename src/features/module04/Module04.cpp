@@ -66,9 +66,10 @@ constexpr int32_t kHintText = 107409, kCaptionText = 100504, kOneText = 107400, 
 constexpr int32_t kCostLeadText = 107407, kFilterText = 107405;
 constexpr int32_t kIconSize = 70, kItemMode = 12;
 constexpr float kDetailX = 440, kDetailY = -245;
-// Cost icon places around the detail icon, by row.
+// Cost icon places around the detail icon, by row. Three icons stand left
+// and right of it and above the detail's caption (at y -195), not on it.
 constexpr float kLayout4[4][2] = {{330, -190}, {550, -190}, {330, -300}, {550, -300}};
-constexpr float kLayout3[3][2] = {{330, -190}, {550, -190}, {440, -150}};
+constexpr float kLayout3[3][2] = {{330, -245}, {550, -245}, {440, -125}};
 constexpr float kLayout2[2][2] = {{330, -245}, {550, -245}};
 constexpr int32_t kNoCostLimit = 999999;
 constexpr int32_t kExchangeMode = 2;
