@@ -4116,7 +4116,7 @@ FEATURE_SKIN_ATLASES = (
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
       "kModule22TabSpriteSelected",
       # the list, result and side windows' titles, header and marks
-      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22SideMark",
+      "kModule22SideMark",
       # the first tab's help, plate icon and slot badge, the rows
       "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
@@ -4170,6 +4170,16 @@ MODULE22_DRAWN = (
     ("kModule22WindowHTitle", dict(MODULE22_TITLE_TEXT, caption="比赛结果")),
     ("kModule22WindowDTitle", dict(MODULE22_TITLE_TEXT, caption="战队成员")),
     ("kModule22BracketTitleSprite", dict(MODULE22_TITLE_TEXT, caption="淘汰赛程")),
+    # the result window's side marks over each side's upper half: the
+    # record's first side (A) and its second (B)
+    ("kModule22WindowHMarkA", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
+                               "color": [176, 132, 52, 255], "color2": [112, 80, 28, 255],
+                               "edge": [255, 228, 150, 255], "caption": "甲方", "caption_size": 30,
+                               "ink": [255, 244, 214, 255]}),
+    ("kModule22WindowHMarkB", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
+                               "color": [112, 120, 136, 255], "color2": [70, 76, 90, 255],
+                               "edge": [226, 230, 240, 255], "caption": "乙方", "caption_size": 30,
+                               "ink": [255, 255, 255, 255]}),
     ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
                                 "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
                                 "edge": [250, 220, 150, 255]}),
