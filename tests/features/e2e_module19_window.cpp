@@ -98,6 +98,11 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
     }));
     ASSERT_EQ(panel->entries.size(), 3u);
     EXPECT_EQ(panel->entries[1]->id, "200002");
+    // The marker stands on the frame's top edge: its holder hangs from the
+    // content root, as the panel does, not from the window a header higher.
+    engine::Transform* holder = window->marker->transform()->parent();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->parent(), window->contentRoot->transform());
     support::CompareWithGolden(GoldenDir(), "module19_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // A tap on a reward opens its item's window.
     std::vector<Module19EntryCell*> cells;

@@ -214,6 +214,18 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
         if (cell->view)
             cells.push_back(ShownNumber(*cell->view->bigNumber) + "/" + ShownNumber(*cell->view->smallNumber));
     EXPECT_EQ(cells, (std::vector<std::string>{"6/60", "30/300", "648/6480", "98/980"}));
+    // Three cards a row, each cell 310 wide and 167 high: the fourth
+    // product starts the second row under the first.
+    std::vector<engine::Vector3> at;
+    for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>())
+        if (cell->view) at.push_back(cell->transform()->localPosition());
+    ASSERT_EQ(at.size(), 4u);
+    EXPECT_FLOAT_EQ(at[1].x - at[0].x, 310);
+    EXPECT_FLOAT_EQ(at[2].x - at[1].x, 310);
+    EXPECT_FLOAT_EQ(at[1].y, at[0].y);
+    EXPECT_FLOAT_EQ(at[2].y, at[0].y);
+    EXPECT_FLOAT_EQ(at[3].x, at[0].x);
+    EXPECT_FLOAT_EQ(at[0].y - at[3].y, 167);
     // The digits of a price stand side by side: each is as wide as the
     // row's spacing (36 x 46 big, 29 x 37 small), none overprints the next.
     for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>()) {

@@ -560,6 +560,21 @@ def scaled_model(model, k):
     return out, clips, controller
 
 
+def offset_model(model, offset):
+    """A rigid model moved by the offset from its origin (the top-level
+    nodes' places, kept by their moving clips): a figure centred on the
+    place a window gives it rather than standing on it."""
+    nodes, clips, controller = model
+    moved = lambda at: tuple(a + b for a, b in zip(at, offset))
+    top = {i for i, node in enumerate(nodes) if node.get("parent") is None}
+    nodes = [dict(node, translation=moved(node.get("translation") or (0, 0, 0))) if i in top else node
+             for i, node in enumerate(nodes)]
+    clips = [dict(clip, channels=[(n, path, times, [moved(v) for v in values])
+                                  if path == "translation" and n in top else (n, path, times, values)
+                                  for n, path, times, values in clip["channels"]]) for clip in clips]
+    return nodes, clips, controller
+
+
 def glb(recipe):
     """A glTF 2.0 binary of one of the development models; a rigid one may
     be given a "scale"."""
@@ -594,6 +609,8 @@ def glb(recipe):
             model = (nodes + parts, clips, controller)
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
+        if "offset" in recipe:
+            model = offset_model(model, tuple(float(v) for v in recipe["offset"]))
         if "parameter" in recipe and model[2]:
             # An integer parameter of that name added to the model's animator.
             nodes, clips, controller = model
@@ -2908,10 +2925,16 @@ def module19_art_sprites(names):
     rows = [sprite(names["kModule19PictureSprite%d" % (i + 1)], "frame", 50, 70, c + (255,),
                    tuple(v // 2 for v in c) + (255,), gold, radius=10, caption=str(i + 1), caption_size=34,
                    ink=[255, 244, 210, 255]) for i, c in enumerate(pages)]
-    rows += [sprite(names["kModule19HelpSprite"], "icon", 32, 32, (90, 150, 220, 255), (255, 255, 255, 255)),
-             sprite(names["kModule19DecorationSprite1"], "star", 40, 40, gold, edge=(150, 100, 20, 255)),
-             sprite(names["kModule19DecorationSprite2"], "frame", 200, 20, (150, 110, 50, 255), (100, 70, 30, 255),
-                    gold, radius=8)]
+    # The help button: a round "?"; the first decoration is the heading over
+    # the right half and, on the frame's top edge, the window's title (the
+    # frame's own title is emptied); the second is the plate over the
+    # rewards.
+    rows += [sprite(names["kModule19HelpSprite"], "frame", 40, 40, (70, 120, 190, 255), (40, 76, 130, 255),
+                    (230, 240, 255, 255), radius=20, caption="?", caption_size=28, ink=[255, 255, 255, 255]),
+             sprite(names["kModule19DecorationSprite1"], "frame", 180, 40, (150, 96, 48, 255), (96, 58, 28, 255),
+                    gold, radius=12, caption="首领挑战", caption_size=24, ink=[255, 244, 210, 255]),
+             sprite(names["kModule19DecorationSprite2"], "frame", 200, 26, (150, 110, 50, 255), (100, 70, 30, 255),
+                    gold, radius=8, caption="首领奖励", caption_size=18, ink=[255, 244, 210, 255])]
     return rows
 
 
@@ -3920,10 +3943,11 @@ FEATURE_MODELS = (
     ("kModule70EffectFolder", ("kModule70GlowEffect", "kModule70LinkEffect"),
      {"model": "sparkle", "scale": 40, "queue": 3550}),
     ("kModule94EffectFolder", ("kModule94ReturnModel",), {"model": "sparkle", "scale": 150, "queue": 3550}),
-    # Module19's stage leader, a figure in UI units standing in the window's
-    # left half.
+    # Module19's stage leader, a figure in UI units filling the window's left
+    # half: centred on the place the panel gives it.
     ("kModule19ModelFolder", ("kModule19ModelName",),
-     {"model": "npc", "robe": [0.82, 0.86, 0.92], "trim": [0.45, 0.55, 0.75], "scale": 1.3}),
+     {"model": "npc", "robe": [0.82, 0.86, 0.92], "trim": [0.45, 0.55, 0.75], "scale": 1.9,
+      "offset": [0, -166, 0]}),
     # Module82's hint over a skill slot the skill guide points at (the attack
     # button's hint has a source folder).
     ("kModule82GuideHintFolder", ("kModule82GuideHintSecondAsset",), {"model": "sparkle"}),
@@ -4125,7 +4149,7 @@ FEATURE_SKIN_ATLASES = (
       "kModule22SelectSprite", "kModule22PlateSprite", "kModule22MarkerSprite", "kModule22TabSprite",
       "kModule22TabSpriteSelected",
       # the list, result and side windows' titles, header and marks
-      "kModule22WindowHMarkA", "kModule22WindowHMarkB", "kModule22SideMark",
+      "kModule22SideMark",
       # the first tab's help, plate icon and slot badge, the rows
       "kModule22HelpSprite", "kModule22PlateIconSprite", "kModule22SlotCountSprite", "kModule22RowSprite",
       # the bracket's title, lines, corners, markers and connectors
@@ -4179,6 +4203,16 @@ MODULE22_DRAWN = (
     ("kModule22WindowHTitle", dict(MODULE22_TITLE_TEXT, caption="比赛结果")),
     ("kModule22WindowDTitle", dict(MODULE22_TITLE_TEXT, caption="战队成员")),
     ("kModule22BracketTitleSprite", dict(MODULE22_TITLE_TEXT, caption="淘汰赛程")),
+    # the result window's side marks over each side's upper half: the
+    # record's first side (A) and its second (B)
+    ("kModule22WindowHMarkA", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
+                               "color": [176, 132, 52, 255], "color2": [112, 80, 28, 255],
+                               "edge": [255, 228, 150, 255], "caption": "甲方", "caption_size": 30,
+                               "ink": [255, 244, 214, 255]}),
+    ("kModule22WindowHMarkB", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
+                               "color": [112, 120, 136, 255], "color2": [70, 76, 90, 255],
+                               "edge": [226, 230, 240, 255], "caption": "乙方", "caption_size": 30,
+                               "ink": [255, 255, 255, 255]}),
     ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
                                 "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
                                 "edge": [250, 220, 150, 255]}),

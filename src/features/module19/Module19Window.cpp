@@ -271,7 +271,9 @@ void Module19Window::OnBuilt() {
     // The design size before the window base places the window.
     WindowBase::Init(974, 535);
     if (titleLabel) titleLabel->SetText("");
-    auto holder = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+    // The marker stands on the frame's top edge, placed like the window's
+    // other parts from its content root.
+    auto holder = UIFactory::AddChildAt(contentRoot ? contentRoot.get() : gameObject(), 0, 0, 0);
     auto markerPanel = holder->AddComponent<uikit::UIRenderPanel>();
     markerPanel->SetDepth(100);
     marker = Sprite(holder.get(), n::kModule19DecorationSprite1, 497, -9, 10);

@@ -101,9 +101,9 @@ inline constexpr const char* kModule21PayIconSprite = "pay_icon";
 inline constexpr const char* kModule21PayTagSprite = "pay_tag";
 inline constexpr const char* kModule21PayCellSprite = "pay_cell";
 inline constexpr const char* kModule21PayLevelPanelSprite = "m98_panel";
-inline constexpr const char* kModule21PayLevelTagSprite = "m98_bar";
+inline constexpr const char* kModule21PayLevelTagSprite = "m98_vip_tag";
 inline constexpr const char* kModule21PayLevelFrameSprite = "m98_row";
-inline constexpr const char* kModule21PayLevelIconSprite = "m98_icon";
+inline constexpr const char* kModule21PayLevelIconSprite = "m98_vip_icon";
 inline constexpr const char* kModule21PayLevelBarSprite = "m98_bar";
 // The currency icon and the close button, from the shared atlas.
 inline constexpr const char* kModule21PayCurrencyIcon = "dev_icon_gem";

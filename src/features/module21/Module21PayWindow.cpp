@@ -49,7 +49,9 @@ using ui::UIFactory;
 // ---- the window's layout (design units)
 constexpr int32_t kWidth = 974, kHeight = 535, kPanelDepth = 3410, kZOffset = -500;
 constexpr float kClipX = 307, kClipY = -90, kClipW = 926, kClipH = 344;
-constexpr int32_t kGridX = 189, kGridY = -292, kGridZ = -1, kCellW = 167, kCellH = 310, kColumns = 3, kRows = 3;
+// The products in rows of three cards, each cell 310 wide and 167 high:
+// two rows show in the clip.
+constexpr int32_t kGridX = 189, kGridY = -292, kGridZ = -1, kCellH = 167, kCellW = 310, kColumns = 3, kRows = 3;
 constexpr int32_t kCurrencyText = 102514, kPrivilegesText = 110361, kTopLevelText = 110363, kNextLevelText = 110362;
 constexpr int32_t kTopLevelCode = 109;
 constexpr int32_t kProgressX = 245, kProgressY = -120, kProgressW = 495, kProgressH = 26;
@@ -242,9 +244,9 @@ void Module21PayWindow::Build() {
                                           uikit::UIObjectEventHandler::Callback(this, &Module21PayWindow::OnCloseCell),
                                           ui::widgets::kSharedAtlasKey, true);
     closeCell->SetDepth(kCloseDepth);
-    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::HORIZONTAL, "Module21PayGrid", kClipX, kClipY,
+    grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, "Module21PayGrid", kClipX, kClipY,
                                             kClipW, kClipH);
-    grid->SetupCells<Module21ProductCell>(kCellH, kCellW, 1, kColumns * kRows, 0, 0);
+    grid->SetupCells<Module21ProductCell>(kCellH, kCellW, kColumns, kRows, 0, 0);
     grid->SetLayout(kGridX, kGridY, kGridZ);
     // Above the window panel, which the window raises.
     grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
