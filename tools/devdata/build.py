@@ -600,6 +600,8 @@ def glb(recipe):
             parameters = controller["parameters"] + [{"name": recipe["parameter"], "type": "int", "default": 0}]
             model = (nodes, clips, dict(controller, parameters=parameters))
         return rigid_glb(*model, queue=recipe.get("queue"))
+    if kind == "cellpet":
+        return rigid_glb(*cell_pet_model(recipe["body"], recipe["accent"]), queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -654,7 +656,8 @@ def rigid_glb(nodes, clips=(), controller=None, queue=None):
     material), drawn by its own mesh; clips move the nodes. nodes: dicts with
     name, parent (an index, or None for the scene's roots), translation,
     boxes and extras; clips: dicts with name, channels (node index, path,
-    times, values) and extras. Materials: 0 opaque, 1 additive."""
+    times, values) and extras. Materials: 0 opaque, 1 additive, 2 blended
+    without depth."""
     buf = GltfBuffer()
     add = buf.add
 
@@ -721,7 +724,8 @@ def rigid_glb(nodes, clips=(), controller=None, queue=None):
         "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
                       {"name": "glow", "alphaMode": "BLEND",
                        "extras": dict({"additive": True}, **({"renderQueue": int(queue)} if queue is not None else {})),
-                       "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
+                       "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
+                      {"name": "blend", "alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
         "buffers": [{"byteLength": len(buf.blob)}],
         "bufferViews": buf.views,
         "accessors": buf.accessors,
@@ -834,6 +838,25 @@ def sparkle_model():
     clips = [{"name": "spin", "channels": [(0, "rotation", [0, 0.5, 1],
                                             [quat((0, 1, 0), 0), quat((0, 1, 0), 180), quat((0, 1, 0), 360)])]}]
     return nodes, clips, None
+
+
+def cell_pet_model(body, accent):
+    """A record's figure for a 100 x 100 picture cell, in pixels: a small
+    beast facing the camera, drawn in the order of its parts without
+    depth (material 2). The cell turns its model half round about the
+    vertical and the view's axes, which stands it upside down, so the figure
+    is made head down and comes out upright."""
+    body, accent = tuple(body) + (1,), tuple(accent) + (1,)
+    dark = (0.12, 0.1, 0.14, 1)
+    parts = [((-14, -40, -1), (-7, -28, 1), accent), ((7, -40, -1), (14, -28, 1), accent),
+             ((18, -22, -1), (32, -12, 1), accent),
+             ((-20, -30, -1), (20, 4, 1), body),
+             ((-15, 28, -1), (-6, 40, 1), accent), ((6, 28, -1), (15, 40, 1), accent),
+             ((-16, 4, -1), (16, 30, 1), body),
+             ((-10, 14, -2), (-4, 20, 2), dark), ((4, 14, -2), (10, 20, 2), dark),
+             ((-4, 8, -2), (4, 11, 2), dark)]
+    flipped = [((lo[0], -hi[1], lo[2]), (hi[0], -lo[1], hi[2]), colour, 2) for lo, hi, colour in parts]
+    return [{"name": "Figure", "parent": None, "boxes": flipped}], (), None
 
 
 def npc_model(robe, trim):
