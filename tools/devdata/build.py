@@ -358,13 +358,17 @@ def skin(recipe):
                     if label:
                         c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
                 elif kind in ("frame", "button"):
-                    if inside_round(px, py, w, h, r):
+                    # "inset": the frame stands that many pixels in from the
+                    # left and right sides, which stay clear (a slim rod).
+                    ins = int(spec.get("inset", 0))
+                    fx, fw = px - ins, w - 2 * ins
+                    if 0 <= fx < fw and inside_round(fx, py, fw, h, r):
                         k = py / max(1, h - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
-                        if not inside_round(px - t if px >= w // 2 else px + t, py - t if py >= h // 2 else py + t,
-                                            w, h, r) or px < t or py < t or px >= w - t or py >= h - t:
+                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= h // 2 else py + t,
+                                            fw, h, r) or fx < t or py < t or fx >= fw - t or py >= h - t:
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
