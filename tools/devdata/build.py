@@ -4359,7 +4359,9 @@ FEATURE_PICTURE_ATLASES = (
     ("kModule53AtlasFolder", "kModule53PickAtlas",
      [("kModule53PickInUseSprite", {"kind": "frame", "width": 35, "height": 52, "border": [8, 8, 8, 8], "radius": 8,
                                     "thickness": 2, "color": [200, 70, 60, 255], "color2": [130, 36, 30, 255],
-                                    "edge": [255, 220, 160, 255]})]),
+                                    "edge": [255, 220, 160, 255],
+                                    # The mark of an entry in use: it is out with the player.
+                                    "caption": "出战", "caption_size": 14, "ink": [255, 240, 210, 255]})]),
     ("kModule53AtlasFolder", "kModule53StartAtlas",
      [("kModule53StartPicture", {"kind": "frame", "width": 127, "height": 128, "border": [16, 16, 16, 16], "radius": 24,
                                  "thickness": 4, "color": [90, 160, 80, 255], "color2": [40, 90, 40, 255],
