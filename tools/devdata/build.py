@@ -358,13 +358,17 @@ def skin(recipe):
                     if label:
                         c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
                 elif kind in ("frame", "button"):
-                    if inside_round(px, py, w, h, r):
+                    # "inset": the frame stands that many pixels in from the
+                    # left and right sides, which stay clear (a slim rod).
+                    ins = int(spec.get("inset", 0))
+                    fx, fw = px - ins, w - 2 * ins
+                    if 0 <= fx < fw and inside_round(fx, py, fw, h, r):
                         k = py / max(1, h - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
-                        if not inside_round(px - t if px >= w // 2 else px + t, py - t if py >= h // 2 else py + t,
-                                            w, h, r) or px < t or py < t or px >= w - t or py >= h - t:
+                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= h // 2 else py + t,
+                                            fw, h, r) or fx < t or py < t or fx >= fw - t or py >= h - t:
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
@@ -617,6 +621,8 @@ def glb(recipe):
             parameters = controller["parameters"] + [{"name": recipe["parameter"], "type": "int", "default": 0}]
             model = (nodes, clips, dict(controller, parameters=parameters))
         return rigid_glb(*model, queue=recipe.get("queue"))
+    if kind == "cellpet":
+        return rigid_glb(*cell_pet_model(recipe["body"], recipe["accent"]), queue=recipe.get("queue"))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -671,7 +677,8 @@ def rigid_glb(nodes, clips=(), controller=None, queue=None):
     material), drawn by its own mesh; clips move the nodes. nodes: dicts with
     name, parent (an index, or None for the scene's roots), translation,
     boxes and extras; clips: dicts with name, channels (node index, path,
-    times, values) and extras. Materials: 0 opaque, 1 additive."""
+    times, values) and extras. Materials: 0 opaque, 1 additive, 2 blended
+    without depth."""
     buf = GltfBuffer()
     add = buf.add
 
@@ -738,7 +745,8 @@ def rigid_glb(nodes, clips=(), controller=None, queue=None):
         "materials": [{"name": "opaque", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
                       {"name": "glow", "alphaMode": "BLEND",
                        "extras": dict({"additive": True}, **({"renderQueue": int(queue)} if queue is not None else {})),
-                       "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
+                       "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}},
+                      {"name": "blend", "alphaMode": "BLEND", "pbrMetallicRoughness": {"baseColorFactor": [1, 1, 1, 1]}}],
         "buffers": [{"byteLength": len(buf.blob)}],
         "bufferViews": buf.views,
         "accessors": buf.accessors,
@@ -851,6 +859,25 @@ def sparkle_model():
     clips = [{"name": "spin", "channels": [(0, "rotation", [0, 0.5, 1],
                                             [quat((0, 1, 0), 0), quat((0, 1, 0), 180), quat((0, 1, 0), 360)])]}]
     return nodes, clips, None
+
+
+def cell_pet_model(body, accent):
+    """A record's figure for a 100 x 100 picture cell, in pixels: a small
+    beast facing the camera, drawn in the order of its parts without
+    depth (material 2). The cell turns its model half round about the
+    vertical and the view's axes, which stands it upside down, so the figure
+    is made head down and comes out upright."""
+    body, accent = tuple(body) + (1,), tuple(accent) + (1,)
+    dark = (0.12, 0.1, 0.14, 1)
+    parts = [((-14, -40, -1), (-7, -28, 1), accent), ((7, -40, -1), (14, -28, 1), accent),
+             ((18, -22, -1), (32, -12, 1), accent),
+             ((-20, -30, -1), (20, 4, 1), body),
+             ((-15, 28, -1), (-6, 40, 1), accent), ((6, 28, -1), (15, 40, 1), accent),
+             ((-16, 4, -1), (16, 30, 1), body),
+             ((-10, 14, -2), (-4, 20, 2), dark), ((4, 14, -2), (10, 20, 2), dark),
+             ((-4, 8, -2), (4, 11, 2), dark)]
+    flipped = [((lo[0], -hi[1], lo[2]), (hi[0], -lo[1], hi[2]), colour, 2) for lo, hi, colour in parts]
+    return [{"name": "Figure", "parent": None, "boxes": flipped}], (), None
 
 
 def npc_model(robe, trim):
@@ -4375,7 +4402,9 @@ FEATURE_PICTURE_ATLASES = (
     ("kModule53AtlasFolder", "kModule53PickAtlas",
      [("kModule53PickInUseSprite", {"kind": "frame", "width": 35, "height": 52, "border": [8, 8, 8, 8], "radius": 8,
                                     "thickness": 2, "color": [200, 70, 60, 255], "color2": [130, 36, 30, 255],
-                                    "edge": [255, 220, 160, 255]})]),
+                                    "edge": [255, 220, 160, 255],
+                                    # The mark of an entry in use: it is out with the player.
+                                    "caption": "出战", "caption_size": 14, "ink": [255, 240, 210, 255]})]),
     ("kModule53AtlasFolder", "kModule53StartAtlas",
      [("kModule53StartPicture", {"kind": "frame", "width": 127, "height": 128, "border": [16, 16, 16, 16], "radius": 24,
                                  "thickness": 4, "color": [90, 160, 80, 255], "color2": [40, 90, 40, 255],

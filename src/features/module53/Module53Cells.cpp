@@ -27,6 +27,7 @@
 #include "ui/UIFactory.h"
 #include "ui/grid/CellAddonComponent.h"
 #include "ui/util/ConfigPath.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
@@ -131,6 +132,9 @@ void Module53ModelCell::OnModelLoaded(framework::LoadParam& loaded) {
         model->transform()->SetLocalPosition(Vector3(0, 0, 0));
         model->SetActive(true);
         scene::GameObjectUtil::RefreshShaders(model->transform(), false);
+        // The model stands on its picture: drawn by the window's camera
+        // over the picture, under the labels and the windows above.
+        ui::ModelOverWidget::Attach(model.get(), picture.get());
     }
     framework::ResourceLoader::Instance().Release(path);
 }

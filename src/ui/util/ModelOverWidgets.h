@@ -1,15 +1,24 @@
 // A model shown inside a window: moved to the window's layer, so the
 // window's camera draws it, and its materials put at a render queue above
 // the window's widgets.
+//
+// ModelOverWidget keeps a model drawn just over one widget instead: each
+// frame the model takes the render queue of the widget's draw call and a
+// sorting order one above it, so it is drawn right after that draw call
+// and before every later one; the widgets drawn after it and every window
+// opened over this one cover the model.
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Transform.h"
+#include "uikit/UIElement.h"
 #include "uikit/UITools.h"
 
 namespace ui {
@@ -26,5 +35,20 @@ inline void ShowModelOverWidgets(engine::GameObject* model, int layer, int32_t r
         for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
     }
 }
+
+class ModelOverWidget : public engine::MonoBehaviour {
+public:
+    // Puts `model` on `widget`'s layer and keeps it drawn over the widget
+    // from now on (the component is added to the model).
+    static ModelOverWidget* Attach(engine::GameObject* model, uikit::UIElement* widget);
+
+    engine::Handle<uikit::UIElement> widget;
+
+    void LateUpdate() override;
+
+private:
+    int queue_ = INT_MIN;
+    int order_ = INT_MIN;
+};
 
 }  // namespace ui
