@@ -394,6 +394,23 @@ def skin(recipe):
                             c = b
                         if label:
                             c = labelled(c, px, py, w, h, label, b)
+                elif kind == "glow":
+                    # a soft elliptical glow: the colour's alpha at the
+                    # centre, fading to nothing at the edge
+                    u, v = (px + 0.5 - w / 2) / (w / 2), (py + 0.5 - h / 2) / (h / 2)
+                    if u * u + v * v < 1:
+                        c = list(a[:3]) + [int(round(a[3] * (1 - u * u - v * v) ** 1.5))]
+                elif kind == "rod":
+                    # an upright rod with a round knob at each end, filled
+                    # top to bottom from the first colour to the second
+                    def in_rod(inset):
+                        r0, cx = w / 2 - 1 - inset, w / 2 - 0.5
+                        knob = min(((px - cx) ** 2 + (py - w / 2 + 0.5) ** 2) ** 0.5,
+                                   ((px - cx) ** 2 + (py - h + w / 2 + 0.5) ** 2) ** 0.5) <= r0
+                        return knob or (abs(px - cx) <= w / 6 - inset and w / 2 <= py <= h - w / 2)
+                    if in_rod(0):
+                        k = py / max(1, h - 1)
+                        c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)] if in_rod(t) else edge
                 elif kind == "star":
                     # a five-pointed star with an edge (spec "color" the
                     # fill, "edge" the outline)
