@@ -3617,9 +3617,26 @@ def build_feature_assets(out, bundletool, src):
              # Module22's main window stands on its full-window picture.
              (names["kModule22MainBackground"], {"width": 1100, "height": 621, "fill": "gradient",
                                                  "color": [52, 60, 84, 255], "color2": [22, 26, 38, 255]}),
-             # Module51's window stands on its full-window picture.
-             (names["kModule51BackgroundPicture"], {"width": 960, "height": 640, "fill": "gradient",
-                                                    "color": [150, 126, 92, 255], "color2": [96, 76, 54, 255]}),
+             # Module51's window stands on its full-window picture: a dusk
+             # landscape in a gold border, the game's name on a plate at the
+             # top and a dark field behind the three options.
+             (names["kModule51BackgroundPicture"], {
+                 "width": 960, "height": 640, "fill": "landscape", "color": [54, 70, 112, 255],
+                 "color2": [196, 140, 96, 255], "sun": [255, 226, 170, 255], "far": [64, 84, 84],
+                 "near": [34, 48, 40], "caption": "天降宝物", "caption_size": 34, "caption_lift": 272,
+                 "thickness": 0, "ink": [255, 236, 170, 255], "shapes": [
+                     {"kind": "rect", "x": 0, "y": 0, "w": 960, "h": 8, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 0, "y": 632, "w": 960, "h": 8, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 0, "y": 0, "w": 8, "h": 640, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 952, "y": 0, "w": 8, "h": 640, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 8, "y": 8, "w": 944, "h": 4, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 8, "y": 628, "w": 944, "h": 4, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 8, "y": 8, "w": 4, "h": 624, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 948, "y": 8, "w": 4, "h": 624, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 120, "y": 160, "w": 720, "h": 370, "color": [196, 160, 96, 255]},
+                     {"kind": "rect", "x": 123, "y": 163, "w": 714, "h": 364, "color": [46, 38, 34, 255]},
+                     {"kind": "rect", "x": 330, "y": 20, "w": 300, "h": 60, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 333, "y": 23, "w": 294, "h": 54, "color": [128, 40, 30, 255]}]}),
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
