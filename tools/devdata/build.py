@@ -4298,8 +4298,9 @@ FEATURE_PICTURE_ATLASES = (
                            "caption": "榜首玩家", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
                            "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
-      ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
-                           "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
+      # The pedestal under the featured player and his name plate: a pool
+      # of warm light rather than a box.
+      ("kModule39ImageG", {"kind": "glow", "width": 246, "height": 164, "color": [214, 170, 96, 210]})]),
     ("kModule40TextureFolder", "kModule40TextureBundle",
      # The banner: the window's title; the views' backgrounds lie over its
      # lower half, so its caption stands in the upper part.
