@@ -1,8 +1,9 @@
 // Module36's and Module37's rules without a server: the record lines (the
 // width rule over CJK ideographs, the line end, names from the server
 // escaped), how many cells a result reply fills (a reply shorter than its
-// mode expects), a result's stat lines, Module37's thousands text and the
-// item detail view's number line.
+// mode expects), a result's stat lines, Module37's thousands text, a board
+// slot given its data before its build, and the item detail view's number
+// line.
 #include <gtest/gtest.h>
 
 #include "FeaturesTestSupport.h"
@@ -18,6 +19,7 @@
 #include "features/module36/Module36GroupWindow.h"
 #include "features/module36/Module36ResultPopup.h"
 #include "features/module36/Module36StoreWindow.h"
+#include "features/module37/Module37Names.h"
 #include "features/module37/Module37Window.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/EntityData.h"
@@ -220,6 +222,36 @@ TEST(ItemDetailViewInTheTip, DataGivenBeforeTheBuildIsShownOnceBuilt) {
     ASSERT_TRUE(view->nameLabel);
     EXPECT_NE(view->nameLabel->GetText().find("玄青药"), std::string::npos);
     EXPECT_EQ(view->numberLabel->GetText(), framework::TextTable::GetText(n::kItemDetailNumberKey) + "1000");
+    ui::UIRoots::Reset();
+    engine::test::Shutdown();
+}
+
+// A reply handled in the frame the window made its slots (before their start
+// built the widgets) still shows on the board once they are built.
+TEST(Module37Slots, DataGivenBeforeTheBuildIsShownOnceBuilt) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto go = engine::GameObject::Create("Slot");
+    go->SetLayer(root->gameObject()->layer());
+    go->transform()->SetParent(root->transform(), false);
+    auto slot = go->AddComponent<Module37SlotView>();
+    auto item = std::make_shared<framework::ItemData>();
+    item->itemName = "玄青药";
+    slot->SetData(2, 3, 5, item, true);
+    EXPECT_FALSE(slot->firstLabel);
+    engine::test::Step(2);
+    ASSERT_TRUE(slot->firstLabel && slot->secondLabel && slot->badge && slot->highlight);
+    ASSERT_EQ(slot->cells.size(), 1u);
+    EXPECT_EQ(slot->firstLabel->GetText(), std::string(n::kModule37CounterPrefixA) + "3" + n::kModule37CounterSuffix);
+    EXPECT_EQ(slot->secondLabel->GetText(), std::string(n::kModule37CounterPrefixB) + "5" + n::kModule37CounterSuffix);
+    EXPECT_TRUE(slot->badge->gameObject()->activeSelf());
+    EXPECT_TRUE(slot->highlight->gameObject()->activeSelf());
+    EXPECT_EQ(slot->cells[0]->data, item);
+    // A second build makes nothing new and keeps what is shown.
+    auto first = slot->firstLabel;
+    slot->Build();
+    EXPECT_EQ(slot->firstLabel, first);
+    EXPECT_EQ(slot->cells.size(), 1u);
+    EXPECT_TRUE(slot->badge->gameObject()->activeSelf());
     ui::UIRoots::Reset();
     engine::test::Shutdown();
 }

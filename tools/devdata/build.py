@@ -398,6 +398,23 @@ def skin(recipe):
                             c = b
                         if label:
                             c = labelled(c, px, py, w, h, label, b)
+                elif kind == "glow":
+                    # a soft elliptical glow: the colour's alpha at the
+                    # centre, fading to nothing at the edge
+                    u, v = (px + 0.5 - w / 2) / (w / 2), (py + 0.5 - h / 2) / (h / 2)
+                    if u * u + v * v < 1:
+                        c = list(a[:3]) + [int(round(a[3] * (1 - u * u - v * v) ** 1.5))]
+                elif kind == "rod":
+                    # an upright rod with a round knob at each end, filled
+                    # top to bottom from the first colour to the second
+                    def in_rod(inset):
+                        r0, cx = w / 2 - 1 - inset, w / 2 - 0.5
+                        knob = min(((px - cx) ** 2 + (py - w / 2 + 0.5) ** 2) ** 0.5,
+                                   ((px - cx) ** 2 + (py - h + w / 2 + 0.5) ** 2) ** 0.5) <= r0
+                        return knob or (abs(px - cx) <= w / 6 - inset and w / 2 <= py <= h - w / 2)
+                    if in_rod(0):
+                        k = py / max(1, h - 1)
+                        c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)] if in_rod(t) else edge
                 elif kind == "star":
                     # a five-pointed star with an edge (spec "color" the
                     # fill, "edge" the outline)
@@ -3659,9 +3676,26 @@ def build_feature_assets(out, bundletool, src):
              # Module22's main window stands on its full-window picture.
              (names["kModule22MainBackground"], {"width": 1100, "height": 621, "fill": "gradient",
                                                  "color": [52, 60, 84, 255], "color2": [22, 26, 38, 255]}),
-             # Module51's window stands on its full-window picture.
-             (names["kModule51BackgroundPicture"], {"width": 960, "height": 640, "fill": "gradient",
-                                                    "color": [150, 126, 92, 255], "color2": [96, 76, 54, 255]}),
+             # Module51's window stands on its full-window picture: a dusk
+             # landscape in a gold border, the game's name on a plate at the
+             # top and a dark field behind the three options.
+             (names["kModule51BackgroundPicture"], {
+                 "width": 960, "height": 640, "fill": "landscape", "color": [54, 70, 112, 255],
+                 "color2": [196, 140, 96, 255], "sun": [255, 226, 170, 255], "far": [64, 84, 84],
+                 "near": [34, 48, 40], "caption": "天降宝物", "caption_size": 34, "caption_lift": 272,
+                 "thickness": 0, "ink": [255, 236, 170, 255], "shapes": [
+                     {"kind": "rect", "x": 0, "y": 0, "w": 960, "h": 8, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 0, "y": 632, "w": 960, "h": 8, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 0, "y": 0, "w": 8, "h": 640, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 952, "y": 0, "w": 8, "h": 640, "color": [40, 28, 20, 255]},
+                     {"kind": "rect", "x": 8, "y": 8, "w": 944, "h": 4, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 8, "y": 628, "w": 944, "h": 4, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 8, "y": 8, "w": 4, "h": 624, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 948, "y": 8, "w": 4, "h": 624, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 120, "y": 160, "w": 720, "h": 370, "color": [196, 160, 96, 255]},
+                     {"kind": "rect", "x": 123, "y": 163, "w": 714, "h": 364, "color": [46, 38, 34, 255]},
+                     {"kind": "rect", "x": 330, "y": 20, "w": 300, "h": 60, "color": [222, 182, 100, 255]},
+                     {"kind": "rect", "x": 333, "y": 23, "w": 294, "h": 54, "color": [128, 40, 30, 255]}]}),
              # Module70's bracket stands on this full-window picture.
              (names["kModule70BackgroundTexture"], {"width": 1140, "height": 640, "fill": "gradient",
                                                     "color": [40, 46, 72, 255], "color2": [18, 20, 34, 255]}),
@@ -4334,8 +4368,9 @@ FEATURE_PICTURE_ATLASES = (
                            "caption": "榜首玩家", "ink": [255, 244, 214, 255]}),
       ("kModule39ImageF", {"kind": "frame", "width": 190, "height": 245, "radius": 10, "thickness": 2,
                            "color": [50, 44, 60, 235], "color2": [30, 26, 40, 235], "edge": [170, 150, 190, 255]}),
-      ("kModule39ImageG", {"kind": "frame", "width": 246, "height": 164, "radius": 60, "thickness": 3,
-                           "color": [90, 80, 60, 255], "color2": [50, 44, 34, 255], "edge": [220, 190, 110, 255]})]),
+      # The pedestal under the featured player and his name plate: a pool
+      # of warm light rather than a box.
+      ("kModule39ImageG", {"kind": "glow", "width": 246, "height": 164, "color": [214, 170, 96, 210]})]),
     ("kModule40TextureFolder", "kModule40TextureBundle",
      # The banner: the window's title; the views' backgrounds lie over its
      # lower half, so its caption stands in the upper part.

@@ -47,7 +47,7 @@ inline constexpr const char* kModule37PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule37AmountSprite = "dev_bar_bg";
 inline constexpr const char* kModule37HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule37TitleSprite = "module37_title";
-inline constexpr const char* kModule37OrnamentSprite = "dev_title_bar";
+inline constexpr const char* kModule37OrnamentSprite = "module37_ornament";
 // The captions of the two left panels: the prizes' and the log's.
 inline constexpr const char* kModule37CaptionSpriteA = "module37_caption_prizes";
 inline constexpr const char* kModule37CaptionSpriteB = "module37_caption_log";
@@ -55,7 +55,7 @@ inline constexpr const char* kModule37CaptionSpriteB = "module37_caption_log";
 inline constexpr const char* kModule37CloseSprite = "dev_close";
 inline constexpr const char* kModule37FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule37ButtonSprite = "dev_button_normal";
-inline constexpr const char* kModule37BadgeSprite = "dev_badge";
+inline constexpr const char* kModule37BadgeSprite = "module37_badge";
 inline constexpr const char* kModule37HighlightSprite = "module37_highlight";
 inline constexpr const char* kModule37CellFrameSprite = "dev_list_row";
 inline constexpr const char* kModule37CombinedPrizeIcon = "dev_kind_1";

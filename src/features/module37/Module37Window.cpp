@@ -162,6 +162,7 @@ void Module37SlotView::Build() {
     counter(firstLabel, n::kModule37FirstCounterName, -32);
     counter(secondLabel, n::kModule37SecondCounterName, -55);
     if (cells.empty()) BuildCell(0, 20);
+    Show();
 }
 
 void Module37SlotView::BuildCell(float x, float y) {
@@ -185,16 +186,23 @@ void Module37SlotView::BuildCell(float x, float y) {
 
 void Module37SlotView::SetData(int32_t mark, int32_t first, int32_t second,
                                const std::shared_ptr<framework::ItemData>& item, bool highlighted) {
+    shown_ = Shown{mark, first, second, item, highlighted};
+    Show();
+}
+
+void Module37SlotView::Show() {
+    if (!shown_) return;
+    const Shown& s = *shown_;
     if (firstLabel)
-        firstLabel->SetText(std::string(n::kModule37CounterPrefixA) + std::to_string(first) +
+        firstLabel->SetText(std::string(n::kModule37CounterPrefixA) + std::to_string(s.first) +
                             n::kModule37CounterSuffix);
     if (secondLabel)
-        secondLabel->SetText(std::string(n::kModule37CounterPrefixB) + std::to_string(second) +
+        secondLabel->SetText(std::string(n::kModule37CounterPrefixB) + std::to_string(s.second) +
                              n::kModule37CounterSuffix);
-    if (badge) badge->gameObject()->SetActive(mark >= 1);
-    if (highlight) highlight->gameObject()->SetActive(highlighted);
+    if (badge) badge->gameObject()->SetActive(s.mark >= 1);
+    if (highlight) highlight->gameObject()->SetActive(s.highlighted);
     for (auto& cell : cells)
-        if (cell) cell->SetOrClearData(item);
+        if (cell) cell->SetOrClearData(s.item);
 }
 
 void Module37SlotView::SetPosition(float x, float y, float z) { transform()->SetLocalPosition(Vector3(x, y, z)); }

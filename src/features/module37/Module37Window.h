@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,18 @@ public:
 
 protected:
     void Start() override { Build(); }
+
+private:
+    // What the window last gave the slot: a reply handled in the frame the
+    // slot was made (before its start built its widgets) is shown once
+    // they exist, so that the board does not stay empty.
+    struct Shown {
+        int32_t mark = 0, first = 0, second = 0;
+        std::shared_ptr<framework::ItemData> item;
+        bool highlighted = false;
+    };
+    std::optional<Shown> shown_;
+    void Show();
 };
 
 class Module37Window : public ui::WindowBase {
