@@ -262,8 +262,14 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
         << "the cell shows the entry's purchasable attempts";
     EXPECT_TRUE(cells[0]->selectFrame->gameObject()->activeSelf()) << "the first cell is taken without a pending id";
 
-    // The second cell: the detail opens under it, the tiers show.
-    cells[1]->OnClick(cells[1]->gameObject());
+    // The second cell, tapped on its hit area (its relay, wired before the
+    // cell's bundle came in): the detail opens under it, the tiers show.
+    {
+        engine::GameObject* go = cells[1]->gameObject();
+        uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
+        ASSERT_TRUE(relay->onClick);
+        relay->onClick(go);
+    }
     Pump(3);
     EXPECT_TRUE(window->expanded);
     EXPECT_EQ(window->expandedIndex, 1);

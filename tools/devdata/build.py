@@ -355,6 +355,12 @@ def skin(recipe):
                 c = (0, 0, 0, 0)
                 if kind == "solid":
                     c = a
+                    # "fade": the alpha runs out over that many pixels at the
+                    # left and right ends (a separator line)
+                    fade = spec.get("fade")
+                    if fade:
+                        k = min(1.0, (px + 0.5) / fade, (w - px - 0.5) / fade)
+                        c = list(a[:3]) + [int(round(a[3] * k))]
                     if label:
                         c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
                 elif kind in ("frame", "button"):

@@ -76,6 +76,9 @@ InstanceEntryCell::~InstanceEntryCell() = default;
 std::string InstanceEntryCell::BundlePath() { return framework::AssetPaths::SimplePath(n::kInstanceEntryBundle); }
 
 void InstanceEntryCell::Build() {
+    // The list cell's relay takes the click handler when it is made, before
+    // the bundle has come in: set later, a tap on the cell would only sound.
+    clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceEntryCell::OnClick);
     framework::ResourceLoader::Instance().LoadAtlas(
         BundlePath(), framework::LoadCallback(this, &InstanceEntryCell::OnLoaded), {},
         framework::LoadStatusCallback(this, &InstanceEntryCell::OnLoadFailed), {}, kBundlePriority);
@@ -94,7 +97,6 @@ void InstanceEntryCell::OnLoadFailed(framework::LoadRequest&) {
 
 void InstanceEntryCell::BuildObjects() {
     engine::GameObject* go = gameObject();
-    clickHandler = uikit::UIObjectEventHandler::Callback(this, &InstanceEntryCell::OnClick);
 
     picture = UIFactory::AddChildComponent<ui::TextureView>(go, 0, 0, 0);
     picture->SetSize(kWidth, kHeight);

@@ -111,6 +111,8 @@ inline constexpr const char* kInstanceWindowBundle = "instance_window";
 inline constexpr const char* kInstanceWindowFolder = "ui";
 inline constexpr const char* kInstanceWindowBackSprite = "instance_window_back";
 inline constexpr const char* kInstanceWindowStripSprite = "instance_window_strip";
+// The detail's enter button (a tap on it opens the team lobby or enters).
+inline constexpr const char* kInstanceEnterButtonName = "InstanceEnterButton";
 inline constexpr const char* kInstanceWindowBackName = "InstanceBackground";
 inline constexpr const char* kInstanceMediatorB = "Feature52MediatorB";
 inline constexpr const char* kInstanceMediatorA = "Feature52MediatorA";

@@ -288,6 +288,7 @@ void InstanceWindow::Build() {
     sweepButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnSweep);
     enterButton = UIFactory::CreateWidget(detailPanel.get(), Text(n::kInstanceTextEnter), 302, -86, 119, 52, 24);
     enterButton->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceWindow::OnEnter);
+    enterButton->gameObject()->SetName(n::kInstanceEnterButtonName);
     for (auto* b : {sweepButton.get(), enterButton.get()}) {
         b->SetDepth(2);
         b->SetLabelEffect(0, 1, 1, 1, 1);

@@ -53,7 +53,7 @@ inline constexpr const char* kModule87ClockColon = "num_yellow_colon";
 inline constexpr const char* kModule87BigDigitPrefix = "num_yellow_";
 inline constexpr const char* kModule87FrameSprite = "dev_window_frame";
 inline constexpr const char* kModule87InnerSprite = "dev_panel";
-inline constexpr const char* kModule87LineSprite = "dev_line";
+inline constexpr const char* kModule87LineSprite = "module87_line";
 // The window's own atlas bundle (named after the window, in the ui folder)
 // and its pictures: the rules button (its caption is in the picture), the
 // title, the board's background and the badge with its text.
@@ -76,11 +76,11 @@ inline constexpr const char* kModule87RewardsMethod = "ShowRewards";
 inline constexpr const char* kModule87ModelFolder = "model";
 // The second board's model is a character.
 inline constexpr const char* kModule87CharacterFolder = "model";
-inline constexpr const char* kModule87BoardModelA = "tree";
+inline constexpr const char* kModule87BoardModelA = "module87_board";
 inline constexpr const char* kModule87BoardModelB = "character";
-inline constexpr const char* kModule87SceneModel = "sparkle";
-inline constexpr const char* kModule87HighlightModel = "sparkle";
-inline constexpr const char* kModule87PawnModel = "sword";
+inline constexpr const char* kModule87SceneModel = "module87_scene";
+inline constexpr const char* kModule87HighlightModel = "module87_highlight";
+inline constexpr const char* kModule87PawnModel = "module87_pawn";
 inline constexpr const char* kModule87BoardClip = "idle";
 inline constexpr const char* kModule87HighlightName = "Module87Highlight";
 inline constexpr const char* kModule87PawnName = "Module87Pawn";

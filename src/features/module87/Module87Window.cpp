@@ -41,6 +41,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
+#include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -318,6 +319,8 @@ void Module87Window::PlaceModel(framework::LoadParam& loaded, const char* asset,
     if (field) {
         engine::Transform* t = field->transform();
         t->SetParent(transform(), false);
+        // On the window's layer: the UI camera draws only that layer.
+        uikit::UITools::SetLayer(field.get(), gameObject()->layer());
         t->SetLocalScale(Vector3(1, 1, 1));
         t->SetLocalPosition(position);
         t->SetLocalEulerAngles(Vector3(0, 0, 0));
