@@ -2419,6 +2419,10 @@ WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
 UI_EFFECT = {"model": "sparkle", "scale": 40}
 
 
+# The names Module86's development reward pictures carry, by picture id.
+MODULE86_PICTURE_NAMES = {"860001": "称号", "860002": "坐骑"}
+
+
 def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
     """One sprite row of a generated skin."""
     row = {"name": name, "kind": kind, "width": w, "height": h, "color": list(colour),
@@ -4747,8 +4751,11 @@ def build_window_assets(src, out, bundletool):
     # table, named by the entry's id.
     tiers = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule86TableName"] + ".json")))
     picture_ids = sorted({str(entry["id"]) for tier in tiers.values() for entry in tier[names["kModule86PicturesKey"]]})
+    # A picture stands for its whole reward: framed like an item cell, with
+    # the reward's name (the cell shows neither frame nor count for it).
     hues = ((210, 120, 60, 255), (90, 140, 210, 255), (120, 180, 90, 255), (190, 90, 170, 255))
-    pack_atlas([sprite(key, "icon", 64, 64, hues[i % len(hues)], (255, 240, 210, 255), (230, 200, 120, 255))
+    pack_atlas([sprite(key, "frame", 64, 64, hues[i % len(hues)], tuple(c // 2 for c in hues[i % len(hues)][:3]) + (255,),
+                       (230, 200, 120, 255), radius=8, caption=MODULE86_PICTURE_NAMES.get(key, ""), caption_size=20)
                 for i, key in enumerate(picture_ids)],
                names["kModule86PictureSuffix"], names["kModule86PictureFolder"], out, bundletool)
     count += 1
