@@ -4578,11 +4578,15 @@ def build_module78_view(names, out, bundletool, effect):
         # The score's plate names what the number beside it is.
         dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"], caption="战力",
              caption_size=20),
-        {"name": names["kModule78TipSprite"], "kind": "icon", "width": 36, "height": 36, "thickness": 2,
-         "color": [70, 130, 210, 255], "color2": [255, 255, 255, 255], "edge": [30, 60, 110, 255]},
+        # The tip button explains the extra value: a question mark.
+        {"name": names["kModule78TipSprite"], "kind": "frame", "width": 36, "height": 36, "thickness": 2,
+         "radius": 18, "color": [70, 130, 210, 255], "color2": [40, 90, 170, 255], "edge": [220, 230, 255, 255],
+         "caption": "?", "caption_size": 24},
         dict(frame(64, 64, dark, [120, 130, 150, 255], 16), name=names["kModule78ViewBackSprite"]),
-        {"name": names["kModule78SetNoneSprite"], "kind": "icon", "width": 45, "height": 45, "thickness": 3,
-         "color": [200, 160, 60, 255], "color2": [255, 255, 255, 255], "edge": [90, 60, 20, 255]},
+        # The set badge not reached yet (drawn grey): the set's word.
+        {"name": names["kModule78SetNoneSprite"], "kind": "frame", "width": 45, "height": 45, "thickness": 3,
+         "radius": 22, "color": [200, 160, 60, 255], "color2": [150, 110, 40, 255], "edge": [90, 60, 20, 255],
+         "caption": "套装", "caption_size": 16},
     ]
     pack_atlas(sprites, names["kModule78ViewFolder"], names["kModule78ViewBundle"], out, bundletool)
     shade = {"name": names["kModule78ShadeSprite"], "kind": "frame", "hollow": True, "width": 70, "height": 70,
