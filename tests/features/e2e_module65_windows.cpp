@@ -138,6 +138,18 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     EXPECT_FALSE(Module65EntryWindowIsOpen());
     EXPECT_TRUE(Module65Data::StateList.empty());
     EXPECT_FALSE(AppFacade::Instance().HasMediator(Module65FilteredListMediator::NAME));
+    // The list area's panels hang on the shared background, which the next
+    // window under the holder takes over: closed, they are hidden; opened
+    // again, they are shown.
+    ASSERT_TRUE(window->contentSprite && window->innerPanel);
+    EXPECT_FALSE(window->contentSprite->gameObject()->activeSelf());
+    EXPECT_FALSE(window->innerPanel->gameObject()->activeSelf());
+    auto* again = OpenWindow<Module65FilteredListWindow>(n::kModule65EntryWindowName);
+    ASSERT_NE(again, nullptr);
+    Pump(4);
+    ASSERT_TRUE(again->contentSprite && again->innerPanel);
+    EXPECT_TRUE(again->contentSprite->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(again->innerPanel->gameObject()->activeInHierarchy());
 }
 
 // The filtered list's own page, with the own flag set and no popup list

@@ -196,6 +196,23 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     // Without twelve items the set is not reached: the grey placeholder.
     EXPECT_TRUE(window->view->setPlaceholder);
     EXPECT_FALSE(window->view->setIcon);
+    // The panels stand a header above the labels: the header strip lies
+    // behind the title, the row markers beside their bars, and the side
+    // panel (as the view's model backdrop) ends inside the window's
+    // background.
+    auto at = [&](engine::Component* c) {
+        return window->transform()->InverseTransformPoint(c->transform()->position());
+    };
+    ASSERT_TRUE(window->headerStrip && window->title && window->rowMarker && window->sideSprite);
+    EXPECT_NEAR(at(window->headerStrip.get()).y, at(window->title.get()).y, 3);
+    EXPECT_NEAR(at(window->rowMarker.get()).y, at(window->barThree.get()).y, 6);
+    ASSERT_TRUE(window->background && window->view->modelBackground);
+    const float backgroundBottom = at(window->background.get()).y - float(window->background->GetHeight());
+    const float sideBottom = at(window->sideSprite.get()).y - float(window->sideSprite->GetHeight()) / 2;
+    const float modelBackBottom =
+        at(window->view->modelBackground.get()).y - float(window->view->modelBackground->GetHeight()) / 2;
+    EXPECT_GT(sideBottom, backgroundBottom);
+    EXPECT_NEAR(sideBottom, modelBackBottom, 2);
     support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The tip button explains the extra value (7, grade 100 before any
     // grade reply came: the default grade's name, the third).

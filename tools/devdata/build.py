@@ -2486,6 +2486,10 @@ WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
 UI_EFFECT = {"model": "sparkle", "scale": 40}
 
 
+# The names Module86's development reward pictures carry, by picture id.
+MODULE86_PICTURE_NAMES = {"860001": "称号", "860002": "坐骑"}
+
+
 def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
     """One sprite row of a generated skin."""
     row = {"name": name, "kind": kind, "width": w, "height": h, "color": list(colour),
@@ -4687,11 +4691,15 @@ def build_module78_view(names, out, bundletool, effect):
         # The score's plate names what the number beside it is.
         dict(frame(70, 34, [120, 60, 40, 255], gold), name=names["kModule78CornerSprite"], caption="战力",
              caption_size=20),
-        {"name": names["kModule78TipSprite"], "kind": "icon", "width": 36, "height": 36, "thickness": 2,
-         "color": [70, 130, 210, 255], "color2": [255, 255, 255, 255], "edge": [30, 60, 110, 255]},
+        # The tip button explains the extra value: a question mark.
+        {"name": names["kModule78TipSprite"], "kind": "frame", "width": 36, "height": 36, "thickness": 2,
+         "radius": 18, "color": [70, 130, 210, 255], "color2": [40, 90, 170, 255], "edge": [220, 230, 255, 255],
+         "caption": "?", "caption_size": 24},
         dict(frame(64, 64, dark, [120, 130, 150, 255], 16), name=names["kModule78ViewBackSprite"]),
-        {"name": names["kModule78SetNoneSprite"], "kind": "icon", "width": 45, "height": 45, "thickness": 3,
-         "color": [200, 160, 60, 255], "color2": [255, 255, 255, 255], "edge": [90, 60, 20, 255]},
+        # The set badge not reached yet (drawn grey): the set's word.
+        {"name": names["kModule78SetNoneSprite"], "kind": "frame", "width": 45, "height": 45, "thickness": 3,
+         "radius": 22, "color": [200, 160, 60, 255], "color2": [150, 110, 40, 255], "edge": [90, 60, 20, 255],
+         "caption": "套装", "caption_size": 16},
     ]
     pack_atlas(sprites, names["kModule78ViewFolder"], names["kModule78ViewBundle"], out, bundletool)
     shade = {"name": names["kModule78ShadeSprite"], "kind": "frame", "hollow": True, "width": 70, "height": 70,
@@ -4860,8 +4868,11 @@ def build_window_assets(src, out, bundletool):
     # table, named by the entry's id.
     tiers = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule86TableName"] + ".json")))
     picture_ids = sorted({str(entry["id"]) for tier in tiers.values() for entry in tier[names["kModule86PicturesKey"]]})
+    # A picture stands for its whole reward: framed like an item cell, with
+    # the reward's name (the cell shows neither frame nor count for it).
     hues = ((210, 120, 60, 255), (90, 140, 210, 255), (120, 180, 90, 255), (190, 90, 170, 255))
-    pack_atlas([sprite(key, "icon", 64, 64, hues[i % len(hues)], (255, 240, 210, 255), (230, 200, 120, 255))
+    pack_atlas([sprite(key, "frame", 64, 64, hues[i % len(hues)], tuple(c // 2 for c in hues[i % len(hues)][:3]) + (255,),
+                       (230, 200, 120, 255), radius=8, caption=MODULE86_PICTURE_NAMES.get(key, ""), caption_size=20)
                 for i, key in enumerate(picture_ids)],
                names["kModule86PictureSuffix"], names["kModule86PictureFolder"], out, bundletool)
     count += 1

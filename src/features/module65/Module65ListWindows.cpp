@@ -233,7 +233,7 @@ void Module65FilteredListWindow::OnBuilt() {
                                kFilteredContentW, kFilteredContentH);
         headerBar =
             Sprite(contentSprite->gameObject(), n::kModule65ListHeaderSprite, 0, kFilteredBarY, kFilteredBarW, 40);
-        Sprite(back, n::kModule65ListInnerSprite, kInnerX, kInnerY, kInnerW, kInnerH);
+        innerPanel = Sprite(back, n::kModule65ListInnerSprite, kInnerX, kInnerY, kInnerW, kInnerH);
     }
     if (!actionButtonA)
         actionButtonA =
@@ -258,9 +258,11 @@ void Module65FilteredListWindow::OnBuilt() {
 
 void Module65FilteredListWindow::Layout() {
     Module65PagedListWindow::Layout();
-    // Once per opening: the mediator and the first page.
+    // Once per opening: the list area's panels, the mediator and the first
+    // page.
     if (registered_) return;
     registered_ = true;
+    ShowBackPanels(true);
     mediator = std::make_shared<Module65FilteredListMediator>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     RequestPage();
@@ -315,8 +317,14 @@ void Module65FilteredListWindow::ResetCells() {
     ForEachCell(grid.get(), [](ui::ListItemView& cell) { Module65StateCellPending(cell); });
 }
 
+void Module65FilteredListWindow::ShowBackPanels(bool shown) {
+    for (uikit::UIAtlasSprite* panel : {contentSprite.get(), innerPanel.get()})
+        if (panel) panel->gameObject()->SetActive(shown);
+}
+
 void Module65FilteredListWindow::Close() {
     isOpen = false;
+    ShowBackPanels(false);
     Module65Data::StateList.clear();
     if (grid) grid->Destroy();
     grid.reset();

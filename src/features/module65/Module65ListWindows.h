@@ -68,11 +68,17 @@ public:
     engine::Handle<ui::SpriteButton> actionButtonA, actionButtonB;
     engine::Handle<ui::GroupedToggle> filterToggle;
     engine::Handle<uikit::UIAtlasSprite> headerBar, contentSprite;
+    // The inner panel: like the content sprite it hangs on the window base's
+    // background, which the next window under the same holder takes over,
+    // so both are hidden while the window is closed.
+    engine::Handle<uikit::UIAtlasSprite> innerPanel;
     engine::Handle<uikit::UILabel> headerLabel;
     std::shared_ptr<Module65FilteredListMediator> mediator;
 
     ui::SpriteButton* ActionButtonB() const;
     ui::SpriteButton* ActionButtonA() const;
+    // Shows or hides the list area's panels on the shared background.
+    void ShowBackPanels(bool shown);
     void RequestPage() override;
     void RequestFilteredPage();
     void Layout() override;

@@ -47,6 +47,7 @@ inline constexpr const char* kModule78ExperiencePrefix = "experience.";
 // The title is the own name in this colour (the fixed colour-wrap text).
 inline constexpr const char* kModule78TitleColour = "ffd27a";
 inline constexpr const char* kModule78ShortcutBarName = "Module78ShortcutBar";
+inline constexpr const char* kModule78BackRootName = "Module78BackRoot";
 inline constexpr const char* kModule78GroupPrefixText = "module78.group_prefix";
 inline constexpr const char* kModule78BarSeparator = "/";
 // The three value bars' styles (their sprites in the skin table).

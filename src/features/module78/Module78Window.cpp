@@ -673,8 +673,15 @@ void Module78Window::Build() {
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule78WindowName);
     engine::GameObject* root = contentRoot.get();
-    sideSprite = Sprite(root, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
-    panelBackground = Sprite(root, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
+    // The sprites stand on the background root at the window's origin; the
+    // labels, bars and the view on the content root below the header.
+    if (!backRoot) {
+        backRoot = UIFactory::AddChildAt(gameObject(), 0, 0, 0);
+        backRoot->SetName(n::kModule78BackRootName);
+    }
+    engine::GameObject* back = backRoot.get();
+    sideSprite = Sprite(back, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
+    panelBackground = Sprite(back, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
     headerStrip = Sprite(panelBackground->gameObject(), n::kModule78StripSprite, 0, 286, 358, 33, 1);
     auto label = [&](engine::Handle<uikit::UILabel>& field, const char* name, const std::string& text, float x, float y,
                      int32_t depth) {
@@ -688,9 +695,9 @@ void Module78Window::Build() {
     label(caption, "Caption", T(kCaptionText), 518, -162, 1);
     caption->SetFontSize(24);
     caption->SetSpacingY(14);
-    lowerPanel = Sprite(root, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
-    for (float y : {-161.4f, -199.4f, -237.4f}) rowMarker = Sprite(root, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
-    divider = Sprite(root, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
+    lowerPanel = Sprite(back, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
+    for (float y : {-161.4f, -199.4f, -237.4f}) rowMarker = Sprite(back, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
+    divider = Sprite(back, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
     label(title, "Title", "", 736, -78, 3);
     title->SetPivot(kCentre);
     title->SetFontSize(24);

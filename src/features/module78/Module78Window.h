@@ -209,6 +209,9 @@ public:
     // The lower panel, side sprite, panel background, header strip, the last
     // row marker and the divider.
     engine::Handle<uikit::UIAtlasSprite> lowerPanel, sideSprite, panelBackground, headerStrip, rowMarker, divider;
+    // The parent of those sprites: the window's origin, a header height
+    // above the content root that holds the labels, bars and the view.
+    engine::Handle<engine::GameObject> backRoot;
     std::shared_ptr<const framework::JsonValue> experienceTable;
 
     void Build();
