@@ -3964,6 +3964,9 @@ SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 6
 PK_MODE_PANEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
                              "PkModePanel.h")
 PK_MODE_COLOURS = ((120, 120, 120), (210, 60, 50), (60, 150, 210), (70, 180, 90), (200, 150, 60))
+# The modes' signs on their icons: peace, all, all but the team, all but
+# the guild, the marked only.
+PK_MODE_SIGNS = ("和", "全", "队", "帮", "善")
 
 
 def build_pk_mode_atlas(out, bundletool):
@@ -3977,9 +3980,10 @@ def build_pk_mode_atlas(out, bundletool):
                {"name": n["kBackgroundSprite"], "kind": "frame", "width": 48, "height": 48, "border": [12, 12, 12, 12],
                 "radius": 10, "thickness": 2, "color": [46, 40, 34, 235], "color2": [30, 26, 22, 235],
                 "edge": [190, 160, 100, 255]}]
-    for i, colour in enumerate(PK_MODE_COLOURS):
+    for i, (colour, sign) in enumerate(zip(PK_MODE_COLOURS, PK_MODE_SIGNS)):
         sprites.append({"name": n["kIconPrefix"] + str(i), "kind": "icon", "width": 36, "height": 36, "thickness": 2,
-                        "color": list(colour) + [255], "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]})
+                        "color": list(colour) + [255], "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255],
+                        "caption": sign, "caption_size": 20})
         sprites.append({"name": n["kRowPrefix"] + str(i), "kind": "frame", "width": 200, "height": 34,
                         "border": [8, 8, 8, 8], "radius": 6, "thickness": 1, "color": [70, 62, 50, 255],
                         "color2": [50, 44, 36, 255], "edge": list(colour) + [255]})
