@@ -143,6 +143,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/DevShortcuts.h"
+#include "scene/services/ScrollingNotice.h"
 #include "scene/services/ValueChangePopup.h"
 #include "scene/state/SceneState.h"
 #include "scene/state/TextItem.h"
@@ -1572,6 +1573,21 @@ TEST_F(Module82Hud, TheGuideLocatorFindsAnEntryOrItsGroupsAnchorAndRevealsAHidde
 
 // The scripted guides' marks on the main screen: the player frame's
 // portrait first, then the entry bar's button; the skill panel's step after
+// The ticker's layout flag is the HUD's slid-in state: while the HUD is in,
+// a new notice leaves the strip below the top row; once it slid out, the
+// strip goes up under the top edge.
+TEST_F(Module82Hud, TheTickersLayoutFlagFollowsTheHudsSlide) {
+    InstallModule82Services();
+    auto* layout = engine::Service<scene::IMainScreenLayout>::Get();
+    ASSERT_NE(layout, nullptr);
+    hud_->SetExpanded(1);
+    EXPECT_TRUE(layout->LayoutFlag());
+    hud_->SetExpanded(2);
+    EXPECT_FALSE(layout->LayoutFlag());
+    hud_->SetExpanded(1);
+    EXPECT_TRUE(layout->LayoutFlag());
+}
+
 // a travel quest comes 20 ticks later on the named skill's slot.
 TEST_F(Module82Hud, TheGuidesMarksStandOnTheHudAndThePanelsStepComesTwentyTicksLater) {
     InstallModule82Services();

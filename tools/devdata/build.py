@@ -2299,9 +2299,12 @@ def art_model(colour):
 
 
 def role_backdrop_model():
-    """The role stage's backdrop: a floor disc of blocks and a back wall."""
+    """The role stage's backdrop: a plinth of blocks under the model's feet
+    (the stage places the backdrop 270 units below the models) and a back
+    wall."""
     floor, wall = (0.35, 0.3, 0.4, 1), (0.2, 0.22, 0.35, 1)
-    return rigid_glb([{"name": "floor", "parent": None, "boxes": [((-300, -10, -150), (300, 0, 150), floor, 0)]},
+    return rigid_glb([{"name": "floor", "parent": None, "boxes": [((-90, 250, -60), (90, 270, 60), floor, 0),
+                                                                   ((-110, 235, -75), (110, 250, 75), wall, 0)]},
                       {"name": "wall", "parent": None, "boxes": [((-400, 0, 150), (400, 500, 170), wall, 0)]}])
 
 
@@ -2369,6 +2372,23 @@ def namespace_names(header, namespace):
 GOLD, DARK_GOLD = (232, 196, 120, 255), (150, 110, 50, 255)
 # The jobs' names as the role creation's buttons, captions and pictures show them.
 JOB_NAMES = ("战士", "法师", "道士", "敬请期待")
+# The two lines under each job's name on its caption.
+JOB_LINES = (("近身搏杀", "攻守兼备"), ("远程法术", "群攻爆发"), ("召唤治疗", "辅助持久"), ("新的职业", "即将开放"))
+
+
+def stacked_rows(lines, gap=4, below=0):
+    """Caption rows of several lines (text, size), each centred on the
+    widest, GAP rows apart, with BELOW empty rows under the last (which
+    lifts the block when the sprite centres it)."""
+    blocks = [caption_rows(text, size) for text, size in lines]
+    width = max(len(b[0]) for b in blocks)
+    rows = []
+    for i, block in enumerate(blocks):
+        left = (width - len(block[0])) // 2
+        if i:
+            rows += ["0" * width] * gap
+        rows += ["0" * left + r + "0" * (width - left - len(r)) for r in block]
+    return rows + ["0" * width] * below
 
 
 def login_frame(w, h, colour, colour2, edge=GOLD, border=0, radius=10, **more):
@@ -2407,8 +2427,12 @@ def login_sprites(sprites, captions):
         "kButton": login_frame(264, 59, (64, 120, 72, 255), (38, 80, 44, 255), (190, 230, 170, 255)),
         "kButtonSelected": login_frame(264, 59, (214, 168, 84, 255), (150, 108, 46, 255), (255, 236, 170, 255)),
         "kButtonClosed": login_frame(264, 59, (104, 104, 108, 255), (76, 76, 80, 255), (160, 160, 164, 255)),
-        # The panel behind the selected job's caption, below its picture.
-        "kDecoration": login_frame(230, 250, (70, 44, 96, 200), (36, 22, 52, 200), radius=14),
+        # The panel behind the selected job's caption, below its picture
+        # (as tall as the caption's lowest place needs): its heading at the
+        # top, the caption in its lower half.
+        "kDecoration": login_frame(230, 266, (70, 44, 96, 200), (36, 22, 52, 200), radius=14,
+                                   label=stacked_rows([("职业介绍", 24), ("点击右侧职业切换", 15)], gap=6, below=166),
+                                   ink=[255, 236, 170, 255]),
         "kRoleBack": login_button(155, 61, red, red2, "返回", captions),
         "kRoleBackPressed": login_button(155, 61, red2, red, "返回", captions),
         "kCreate": login_button(180, 64, red, red2, "创建角色", captions),
@@ -2430,17 +2454,20 @@ def login_sprites(sprites, captions):
                      "thickness": 2, "color": list(colour), "color2": [255, 255, 255, 255], "edge": [30, 30, 30, 255]})
     job_colours = ((150, 50, 44, 255), (56, 84, 150, 255), (120, 70, 160, 255), (130, 110, 40, 255))
     for job, (name, colour) in enumerate(zip(JOB_NAMES, job_colours), start=1):
-        # The buttons and the caption carry the job's name (the fourth job
-        # has no models yet).
+        # The buttons carry the job's name, the caption its name and two
+        # lines on the job (the fourth job has no models yet).
         digit, caption = name, name + "_caption"
         captions = dict(captions, **{digit: caption_rows(name, 30 if len(name) <= 2 else 22),
-                                     caption: caption_rows(name, 44 if len(name) <= 2 else 28)})
+                                     caption: stacked_rows([(name, 40 if len(name) <= 2 else 26)] +
+                                                           [(line, 18) for line in JOB_LINES[job - 1]], gap=6)})
         light = tuple(min(255, c + 50) for c in colour[:3]) + (255,)
-        made.append({"name": sprites["kJobButtonPrefix"] + str(job), "kind": "icon", "width": 120, "height": 105,
+        # Round discs drawn square: the screen sets them to 120 x 105 and
+        # 90 x 85, which squeezes a disc a little but cuts none of it.
+        made.append({"name": sprites["kJobButtonPrefix"] + str(job), "kind": "icon", "width": 120, "height": 120,
                      "thickness": 3, "color": list(light), "color2": [255, 244, 214, 255], "edge": list(GOLD),
                      "label": captions[digit]})
         made.append({"name": sprites["kJobButtonPrefix"] + str(job) + sprites["kUnselectedSuffix"], "kind": "icon",
-                     "width": 90, "height": 85, "thickness": 2, "color": list(colour), "color2": [200, 190, 170, 255],
+                     "width": 90, "height": 90, "thickness": 2, "color": list(colour), "color2": [200, 190, 170, 255],
                      "edge": list(DARK_GOLD), "label": captions[digit]})
         size = {1: (137, 128), 2: (118, 150), 3: (130, 148), 4: (118, 150)}[job]
         made.append(login_frame(size[0], size[1], colour, tuple(c // 2 for c in colour[:3]) + (255,),
@@ -4041,6 +4068,9 @@ SKILL_ICON_COLOURS = ((200, 80, 60), (70, 130, 210), (90, 170, 90), (200, 160, 6
 PK_MODE_PANEL = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "scene", "combat",
                              "PkModePanel.h")
 PK_MODE_COLOURS = ((120, 120, 120), (210, 60, 50), (60, 150, 210), (70, 180, 90), (200, 150, 60))
+# The modes' signs on their icons: peace, all, all but the team, all but
+# the guild, the marked only.
+PK_MODE_SIGNS = ("和", "全", "队", "帮", "善")
 
 
 def build_pk_mode_atlas(out, bundletool):
@@ -4054,9 +4084,10 @@ def build_pk_mode_atlas(out, bundletool):
                {"name": n["kBackgroundSprite"], "kind": "frame", "width": 48, "height": 48, "border": [12, 12, 12, 12],
                 "radius": 10, "thickness": 2, "color": [46, 40, 34, 235], "color2": [30, 26, 22, 235],
                 "edge": [190, 160, 100, 255]}]
-    for i, colour in enumerate(PK_MODE_COLOURS):
+    for i, (colour, sign) in enumerate(zip(PK_MODE_COLOURS, PK_MODE_SIGNS)):
         sprites.append({"name": n["kIconPrefix"] + str(i), "kind": "icon", "width": 36, "height": 36, "thickness": 2,
-                        "color": list(colour) + [255], "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]})
+                        "color": list(colour) + [255], "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255],
+                        "caption": sign, "caption_size": 20})
         sprites.append({"name": n["kRowPrefix"] + str(i), "kind": "frame", "width": 200, "height": 34,
                         "border": [8, 8, 8, 8], "radius": 6, "thickness": 1, "color": [70, 62, 50, 255],
                         "color2": [50, 44, 36, 255], "edge": list(colour) + [255]})

@@ -169,9 +169,12 @@ public:
     }
 };
 
+// The controller's one layout flag is its slid-in state: while the HUD is
+// slid in, the ticker keeps its place below the top row (where the slide
+// put it) instead of moving up over the row's buttons.
 class HudLayout final : public scene::IMainScreenLayout {
 public:
-    bool LayoutFlag() const override { return false; }
+    bool LayoutFlag() const override { return Module82Controller::Expanded; }
 };
 
 // The next-feature hint on the main screen: its view under the object of

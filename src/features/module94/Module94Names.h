@@ -402,7 +402,7 @@ inline constexpr const char* kQuestTrackerModelName = "TrackerTargetModel";
 inline constexpr const char* kQuestTrackerModelClip = "idle";
 inline constexpr const char* kQuestTrackerTurnedModel = "5002";
 inline constexpr const char* kQuestTalkChannel = "main";
-inline constexpr const char* kQuestTalkBarSprite = "dev_dialog_frame";
+inline constexpr const char* kQuestTalkBarSprite = "quest_talk_bar";
 // The continue indicator: the effect of this bundle (its asset has the
 // bundle's name), shown by this object name when a line is complete.
 inline constexpr const char* kQuestTalkIndicatorBundle = "talk_continue";

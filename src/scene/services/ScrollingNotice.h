@@ -20,8 +20,8 @@ class UIRenderPanel;
 
 namespace scene {
 
-// Whether the main screen's controller has its alternative layout on (the
-// ticker then stays where it is). Fallback: off.
+// Whether the main screen's controller has its layout flag on (its HUD
+// slid in: the ticker then stays where it is). Fallback: off.
 class IMainScreenLayout {
 public:
     static constexpr const char* kServiceName = "scene::IMainScreenLayout";
