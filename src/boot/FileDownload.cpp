@@ -105,8 +105,8 @@ FileDownload::State FileDownload::Fail(std::string why) {
     return state_;
 }
 
-FileDownload::State FileDownload::Check() {
-    if (int64_t(bytes_.size()) != entry_.Size || ContentHash(bytes_) != entry_.Hash) {
+FileDownload::State FileDownload::Check(bool matched) {
+    if (!matched && (int64_t(bytes_.size()) != entry_.Size || ContentHash(bytes_) != entry_.Hash)) {
         // Not the listed file: the next attempt starts from empty.
         std::error_code ec;
         fs::remove(PartPath(target_), ec);
@@ -135,7 +135,8 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     part_.reset();
     answerCode_ = 0;
     answerStart_ = 0;
-    rangeRefused_ = wrote_ = false;
+    rangeRefused_ = wrote_ = openPending_ = false;
+    unwritten_ = 0;
     writeError_.clear();
     if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
@@ -162,13 +163,13 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     return state_;
 }
 
-bool FileDownload::OpenPart(int64_t keep) {
+bool FileDownload::OpenPart(int64_t keep, bool whole) {
     part_ = std::make_unique<DownloadTarget>(PartPath(target_));
     if (!part_->Open(keep)) {
         writeError_ = part_->error();
         return false;
     }
-    if (!resumeCurrent_) {
+    if (!resumeCurrent_ && !whole) {
         // Written after the part was cut to what it keeps: a resume file
         // never names bytes of another version.
         const std::string text = ResumeText(entry_);
@@ -189,6 +190,8 @@ bool FileDownload::OnPiece(const engine::Download::BodyPiece& piece) {
     if (piece.first) {
         answerCode_ = piece.code;
         part_.reset();
+        openPending_ = false;
+        unwritten_ = 0;
         if (piece.code == 206) {
             auto it = piece.headers->find("content-range");
             answerStart_ = it == piece.headers->end() ? -1 : RangeStart(it->second);
@@ -198,21 +201,38 @@ bool FileDownload::OnPiece(const engine::Download::BodyPiece& piece) {
                 return false;
             }
             bytes_.resize(size_t(offset_));
-            if (!OpenPart(offset_)) return false;
+            openPending_ = true;
+            partKeep_ = offset_;
         } else if (piece.code == 200) {
             // The whole file again: written from its start.
             bytes_.clear();
-            if (!OpenPart(0)) return false;
+            openPending_ = true;
+            partKeep_ = 0;
         }
     }
     // The body of another status (an error page) is not kept.
-    if (!part_) return answerCode_ != 200 && answerCode_ != 206;
-    if (!part_->Write(piece.data, piece.size)) {
+    if (!part_ && !openPending_) return answerCode_ != 200 && answerCode_ != 206;
+    bytes_.insert(bytes_.end(), piece.data, piece.data + piece.size);
+    unwritten_ += piece.size;
+    // The piece that completes the listed size is written by Finish, once
+    // the next file's request is out: its files are made while that
+    // request travels. Every other piece goes to the disk as it comes.
+    if (int64_t(bytes_.size()) == entry_.Size) return true;
+    return WritePending();
+}
+
+bool FileDownload::WritePending(bool whole) {
+    if (openPending_) {
+        openPending_ = false;
+        if (!OpenPart(partKeep_, whole)) return false;
+    }
+    if (unwritten_ == 0 || !part_) return true;
+    const size_t n = std::exchange(unwritten_, 0);
+    if (!part_->Write(bytes_.data() + (bytes_.size() - n), n)) {
         writeError_ = part_->error();
         return false;
     }
     wrote_ = true;
-    bytes_.insert(bytes_.end(), piece.data, piece.data + piece.size);
     return true;
 }
 
@@ -232,8 +252,17 @@ FileDownload::State FileDownload::Finish() {
     if (!answer_) return Fail("no request was prepared");
     engine::Download::Result answer = std::move(*answer_);
     answer_.reset();
-    // What came is in the part file already (closed with its object on
-    // every way out but the checked end).
+    // What came goes to the part file (closed with its object on every way
+    // out but the checked end), the last piece too. A body that came in one
+    // piece, whole and the listed file, is written without a resume file:
+    // there is nothing for a later attempt to go on from (a part file
+    // without one is started over), and the target is complete once it is
+    // written.
+    bool whole = false;
+    if (openPending_ && writeError_.empty() && !rangeRefused_ && answer.error.empty() && !(cancel_ && *cancel_) &&
+        (answer.responseCode == 200 || answer.responseCode == 206) && int64_t(bytes_.size()) == entry_.Size)
+        whole = ContentHash(bytes_) == entry_.Hash;
+    if (writeError_.empty() && !rangeRefused_) WritePending(whole);
     if (cancel_ && *cancel_) {
         cancelled_ = true;
         part_.reset();
@@ -273,16 +302,24 @@ FileDownload::State FileDownload::Finish() {
         part_.reset();
         return Fail("incomplete download");
     }
-    if (Check() != State::Done) return state_;
-    if (part_ && !part_->Close(true)) return Fail(part_->error());
-    part_.reset();
-    return state_;
+    // The checked part file stays open for Commit, which starts its bytes
+    // towards the disk and closes it (on the thread that puts it in place).
+    return Check(whole);
 }
 
 bool FileDownload::Commit(std::string* aside) {
     if (state_ != State::Done) return false;
     const std::string part = PartPath(target_), resume = ResumePath(target_);
     std::error_code ec;
+    if (part_) {
+        const bool closed = part_->Close(true);
+        const std::string why = part_->error();
+        part_.reset();
+        if (!closed) {
+            fs::remove(part, ec);
+            return Fail(why), false;
+        }
+    }
     // A folder in the target's place makes the rename fail (EISDIR): it is
     // set aside then, and the rename tried again.
     int renamed = ::rename(part.c_str(), target_.c_str());

@@ -4,11 +4,17 @@
 //
 // The body goes to TARGET.part as it arrives, in pieces of at most 1024
 // bytes, each handed to the system at once (DownloadTarget): a process
-// killed or a transfer cut short keeps what came. Before the first byte
-// goes there, TARGET.part.resume is written with the size and hash the
-// list expects. A later FileDownload of the same entry resumes from the
-// part file's length with a ranged request only when the resume file names
-// the same size and hash (else it starts from empty). A 206 answer must
+// killed or a transfer cut short keeps what came. Only the piece that
+// completes the listed size waits for Finish (a body that comes in one
+// piece opens its files there), which a worker calls once the next file's
+// request is out: the files of one answer are made while the next request
+// travels. Before the first byte goes there, TARGET.part.resume is written
+// with the size and hash the list expects; not for a body that came whole
+// in one piece and matches the list, which nothing could resume (the disk
+// then sees one new file per download, not two, and no file removed). A
+// later FileDownload of the same entry resumes from the part file's length
+// with a ranged request only when the resume file names the same size and
+// hash (else it starts from empty). A 206 answer must
 // start at that length and is appended; a 200 answer empties the part file
 // and is written from its start; a 416 counts as done when the part file
 // already has the full length. A complete body is checked against the
@@ -21,8 +27,8 @@
 // before travels, sent between that one's Receive and Finish; its body may
 // then come in during that one's Receive). Dropping a FileDownload before
 // Finish ends its transfer; what it wrote stays for a resume. Commit() then
-// renames the checked part file over TARGET, so TARGET is never half
-// written. Nothing here is flushed to the disk: the update flushes the
+// starts the checked part file's bytes towards the disk, closes it and
+// renames it over TARGET, so TARGET is never half written. Nothing here is flushed to the disk: the update flushes the
 // files it put in place and the folders they went into (and the parents
 // of the folders made for them) in batches, before it records them (a file
 // lost with the power is not recorded and comes again), and a part file
@@ -94,11 +100,13 @@ public:
     void Send();
     // Waits for the answer (sending first) and keeps it for Finish.
     void Receive();
-    // Takes the answer in: appended or replacing, checked; the state.
+    // Takes the answer in: appended or replacing, checked; the state. A
+    // Done file's part file stays open for Commit.
     State Finish();
-    // After Run() was Done: renames the part file over the target (a
-    // folder in its place is set aside first, named in *aside), then
-    // removes the resume file. False with error() set when it failed.
+    // After Run() was Done: starts the checked part file's bytes towards
+    // the disk and closes it, renames it over the target (a folder in its
+    // place is set aside first, named in *aside), then removes the resume
+    // file. False with error() set when it failed.
     bool Commit(std::string* aside = nullptr);
 
     State state() const { return state_; }
@@ -126,12 +134,17 @@ public:
 
 private:
     State Fail(std::string why);
-    State Check();
+    // `matched`: the body's size and hash were found to be the listed ones.
+    State Check(bool matched = false);
     // The body's pieces, on the thread of the transfer.
     bool OnPiece(const engine::Download::BodyPiece& piece);
     // The part file opened for an answer, keeping `keep` bytes; the resume
-    // file is written first when it names other bytes.
-    bool OpenPart(int64_t keep);
+    // file is written first when it names other bytes, unless the body is
+    // `whole` (all of it here and checked).
+    bool OpenPart(int64_t keep, bool whole = false);
+    // Opens the part file when the answer's first piece left that to do and
+    // writes the pieces not written yet (the last ones of bytes_).
+    bool WritePending(bool whole = false);
 
     std::string target_;
     ResourceListEntry entry_;
@@ -148,6 +161,9 @@ private:
     int64_t answerStart_ = 0;  // where a 206 answer said it starts
     bool rangeRefused_ = false;
     bool wrote_ = false;
+    bool openPending_ = false;  // the answer's part file is still to open, keeping partKeep_ bytes
+    int64_t partKeep_ = 0;
+    size_t unwritten_ = 0;  // bytes at the end of bytes_ not in the part file yet
     std::string writeError_;
     const std::atomic<bool>* cancel_ = nullptr;
     std::unique_ptr<engine::Download::PendingFetch> fetch_;

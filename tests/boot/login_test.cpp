@@ -22,6 +22,7 @@
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
@@ -31,6 +32,7 @@
 #include "engine/io/Socket.h"
 #include "engine/render/Camera.h"
 #include "engine/render/QualitySettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/DeviceInfo.h"
@@ -999,10 +1001,19 @@ TEST_F(LoginFrontEnd, TheLoginSceneEndingReleasesItsBundleAndClearsTheHub) {
         void On(const engine::Value&) {}
     } listener;
     framework::MessageHub::AddListener("SomeKey", framework::MessageHandler(&listener, &Listener::On));
-    engine::Object::Destroy(scene_.flow->gameObject());
+    // The atlas's texture, material and object go, the pixels with them.
+    std::weak_ptr<engine::Object> texture =
+        engine::Handle<engine::Object>(LoginPanel::sharedAtlas->GetTexture()).weak();
+    engine::Handle<engine::GameObject> atlasObject(LoginPanel::sharedAtlas->gameObject());
+    ASSERT_FALSE(texture.expired());
+    // The scene's end: its objects go, the flow among them.
+    for (engine::GameObject* go : {scene_.flow->gameObject(), scene_.uiRoot.get(), scene_.world.get()})
+        if (go) engine::Object::Destroy(go);
     engine::test::Step(1);
     EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
     EXPECT_FALSE(LoginPanel::sharedAtlas);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_FALSE(atlasObject);
     EXPECT_FALSE(framework::MessageHub::HasKey("SomeKey"));
 }
 

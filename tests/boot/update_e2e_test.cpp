@@ -825,6 +825,48 @@ TEST_F(Update, ABodyIsWrittenAsItComesAndAnAttemptCutOffKeepsIt) {
     EXPECT_EQ(Count(Requests(), "range=bytes=" + std::to_string(kept) + "-"), 1u);
 }
 
+// A body that comes whole in one piece and matches the list is written
+// without a resume file (nothing could resume it); one that comes in pieces
+// has its resume file from its first piece until it is put in place.
+TEST_F(Update, OnlyABodyInPiecesHasAResumeFileBesideIt) {
+    struct Case {
+        const char* name;
+        const char* folder;
+        size_t size;
+        bool resume;  // a resume file beside the checked part file
+    };
+    const Case cases[] = {
+        {"one piece", "", 500, false},
+        // The slow answer brings 1024 bytes every 20 ms.
+        {"in pieces", "/__fault/slow", 5000, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(base_);
+        Tree tree(base_ / "server");
+        const std::string data = Pattern(c.size, 7);
+        tree.Put("p/file.bin", data);
+        tree.Publish(1);
+        Serve(tree.root());
+        Flow();
+        ResourceListEntry e;
+        e.Path = "p/file.bin";
+        e.Hash = ContentHash(data);
+        e.Size = int64_t(data.size());
+        const std::string target = (local_ / e.Path).string();
+        const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
+        FileDownload file(target, e);
+        ASSERT_EQ(file.Run(base + c.folder + "/res/" + e.Path), FileDownload::State::Done) << file.error();
+        EXPECT_EQ(ReadFile(FileDownload::PartPath(target)), data);
+        EXPECT_EQ(fs::exists(FileDownload::ResumePath(target)), c.resume);
+        ASSERT_TRUE(file.Commit()) << file.error();
+        EXPECT_EQ(ReadFile(target), data);
+        EXPECT_FALSE(fs::exists(FileDownload::PartPath(target)));
+        EXPECT_FALSE(fs::exists(FileDownload::ResumePath(target)));
+        StopServer();
+    }
+}
+
 TEST_F(Update, AUrlRequesterAsksForItsAddressOnce) {
     Tree tree(base_ / "server");
     tree.Put("u/ping.txt", "pong");

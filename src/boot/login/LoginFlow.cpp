@@ -6,9 +6,11 @@
 #include "boot/login/LoginPanel.h"
 #include "boot/login/RoleCreation.h"
 #include "engine/core/Application.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/io/Resources.h"
 #include "engine/io/Socket.h"
+#include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -143,11 +145,16 @@ void LoginFlow::Update() {
 
 void LoginFlow::OnDestroy() {
     *alive_ = false;
-    // The login scene's bundle and its atlas's texture.
+    // The login scene's bundle and its atlas's texture. The atlas's object
+    // and material, made for that bundle, go with it: the material holds
+    // the texture's pixels, which would otherwise outlive the login scene.
     if (bundleRequested_) framework::ResourceLoader::Instance().Release(LoginBundlePath());
     if (LoginPanel::sharedAtlas) {
+        engine::Material* material = LoginPanel::sharedAtlas->GetMaterial();
         if (engine::Texture* texture = LoginPanel::sharedAtlas->GetTexture())
             engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
+        if (material) engine::Resources::UnloadAsset(engine::Handle<engine::Object>(material));
+        engine::Object::Destroy(LoginPanel::sharedAtlas->gameObject());
     }
     LoginPanel::sharedAtlas = nullptr;
     LoginPanel::atlasPending = false;
