@@ -774,6 +774,15 @@ TEST_F(Update, MemoryDownloadResumesWithTheSameObjectAndCallsItsDelegatesOnce) {
     EXPECT_TRUE(empty.bytes().empty());
 }
 
+// The list's entry for a file of this content.
+static ResourceListEntry ListEntryOf(const std::string& path, const std::string& data) {
+    ResourceListEntry e;
+    e.Path = path;
+    e.Hash = ContentHash(data);
+    e.Size = int64_t(data.size());
+    return e;
+}
+
 // The body goes to the part file as it comes: a transfer cut off before its
 // end (a process stopped in the middle of a file) leaves what came, with
 // the resume file, and the next attempt asks only for the rest.
@@ -784,10 +793,7 @@ TEST_F(Update, ABodyIsWrittenAsItComesAndAnAttemptCutOffKeepsIt) {
     tree.Publish(1);
     Serve(tree.root());
     Flow();
-    ResourceListEntry e;
-    e.Path = "s/big.bin";
-    e.Hash = ContentHash(data);
-    e.Size = int64_t(data.size());
+    const ResourceListEntry e = ListEntryOf("s/big.bin", data);
     const std::string target = (local_ / e.Path).string();
     const std::string part = FileDownload::PartPath(target);
     const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
@@ -849,10 +855,7 @@ TEST_F(Update, OnlyABodyInPiecesHasAResumeFileBesideIt) {
         tree.Publish(1);
         Serve(tree.root());
         Flow();
-        ResourceListEntry e;
-        e.Path = "p/file.bin";
-        e.Hash = ContentHash(data);
-        e.Size = int64_t(data.size());
+        const ResourceListEntry e = ListEntryOf("p/file.bin", data);
         const std::string target = (local_ / e.Path).string();
         const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
         FileDownload file(target, e);

@@ -4267,6 +4267,8 @@ MODULE22_TITLE_TEXT = {"kind": "frame", "width": 132, "height": 26, "radius": 6,
                        "color": [122, 74, 34, 255], "color2": [84, 50, 22, 255], "edge": [240, 208, 130, 255]}
 # Module22's own drawn pictures in its atlas, shown at their own size: the
 # first tab's empty panel, the slots' bases and add marks, the titles.
+# the result window's side marks: a plate in each side's colours
+MODULE22_SIDE_MARK = {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3, "caption_size": 30}
 MODULE22_DRAWN = (
     ("kModule22PanelBackSprite", {"kind": "frame", "width": 500, "height": 200, "radius": 14, "thickness": 2,
                                   "color": [54, 48, 44, 235], "color2": [36, 32, 30, 235],
@@ -4307,14 +4309,10 @@ MODULE22_DRAWN = (
     ("kModule22BracketTitleSprite", dict(MODULE22_TITLE_TEXT, caption="淘汰赛程")),
     # the result window's side marks over each side's upper half: the
     # record's first side (A) and its second (B)
-    ("kModule22WindowHMarkA", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
-                               "color": [176, 132, 52, 255], "color2": [112, 80, 28, 255],
-                               "edge": [255, 228, 150, 255], "caption": "甲方", "caption_size": 30,
-                               "ink": [255, 244, 214, 255]}),
-    ("kModule22WindowHMarkB", {"kind": "frame", "width": 160, "height": 60, "radius": 14, "thickness": 3,
-                               "color": [112, 120, 136, 255], "color2": [70, 76, 90, 255],
-                               "edge": [226, 230, 240, 255], "caption": "乙方", "caption_size": 30,
-                               "ink": [255, 255, 255, 255]}),
+    ("kModule22WindowHMarkA", dict(MODULE22_SIDE_MARK, caption="甲方", color=[176, 132, 52, 255],
+                                   color2=[112, 80, 28, 255], edge=[255, 228, 150, 255], ink=[255, 244, 214, 255])),
+    ("kModule22WindowHMarkB", dict(MODULE22_SIDE_MARK, caption="乙方", color=[112, 120, 136, 255],
+                                   color2=[70, 76, 90, 255], edge=[226, 230, 240, 255], ink=[255, 255, 255, 255])),
     ("kModule22WindowDHeader", {"kind": "frame", "width": 56, "height": 26, "radius": 8, "thickness": 2,
                                 "color": [170, 60, 50, 255], "color2": [110, 30, 24, 255],
                                 "edge": [250, 220, 150, 255]}),
