@@ -30,17 +30,11 @@ void ModelOverWidget::LateUpdate() {
     if (queue == queue_ && order == order_) return;
     queue_ = queue;
     order_ = order;
-    std::vector<engine::Transform*> open{transform()};
-    while (!open.empty()) {
-        engine::Transform* t = open.back();
-        open.pop_back();
-        if (auto r = t->gameObject()->GetComponent<engine::Renderer>()) {
-            r->SetSortingOrder(order);
-            for (const auto& material : r->materials())
-                if (material) material->SetRenderQueue(queue);
-        }
-        for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
-    }
+    ForEachRendererUnder(gameObject(), [&](engine::Renderer& r) {
+        r.SetSortingOrder(order);
+        for (const auto& material : r.materials())
+            if (material) material->SetRenderQueue(queue);
+    });
 }
 
 }  // namespace ui

@@ -23,17 +23,24 @@
 
 namespace ui {
 
-inline void ShowModelOverWidgets(engine::GameObject* model, int layer, int32_t renderQueue) {
-    uikit::UITools::SetLayer(model, layer);
+// Calls `fn` with each renderer of `model` and of its children.
+template <typename Fn>
+void ForEachRendererUnder(engine::GameObject* model, Fn&& fn) {
     std::vector<engine::Transform*> open{model->transform()};
     while (!open.empty()) {
         engine::Transform* t = open.back();
         open.pop_back();
-        if (auto r = t->gameObject()->GetComponent<engine::Renderer>())
-            for (const auto& material : r->materials())
-                if (material) material->SetRenderQueue(renderQueue);
+        if (auto r = t->gameObject()->GetComponent<engine::Renderer>()) fn(*r);
         for (int i = 0; i < t->childCount(); ++i) open.push_back(t->GetChild(i));
     }
+}
+
+inline void ShowModelOverWidgets(engine::GameObject* model, int layer, int32_t renderQueue) {
+    uikit::UITools::SetLayer(model, layer);
+    ForEachRendererUnder(model, [&](engine::Renderer& r) {
+        for (const auto& material : r.materials())
+            if (material) material->SetRenderQueue(renderQueue);
+    });
 }
 
 class ModelOverWidget : public engine::MonoBehaviour {
