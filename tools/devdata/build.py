@@ -368,13 +368,17 @@ def skin(recipe):
                     # left and right sides, which stay clear (a slim rod).
                     ins = int(spec.get("inset", 0))
                     fx, fw = px - ins, w - 2 * ins
-                    if 0 <= fx < fw and inside_round(fx, py, fw, h, r):
-                        k = py / max(1, h - 1)
+                    # "plate": the frame fills only that many top rows; the
+                    # rows below stay clear (a title plate over the window's
+                    # top edge whose picture's middle lies lower).
+                    fh = int(spec.get("plate", h))
+                    if 0 <= fx < fw and py < fh and inside_round(fx, py, fw, fh, r):
+                        k = py / max(1, fh - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
-                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= h // 2 else py + t,
-                                            fw, h, r) or fx < t or py < t or fx >= fw - t or py >= h - t:
+                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= fh // 2 else py + t,
+                                            fw, fh, r) or fx < t or py < t or fx >= fw - t or py >= fh - t:
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
@@ -4411,12 +4415,14 @@ FEATURE_PICTURE_ATLASES = (
       # of warm light rather than a box.
       ("kModule39ImageG", {"kind": "glow", "width": 246, "height": 164, "color": [214, 170, 96, 210]})]),
     ("kModule40TextureFolder", "kModule40TextureBundle",
-     # The banner: the window's title; the views' backgrounds lie over its
-     # lower half, so its caption stands in the upper part.
-     [("kModule40BannerSprite", {"kind": "frame", "width": 360, "height": 84, "radius": 14, "thickness": 3,
-                                 "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
-                                 "edge": [240, 210, 130, 255], "caption": "精彩活动", "caption_size": 24,
-                                 "caption_lift": 26, "ink": [255, 244, 214, 255]}),
+     # The banner: the window's title, shown at its own size centred 4
+     # below the content's top; the views' backgrounds start 11 above it,
+     # so the plate is the picture's top 44 rows (over the frame's top
+     # edge) and the rows below are clear.
+     [("kModule40BannerSprite", {"kind": "frame", "width": 420, "height": 120, "plate": 44, "radius": 14,
+                                 "thickness": 3, "color": [170, 120, 50, 255], "color2": [110, 70, 28, 255],
+                                 "edge": [240, 210, 130, 255], "caption": "精彩活动", "caption_size": 26,
+                                 "caption_lift": 38, "ink": [255, 244, 214, 255]}),
       ("kModule40TabSprite", {"kind": "frame", "width": 48, "height": 40, "border": [12, 12, 12, 12], "radius": 8,
                               "thickness": 2, "color": [60, 56, 52, 255], "color2": [40, 36, 34, 255],
                               "edge": [150, 130, 100, 255]}),
