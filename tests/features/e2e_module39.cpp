@@ -71,7 +71,8 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     EXPECT_EQ(window->stripTarget, 310);
     EXPECT_EQ(window->featuredText1->GetText(), "本周之星");
     // The lines take the table's format: the name, then the entry's two numbers.
-    EXPECT_EQ(window->entryLabels.back()->GetText(), "云天行  用时75秒  3星");
+    const std::string gap(24, ' ');
+    EXPECT_EQ(window->entryLabels.back()->GetText(), "云天行" + gap + "用时75秒" + gap + "3星");
     EXPECT_FALSE(window->introLabel->GetText().empty());
     // A drag of exactly 15 changes nothing; to the right on page 0 stays there.
     window->OnPageDrag(15);
