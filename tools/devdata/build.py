@@ -306,6 +306,9 @@ def with_caption(spec):
     while size > 8 and (len(rows[0]) > width or len(rows) + 2 * lift > int(spec["height"]) - 2):
         size -= 1
         rows = caption_rows(text, size)
+    # "caption_shift": the caption stands that many pixels left of the middle.
+    shift = int(spec.get("caption_shift", 0))
+    rows = [row + "0" * (2 * shift) for row in rows]
     return dict(spec, label=rows + ["0" * len(rows[0])] * (2 * lift))
 
 

@@ -141,6 +141,15 @@ inline constexpr const char* kModule94InnerSprite = "m94_inner";
 inline constexpr const char* kModule94DividerSprite = "m94_divider";
 inline constexpr const char* kModule94TitleBarSprite = "m94_title_bar";
 inline constexpr const char* kModule94PlateSprite = "m94_plate";
+// The main window's value box beside the second amount, and its native
+// pictures: the left title with its two ornaments, the two headings of the
+// right panel with their bullets, and the first amount's icon.
+inline constexpr const char* kModule94RightPlateSprite = "m94_plate_right";
+inline constexpr const char* kModule94TitleTextSprite = "m94_title_text";
+inline constexpr const char* kModule94GoalHeadingSprite = "m94_heading_goal";
+inline constexpr const char* kModule94RewardHeadingSprite = "m94_heading_reward";
+inline constexpr const char* kModule94BulletSprite = "m94_bullet";
+inline constexpr const char* kModule94ValueIconSprite = "m94_value_icon";
 inline constexpr const char* kModule94BarSprite = "m94_bar";
 inline constexpr const char* kModule94LineSprite = "m94_line";
 inline constexpr const char* kModule94IconSprite = "m94_icon";

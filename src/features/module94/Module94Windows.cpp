@@ -374,12 +374,19 @@ void Module94MainWindow::OnBuilt() {
     Sprite(root, n::kModule94DividerSprite, 503, -268, 36, 350);
     Sprite(root, n::kModule94TitleBarSprite, 237, -84, 366, 33);
     Sprite(root, n::kModule94TitleBarSprite, 720, -76, 366, 33);
-    Sprite(root, n::kModule94PlateSprite, 720, -250);
+    Sprite(root, n::kModule94RightPlateSprite, 720, -250);
     Sprite(a, n::kModule94PlateSprite, 647, -412, 1, 1, 2);
     Sprite(root, n::kModule94PlateSprite, 198, -426, 1, 1, 2);
-    const int pictures[8][2] = {{570, -250}, {154, -84}, {633, -123}, {571, -123},
-                                {571, -210}, {233, -84}, {314, -84},  {633, -210}};
-    for (const auto& at : pictures) Sprite(root, n::kModule94IconSprite, at[0], at[1], 1, 1, 1);
+    struct Picture {
+        const char* sprite;
+        int x, y;
+    };
+    const Picture pictures[] = {
+        {n::kModule94ValueIconSprite, 570, -250},   {n::kModule94IconSprite, 154, -84},
+        {n::kModule94GoalHeadingSprite, 633, -123}, {n::kModule94BulletSprite, 571, -123},
+        {n::kModule94BulletSprite, 571, -210},      {n::kModule94TitleTextSprite, 233, -84},
+        {n::kModule94IconSprite, 314, -84},         {n::kModule94RewardHeadingSprite, 633, -210}};
+    for (const Picture& p : pictures) Sprite(root, p.sprite, p.x, p.y, 1, 1, 1);
     Sprite(root, n::kModule94BarSprite, 252, -426, 151, 27, 1);
     Sprite(a, n::kModule94BarSprite, 704, -411, 151, 27, 1);
     Sprite(root, n::kModule94LineSprite, 241, -402, 366, 3, 1);
