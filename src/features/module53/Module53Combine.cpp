@@ -314,7 +314,7 @@ void Module53CombineListCell::Build() {
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineListCell::OnClick);
     // Drags on the picture scroll the list.
     cell->gameObject()->AddComponent<uikit::UILegacyDragContents>();
-    rowBackground = SizedSprite(gameObject(), n::kModule53CellPicture, 0, 0, 287, 92, 1);
+    rowBackground = SizedSprite(gameObject(), n::kModule53ListRowSprite, 0, 0, 287, 92, 1);
     nameLabel = Caption(gameObject(), "", 44, 15, 5);
     noteLabel = Caption(gameObject(), "", 44, -15, 5);
 }
