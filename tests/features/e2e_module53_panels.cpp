@@ -27,6 +27,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/text/UITextLayout.h"
 
@@ -250,7 +251,13 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
     engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
     WindowOpenHelper::ready = true;
-    target->cells[0]->HandleTap();
+    {
+        // Tapped on its hit area, as a player taps it.
+        engine::GameObject* go = target->cells[0]->gameObject();
+        uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(go);
+        ASSERT_TRUE(relay->onClick) << "the item cell takes no tap";
+        relay->onClick(go);
+    }
     ItemDetailWindow* view = nullptr;
     ASSERT_TRUE(RunUntil([&] {
         view = dynamic_cast<ItemDetailWindow*>(

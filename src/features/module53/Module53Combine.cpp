@@ -314,7 +314,7 @@ void Module53CombineListCell::Build() {
     cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module53CombineListCell::OnClick);
     // Drags on the picture scroll the list.
     cell->gameObject()->AddComponent<uikit::UILegacyDragContents>();
-    rowBackground = SizedSprite(gameObject(), n::kModule53CellPicture, 0, 0, 287, 92, 1);
+    rowBackground = SizedSprite(gameObject(), n::kModule53ListRowSprite, 0, 0, 287, 92, 1);
     nameLabel = Caption(gameObject(), "", 44, 15, 5);
     noteLabel = Caption(gameObject(), "", 44, -15, 5);
 }
@@ -573,12 +573,19 @@ void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
                   auto cell = ItemCell(go, 0, 0, 31, false);
                   // A tap opens the item's view, whose pick makes it the
                   // combine target and closes this window.
+                  cell->clickHandler =
+                      uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::OnCellTap);
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
                   // Drags on the items scroll the rows.
                   cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel =
                       scrollContent->GetComponent<uikit::UILegacyDragPanel>();
                   cells.push_back(cell);
               });
+}
+
+void Module53CombineTargetWindow::OnCellTap(engine::GameObject* clicked) {
+    for (const auto& cell : cells)
+        if (cell && cell->gameObject() == clicked) cell->HandleTap();
 }
 
 void Module53CombineTargetWindow::Close() {

@@ -422,6 +422,9 @@ inline constexpr const char* kModule53UseButton = "Module53Use";
 inline constexpr const char* kModule53PanelTable = "module53panels";
 inline constexpr const char* kModule53EmptyPicture = "dev_panel";
 inline constexpr const char* kModule53CellPicture = "dev_list_row";
+// The candidate list's row back: its edge alone, so the row's item (drawn at
+// the row back's depth) shows through.
+inline constexpr const char* kModule53ListRowSprite = "module53_list_row";
 inline constexpr const char* kModule53MarkSprite = "dev_badge";
 inline constexpr const char* kModule53PanelLockSprite = "dev_check_off";
 inline constexpr const char* kModule53PictureName = "Module53Picture";

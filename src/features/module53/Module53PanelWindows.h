@@ -442,6 +442,8 @@ public:
 
     Module53CombineTargetWindow();
     void FillRows(engine::GameObject* = nullptr);
+    // A tapped item cell opens its item's view in the cell's own mode.
+    void OnCellTap(engine::GameObject* clicked);
     void Close() override;
 
 protected:
