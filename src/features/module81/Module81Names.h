@@ -70,6 +70,8 @@ inline constexpr const char* kModule81TextItems = "module81.items";
 inline constexpr const char* kModule81TextComposeTitle = "module81.compose_title";
 inline constexpr const char* kModule81TextRecipient = "module81.recipient";
 inline constexpr const char* kModule81TextBottom = "module81.bottom";
+// The postage the bottom line shows before its coin (the label's fixed text).
+inline constexpr const char* kModule81TextPostage = "module81.postage";
 inline constexpr const char* kModule81TextTimeLeftSuffix = "module81.time_left_suffix";
 // The key of the panel prompt's dictionary that names the panel to open.
 inline constexpr const char* kModule81PanelPromptKey = "panel";
