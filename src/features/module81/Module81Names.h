@@ -36,7 +36,9 @@ inline constexpr int32_t kModule81ReplyRefreshBId = 11400307;
 inline constexpr int32_t kModule81SystemKind = 302;
 inline constexpr const char* kModule81FrameSprite = "dev_panel";
 inline constexpr const char* kModule81LetterBackgroundSprite = "dev_dialog_frame";
-inline constexpr const char* kModule81ComposeBackgroundSprite = "dev_dialog_frame";
+// The compose window's own background, opaque: the mailbox it opens over
+// stays open beneath it.
+inline constexpr const char* kModule81ComposeBackgroundSprite = "module81_compose_back";
 inline constexpr const char* kModule81HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule81FieldSprite = "dev_bar_bg";
 inline constexpr const char* kModule81RowSprite = "dev_list_row";

@@ -791,7 +791,7 @@ void Module81ComposeWindow::OnBuilt() {
 }
 
 void Module81ComposeWindow::Build() {
-    engine::GameObject* root = contentRoot.get();
+    engine::GameObject* root = gameObject();
     frame = SizedSprite(root, n::kModule81FrameSprite, 222, -140, 424, 344, 1);
     headerBar = SizedSprite(root, n::kModule81HeaderSprite, 220, 10, 395, 32, 2);
     Label(root, TextTable::GetText(n::kModule81TextComposeTitle), 190, 10, 3);
