@@ -941,10 +941,12 @@ TEST_P(InstanceWindows, TheLobbyMarksTheMembersOfTheServersReplies) {
 }
 
 // The cards' power text: the thousands format (text 110308, thousands and
-// the rest, both truncating) from 1000 and -1000 on.
+// the rest, both truncating) from 1000 and -1000 on; the rest keeps its three
+// places, so the number reads whole.
 TEST_P(InstanceWindows, TheMemberCardsPrintThePowerInThousandsFromAThousandOn) {
-    const std::pair<int32_t, const char*> cases[] = {{999, "999"},        {1000, "1千0"}, {12345, "12千345"},
-                                                     {-1500, "-1千-500"}, {-999, "-999"}, {0, "0"}};
+    const std::pair<int32_t, const char*> cases[] = {{999, "999"},      {1000, "1,000"},   {12345, "12,345"},
+                                                     {12045, "12,045"}, {-1500, "-1,500"}, {-1005, "-1,005"},
+                                                     {-999, "-999"},    {0, "0"}};
     for (const auto& [power, text] : cases) EXPECT_EQ(TeamMemberCard::PowerText(power), text) << power;
 }
 
@@ -982,7 +984,7 @@ TEST_P(InstanceWindows, TheMemberCardsShowTheTeamAndActByTheirCaption) {
     EXPECT_EQ(lead.nameLabel->GetColor(), engine::Color(0, 1, 0, 1)) << "the own name";
     EXPECT_EQ(other.nameLabel->GetColor(), engine::Color(1, 1, 1, 1));
     EXPECT_EQ(lead.nameLabel->transform()->localPosition(), engine::Vector3(0, -57, 0));
-    EXPECT_EQ(lead.powerLabel->GetText(), text(n::kInstanceCardTextPower) + ":12千345");
+    EXPECT_EQ(lead.powerLabel->GetText(), text(n::kInstanceCardTextPower) + ":12,345");
     EXPECT_EQ(other.powerLabel->GetText(), text(n::kInstanceCardTextPower) + ":999");
     EXPECT_EQ(lead.levelLabel->GetText(), text(n::kInstanceCardTextLevel) + "60");
     EXPECT_EQ(empty.nameLabel->GetText(), "");

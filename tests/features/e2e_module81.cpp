@@ -22,6 +22,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/widgets/InputField.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -245,6 +246,20 @@ TEST_P(Module81OnTheServer, AnUnansweredSendKeepsItsButtonWaiting) {
     engine::test::StepFor(30);
     EXPECT_FALSE(compose->sendButton->IsEnabled()) << "a send waits for its reply however long";
     EXPECT_TRUE(compose->IsOpen());
+}
+
+// The compose window stands at its own place once the base has laid it out,
+// and its body field draws on a panel over the window's own (fixed) panel,
+// so the field is seen over the frame; the bottom line carries the postage.
+TEST_P(Module81OnTheServer, TheComposeWindowStandsAtItsPlaceWithItsBodyFieldOverTheFrame) {
+    auto* compose = OpenWindow<Module81ComposeWindow>(n::kModule81ComposeWindowName);
+    ASSERT_NE(compose, nullptr);
+    Pump(3);
+    EXPECT_EQ(compose->transform()->localPosition(), engine::Vector3(-242, 220, -10));
+    auto bodyPanel = compose->bodyInput->gameObject()->GetComponent<uikit::UIRenderPanel>();
+    ASSERT_TRUE(bodyPanel);
+    EXPECT_GT(bodyPanel->GetDepth(), compose->GetPanelDepth()) << "the body field over the window's frame";
+    EXPECT_FALSE(compose->bottomLabel->GetText().empty()) << "the postage";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module81OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

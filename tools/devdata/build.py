@@ -3088,19 +3088,40 @@ def instance_window_sprites(names):
 
 def instance_card_art_sprites(names):
     """The lobby's member cards' own art, at the size the cards show it: the
-    empty slot's picture, the not-ready and ready marks and the pictures of
-    the development world's members (numbers 1 to 3)."""
+    empty slot's picture, the not-ready and ready marks (stamps over the
+    picture's middle, where the card puts them) and the pictures of the
+    development world's members (numbers 1 to 3): a standing figure in its
+    own robe before a backdrop of its shade, above the card's name and
+    value lines."""
     gold = (150, 140, 110, 255)
     rows = [sprite(names["kInstanceCardEmptySprite"], "frame", 156, 340, (66, 70, 90, 245), (44, 46, 62, 245), gold,
                    radius=10),
-            sprite(names["kInstanceCardNotReadySprite"], "check", 30, 30, (60, 60, 70, 255), (200, 200, 200, 255)),
-            sprite(names["kInstanceCardReadySprite"], "check", 30, 30, (70, 170, 80, 255), (230, 255, 230, 255),
-                   ticked=True)]
-    for k, (top, bottom) in enumerate((((90, 110, 150, 255), (40, 50, 80, 255)),
-                                       ((140, 90, 70, 255), (70, 40, 34, 255)),
-                                       ((80, 130, 90, 255), (34, 60, 40, 255))), start=1):
+            sprite(names["kInstanceCardNotReadySprite"], "frame", 84, 30, (70, 70, 80, 230), (50, 50, 58, 230),
+                   (170, 170, 170, 255), radius=6, caption="未准备", caption_size=18, ink=[225, 225, 225, 255]),
+            sprite(names["kInstanceCardReadySprite"], "frame", 84, 30, (70, 160, 80, 235), (40, 110, 50, 235),
+                   (200, 240, 200, 255), radius=6, caption="已准备", caption_size=18, ink=[245, 255, 245, 255])]
+    skin, hair, legs = (236, 196, 150, 255), (50, 36, 30, 255), (60, 52, 48, 255)
+
+    def figure(robe, trim):
+        dark = tuple(max(0, c - 60) for c in robe[:3]) + (255,)
+        return [sprite("hair", "frame", 60, 62, hair, hair, hair, radius=24, x=48, y=18),
+                sprite("head", "face", 52, 52, skin, (40, 30, 30, 255), hair, x=52, y=30),
+                sprite("neck", "solid", 14, 10, skin, x=71, y=80),
+                sprite("arm", "frame", 18, 64, robe, dark, dark, radius=8, x=28, y=92),
+                sprite("arm", "frame", 18, 64, robe, dark, dark, radius=8, x=110, y=92),
+                sprite("hand", "face", 16, 16, skin, skin, skin, thickness=1, x=29, y=150),
+                sprite("hand", "face", 16, 16, skin, skin, skin, thickness=1, x=111, y=150),
+                sprite("leg", "frame", 24, 54, legs, legs, (30, 26, 24, 255), radius=6, x=52, y=150),
+                sprite("leg", "frame", 24, 54, legs, legs, (30, 26, 24, 255), radius=6, x=80, y=150),
+                sprite("body", "frame", 66, 74, robe, dark, trim, radius=12, x=45, y=86),
+                sprite("belt", "solid", 62, 6, trim, x=47, y=138)]
+
+    for k, (top, bottom, robe, trim) in enumerate(
+            (((90, 110, 150, 255), (40, 50, 80, 255), (200, 70, 60, 255), (240, 200, 90, 255)),
+             ((140, 90, 70, 255), (70, 40, 34, 255), (70, 120, 200, 255), (220, 230, 240, 255)),
+             ((80, 130, 90, 255), (34, 60, 40, 255), (150, 90, 180, 255), (240, 210, 120, 255))), start=1):
         rows.append(sprite(names["kInstanceCardPicturePrefix"] + str(k), "frame", 156, 340, top, bottom, gold,
-                           radius=10))
+                           radius=10, parts=figure(robe, trim)))
     return rows
 
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -110,9 +111,14 @@ std::string TeamMemberCard::AtlasPath() {
 }
 
 std::string TeamMemberCard::PowerText(int32_t power) {
-    if (power >= 1000 || power <= -1000)
-        return TextTable::Format({TextTable::GetTextById(n::kInstanceCardPowerThousandsText),
-                                  std::to_string(power / 1000), std::to_string(power % 1000)});
+    if (power >= 1000 || power <= -1000) {
+        // The rest below the thousands keeps its three places (12045 reads
+        // 12 and 045); the sign stands on the thousands.
+        std::string rest = std::to_string(std::abs(power % 1000));
+        rest.insert(0, 3 - rest.size(), '0');
+        return TextTable::Format(
+            {TextTable::GetTextById(n::kInstanceCardPowerThousandsText), std::to_string(power / 1000), rest});
+    }
     return std::to_string(power);
 }
 
@@ -422,7 +428,8 @@ void InstanceEnterWindow::OnBuilt() {
                                            : Text((std::string(n::kInstanceTextTier) + std::to_string(k)).c_str());
         tabs[size_t(k)] = UIFactory::CreateWidget(root, caption, int(tabX[k]), -273, 60, 50, 24);
         tabs[size_t(k)]->onPress = uikit::UIObjectEventHandler::Callback(this, &InstanceEnterWindow::OnTabClick);
-        highlights[size_t(k)] = UIFactory::CreateButton(tabs[size_t(k)]->gameObject(), n::kInstanceStripSprite, 0, 0);
+        highlights[size_t(k)] =
+            UIFactory::CreateButton(tabs[size_t(k)]->gameObject(), n::kInstanceTabHighlightSprite, 0, 0);
         highlights[size_t(k)]->SetDimensions(68, 50);
         highlights[size_t(k)]->gameObject()->SetActive(false);
     }

@@ -230,9 +230,10 @@ inline constexpr const char* kInstanceSlotSprite = "dev_option";
 inline constexpr const char* kInstanceBadgeSprite = "dev_badge";
 inline constexpr const char* kInstanceOptionSprite = "dev_action_a";
 inline constexpr const char* kInstanceFrameSprite = "dev_window_frame";
-// The lobby's divider and the two pictures over its map list (the
-// remembered map's, the plain one).
-inline constexpr const char* kInstanceDividerSprite = "dev_bar_bg";
+// The lobby's divider, the lit plate of its chosen tier tab and the two
+// pictures over its map list (the remembered map's, the plain one).
+inline constexpr const char* kInstanceDividerSprite = "instance_divider";
+inline constexpr const char* kInstanceTabHighlightSprite = "instance_tab_lit";
 inline constexpr const char* kInstanceLobbyRememberedPicture = "instance_lobby_remembered";
 inline constexpr const char* kInstanceLobbyPicture = "instance_lobby";
 // The member cards' own atlas bundle (asked for with the atlas suffix after

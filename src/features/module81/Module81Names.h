@@ -36,7 +36,9 @@ inline constexpr int32_t kModule81ReplyRefreshBId = 11400307;
 inline constexpr int32_t kModule81SystemKind = 302;
 inline constexpr const char* kModule81FrameSprite = "dev_panel";
 inline constexpr const char* kModule81LetterBackgroundSprite = "dev_dialog_frame";
-inline constexpr const char* kModule81ComposeBackgroundSprite = "dev_dialog_frame";
+// The compose window's own background, opaque: the mailbox it opens over
+// stays open beneath it.
+inline constexpr const char* kModule81ComposeBackgroundSprite = "module81_compose_back";
 inline constexpr const char* kModule81HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule81FieldSprite = "dev_bar_bg";
 inline constexpr const char* kModule81RowSprite = "dev_list_row";
@@ -70,6 +72,8 @@ inline constexpr const char* kModule81TextItems = "module81.items";
 inline constexpr const char* kModule81TextComposeTitle = "module81.compose_title";
 inline constexpr const char* kModule81TextRecipient = "module81.recipient";
 inline constexpr const char* kModule81TextBottom = "module81.bottom";
+// The postage the bottom line shows before its coin (the label's fixed text).
+inline constexpr const char* kModule81TextPostage = "module81.postage";
 inline constexpr const char* kModule81TextTimeLeftSuffix = "module81.time_left_suffix";
 // The key of the panel prompt's dictionary that names the panel to open.
 inline constexpr const char* kModule81PanelPromptKey = "panel";

@@ -791,7 +791,7 @@ void Module81ComposeWindow::OnBuilt() {
 }
 
 void Module81ComposeWindow::Build() {
-    engine::GameObject* root = contentRoot.get();
+    engine::GameObject* root = gameObject();
     frame = SizedSprite(root, n::kModule81FrameSprite, 222, -140, 424, 344, 1);
     headerBar = SizedSprite(root, n::kModule81HeaderSprite, 220, 10, 395, 32, 2);
     Label(root, TextTable::GetText(n::kModule81TextComposeTitle), 190, 10, 3);
@@ -825,14 +825,17 @@ void Module81ComposeWindow::Build() {
     bodyInput->SetOverflow(3);
     SetInputText(bodyInput.get(), "");
     auto bodyPanel = bodyInput->gameObject()->AddComponent<uikit::UIRenderPanel>();
-    bodyPanel->SetDepth(ui::WindowManager::NextDepth() + 1);
+    // Above the window's own panel, which the window set to its fixed depth
+    // itself: the next window depth may lie below it, and the field would
+    // draw under the frame.
+    bodyPanel->SetDepth(std::max(ui::WindowManager::NextDepth() + 1, GetPanelDepth() + 1));
     bodyPanel->SetClipping(uikit::PanelClipping::SoftEdge);
     bodyPanel->SetBaseClipRegion(engine::Vector4(202, -110, 410, 220));
     sendButton = UIFactory::CreateWidget(root, T(100021), 360, -400, 125, 60, 24);
     sendButton->gameObject()->SetName("MailSendButton");
     sendButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module81ComposeWindow::OnSend);
     Label(root, TextTable::GetText(n::kModule81TextBottom), 20, -335, 3);
-    bottomLabel = Label(root, "", 0, 0, 3);
+    bottomLabel = Label(root, TextTable::GetText(n::kModule81TextPostage), 0, 0, 3);
     bottomLabel->transform()->SetLocalPosition(Vector3(70, -335, -1));
     bottomLabel->SetPivot(3);
     bottomIcon = SizedSprite(root, n::kModule81AmountIconA, 130, -335, 30, 28, 2);
@@ -913,6 +916,13 @@ void Module81ComposeWindow::Close() {
 }
 
 void Module81ComposeWindow::Reposition() { SetPosition(-242, 220, -10); }
+
+// The window stands at its own place, not centred as the base's start lays
+// it out (its frame and background with it).
+void Module81ComposeWindow::Start() {
+    WindowBase::Start();
+    Reposition();
+}
 
 std::vector<std::string> Module81ComposeMediator::ListNotificationInterests() {
     return {N::PanelPrompt.Name(), N::PlayerChosen.Name(), N::SendResult.Name()};

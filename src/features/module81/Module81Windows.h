@@ -226,6 +226,7 @@ public:
 
 protected:
     void OnBuilt() override;
+    void Start() override;
 
 private:
     void Build();
