@@ -42,9 +42,12 @@ bool DownloadTarget::Open(int64_t keep) {
     if (fd_ >= 0) ::close(fd_);
     failed_ = false;
     error_.clear();
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0 || ::ftruncate(fd_, off_t(keep)) != 0 || ::lseek(fd_, off_t(keep), SEEK_SET) < 0) {
-        error_ = "cannot open " + path_ + ": " + std::strerror(errno);
+    openErrno_ = 0;
+    // Emptied by the open itself (a file it makes has nothing to cut).
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (keep == 0 ? O_TRUNC : 0), 0644);
+    if (fd_ < 0 || (keep > 0 && (::ftruncate(fd_, off_t(keep)) != 0 || ::lseek(fd_, off_t(keep), SEEK_SET) < 0))) {
+        openErrno_ = errno;
+        error_ = "cannot open " + path_ + ": " + std::strerror(openErrno_);
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
         return false;
@@ -138,7 +141,6 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     rangeRefused_ = wrote_ = openPending_ = false;
     unwritten_ = 0;
     writeError_.clear();
-    if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
     auto marker = mayResume_ ? ReadWholeFile(ResumePath(target_)) : std::nullopt;
@@ -165,7 +167,17 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
 
 bool FileDownload::OpenPart(int64_t keep, bool whole) {
     part_ = std::make_unique<DownloadTarget>(PartPath(target_));
-    if (!part_->Open(keep)) {
+    // The folders were made when the queue was built: one is made here
+    // only when it has gone since.
+    bool opened = part_->Open(keep);
+    if (!opened && part_->missingFolder()) {
+        if (!StartupState::MakeFolderOf(target_)) {
+            writeError_ = "cannot create the folder of " + target_;
+            return false;
+        }
+        opened = part_->Open(keep);
+    }
+    if (!opened) {
         writeError_ = part_->error();
         return false;
     }

@@ -36,6 +36,7 @@
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -73,10 +74,13 @@ public:
     // Bytes in the file now.
     int64_t length() const { return length_; }
     const std::string& error() const { return error_; }
+    // The last Open failed because a folder of the path is missing.
+    bool missingFolder() const { return openErrno_ == ENOENT; }
 
 private:
     std::string path_;
     int fd_ = -1;
+    int openErrno_ = 0;
     int64_t length_ = 0;
     bool failed_ = false;
     std::string error_;
@@ -94,7 +98,7 @@ public:
     State Run(const std::string& url, const std::atomic<bool>* cancel = nullptr);
     // Reads what an earlier attempt left and sets the request up. Idle: a
     // request is ready to send; Done or Failed: none is needed (the part
-    // file was complete, or the folder cannot be made).
+    // file was complete; Failed when its bytes are not the listed ones).
     State Prepare(const std::string& url, const std::atomic<bool>* cancel = nullptr);
     // Sends the prepared request (nothing when none is needed or it went).
     void Send();
