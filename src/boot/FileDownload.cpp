@@ -138,7 +138,7 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     part_.reset();
     answerCode_ = 0;
     answerStart_ = 0;
-    rangeRefused_ = wrote_ = openPending_ = false;
+    rangeRefused_ = wrote_ = openPending_ = writeAtCommit_ = false;
     unwritten_ = 0;
     writeError_.clear();
     // What an earlier attempt left, when it was for these bytes.
@@ -233,10 +233,10 @@ bool FileDownload::OnPiece(const engine::Download::BodyPiece& piece) {
     return WritePending();
 }
 
-bool FileDownload::WritePending(bool whole) {
+bool FileDownload::WritePending() {
     if (openPending_) {
         openPending_ = false;
-        if (!OpenPart(partKeep_, whole)) return false;
+        if (!OpenPart(partKeep_)) return false;
     }
     if (unwritten_ == 0 || !part_) return true;
     const size_t n = std::exchange(unwritten_, 0);
@@ -266,15 +266,16 @@ FileDownload::State FileDownload::Finish() {
     answer_.reset();
     // What came goes to the part file (closed with its object on every way
     // out but the checked end), the last piece too. A body that came in one
-    // piece, whole and the listed file, is written without a resume file:
-    // there is nothing for a later attempt to go on from (a part file
-    // without one is started over), and the target is complete once it is
-    // written.
+    // piece, whole and the listed file, is written by Commit, without a
+    // resume file, on the thread that puts it in place: there is nothing
+    // for a later attempt to go on from (a part file without a resume file
+    // is started over), so a stop before the rename loses it either way.
     bool whole = false;
     if (openPending_ && writeError_.empty() && !rangeRefused_ && answer.error.empty() && !(cancel_ && *cancel_) &&
         (answer.responseCode == 200 || answer.responseCode == 206) && int64_t(bytes_.size()) == entry_.Size)
         whole = ContentHash(bytes_) == entry_.Hash;
-    if (writeError_.empty() && !rangeRefused_) WritePending(whole);
+    if (writeError_.empty() && !rangeRefused_ && !whole) WritePending();
+    writeAtCommit_ = whole;
     if (cancel_ && *cancel_) {
         cancelled_ = true;
         part_.reset();
@@ -294,7 +295,7 @@ FileDownload::State FileDownload::Finish() {
     }
     if (code == 206 || code == 200) {
         // An empty body brought no piece: a 200 one still empties the file.
-        if (code == 200 && !part_ && answer.error.empty()) {
+        if (code == 200 && !part_ && !whole && answer.error.empty()) {
             bytes_.clear();
             if (!OpenPart(0)) return Fail(writeError_);
         }
@@ -323,6 +324,12 @@ bool FileDownload::Commit(std::string* aside) {
     if (state_ != State::Done) return false;
     const std::string part = PartPath(target_), resume = ResumePath(target_);
     std::error_code ec;
+    if (std::exchange(writeAtCommit_, false) && (!OpenPart(0, true) || !part_->Write(bytes_.data(), bytes_.size()))) {
+        const std::string why = writeError_.empty() ? part_->error() : writeError_;
+        part_.reset();
+        fs::remove(part, ec);
+        return Fail(why), false;
+    }
     if (part_) {
         const bool closed = part_->Close(true);
         const std::string why = part_->error();

@@ -5,13 +5,14 @@
 // The body goes to TARGET.part as it arrives, in pieces of at most 1024
 // bytes, each handed to the system at once (DownloadTarget): a process
 // killed or a transfer cut short keeps what came. Only the piece that
-// completes the listed size waits for Finish (a body that comes in one
-// piece opens its files there), which a worker calls once the next file's
-// request is out: the files of one answer are made while the next request
-// travels. Before the first byte goes there, TARGET.part.resume is written
-// with the size and hash the list expects; not for a body that came whole
-// in one piece and matches the list, which nothing could resume (the disk
-// then sees one new file per download, not two, and no file removed). A
+// completes the listed size waits for Finish, which a worker calls once the
+// next file's request is out: the files of one answer are made while the
+// next request travels. Before the first byte goes there, TARGET.part.resume
+// is written with the size and hash the list expects; not for a body that
+// came whole in one piece and matches the list, which nothing could resume
+// (the disk then sees one new file per download, not two, and no file
+// removed): that one is written by Commit, on the thread that puts it in
+// place, so the thread of the transfers makes no file for it. A
 // later FileDownload of the same entry resumes from the part file's length
 // with a ranged request only when the resume file names the same size and
 // hash (else it starts from empty). A 206 answer must
@@ -107,8 +108,9 @@ public:
     // Takes the answer in: appended or replacing, checked; the state. A
     // Done file's part file stays open for Commit.
     State Finish();
-    // After Run() was Done: starts the checked part file's bytes towards
-    // the disk and closes it, renames it over the target (a folder in its
+    // After Run() was Done: writes a body that came whole in one piece to
+    // the part file, starts the part file's bytes towards the disk and
+    // closes it, renames it over the target (a folder in its
     // place is set aside first, named in *aside), then removes the resume
     // file. False with error() set when it failed.
     bool Commit(std::string* aside = nullptr);
@@ -148,7 +150,7 @@ private:
     bool OpenPart(int64_t keep, bool whole = false);
     // Opens the part file when the answer's first piece left that to do and
     // writes the pieces not written yet (the last ones of bytes_).
-    bool WritePending(bool whole = false);
+    bool WritePending();
 
     std::string target_;
     ResourceListEntry entry_;
@@ -165,7 +167,8 @@ private:
     int64_t answerStart_ = 0;  // where a 206 answer said it starts
     bool rangeRefused_ = false;
     bool wrote_ = false;
-    bool openPending_ = false;  // the answer's part file is still to open, keeping partKeep_ bytes
+    bool openPending_ = false;    // the answer's part file is still to open, keeping partKeep_ bytes
+    bool writeAtCommit_ = false;  // the whole checked body goes to the part file in Commit
     int64_t partKeep_ = 0;
     size_t unwritten_ = 0;  // bytes at the end of bytes_ not in the part file yet
     std::string writeError_;
