@@ -70,9 +70,8 @@ bool DownloadTarget::Write(const uint8_t* data, size_t size) {
     return true;
 }
 
-bool DownloadTarget::Close(bool done) {
+bool DownloadTarget::Close() {
     if (fd_ < 0) return !failed_;
-    if (done && !failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd_) != 0 && !failed_) {
         failed_ = true;
         error_ = "cannot write " + path_ + ": " + std::strerror(errno);
@@ -315,8 +314,8 @@ FileDownload::State FileDownload::Finish() {
         part_.reset();
         return Fail("incomplete download");
     }
-    // The checked part file stays open for Commit, which starts its bytes
-    // towards the disk and closes it (on the thread that puts it in place).
+    // The checked part file stays open for Commit, which closes it (on the
+    // thread that puts it in place).
     return Check(whole);
 }
 
@@ -331,7 +330,7 @@ bool FileDownload::Commit(std::string* aside) {
         return Fail(why), false;
     }
     if (part_) {
-        const bool closed = part_->Close(true);
+        const bool closed = part_->Close();
         const std::string why = part_->error();
         part_.reset();
         if (!closed) {

@@ -28,12 +28,12 @@
 // before travels, sent between that one's Receive and Finish; its body may
 // then come in during that one's Receive). Dropping a FileDownload before
 // Finish ends its transfer; what it wrote stays for a resume. Commit() then
-// starts the checked part file's bytes towards the disk, closes it and
-// renames it over TARGET, so TARGET is never half written. Nothing here is flushed to the disk: the update flushes the
-// files it put in place and the folders they went into (and the parents
-// of the folders made for them) in batches, before it records them (a file
-// lost with the power is not recorded and comes again), and a part file
-// that lost bytes in a crash fails its check and starts over.
+// closes the checked part file and renames it over TARGET, so TARGET is
+// never half written. Nothing here is flushed to the disk: the update
+// flushes the files it put in place and the folders they went into (and
+// the parents of the folders made for them) in batches, before it records
+// them (a file lost with the power is not recorded and comes again), and a
+// part file that lost bytes in a crash fails its check and starts over.
 #pragma once
 
 #include <atomic>
@@ -67,10 +67,8 @@ public:
     // (0: emptied); writing goes on after them.
     bool Open(int64_t keep);
     bool Write(const uint8_t* data, size_t size);
-    // Starts the written bytes towards the disk (done: the batch's flush
-    // then mostly finds them there) and closes; false when a write or the
-    // close failed.
-    bool Close(bool done = false);
+    // Closes; false when a write or the close failed.
+    bool Close();
     bool open() const { return fd_ >= 0; }
     // Bytes in the file now.
     int64_t length() const { return length_; }
@@ -109,8 +107,7 @@ public:
     // Done file's part file stays open for Commit.
     State Finish();
     // After Run() was Done: writes a body that came whole in one piece to
-    // the part file, starts the part file's bytes towards the disk and
-    // closes it, renames it over the target (a folder in its
+    // the part file, closes it and renames it over the target (a folder in its
     // place is set aside first, named in *aside), then removes the resume
     // file. False with error() set when it failed.
     bool Commit(std::string* aside = nullptr);
