@@ -42,9 +42,12 @@ bool DownloadTarget::Open(int64_t keep) {
     if (fd_ >= 0) ::close(fd_);
     failed_ = false;
     error_.clear();
-    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0 || ::ftruncate(fd_, off_t(keep)) != 0 || ::lseek(fd_, off_t(keep), SEEK_SET) < 0) {
-        error_ = "cannot open " + path_ + ": " + std::strerror(errno);
+    openErrno_ = 0;
+    // Emptied by the open itself (a file it makes has nothing to cut).
+    fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (keep == 0 ? O_TRUNC : 0), 0644);
+    if (fd_ < 0 || (keep > 0 && (::ftruncate(fd_, off_t(keep)) != 0 || ::lseek(fd_, off_t(keep), SEEK_SET) < 0))) {
+        openErrno_ = errno;
+        error_ = "cannot open " + path_ + ": " + std::strerror(openErrno_);
         if (fd_ >= 0) ::close(fd_);
         fd_ = -1;
         return false;
@@ -67,9 +70,8 @@ bool DownloadTarget::Write(const uint8_t* data, size_t size) {
     return true;
 }
 
-bool DownloadTarget::Close(bool done) {
+bool DownloadTarget::Close() {
     if (fd_ < 0) return !failed_;
-    if (done && !failed_) ::sync_file_range(fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
     if (::close(fd_) != 0 && !failed_) {
         failed_ = true;
         error_ = "cannot write " + path_ + ": " + std::strerror(errno);
@@ -135,10 +137,9 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
     part_.reset();
     answerCode_ = 0;
     answerStart_ = 0;
-    rangeRefused_ = wrote_ = openPending_ = false;
+    rangeRefused_ = wrote_ = openPending_ = writeAtCommit_ = false;
     unwritten_ = 0;
     writeError_.clear();
-    if (!StartupState::MakeFolderOf(target_)) return Fail("cannot create the folder of " + target_);
     // What an earlier attempt left, when it was for these bytes.
     const std::string part = PartPath(target_);
     auto marker = mayResume_ ? ReadWholeFile(ResumePath(target_)) : std::nullopt;
@@ -165,7 +166,17 @@ FileDownload::State FileDownload::Prepare(const std::string& url, const std::ato
 
 bool FileDownload::OpenPart(int64_t keep, bool whole) {
     part_ = std::make_unique<DownloadTarget>(PartPath(target_));
-    if (!part_->Open(keep)) {
+    // The folders were made when the queue was built: one is made here
+    // only when it has gone since.
+    bool opened = part_->Open(keep);
+    if (!opened && part_->missingFolder()) {
+        if (!StartupState::MakeFolderOf(target_)) {
+            writeError_ = "cannot create the folder of " + target_;
+            return false;
+        }
+        opened = part_->Open(keep);
+    }
+    if (!opened) {
         writeError_ = part_->error();
         return false;
     }
@@ -221,10 +232,10 @@ bool FileDownload::OnPiece(const engine::Download::BodyPiece& piece) {
     return WritePending();
 }
 
-bool FileDownload::WritePending(bool whole) {
+bool FileDownload::WritePending() {
     if (openPending_) {
         openPending_ = false;
-        if (!OpenPart(partKeep_, whole)) return false;
+        if (!OpenPart(partKeep_)) return false;
     }
     if (unwritten_ == 0 || !part_) return true;
     const size_t n = std::exchange(unwritten_, 0);
@@ -254,15 +265,16 @@ FileDownload::State FileDownload::Finish() {
     answer_.reset();
     // What came goes to the part file (closed with its object on every way
     // out but the checked end), the last piece too. A body that came in one
-    // piece, whole and the listed file, is written without a resume file:
-    // there is nothing for a later attempt to go on from (a part file
-    // without one is started over), and the target is complete once it is
-    // written.
+    // piece, whole and the listed file, is written by Commit, without a
+    // resume file, on the thread that puts it in place: there is nothing
+    // for a later attempt to go on from (a part file without a resume file
+    // is started over), so a stop before the rename loses it either way.
     bool whole = false;
     if (openPending_ && writeError_.empty() && !rangeRefused_ && answer.error.empty() && !(cancel_ && *cancel_) &&
         (answer.responseCode == 200 || answer.responseCode == 206) && int64_t(bytes_.size()) == entry_.Size)
         whole = ContentHash(bytes_) == entry_.Hash;
-    if (writeError_.empty() && !rangeRefused_) WritePending(whole);
+    if (writeError_.empty() && !rangeRefused_ && !whole) WritePending();
+    writeAtCommit_ = whole;
     if (cancel_ && *cancel_) {
         cancelled_ = true;
         part_.reset();
@@ -282,7 +294,7 @@ FileDownload::State FileDownload::Finish() {
     }
     if (code == 206 || code == 200) {
         // An empty body brought no piece: a 200 one still empties the file.
-        if (code == 200 && !part_ && answer.error.empty()) {
+        if (code == 200 && !part_ && !whole && answer.error.empty()) {
             bytes_.clear();
             if (!OpenPart(0)) return Fail(writeError_);
         }
@@ -302,8 +314,8 @@ FileDownload::State FileDownload::Finish() {
         part_.reset();
         return Fail("incomplete download");
     }
-    // The checked part file stays open for Commit, which starts its bytes
-    // towards the disk and closes it (on the thread that puts it in place).
+    // The checked part file stays open for Commit, which closes it (on the
+    // thread that puts it in place).
     return Check(whole);
 }
 
@@ -311,8 +323,14 @@ bool FileDownload::Commit(std::string* aside) {
     if (state_ != State::Done) return false;
     const std::string part = PartPath(target_), resume = ResumePath(target_);
     std::error_code ec;
+    if (std::exchange(writeAtCommit_, false) && (!OpenPart(0, true) || !part_->Write(bytes_.data(), bytes_.size()))) {
+        const std::string why = writeError_.empty() ? part_->error() : writeError_;
+        part_.reset();
+        fs::remove(part, ec);
+        return Fail(why), false;
+    }
     if (part_) {
-        const bool closed = part_->Close(true);
+        const bool closed = part_->Close();
         const std::string why = part_->error();
         part_.reset();
         if (!closed) {

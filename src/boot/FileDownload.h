@@ -5,13 +5,14 @@
 // The body goes to TARGET.part as it arrives, in pieces of at most 1024
 // bytes, each handed to the system at once (DownloadTarget): a process
 // killed or a transfer cut short keeps what came. Only the piece that
-// completes the listed size waits for Finish (a body that comes in one
-// piece opens its files there), which a worker calls once the next file's
-// request is out: the files of one answer are made while the next request
-// travels. Before the first byte goes there, TARGET.part.resume is written
-// with the size and hash the list expects; not for a body that came whole
-// in one piece and matches the list, which nothing could resume (the disk
-// then sees one new file per download, not two, and no file removed). A
+// completes the listed size waits for Finish, which a worker calls once the
+// next file's request is out: the files of one answer are made while the
+// next request travels. Before the first byte goes there, TARGET.part.resume
+// is written with the size and hash the list expects; not for a body that
+// came whole in one piece and matches the list, which nothing could resume
+// (the disk then sees one new file per download, not two, and no file
+// removed): that one is written by Commit, on the thread that puts it in
+// place, so the thread of the transfers makes no file for it. A
 // later FileDownload of the same entry resumes from the part file's length
 // with a ranged request only when the resume file names the same size and
 // hash (else it starts from empty). A 206 answer must
@@ -27,15 +28,16 @@
 // before travels, sent between that one's Receive and Finish; its body may
 // then come in during that one's Receive). Dropping a FileDownload before
 // Finish ends its transfer; what it wrote stays for a resume. Commit() then
-// starts the checked part file's bytes towards the disk, closes it and
-// renames it over TARGET, so TARGET is never half written. Nothing here is flushed to the disk: the update flushes the
-// files it put in place and the folders they went into (and the parents
-// of the folders made for them) in batches, before it records them (a file
-// lost with the power is not recorded and comes again), and a part file
-// that lost bytes in a crash fails its check and starts over.
+// closes the checked part file and renames it over TARGET, so TARGET is
+// never half written. Nothing here is flushed to the disk: the update
+// flushes the files it put in place and the folders they went into (and
+// the parents of the folders made for them) in batches, before it records
+// them (a file lost with the power is not recorded and comes again), and a
+// part file that lost bytes in a crash fails its check and starts over.
 #pragma once
 
 #include <atomic>
+#include <cerrno>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -65,18 +67,19 @@ public:
     // (0: emptied); writing goes on after them.
     bool Open(int64_t keep);
     bool Write(const uint8_t* data, size_t size);
-    // Starts the written bytes towards the disk (done: the batch's flush
-    // then mostly finds them there) and closes; false when a write or the
-    // close failed.
-    bool Close(bool done = false);
+    // Closes; false when a write or the close failed.
+    bool Close();
     bool open() const { return fd_ >= 0; }
     // Bytes in the file now.
     int64_t length() const { return length_; }
     const std::string& error() const { return error_; }
+    // The last Open failed because a folder of the path is missing.
+    bool missingFolder() const { return openErrno_ == ENOENT; }
 
 private:
     std::string path_;
     int fd_ = -1;
+    int openErrno_ = 0;
     int64_t length_ = 0;
     bool failed_ = false;
     std::string error_;
@@ -94,7 +97,7 @@ public:
     State Run(const std::string& url, const std::atomic<bool>* cancel = nullptr);
     // Reads what an earlier attempt left and sets the request up. Idle: a
     // request is ready to send; Done or Failed: none is needed (the part
-    // file was complete, or the folder cannot be made).
+    // file was complete; Failed when its bytes are not the listed ones).
     State Prepare(const std::string& url, const std::atomic<bool>* cancel = nullptr);
     // Sends the prepared request (nothing when none is needed or it went).
     void Send();
@@ -103,8 +106,8 @@ public:
     // Takes the answer in: appended or replacing, checked; the state. A
     // Done file's part file stays open for Commit.
     State Finish();
-    // After Run() was Done: starts the checked part file's bytes towards
-    // the disk and closes it, renames it over the target (a folder in its
+    // After Run() was Done: writes a body that came whole in one piece to
+    // the part file, closes it and renames it over the target (a folder in its
     // place is set aside first, named in *aside), then removes the resume
     // file. False with error() set when it failed.
     bool Commit(std::string* aside = nullptr);
@@ -144,7 +147,7 @@ private:
     bool OpenPart(int64_t keep, bool whole = false);
     // Opens the part file when the answer's first piece left that to do and
     // writes the pieces not written yet (the last ones of bytes_).
-    bool WritePending(bool whole = false);
+    bool WritePending();
 
     std::string target_;
     ResourceListEntry entry_;
@@ -161,7 +164,8 @@ private:
     int64_t answerStart_ = 0;  // where a 206 answer said it starts
     bool rangeRefused_ = false;
     bool wrote_ = false;
-    bool openPending_ = false;  // the answer's part file is still to open, keeping partKeep_ bytes
+    bool openPending_ = false;    // the answer's part file is still to open, keeping partKeep_ bytes
+    bool writeAtCommit_ = false;  // the whole checked body goes to the part file in Commit
     int64_t partKeep_ = 0;
     size_t unwritten_ = 0;  // bytes at the end of bytes_ not in the part file yet
     std::string writeError_;

@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
+#include <mutex>
 
 #include <fcntl.h>
 #include <stdio.h>
@@ -15,6 +16,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/io/Files.h"
+#include "platform/OperationQueue.h"
 
 namespace boot {
 
@@ -22,8 +24,21 @@ namespace fs = std::filesystem;
 
 bool SyncFile(int fd) { return ::fsync(fd) == 0; }
 
+namespace {
+
+constexpr size_t kAtOnce = 16;
+
+// The threads that flush beside the caller, kept for the program's life: a
+// batch of files is flushed every few dozen downloads, and threads made for
+// each batch cost more than the flushes of small files.
+platform::OperationQueue& FlushHelpers() {
+    static auto* helpers = new platform::OperationQueue(int(kAtOnce - 1));  // lives to the end of the program
+    return *helpers;
+}
+
+}  // namespace
+
 std::vector<bool> SyncFiles(const std::vector<std::string>& files, const std::vector<std::string>& folders) {
-    constexpr size_t kAtOnce = 16;
     const size_t count = files.size() + folders.size();
     std::vector<char> ok(count, 0);
     std::atomic<size_t> next{0};
@@ -37,10 +52,18 @@ std::vector<bool> SyncFiles(const std::vector<std::string>& files, const std::ve
             ::close(fd);
         }
     };
-    std::vector<std::thread> helpers;
-    for (size_t n = 1; n < std::min(kAtOnce, count); ++n) helpers.emplace_back(work);
+    std::mutex mutex;
+    std::condition_variable ended;
+    size_t helping = count == 0 ? 0 : std::min(kAtOnce, count) - 1;
+    for (size_t n = 0, all = helping; n < all; ++n)
+        FlushHelpers().addOperation([&] {
+            work();
+            std::lock_guard lock(mutex);
+            if (--helping == 0) ended.notify_one();
+        });
     work();
-    for (auto& t : helpers) t.join();
+    std::unique_lock lock(mutex);
+    ended.wait(lock, [&] { return helping == 0; });
     return std::vector<bool>(ok.begin(), ok.end());
 }
 

@@ -6,11 +6,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "boot/ResourceList.h"
+#include "boot/SafeFiles.h"
 #include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
 #include "boot/UpdateNames.h"
@@ -290,6 +292,29 @@ TEST_F(StartupStateTest, RecordingABatchNamesOnlyTheFilesOnTheDisk) {
         for (const auto& e : fs::directory_iterator(root_))
             EXPECT_EQ(e.path().filename().string().find(".tmp-"), std::string::npos) << e.path();
     }
+}
+
+// A flush of files and folders tells for each whether it reached the disk
+// (what is missing did not), also for more paths than flush at once and
+// for two callers at the same time (a batch and a save beside it).
+TEST_F(StartupStateTest, AFlushTellsForEachFileAndFolderWhetherItReachedTheDisk) {
+    std::vector<std::string> files;
+    std::vector<bool> expected;
+    for (int i = 0; i < 40; ++i) {
+        const fs::path file = root_ / ("f" + std::to_string(i));
+        if (i % 3 != 0) std::ofstream(file) << i;
+        files.push_back(file.string());
+        expected.push_back(i % 3 != 0);
+    }
+    const std::vector<std::string> folders = {root_.string(), (root_ / "none").string()};
+    expected.insert(expected.end(), {true, false});
+    auto flushes = [&] {
+        for (int n = 0; n < 5; ++n) EXPECT_EQ(SyncFiles(files, folders), expected);
+    };
+    std::thread beside(flushes);
+    flushes();
+    beside.join();
+    EXPECT_TRUE(SyncFiles({}, {}).empty());
 }
 
 // A save flushes, once each, the folders its files were renamed into and the

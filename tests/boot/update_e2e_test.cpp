@@ -832,19 +832,21 @@ TEST_F(Update, ABodyIsWrittenAsItComesAndAnAttemptCutOffKeepsIt) {
 }
 
 // A body that comes whole in one piece and matches the list is written
-// without a resume file (nothing could resume it); one that comes in pieces
-// has its resume file from its first piece until it is put in place.
+// without a resume file (nothing could resume it), by Commit as it puts the
+// file in place; one that comes in pieces is on the disk as it comes, with
+// its resume file from its first piece until it is put in place.
 TEST_F(Update, OnlyABodyInPiecesHasAResumeFileBesideIt) {
     struct Case {
         const char* name;
         const char* folder;
         size_t size;
-        bool resume;  // a resume file beside the checked part file
+        bool part;    // the part file holds the checked body before Commit
+        bool resume;  // a resume file beside it
     };
     const Case cases[] = {
-        {"one piece", "", 500, false},
+        {"one piece", "", 500, false, false},
         // The slow answer brings 1024 bytes every 20 ms.
-        {"in pieces", "/__fault/slow", 5000, true},
+        {"in pieces", "/__fault/slow", 5000, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -860,7 +862,10 @@ TEST_F(Update, OnlyABodyInPiecesHasAResumeFileBesideIt) {
         const std::string base = "http://127.0.0.1:" + std::to_string(server_->port());
         FileDownload file(target, e);
         ASSERT_EQ(file.Run(base + c.folder + "/res/" + e.Path), FileDownload::State::Done) << file.error();
-        EXPECT_EQ(ReadFile(FileDownload::PartPath(target)), data);
+        if (c.part)
+            EXPECT_EQ(ReadFile(FileDownload::PartPath(target)), data);
+        else
+            EXPECT_FALSE(fs::exists(FileDownload::PartPath(target)));
         EXPECT_EQ(fs::exists(FileDownload::ResumePath(target)), c.resume);
         ASSERT_TRUE(file.Commit()) << file.error();
         EXPECT_EQ(ReadFile(target), data);
