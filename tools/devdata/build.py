@@ -1549,6 +1549,10 @@ def rating_sprites():
              "color": [70, 70, 80, 255], "color2": [110, 110, 120, 255], "edge": [150, 150, 160, 255]}]
 
 
+# The words of the development players' titles (their title pictures).
+DEV_TITLE_CAPTIONS = {1000061: "青云侠客"}
+
+
 def player_badge_sprites():
     """The head-up sprites of the development players (atlases B and C): the
     titles by their values, badge A by its prefix and (value mod 100) + 1,
@@ -1557,9 +1561,13 @@ def player_badge_sprites():
     sprites = []
     for player in dev_players():
         if player["title"]:
-            sprites.append({"name": str(player["title"]), "kind": "frame", "width": 84, "height": 24,
-                            "border": [8, 8, 8, 8], "radius": 6, "thickness": 2, "color": [200, 150, 40, 255],
-                            "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255]})
+            # A title is a picture of its words, drawn at the 169 x 47 the
+            # head shows it at.
+            sprites.append({"name": str(player["title"]), "kind": "frame", "width": 168, "height": 46,
+                            "border": [8, 8, 8, 8], "radius": 10, "thickness": 3, "color": [200, 150, 40, 255],
+                            "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255],
+                            "caption": DEV_TITLE_CAPTIONS.get(player["title"], "侠客"), "caption_size": 28,
+                            "ink": [110, 40, 10, 255]})
         if player["badgeA"]:
             sprites.append({"name": names["kBadgeAPrefix"] + str(player["badgeA"] % 100 + 1), "kind": "icon",
                             "width": 24, "height": 24, "thickness": 2, "color": [60, 140, 220, 255],
