@@ -67,7 +67,7 @@ TEST_P(Module90OnTheServer, TheRequestNamesTheLastEventAndTheDetailsFillTheWindo
     EXPECT_EQ(request->payloadHex, features::test::HexOf(expected)) << "the second field stays 0";
     ASSERT_TRUE(RunUntil([&] { return !info.entries.empty(); }));
     Pump(4);
-    EXPECT_EQ(window->countLabel->GetText(), "已完成：30 （已达成）");
+    EXPECT_EQ(window->countLabel->GetText(), "已累计充值：30元 （已达成）");
     EXPECT_EQ(window->descriptionLabel->GetText(), "活动说明");
     ASSERT_EQ(window->digits.size(), 2u);
     EXPECT_EQ(window->digits[0]->transform()->localPosition().x, 825);

@@ -55,7 +55,9 @@
 #include "scene/SceneNames.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/PlayerModelPreview.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "ui/GameServices.h"
@@ -456,6 +458,23 @@ TEST_F(Module94Test, TalkPortraitsStayForTheSameSpeakerAndDimTheSilentSide) {
     EXPECT_EQ(window->speakerPortrait->speaker, "3002") << "a new speaker replaces the old portrait";
     EXPECT_EQ(window->lastSpeaker, "3002");
     engine::Object::DestroyImmediate(go.get());
+}
+
+// The own portrait is the model alone: the title the own character wears
+// over its head stays in the scene and is not copied to the portrait.
+TEST_F(Module94Test, TheOwnPortraitCarriesNoTitlePlate) {
+    auto root = uikit::UITools::CreateUI(false);
+    auto portrait = ui::UIFactory::AddChildComponent<TalkPortrait>(root->gameObject(), 0, 0, 0);
+    framework::PlayerData own;
+    own.ExtraText = "云天行";
+    scene::LookOf(own).titles[scene::PlayerLook::kTitleKey] = 1000061;
+    portrait->ShowPlayer(own);
+    ASSERT_TRUE(portrait->preview && portrait->preview->data);
+    const scene::PlayerLook* shown = scene::FindLook(*portrait->preview->data);
+    EXPECT_TRUE(!shown || !shown->titles.contains(scene::PlayerLook::kTitleKey));
+    EXPECT_EQ(portrait->preview->data->ExtraText, "");
+    EXPECT_EQ(scene::FindLook(own)->titles.at(scene::PlayerLook::kTitleKey), 1000061) << "the scene's look keeps it";
+    engine::Object::DestroyImmediate(portrait->gameObject());
 }
 
 // An NPC portrait dims its body, the model's first part, alone; undimmed

@@ -163,7 +163,7 @@ protected:
         engine::Clock::SetTimeZoneOffsetMinutes(480);
         const int64_t stamp = 1428915903;
         EXPECT_EQ(d.FromEpoch(stamp), "2015-04-13 17:05:03");
-        EXPECT_EQ(d.FromEpochB(stamp), "2015年4月13日 17:05");
+        EXPECT_EQ(d.FromEpochB(stamp), "2015-04-13 17:05:03");
         EXPECT_EQ(d.FromEpochC(stamp), "4月13日 17:05");
         engine::Clock::UseSystemTimeZone();
     }

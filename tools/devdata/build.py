@@ -226,9 +226,9 @@ def png(recipe):
     """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours, a
     painted "landscape" (sky, sun and hills: landscape()) or a frame (a
     border of "border" pixels in the second colour round the first), with
-    optional "shapes" over it (picture_shape_covers) and an optional caption
+    optional "shapes" over it (picture_shape_covers), an optional caption
     ("label": rows of alpha digits 0-f, centred, in the "ink" colour, white
-    by default)."""
+    by default) and further "texts" at their own places."""
     recipe = with_caption(recipe)
     w, h = int(recipe["width"]), int(recipe["height"])
     a = recipe.get("color", [255, 255, 255, 255])
@@ -240,6 +240,9 @@ def png(recipe):
     lx0 = (w - len(label[0])) // 2 if label else 0
     ly0 = (h - len(label)) // 2 if label else 0
     shapes = recipe.get("shapes", [])
+    # Further words at their top-left x, y ("texts": text, size, x, y, ink).
+    texts = [(caption_rows(t["text"], t.get("size", CAPTION_SIZE)), int(t["x"]), int(t["y"]),
+              t.get("ink", [255, 255, 255, 255])) for t in recipe.get("texts", [])]
     rows = bytearray()
     for y in range(h):
         rows.append(0)
@@ -262,6 +265,10 @@ def png(recipe):
             if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
                 t = int(label[y - ly0][x - lx0], 16) / 15
                 c = [int(round(c[i] + (ink[i] - c[i]) * t)) for i in range(3)] + [max(c[3], ink[3]) if t else c[3]]
+            for glyphs, tx, ty, tink in texts:
+                if 0 <= y - ty < len(glyphs) and 0 <= x - tx < len(glyphs[0]):
+                    t = int(glyphs[y - ty][x - tx], 16) / 15
+                    c = [int(round(c[i] + (tink[i] - c[i]) * t)) for i in range(3)] + [c[3]]
             rows += bytes(c)
 
     def chunk(tag, data):
@@ -1556,6 +1563,10 @@ def rating_sprites():
              "color": [70, 70, 80, 255], "color2": [110, 110, 120, 255], "edge": [150, 150, 160, 255]}]
 
 
+# The words of the development players' titles (their title pictures).
+DEV_TITLE_CAPTIONS = {1000061: "青云侠客"}
+
+
 def player_badge_sprites():
     """The head-up sprites of the development players (atlases B and C): the
     titles by their values, badge A by its prefix and (value mod 100) + 1,
@@ -1564,9 +1575,13 @@ def player_badge_sprites():
     sprites = []
     for player in dev_players():
         if player["title"]:
-            sprites.append({"name": str(player["title"]), "kind": "frame", "width": 84, "height": 24,
-                            "border": [8, 8, 8, 8], "radius": 6, "thickness": 2, "color": [200, 150, 40, 255],
-                            "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255]})
+            # A title is a picture of its words, drawn at the 169 x 47 the
+            # head shows it at.
+            sprites.append({"name": str(player["title"]), "kind": "frame", "width": 168, "height": 46,
+                            "border": [8, 8, 8, 8], "radius": 10, "thickness": 3, "color": [200, 150, 40, 255],
+                            "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255],
+                            "caption": DEV_TITLE_CAPTIONS.get(player["title"], "侠客"), "caption_size": 28,
+                            "ink": [110, 40, 10, 255]})
         if player["badgeA"]:
             sprites.append({"name": names["kBadgeAPrefix"] + str(player["badgeA"] % 100 + 1), "kind": "icon",
                             "width": 24, "height": 24, "thickness": 2, "color": [60, 140, 220, 255],

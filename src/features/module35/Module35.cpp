@@ -406,6 +406,7 @@ void Module35Window::RegisterType() {
 
 void Module35Window::OnBuilt() {
     Init(974, 535);
+    SetBackgroundSprite(n::kModule35BackgroundSprite);
     BuildLayout();
     AppFacade::Instance().RegisterMediator(std::make_shared<Module35Mediator>(this));
 }

@@ -50,6 +50,10 @@ inline constexpr const char* kModule35ArtDecor1 = "module35_decor1";
 inline constexpr const char* kModule35ArtDecor2 = "module35_decor2";
 inline constexpr const char* kModule35ArtDecor3 = "module35_decor3";
 // Sprites of the development skin.
+// The window's own back: opaque, so nothing of the scene shows through,
+// with a light band along its lower 200 units (from under the lower rule
+// to the bottom edge) on which the costs' dark numbers read.
+inline constexpr const char* kModule35BackgroundSprite = "module35_window_back";
 inline constexpr const char* kModule35PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule35BlockerSprite = "dev_bar_bg";
 

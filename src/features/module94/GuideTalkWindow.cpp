@@ -45,6 +45,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/PlayerModelPreview.h"
 #include "scene/entity/SceneEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/services/ExitPromptWindow.h"
 #include "scene/services/InfoPopup.h"
 #include "scene/services/QueuedPrefabLoader.h"
@@ -142,6 +143,9 @@ void TalkPortrait::ShowPlayer(const framework::PlayerData& look) {
     auto data = std::make_shared<framework::PlayerData>(look);
     data->ExtraText = "";
     data->InScene = false;
+    // A portrait is the model without its head-up parts: no name, and no
+    // title plate, which would stand edge-on beside the turned model.
+    scene::LookOf(*data).titles.erase(scene::PlayerLook::kTitleKey);
     preview = std::make_shared<scene::PlayerModelPreview>();
     preview->Build(gameObject(), data, {}, 0, 0, kPortraitZ, kPlayerTilt, 180, 0, kPortraitScale);
 }
