@@ -304,8 +304,10 @@ void main() { o_color = texture(u_texture, v_uv) * v_color; }
         glUniform1i(glGetUniformLocation(program, "u_texture"), 0);
         glGenTextures(1, &texture);
         glBindTexture(GL_TEXTURE_2D, texture);
+        // RGBA texels whatever the texture keeps (an alpha-only one reads as white).
+        const std::vector<Color32> texels = tex->GetPixels32();
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex->width(), tex->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     tex->appliedPixels());
+                     texels.data());
         const GLint filter = tex->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

@@ -50,8 +50,10 @@ inline constexpr const char* kAtlasSuffix = "_atlas";
 inline constexpr const char* kWarmUpKey = "font.warmup";
 inline constexpr int32_t kWarmUpSize = 28;
 // The start-up boxes' atlas (slot 7): the bundle and its two sub-folders
-// (on the server and in the download root, and in the shipped data).
-inline constexpr const char* kBoxAtlasBundle = "devskin";
+// (on the server and in the download root, and in the shipped data). A
+// small atlas of its own, holding only the sprites the boxes draw: it is
+// kept for the whole game.
+inline constexpr const char* kBoxAtlasBundle = "boxskin";
 inline constexpr const char* kBoxAtlasFolder = "/ui/";
 inline constexpr const char* kBoxAtlasShippedFolder = "/res/ui/";
 }  // namespace uiassets

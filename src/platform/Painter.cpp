@@ -195,7 +195,10 @@ void Painter::DrawText(const std::string& utf8, CGRect box, double fontSize, UIC
     if (align == NSTextAlignment::Right) pen = box.maxX() - width;
     const double baseline = box.y + box.height / 2 + fontSize * 0.36;
     const int tw = tex->width(), th = tex->height();
+    // The font texture is alpha only; any other keeps its alpha in its pixels.
+    const uint8_t* alphas = tex->appliedAlpha();
     const engine::Color32* texels = tex->appliedPixels();
+    if (alphas == nullptr && texels == nullptr) return;
     for (char16_t ch : text) {
         engine::CharacterInfo info;
         if (!font->GetCharacterInfo(ch, info, size)) continue;
@@ -211,7 +214,8 @@ void Painter::DrawText(const std::string& utf8, CGRect box, double fontSize, UIC
                 double v = uv.y + (1 - fv) * uv.height;
                 int tx = std::clamp(int(u * tw), 0, tw - 1), ty = std::clamp(int(v * th), 0, th - 1);
                 UIColor c = color;
-                c.a *= texels[size_t(ty) * size_t(tw) + size_t(tx)].a / 255.0f;
+                const size_t at = size_t(ty) * size_t(tw) + size_t(tx);
+                c.a *= (alphas ? alphas[at] : texels[at].a) / 255.0f;
                 return c;
             });
         }

@@ -294,14 +294,20 @@ protected:
         if (!texture_ || texture_->width() != w || texture_->height() != h) Resize(w, h);
         if (painted_ == UIView::DisplayGeneration()) return;
         painted_ = UIView::DisplayGeneration();
-        ViewOverlay::Paint(*painter_);
-        const auto& px = painter_->pixels();
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const Rgba8& c = px[size_t(h - 1 - y) * size_t(w) + size_t(x)];
-                rows_[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
-            }
-        texture_->SetPixels32(rows_);
+        // The picture and its rows for the texture (bottom row first) are
+        // made for the paint: between paints only the texture keeps them.
+        std::vector<engine::Color32> rows(size_t(w) * size_t(h));
+        {
+            Painter painter(w, h, double(w) / UIScreen::bounds().width);
+            ViewOverlay::Paint(painter);
+            const auto& px = painter.pixels();
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    const Rgba8& c = px[size_t(h - 1 - y) * size_t(w) + size_t(x)];
+                    rows[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
+                }
+        }
+        texture_->SetPixels32(rows);
         texture_->Apply(false);
     }
     void OnDestroy() override {
@@ -328,9 +334,6 @@ private:
         texture_->SetFilterMode(engine::FilterMode::Point);
         texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
         material_->SetMainTexture(texture_);
-        painter_ = std::make_unique<Painter>(w, h, double(w) / UIScreen::bounds().width);
-        // The texture's rows, bottom row first; kept between paints.
-        rows_.assign(size_t(w) * size_t(h), engine::Color32());
         camera_->SetOrthographicSize(float(h) / 2);
         const float hw = float(w) / 2, hh = float(h) / 2;
         engine::Vector3 v[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
@@ -349,8 +352,6 @@ private:
     engine::Handle<engine::Material> material_;
     engine::Handle<engine::Mesh> mesh_;
     engine::Handle<engine::Texture2D> texture_;
-    std::unique_ptr<Painter> painter_;
-    std::vector<engine::Color32> rows_;
     uint64_t painted_ = 0;
     int source_ = 0;
 };

@@ -433,6 +433,9 @@ void UIDrawCall::OnDisable() {
     mainTexture_ = nullptr;
     UITools::Destroy(dynamicMaterial_);
     dynamicMaterial_ = nullptr;
+    // The renderer holds its materials, and they their textures: a pooled
+    // draw call would keep the last atlas it drew alive.
+    if (engine::MeshRenderer* r = meshRenderer_.get()) r->SetSharedMaterials({});
 }
 
 void UIDrawCall::OnDestroy() { UITools::Destroy(mesh_); }

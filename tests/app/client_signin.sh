@@ -95,7 +95,7 @@ for step in 'client: checking the resource version' \
             'version check: channel mapping read \([0-9]+ bytes\), channel key [0-9]+, resource folder ""' \
             'version check: no start-up bundles on this platform; handing over' \
             'client: version check done; starting the resource update' \
-            'resource updater: the box atlas devskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/devskin\.iphone\.assetbundle' \
+            'resource updater: the box atlas boxskin loaded from http://127\.0\.0\.1:[0-9]+/res/ui/boxskin\.iphone\.assetbundle' \
             'client: loading the shared UI assets' \
             'UI assets: the font and 4 of 4 atlases are in place \([0-9]+ bundle requests\)'; do
   n=$(grep -cE -- "$step" "$work/err.log")

@@ -19,6 +19,8 @@
 #include "engine/core/Testing.h"
 #include "engine/core/Time.h"
 #include "engine/io/PlayerPrefs.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
@@ -137,6 +139,26 @@ TEST_F(StartScreenTest, TheBuildWaitsForTheThirdAtlasRunsOnceAndTheSkinReplacesT
     EXPECT_EQ(screen->startSprite->GetAtlas(), screen->skinAtlas.get());
     EXPECT_EQ(screen->startSprite->GetSpriteName(), names::sprites::kStartNormal);
     EXPECT_EQ(boot::AccountLoginPanel::sharedAtlas.get(), screen->skinAtlas.get());
+}
+
+TEST_F(StartScreenTest, TheScreensEndReleasesItsSkinsPixels) {
+    // The skin's texture, material and object go with the screen (a texture
+    // something still holds would keep its pixels for the rest of the game),
+    // and the login panel no longer names it.
+    values.ints[boot::SessionFields::kPlatform] = 10042;
+    auto screen = StartedScreen();
+    ASSERT_TRUE(screen->skinAtlas);
+    std::weak_ptr<engine::Object> texture = engine::Handle<engine::Object>(screen->skinAtlas->GetTexture()).weak();
+    std::weak_ptr<engine::Object> material = engine::Handle<engine::Object>(screen->skinAtlas->GetMaterial()).weak();
+    engine::Handle<engine::GameObject> atlasObject(screen->skinAtlas->gameObject());
+    ASSERT_FALSE(texture.expired());
+    ASSERT_FALSE(material.expired());
+    engine::Object::Destroy(root_.get());
+    engine::test::Step(1);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_TRUE(material.expired());
+    EXPECT_FALSE(atlasObject);
+    EXPECT_FALSE(boot::AccountLoginPanel::sharedAtlas);
 }
 
 TEST_F(StartScreenTest, OnAnSdkPlatformTheStartSignsInAtMostOnceInFiveSecondsOfRealTime) {

@@ -266,7 +266,7 @@ TEST_F(StartupUi, TheBoxAtlasPrefersTheDownloadedCopyAndWhatWaitsForItComesAfter
     EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root),
               framework::AssetPaths::ShippedPath(std::string(boot::uiassets::kBoxAtlasShippedFolder) + file));
     fs::create_directories(fs::path(downloaded).parent_path());
-    fs::copy_file(DevBundle("devskin"), downloaded);
+    fs::copy_file(DevBundle(boot::uiassets::kBoxAtlasBundle), downloaded);
     EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root), framework::AssetPaths::ToFileUrl(downloaded));
     framework::AssetPaths::UseRemote = true;
     EXPECT_EQ(boot::ResourceUpdater::AtlasAddress(root),

@@ -172,6 +172,36 @@ TEST_P(Backends, ATextureChangedAfterApplyShowsTheNewPixels) {
     EXPECT_EQ(Pixel(32, 24), Color32(0, 255, 0, 255));
 }
 
+TEST_P(Backends, AnAlphaOnlyTextureDrawsInTheVertexColourWithItsAlphas) {
+    // Three texels a row (rows of one byte a texel are not four-byte
+    // aligned), each 8 x 8 pixels on the screen; then the same texture
+    // becomes an RGBA one.
+    MakeCamera(Color(0, 0, 0.5f, 1));
+    auto tex = Texture2D::Create(3, 2, TextureFormat::Alpha8);
+    tex->SetFilterMode(FilterMode::Point);
+    const uint8_t alphas[6] = {0, 64, 128, 192, 255, 32};
+    for (int i = 0; i < 6; ++i) tex->SetPixel(i % 3, i / 3, Color32(10, 20, 30, alphas[i]));
+    tex->Apply();
+    auto mat = Material::Create(Shader::Find("Unlit/Transparent"));
+    mat->SetMainTexture(tex);
+    AddMesh(QuadMesh(-12, -8, 12, 8, Color32(255, 128, 0, 255)), mat);
+    test::Step();
+    for (int i = 0; i < 6; ++i) {
+        const float a = float(alphas[i]) / 255.0f;
+        const Color32 want(uint8_t(std::lround(255 * a)), uint8_t(std::lround(128 * a)),
+                           uint8_t(std::lround(127.5f * (1 - a))), 255);
+        const Color32 got = Pixel(24 + 8 * (i % 3), 20 + 8 * (i / 3));
+        EXPECT_LE(Diff(Color32(got.r, got.g, got.b, 255), want), 2)
+            << "texel " << i << ": (" << int(got.r) << ", " << int(got.g) << ", " << int(got.b) << ")";
+    }
+    ASSERT_TRUE(tex->Resize(3, 2, TextureFormat::RGBA32, false));
+    std::vector<Color> green(6, Color(0, 1, 0, 1));
+    tex->SetPixels(green);
+    tex->Apply();
+    test::Step();
+    EXPECT_EQ(Pixel(24, 20), Color32(0, 128, 0, 255)) << "an RGBA texture again samples its colours";
+}
+
 TEST_P(Backends, DepthKeepsTheNearerSurfaceAndBackFacesAreCulled) {
     for (bool nearFirst : {true, false}) {
         test::Reset();

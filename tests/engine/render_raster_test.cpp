@@ -1060,3 +1060,60 @@ TEST(RasterSimd, PerspectiveSpansGiveThePerPixelFrameBitForBit) {
             }
         }
 }
+
+TEST(RasterTexture, AnAlphaOnlyTextureDrawsAsWhiteWithItsAlphas) {
+    // The same scenes with an alpha-only texture and with the RGBA texture it
+    // reads as, at every instruction set: the very same frames. The sizes
+    // give rows of odd lengths and a last texel at the end of the buffer.
+    SimdGuard restore;
+    struct Pair {
+        std::shared_ptr<Texture2D> alpha, rgba;
+    };
+    std::vector<Pair> pairs;
+    for (auto [w, h] : {std::pair{16, 8}, {7, 5}, {2, 2}, {33, 64}}) {
+        const std::shared_ptr<Texture2D> noise = NoiseTexture(w, h);
+        Pair p{std::make_shared<Texture2D>(w, h, TextureFormat::Alpha8), std::make_shared<Texture2D>(w, h)};
+        std::vector<Color32> white = noise->GetPixels32();
+        for (Color32& c : white) c = Color32(255, 255, 255, c.a);
+        p.alpha->SetPixels32(noise->GetPixels32());
+        p.rgba->SetPixels32(white);
+        p.alpha->Apply();
+        p.rgba->Apply();
+        ASSERT_EQ(p.alpha->appliedPixels(), nullptr) << "an alpha-only texture keeps one byte a texel";
+        pairs.push_back(std::move(p));
+    }
+    auto scene = [](Canvas& c, const DrawCase& k, const Texture2D* tex) {
+        PaintBackground(c);
+        c.st.tint = Color(0.9f, 1.0f, 0.8f, 1.0f);
+        DrawCaseScene(c, k, tex);
+        // Depth-tested triangles over a depth layer, then perspective quads.
+        c.st.clipCount = 0;
+        c.st.blend = BlendMode::Opaque;
+        c.st.depthTest = c.st.depthWrite = true;
+        DrawRandomTriangles(c, 5u, 40, true);
+        c.st.blend = BlendMode::Alpha;
+        c.st.depthWrite = false;
+        DrawRandomTriangles(c, 11u, 60, true);
+        c.st.depthWrite = true;
+        DrawPerspectiveSpans(c, 0.2f, 0.5f, true);
+    };
+    for (raster::Simd level : {raster::Simd::Scalar, raster::Simd::Sse2, raster::Simd::Avx2}) {
+        raster::SetSimd(level);
+        if (raster::simd() != level) continue;
+        for (const DrawCase& k : kDrawCases) {
+            if (k.tex == 0) continue;
+            for (const Pair& p : pairs) {
+                for (const auto& t : {p.alpha, p.rgba}) {
+                    t->SetFilterMode(k.tex == 1 ? FilterMode::Point : FilterMode::Bilinear);
+                    t->SetWrapMode(k.wrap);
+                }
+                Canvas withAlpha(128, 96), withRgba(128, 96);
+                scene(withAlpha, k, p.alpha.get());
+                scene(withRgba, k, p.rgba.get());
+                EXPECT_TRUE(withAlpha.fb.pixels() == withRgba.fb.pixels())
+                    << k.name << ", " << raster::SimdName(level) << ", " << p.alpha->width() << " x "
+                    << p.alpha->height();
+            }
+        }
+    }
+}

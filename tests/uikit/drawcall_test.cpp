@@ -8,7 +8,9 @@
 
 #include "UikitTestSupport.h"
 #include "engine/core/Log.h"
+#include "engine/io/Resources.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 #include "uikit/panel/UITextureQuad.h"
 
 using namespace uikit::test;
@@ -208,6 +210,30 @@ TEST_F(DrawCalls, APanelKeepsItsElementsWhenTheirBatchIsRefused) {
     s->SetDimensions(20, 20);
     engine::test::Step(1);
     EXPECT_EQ(root->drawCalls.buffer[0]->GetMesh()->vertexCount(), 400);
+}
+
+TEST_F(DrawCalls, APooledDrawCallLetsTheTextureItDrewGo) {
+    // An atlas unloaded after its widgets are gone takes its pixels with it:
+    // the pooled draw call holds neither its material nor that texture.
+    auto root = MakeRoot();
+    auto texture = engine::Texture2D::Create(64, 64);
+    auto atlasMaterial = Material::Create(engine::Shader::Find("UI/Colored"));
+    atlasMaterial->SetMainTexture(texture);
+    auto quad = Quad(root.get(), atlasMaterial.get());
+    engine::test::Step(2);
+    ASSERT_EQ(root->drawCalls.size, 1);
+    std::weak_ptr<engine::Object> pixels = engine::Handle<engine::Object>(texture.get()).weak();
+    engine::Object::Destroy(quad->gameObject());
+    engine::test::Step(2);
+    ASSERT_GT(UIDrawCall::GetInactiveList().size, 0);
+    engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture.get()));
+    engine::Resources::UnloadAsset(engine::Handle<engine::Object>(atlasMaterial.get()));
+    EXPECT_TRUE(pixels.expired());
+    // Taken again, a pooled draw call draws with its new material.
+    auto other = Quad(root.get());
+    engine::test::Step(2);
+    ASSERT_EQ(root->drawCalls.size, 1);
+    EXPECT_TRUE(root->drawCalls.buffer[0]->GetDynamicMaterial());
 }
 
 TEST_F(DrawCalls, ThePoolHandsBackReleasedDrawCalls) {

@@ -1244,6 +1244,16 @@ def build_update(out):
 # --- the start-up UI assets and the channel mapping ------------------------------
 
 UI_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot", "UIAssetLoader.h")
+# The headers naming the sprites drawn from the start-up boxes' atlas (slot
+# 7): the message boxes', the loading bar's (with its head), the update
+# screen's meter and the boxes' buttons (the default button style's sprites).
+BOX_SPRITE_NAMES = (
+    (("src", "ui", "popup", "MessageBox.h"), ("kBackgroundSprite", "kTitleBarSprite", "kContentSprite")),
+    (("src", "boot", "StartupMessageBox.h"), ("kBackgroundSprite",)),
+    (("src", "ui", "overlays", "LoadingProgressBar.h"), ("kBackSprite", "kFillSprite", "kHeadSprite")),
+    (("src", "ui", "skin", "SkinSprites.h"), ("kBarBackground", "kBarFill", "kButtonNormal", "kButtonPressed",
+                                              "kButtonSelected", "kButtonDisabled")),
+)
 VERSION_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "boot",
                              "VersionChecker.h")
 
@@ -1281,6 +1291,20 @@ def build_startup_assets(src, out, bundletool):
             if r.returncode != 0:
                 fail("bundletool failed for %s/%s: %s" % (folder, name, r.stderr.strip()))
         count += 1
+    # The start-up boxes' atlas: only the development skin's sprites they draw,
+    # so that its picture is small (the boxes live the whole game).
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    box_names = []
+    for parts, keys in BOX_SPRITE_NAMES:
+        found = header_names(os.path.join(root, *parts), keys, members=True)
+        box_names += [found[k] for k in keys if found[k] not in box_names]
+    by_name = {s["name"]: s for s in devskin["sprites"]}
+    missing = [n for n in box_names if n not in by_name]
+    if missing:
+        fail("the development skin has no sprite %s for the box atlas" % ", ".join(missing))
+    box = header_names(UI_NAMES, ("kBoxAtlasBundle",))["kBoxAtlasBundle"]
+    pack_atlas([by_name[n] for n in box_names], folder, box, out, bundletool)
+    count += 1
     # No channel of the development client has a folder of its own.
     mapping = header_names(VERSION_NAMES, ("kMappingFile", "kNoChannelFolder"))
     write(os.path.join(out, "res", mapping["kMappingFile"]), ("0,%s\n" % mapping["kNoChannelFolder"]).encode("utf-8"))

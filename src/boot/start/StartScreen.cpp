@@ -13,6 +13,9 @@
 #include "engine/input/Screen.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Download.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/connection/DeviceInfo.h"
@@ -229,6 +232,19 @@ void StartScreen::OnDestroy() {
     if (bundleRequested_)
         framework::ResourceLoader::Instance().ReleasePath(StartBundlePath(),
                                                           framework::LoadCallback(this, &StartScreen::OnBundleLoaded));
+    // The skin goes with the screen that loaded it: its texture, and the
+    // atlas's material and object made for it, which would otherwise hold
+    // its pixels for the rest of the game. The login panel shares it until
+    // then; when the login flow ends first, it has released it already.
+    if (skinAtlas) {
+        if (AccountLoginPanel::sharedAtlas.get() == skinAtlas.get()) AccountLoginPanel::sharedAtlas = nullptr;
+        engine::Material* material = skinAtlas->GetMaterial();
+        if (engine::Texture* texture = skinAtlas->GetTexture())
+            engine::Resources::UnloadAsset(engine::Handle<engine::Object>(texture));
+        if (material) engine::Resources::UnloadAsset(engine::Handle<engine::Object>(material));
+        engine::Object::Destroy(skinAtlas->gameObject());
+    }
+    skinAtlas = nullptr;
 }
 
 engine::Handle<StartScreen> BuildStartScreen(engine::GameObject* parent) {

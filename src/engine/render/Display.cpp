@@ -173,6 +173,7 @@ void DropGreyCopiesOfGoneTextures() {
 }
 
 const Texture2D* GreyTextureOf(const Texture2D* t) {
+    // An alpha-only texture reads as white, which stays white in grey.
     if (t == nullptr || t->appliedPixels() == nullptr) return t;
     GreyCopy& c = GreyCopies()[t->GetInstanceID()];
     const bool stale = !c.grey || c.source.expired() || c.version != t->version() || c.grey->width() != t->width() ||

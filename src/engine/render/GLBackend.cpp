@@ -488,6 +488,7 @@ private:
         GLuint id = 0;
         uint32_t version = 0;
         int width = 0, height = 0;
+        bool alpha = false;  // one byte a texel (GL_R8, read as white with that alpha)
         GLint filter = 0, wrap = 0;
         std::weak_ptr<const Object> owner;
         bool transient = false;  // not owned by the asset store: this frame only
@@ -685,7 +686,8 @@ private:
     }
 
     GLuint TextureFor(const Texture2D* t) {
-        if (t == nullptr || t->appliedPixels() == nullptr) {
+        const uint8_t* alpha = t ? t->appliedAlpha() : nullptr;
+        if (t == nullptr || (t->appliedPixels() == nullptr && alpha == nullptr)) {
             glBindTexture(GL_TEXTURE_2D, white_);
             return white_;
         }
@@ -696,22 +698,40 @@ private:
             e.owner = t->weak_from_this();
             e.transient = e.owner.expired();
             upload = resize = true;
-        } else if (e.version != t->version() || e.width != t->width() || e.height != t->height()) {
+        } else if (e.version != t->version() || e.width != t->width() || e.height != t->height() ||
+                   e.alpha != (alpha != nullptr)) {
             upload = true;
-            resize = e.width != t->width() || e.height != t->height();
+            resize = e.width != t->width() || e.height != t->height() || e.alpha != (alpha != nullptr);
         }
         glBindTexture(GL_TEXTURE_2D, e.id);
         if (upload) {
             e.version = t->version();
             e.width = t->width();
             e.height = t->height();
-            if (resize)
+            e.alpha = alpha != nullptr;
+            if (alpha != nullptr) {
+                // Rows of one byte a texel are not four-byte aligned.
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                if (resize)
+                    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, e.width, e.height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+                else
+                    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RED, GL_UNSIGNED_BYTE, alpha);
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+            } else if (resize) {
                 glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, e.width, e.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                              t->appliedPixels());
-            else
+            } else {
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE,
                                 t->appliedPixels());
-            if (resize) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+            }
+            if (resize) {
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+                // The one channel samples as (1, 1, 1, alpha), as the
+                // software renderer reads it.
+                const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+                const GLint same[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+                glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, e.alpha ? swizzle : same);
+            }
             ++stats_.textureUploads;
         }
         const GLint filter = t->filterMode() == FilterMode::Point ? GL_NEAREST : GL_LINEAR;

@@ -149,12 +149,33 @@ inline int FloorInt(float f) {
     return i - (f < float(i));
 }
 
+// A texture's applied texels: RGBA (px), or one alpha byte a texel (alpha,
+// an Alpha8 texture's), read as white with that alpha.
 struct TexInfo {
     const Color32* px = nullptr;
+    const uint8_t* alpha = nullptr;
     int w = 1;
     int h = 1;
     bool repeat = true;
+    bool present() const { return px != nullptr || alpha != nullptr; }
 };
+
+// The texture kinds of the fill functions' Kind parameter: the filter
+// (Kind & 3: 0 none, 1 point, 2 bilinear), with kAlphaTexels added for an
+// alpha-only texture. Alpha texels are widened to the RGBA texel they read
+// as where they are fetched, so both kinds draw the same bits.
+constexpr int kAlphaTexels = 4;
+template <int Kind>
+using TexelOf = std::conditional_t<(Kind & kAlphaTexels) != 0, uint8_t, Color32>;
+template <int Kind>
+inline const TexelOf<Kind>* TexelsOf(const TexInfo& t) {
+    if constexpr ((Kind & kAlphaTexels) != 0)
+        return t.alpha;
+    else
+        return t.px;
+}
+inline Color32 TexelColor(Color32 c) { return c; }
+inline Color32 TexelColor(uint8_t a) { return Color32(255, 255, 255, a); }
 
 inline int WrapCoord(int v, int size, bool repeat) {
     if (static_cast<unsigned>(v) < static_cast<unsigned>(size)) return v;  // the usual case: inside
@@ -165,15 +186,17 @@ inline int WrapCoord(int v, int size, bool repeat) {
     return v < 0 ? 0 : (v >= size ? size - 1 : v);
 }
 
-// Tex: 0 none (white), 1 point, 2 bilinear.
-template <int Tex>
+// Kind: 0 none (white), 1 point, 2 bilinear (and those plus kAlphaTexels).
+template <int Kind>
 inline void Sample(const TexInfo& t, float u, float v, float out[4]) {
+    constexpr int Tex = Kind & 3;
+    [[maybe_unused]] const TexelOf<Kind>* px = TexelsOf<Kind>(t);
     if constexpr (Tex == 0) {
         out[0] = out[1] = out[2] = out[3] = 1.0f;
     } else if constexpr (Tex == 1) {
         int x = WrapCoord(FloorInt(u * float(t.w)), t.w, t.repeat);
         int y = WrapCoord(FloorInt(v * float(t.h)), t.h, t.repeat);
-        Color32 c = t.px[size_t(y) * t.w + x];
+        Color32 c = TexelColor(px[size_t(y) * t.w + x]);
         out[0] = kByte.v[c.r];
         out[1] = kByte.v[c.g];
         out[2] = kByte.v[c.b];
@@ -187,9 +210,9 @@ inline void Sample(const TexInfo& t, float u, float v, float out[4]) {
         iy = iy < 0 ? 0 : (iy > 256 ? 256 : iy);
         int xa = WrapCoord(x0, t.w, t.repeat), xb = WrapCoord(x0 + 1, t.w, t.repeat);
         int ya = WrapCoord(y0, t.h, t.repeat), yb = WrapCoord(y0 + 1, t.h, t.repeat);
-        const Color32* ra = t.px + size_t(ya) * t.w;
-        const Color32* rb = t.px + size_t(yb) * t.w;
-        Color32 c00 = ra[xa], c10 = ra[xb], c01 = rb[xa], c11 = rb[xb];
+        const TexelOf<Kind>* ra = px + size_t(ya) * t.w;
+        const TexelOf<Kind>* rb = px + size_t(yb) * t.w;
+        Color32 c00 = TexelColor(ra[xa]), c10 = TexelColor(ra[xb]), c01 = TexelColor(rb[xa]), c11 = TexelColor(rb[xb]);
         int w00 = (256 - ix) * (256 - iy), w10 = ix * (256 - iy), w01 = (256 - ix) * iy, w11 = ix * iy;
         constexpr float k = 1.0f / (65536.0f * 255.0f);
         out[0] = float(w00 * c00.r + w10 * c10.r + w01 * c01.r + w11 * c11.r) * k;
@@ -421,6 +444,8 @@ FillFn PickBlend(BlendMode b, bool clip, bool general) {
 FillFn PickFill(int tex, BlendMode b, bool clip, bool general) {
     if (tex == 1) return PickBlend<1>(b, clip, general);
     if (tex == 2) return PickBlend<2>(b, clip, general);
+    if (tex == (1 | kAlphaTexels)) return PickBlend<1 | kAlphaTexels>(b, clip, general);
+    if (tex == (2 | kAlphaTexels)) return PickBlend<2 | kAlphaTexels>(b, clip, general);
     return PickBlend<0>(b, clip, general);
 }
 
@@ -482,6 +507,10 @@ inline __m128 LoadPixel(const Color32* p) {
     const __m128i z = _mm_setzero_si128();
     return _mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(int(bits)), z), z));
 }
+inline __m128 LoadPixel(const uint8_t* alpha) {
+    const Color32 c = TexelColor(*alpha);
+    return LoadPixel(&c);
+}
 
 // Rounds 0..255 channels like ToByte (clamped, + 0.5, truncated; NaN to 0).
 inline void StorePixel(Color32* p, __m128 c) {
@@ -500,11 +529,14 @@ inline uint32_t Load32(const Color32* p) {
     std::memcpy(&bits, p, 4);
     return bits;
 }
+// An alpha texel as the RGBA texel it reads as (white, r in the low byte).
+inline uint32_t Load32(const uint8_t* alpha) { return 0x00FFFFFFu | uint32_t(*alpha) << 24; }
 
 // One texel column of a bilinear sample: ra[x] * (256 - iy) + rb[x] * iy
 // per channel, wy = (256 - iy) | iy << 16. Two columns a and b then give
 // the reference sum as a * 256 + (b - a) * ix, exact in floats.
-inline __m128 Column(const Color32* ra, const Color32* rb, int x, __m128i wy) {
+template <class Texel>
+inline __m128 Column(const Texel* ra, const Texel* rb, int x, __m128i wy) {
     const __m128i ab =
         _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(Load32(ra + x))), _mm_cvtsi32_si128(int(Load32(rb + x))));
     return _mm_cvtepi32_ps(_mm_madd_epi16(_mm_unpacklo_epi8(ab, _mm_setzero_si128()), wy));
@@ -529,11 +561,12 @@ inline __m128 ClipPair(__m128 u, __m128 k) {
 // (transparent pixels left alone, opaque ones written without reading the
 // frame) become selections with the same results.
 struct SpanInput {
-    Color32* line;         // the span's first pixel
-    int first;             // the first pixel drawn here
-    int n;                 // pixels from there
-    int64_t U, V, dU, dV;  // 32.32 texel coordinates at pixel 0, steps per pixel
-    const Color32* texels;
+    Color32* line;          // the span's first pixel
+    int first;              // the first pixel drawn here
+    int n;                  // pixels from there
+    int64_t U, V, dU, dV;   // 32.32 texel coordinates at pixel 0, steps per pixel
+    const Color32* texels;  // RGBA texels, or
+    const uint8_t* alpha;   // alpha ones
     int texWidth;
     float col[4], dcol[4];               // colour factor at pixel 0 and its step (dcol: varying colour only)
     float cu[4][2], cd[4][2], ck[4][2];  // clip positions, steps and sharpness per level (x, y)
@@ -595,6 +628,31 @@ ENGINE_AVX2 inline __m256i Gather(bool part, __m256i on, const int* from, __m256
     return part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), from, index, on, 4)
                 : _mm256_i32gather_epi32(from, index, 4);
 }
+// An alpha texel in each lane as the RGBA texel it reads as.
+ENGINE_AVX2 inline __m256i WidenAlpha(__m256i a) {
+    return _mm256_or_si256(_mm256_slli_epi32(a, 24), _mm256_set1_epi32(0x00FFFFFF));
+}
+ENGINE_AVX2 inline __m256i GatherTexels(bool part, __m256i on, const Color32* from, __m256i index) {
+    return Gather(part, on, reinterpret_cast<const int*>(from), index);
+}
+// Four bytes from each alpha texel (the buffer's padding keeps the last
+// inside), of which the first is the texel's.
+ENGINE_AVX2 inline __m256i GatherTexels(bool part, __m256i on, const uint8_t* from, __m256i index) {
+    const int* base = reinterpret_cast<const int*>(from);
+    const __m256i bytes = part ? _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), base, index, on, 1)
+                               : _mm256_i32gather_epi32(base, index, 1);
+    return WidenAlpha(_mm256_and_si256(bytes, _mm256_set1_epi32(255)));
+}
+// The first `count` (1..8) texels of a row from p; the other lanes read 0
+// (RGBA) or as a transparent alpha texel.
+ENGINE_AVX2 inline __m256i LoadTexels(const Color32* p, __m256i needed, int) {
+    return _mm256_maskload_epi32(reinterpret_cast<const int*>(p), needed);
+}
+ENGINE_AVX2 inline __m256i LoadTexels(const uint8_t* p, __m256i, int count) {
+    uint8_t bytes[8] = {};
+    std::memcpy(bytes, p, size_t(count));
+    return WidenAlpha(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes))));
+}
 ENGINE_AVX2 inline __m256 ByteChannel(__m256i px, int shift) {
     return _mm256_cvtepi32_ps(_mm256_and_si256(_mm256_srli_epi32(px, shift), _mm256_set1_epi32(255)));
 }
@@ -637,18 +695,25 @@ ENGINE_AVX2 inline __m256 ClipLevel(const SpanInput& in, int level, __m256 fi) {
 // Draws pixels first .. first + n - 1 of the span, eight at a time; the
 // last group of fewer than eight reads and writes only its own pixels and
 // texels (masked loads, gathers and stores). Returns n.
-template <int Tex, BlendMode Blend, bool Clip, bool Vary>
+template <int Kind, BlendMode Blend, bool Clip, bool Vary>
 ENGINE_AVX2 int Span8(const SpanInput& in) {
+    constexpr int Tex = Kind & 3;
+    using Texel = TexelOf<Kind>;
+    const Texel* texels;
+    if constexpr ((Kind & kAlphaTexels) != 0)
+        texels = in.alpha;
+    else
+        texels = in.texels;
     const int full = in.n;
     const __m256 one = _mm256_set1_ps(1.0f), inv255 = _mm256_set1_ps(1.0f / 255.0f);
     const __m256 lanes = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
     // Rows and vertical weights when v does not change along the span.
-    const Color32* ra = in.texels;
-    const Color32* rb = in.texels;
+    const Texel* ra = texels;
+    const Texel* rb = texels;
     __m256i wyFixed = _mm256_setzero_si256();
     if (Tex != 0 && in.dV == 0) {
         const int y0 = int(in.V >> 32);
-        ra = in.texels + size_t(y0) * in.texWidth;
+        ra = texels + size_t(y0) * in.texWidth;
         rb = ra + in.texWidth;
         const int iy = int((in.V >> 24) & 255);
         wyFixed = _mm256_set1_epi32((256 - iy) | (iy << 16));
@@ -666,7 +731,7 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
             __m256i x, wx, y, fy;
             Coords(in.U, in.dU, j, x, wx);
             __m256i index = x;
-            const int* base = reinterpret_cast<const int*>(ra);
+            const Texel* base = ra;
             if (in.dV != 0) Coords(in.V, in.dV, j, y, fy);
             // A magnified texture (the map's ground) gives the group's
             // pixels a few neighbouring texels of one row: those are loaded
@@ -682,13 +747,13 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                 rowOfGroup = int(v0 >> 32);
                 oneRow = rowOfGroup == int(v1 >> 32);
             }
-            const Color32* groupRowA = oneRow && in.dV != 0 ? in.texels + size_t(rowOfGroup) * in.texWidth : ra;
-            const Color32* groupRowB = groupRowA + in.texWidth;
+            const Texel* groupRowA = oneRow && in.dV != 0 ? texels + size_t(rowOfGroup) * in.texWidth : ra;
+            const Texel* groupRowB = groupRowA + in.texWidth;
             if (oneRow && reach < 8) {
                 const __m256i lanes8 = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
                 const __m256i needed = _mm256_cmpgt_epi32(_mm256_set1_epi32(reach + 1), lanes8);
                 const __m256i at = _mm256_sub_epi32(x, _mm256_set1_epi32(xa));
-                const __m256i top = _mm256_maskload_epi32(reinterpret_cast<const int*>(groupRowA + xa), needed);
+                const __m256i top = LoadTexels(groupRowA + xa, needed, reach + 1);
                 const __m256i a0 = _mm256_permutevar8x32_epi32(top, at);
                 if constexpr (Tex == 1) {
                     c[0] = ByteChannel(a0, 0);
@@ -697,7 +762,7 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                     c[3] = ByteChannel(a0, 24);
                 } else {
                     const __m256i next = _mm256_add_epi32(at, _mm256_set1_epi32(1));
-                    const __m256i bottom = _mm256_maskload_epi32(reinterpret_cast<const int*>(groupRowB + xa), needed);
+                    const __m256i bottom = LoadTexels(groupRowB + xa, needed, reach + 1);
                     const __m256i a1 = _mm256_permutevar8x32_epi32(top, next);
                     const __m256i b0 = _mm256_permutevar8x32_epi32(bottom, at);
                     const __m256i b1 = _mm256_permutevar8x32_epi32(bottom, next);
@@ -715,9 +780,9 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
             } else {
                 if (in.dV != 0) {
                     index = _mm256_add_epi32(_mm256_mullo_epi32(y, _mm256_set1_epi32(in.texWidth)), x);
-                    base = reinterpret_cast<const int*>(in.texels);
+                    base = texels;
                 }
-                const __m256i a0 = Gather(part, on, base, index);
+                const __m256i a0 = GatherTexels(part, on, base, index);
                 if constexpr (Tex == 1) {
                     c[0] = ByteChannel(a0, 0);
                     c[1] = ByteChannel(a0, 8);
@@ -725,17 +790,17 @@ ENGINE_AVX2 int Span8(const SpanInput& in) {
                     c[3] = ByteChannel(a0, 24);
                 } else {
                     const __m256i one32 = _mm256_set1_epi32(1);
-                    const __m256i a1 = Gather(part, on, base, _mm256_add_epi32(index, one32));
+                    const __m256i a1 = GatherTexels(part, on, base, _mm256_add_epi32(index, one32));
                     __m256i b0, b1, wy = wyFixed;
                     if (in.dV != 0) {
                         const __m256i below = _mm256_add_epi32(index, _mm256_set1_epi32(in.texWidth));
-                        b0 = Gather(part, on, base, below);
-                        b1 = Gather(part, on, base, _mm256_add_epi32(below, one32));
+                        b0 = GatherTexels(part, on, base, below);
+                        b1 = GatherTexels(part, on, base, _mm256_add_epi32(below, one32));
                         wy = _mm256_or_si256(_mm256_sub_epi32(_mm256_set1_epi32(256), fy), _mm256_slli_epi32(fy, 16));
                     } else {
-                        const int* lower = reinterpret_cast<const int*>(rb);
-                        b0 = Gather(part, on, lower, index);
-                        b1 = Gather(part, on, lower, _mm256_add_epi32(index, one32));
+                        const Texel* lower = rb;
+                        b0 = GatherTexels(part, on, lower, index);
+                        b1 = GatherTexels(part, on, lower, _mm256_add_epi32(index, one32));
                     }
                     __m256 colA[4], colB[4];
                     ColumnSums(a0, b0, wy, colA);
@@ -895,8 +960,10 @@ int FlatDepthSpan(float z, float dz, float* dline, Color32* line, int n, int roo
 }
 
 // Depth: opaque triangles that test or write depth (see above).
-template <int Tex, BlendMode Blend, bool Clip, bool Vary, bool Depth = false>
+template <int Kind, BlendMode Blend, bool Clip, bool Vary, bool Depth = false>
 uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int rowEnd) {
+    constexpr int Tex = Kind & 3;
+    using Texel = TexelOf<Kind>;
     static_assert(!Depth || Blend == BlendMode::Opaque || Blend == BlendMode::Alpha,
                   "the depth-tested spans are opaque or alpha-blended");
     FrameBuffer& fb = *ctx.frame;
@@ -930,7 +997,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
     const int64_t dU = Tex ? Round64(double(s.ddx[kPAttr + kU]) * tw * kFix) : 0;
     const int64_t dV = Tex ? Round64(double(s.ddx[kPAttr + kV]) * th * kFix) : 0;
     const int lastX = t.w - (Tex == 2 ? 2 : 1), lastY = t.h - (Tex == 2 ? 2 : 1);
-    const Color32* texels = t.px;
+    const Texel* texels = TexelsOf<Kind>(t);
 
     // Soft clip: per level the clip position u is linear in the pixel
     // column; levels 0/1 and 2/3 share a register, unused lanes read 1.
@@ -1032,8 +1099,8 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
         }
         // Texel rows, and for bilinear the vertical weights: once per span
         // when v does not change along it (unrotated sprites), else per pixel.
-        const Color32* ra = texels;
-        const Color32* rb = texels;
+        const Texel* ra = texels;
+        const Texel* rb = texels;
         __m128i wyPair = _mm_setzero_si128();
         constexpr int kNoColumn = -(1 << 30);  // texel columns stay within +-2^24
         int cachedX = kNoColumn;
@@ -1159,7 +1226,13 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 in.V = V0;
                 in.dU = dU;
                 in.dV = dV;
-                in.texels = texels;
+                if constexpr ((Kind & kAlphaTexels) != 0) {
+                    in.texels = nullptr;
+                    in.alpha = texels;
+                } else {
+                    in.texels = texels;
+                    in.alpha = nullptr;
+                }
                 in.texWidth = t.w;
                 _mm_storeu_ps(in.col, col);
                 _mm_storeu_ps(in.dcol, dcol);
@@ -1169,7 +1242,7 @@ uint64_t FastTriangle(const DrawContext& ctx, const Setup& s, int rowBegin, int 
                 in.levels = levels;
                 in.pass = pass;
                 wideFrom = lo;
-                wideTo = lo + Span8<Tex, Blend, Clip, Vary>(in);
+                wideTo = lo + Span8<Kind, Blend, Clip, Vary>(in);
                 tWidePixels += uint64_t(wideTo - wideFrom);
             }
         }
@@ -1201,6 +1274,8 @@ FillFn PickFastBlend(BlendMode b, bool clip, bool vary) {
 FillFn PickFastFill(int tex, BlendMode b, bool clip, bool vary) {
     if (tex == 1) return PickFastBlend<1>(b, clip, vary);
     if (tex == 2) return PickFastBlend<2>(b, clip, vary);
+    if (tex == (1 | kAlphaTexels)) return PickFastBlend<1 | kAlphaTexels>(b, clip, vary);
+    if (tex == (2 | kAlphaTexels)) return PickFastBlend<2 | kAlphaTexels>(b, clip, vary);
     return PickFastBlend<0>(b, clip, vary);
 }
 
@@ -1221,6 +1296,8 @@ FillFn PickFastDepthBlend(BlendMode b, bool clip, bool vary) {
 FillFn PickFastDepthFill(int tex, BlendMode b, bool clip, bool vary) {
     if (tex == 1) return PickFastDepthBlend<1>(b, clip, vary);
     if (tex == 2) return PickFastDepthBlend<2>(b, clip, vary);
+    if (tex == (1 | kAlphaTexels)) return PickFastDepthBlend<1 | kAlphaTexels>(b, clip, vary);
+    if (tex == (2 | kAlphaTexels)) return PickFastDepthBlend<2 | kAlphaTexels>(b, clip, vary);
     return PickFastDepthBlend<0>(b, clip, vary);
 }
 
@@ -1690,7 +1767,7 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     // position with a soft clip; the others stay flat.
     bool used[kPlanes];
     used[kPZ] = used[kPQ] = true;
-    used[kPAttr + kU] = used[kPAttr + kV] = ctx.tex.px != nullptr;
+    used[kPAttr + kU] = used[kPAttr + kV] = ctx.tex.present();
     for (int k = kR; k <= kA; ++k) used[kPAttr + k] = s.varyColor;
     used[kPAttr + kLX] = used[kPAttr + kLY] = st.clipCount > 0;
     for (int k = 0; k < kPlanes; ++k) {
@@ -1706,7 +1783,8 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
     for (int k = 0; k < 4; ++k) s.color[k] = c0v[kR + k] * ctx.tint[k];
 
     int texMode = 0;
-    if (ctx.tex.px) texMode = (st.texture->filterMode() == FilterMode::Point) ? 1 : 2;
+    if (ctx.tex.present()) texMode = (st.texture->filterMode() == FilterMode::Point) ? 1 : 2;
+    if (ctx.tex.alpha != nullptr) texMode |= kAlphaTexels;
     bool general = s.persp || s.varyColor || st.depthTest || st.depthWrite;
     FillFn fill = PickFill(texMode, st.blend, st.clipCount > 0, general);
 #if ENGINE_RASTER_SSE2
@@ -1732,7 +1810,9 @@ void RasterizeClipped(const DrawContext& ctx, std::vector<Queued>& queue, const 
             fill = depth ? PickFastDepthFill(texMode, st.blend, st.clipCount > 0, s.varyColor)
                          : PickFastFill(texMode, st.blend, st.clipCount > 0, s.varyColor);
     }
-    if (s.persp && st.clipCount == 0 && SimdInUse() != Simd::Scalar &&
+    // Alpha-only textures under perspective keep the per-pixel path (its
+    // bits are the perspective spans' bits).
+    if (s.persp && st.clipCount == 0 && SimdInUse() != Simd::Scalar && ctx.tex.alpha == nullptr &&
         (st.blend == BlendMode::Opaque || st.blend == BlendMode::Alpha || st.blend == BlendMode::Additive))
         fill = PickPerspFill(texMode, st.blend, s.varyColor);
 #endif
@@ -1949,6 +2029,7 @@ DrawContext MakeContext(FrameBuffer& frame, const RasterState& state) {
     DrawContext ctx{&frame, &state, {}, {state.tint.r, state.tint.g, state.tint.b, state.tint.a}};
     if (state.texture) {
         ctx.tex.px = state.texture->appliedPixels();
+        ctx.tex.alpha = state.texture->appliedAlpha();
         ctx.tex.w = state.texture->width();
         ctx.tex.h = state.texture->height();
         ctx.tex.repeat = state.texture->wrapMode() == TextureWrapMode::Repeat;

@@ -182,13 +182,41 @@ bool image::Decode(std::span<const uint8_t> bytes, Decoded& out, std::string& er
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmap)
     : Texture("", width, height), format_(format), mipmap_(mipmap) {
     if (!SizeOk(width, height)) throw std::invalid_argument("Texture2D: size out of range");
-    pixels_ = std::make_shared<Buffer>(size_t(width) * height, Color32(0, 0, 0, 0));
+    pixels_ = Blank(width, height, format);
     applied_ = pixels_;
 }
 
-std::vector<Color32>& Texture2D::Writable() {
+std::shared_ptr<Texture2D::Buffer> Texture2D::Blank(int width, int height, TextureFormat format) {
+    auto b = std::make_shared<Buffer>();
+    const size_t n = size_t(width) * size_t(height);
+    if (format == TextureFormat::Alpha8)
+        b->alpha.assign(n + kAlphaPadding, 0);
+    else
+        b->rgba.assign(n, Color32(0, 0, 0, 0));
+    return b;
+}
+
+Texture2D::Buffer& Texture2D::Writable() {
     if (pixels_.use_count() > 1) pixels_ = std::make_shared<Buffer>(*pixels_);
     return *pixels_;
+}
+
+Color32 Texture2D::Read(size_t i) const {
+    return pixels_->rgba.empty() ? Color32(255, 255, 255, pixels_->alpha[i]) : pixels_->rgba[i];
+}
+
+void Texture2D::Write(Buffer& b, size_t i, Color32 v) const {
+    if (b.rgba.empty())
+        b.alpha[i] = v.a;
+    else
+        b.rgba[i] = Store32(v);
+}
+
+std::vector<Color32> Texture2D::AllPixels() const {
+    if (!pixels_->rgba.empty()) return pixels_->rgba;
+    std::vector<Color32> out(size_t(width_) * size_t(height_));
+    for (size_t i = 0; i < out.size(); ++i) out[i] = Read(i);
+    return out;
 }
 
 Handle<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipmap, std::string name) {
@@ -234,15 +262,13 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
                                            img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
     tex->SetName(std::move(name));
     tex->applied_.reset();  // nothing drew the blank pixels: written in place
-    std::vector<Color32>& px = tex->Writable();
+    std::vector<Color32>& px = tex->Writable().rgba;
     for (int y = 0; y < img.height; ++y)
         std::memcpy(&px[size_t(img.height - 1 - y) * img.width], &img.pixels[size_t(y) * img.width],
                     sizeof(Color32) * img.width);
     tex->Apply();
     return tex;
 }
-
-Color32 Texture2D::Store(const Color& c) const { return Store32(Color32(c)); }
 
 Color32 Texture2D::Store32(Color32 v) const {
     switch (format_) {
@@ -262,7 +288,7 @@ int Texture2D::Wrap(int v, int size) const {
 }
 
 Color Texture2D::GetPixel(int x, int y) const {
-    return Color((*pixels_)[size_t(Wrap(y, height_)) * width_ + Wrap(x, width_)]);
+    return Color(Read(size_t(Wrap(y, height_)) * width_ + Wrap(x, width_)));
 }
 
 Color Texture2D::GetPixelBilinear(float u, float v) const {
@@ -277,7 +303,7 @@ Color Texture2D::GetPixelBilinear(float u, float v) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& color) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-    Writable()[size_t(y) * width_ + x] = Store(color);
+    Write(Writable(), size_t(y) * width_ + x, Color32(color));
 }
 
 std::vector<Color> Texture2D::GetPixels() const { return GetPixels(0, 0, width_, height_); }
@@ -290,7 +316,7 @@ std::vector<Color> Texture2D::GetPixels(int x, int y, int bw, int bh) const {
     }
     out.reserve(size_t(bw) * bh);
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i) out.push_back(Color((*pixels_)[size_t(y + j) * width_ + x + i]));
+        for (int i = 0; i < bw; ++i) out.push_back(Color(Read(size_t(y + j) * width_ + x + i)));
     return out;
 }
 
@@ -306,21 +332,22 @@ void Texture2D::SetPixels(int x, int y, int bw, int bh, std::span<const Color> c
                         std::to_string(bw) + " x " + std::to_string(bh));
         return;
     }
-    std::vector<Color32>& px = Writable();
+    Buffer& px = Writable();
     for (int j = 0; j < bh; ++j)
-        for (int i = 0; i < bw; ++i) px[size_t(y + j) * width_ + x + i] = Store(colors[size_t(j) * bw + i]);
+        for (int i = 0; i < bw; ++i) Write(px, size_t(y + j) * width_ + x + i, Color32(colors[size_t(j) * bw + i]));
 }
 
-std::vector<Color32> Texture2D::GetPixels32() const { return *pixels_; }
+std::vector<Color32> Texture2D::GetPixels32() const { return AllPixels(); }
 
 void Texture2D::SetPixels32(std::span<const Color32> colors) {
-    if (colors.size() != pixels_->size()) {
+    const size_t n = size_t(width_) * size_t(height_);
+    if (colors.size() != n) {
         Debug::LogError("Texture2D.SetPixels32: " + std::to_string(colors.size()) + " colours for " +
-                        std::to_string(pixels_->size()) + " pixels");
+                        std::to_string(n) + " pixels");
         return;
     }
-    std::vector<Color32>& px = Writable();
-    for (size_t i = 0; i < colors.size(); ++i) px[i] = Store32(colors[i]);
+    Buffer& px = Writable();
+    for (size_t i = 0; i < colors.size(); ++i) Write(px, i, colors[i]);
 }
 
 void Texture2D::Apply(bool, bool) {
@@ -339,7 +366,7 @@ bool Texture2D::Resize(int width, int height, TextureFormat format, bool mipmap)
     height_ = height;
     format_ = format;
     mipmap_ = mipmap;
-    pixels_ = std::make_shared<Buffer>(size_t(width) * height, Color32(0, 0, 0, 0));
+    pixels_ = Blank(width, height, format);
     applied_ = pixels_;
     ++version_;
     return true;
@@ -356,21 +383,22 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     height_ = img.height;
     format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     // A buffer of its own: the applied pixels stay as they are until Apply.
-    pixels_ = std::make_shared<Buffer>(img.pixels.size());
+    pixels_ = std::make_shared<Buffer>();
+    pixels_->rgba.resize(img.pixels.size());
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&(*pixels_)[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
+        std::memcpy(&pixels_->rgba[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
                     sizeof(Color32) * width_);
     Apply();
     return true;
 }
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
-    std::vector<Color32> top = Flipped(*pixels_, width_, height_);
+    std::vector<Color32> top = Flipped(AllPixels(), width_, height_);
     return image::EncodePNG(top.data(), width_, height_, width_, format_ == TextureFormat::RGB24 ? 3 : 4);
 }
 
 std::vector<uint8_t> Texture2D::EncodeToJPG(int quality) const {
-    std::vector<Color32> top = Flipped(*pixels_, width_, height_);
+    std::vector<Color32> top = Flipped(AllPixels(), width_, height_);
     std::vector<uint8_t> rgb(size_t(width_) * height_ * 3);
     for (size_t i = 0; i < top.size(); ++i) {
         rgb[i * 3 + 0] = top[i].r;

@@ -9,10 +9,10 @@
 // SetPixel(s) and GetPixel(s) work on, and the ones the renderer samples.
 // Apply() copies the first to the second; LoadImage sets both.
 //
-// Formats: every texture keeps 8-bit RGBA pixels; the format decides what a
-// write keeps. RGB24 stores alpha as 1; Alpha8 stores only alpha and reads
-// (and samples) as white with that alpha, so an alpha-only font texture
-// draws in the vertex colour.
+// Formats: a texture keeps 8-bit RGBA pixels, or one byte a pixel for
+// Alpha8; the format decides what a write keeps. RGB24 stores alpha as 1;
+// Alpha8 stores only alpha and reads (and samples) as white with that alpha,
+// so an alpha-only font texture draws in the vertex colour.
 #pragma once
 
 #include <cstdint>
@@ -116,11 +116,20 @@ public:
 
     // For the renderer: the applied pixels, width() * height() of them, rows
     // from the bottom; and a count that grows with every Apply/LoadImage.
-    const Color32* appliedPixels() const { return applied_ ? applied_->data() : nullptr; }
+    // An Alpha8 texture has no RGBA pixels (appliedPixels() is null): its
+    // applied alphas are appliedAlpha(), followed by kAlphaPadding bytes so
+    // that a four-byte read at any texel stays inside the buffer. Other
+    // formats have no alphas of their own (appliedAlpha() is null).
+    static constexpr size_t kAlphaPadding = 4;
+    const Color32* appliedPixels() const {
+        return applied_ && !applied_->rgba.empty() ? applied_->rgba.data() : nullptr;
+    }
+    const uint8_t* appliedAlpha() const {
+        return applied_ && !applied_->alpha.empty() ? applied_->alpha.data() : nullptr;
+    }
     uint32_t version() const { return version_; }
 
 private:
-    Color32 Store(const Color& c) const;
     Color32 Store32(Color32 c) const;
     int Wrap(int v, int size) const;
 
@@ -129,8 +138,18 @@ private:
     // The pixels written and the pixels applied share one buffer until the
     // next write after an Apply, which copies it: a texture that is loaded
     // and drawn, never written again, holds its pixels once.
-    using Buffer = std::vector<Color32>;
-    std::vector<Color32>& Writable();
+    // Alpha8 keeps `alpha` (one byte a pixel, plus the padding), the others
+    // `rgba`; the other vector stays empty.
+    struct Buffer {
+        std::vector<Color32> rgba;
+        std::vector<uint8_t> alpha;
+    };
+    static std::shared_ptr<Buffer> Blank(int width, int height, TextureFormat format);
+    Buffer& Writable();
+    // Pixel i of the written pixels, as the format reads.
+    Color32 Read(size_t i) const;
+    void Write(Buffer& b, size_t i, Color32 v) const;
+    std::vector<Color32> AllPixels() const;
     std::shared_ptr<Buffer> pixels_;
     std::shared_ptr<const Buffer> applied_;
     uint32_t version_ = 0;

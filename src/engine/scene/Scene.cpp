@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/core/EngineInternal.h"
 #include "engine/core/Log.h"
 
@@ -44,6 +48,11 @@ void Load(const detail::LoadRequest& req) {
         if (!EngineAccess::dontDestroyOnLoad(go.get())) doomed.emplace_back(go.get());
     }
     for (auto& h : doomed) detail::DestroyNow(h.get());
+#if defined(__GLIBC__)
+    // What the old scene held goes back to the system, not only to the
+    // allocator's free lists.
+    malloc_trim(0);
+#endif
 
     s.active.name = req.name;
     s.active.handle += 1;

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "boot/StartupMessageBox.h"
 #include "boot/UIAssetLoader.h"
 #include "boot/login/LoginNames.h"
 #include "boot/start/ScreenBlocker.h"
@@ -91,7 +92,10 @@
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/overlays/LoadingOverlay.h"
+#include "ui/overlays/LoadingProgressBar.h"
+#include "ui/popup/MessageBox.h"
 #include "ui/popup/PopupNames.h"
+#include "ui/skin/SkinSprites.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
@@ -1168,6 +1172,39 @@ TEST_F(DevData, SharedAtlasesHoldTheChatAndRatingSprites) {
         for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is not in " << bundle;
         b->Unload(true);
     }
+}
+
+TEST_F(DevData, TheBoxAtlasHoldsWhatTheBoxesDrawAndNoMore) {
+    // The start-up boxes' atlas stays for the whole game: a small picture of
+    // the sprites drawn from it (the boxes, their buttons, the loading bars).
+    namespace a = boot::uiassets;
+    const std::set<std::string> wanted = {ui::MessageBox::kBackgroundSprite,
+                                          ui::MessageBox::kTitleBarSprite,
+                                          ui::MessageBox::kContentSprite,
+                                          boot::startupbox::kBackgroundSprite,
+                                          ui::LoadingProgressBar::kBackSprite,
+                                          ui::LoadingProgressBar::kFillSprite,
+                                          ui::LoadingProgressBar::kHeadSprite,
+                                          ui::skin::kBarBackground,
+                                          ui::skin::kBarFill,
+                                          ui::skin::kButtonNormal,
+                                          ui::skin::kButtonPressed,
+                                          ui::skin::kButtonSelected,
+                                          ui::skin::kButtonDisabled};
+    std::string error;
+    auto b = engine::AssetBundle::LoadFromFile(
+        kRes / a::kBundleFolder / (std::string(a::kBoxAtlasBundle) + kBundleExtension), &error);
+    ASSERT_TRUE(b) << error;
+    auto atlas = b->LoadAsset<engine::PrefabAsset>(std::string(a::kBoxAtlasBundle) + a::kAtlasSuffix);
+    ASSERT_TRUE(atlas);
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    std::set<std::string> sprites;
+    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+    EXPECT_EQ(sprites, wanted);
+    auto texture = b->LoadAsset<engine::Texture2D>(a::kBoxAtlasBundle);
+    ASSERT_TRUE(texture);
+    EXPECT_LE(texture->width() * texture->height(), 256 * 256);
+    b->Unload(true);
 }
 
 }  // namespace
