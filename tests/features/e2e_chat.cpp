@@ -610,7 +610,7 @@ TEST_F(ChatWindowOnTheServer, AServerItemTipAsksTheServerAndItsAnswerOpensThePan
 TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
     framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize(R"({
           "1400201": {"name": "玄铁甲", "quality": 4, "level": 20, "type": 2, "price": 240, "currency": 2},
-          "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
+          "1810003": {"name": "玄铁盔", "quality": 3, "level": 20},
           "200003": {"name": "玄铁剑", "quality": 2, "level": 10}})"));
     ui::ComponentRegistry::ResetInstance();
     RegisterPanelSet();
@@ -628,14 +628,14 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
             if (ChatState::ItemLinks[i].id == itemId) return int(i);
         return -1;
     };
-    ASSERT_TRUE(RunUntil([&] { return linkOf(1400201) >= 0 && linkOf(8810003) >= 0 && linkOf(200003) >= 0; }))
+    ASSERT_TRUE(RunUntil([&] { return linkOf(1400201) >= 0 && linkOf(1810003) >= 0 && linkOf(200003) >= 0; }))
         << "the chat login brings the three item links";
     auto link = engine::GameObject::Create("ItemLink")->AddComponent<ChatLinkView>();
     const struct {
         int32_t itemId;
         PanelSetManager::Group group;
     } cases[] = {
-        {1400201, PanelSetManager::kDetail}, {8810003, PanelSetManager::kEquip}, {200003, PanelSetManager::kPreview}};
+        {1400201, PanelSetManager::kDetail}, {1810003, PanelSetManager::kEquip}, {200003, PanelSetManager::kPreview}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.itemId);
         EXPECT_TRUE(link->RunLink(std::string(cn::kLinkKinds[0]) + "," + std::to_string(linkOf(c.itemId))));

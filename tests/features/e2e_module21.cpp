@@ -33,6 +33,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
@@ -239,10 +240,28 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
             }
         }
     }
+    // A price ends left of its icon: its units digit stands on the
+    // number's place and the higher digits to its left.
+    for (const auto& cell : window->grid->GetList()->GetComponentsInChildren<Module21ProductCell>()) {
+        if (!cell->view) continue;
+        const Module21ProductView& view = *cell->view;
+        float right = -1e9f;
+        for (const auto& digit : view.bigNumber->gameObject()->GetComponentsInChildren<uikit::UIAtlasSprite>())
+            right = std::max(right, view.bigNumber->transform()->localPosition().x +
+                                        digit->transform()->localPosition().x + digit->GetWidth() / 2.0f);
+        const float iconLeft = view.icon->transform()->localPosition().x - view.icon->GetWidth() / 2.0f;
+        EXPECT_LT(right, iconLeft) << ShownNumber(*view.bigNumber);
+    }
     EXPECT_EQ(recorder.entries.size(), 1u);
     EXPECT_EQ(window->firstDigit->spriteName, std::string(n::kModule21LevelDigitPrefix) + "4");
     EXPECT_FALSE(window->secondDigit->gameObject()->activeSelf());
     EXPECT_EQ(window->progressText, "120/500");
+    // The line over the level bar names what the next level still needs.
+    ASSERT_TRUE(window->nextLevelLabel);
+    EXPECT_EQ(window->nextLevelLabel->GetText(), "再充值380元宝可升至VIP5");
+    EXPECT_TRUE(window->nextLevelLabel->gameObject()->activeInHierarchy());
+    EXPECT_EQ(window->nextLevelLabel->GetWidth(), 308);
+    EXPECT_EQ(window->nextLevelLabel->GetHeight(), 20);
     EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
     ASSERT_TRUE(window->closeCell);
     EXPECT_EQ(window->progressMax, 500);

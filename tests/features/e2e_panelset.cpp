@@ -56,8 +56,8 @@ constexpr const char* kItems = R"({
   "200001": {"name": "青锋剑", "quality": 4, "level": 30, "price": 500, "desc": "锋利的剑"},
   "200002": {"name": "青衫", "quality": 2, "level": 10, "desc": "一件青衫", "type": 2},
   "200003": {"name": "玄铁剑", "quality": 3, "level": 20, "desc": "沉重的剑", "type": 11},
-  "8810003": {"name": "玄铁盔", "quality": 3, "level": 20},
-  "8810000": {"name": "玄铁符", "quality": 2, "level": 20}
+  "1810003": {"name": "玄铁盔", "quality": 3, "level": 20},
+  "1810000": {"name": "玄铁符", "quality": 2, "level": 20}
 })";
 // The pack's four items.
 constexpr const char* kPackContents = R"({
@@ -215,7 +215,7 @@ TEST_P(PanelSetWindow, AMarkedIdShowsTheEquipmentPanelWithItsSlot) {
     PanelSetManager* m = Open();
     ASSERT_NE(m, nullptr);
     using framework::TextTable;
-    const struct { int32_t id, level, slotText; } cases[] = {{8810003, 5, 110911}, {8810000, 0, 110908}};
+    const struct { int32_t id, level, slotText; } cases[] = {{1810003, 5, 110911}, {1810000, 0, 110908}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
         m->ShowEntry(Entry(n::kPanelSetKindDetail, DetailPayload(c.id, c.level)));

@@ -895,11 +895,11 @@ TEST_F(ItemWindows, AMarkedItemIsComparedWithTheItemInItsSlotByMode) {
         const char* id;
         int32_t mode;
         bool beside;
-    } cases[] = {{"882500003", 0, true},
-                 {"882500003", 2, true},
-                 {"882500003", 1, false},
-                 {"882500003", 5, false},
-                 {"882500004", 0, false}};
+    } cases[] = {{"182500003", 0, true},
+                 {"182500003", 2, true},
+                 {"182500003", 1, false},
+                 {"182500003", 5, false},
+                 {"182500004", 0, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.id) + " mode " + std::to_string(c.mode));
         ui::DelayedWindowOpener::ResetForTests();

@@ -146,10 +146,12 @@ TEST(ItemIds, StaticTables) {
     EXPECT_EQ(ItemUtil::TextListE().size(), 4u);
     EXPECT_EQ(ItemUtil::TypeForText(ItemUtil::kSecondSlotText), 2);
     EXPECT_EQ(ItemUtil::TypeForText("other"), 11);
-    // Marked ids are decimal: the marker leads them.
-    EXPECT_TRUE(ItemUtil::HasMarker("8810003"));
-    EXPECT_FALSE(ItemUtil::HasMarker("1088003"));
-    EXPECT_FALSE(ItemUtil::HasMarker("8"));
+    // Marked ids are decimal: the marker leads them, and they are general
+    // items (kind class 1), the class the combine window lists.
+    EXPECT_TRUE(ItemUtil::HasMarker("1810003"));
+    EXPECT_EQ(ItemUtil::KindClass("1810003"), 1);
+    EXPECT_FALSE(ItemUtil::HasMarker("1018003"));
+    EXPECT_FALSE(ItemUtil::HasMarker("1"));
     EXPECT_TRUE(ItemUtil::ContainsMarker("a@b"));
 }
 

@@ -28,7 +28,7 @@ skin file is the one table of the skin's sprite names; an icon's, a
 frame's or a button's "label", rows of alpha digits 0-f, is a caption
 drawn on it in its "ink" (white by default), a digit's its glyph or
 glyphs; a sprite's "parts" are drawings of their own laid over it at their
-top-left x, y; a "trim"med sprite is packed without its clear margins,
+top-left x, y, each with its own "caption" if it has one; a "trim"med sprite is packed without its clear margins,
 which its description keeps as its "padding"; a "caption", a text, is a
 label drawn with the client's default font by captiontool, at its
 "caption_size" or smaller until it fits),
@@ -520,7 +520,7 @@ def skin(recipe):
         # top-left x, y), blended by their alpha.
         for part in spec.get("parts", []):
             pw, ph = int(part["width"]), int(part["height"])
-            sub = draw(part["kind"], pw, ph, part)
+            sub = draw(part["kind"], pw, ph, with_caption(part))
             for py in range(ph):
                 for px in range(pw):
                     tx, ty = int(part["x"]) + px, int(part["y"]) + py

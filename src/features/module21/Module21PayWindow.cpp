@@ -142,10 +142,10 @@ void Module21ProductView::Show(const Module21ProductEntry& e) {
 void Module21ProductView::ApplyLayout() {
     layoutPending = false;
     const int32_t n = int32_t(std::to_string(entry.payAmount).size());
-    if (bigNumber) {
-        bigNumber->SetPosition(14 * n - 48, -10, 0);
-        bigNumber->SetNumber(entry.payAmount, "");
-    }
+    // The big number was drawn when it was shown: placing it now moves its
+    // units digit to the place and keeps the row growing to its left, so
+    // that the icon right of it stays clear.
+    if (bigNumber) bigNumber->SetPosition(14 * n - 48, -10, 0);
     if (icon) icon->transform()->SetLocalPosition(Vector3(float(12 * n + 17), -7, 0));
     if (smallNumber) {
         smallNumber->SetPosition(25 * n - 132, 49, 0);
@@ -272,6 +272,10 @@ void Module21PayWindow::Build() {
     progressBar->SetDepth(1);
     nextLevelLabel = UIFactory::CreateLabel(panel, nextLevelText, 345, -133, 308, 20, 20);
     nextLevelLabel->SetOverflowMethod(0);
+    // Made to grow with its text, the empty label shrank to nothing before
+    // its overflow became shrinking: it takes its size again, so that the
+    // text it is given later is printed in it.
+    nextLevelLabel->SetDimensions(308, 20);
     nextLevelLabel->SetAlignment(2);
     nextLevelLabel->SetDepth(2);
     // The level as two digit pictures.

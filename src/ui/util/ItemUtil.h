@@ -71,8 +71,10 @@ public:
     static constexpr const char* kConfigEntryKey = "Module73Window";
     // The marker texts of HasMarker, ContainsMarker and TypeForText. Marked
     // items are those whose decimal id begins with kMarker; the last digit of
-    // such an id names the item's slot.
-    static constexpr const char* kMarker = "88";
+    // such an id names the item's slot. The marker begins with the general
+    // items' kind digit, so that marked items are general items (the
+    // combine window lists the marked ones of the bag's general items).
+    static constexpr const char* kMarker = "18";
     static constexpr const char* kInnerMarker = "@";
     static constexpr const char* kSecondSlotText = "2";
 
