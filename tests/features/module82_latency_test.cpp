@@ -58,7 +58,7 @@ TEST_F(Heartbeat, ColourBandsAndTheServerClock) {
         view->delayMs = delay;
         view->RefreshLabel();
         EXPECT_EQ(Text().rfind(prefix, 0), 0u) << delay;
-        EXPECT_NE(Text().find(" " + std::to_string(delay) + "ms "), std::string::npos) << Text();
+        EXPECT_NE(Text().find(" " + std::to_string(delay) + "ms\n"), std::string::npos) << Text();
     }
     framework::SceneContext::ServerTime = 10000;
     view->RefreshLabel();
@@ -70,6 +70,24 @@ TEST_F(Heartbeat, ColourBandsAndTheServerClock) {
     framework::SceneContext::ServerTime = int32_t(now);
     view->RefreshLabel();
     EXPECT_NEAR(double(view->clockOffset), 3600.0, 2.0) << "fixed once known";
+}
+
+// The readout's 150 x 50 label prints the delay on one line and the clock,
+// whole, on the next: a wrap inside the clock would leave its last digit
+// alone on a line.
+TEST_F(Heartbeat, TheClockStandsWholeOnTheSecondLine) {
+    for (int32_t delay : {20, 600, 1030}) {
+        view->delayMs = delay;
+        view->RefreshLabel();
+        const std::u16string printed = view->label->GetProcessedText();
+        const std::size_t lineBreak = printed.find(u'\n');
+        ASSERT_NE(lineBreak, std::u16string::npos) << Text();
+        EXPECT_EQ(printed.find(u'\n', lineBreak + 1), std::u16string::npos) << "more than two lines: " << Text();
+        const std::u16string clock = printed.substr(lineBreak + 1);
+        ASSERT_EQ(clock.size(), 8u) << Text();
+        for (std::size_t i = 0; i < clock.size(); ++i)
+            EXPECT_TRUE(i % 3 == 2 ? clock[i] == u':' : (clock[i] >= u'0' && clock[i] <= u'9')) << Text();
+    }
 }
 
 TEST_F(Heartbeat, HidingMovesItOffItsHome) {

@@ -2331,9 +2331,9 @@ TEST_F(Module82Hud, ThePerformanceMonitorStartsExpandedAndTwoTapsComeBack) {
     monitor->OnToggle(nullptr);
     EXPECT_TRUE(monitor->expanded);
     EXPECT_NE(monitor->label->GetText().find("MB / "), std::string::npos);
-    EXPECT_EQ(monitor->toggle->spriteName, features::names::kModule82AutoOnSprite);
+    EXPECT_EQ(monitor->toggle->spriteName, features::names::kModule82PerfToggleSpriteB);
     engine::test::Step();
-    EXPECT_EQ(monitor->toggle->GetBackground()->GetSpriteName(), features::names::kModule82AutoOnSprite);
+    EXPECT_EQ(monitor->toggle->GetBackground()->GetSpriteName(), features::names::kModule82PerfToggleSpriteB);
     ASSERT_EQ(opened.entries.size(), 2u);
     EXPECT_EQ(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
               PerformanceMonitor::kDetailWindow);

@@ -5010,7 +5010,7 @@ def build_window_assets(src, out, bundletool):
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5 (a head and shoulders in the class's robe before a
     # backdrop of its shade), the target frame's for the actors whose row
-    # names a portrait, each in its own shade.
+    # names a portrait, a beast's head before a backdrop of its own shade.
     for job in range(1, 6):
         robe = [[170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
                 [190, 150, 50, 255]][job - 1]
@@ -5032,7 +5032,14 @@ def build_window_assets(src, out, bundletool):
         write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
                            names["kModule82IconPathSuffix"]),
               png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255]}))
+                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": [
+                       {"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+                       {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+                       {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
+                       {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
+                       {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
+                       {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
+                       {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]}))
     return count
 
 

@@ -33,8 +33,10 @@ public:
     static constexpr const char* kGoodPrefix = "[00ff00]";
     static constexpr const char* kMiddlePrefix = "[ffff00]";
     static constexpr const char* kBadPrefix = "[ff0000]";
-    // {0}: the delay; {1}: the server's time of day.
-    static constexpr const char* kFormatTail = " {0}ms {1}";
+    // {0}: the delay; {1}: the server's time of day, on the second of the
+    // label's two lines (the label's 150 units hold the delay's line, not
+    // both).
+    static constexpr const char* kFormatTail = " {0}ms\n{1}";
     static constexpr const char* kTimeOfDayPattern = "%H:%M:%S";
     // A server time below this is not known yet.
     static constexpr int32_t kKnownServerTime = 10001;

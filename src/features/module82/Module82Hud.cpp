@@ -182,8 +182,7 @@ constexpr float kToggleX = -13, kToggleY = -42;
 constexpr int32_t kToggleSize = 60;
 constexpr float kAutoX = 23, kAutoY = -340;
 // ---- the tab panel
-constexpr int32_t kTabH = 32, kTabStep = 72, kTabFirstX = 42;
-constexpr int32_t kContentW = 290, kContentH = 160;
+constexpr int32_t kTabStep = 72, kTabFirstX = 42;
 constexpr int32_t kQuestListDepth = 50;  // below the tab row's middle
 constexpr int32_t kTabPanelDepth = 4;
 // Where SetShown puts the panel: up in view (higher on map 40006) or far below.
@@ -1974,8 +1973,6 @@ void Module82Ui::Build() {
     mapPanels = std::make_shared<Module82MapPanels>(pageA.get());
     mapPanels->SetPosition(105, -50, 0);
     pageA->SetName("Module82MapPage");
-    const float backgroundY = float(-kTabH / 2 - kContentH / 2);
-    Sprite(pageA.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
     // The quest list on the first page, 50 below the tab row's middle.
     if (IMainScreenQuests* quests = engine::Service<IMainScreenQuests>::Find())
         questList = quests->AddQuestList(pageA.get(), Vector3(0, float(-kQuestListDepth), 0));
@@ -1983,10 +1980,8 @@ void Module82Ui::Build() {
         engine::Debug::Log("Module82Ui: no quest views, no quest list");
     pageB = UIFactory::AddChildAt(root, 0, 0, 0);
     pageB->SetName("Module82SecondPage");
-    Sprite(pageB.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
     recordPage = UIFactory::AddChildAt(root, 0, 0, 0);
     recordPage->SetName("Module82RecordPage");
-    Sprite(recordPage.get(), n::kModule82PanelSprite, float(kContentW / 2), backgroundY, kContentW, kContentH, 0);
     // Page C: the record list on the root, 50 below the tab row.
     recordList = UIFactory::AddChildComponent<TargetListPanel>(root, 0, -50, 0);
     OnTabTap(TabButton(0));
@@ -3971,7 +3966,7 @@ void PerformanceMonitor::Start() {
         label->SetText(Text());
     }
     toggle = UIFactory::CreateWidget(gameObject(), "", 0, 0, 125, 60, 24);
-    SetToggleSprite(n::kModule82AutoOffSprite);
+    SetToggleSprite(n::kModule82PerfToggleSpriteA);
     toggle->transform()->SetLocalScale(Vector3(1, 1, 1));
     toggle->transform()->SetLocalPosition(Vector3(214, -93, 0));
     toggle->SetSize(75, 40);
@@ -4009,7 +4004,7 @@ void PerformanceMonitor::Update() {
 void PerformanceMonitor::OnToggle(engine::GameObject*) {
     expanded = !expanded;
     if (label) label->SetText(Text());
-    SetToggleSprite(expanded ? n::kModule82AutoOnSprite : n::kModule82AutoOffSprite);
+    SetToggleSprite(expanded ? n::kModule82PerfToggleSpriteB : n::kModule82PerfToggleSpriteA);
     framework::WindowOpenRequest request;
     request.windowName = kDetailWindow;
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);

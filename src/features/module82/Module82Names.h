@@ -137,8 +137,12 @@ inline constexpr const char* kModule82AutoGroupName = "Module82AutoGroup";
 inline constexpr const char* kModule82EndSprite = "module82_end";
 inline constexpr const char* kModule82SlideOutSprite = kModule82EndSprite;
 inline constexpr const char* kModule82SlideInSprite = "module82_end_in";
-inline constexpr const char* kModule82AutoOffSprite = "dev_check_off";
-inline constexpr const char* kModule82AutoOnSprite = "dev_check_on";
+// The feature menu's auto-action button, off and on (its size follows the
+// sprite), and the performance monitor's switch, collapsed and expanded.
+inline constexpr const char* kModule82AutoOffSprite = "module82_auto_off";
+inline constexpr const char* kModule82AutoOnSprite = "module82_auto_on";
+inline constexpr const char* kModule82PerfToggleSpriteA = "dev_check_off";
+inline constexpr const char* kModule82PerfToggleSpriteB = "dev_check_on";
 // The tab panel's tab sprites, each with its caption drawn on it.
 inline constexpr const char* kModule82TabSpriteA = "module82_tab_a";
 inline constexpr const char* kModule82TabSpriteB = "module82_tab_b";
