@@ -16,6 +16,10 @@ void TweenEngine::ConflictCheck() {
         TweenEngine* c = h.get();
         if (c == nullptr) continue;
         if (c->kindName == kind::value) return;  // value tweens take no part
+        // A tween stopped in this frame is gone, though its component is
+        // destroyed only at the frame's end: a new one identical to it must
+        // not drop itself for it.
+        if (c->disposed_) continue;
         if (!c->running || c->kindName != kindName) continue;
         if (c->variantName != variantName) return;
         // Same kind and variant, running: a newer tween with other options

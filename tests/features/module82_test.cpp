@@ -455,6 +455,30 @@ TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
     EXPECT_TRUE(hud_->playerFrame->built);
 }
 
+// A window closed and the next opened in one frame slide the HUD in and out
+// at once, here while the slide-out of the first window's opening still runs:
+// the part ends where the last slide sends it.
+TEST_F(Module82Hud, TheLastSlideOfAFrameDecidesWhereTheMenuEnds) {
+    Module82FeatureMenu* menu = hud_->GetPrimary();
+    ASSERT_NE(menu, nullptr);
+    const engine::Vector3 in = menu->transform()->localPosition();
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    engine::test::StepFor(2.0);
+    const engine::Vector3 out = menu->transform()->localPosition();
+    ASSERT_NE(out, in);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    engine::test::StepFor(2.0);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    engine::test::Step(10);
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    engine::test::StepFor(2.0);
+    EXPECT_EQ(menu->transform()->localPosition(), out) << "slid out";
+    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    engine::test::StepFor(2.0);
+    EXPECT_EQ(menu->transform()->localPosition(), in) << "slid in";
+}
+
 // The target switch goes with the slide; the target frame comes back with a
 // slide-in only while the alternative frame is not up.
 TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTheTargetFrameAway) {

@@ -46,6 +46,21 @@ TEST_F(Control, AnIdenticalTweenDropsItselfAndADifferentOneReplaces) {
     }
 }
 
+// A tween stopped and started again with the same options in one frame runs
+// to its end: the stopped one, destroyed only at the frame's end, is no
+// conflict for it.
+TEST_F(Control, ATweenStoppedInTheFrameDoesNotMakeItsTwinDropItself) {
+    auto go = Make("g");
+    const auto args = [] { return TweenEngine::BuildArgs({"position", Vector3(4, 0, 0), "duration", 2.0f}); };
+    TweenEngine::StartMove(go, args());
+    Step();
+    TweenEngine::StopByType(go, "move");
+    TweenEngine::StartMove(go, args());
+    engine::test::StepFor(3.0);
+    EXPECT_EQ(Vector3(4, 0, 0), go->transform()->position());
+    EXPECT_TRUE(TweenEngine::Registry.empty());
+}
+
 // A path option compares as one array: a second path move handed the same
 // table (so the same array) drops itself; one given its own array replaces
 // the running one, even when that array holds the same points.
