@@ -203,7 +203,8 @@ TEST_F(DevData, StartupFilesDecode) {
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
         "modelcollider,externallink_text,"
         "module01,"
-        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task,route,shop"
+        "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task,questportrait,route,"
+        "shop"
         // Module82's level table, generated after the feature tables.
         ",level");
     auto texts = KeyValues(Config("texts.gz"));
