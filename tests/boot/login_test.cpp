@@ -20,6 +20,7 @@
 #include "boot/login/LoginScene.h"
 #include "boot/login/RoleCreation.h"
 #include "boot/start/LoginBackdrop.h"
+#include "boot/start/StartScreen.h"
 #include "boot/start/StartServices.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
@@ -989,6 +990,31 @@ TEST_F(LoginFrontEnd, TheStartScreenIsTheServerWindowsMainLayerStill) {
     EXPECT_EQ(barSprite->GetWidth(), 508);
     EXPECT_EQ(enter->localPosition(), engine::Vector3(0, -155, 0));
     engine::Screen::SetResolution(1136, 640, false);
+}
+
+// With the title screen in the scene (as the client builds it), the login
+// art is the screen's skin, the same bundle: the flow shares it, and the
+// login screens draw with it, instead of the bundle being decoded twice.
+TEST_F(LoginFrontEnd, WithTheTitleScreenTheLoginArtIsItsSkinDecodedOnce) {
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    auto start = BuildStartScreen(scene_.uiRoot.get());
+    ASSERT_TRUE(RunUntil([&] { return start->skinState == -1 && !LoginPanel::atlasPending; }));
+    ASSERT_TRUE(start->skinAtlas) << "the title screen's skin did not load";
+    EXPECT_EQ(LoginPanel::sharedAtlas.get(), start->skinAtlas.get());
+    ASSERT_TRUE(scene_.panel && scene_.panel->loginButton);
+    EXPECT_EQ(scene_.panel->loginButton->GetAtlas(), start->skinAtlas.get());
+    const std::string bundle = LoginFlow::LoginBundlePath();
+    auto& loader = framework::ResourceLoader::Instance();
+    EXPECT_FALSE(loader.Loaded(bundle));
+    EXPECT_FALSE(loader.queued().contains(bundle));
+    for (const auto& request : loader.loading()) EXPECT_NE(request->path(), bundle);
+    // Its end releases the shared skin once, with the screen's.
+    std::weak_ptr<engine::Object> texture = engine::Handle<engine::Object>(start->skinAtlas->GetTexture()).weak();
+    engine::Object::Destroy(scene_.uiRoot.get());
+    engine::Object::Destroy(scene_.world.get());
+    engine::test::Step(1);
+    EXPECT_TRUE(texture.expired());
+    EXPECT_FALSE(LoginPanel::sharedAtlas);
 }
 
 // The flow's end of the login scene: without a hand-over it releases the

@@ -13,6 +13,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 
 using boot::LoginBackdrop;
@@ -60,8 +61,17 @@ TEST_F(PartsTest, TheShippedSplashPictureStaysThreeSecondsBeforeTheStartScene) {
     EXPECT_TRUE(effects.scenes.empty());
     engine::test::StepFor(2.9);
     EXPECT_TRUE(effects.scenes.empty());
+    // The picture's pixels go with the splash.
+    std::weak_ptr<engine::Object> picture =
+        engine::Handle<engine::Object>(
+            engine::Resources::Load<engine::Texture2D>(boot::StartNames::kSplashPicture).get())
+            .weak();
+    ASSERT_FALSE(picture.expired());
     engine::test::StepFor(0.2);
     EXPECT_EQ(effects.scenes, std::vector<std::string>{boot::StartNames::kStartScene});
+    engine::test::Step(1);
+    EXPECT_FALSE(splash);
+    EXPECT_TRUE(picture.expired());
 }
 
 TEST_F(PartsTest, TilesAreNumberedWithThreeDigitsAndLaidOutWithTheGapAtFour) {

@@ -5,6 +5,7 @@
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/RoleCreation.h"
+#include "boot/start/StartScreen.h"
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -65,7 +66,45 @@ void LoginConnection::OnError(const std::string& message) {
 
 void LoginFlow::Awake() {
     current = engine::Handle<LoginFlow>(this);
+    // The screens wait for the login art until the flow's start has decided
+    // where it comes from.
+    if (!LoginPanel::sharedAtlas) LoginPanel::atlasPending = true;
+}
+
+void LoginFlow::TakeLoginArt() {
+    if (LoginPanel::sharedAtlas) {
+        OnLoginAtlas();
+        return;
+    }
+    // The title screen's skin is the login scene's bundle: while the screen
+    // is still loading it, the flow shares it instead of decoding the same
+    // art a second time.
+    engine::Handle<StartScreen> start = startScreen_ ? startScreen_->GetComponent<StartScreen>() : nullptr;
+    if (start && start->skinState != -1) {
+        skinSource_ = start;
+        waitingForSkin_ = true;
+        return;
+    }
     LoadLoginBundle();
+}
+
+void LoginFlow::WaitForSkin() {
+    if (LoginPanel::sharedAtlas) {
+        waitingForSkin_ = false;
+        skinSource_ = nullptr;
+        OnLoginAtlas();
+    } else if (!skinSource_ || skinSource_->skinState == -1) {
+        // The screen went, or its skin did not load: the flow loads the art.
+        waitingForSkin_ = false;
+        skinSource_ = nullptr;
+        LoadLoginBundle();
+    }
+}
+
+void LoginFlow::OnLoginAtlas() {
+    LoginPanel::atlasPending = false;
+    // The panel took its atlas at its start if it came before this.
+    if (LoginPanel::instance) LoginPanel::ApplyAtlas(LoginPanel::instance->transform());
 }
 
 std::string LoginFlow::LoginBundlePath() {
@@ -90,8 +129,7 @@ void LoginFlow::OnLoginBundleLoaded(framework::LoadParam& result) {
         return;
     }
     LoginPanel::sharedAtlas = atlas;
-    // The panel took its atlas at its start if it came before this.
-    if (LoginPanel::instance) LoginPanel::ApplyAtlas(LoginPanel::instance->transform());
+    OnLoginAtlas();
 }
 
 void LoginFlow::OnLoginBundleFailed(framework::LoadRequest&) {
@@ -103,6 +141,7 @@ void LoginFlow::Start() {
     RegisterListeners();
     loginConnection_ = std::make_shared<LoginConnection>(std::nullopt, 0, names::kLoginConnectionName);
     GetStartScreen();
+    TakeLoginArt();
 }
 
 void LoginFlow::RegisterListeners() {
@@ -130,6 +169,7 @@ void LoginFlow::RemoveListeners() {
 }
 
 void LoginFlow::Update() {
+    if (waitingForSkin_) WaitForSkin();
     // The flow pumps its own connections until it hands the session over;
     // after that (the loading screen), until the game pumps it, a lost game
     // connection is still reported, its packets left for the game.

@@ -30,6 +30,8 @@ class LoadRequest;
 
 namespace boot {
 
+class StartScreen;
+
 // The login server's connection: a failure closes it and is broadcast under
 // the session-failed key (the front end answers it), instead of the game
 // connection's return to the login scene.
@@ -98,6 +100,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    void TakeLoginArt();
+    void WaitForSkin();
+    void OnLoginAtlas();
     void LoadLoginBundle();
     void OnLoginBundleLoaded(framework::LoadParam& result);
     void OnLoginBundleFailed(framework::LoadRequest& request);
@@ -114,6 +119,8 @@ private:
     bool enterAllowed_ = false;
     bool entered_ = false;
     bool bundleRequested_ = false;
+    bool waitingForSkin_ = false;
+    engine::Handle<StartScreen> skinSource_;  // the title screen whose skin the flow shares
     int32_t heartbeats_ = 0;
     uint64_t lookup_ = 0;  // a newer login reply's look-up makes older answers stale
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

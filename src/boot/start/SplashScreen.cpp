@@ -30,6 +30,7 @@ void SplashScreen::Start() {
     if (cameraObject) camera = cameraObject->GetComponent<engine::Camera>();
     SDKInterface::Create();
     auto picture = engine::Resources::Load<engine::Texture2D>(StartNames::kSplashPicture);
+    picture_ = picture;
     if (!picture) {
         Finish();
         return;
@@ -56,6 +57,13 @@ void SplashScreen::Finish() {
     if (camera) camera->SetClearFlags(engine::CameraClearFlags::Depth);
     framework::services::LoadScene(StartNames::kStartScene);
     engine::Object::Destroy(gameObject());
+}
+
+void SplashScreen::OnDestroy() {
+    // Nothing after the splash shows its picture: it goes with the splash,
+    // as the scene it was loaded for ends, instead of staying loaded.
+    if (picture_) engine::Resources::UnloadAsset(engine::Handle<engine::Object>(picture_.get()));
+    picture_ = nullptr;
 }
 
 void SplashScreen::ReleaseAsset(const std::string& path) { framework::ResourceLoader::Instance().Release(path); }

@@ -10,7 +10,8 @@
 
 namespace engine {
 class Camera;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace boot {
 
@@ -29,6 +30,10 @@ public:
 
 protected:
     void Start() override;
+    void OnDestroy() override;
+
+private:
+    engine::Handle<engine::Texture2D> picture_;
 };
 
 }  // namespace boot
