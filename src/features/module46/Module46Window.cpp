@@ -355,7 +355,9 @@ void Module46Window::Build() {
     number7Label = label(421, -484, 22, 4);
     refreshLabel = label(384, -452, 22, 3);
     refreshLabel->SetText(n::kModule46Placeholder);
-    tickerLabel = label(651, -20, 20, 3);
+    // The ticker stands a little higher than at -20: its glyphs would end two
+    // units above the opponents' name line.
+    tickerLabel = label(651, -14, 20, 3);
     tickerLabel->SetPivot(Pivot::Center);
     tickerLabel->SetDimensions(800, 30);
     entriesLabel = label(665, -459, 20, 3);
@@ -364,7 +366,9 @@ void Module46Window::Build() {
     entriesLabel->SetDimensions(449, 84);
     entriesLabel->SetSpacingY(10);
     if (!actionButton) {
-        actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -338, 125, 60, 24);
+        // Raised from -338, where its right end lay over the first opponent's
+        // value line, into the gap between the own figure and the opponent's.
+        actionButton = UIFactory::CreateWidget(content, Text(n::kModule46TextAction), 239, -312, 125, 60, 24);
         actionButton->gameObject()->SetName(n::kModule46ActionButtonName);
         actionButton->SetSize(95, 53);
         actionButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module46Window::OnRequest05Tapped);
