@@ -38,6 +38,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/widgets/ValueBar.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -262,6 +263,11 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
     EXPECT_TRUE(window->nextLevelLabel->gameObject()->activeInHierarchy());
     EXPECT_EQ(window->nextLevelLabel->GetWidth(), 308);
     EXPECT_EQ(window->nextLevelLabel->GetHeight(), 20);
+    // The level bar and its text stand above the line, which shows whole.
+    ASSERT_TRUE(window->progressBar);
+    const float barBottom = window->progressBar->transform()->localPosition().y - 26 / 2.0f;
+    const float lineTop = window->nextLevelLabel->transform()->localPosition().y + 20 / 2.0f;
+    EXPECT_GE(barBottom, lineTop);
     EXPECT_FALSE(window->closeButton->gameObject()->activeSelf());
     ASSERT_TRUE(window->closeCell);
     EXPECT_EQ(window->progressMax, 500);

@@ -176,6 +176,12 @@ TEST_P(Module40Windows, RowsPlaceIconsAndButtonsByStateAndSendTheirIndex) {
     EXPECT_EQ(row(1)->stateButton->GetText(), framework::TextTable::GetTextById(107203));
     EXPECT_EQ(row(2)->stateButton->GetText(), framework::TextTable::GetTextById(107204));
     EXPECT_EQ(row(3)->stateButton->GetText(), framework::TextTable::GetTextById(107202)) << "unknown state keeps it";
+    // Each state button stands whole in its row's picture (565 wide), so
+    // the list's clip (570 wide) cuts none of it.
+    for (int i = 0; i < 4; ++i) {
+        const float right = row(i)->stateButton->transform()->localPosition().x + 125 / 2.0f;
+        EXPECT_LE(right, row(i)->background->GetWidth() / 2.0f) << i;
+    }
     Module40ItemRowCell compact;
     compact.SetCompact(true);
     EXPECT_EQ(compact.originX, -168);

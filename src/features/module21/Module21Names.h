@@ -105,8 +105,10 @@ inline constexpr const char* kModule21PayLevelTagSprite = "m98_vip_tag";
 inline constexpr const char* kModule21PayLevelFrameSprite = "m98_row";
 inline constexpr const char* kModule21PayLevelIconSprite = "m98_vip_icon";
 inline constexpr const char* kModule21PayLevelBarSprite = "m98_bar";
-// The currency icon and the close button, from the shared atlas.
-inline constexpr const char* kModule21PayCurrencyIcon = "dev_icon_gem";
+// The currency icon and the close button, from the shared atlas. The icon's
+// picture holds the coin at its middle and, to its left, the light plate
+// that the balance line (dark red) stands on.
+inline constexpr const char* kModule21PayCurrencyIcon = "pay_currency";
 inline constexpr const char* kModule21PayCloseSprite = "dev_close";
 inline constexpr const char* kModule21PayCloseName = "Module21PayClose";
 inline constexpr const char* kModule21ProductDigits = "num_yellow_";

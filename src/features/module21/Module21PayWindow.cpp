@@ -54,7 +54,10 @@ constexpr float kClipX = 307, kClipY = -90, kClipW = 926, kClipH = 344;
 constexpr int32_t kGridX = 189, kGridY = -292, kGridZ = -1, kCellH = 167, kCellW = 310, kColumns = 3, kRows = 3;
 constexpr int32_t kCurrencyText = 102514, kPrivilegesText = 110361, kTopLevelText = 110363, kNextLevelText = 110362;
 constexpr int32_t kTopLevelCode = 109;
-constexpr int32_t kProgressX = 245, kProgressY = -120, kProgressW = 495, kProgressH = 26;
+// The bar stands 10 units above the design's -120: there its lower half
+// (to -133) and its text lay over the upper half of the next-level line
+// (20 high at -133), which is now clear under it.
+constexpr int32_t kProgressX = 245, kProgressY = -110, kProgressW = 495, kProgressH = 26;
 constexpr int32_t kCloseX = 982, kCloseY = -3, kCloseDepth = 2;
 // The product numbers: depth, spacing and digit height of the big and the
 // small one. A digit is as wide as the spacing (36 x 46 and 29 x 37), so

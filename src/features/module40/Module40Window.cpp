@@ -38,6 +38,9 @@ using framework::TextTable;
 constexpr int32_t kWidth = 775, kHeight = 535;
 constexpr int32_t kTimeText = 107200, kDescriptionText = 107201;
 constexpr int32_t kRowOpenText = 107202, kRowTakenText = 107203, kRowDoneText = 107204;
+// A row's state button: 12 units left of the design's 232, where its right
+// end (294.5) would pass its row's picture and the list's clip.
+constexpr int32_t kStateButtonX = 220;
 
 int32_t Next(engine::GameObject* go) { return uikit::UITools::NextWidgetDepth(go); }
 
@@ -153,7 +156,9 @@ void Module40ItemRowCell::Init(float width, float height) {
     title->SetDimensions(82, 62);
     title->transform()->SetLocalPosition(Vector3(-235, 0, 0));
     title->SetDepth(depthOffset + Next(go));
-    stateButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kRowOpenText), 232, 0, 125, 60, 24);
+    // The button stands inside the row's picture (565 wide: it ends at
+    // 282.5), so that the list's clip (570 wide) leaves it whole.
+    stateButton = UIFactory::CreateWidget(go, TextTable::GetTextById(kRowOpenText), kStateButtonX, 0, 125, 60, 24);
     stateButton->SetText(TextTable::GetTextById(kRowOpenText));
     stateButton->SetDepth(depthOffset + Next(go));
     stateButton->onPress = uikit::UIObjectEventHandler::Callback(this, &Module40ItemRowCell::OnButton);
