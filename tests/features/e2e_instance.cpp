@@ -549,7 +549,13 @@ TEST_P(InstanceWindows, TheChoiceCountsDownAndPicksOnce) {
     EXPECT_EQ(window->picture->GetAtlas(), window->atlas.get());
     EXPECT_EQ(window->options[4]->GetAtlas(), window->atlas.get());
     EXPECT_EQ(window->badges[0]->GetAtlas(), window->atlas.get());
-    EXPECT_EQ(window->transform()->localPosition(), engine::Vector3(-258, 215, 0));
+    // The base's start centres the window after its build hook, the
+    // background with it: all of its 549 units stand on the 640-unit screen.
+    const engine::Vector3 at = window->transform()->localPosition();
+    EXPECT_EQ(at, engine::Vector3(-197, 274, -10));
+    EXPECT_TRUE(at.y <= 320 && at.y - 549 >= -320) << "top " << at.y;
+    ASSERT_NE(window->GetBackgroundObject(), nullptr);
+    EXPECT_EQ(window->GetBackgroundObject()->transform()->localPosition(), at);
     auto state = std::make_shared<net::Msg0984>();
     state->secondsLeft = 12;
     state->badges = {2, 0, 1, 9};  // one more than the slots

@@ -2066,16 +2066,25 @@ def instance_choice_own_sprites(names):
     """The instance choice window's own art: the centre picture under the
     pentagon (shown 298 x 296), the five options (shown 68 x 68) and the
     result badges 0 to 9 (shown 40 x 40)."""
-    rows = [sprite(names["kInstanceChoicePictureSprite"], "frame", 298, 296, (70, 60, 96, 255), (30, 26, 44, 255),
-                   (200, 170, 100, 255), radius=140)]
+    # The centre picture is a round plate with its gold rim all round and a
+    # fine inner ring under the options (a disc drawn without its boss).
+    plate, inner = (46, 40, 66, 255), (38, 33, 56, 255)
+    rows = [sprite(names["kInstanceChoicePictureSprite"], "icon", 298, 296, plate, plate, (200, 170, 100, 255),
+                   thickness=4, parts=[sprite("", "icon", 262, 262, inner, inner, (130, 110, 72, 255), x=18, y=17)])]
     for k in range(1, 6):
-        rows.append(sprite(names["kInstanceChoiceOptionPrefix"] + str(k), "icon", 68, 68,
-                           (90 + 30 * k, 150 - 15 * k, 90 + 20 * (k % 3), 255), (255, 245, 220, 255),
-                           (60, 40, 20, 255)))
+        rows.append(sprite(names["kInstanceChoiceOptionPrefix"] + str(k), "icon", 68, 68, instance_choice_rune(k),
+                           (255, 245, 220, 255), (60, 40, 20, 255)))
+    # The result badges carry their number.
     for k in range(10):
         rows.append(sprite(names["kInstanceChoiceBadgePrefix"] + str(k), "icon", 40, 40,
-                           (200 - 12 * k, 80 + 15 * k, 60, 255), (255, 245, 220, 255), (70, 40, 20, 255)))
+                           (200 - 12 * k, 80 + 15 * k, 60, 255), (255, 245, 220, 255), (70, 40, 20, 255),
+                           caption=str(k), caption_size=22))
     return rows
+
+
+def instance_choice_rune(option):
+    """The colour of the choice's rune of an option (1-5)."""
+    return (90 + 30 * option, 150 - 15 * option, 90 + 20 * (option % 3), 255)
 
 
 def instance_choice_sprites():
@@ -2084,16 +2093,19 @@ def instance_choice_sprites():
     40 x 40)."""
     names = feature_names()
     rows = []
+    # Picture k is the rune of option k + 1 on its plate, up and left of the
+    # middle, clear of the number badge in the plate's lower right corner.
     for k in range(5):
         shade = 70 + 30 * k
-        rows.append({"name": names["kInstanceChoiceSlotPrefix"] + str(k) + names["kInstanceChoiceSlotSuffix"],
-                     "kind": "frame", "width": 20, "height": 20, "border": [6, 6, 6, 6], "radius": 5,
-                     "thickness": 2, "color": [shade, 90, 150 - 10 * k, 255], "color2": [shade // 2, 40, 70, 255],
-                     "edge": [220, 190, 120, 255]})
+        rune = sprite("", "icon", 44, 44, instance_choice_rune(k + 1), (255, 245, 220, 255), (60, 40, 20, 255),
+                      x=9, y=9)
+        rows.append(sprite(names["kInstanceChoiceSlotPrefix"] + str(k) + names["kInstanceChoiceSlotSuffix"], "frame",
+                           78, 78, (shade, 90, 150 - 10 * k, 255), (shade // 2, 40, 70, 255), (220, 190, 120, 255),
+                           radius=8, parts=[rune]))
     for k in range(10):
         rows.append({"name": names["kInstanceChoiceBadgePrefix"] + str(k), "kind": "icon", "width": 20, "height": 20,
                      "thickness": 2, "color": [200 - 12 * k, 80 + 15 * k, 60, 255], "color2": [255, 245, 220, 255],
-                     "edge": [70, 40, 20, 255]})
+                     "edge": [70, 40, 20, 255], "caption": str(k), "caption_size": 14})
     return rows
 
 

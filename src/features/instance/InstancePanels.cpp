@@ -710,17 +710,14 @@ void InstanceChoiceWindow::OnBuilt() {
         background->SetAtlas(ui::UIAssets::GetAtlasC());
         background->SetSpriteName(n::kInstanceChoiceBackgroundSprite);
     }
+    // The build hook's own place; the base's start then centres the window,
+    // its frame and background on the screen, as for every window of a size
+    // of its own, so that all of its 549 units stand on the 640-unit screen.
+    transform()->SetLocalPosition(Vector3(-258, 215, 0));
     mediator = std::make_shared<Feature52MediatorB>(this);
     AppFacade::Instance().RegisterMediator(mediator);
     framework::ResourceLoader::Instance().LoadAtlas(
         AtlasPath(), framework::LoadCallback(this, &InstanceChoiceWindow::OnAtlasLoaded), {}, {}, {}, 2);
-}
-
-// The window stands at its own place, not centred as the base lays it
-// (its frame and background with it).
-void InstanceChoiceWindow::Start() {
-    WindowBase::Start();
-    SetPosition(-258, 215, 0);
 }
 
 void InstanceChoiceWindow::OnAtlasLoaded(framework::LoadParam& loaded) {

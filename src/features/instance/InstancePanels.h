@@ -244,7 +244,6 @@ public:
     void OnAtlasLoaded(framework::LoadParam& loaded);
 
 protected:
-    void Start() override;
     void OnBuilt() override;
     void OnDestroy() override;
 };

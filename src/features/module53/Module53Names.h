@@ -201,8 +201,8 @@ inline constexpr const char* kModule53CardStatA = "Module53CardStatA";
 inline constexpr const char* kModule53CardStatB = "Module53CardStatB";
 inline constexpr const char* kModule53CardStatC = "Module53CardStatC";
 inline constexpr const char* kModule53CardValueLabel = "Module53CardValue";
-// The plate of a member slot's picture: dark, so that the entry's name in
-// its grade's colour reads on it.
+// The plate of a member slot's picture: a card whose near-black band across
+// its middle carries the entry's name, so that every grade's colour reads.
 inline constexpr const char* kModule53CellPictureSprite = "module53_cell";
 inline constexpr const char* kModule53ClearPrefix = "-- ";
 inline constexpr const char* kModule53CurrencyGroupName = "Module53Currency";

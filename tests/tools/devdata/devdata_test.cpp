@@ -695,6 +695,53 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
     }
 }
 
+// A Module53 record's name is drawn in its quality's colour across the
+// middle of the member slot's plate: every quality's colour reads there
+// (contrast at least 7 : 1 with the plate's face under the name).
+TEST_F(DevData, Module53SlotPlateKeepsEveryQualitysNameReadable) {
+    namespace n = features::names;
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto texture = skin->LoadAsset<engine::Texture2D>("devskin");
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(texture && atlas);
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    const nlohmann::json* plate = nullptr;
+    for (const auto& s : description["sprites"])
+        if (s["name"] == n::kModule53CellPictureSprite) plate = &s;
+    ASSERT_TRUE(plate) << n::kModule53CellPictureSprite;
+    auto luminance = [](float r, float g, float b) {
+        auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+    };
+    // The name's line (20 high round the middle of the 100-high plate),
+    // across the middle half of its width; the atlas counts rows from the
+    // top of the image, the texture from the bottom.
+    const int w = (*plate)["width"].get<int>(), h = (*plate)["height"].get<int>();
+    float face = 0;
+    for (int dy = -10; dy < 10; ++dy)
+        for (int dx = -w / 4; dx < w / 4; ++dx) {
+            const engine::Color c = texture->GetPixel((*plate)["x"].get<int>() + w / 2 + dx,
+                                                      texture->height() - 1 - ((*plate)["y"].get<int>() + h / 2 + dy));
+            face = std::max(face, luminance(c.r, c.g, c.b));
+        }
+    const nlohmann::json stage = Table("stage");
+    int qualities = 0;
+    for (int q = 0; q < 8; ++q) {
+        const std::string key = n::kModule53QualityKey + std::to_string(q);
+        if (!stage.contains(key) || stage[key].get<std::string>().size() != 8) continue;
+        const std::string code = stage[key].get<std::string>();
+        const float r = std::stoi(code.substr(1, 2), nullptr, 16) / 255.0f;
+        const float g = std::stoi(code.substr(3, 2), nullptr, 16) / 255.0f;
+        const float b = std::stoi(code.substr(5, 2), nullptr, 16) / 255.0f;
+        const float text = luminance(r, g, b);
+        EXPECT_GE((text + 0.05f) / (face + 0.05f), 7.0f) << key << " " << code;
+        ++qualities;
+    }
+    EXPECT_GE(qualities, 4) << "the quality colours of the stage table";
+}
+
 // A title plate whose picture carries its caption shows the caption: light
 // ink inside the plate's edge, where a bare plate has only its dark face.
 TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
