@@ -411,9 +411,13 @@ def skin(recipe):
                                (abs(v - (1.05 - u)) < 0.09 and 0.4 < u < 0.85):
                                 c = b
                 elif kind == "icon":
+                    # "margin": the disc stands that many pixels in from the
+                    # picture's edge, which stays clear (an entry icon whose
+                    # drawn part is smaller than the button it fills).
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
-                    if d <= w / 2 - 1:
-                        c = edge if d > w / 2 - 1 - t else a
+                    rim = w / 2 - 1 - int(spec.get("margin", 0))
+                    if d <= rim:
+                        c = edge if d > rim - t else a
                         if d < w / 6 and not label:
                             c = b
                         if label:
