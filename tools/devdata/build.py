@@ -411,9 +411,13 @@ def skin(recipe):
                                (abs(v - (1.05 - u)) < 0.09 and 0.4 < u < 0.85):
                                 c = b
                 elif kind == "icon":
+                    # "margin": the disc stands that many pixels in from the
+                    # picture's edge, which stays clear (an entry icon whose
+                    # drawn part is smaller than the button it fills).
                     d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
-                    if d <= w / 2 - 1:
-                        c = edge if d > w / 2 - 1 - t else a
+                    rim = w / 2 - 1 - int(spec.get("margin", 0))
+                    if d <= rim:
+                        c = edge if d > rim - t else a
                         if d < w / 6 and not label:
                             c = b
                         if label:
@@ -1583,8 +1587,10 @@ def rating_sprites():
     names = header_names(RATING_NAMES, ("kRatingSprite", "kRatingEmptySprite"), members=True)
     return [{"name": names["kRatingSprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
              "color": [150, 40, 40, 255], "color2": [240, 200, 80, 255], "edge": [250, 220, 120, 255]},
-            {"name": names["kRatingEmptySprite"], "kind": "icon", "width": 44, "height": 44, "thickness": 3,
-             "color": [70, 70, 80, 255], "color2": [110, 110, 120, 255], "edge": [150, 150, 160, 255]}]
+            # The empty badge of level 0 is the badge's outline alone, as tall
+            # as the player frame draws it (44 x 60): a slot with no level.
+            {"name": names["kRatingEmptySprite"], "kind": "frame", "hollow": True, "width": 44, "height": 60,
+             "radius": 14, "thickness": 3, "edge": [200, 190, 150, 170]}]
 
 
 # The words of the development players' titles (their title pictures).

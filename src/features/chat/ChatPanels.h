@@ -47,10 +47,12 @@ public:
     static constexpr const char* kContainer = "BarInner";
     static constexpr const char* kBackground = "Background";
     static constexpr const char* kIcon = "Icon";
-    static constexpr const char* kRedDot = "dev_check_on";
+    // The strip's own pictures: the red dot of anything unread and the chat
+    // icon's two looks (something unread, nothing).
+    static constexpr const char* kRedDot = "chat_strip_red_dot";
     static constexpr const char* kRedDotObject = "RedDot";
-    static constexpr const char* kUnreadSprite = "dev_button_selected";
-    static constexpr const char* kIdleSprite = "dev_button_normal";
+    static constexpr const char* kUnreadSprite = "chat_strip_icon_unread";
+    static constexpr const char* kIdleSprite = "chat_strip_icon";
     static inline ChatStripView* Instance = nullptr;
 
     void Awake() override;
