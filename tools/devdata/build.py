@@ -387,6 +387,11 @@ def skin(recipe):
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+                        # "foot": the bottom rows are a band of "foot_color"
+                        # under a rule of the edge colour (a window's footer).
+                        foot = int(spec.get("foot", 0))
+                        if foot and py >= fh - foot:
+                            c = edge if py < fh - foot + 2 else spec.get("foot_color", b)
                         if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= fh // 2 else py + t,
                                             fw, fh, r) or fx < t or py < t or fx >= fw - t or py >= fh - t:
                             c = edge
@@ -4461,8 +4466,9 @@ FEATURE_PICTURE_ATLASES = (
      [("kModule39ImageA", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                            "thickness": 2, "color": [228, 212, 174, 245], "color2": [200, 180, 138, 245],
                            "edge": [150, 110, 60, 255]}),
-      ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
-                           "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
+      # The picture over the list paper's left part: a soft wash without
+      # edges, so the lines run across the whole paper.
+      ("kModule39ImageB", {"kind": "glow", "width": 404, "height": 325, "color": [120, 84, 44, 80]}),
       ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
                            "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
                            "caption": "通关排行", "ink": [255, 244, 214, 255]}),
