@@ -47,6 +47,7 @@ constexpr int32_t kWidth = 974, kHeight = 535;
 constexpr int32_t kMarkedNameText = 100452;
 constexpr float kDragThreshold = 15;
 constexpr float kSpringStrength = 13;
+constexpr float kFeaturedTextZ = -150;
 
 struct Image {
     const char* sprite;
@@ -176,7 +177,9 @@ void Module39Window::Build() {
     introLabel->SetText(ui::ConfigPath::GetString(config, n::kModule39KeyIntro).value_or(""));
     featuredText1 = UIFactory::CreateLabel(content, "", 693, -178, 100, 30, 20);
     featuredText1->SetPivot(Pivot::Center);
-    featuredText1->transform()->SetLocalPosition(Vector3(693, -178, -100));
+    // In front of the model: the figure's head, tilted toward the camera,
+    // reaches nearer than 100 units.
+    featuredText1->transform()->SetLocalPosition(Vector3(693, -178, kFeaturedTextZ));
     featuredText1->SetDepth(2);
     featuredText2 = UIFactory::CreateLabelC(content, "", 693, -425, 100, 30, 20);
     featuredText2->SetPivot(Pivot::Center);
