@@ -378,6 +378,10 @@ def skin(recipe):
                     # left and right sides, which stay clear (a slim rod).
                     ins = int(spec.get("inset", 0))
                     fx, fw = px - ins, w - 2 * ins
+                    # "clear_right": that many right columns stay clear too
+                    # (a window frame whose drawn part ends short of the
+                    # window's width).
+                    fw -= int(spec.get("clear_right", 0))
                     # "plate": the frame fills only that many top rows; the
                     # rows below stay clear (a title plate over the window's
                     # top edge whose picture's middle lies lower).
@@ -387,11 +391,6 @@ def skin(recipe):
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
-                        # "foot": the bottom rows are a band of "foot_color"
-                        # under a rule of the edge colour (a window's footer).
-                        foot = int(spec.get("foot", 0))
-                        if foot and py >= fh - foot:
-                            c = edge if py < fh - foot + 2 else spec.get("foot_color", b)
                         if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= fh // 2 else py + t,
                                             fw, fh, r) or fx < t or py < t or fx >= fw - t or py >= fh - t:
                             c = edge
