@@ -72,7 +72,7 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     EXPECT_EQ(window->featuredText1->GetText(), "本周之星");
     // The lines take the table's format: the name, then the entry's two numbers
     // (the stars before the time).
-    const std::string gap(24, ' ');
+    const std::string gap(30, ' ');
     EXPECT_EQ(window->entryLabels.back()->GetText(), "云天行" + gap + "3星" + gap + "用时75秒");
     EXPECT_FALSE(window->introLabel->GetText().empty());
     // A drag of exactly 15 changes nothing; to the right on page 0 stays there.

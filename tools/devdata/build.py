@@ -378,6 +378,10 @@ def skin(recipe):
                     # left and right sides, which stay clear (a slim rod).
                     ins = int(spec.get("inset", 0))
                     fx, fw = px - ins, w - 2 * ins
+                    # "clear_right": that many right columns stay clear too
+                    # (a window frame whose drawn part ends short of the
+                    # window's width).
+                    fw -= int(spec.get("clear_right", 0))
                     # "plate": the frame fills only that many top rows; the
                     # rows below stay clear (a title plate over the window's
                     # top edge whose picture's middle lies lower).
@@ -4479,8 +4483,9 @@ FEATURE_PICTURE_ATLASES = (
      [("kModule39ImageA", {"kind": "frame", "width": 64, "height": 40, "border": [12, 12, 12, 12], "radius": 10,
                            "thickness": 2, "color": [228, 212, 174, 245], "color2": [200, 180, 138, 245],
                            "edge": [150, 110, 60, 255]}),
-      ("kModule39ImageB", {"kind": "frame", "width": 404, "height": 325, "radius": 12, "thickness": 2,
-                           "color": [44, 52, 66, 235], "color2": [28, 32, 44, 235], "edge": [120, 130, 150, 255]}),
+      # The picture over the list paper's left part: a soft wash without
+      # edges, so the lines run across the whole paper.
+      ("kModule39ImageB", {"kind": "glow", "width": 404, "height": 325, "color": [120, 84, 44, 80]}),
       ("kModule39ImageC", {"kind": "frame", "width": 194, "height": 26, "radius": 6, "thickness": 1,
                            "color": [150, 110, 50, 255], "color2": [100, 70, 30, 255], "edge": [230, 200, 120, 255],
                            "caption": "通关排行", "ink": [255, 244, 214, 255]}),

@@ -27,7 +27,9 @@ inline constexpr const char* kModule39KeyIntro = "intro";
 inline constexpr const char* kModule39NameMarker = "*";
 inline constexpr const char* kModule39ModelPrefix = "player_";
 inline constexpr const char* kModule39PreviewKind = "preview";
-inline constexpr const char* kModule39FrameSprite = "dev_window_frame";
+// The window's own frame: opaque, and drawn only as far as the window's
+// content reaches (its own close button stands on the drawn corner).
+inline constexpr const char* kModule39FrameSprite = "module39_window_frame";
 // The window's own close button: its object name and its two frames.
 inline constexpr const char* kModule39CloseName = "CloseButton";
 inline constexpr const char* kModule39CloseSprite = "dev_close";

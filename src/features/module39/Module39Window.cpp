@@ -47,6 +47,10 @@ constexpr int32_t kWidth = 974, kHeight = 535;
 constexpr int32_t kMarkedNameText = 100452;
 constexpr float kDragThreshold = 15;
 constexpr float kSpringStrength = 13;
+// The featured model leans toward the camera, so its head lies up to 116
+// units nearer than the widgets; what stands over it is set nearer still:
+// the first featured text and the plate above the viewport.
+constexpr float kFrontZ = -150;
 
 struct Image {
     const char* sprite;
@@ -54,6 +58,8 @@ struct Image {
     float x, y;
     int w, h, depth;
     bool sliced;
+    // Nearer the camera than the featured model (see kFrontZ).
+    bool front = false;
 };
 // A1, A2, B, C, D, E, F, A3, G.
 constexpr Image kImages[] = {
@@ -62,7 +68,7 @@ constexpr Image kImages[] = {
     {n::kModule39ImageB, false, 220, -287, 404, 325, 1, false},
     {n::kModule39ImageC, false, 310, -145, 194, 26, 2, false},
     {n::kModule39ImageD, false, 310, -165, 505, 3, 2, true},
-    {n::kModule39ImageE, false, 693, -140, 190, 31, 1, false},
+    {n::kModule39ImageE, false, 693, -140, 190, 31, 1, false, true},
     {n::kModule39ImageF, false, 693, -280, 190, 245, 1, false},
     {n::kModule39ImageA, true, 693, -475, 190, 35, 1, true},
     {n::kModule39ImageG, false, 672, -391, 246, 164, 0, false},
@@ -158,6 +164,7 @@ void Module39Window::Build() {
             framework::AssetPaths::BundlePathMapped(n::kModule39ImageBundle, image.sprite, n::kModule39ImageFolder),
             image.x, image.y, 0, image.w, image.h);
         if (image.sliced) s->SetSpriteType(1);
+        if (image.front) s->transform()->SetLocalPosition(Vector3(image.x, image.y, kFrontZ));
         s->SetDepth(image.depth);
         images.push_back(s);
     }
@@ -176,7 +183,7 @@ void Module39Window::Build() {
     introLabel->SetText(ui::ConfigPath::GetString(config, n::kModule39KeyIntro).value_or(""));
     featuredText1 = UIFactory::CreateLabel(content, "", 693, -178, 100, 30, 20);
     featuredText1->SetPivot(Pivot::Center);
-    featuredText1->transform()->SetLocalPosition(Vector3(693, -178, -100));
+    featuredText1->transform()->SetLocalPosition(Vector3(693, -178, kFrontZ));
     featuredText1->SetDepth(2);
     featuredText2 = UIFactory::CreateLabelC(content, "", 693, -425, 100, 30, 20);
     featuredText2->SetPivot(Pivot::Center);
