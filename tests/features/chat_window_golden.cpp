@@ -37,6 +37,8 @@
 #include "features/module49/CountPicker.h"
 #include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
+#include "features/module82/Module82Hud.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
@@ -300,6 +302,38 @@ TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttent
         ChatWindowState::CurrentIndex = c.menu;
         EXPECT_EQ(ChatStripView::TabToOpen(), c.tab) << c.unread << c.first << c.second << c.special << c.menu;
     }
+}
+
+// The HUD's side panel tells of its slide; the strip's bar (the main bar)
+// slides with it: out of view below the screen's bottom edge while the HUD
+// is out (under a talk or a full-screen panel), back where it was built when
+// the HUD comes in, also when it is called back half-way.
+TEST_F(ChatWindowTest, TheStripSlidesBelowTheScreenWithTheHudsSidePanelAndBack) {
+    engine::Transform* bar = window->stripObject->transform();
+    const engine::Vector3 home = bar->localPosition();
+    ASSERT_EQ(framework::SceneMath::ScreenHeight, 640);
+    ASSERT_EQ(home, engine::Vector3(30, -206, 0)) << "built 114 above the bottom edge";
+    const auto slide = [](int32_t state) {
+        framework::Facade::InstanceBase().SendNotification(Module82Panel::kSlideStateNote, engine::Value(state));
+    };
+    slide(2);
+    Frame(60);
+    EXPECT_NEAR(bar->localPosition().x, 30, 1e-3);
+    EXPECT_NEAR(bar->localPosition().y, -406, 1e-3) << "86 below the bottom edge";
+    const engine::Vector3* corners = window->strip->background->GetWorldCorners();
+    float top = -1e9f;
+    for (int i = 0; i < 4; ++i) top = std::max(top, window->transform()->InverseTransformPoint(corners[i]).y);
+    EXPECT_LT(top, -320.0f) << "the strip's box is out of view";
+    slide(1);
+    Frame(6);
+    EXPECT_GT(bar->localPosition().y, -406.0f);
+    EXPECT_LT(bar->localPosition().y, -206.0f);
+    slide(2);
+    Frame(6);
+    slide(1);
+    Frame(60);
+    EXPECT_NEAR(bar->localPosition().y, home.y, 1e-3);
+    EXPECT_NEAR(bar->localPosition().x, home.x, 1e-3);
 }
 
 TEST_F(ChatWindowTest, OpenItsPanelsStandAboveTheMainScreensInTheirOwnOrderAndClosedTheyGoBack) {

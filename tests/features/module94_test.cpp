@@ -524,8 +524,12 @@ TEST_F(Module94Test, TheTalkBarTakesItsPanelTheSceneCameraAndItsDepths) {
     for (int i = 0; i < 4; ++i) engine::test::Step();
     ASSERT_TRUE(window->background && window->nameLabel && window->textPlayer);
     EXPECT_EQ(window->background->transform()->localPosition().z, 200);
-    EXPECT_EQ(window->nameLabel->transform()->localPosition(), engine::Vector3(-160, 45, -450));
+    EXPECT_EQ(window->nameLabel->transform()->localPosition(), engine::Vector3(GuideTalkWindow::kNameX, 45, -450));
     EXPECT_EQ(window->textPlayer->transform()->localPosition(), engine::Vector3(-160, 10, -450));
+    // A three-character name ends left of the main screen's status row,
+    // whose first 40-unit cell is centred 100 left of the centre.
+    window->nameLabel->SetText("云天行");
+    EXPECT_LE(GuideTalkWindow::kNameX + float(window->nameLabel->GetWidth()), -120.0f);
     EXPECT_TRUE(window->dimShader);
     EXPECT_EQ(window->dimShader, engine::Shader::Find(engine::Shader::kGreyModel));
     EXPECT_EQ(GuideTalkWindow::instance.get(), window.get());

@@ -302,7 +302,7 @@ def with_caption(spec):
     """A sprite or picture description whose "caption" (a text, at its
     "caption_size" in pixels, 20 by default, shrunk until it fits the
     width) becomes its "label", centred, or "caption_lift" pixels above
-    the middle."""
+    the middle (below it when negative)."""
     text = spec.get("caption")
     if not text or "label" in spec:
         return spec
@@ -310,13 +310,14 @@ def with_caption(spec):
     lift = int(spec.get("caption_lift", 0))
     size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
     rows = caption_rows(text, size)
-    while size > 8 and (len(rows[0]) > width or len(rows) + 2 * lift > int(spec["height"]) - 2):
+    while size > 8 and (len(rows[0]) > width or len(rows) + 2 * abs(lift) > int(spec["height"]) - 2):
         size -= 1
         rows = caption_rows(text, size)
     # "caption_shift": the caption stands that many pixels left of the middle.
     shift = int(spec.get("caption_shift", 0))
     rows = [row + "0" * (2 * shift) for row in rows]
-    return dict(spec, label=rows + ["0" * len(rows[0])] * (2 * lift))
+    blank = ["0" * len(rows[0])] * (2 * abs(lift))
+    return dict(spec, label=rows + blank if lift >= 0 else blank + rows)
 
 
 def skin(recipe):
@@ -386,13 +387,18 @@ def skin(recipe):
                     # rows below stay clear (a title plate over the window's
                     # top edge whose picture's middle lies lower).
                     fh = int(spec.get("plate", h))
-                    if 0 <= fx < fw and py < fh and inside_round(fx, py, fw, fh, r):
-                        k = py / max(1, fh - 1)
+                    # "drop": the frame starts that many rows down; the rows
+                    # above stay clear (a head-up plate whose picture's words
+                    # sit low in its frame).
+                    drop = int(spec.get("drop", 0))
+                    fy, fh = py - drop, fh - drop
+                    if 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
+                        k = fy / max(1, fh - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
-                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, py - t if py >= fh // 2 else py + t,
-                                            fw, fh, r) or fx < t or py < t or fx >= fw - t or py >= fh - t:
+                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, fy - t if fy >= fh // 2 else fy + t,
+                                            fw, fh, r) or fx < t or fy < t or fx >= fw - t or fy >= fh - t:
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
@@ -1610,11 +1616,14 @@ def player_badge_sprites():
     for player in dev_players():
         if player["title"]:
             # A title is a picture of its words, drawn at the 169 x 47 the
-            # head shows it at.
+            # head shows it at; the plate fills the frame's lower 28 rows, so
+            # that it stands close over the name and clear of what runs
+            # along the screen's top edge over a character near it.
             sprites.append({"name": str(player["title"]), "kind": "frame", "width": 168, "height": 46,
                             "border": [8, 8, 8, 8], "radius": 10, "thickness": 3, "color": [200, 150, 40, 255],
                             "color2": [150, 96, 20, 255], "edge": [255, 230, 150, 255],
-                            "caption": DEV_TITLE_CAPTIONS.get(player["title"], "侠客"), "caption_size": 28,
+                            "drop": 18, "caption_lift": -9,
+                            "caption": DEV_TITLE_CAPTIONS.get(player["title"], "侠客"), "caption_size": 24,
                             "ink": [110, 40, 10, 255]})
         if player["badgeA"]:
             sprites.append({"name": names["kBadgeAPrefix"] + str(player["badgeA"] % 100 + 1), "kind": "icon",

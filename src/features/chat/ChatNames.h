@@ -102,7 +102,8 @@ inline constexpr const char* kPrivateChatWithPlayer = "ChatNote.PrivateChatWithP
 inline constexpr const char* kPrivateTargetChanged = "ChatNote.PrivateTargetChanged";
 inline constexpr const char* kOpenPrivateChat = "ChatNote.OpenPrivateChat";
 inline constexpr const char* kOpenChat = "ChatNote.OpenChat";
-inline constexpr const char* kMoveMainBar = "ChatNote.MoveMainBar";
+// The HUD's side panel's slide: the main bar slides with it.
+inline constexpr const char* kMoveMainBar = names::kSidePanelSlideNote;
 // The key under which the input bar's panel button opens Module75's player
 // list; a pick under it starts a private conversation.
 inline constexpr const char* kModule75Panel = "ChatFriendsPanel";

@@ -14,6 +14,7 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "framework/data/DataManager.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/UiScreen.h"
@@ -21,10 +22,12 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
 #include "scene/state/SceneState.h"
+#include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/HudScreenAnchors.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
@@ -137,6 +140,8 @@ void ChatWindow::Build() {
     }
     strip = stripObject->GetComponent<ChatStripView>();
     if (!strip) strip = stripObject->AddComponent<ChatStripView>();
+    // The strip's bar is the main screen's main bar, which slides with the HUD.
+    ui::HudScreenAnchors::MainBar = stripObject;
     // 3. The banner above the strip.
     engine::Handle<engine::GameObject> bannerObject = ui::UIFactory::AddChildAt(stripObject.get(), 0, 0, 0);
     banner = bannerObject->AddComponent<BroadcastBanner>();
@@ -443,9 +448,22 @@ void ChatWindow::ResetLines() {
 }
 
 void ChatWindow::MoveMainBar(int32_t mode) {
-    // The main bar of the main screen's controller is not part of the
-    // client yet; its move waits for it.
-    engine::Debug::Log("chat: main bar move " + std::to_string(mode) + " (no main bar)");
+    engine::GameObject* bar = ui::HudScreenAnchors::MainBar.get();
+    if (bar == nullptr) return;
+    // The bar stands kMainBarShownY above the screen's bottom edge while the
+    // HUD is in (where the strip is built) and kMainBarHiddenY below it, out
+    // of view, while the HUD is out, so that nothing of it shows under a
+    // talk or a full-screen panel. The heights are taken from the bottom
+    // edge itself, not from where the bar happens to stand, so that a move
+    // begun during another ends in the same place.
+    const bool shown = mode == 1;
+    const float bottom = -float(framework::SceneMath::ScreenHeight / 2);
+    const engine::Vector3 target(kMainBarX, bottom + (shown ? kMainBarShownY : kMainBarHiddenY), 0);
+    tween::TweenEngine::StartMove(
+        engine::Handle<engine::GameObject>(bar),
+        tween::TweenEngine::BuildArgs({"position", target, "duration",
+                                       shown ? ui::GameGlobals::SlideInTime : ui::GameGlobals::SlideOutTime, "local",
+                                       true, "easing", tween::EasingKind::QuadOut}));
 }
 
 }  // namespace features

@@ -44,6 +44,11 @@ public:
     static constexpr const char* kObjectName = "ChatWindow";
     static constexpr const char* kContentName = "ChatContent";
     static constexpr const char* kBannerName = "Banner";
+    // The main bar's place while the HUD is in and while it is out: x, and
+    // the height above the screen's bottom edge (below it when negative).
+    static constexpr float kMainBarX = 30;
+    static constexpr float kMainBarShownY = 114;
+    static constexpr float kMainBarHiddenY = -86;
 
     // The window on a new object under the parent, built.
     static ChatWindow* Create(engine::GameObject* parent);

@@ -22,6 +22,7 @@
 #include "features/module82/Module82Names.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/names/FeatureNames.h"
+#include "features/names/MainScreenNames.h"
 #include "features/requesthub/MenuCounterWidget.h"
 #include "features/windows/EntryBar.h"
 #include "framework/resources/Json.h"
@@ -605,7 +606,7 @@ public:
     static constexpr int32_t kSlots = 5;
     static constexpr float kRadius = 140;
     static constexpr float kFirstAngle = 195, kAngleStep = 38;
-    static constexpr const char* kSlideStateNote = "SidePanelSlideState";
+    static constexpr const char* kSlideStateNote = names::kSidePanelSlideNote;
     static inline Module82Panel* current = nullptr;
 
     // The local position of slot i (0 the centre).

@@ -348,7 +348,7 @@ void GuideTalkWindow::BuildStep(int32_t step) {
             break;
         case 1:
             nameLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
-            nameLabel->transform()->SetLocalPosition(Vector3(-160, 45, -450));
+            nameLabel->transform()->SetLocalPosition(Vector3(kNameX, 45, -450));
             nameLabel->SetFontSize(20);
             nameLabel->SetColor(engine::Color(1, 1, 0, 1));
             nameLabel->SetDepth(2);

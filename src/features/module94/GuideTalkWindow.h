@@ -98,6 +98,12 @@ public:
     // What a tap on a reward item hands the item window.
     static constexpr int32_t kRewardTapMode = 12;
     static constexpr int32_t kBarHeight = 145;
+    // The speaker's name starts 24 units left of the line: the main screen's
+    // own status row stays on the screen under the bar, its first cell from
+    // 120 left of the centre at the name's height, so that a name of three
+    // characters (60 units) set at the line's x of -160 would run 20 units
+    // into it.
+    static constexpr float kNameX = -184;
     static constexpr int32_t kLineTicks = 7;  // timer ticks (about seconds) to the next line
     static constexpr float kCloseGuard = 2.0f;
     static inline engine::Handle<GuideTalkWindow> instance;

@@ -14,4 +14,8 @@ namespace features::names {
 // window closed.
 inline constexpr const char* kMainScreenModeNote = ui::globals_names::kHudExpanded;
 
+// The HUD's side panel slid in (1) or out (2): sent by the side panel as it
+// slides, heard by the chat, which slides the main bar with it.
+inline constexpr const char* kSidePanelSlideNote = "SidePanelSlideState";
+
 }  // namespace features::names

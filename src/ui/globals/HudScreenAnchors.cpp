@@ -17,6 +17,7 @@ Handle<GameObject> HudScreenAnchors::TopCentreAnchor;
 Handle<GameObject> HudScreenAnchors::BottomLeftAnchor;
 Handle<GameObject> HudScreenAnchors::BottomRightAnchor;
 Handle<GameObject> HudScreenAnchors::BottomCentreAnchor;
+Handle<GameObject> HudScreenAnchors::MainBar;
 
 namespace {
 
@@ -52,6 +53,7 @@ void HudScreenAnchors::Reset() {
     BottomLeftAnchor = nullptr;
     BottomRightAnchor = nullptr;
     BottomCentreAnchor = nullptr;
+    MainBar = nullptr;
 }
 
 }  // namespace ui

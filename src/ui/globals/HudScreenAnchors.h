@@ -20,6 +20,10 @@ public:
     static engine::Handle<engine::GameObject> BottomLeftAnchor;
     static engine::Handle<engine::GameObject> BottomRightAnchor;
     static engine::Handle<engine::GameObject> BottomCentreAnchor;
+    // The main bar at the bottom of the screen (the chat strip's bar, handed
+    // in by the chat window as it builds it), which slides down out of view
+    // with the HUD's side panel and back.
+    static engine::Handle<engine::GameObject> MainBar;
 
     // Stores the six objects (any may be missing) and puts each at its place
     // on the virtual screen: (+-W/2, +-H/2), (0, +-H/2), halves truncated.
