@@ -14,7 +14,6 @@
 #include "features/chat/ChatViews.h"
 #include "features/chat/VoiceClipConverter.h"
 #include "framework/data/DataManager.h"
-#include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/UiScreen.h"
@@ -142,6 +141,7 @@ void ChatWindow::Build() {
     if (!strip) strip = stripObject->AddComponent<ChatStripView>();
     // The strip's bar is the main screen's main bar, which slides with the HUD.
     ui::HudScreenAnchors::MainBar = stripObject;
+    mainBarShownY = stripObject->transform()->localPosition().y;
     // 3. The banner above the strip.
     engine::Handle<engine::GameObject> bannerObject = ui::UIFactory::AddChildAt(stripObject.get(), 0, 0, 0);
     banner = bannerObject->AddComponent<BroadcastBanner>();
@@ -450,15 +450,14 @@ void ChatWindow::ResetLines() {
 void ChatWindow::MoveMainBar(int32_t mode) {
     engine::GameObject* bar = ui::HudScreenAnchors::MainBar.get();
     if (bar == nullptr) return;
-    // The bar stands kMainBarShownY above the screen's bottom edge while the
-    // HUD is in (where the strip is built) and kMainBarHiddenY below it, out
-    // of view, while the HUD is out, so that nothing of it shows under a
-    // talk or a full-screen panel. The heights are taken from the bottom
-    // edge itself, not from where the bar happens to stand, so that a move
-    // begun during another ends in the same place.
+    // The bar stands where it was built while the HUD is in (kMainBarShownY
+    // above the screen's bottom edge) and kMainBarHiddenY below that edge, out
+    // of view, while the HUD is out, so that nothing of it shows under a talk
+    // or a full-screen panel. The heights are taken from the built place, not
+    // from where the bar happens to stand, so that a move begun during
+    // another ends in the same place.
     const bool shown = mode == 1;
-    const float bottom = -float(framework::SceneMath::ScreenHeight / 2);
-    const engine::Vector3 target(kMainBarX, bottom + (shown ? kMainBarShownY : kMainBarHiddenY), 0);
+    const engine::Vector3 target(kMainBarX, mainBarShownY + (shown ? 0.f : kMainBarHiddenY - kMainBarShownY), 0);
     tween::TweenEngine::StartMove(
         engine::Handle<engine::GameObject>(bar),
         tween::TweenEngine::BuildArgs({"position", target, "duration",

@@ -46,6 +46,8 @@ public:
     static constexpr const char* kBannerName = "Banner";
     // The main bar's place while the HUD is in and while it is out: x, and
     // the height above the screen's bottom edge (below it when negative).
+    // The bar is built at its shown place; hidden, it stands the difference
+    // lower.
     static constexpr float kMainBarX = 30;
     static constexpr float kMainBarShownY = 114;
     static constexpr float kMainBarHiddenY = -86;
@@ -81,6 +83,8 @@ public:
     engine::Handle<engine::GameObject> tabBarObject;
     engine::Handle<VoiceRecorderView> recorder;
     engine::Handle<engine::GameObject> stripObject;
+    // The strip's local height as built: the main bar's shown place.
+    float mainBarShownY = 0;
     engine::Handle<ChatStripView> strip;
     engine::Handle<engine::GameObject> content;
     engine::Handle<BroadcastBanner> banner;
