@@ -29,6 +29,7 @@
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Mvc.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
@@ -41,6 +42,7 @@
 #include "net/messages/Msg1103.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
+#include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerLook.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/GameSprite.h"
@@ -228,6 +230,20 @@ TEST_F(FacadeTest, TheOwnEntitysReportsFillTheCharacterWindowsPoolsUnderTheRecor
     const int32_t* second = notes.entries[2].body.TryAs<int32_t>();
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, 1280);
+}
+
+// The total value the own entity reports becomes the window's score; the
+// main screen's bare refresh of its player frame, under the same name,
+// carries none and leaves the score as it is.
+TEST_F(FacadeTest, TheReportedTotalValueIsTheScoreAndTheBareRefreshKeepsIt) {
+    auto& own = framework::DataManager::Instance().LocalPlayer;
+    Module78OwnValues values;
+    framework::Notification reported(scene::entity_names::kTotalValue.Name(), engine::Value(int64_t(8650)));
+    values.HandleNotification(reported);
+    EXPECT_EQ(Module78StateOf(*own).Score, 8650);
+    framework::Notification bare(scene::entity_names::kTotalValue.Name());
+    values.HandleNotification(bare);
+    EXPECT_EQ(Module78StateOf(*own).Score, 8650);
 }
 
 TEST(Module78Command, ABonusNeedsAListedNodeAndEnoughUpgradesOrTheForcedFlag) {

@@ -4135,6 +4135,46 @@ TEST_F(Module82Hud, ThePlayerFrameDrawsItsBarsOnAHolderAndPlacesThePowerByItsDig
 // The bars' maxima are the own record's (its stat record raises them); the
 // current values are the own entity's (none here: 0) or the second bar's
 // reported value.
+// The power the server reports for the own character (an attribute change
+// of kind 3 after the main screen is built) reaches the player frame: the
+// number is placed by its digits, and a later change replaces it; another
+// actor's report leaves the own power as it is.
+TEST_F(Module82Hud, ThePlayerFrameShowsTheOwnPowerTheServerReportsLater) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->EntityId = 10001;
+    own->Kind = framework::EntityKind::Kind262;
+    Module82Controller::Destroy();
+    hud_ = &Module82Controller::Create();
+    scene::SpawnOwnCharacter(own);
+    auto player = scene::ExistingOwnEntity();
+    ASSERT_TRUE(player);
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    ASSERT_TRUE(frame && frame->powerNumber);
+    engine::test::Step();  // the number starts
+    EXPECT_EQ(frame->powerNumber->transform()->localPosition(), engine::Vector3(155, -100, 0)) << "no power yet";
+    struct Case {
+        int32_t entity;
+        int64_t power;
+        float x;  // 12 a digit of the own power, from 143
+    };
+    for (const Case& c : {Case{10001, 8650, 191}, Case{10001, 12345, 203}, Case{20001, 99, 203}}) {
+        net::Msg1022 change;
+        change.changeKind = 3;
+        change.newValue = c.power;
+        if (c.entity == 10001) {
+            player->ApplyAttributeChange(change);
+        } else {
+            auto other = std::make_shared<scene::ActorEntity>();
+            auto data = std::make_shared<scene::ActorData>();
+            data->EntityId = c.entity;
+            other->SetEntityData(data);
+            other->ApplyAttributeChange(change);
+        }
+        EXPECT_EQ(frame->powerNumber->transform()->localPosition(), engine::Vector3(c.x, -100, 0))
+            << c.entity << " reports " << c.power;
+    }
+}
+
 TEST_F(Module82Hud, ThePlayerFramesBarsShowTheOwnRecordsMaxima) {
     Module82PlayerFrame* frame = hud_->playerFrame.get();
     auto own = framework::DataManager::Instance().LocalPlayer;

@@ -247,8 +247,10 @@ void Module78OwnValues::HandleNotification(framework::INotification& notificatio
         Apply(Kind::PoolOne, *hp);
     else if (const int32_t* second = framework::TryBodyOf(en::kOwnSecondStat, notification))
         Apply(Kind::PoolTwo, *second);
-    else if (const int64_t* total = framework::TryBodyOf(en::kTotalValue, notification))
-        Apply(Kind::Score, *total);
+    else if (en::kTotalValue.Matches(notification)) {
+        // The main screen's bare refresh of its player frame shares the name.
+        if (const int64_t* total = notification.Body().TryAs<int64_t>()) Apply(Kind::Score, *total);
+    }
 }
 
 void Module78OwnValues::Apply(Kind kind, int64_t value) {

@@ -13,14 +13,17 @@ namespace scene::entity_names {
 
 // Notifications the actors post (bodies: the data record as an entity
 // record pointer, or a boxed number). The main screen's HUD takes the first
-// five under these names: a target selected, the selected target's health,
-// the selected target died, the own character's health and second stat.
+// six under these names: a target selected, the selected target's health,
+// the selected target died, the own character's health and second stat, and
+// an actor's total value, on which the HUD refreshes its player frame (the
+// frame reads the own character's power from its entity; its own refresh
+// carries no body).
 inline constexpr const char* kTargetSelected = "HudTargetSelected";
 inline constexpr const char* kTargetChanged = "HudTargetHealth";
 inline constexpr const char* kTargetDied = "HudTargetGone";
 inline constexpr framework::NotificationDef<int32_t> kOwnHealth{"HudPlayerHealth"};
 inline constexpr framework::NotificationDef<int32_t> kOwnSecondStat{"HudPlayerSecondBar"};
-inline constexpr framework::NotificationDef<int64_t> kTotalValue{"SceneTotalValue"};
+inline constexpr framework::NotificationDef<int64_t> kTotalValue{"HudRefreshPlayerInfo"};
 // The own character's pair (body: IntPairArgs), which the HUD keeps.
 inline constexpr const char* kLocalPlayerPair = "HudLocalPlayerPair";
 // The display filter's modes of the own character's fights: its targets,
