@@ -775,14 +775,28 @@ TEST_F(EntityTest, TheHealthBarFollowsTheSelection) {
 
 namespace {
 
+// The marker point under the model along the anchor's path (a point on the
+// body part); the last one made is the point itself.
+engine::Transform* AddMarkerPoint(engine::GameObject* model) {
+    engine::Transform* at = model->transform();
+    const std::string_view path = scene::entity_names::kMarkerAnchor;
+    for (size_t start = 0; start <= path.size();) {
+        const size_t slash = std::min(path.find('/', start), path.size());
+        auto step = engine::GameObject::Create(std::string(path.substr(start, slash - start)));
+        step->transform()->SetParent(at, false);
+        at = step->transform();
+        start = slash + 1;
+    }
+    return at;
+}
+
 TEST_F(EntityTest, TheFootMarkerStandsOnTheMarkerPointOnce) {
     auto monster = Actor(10, 10);
     monster->modelObject = engine::GameObject::Create("model");
-    auto point = engine::GameObject::Create(scene::entity_names::kMarkerAnchor);
-    point->transform()->SetParent(monster->modelObject->transform(), false);
+    engine::Transform* point = AddMarkerPoint(monster->modelObject.get());
     monster->OnModelReady();
     ASSERT_TRUE(monster->footMarker);
-    EXPECT_EQ(monster->footMarker->transform()->parent(), point->transform());
+    EXPECT_EQ(monster->footMarker->transform()->parent(), point);
     EXPECT_EQ(monster->footMarker->GetSpriteName(), scene::entity_names::kFootMarkerSprite);
     const auto first = monster->footMarker;
     monster->OnModelReady();
@@ -791,9 +805,7 @@ TEST_F(EntityTest, TheFootMarkerStandsOnTheMarkerPointOnce) {
     auto unmarked = Actor(20, 20);
     unmarked->Values().noMarker = true;
     unmarked->modelObject = engine::GameObject::Create("model");
-    engine::GameObject::Create(scene::entity_names::kMarkerAnchor)
-        ->transform()
-        ->SetParent(unmarked->modelObject->transform(), false);
+    AddMarkerPoint(unmarked->modelObject.get());
     unmarked->OnModelReady();
     EXPECT_FALSE(unmarked->footMarker);
 }
@@ -802,9 +814,7 @@ TEST_F(EntityTest, SelectionMarkersByKind) {
     support::NotificationRecorder log({scene::entity_names::kTargetSelected});
     auto withAnchor = [](const std::shared_ptr<ActorEntity>& a) {
         a->modelObject = engine::GameObject::Create("model");
-        engine::GameObject::Create(scene::entity_names::kMarkerAnchor)
-            ->transform()
-            ->SetParent(a->modelObject->transform(), false);
+        return AddMarkerPoint(a->modelObject.get());
     };
     auto monster = Actor(10, 10);
     withAnchor(monster);
@@ -814,10 +824,10 @@ TEST_F(EntityTest, SelectionMarkersByKind) {
 
     auto npc = Actor(10, 10);
     npc->GetActorData()->Kind = framework::EntityKind::Kind257;
-    withAnchor(npc);
+    engine::Transform* npcPoint = withAnchor(npc);
     npc->SetSelected(true);
     ASSERT_TRUE(npc->selectionMarker) << "a non-player character: the neutral marker";
-    EXPECT_EQ(npc->selectionMarker->transform()->parent()->gameObject()->name(), scene::entity_names::kMarkerAnchor);
+    EXPECT_EQ(npc->selectionMarker->transform()->parent(), npcPoint);
     npc->SetSelected(false);
     for (int i = 0; i < 2; ++i) scene::test::StepScene();
     EXPECT_FALSE(npc->selectionMarker);

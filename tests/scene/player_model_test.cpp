@@ -117,6 +117,29 @@ TEST_F(PlayerModel, AssemblesOutfitHeldItemAttachmentMountAndLabels) {
     EXPECT_FLOAT_EQ(p->headBadgeB->transform()->localPosition().x, float(-18 - label->width / 2));
 }
 
+// The ring's face (its local Z) along the body's up axis: the marker lies
+// flat on the ground under the feet instead of standing on edge. Measured
+// in the body's own frame (the map's tilt above it is no unit rotation).
+static float MarkerFlatness(const scene::PlayerEntity& p) {
+    engine::Quaternion turn = engine::Quaternion::identity;
+    for (const engine::Transform* t = p.footMarker->transform(); t && t != p.modelObject->transform(); t = t->parent())
+        turn = t->localRotation() * turn;
+    return engine::Vector3::Dot(turn * engine::Vector3(0, 0, 1), engine::Vector3(0, 1, 0));
+}
+
+TEST_F(PlayerModel, TheFootMarkerLiesFlatUnderTheFeet) {
+    scene::test::PlayerRecordOptions onFoot;
+    onFoot.mounted = false;
+    auto walker = Spawn(onFoot);
+    Settle();
+    ASSERT_TRUE(walker->modelObject);
+    ASSERT_TRUE(walker->footMarker);
+    EXPECT_NEAR(MarkerFlatness(*walker), 1, 1e-4);
+    // Under the body's soles, not at its middle.
+    EXPECT_NEAR(walker->modelObject->transform()->InverseTransformPoint(walker->footMarker->transform()->position()).y,
+                0, 2);
+}
+
 TEST_F(PlayerModel, TheMountsColliderTakesItsConfiguredSize) {
     auto record = scene::test::MakePlayerRecord();
     const std::string mount = scene::LookOf(*record).mount->GetModelName();

@@ -1472,7 +1472,7 @@ def body_model(names, body_class, outfit_colour, card=None):
     """A player body in map units (about 150 high): legs, and a torso in the
     class colour (or the outfit's) with arms and head (one mesh each, few
     draw calls for a crowd), and the named child points, every one a direct
-    child of the model. Beside its animator it carries a legacy animation
+    child of the model but the foot marker's, held by the body part. Beside its animator it carries a legacy animation
     over the same clips and a cheer (the guide plays clips on it). With
     `card` (the guide's actor card: part name, clip name) the body also
     holds that part and a presentation clip that swings it."""
@@ -1490,10 +1490,16 @@ def body_model(names, body_class, outfit_colour, card=None):
               (names["kHandPoint2"], (-32, 75, 10)), (names["kHandPoint3"], (-32, 75, 10)),
               (names["kHandPoint4"], (32, 75, 10)), (names["kRideHandPoint1"], (-32, 80, 15)),
               (names["kRideHandPoint2"], (-32, 80, 15)), (names["kTablePoint"], (0, 100, -14)),
-              (names["kBackPoint"], (0, 95, -14)), (names["kOrnamentPoint"], (0, 150, 0)),
-              (names["kFootMarker"], (0, 1, 0))]
+              (names["kBackPoint"], (0, 95, -14)), (names["kOrnamentPoint"], (0, 150, 0))]
     for name, at in points:
         nodes.append({"name": name, "parent": None, "translation": at})
+    # The foot marker's point sits on the body part at the soles. The actor
+    # turns the point a quarter about its up axis, which stands the marker's
+    # plane on edge; the body part's quarter turn about the facing axis (the
+    # client's +90 degrees once mirrored) lays it flat, its face to the sky.
+    holder, foot = names["kFootMarker"].split("/")
+    nodes.append({"name": holder, "parent": None, "translation": (0, 1, 0), "rotation": quat((0, 0, 1), -90)})
+    nodes.append({"name": foot, "parent": len(nodes) - 1})
     clips = [
         {"name": "idle", "channels": [(1, "translation", [0, 1, 2], [(0, 60, 0), (0, 62, 0), (0, 60, 0)])]},
         {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],

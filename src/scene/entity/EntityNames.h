@@ -207,11 +207,12 @@ inline constexpr const char* kBodyPartName = "body";
 inline constexpr const char* kAttachedPartSuffix = "_mount";
 inline constexpr const char* kKeepMarker = "_keep";
 
-// The selection marker: its two sprites, the model's anchor child and the
-// second anchor child above the name label.
+// The selection marker: its two sprites, the model's anchor child (the foot
+// point, held by the body part, whose turn lays the markers flat on the
+// ground) and the second anchor child above the name label.
 inline constexpr const char* kHostileMarker = "select_hostile";
 inline constexpr const char* kNeutralMarker = "select_neutral";
-inline constexpr const char* kMarkerAnchor = "foot";
+inline constexpr const char* kMarkerAnchor = "body/foot";
 inline constexpr const char* kMarkerAnchorAlt = "shadow";
 inline constexpr const char* kFootMarkerSprite = "foot_ring";
 

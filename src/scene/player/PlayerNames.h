@@ -24,7 +24,8 @@ inline constexpr const char* kBodySuffix = "_body";
 // (class 1 its own, classes 2 to 4 one shared), the table attachment (also
 // the piece point), the head point (name label, title and badges), the back
 // point, the ornament point, the head point's on-foot parent (empty: the
-// body itself) and the foot marker. All are direct children of the body.
+// body itself) and the foot marker. All are direct children of the body but
+// the foot marker, a child of the body part (whose turn lays the marker flat).
 inline constexpr const char* kHandPoint1 = "hand_blade";
 inline constexpr const char* kHandPoint2 = "hand_staff";
 inline constexpr const char* kHandPoint3 = "hand_right";
@@ -36,7 +37,7 @@ inline constexpr const char* kHeadPoint = "head";
 inline constexpr const char* kBackPoint = "back";
 inline constexpr const char* kOrnamentPoint = "ornament";
 inline constexpr const char* kHeadParent = "";
-inline constexpr const char* kFootMarker = "foot";
+inline constexpr const char* kFootMarker = "body/foot";
 
 // --- folders --------------------------------------------------------------------
 
