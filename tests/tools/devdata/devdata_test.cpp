@@ -114,6 +114,34 @@ std::vector<uint8_t> ReadFile(const fs::path& p) {
 
 std::string Config(const std::string& name) { return engine::Gzip::DecompressText(ReadFile(kRes / "config" / name)); }
 
+// The relative luminance of a colour of channels 0..1, for contrast ratios.
+float Luminance(float r, float g, float b) {
+    auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+// The development skin's texture and the description of one of its sprites.
+struct SkinSprite {
+    engine::Handle<engine::Texture2D> texture;
+    nlohmann::json sprite;
+};
+
+::testing::AssertionResult LoadSkinSprite(const std::string& name, SkinSprite& out) {
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    if (!skin) return ::testing::AssertionFailure() << error;
+    out.texture = skin->LoadAsset<engine::Texture2D>("devskin");
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    if (!out.texture || !atlas) return ::testing::AssertionFailure() << "the skin's texture or atlas";
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    for (const auto& s : description["sprites"])
+        if (s["name"] == name) {
+            out.sprite = s;
+            return ::testing::AssertionSuccess();
+        }
+    return ::testing::AssertionFailure() << "no sprite " << name;
+}
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> out;
     std::istringstream in(text);
@@ -664,25 +692,14 @@ TEST_F(DevData, StagedHubMapHasAGridPerStage) {
 // black shadow) and the dark colours some windows give their labels. The
 // contrast of each with the panel's face is at least 3 : 1.
 TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
-    std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    ASSERT_TRUE(skin) << error;
-    auto texture = skin->LoadAsset<engine::Texture2D>("devskin");
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    ASSERT_TRUE(texture && atlas);
-    const nlohmann::json description = nlohmann::json::parse(atlas->text());
-    const nlohmann::json* panel = nullptr;
-    for (const auto& s : description["sprites"])
-        if (s["name"] == ui::popup::kPanelSprite) panel = &s;
-    ASSERT_TRUE(panel) << ui::popup::kPanelSprite;
+    SkinSprite skin;
+    ASSERT_TRUE(LoadSkinSprite(ui::popup::kPanelSprite, skin));
+    const nlohmann::json* panel = &skin.sprite;
     // The atlas counts rows from the top of the image, the texture from the bottom.
     const int x = (*panel)["x"].get<int>() + (*panel)["width"].get<int>() / 2;
-    const int y = texture->height() - 1 - ((*panel)["y"].get<int>() + (*panel)["height"].get<int>() / 2);
-    const engine::Color face = texture->GetPixel(x, y);
-    auto luminance = [](float r, float g, float b) {
-        auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
-    };
+    const int y = skin.texture->height() - 1 - ((*panel)["y"].get<int>() + (*panel)["height"].get<int>() / 2);
+    const engine::Color face = skin.texture->GetPixel(x, y);
+    auto luminance = Luminance;
     const float panelLuminance = luminance(face.r, face.g, face.b);
     struct Case {
         const char* text;
@@ -700,21 +717,11 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
 // (contrast at least 7 : 1 with the plate's face under the name).
 TEST_F(DevData, Module53SlotPlateKeepsEveryQualitysNameReadable) {
     namespace n = features::names;
-    std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    ASSERT_TRUE(skin) << error;
-    auto texture = skin->LoadAsset<engine::Texture2D>("devskin");
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    ASSERT_TRUE(texture && atlas);
-    const nlohmann::json description = nlohmann::json::parse(atlas->text());
-    const nlohmann::json* plate = nullptr;
-    for (const auto& s : description["sprites"])
-        if (s["name"] == n::kModule53CellPictureSprite) plate = &s;
-    ASSERT_TRUE(plate) << n::kModule53CellPictureSprite;
-    auto luminance = [](float r, float g, float b) {
-        auto linear = [](float c) { return c <= 0.03928f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
-        return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
-    };
+    SkinSprite skin;
+    ASSERT_TRUE(LoadSkinSprite(n::kModule53CellPictureSprite, skin));
+    const nlohmann::json* plate = &skin.sprite;
+    auto& texture = skin.texture;
+    auto luminance = Luminance;
     // The name's line (20 high round the middle of the 100-high plate),
     // across the middle half of its width; the atlas counts rows from the
     // top of the image, the texture from the bottom.
