@@ -49,7 +49,8 @@ constexpr float kDragThreshold = 15;
 constexpr float kSpringStrength = 13;
 // The featured model leans toward the camera, so its head lies up to 116
 // units nearer than the widgets; what stands over it is set nearer still:
-// the first featured text and the plate above the viewport.
+// the first featured text and the plate above the viewport, and the name
+// plate the figure's feet stand behind.
 constexpr float kFrontZ = -150;
 
 struct Image {
@@ -70,7 +71,7 @@ constexpr Image kImages[] = {
     {n::kModule39ImageD, false, 310, -165, 505, 3, 2, true},
     {n::kModule39ImageE, false, 693, -140, 190, 31, 1, false, true},
     {n::kModule39ImageF, false, 693, -280, 190, 245, 1, false},
-    {n::kModule39ImageA, true, 693, -475, 190, 35, 1, true},
+    {n::kModule39ImageA, true, 693, -475, 190, 35, 1, true, true},
     {n::kModule39ImageG, false, 672, -391, 246, 164, 0, false},
 };
 }  // namespace
@@ -187,7 +188,7 @@ void Module39Window::Build() {
     featuredText1->SetDepth(2);
     featuredText2 = UIFactory::CreateLabelC(content, "", 693, -425, 100, 30, 20);
     featuredText2->SetPivot(Pivot::Center);
-    featuredText2->transform()->SetLocalPosition(Vector3(693, -425, -1));
+    featuredText2->transform()->SetLocalPosition(Vector3(693, -425, kFrontZ));
     featuredText2->SetDepth(2);
     listRoot = UIFactory::AddChildAt(content, 0, 0, 0);
     pageStrip = UIFactory::AddChildAt(listRoot.get(), kStripX, kStripY, 0);
@@ -306,7 +307,7 @@ void Module39Window::RefreshFromFirstPage() {
     if (!preview) {
         if (auto data = BuildAppearanceAndTexts()) {
             preview = std::make_unique<ModelPreview>(contentRoot.get(), "", BuildAppearance(), nullptr, nullptr);
-            preview->Place(690, -375, -50);
+            preview->Place(kModelX, kModelY, kModelZ);
             preview->Refresh();
         }
     } else if (!BuildAppearanceAndTexts()) {
@@ -327,7 +328,7 @@ void Module39Window::RefreshKeepPage() {
         preview->CopyAppearance(*BuildAppearance());
     } else if (!preview && data) {
         preview = std::make_unique<ModelPreview>(contentRoot.get(), "", BuildAppearance(), nullptr, nullptr);
-        preview->Place(690, -375, -50);
+        preview->Place(kModelX, kModelY, kModelZ);
         preview->Refresh();
     } else if (preview && !data) {
         preview->Destroy();

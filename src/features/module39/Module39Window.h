@@ -46,6 +46,11 @@ class Module39Window : public ui::WindowBase {
 public:
     static constexpr int32_t kPageWidth = 550;
     static constexpr float kStripX = 310, kStripY = -290;
+    // The featured player's model: the layout's (690, -375, -50), set 40
+    // units lower, so that a figure drawn at the preview's 1.5 scale keeps
+    // its head under the 本周之星 line at the viewport's top; its feet stand
+    // behind the name plate.
+    static constexpr float kModelX = 690, kModelY = -415, kModelZ = -50;
 
     std::shared_ptr<Module39Mediator> mediator;
     const framework::JsonValue* config = nullptr;
