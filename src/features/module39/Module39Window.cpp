@@ -342,6 +342,10 @@ void Module39Window::OnCloseClick(engine::GameObject*) {
 }
 
 void Module39Window::Close() {
+    // The frame's background outlives the window: the next window opened
+    // here takes it over with its sprite, and this window's own, drawn only
+    // as far as its content reaches, would cut that window's frame short.
+    SetBackgroundSprite(kBackgroundSprite);
     WindowBase::Close();
     if (introLabel) introLabel->SetText("");
     for (auto& image : images)
