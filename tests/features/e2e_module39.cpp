@@ -80,8 +80,14 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     window->OnPageDrag(40);
     EXPECT_EQ(window->currentPage, 0);
     support::CompareWithGolden(GoldenDir(), "module39_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    ASSERT_TRUE(window->background);
+    EXPECT_EQ(window->background->GetSpriteName(), n::kModule39FrameSprite);
     window->Close();
     EXPECT_TRUE(server.WaitForFrame(n::kModule39CloseCommand, [&] { Pump(); })) << "no closing request";
+    // The frame's background stays for the next window opened here, which
+    // takes it over: it is the shared frame again, not this window's own.
+    ASSERT_TRUE(window->background);
+    EXPECT_EQ(window->background->GetSpriteName(), ui::WindowBase::kBackgroundSprite);
 }
 
 TEST_P(Module39OnTheServer, AFailedListLeavesTheStoredList) {
