@@ -82,12 +82,15 @@ TEST_P(Module39OnTheServer, OpeningAsksTwiceClosingOnceAndTheListShowsLastFirst)
     support::CompareWithGolden(GoldenDir(), "module39_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     ASSERT_TRUE(window->background);
     EXPECT_EQ(window->background->GetSpriteName(), n::kModule39FrameSprite);
+    // The window may be gone once it is closed; the frame's background is not.
+    engine::Handle<uikit::UIAtlasSprite> background = window->background;
     window->Close();
+    window = nullptr;
     EXPECT_TRUE(server.WaitForFrame(n::kModule39CloseCommand, [&] { Pump(); })) << "no closing request";
     // The frame's background stays for the next window opened here, which
     // takes it over: it is the shared frame again, not this window's own.
-    ASSERT_TRUE(window->background);
-    EXPECT_EQ(window->background->GetSpriteName(), ui::WindowBase::kBackgroundSprite);
+    ASSERT_TRUE(background);
+    EXPECT_EQ(background->GetSpriteName(), ui::WindowBase::kBackgroundSprite);
 }
 
 TEST_P(Module39OnTheServer, AFailedListLeavesTheStoredList) {
