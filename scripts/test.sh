@@ -8,6 +8,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 scripts/setup.sh
 checks=0
 scripts/check_layers.sh || checks=1
@@ -26,4 +27,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-test
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600
+status=0
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600 --output-junit ctest-results.xml || status=$?
+# The run's ten slowest tests and its total time, for keeping the run short;
+# the counts come last, so that the output ends with the result.
+python3 ../scripts/test_summary.py ctest-results.xml "$(( $(date +%s) - started ))" 10 || status=1
+exit "$status"
