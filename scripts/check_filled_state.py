@@ -128,15 +128,6 @@ class Worker(units.UnitWorker):
         self.record_cache[usr] = result
         return result
 
-    def qualified(self, decl):
-        parts = []
-        c = decl
-        while c is not None and c.kind != self.K.TRANSLATION_UNIT:
-            if c.spelling:
-                parts.append(c.spelling)
-            c = c.semantic_parent
-        return '::'.join(reversed(parts))
-
     def tracked(self, decl):
         """A field or static member of a state record, or a module state
         file's namespace static."""

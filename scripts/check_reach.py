@@ -117,15 +117,6 @@ class Worker(units.UnitWorker):
         self.usr_cache[h] = (decl, usr)
         return usr
 
-    def qualified(self, decl):
-        parts = []
-        c = decl
-        while c is not None and c.kind != self.K.TRANSLATION_UNIT:
-            if c.spelling:
-                parts.append(c.spelling)
-            c = c.semantic_parent
-        return '::'.join(reversed(parts))
-
     def edge(self, owner, to):
         if owner is not None and to is not None and owner != to:
             self.facts['edges'].add((owner, to))

@@ -253,6 +253,16 @@ class UnitWorker:
     def in_src(self, rel):
         return bool(rel) and rel.startswith('src/')
 
+    def qualified(self, decl):
+        """The declaration's name with its namespaces and classes."""
+        parts = []
+        c = decl
+        while c is not None and c.kind != self.K.TRANSLATION_UNIT:
+            if c.spelling:
+                parts.append(c.spelling)
+            c = c.semantic_parent
+        return '::'.join(reversed(parts))
+
     def client(self, rel):
         return self.in_src(rel) and rel not in self.scenes
 
