@@ -130,6 +130,12 @@ class Worker(units.UnitWorker):
             self.dispose(out)
         return found
 
+    def member_name(self, cursor):
+        """The member a dependent access names (t.Visit: Visit), which the
+        binding does not spell."""
+        words = [t for t in cursor.get_tokens() if t.kind == ci.TokenKind.IDENTIFIER]
+        return words[-1].spelling if words else ''
+
     # -- the walk
     def visit(self, cursor, stack, client):
         K = self.K
@@ -179,8 +185,10 @@ class Worker(units.UnitWorker):
                 if r is not None and r != cursor and (r.kind in self.fkinds or r.kind in self.ckinds):
                     self.edge(owner, self.key(r))
                 elif k in (K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF, K.DECL_REF_EXPR) and \
-                        cursor.spelling and (r is None or r == cursor or k == K.OVERLOADED_DECL_REF):
-                    self.facts['names'].add((owner, cursor.spelling))
+                        (r is None or r == cursor or k == K.OVERLOADED_DECL_REF):
+                    name = cursor.spelling or (self.member_name(cursor) if k == K.MEMBER_REF_EXPR else '')
+                    if name:
+                        self.facts['names'].add((owner, name))
             elif k == K.CXX_BASE_SPECIFIER:
                 r = cursor.referenced
                 if r is not None:
