@@ -873,13 +873,12 @@ def hook_entries(services, reads, installs, methods):
 
 def main(argv):
     args = argv[1:]
-    root, build, jobs, only, explain = None, None, 8, {'field', 'note', 'hook'}, None
+    root, only, explain = None, {'field', 'note', 'hook'}, None
+    tree = {'build': None, 'jobs': 8}
     while args:
         a = args.pop(0)
-        if a == '--build' and args:
-            build = args.pop(0)
-        elif a == '--jobs' and args and args[0].isdigit() and int(args[0]) > 0:
-            jobs = int(args.pop(0))
+        if units.take_tree_option(a, args, tree):
+            pass
         elif a == '--only' and args:
             only = set(args.pop(0).split(','))
             if not only or only - {'field', 'note', 'hook'}:
@@ -894,7 +893,7 @@ def main(argv):
     root = os.path.abspath(root or os.path.join(HERE, '..'))
     if not os.path.isdir(os.path.join(root, 'src')):
         fail('%s holds no src/' % root)
-    build = os.path.abspath(build or os.path.join(root, 'build-check'))
+    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
     load_clang()
     allowed_fields = read_allowed(os.path.join(root, 'scripts', 'filled_state_allowed.txt'), r'\s*(\S+)\s+(\S.*)',
                                   'Name')

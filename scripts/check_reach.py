@@ -288,13 +288,12 @@ def matcher(pattern):
 
 def main(argv):
     args = argv[1:]
-    root, build, jobs, why, everything = None, None, 8, None, False
+    root, why, everything = None, None, False
+    tree = {'build': None, 'jobs': 8}
     while args:
         a = args.pop(0)
-        if a == '--build' and args:
-            build = args.pop(0)
-        elif a == '--jobs' and args and args[0].isdigit() and int(args[0]) > 0:
-            jobs = int(args.pop(0))
+        if units.take_tree_option(a, args, tree):
+            pass
         elif a == '--why' and args:
             why = args.pop(0)
         elif a == '--all':
@@ -306,7 +305,7 @@ def main(argv):
     root = os.path.abspath(root or os.path.join(HERE, '..'))
     if not os.path.isdir(os.path.join(root, 'src')):
         units.fail('%s holds no src/' % root)
-    build = os.path.abspath(build or os.path.join(root, 'build-check'))
+    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
     allowed_path = os.path.join(root, 'scripts', 'reach_allowed.txt')
     allowed = read_allowed(allowed_path)
     load_clang()

@@ -220,6 +220,18 @@ def read_allowed(path, pattern, what):
     return allowed
 
 
+def take_tree_option(a, args, options):
+    """--build DIR and --jobs N, the options every check takes, into
+    OPTIONS ('build', 'jobs'); False for any other word."""
+    if a == '--build' and args:
+        options['build'] = args.pop(0)
+    elif a == '--jobs' and args and args[0].isdigit() and int(args[0]) > 0:
+        options['jobs'] = int(args.pop(0))
+    else:
+        return False
+    return True
+
+
 # ---------------------------------------------------------------- the parsing side
 
 

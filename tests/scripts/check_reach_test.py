@@ -8,11 +8,13 @@ unless the allow-list gives their reason.
 
     check_reach_test.py CHECK_SCRIPT
 """
-import json
 import os
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import small_tree  # noqa: E402  (the tree and the check's run)
 
 FILES = {
     'src/engine/core/Scenes.h': '''#pragma once
@@ -105,32 +107,16 @@ UNREACHED = [
 ]
 
 
-def run(script, tree, build, *extra):
-    p = subprocess.run([sys.executable, script, '--build', build, '--jobs', '2', *extra, tree], capture_output=True,
-                       text=True)
-    return p.returncode, p.stdout.splitlines(), p.stderr
-
 
 def main():
     script = os.path.abspath(sys.argv[1])
     failures = 0
     with tempfile.TemporaryDirectory() as tree:
-        for rel, text in FILES.items():
-            os.makedirs(os.path.dirname(os.path.join(tree, rel)), exist_ok=True)
-            with open(os.path.join(tree, rel), 'w', encoding='utf-8') as f:
-                f.write(text)
-        build = os.path.join(tree, 'build')
-        os.makedirs(build)
-        units = [rel for rel in FILES if rel.endswith('.cpp')]
-        with open(os.path.join(build, 'compile_commands.json'), 'w', encoding='utf-8') as f:
-            json.dump([{'directory': build, 'file': os.path.join(tree, rel),
-                        'command': 'clang++ -std=c++20 -I%s/src -c %s' % (tree, os.path.join(tree, rel))}
-                       for rel in units], f)
-        os.makedirs(os.path.join(tree, 'scripts'))
+        build = small_tree.write(tree, FILES)
 
         def check(name, want_status, want_lines, *extra):
             nonlocal failures
-            status, lines, err = run(script, tree, build, *extra)
+            status, lines, err = small_tree.run(script, tree, build, *extra)
             if status != want_status or lines != want_lines:
                 print('FAIL %s: status %d (want %d)\n--- output\n%s\n%s--- wanted\n%s' %
                       (name, status, want_status, '\n'.join(lines), err, '\n'.join(want_lines)))
@@ -145,13 +131,13 @@ def main():
                              'scripts/reach_allowed.txt:5: demo::Gone matches no unreached function now; take it out'])
         with open(os.path.join(tree, 'scripts', 'reach_allowed.txt'), 'w', encoding='utf-8') as f:
             f.write('demo::OnlyTests\n')
-        status, _, err = run(script, tree, build)
+        status, _, err = small_tree.run(script, tree, build)
         if status != 2 or 'gives no reason' not in err:
             print('FAIL no_reason: status %d (want 2): %s' % (status, err))
             failures += 1
         os.remove(os.path.join(tree, 'scripts', 'reach_allowed.txt'))
         # The chain of callers to an override reached through its base.
-        status, lines, _ = run(script, tree, build, '--why', 'Derived::Run')
+        status, lines, _ = small_tree.run(script, tree, build, '--why', 'Derived::Run')
         if status != 0 or len(lines) < 2 or 'is reached from the start' not in lines[0] or 'main src/app/main.cpp' not in lines[1]:
             print('FAIL why: %s' % '\n'.join(lines))
             failures += 1
