@@ -30,6 +30,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0328.h"
@@ -38,6 +39,7 @@
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
@@ -157,6 +159,22 @@ TEST_F(Module69Rules, TheRankingPageFollowsTheArrivalAndThePagePulls) {
             if (const int32_t* page = e.body.TryAs<int32_t>()) pages.push_back(*page);
         EXPECT_EQ(pages, step.pages) << step.what;
     }
+}
+
+// Entering the map loads its plain walk data (the automatic play then
+// chooses targets); the landing there loads the variant's.
+TEST_F(Module69Rules, EnteringTheMapLoadsItsPlainWalkData) {
+    InstallModule69Services();
+    own_->MapId = Module69Data::kMapId;
+    Module69Data::VariantLoaded = true;
+    scene::SceneState::OnMapEntered(Module69Data::kMapId);
+    ASSERT_EQ(scene_.loads.size(), 1u);
+    EXPECT_EQ(scene_.loads.back(), framework::AssetPaths::Locate(Module69Data::SceneDataName(false)));
+    EXPECT_FALSE(Module69Data::VariantLoaded);
+    engine::Service<scene::IMap30201Handler>::Get()->Run();
+    ASSERT_EQ(scene_.loads.size(), 2u);
+    EXPECT_EQ(scene_.loads.back(), framework::AssetPaths::Locate(Module69Data::SceneDataName(true)));
+    EXPECT_TRUE(Module69Data::VariantLoaded);
 }
 
 // Hiding the map's info panel takes the ranking panel and the countdown
