@@ -5,6 +5,7 @@
 // layout by the own state; the puzzle's shuffle, swaps and refusals.
 #include "features/module69/Module69.h"
 
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -508,6 +509,13 @@ TEST_P(Module69Views, FinishedAndRefusedPuzzles) {
         EXPECT_EQ(w->SixPieces, c.six) << c.count;
     }
     EXPECT_EQ(w->GetPiecePosition(5), engine::Vector2(179, -536)) << "the fifth piece starts the third row";
+    // A count the board cannot hold, above six or below none, is refused and
+    // leaves the pieces (the shuffle's draws below count - 1 never see it).
+    ASSERT_TRUE(w->Setup(PuzzleTable(4, 2)));
+    for (const int32_t count : {7, -1, std::numeric_limits<int32_t>::min()}) {
+        EXPECT_FALSE(w->Setup(PuzzleTable(count, 1))) << count;
+        EXPECT_EQ(w->Pieces.size(), 4u) << count;
+    }
     // A puzzle to solve after a finished one takes clicks again.
     EXPECT_TRUE(w->Setup(PuzzleTable(4, 1)));
     EXPECT_FALSE(w->Locked);
