@@ -6,14 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "framework/text/IndexedFormat.h"
+
 namespace features {
 
 std::string FormatIndexed(const std::string& format, const std::vector<std::string>& args);
 
-// The same for texts from outside (the server, configuration): it never
-// throws and reads only the arguments given. A placeholder without its
-// argument, one that is no number, and a brace without its partner stay in
-// the text as they are.
-std::string FormatIndexedSafe(const std::string& format, const std::vector<std::string>& args);
+// The same for texts from outside (framework/text/IndexedFormat.h).
+using framework::FormatIndexedSafe;
 
 }  // namespace features
