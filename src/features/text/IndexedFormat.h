@@ -1,18 +1,14 @@
 // "{0}", "{1}", ... replaced by the arguments, as the runtime's string
-// formatting does; a placeholder without an argument is a format error
-// (std::runtime_error). "{{" and "}}" stand for braces.
+// formatting does (framework/text/IndexedFormat.h): FormatIndexed fails on
+// a placeholder without an argument (std::runtime_error), FormatIndexedSafe,
+// for texts from outside, keeps it.
 #pragma once
-
-#include <string>
-#include <vector>
 
 #include "framework/text/IndexedFormat.h"
 
 namespace features {
 
-std::string FormatIndexed(const std::string& format, const std::vector<std::string>& args);
-
-// The same for texts from outside (framework/text/IndexedFormat.h).
+using framework::FormatIndexed;
 using framework::FormatIndexedSafe;
 
 }  // namespace features
