@@ -15,6 +15,7 @@
 #include "../support/AllocationMeter.h"
 #include "../support/DevServerProcess.h"
 #include "LoginTestSupport.h"
+#include "boot/ResourceUpdater.h"
 #include "boot/UpdateFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
@@ -769,6 +770,46 @@ TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
     window->ParseServerList("{\"zones\": [");
     EXPECT_FALSE(window->List());
 }
+
+// A server list too large to take (over the bound of a network text, and
+// over the loader's bound of a file) is asked for a few times, then the
+// player gets the retry box, and nothing more is fetched until its button
+// asks once more.
+class OversizedServerList : public LoginFrontEnd, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(OversizedServerList, IsAskedForAFewTimesThenTheRetryBoxAsks) {
+    std::vector<std::string> servers;
+    size_t bytes = 0;
+    while (bytes <= GetParam()) {
+        servers.push_back(Server(std::to_string(servers.size() + 1), "1", 1, kEarly, 0));
+        bytes += servers.back().size() + 1;
+    }
+    StartServer("", Document("\"1\": \"一区\"", servers));
+    servers.clear();
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(window);
+    const int32_t attempts = ServerSelectWindow::kListAttempts;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(RunUntil(
+            [&] { return fakes_.boxes.size() == size_t(round) || window->ListRequests() > round * attempts; }));
+        EXPECT_EQ(window->ListRequests(), round * attempts);
+        ASSERT_EQ(fakes_.boxes.size(), size_t(round));
+        EXPECT_EQ(fakes_.boxes.back(), updater::kConnectionErrorText);
+        EXPECT_FALSE(window->List());
+        // Three seconds of frames: the box waits for the player, nothing is fetched.
+        engine::test::Step(90);
+        EXPECT_EQ(window->ListRequests(), round * attempts);
+        EXPECT_EQ(fakes_.boxes.size(), size_t(round));
+        fakes_.confirms.back()();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginFrontEnd, OversizedServerList,
+                         ::testing::Values(kMaxNetworkText + 1, size_t(framework::LoadRequest::kMaxFileBytes) + 1));
 
 struct CountingItem : ui::ListItemView {
     std::vector<std::string> seen;

@@ -104,6 +104,44 @@ TEST_F(ChatLines, ChannelsAssembleTheirPrefixRankAndSenderLink) {
     }
 }
 
+// A line of any length is shown by its first kMostShownCharacters
+// characters (whole UTF-8 characters), so what a label lays out and draws of
+// it stays bounded; shorter lines are shown whole, their brackets as typed.
+TEST_F(ChatLines, ALongLineIsShownByItsLeadingCharactersOnly) {
+    const std::size_t most = ChatViewUtil::kMostShownCharacters;
+    const std::string separator = std::string(ChatViewUtil::kSeparator);
+    auto repeated = [](const std::string& piece, std::size_t bytes) {
+        std::string out;
+        while (out.size() + piece.size() <= bytes) out += piece;
+        return out;
+    };
+    std::string openClose;
+    for (int i = 0; i < 4096; ++i) openClose += "[ff0000]";
+    for (int i = 0; i < 10922; ++i) openClose += "[-]";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;  // before escaping
+    } cases[] = {
+        {"a typed line", "[ff0000]红[-] ok [", "[ff0000]红[-] ok ["},
+        {"exactly the bound", std::string(most, 'a'), std::string(most, 'a')},
+        {"colour codes", repeated("[ff0000]", 65536), repeated("[ff0000]", 65536).substr(0, most)},
+        {"opens then closes", openClose, openClose.substr(0, most)},
+        {"lone brackets", std::string(65536, '['), std::string(most, '[')},
+        {"wide characters", repeated("中", 65536), repeated("中", 3 * most)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string formatted = ChatViewUtil::FormatChatLine(*Line(9, "", c.text), "");
+        EXPECT_EQ(formatted, separator + ChatViewUtil::EscapeText(c.shown));
+        // The system channel's markup stays; its length is bounded the same way.
+        EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", c.text), "").size(), c.shown.size());
+    }
+    // A cut never splits a character.
+    EXPECT_EQ(ChatViewUtil::LeadingCharacters("a中b", 2), "a中");
+    EXPECT_EQ(ChatViewUtil::LeadingCharacters("中", 0), "");
+}
+
 TEST_F(ChatLines, SystemChannelInsertsAfterTheFirstSlashOnly) {
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "no slash"), ""), "no slash");
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "a/b/c"), ""),
