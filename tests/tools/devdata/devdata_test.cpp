@@ -244,6 +244,16 @@ TEST_F(DevData, StartupFilesDecode) {
     for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
 }
 
+// The game connection shows a refused role creation's code as the error
+// table's text: each refusal of the role creation has one.
+TEST_F(DevData, TheRoleCreationsRefusalsHaveTheirTexts) {
+    namespace l = boot::login;
+    auto errors = KeyValues(Config("errors.gz"));
+    for (int32_t code : {l::kCodeBadName, l::kCodeNameTaken, l::kCodeHasRole})
+        EXPECT_TRUE(errors.count(std::to_string(code))) << code;
+    EXPECT_EQ(errors[std::to_string(l::kCodeNameTaken)], "角色名已存在");
+}
+
 TEST_F(DevData, EveryListedTableIsAJsonObject) {
     std::string list = Config("list.gz");
     size_t largest = 0;
