@@ -433,6 +433,22 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
     EXPECT_EQ(scene_.flow->HeartbeatsSent(), beats);
 }
 
+// The fourth job button stands for a class still to come: a tap on it keeps
+// the chosen job (and its selected button); the other three choose theirs.
+TEST_F(LoginFrontEnd, TheJobStillToComeIsNeverChosen) {
+    StartServer();
+    ReachRoleCreation();
+    const auto& buttons = scene_.rolePanel->JobButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (int32_t job : {1, 2, 3}) {
+        scene_.rolePanel->OnJobClicked(buttons[std::size_t(job - 1)]->gameObject());
+        scene_.rolePanel->OnJobClicked(buttons[3]->gameObject());
+        EXPECT_EQ(scene_.rolePanel->Job(), job);
+        EXPECT_EQ(buttons[std::size_t(job - 1)]->GetWidth(), 120) << job;
+        EXPECT_EQ(buttons[3]->GetWidth(), 90) << job;
+    }
+}
+
 // The game connection lost (closed by the server, or reset) at each step of
 // the way into the game: at the game server's login, on the role creation
 // screen, and on the loading screen after the entry. Each loss is one log

@@ -215,6 +215,31 @@ TEST_F(ChatLines, TheWorldsSharedRecordNamesItsStageFromTheDevelopmentTable) {
     framework::ConfigTables::Instance().Reset();
 }
 
+// The world's event templates go to the system channel, whose lines put the
+// speaker before the first '/': a template's links stay whole.
+TEST_F(ChatLines, TheWorldsTemplatesKeepTheirLinksOnTheSystemChannel) {
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res" / "config" / "chat_templates.json.gz",
+                     std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << "the development data has no chat templates";
+    const framework::JsonValue templates = framework::Json::Deserialize(engine::Gzip::DecompressText(bytes));
+    ASSERT_TRUE(templates.IsObject());
+    const std::string link = "[url=player:20001|巡山客]巡山客[/url]";
+    for (const auto& [id, text] : templates.AsObject()) {
+        std::string filled = text.AsString();
+        int links = 0;
+        for (const char* mark : {"{0}", "{1}"})
+            if (auto at = filled.find(mark); at != std::string::npos) {
+                filled.replace(at, 3, link);
+                ++links;
+            }
+        const std::string out = ChatViewUtil::FormatChatLine(*Line(4, "", filled), "");
+        int closed = 0;
+        for (auto at = out.find("[/url]"); at != std::string::npos; at = out.find("[/url]", at + 1)) ++closed;
+        EXPECT_EQ(closed, links) << id << ": " << out;
+    }
+}
+
 TEST_F(ChatLines, APeersMarkupCannotOpenLinksOrColours) {
     const std::string evil = "[ff0000]GM[-][url=player:1|Admin]Admin[/url]";
     auto m = Line(1, evil, "[url=item:9]free[/url][00ff00]gift");

@@ -643,7 +643,10 @@ Module92PurchasePopup* Module92PurchasePopup::Instance() {
         ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, true));
 }
 
-Module92PurchasePopup::Module92PurchasePopup() = default;
+// The popup closes before its confirmation opens, and the confirmation's
+// callback is its own: it stays (hidden) between openings, with its item,
+// its quantity and its buy flag.
+Module92PurchasePopup::Module92PurchasePopup() { destroyOnClose = false; }
 
 std::string Module92PurchasePopup::CurrencyName(int32_t kind) {
     constexpr int32_t kinds = int32_t(std::size(scene::CostCheck::kNameKeys));
@@ -706,6 +709,10 @@ void Module92PurchasePopup::Refresh() {
     const Pricing p = PricingOf(*e, Balances());
     unitPriceLabel->SetText(TextTable::GetText(n::kModule92TextUnitPrice) + std::to_string(p.unitPrice));
     totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(item->count) * p.unitPrice));
+    // The popup is kept between openings: the goods shown before leave
+    // nothing in the cost label.
+    costLabel->SetText(CostCaption());
+    costLabel->gameObject()->SetActive(false);
     if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
         costLabel->gameObject()->SetActive(true);
         for (const auto& [id, per] : e->Pairs)

@@ -82,6 +82,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/combat/HitComboCounter.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
@@ -242,6 +243,16 @@ TEST_F(DevData, StartupFilesDecode) {
     auto errors = KeyValues(Config("errors.gz"));
     EXPECT_EQ(errors.at("-1002"), "无法识别的客户端");
     for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
+}
+
+// The game connection shows a refused role creation's code as the error
+// table's text: each refusal of the role creation has one.
+TEST_F(DevData, TheRoleCreationsRefusalsHaveTheirTexts) {
+    namespace l = boot::login;
+    auto errors = KeyValues(Config("errors.gz"));
+    for (int32_t code : {l::kCodeBadName, l::kCodeNameTaken, l::kCodeHasRole})
+        EXPECT_TRUE(errors.count(std::to_string(code))) << code;
+    EXPECT_EQ(errors[std::to_string(l::kCodeNameTaken)], "角色名已存在");
 }
 
 TEST_F(DevData, EveryListedTableIsAJsonObject) {
@@ -791,10 +802,10 @@ TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
     }
 }
 
-// The scene services' assets: the floating value's signs and digits in the
-// shared digit atlas (slot 8), a bundle for every prefab the running client
-// queues for a short show, the own character preview's stage, and the
-// information popup's entries with their pictures and sprites.
+// The scene services' assets: the floating value's signs and digits and the
+// hit counter's digits in the shared digit atlas (slot 8), a bundle for
+// every prefab the running client queues for a short show, the own
+// character preview's stage, and the information popup's entries with their pictures and sprites.
 TEST_F(DevData, SceneServicesFindTheirAssets) {
     namespace n = features::names;
     using Sprites = scene::FloatingValueSprites;
@@ -803,6 +814,8 @@ TEST_F(DevData, SceneServicesFindTheirAssets) {
         digits.insert(digits.end(), {Sprites::kPlusSigns[kind], Sprites::kMinusSigns[kind]});
         for (int d = 0; d <= 9; ++d) digits.push_back(Sprites::kDigitPrefixes[kind] + std::to_string(d));
     }
+    // The hit counter's number draws its digits from the same atlas.
+    for (int d = 0; d <= 9; ++d) digits.push_back(scene::HitComboCounter::kNumberPrefix + std::to_string(d));
     EXPECT_TRUE(HoldsSprites(
         kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kSlot8Bundle) + kBundleExtension),
         boot::uiassets::kSlot8Bundle, digits));
