@@ -5,7 +5,7 @@ top-left corner) and from its screenshot:
   - a text whose colour is too close to what lies behind it (a contrast
     under 3 : 1 between the text's colour and the pixels behind its glyphs);
   - an element or text that reaches past its window's frame (one standing
-    mostly inside it), or that the screen's edge cuts;
+    mostly inside it, not across its edge), or that the screen's edge cuts;
   - two texts drawn over each other;
   - a plate whose picture carries words (a title, header, caption, banner
     or heading sprite of a feature's names file) shown with no words on
@@ -19,6 +19,9 @@ MIN_CONTRAST = 3.0
 # An element of a window may stand this many pixels past its frame (a close
 # button on the frame's corner, an edge's ornament) before it is out of it.
 FRAME_SLACK = 8
+# An element with this share of its box inside the frame or more stands in
+# it; one with less stands across the frame's edge or beside it.
+INSIDE_SHARE = 0.6
 # ... and past the screen's edge (rounding of the box).
 SCREEN_SLACK = 2
 # Two texts are over each other when this share of the smaller one's glyph
@@ -175,27 +178,39 @@ def short(text):
 
 
 def out_of_place(screen, frame, elements):
-    """Elements the screen's edge cuts, and those mostly inside the frame
-    that reach past it (an element that covers the whole frame, a backdrop
+    """Elements the screen's edge cuts, and those standing in the frame
+    (most of their box inside it) that reach past it (an element that covers the whole frame, a backdrop
     or a dimming layer, is not inside it)."""
-    out = []
+    out, named = [], []
     w, h = screen
+    # What stands across the frame's edge (a header band over its top) and
+    # what lies on such a band stands with it.
+    across = [e["box"] for e in elements if frame and area(intersect(e["box"], frame)) and
+              area(intersect(e["box"], frame)) < INSIDE_SHARE * area(e["box"])]
     for e in elements:
         b = e["box"]
+        # The parts of an element already named go with it.
+        if any(e["path"].startswith(p + "/") for p in named):
+            continue
         what = "%s %s" % ("text" if e["kind"] == "text" else "element", e["path"])
         on = intersect(b, (0, 0, w, h))
         if area(on) and (b[0] < -SCREEN_SLACK or b[1] < -SCREEN_SLACK or b[2] > w + SCREEN_SLACK or
                          b[3] > h + SCREEN_SLACK):
             out.append("%s is cut by the screen's edge" % what)
+            named.append(e["path"])
             continue
         if not frame or (b[0] <= frame[0] and b[1] <= frame[1] and b[2] >= frame[2] and b[3] >= frame[3]):
             continue
-        cx, cy = (b[0] + b[2]) / 2, (b[1] + b[3]) / 2
-        if not (frame[0] <= cx <= frame[2] and frame[1] <= cy <= frame[3]):
+        # One standing across the frame's edge (a header band over its top,
+        # a close button on its corner, a tab beside it) is the frame's own.
+        if area(intersect(b, frame)) < INSIDE_SHARE * area(b):
+            continue
+        if any(area(intersect(b, band)) >= 0.9 * area(b) for band in across):
             continue
         past = max(frame[0] - b[0], frame[1] - b[1], b[2] - frame[2], b[3] - frame[3])
         if past > FRAME_SLACK:
             out.append("%s reaches %d pixels past the window's frame" % (what, past))
+            named.append(e["path"])
     return out
 
 

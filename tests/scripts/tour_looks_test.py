@@ -112,14 +112,16 @@ class Looks(unittest.TestCase):
 
     def test_elements_past_the_frame_or_the_screen(self):
         rows = picture((0, 0, 0))
-        frame = ("frame", 10, 10, 50, 30)
+        frame = ("frame", 10, 2, 50, 28)
         cases = [
             # (the element's box, what is named, or None)
-            ((12, 12, 48, 28), None),
-            # A pane inside the frame that runs 8 + 4 pixels below it.
-            ((12, 16, 48, 42), "reaches 12 pixels past the window's frame"),
-            # A close button on the frame's corner: its centre outside.
-            ((45, 4, 57, 16), None),
+            ((12, 4, 48, 26), None),
+            # A pane inside the frame that runs 8 + 2 pixels below it.
+            ((12, 6, 48, 38), "reaches 10 pixels past the window's frame"),
+            # A close button on the frame's corner, a header band across
+            # its top edge.
+            ((45, 0, 57, 12), None),
+            ((8, 0, 52, 10), None),
             # A backdrop or dimming layer larger than the frame.
             ((0, 0, 60, 40), None),
             # A side tab standing beside the frame, cut by the screen's left edge.
@@ -127,6 +129,11 @@ class Looks(unittest.TestCase):
             # Wholly off the screen (waiting to slide in): nobody sees it.
             ((-30, 12, -12, 20), None),
         ]
+        # The title on a header band across the frame's top edge stands with the band.
+        band = ("sprite", "Root/Band", 8, 0, 52, 10, "dev_header_strip")
+        title = ("text", "Root/Band/Title", 20, 1, 40, 9, "#FFFFFFFF", "none", "#000000FF", "幸运棋盘")
+        self.assertEqual(self.check(picture((0, 0, 0), glyphs(20, 1, 40, 9, (255, 255, 255))), [frame, band, title]),
+                         [])
         for box, named in cases:
             got = self.check(rows, [frame, ("element", "Root/Pane") + box])
             if named is None:
