@@ -70,6 +70,7 @@
 #include "features/module89/Module89Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/module91/Module91Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Names.h"
 #include "features/module95/Module95Names.h"
@@ -720,6 +721,35 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
         const float text = luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
         const float contrast = (std::max(text, panelLuminance) + 0.05f) / (std::min(text, panelLuminance) + 0.05f);
         EXPECT_GE(contrast, 3.0f) << c.text << " on the panel (" << face.r << ", " << face.g << ", " << face.b << ")";
+    }
+}
+
+// The shop's goods tile keeps its dark green prices readable (at least
+// 3 : 1 with the tile's face). Module99's slot frames leave their
+// middle clear, where the reward's icon lies under them at their depth.
+TEST_F(DevData, TilesKeepTheirLabelsReadableAndSlotFramesShowTheirIcon) {
+    namespace n = features::names;
+    struct Case {
+        std::string sprite;
+        int r, g, b;
+    } cases[] = {{n::kModule92CellSprite, 26, 37, 27}};
+    auto middle = [](const SkinSprite& skin) {
+        const nlohmann::json& s = skin.sprite;
+        return skin.texture->GetPixel(s["x"].get<int>() + s["width"].get<int>() / 2,
+                                      skin.texture->height() - 1 - (s["y"].get<int>() + s["height"].get<int>() / 2));
+    };
+    for (const Case& c : cases) {
+        SkinSprite skin;
+        ASSERT_TRUE(LoadSkinSprite(c.sprite, skin)) << c.sprite;
+        const engine::Color face = middle(skin);
+        const float tile = Luminance(face.r, face.g, face.b);
+        const float text = Luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        EXPECT_GE((std::max(text, tile) + 0.05f) / (std::min(text, tile) + 0.05f), 3.0f) << c.sprite;
+    }
+    for (const char* sprite : {n::kModule99SlotSprite, n::kModule99SlotPassedSprite}) {
+        SkinSprite skin;
+        ASSERT_TRUE(LoadSkinSprite(sprite, skin)) << sprite;
+        EXPECT_EQ(middle(skin).a, 0.0f) << sprite;
     }
 }
 
