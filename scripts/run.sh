@@ -62,7 +62,7 @@ for arg in "$@"; do
 done
 
 source scripts/run/servers.sh
-start_dev_servers "$data_root" scripts/run/world run
+start_dev_servers "$data_root" scripts/run/world run --world run/world-state
 
 build/bin/client --data run --resources "http://127.0.0.1:$resources_port/res" --update \
   --account "http://127.0.0.1:$account_port" --server "$lists" "${played[@]}" "$@"

@@ -75,7 +75,7 @@ for run in $(seq 1 "$runs"); do
   # The main job's input, then the windows of this part's run.
   frames=$(python3 scripts/tour/tour.py input scripts/tour/windows.txt scripts/input/guest_login.input "$out" "$part" "$run")
   stop_dev_servers
-  start_dev_servers "$data_root" scripts/run/world "$dir" > "$dir/servers.log"
+  start_dev_servers "$data_root" scripts/run/world "$dir" --world "$dir/world-state" > "$dir/servers.log"
   rc=0
 # OpenGL whatever the driver: in the sanitizer-built test tree our software
 # rasteriser is many times slower than the system's llvmpipe, and this run

@@ -76,6 +76,12 @@ public:
     // a server still running two minutes later fails the test and is
     // killed.
     ~DevServerProcess() {
+        Stop();
+        if (stdout_) std::fclose(stdout_);
+    }
+    // Stops the server now (as the destructor does); its output stays
+    // readable to its end.
+    void Stop() {
         if (pid_ > 0) {
             ::kill(pid_, SIGTERM);
             int status = 0;
@@ -89,8 +95,8 @@ public:
                 }
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
+            pid_ = -1;
         }
-        if (stdout_) std::fclose(stdout_);
     }
     DevServerProcess(const DevServerProcess&) = delete;
     DevServerProcess& operator=(const DevServerProcess&) = delete;

@@ -2,8 +2,11 @@
 //
 //   devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
-//                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat]
+//                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
 //
+// --world keeps the stateful world (world.h) in DIR (made when missing; a
+// restart finds it as it was): its rules answer the core of the game from
+// the development tables, where no script section answers first.
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -31,7 +34,7 @@ namespace devserver {
 extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-    " [--record FILE] [--chat]";
+    " [--record FILE] [--chat] [--world DIR]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -44,7 +47,8 @@ extern const char* const kGameOptions =
     "  --lists-port N      also serve the server list and the notice over HTTP (0: a free port)\n"
     "  --server-list FILE  serve that file as the server list (needs --lists-port)\n"
     "  --record FILE       write every frame received and every expect result, a line each\n"
-    "  --chat              also serve the chat endpoint on the same port\n";
+    "  --chat              also serve the chat endpoint on the same port\n"
+    "  --world DIR         keep the world's state in DIR and answer the game's core by its rules\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
@@ -90,6 +94,11 @@ int RunGameMode(const std::vector<std::string>& args) {
             if (i + 1 >= args.size()) return Usage("--record needs a file");
             options.recordFile = args[++i];
             if (!std::ofstream(options.recordFile)) return Usage("cannot write " + options.recordFile);
+        } else if (a == "--world") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return Usage("--world needs a folder");
+            options.worldDir = args[++i];
+            options.worldTables = DEVSERVER_WORLD_TABLES;
+            options.worldStart = DEVSERVER_WORLD_START;
         } else if (a == "--chat") {
             options.chat = true;
         } else if (a == "--verbose") {
@@ -102,6 +111,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
     if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
+    const std::string worldDir = options.worldDir;
     BlockStopSignals();
     GameServer server(std::move(options));
     std::string error;
@@ -112,6 +122,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     std::cout << "devserver game: listening on " << LoopbackWhere(v4, v6, server.port())
               << (never ? " (never accepting)" : "") << std::endl;
     if (!server.listsUrl().empty()) std::cout << "devserver game: lists at " << server.listsUrl() << std::endl;
+    if (!worldDir.empty()) std::cout << "devserver game: the world's state in " << worldDir << std::endl;
 
     WaitForStop(lifetime);
     server.Stop();

@@ -1,6 +1,7 @@
 #include "game_server.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -58,6 +59,7 @@
 #include "resources_server.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
+#include "world.h"
 
 namespace devserver {
 
@@ -106,7 +108,22 @@ bool CheckRoleName(const std::string& s, size_t& units) {
     return ok;
 }
 
-std::string MadeServerList(int gamePort) {
+// The account of the login query's userId (the account server's user id),
+// when it is one: 1 to 64 letters, digits, '-' or '_'.
+std::string QueryUserId(const std::string& query) {
+    std::istringstream in(query);
+    for (std::string pair; std::getline(in, pair, '&');) {
+        if (pair.rfind("userId=", 0) != 0) continue;
+        const std::string id = pair.substr(7);
+        const bool plain = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        });
+        return plain ? id : std::string();
+    }
+    return {};
+}
+
+std::string MadeServerList(int gamePort, const std::string& userId = "dev-user") {
     const std::string port = std::to_string(gamePort);
     auto server = [&](const char* id, const char* zone, int status, const char* name, const char* openTime, int load,
                       bool recommended) {
@@ -121,7 +138,7 @@ std::string MadeServerList(int gamePort) {
            server("1", "1", 1, "开发一服", "2026-01-01 10:00:00", 10, false) + ",\n  " +
            server("2", "1", 2, "开发二服", "2026-01-01 10:00:00", 80, false) + ",\n  " +
            server("3", "2", 1, "开发三服", "2026-06-01 10:00:00", 5, true) + ",\n  " +
-           server("4", "2", 0, "开发四服", "2026-06-01 10:00:00", 0, false) + "],\n \"userId\": \"dev-user\"}\n";
+           server("4", "2", 0, "开发四服", "2026-06-01 10:00:00", 0, false) + "],\n \"userId\": \"" + userId + "\"}\n";
 }
 
 using Bytes = std::vector<uint8_t>;
@@ -425,6 +442,11 @@ struct GameServer::Session {
     int walkLeg = 0;
     // Frames received so far, by message id (for "on message ID N").
     std::map<int32_t, int64_t> framesOfId;
+    // With the world on: the connection as the world knows it. Frames from
+    // the world's other threads and from this one go out whole, one at a
+    // time.
+    std::shared_ptr<World::Link> link;
+    std::mutex writeMutex;
 };
 
 struct GameServer::Lists {
@@ -507,6 +529,14 @@ bool GameServer::Start(std::string* error) {
         listenFds_.clear();
     }
     if (listenFds_.empty()) return fail("no free port on both loopback addresses");
+    if (!options_.worldDir.empty()) {
+        world_ = std::make_unique<World>();
+        std::string why;
+        if (!world_->Open(options_.worldDir, options_.worldTables, options_.worldStart, &why)) {
+            world_.reset();
+            return fail("the world: " + why);
+        }
+    }
 
     if (options_.neverAccept) {
         // One connection that is never accepted fills each backlog, so later
@@ -560,6 +590,14 @@ bool GameServer::Start(std::string* error) {
         ResourcesOptions ro;
         ro.port = options_.listsPort;
         ro.root = lists_->folder;
+        // With the world, each account enters its own game account: the list
+        // names the user the login query names.
+        if (world_ && options_.serverListFile.empty())
+            ro.made = [port = port_](const std::string& path, const std::string& query) -> std::optional<std::string> {
+                const std::string user = QueryUserId(query);
+                if (path != names::kServerListPath || user.empty()) return std::nullopt;
+                return MadeServerList(port, user);
+            };
         lists_->http = std::make_unique<ResourcesServer>(ro);
         std::string why;
         if (!lists_->http->Start(&why)) {
@@ -623,8 +661,25 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     const std::string who = "connection " + std::to_string(s->id);
     if (options_.verbose) Log(who + " opened");
     auto& registry = net::MessageRegistry::Instance();
+    if (world_) {
+        s->link = std::make_shared<World::Link>();
+        s->link->id = s->id;
+        std::weak_ptr<Session> weak = s;
+        s->link->write = [weak](const Bytes& bytes) {
+            auto session = weak.lock();
+            if (!session) return;
+            std::lock_guard<std::mutex> writing(session->writeMutex);
+            for (size_t done = 0; session->fd >= 0 && done < bytes.size();) {
+                const ssize_t w = ::send(session->fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
+                if (w <= 0 && !(w < 0 && errno == EINTR)) return;
+                if (w > 0) done += static_cast<size_t>(w);
+            }
+        };
+        world_->Attach(s->link);
+    }
 
     auto write = [&](const Bytes& bytes) {
+        std::lock_guard<std::mutex> writing(s->writeMutex);
         if (s->closed) return;
         // A cut sends the bytes up to it, then closes the connection there.
         size_t total = bytes.size();
@@ -652,6 +707,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (cutHere) s->closed = true;
     };
     auto roleOf = [&](const std::string& account) -> std::optional<std::string> {
+        if (world_) {
+            auto role = world_->RoleOf(*s->link);
+            return role ? std::optional<std::string>(role->name) : std::nullopt;
+        }
         std::lock_guard<std::mutex> lock(rolesMutex_);
         auto it = roles_.find(account);
         if (it == roles_.end()) return std::nullopt;
@@ -662,7 +721,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         reply.serverListState = serverListState;
         reply.waitSeconds = waitSeconds;
         if (code == 0) {
-            if (auto role = roleOf(s->account)) {
+            if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
+                auto r = std::make_unique<net::Msg1111>();
+                r->roleId = own->id;
+                r->roleName = own->name;
+                r->job = own->job;
+                r->level = own->level;
+                reply.roles.push_back(std::move(r));
+            } else if (auto role = world_ ? std::nullopt : roleOf(s->account)) {
                 auto r = std::make_unique<net::Msg1111>();
                 r->roleId = 10001;
                 r->roleName = *role;
@@ -700,6 +766,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         // The maxima of its two pools (the main screen's frame shows them).
         record.value14 = 3600;
         record.value16 = 1500;
+        if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
+            record.entityId = own->id;
+            record.name = own->name;
+            record.level = own->level;
+            record.experience = own->experience;
+            record.value14 = world_->MaxHealth(*own);
+            record.value16 = world_->MaxMana(*own);
+        }
         // The development map, at a walkable point, with the own character's model.
         record.mapId = scene::names::kDevMapId;
         record.mapX = scene::mainnames::kDevEntryX;
@@ -1032,6 +1106,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     (request && !request->account.empty() ? "given" : "empty") + ")");
                 s->account = request ? request->account : std::string();
                 s->loggedIn = true;
+                if (world_) world_->Login(*s->link, s->account);
                 if (auto* actions = section("login")) {
                     run(*actions);
                 } else {
@@ -1050,6 +1125,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 auto login = registry.Deserialize<net::Msg0013>(payload);
                 s->chatLink = true;
                 s->chatCharacter = login ? login->characterId : 0;
+                if (world_ && !world_->ChatLogin(*s->link, s->chatCharacter))
+                    Log(who + ": chat login of a character that is not signed in: its lines are not taken");
                 Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
                     (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
                     ")");
@@ -1058,8 +1135,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 run(*command);
                 Record("handled " + std::to_string(id));
             } else if (auto* scripted = messageSection(id, payload)) {
+                // The world's own answer first where the modules' scripts add to it.
+                if (world_ && World::AnswersBeforeScripts(id)) world_->Handle(*s->link, id, payload);
                 run(*scripted);
+                if (world_ && World::AnswersAfterScripts(id)) world_->Handle(*s->link, id, payload);
                 // A test that saw the frame waits for this line before it reads what the actions checked.
+                Record("handled " + std::to_string(id));
+            } else if (world_ && world_->Handle(*s->link, id, payload)) {
                 Record("handled " + std::to_string(id));
             } else if (id == features::chat_names::kHeartbeatCommand && s->chatLink) {
                 Log(who + ": chat heartbeat");
@@ -1144,6 +1226,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 if (!ok || units < 1 || units > size_t(names::kRoleNameLimit) ||
                     name.find(names::kRoleNameForbiddenText) != std::string::npos) {
                     code = names::kCodeBadName;
+                } else if (world_) {
+                    code = world_->CreateRole(*s->link, name, request ? request->job : 0);
                 } else {
                     std::lock_guard<std::mutex> lock(rolesMutex_);
                     bool taken = false;
@@ -1163,6 +1247,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
                 static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
                 const bool female = request && request->sex == 2;
+                if (world_ && request) s->link->sex = request->sex;
                 net::Msg0726 reply;
                 int pick;
                 {
@@ -1192,6 +1277,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
     }
+    if (world_) world_->Detach(s->link);
     if (s->reset) {
         // Closed at once with a zero linger time: a reset, no orderly end.
         linger hard{1, 0};
@@ -1201,6 +1287,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     }
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        std::lock_guard<std::mutex> writing(s->writeMutex);
         ::close(s->fd);
         s->fd = -1;
     }

@@ -108,6 +108,8 @@
 
 namespace devserver {
 
+class World;
+
 struct GameScriptAction {
     std::string verb;
     std::vector<std::string> args;
@@ -145,6 +147,11 @@ struct GameOptions {
     std::string serverListFile;  // served as the server list in place of the made one
     std::string recordFile;      // every received frame and expect result, a line each
     bool chat = false;           // also serve the chat endpoint and announce it
+    // With a folder: the stateful world (world.h) keeps its state there and
+    // answers the core of the game from the tables and the start file.
+    std::string worldDir;
+    std::string worldTables;
+    std::string worldStart;
 };
 
 class GameServer {
@@ -188,6 +195,7 @@ private:
     int64_t nextVoiceId_ = 9001;
     struct Lists;
     std::shared_ptr<Lists> lists_;
+    std::unique_ptr<World> world_;
     std::mutex recordMutex_;
     std::unique_ptr<std::ofstream> record_;
 };

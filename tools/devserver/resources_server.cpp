@@ -127,7 +127,7 @@ bool IsWithin(const fs::path& path, const fs::path& root) {
 }
 
 struct Request {
-    std::string method, target, path, version;
+    std::string method, target, path, query, version;
     std::map<std::string, std::string> headers;  // lower-case names
     std::string body;
 };
@@ -403,6 +403,8 @@ bool ReadRequest(int fd, std::string& buffer, const std::atomic<bool>& stop, Req
     }
     size_t q = req.target.find_first_of("?#");
     req.path = q == std::string::npos ? req.target : req.target.substr(0, q);
+    if (q != std::string::npos && req.target[q] == '?')
+        req.query = req.target.substr(q + 1, req.target.find('#', q) - q - 1);
     return true;
 }
 
@@ -446,6 +448,8 @@ void ResourcesServer::Serve(std::shared_ptr<Connection> c) {
             ok = answer(200, req.body, extra);
         } else if (req.method != "GET" && req.method != "HEAD") {
             ok = answer(405, "only GET and HEAD\n", "Allow: GET, HEAD\r\n");
+        } else if (auto made = options_.made ? options_.made(path, req.query) : std::nullopt) {
+            ok = answer(200, *made);
         } else {
             std::string fault;
             std::string rest = path;

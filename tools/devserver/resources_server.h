@@ -3,7 +3,8 @@
 //
 // GET and HEAD, persistent connections, Content-Length on every answer,
 // single byte ranges (206 with Content-Range, 416 when unsatisfiable). The
-// query string is ignored (cache-busting suffixes); paths are decoded and
+// query string is ignored (cache-busting suffixes) but by the answers a caller
+// makes itself (ResourcesOptions::made); paths are decoded and
 // must stay inside the root (no "..", no links leading out).
 //
 // With test paths on (devserver resources --faults; for the tests, never
@@ -32,8 +33,10 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -46,6 +49,9 @@ struct ResourcesOptions {
     std::filesystem::path root;
     bool testPaths = false;
     bool verbose = false;  // one line per request on standard output
+    // Answers made per request in place of a file: the body for a path and
+    // its query, or nullopt to serve the folder as usual.
+    std::function<std::optional<std::string>(const std::string& path, const std::string& query)> made;
 };
 
 class ResourcesServer {

@@ -21,6 +21,9 @@ inline constexpr const char* kModule92ListMediatorName = "Module92ListMediator";
 inline constexpr int32_t kModule92DoneReplyId = 11400134;
 inline constexpr int32_t kModule92ChangedReplyId = 11400135;
 inline constexpr int32_t kModule92MainShopCommand = 11400133;
+// The purchase's code when the wallet holds less than the price (the
+// connection layer shows its text from the error table).
+inline constexpr int32_t kModule92CodeShortOfMoney = -1201;
 // The shop keys (decimal shop ids; keys 12 and 13 are the two shops
 // Module14's windows list).
 inline constexpr const char* kModule92ShopKey1 = "10";

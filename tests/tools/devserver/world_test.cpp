@@ -1,0 +1,499 @@
+// `devserver game --world`: the stateful world over the protocol, with two
+// players on their own connections: accounts and roles, the fight and its
+// drops, experience and the level-up, the shop, equipping, chat between the
+// two, the quest chain, and a restart that keeps it all.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "../../support/DevServerProcess.h"
+#include "features/module92/Module92Names.h"
+#include "features/module94/Module94Names.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0004.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0013.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0020.h"
+#include "net/messages/Msg0032.h"
+#include "net/messages/Msg0035.h"
+#include "net/messages/Msg0040.h"
+#include "net/messages/Msg0041.h"
+#include "net/messages/Msg0042.h"
+#include "net/messages/Msg0044.h"
+#include "net/messages/Msg0045.h"
+#include "net/messages/Msg0047.h"
+#include "net/messages/Msg0048.h"
+#include "net/messages/Msg0049.h"
+#include "net/messages/Msg0054.h"
+#include "net/messages/Msg0058.h"
+#include "net/messages/Msg0061.h"
+#include "net/messages/Msg0142.h"
+#include "net/messages/Msg0246.h"
+#include "net/messages/Msg0250.h"
+#include "net/messages/Msg0367.h"
+
+namespace {
+
+using Bytes = std::vector<uint8_t>;
+
+constexpr int32_t kRoleQuery = 10600103;
+constexpr int32_t kSceneReady = 10400703;
+constexpr int32_t kQuestList = 11400325;
+constexpr int32_t kWolfA = 30001, kWolfB = 30002;
+constexpr int32_t kBasicAttack = 100000001;
+
+struct Frame {
+    int32_t id = 0;
+    int32_t code = 0;
+    Bytes payload;
+};
+
+// One connection to the game server, as a client speaks on it: frames out
+// with their sequence numbers, frames in kept until a wait takes them.
+class Player {
+public:
+    explicit Player(int port) {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_port = htons(static_cast<uint16_t>(port));
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    }
+    ~Player() { ::close(fd_); }
+    bool connected() const { return connected_; }
+
+    void SendRaw(int32_t id, const Bytes& payload) {
+        Bytes f;
+        auto put = [&](int32_t v) {
+            for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
+        };
+        put(static_cast<int32_t>(12 + payload.size()));
+        put(sequence_++);
+        put(id);
+        put(0);
+        f.insert(f.end(), payload.begin(), payload.end());
+        ::send(fd_, f.data(), f.size(), MSG_NOSIGNAL);
+    }
+    template <class M>
+    void Send(M& m) {
+        SendRaw(M::kMessageId, net::MessageRegistry::Instance().Serialize(m));
+    }
+
+    // The first frame of the id that `accept` takes, removed from those kept;
+    // nullopt when none came (the bound only ends a run that hangs).
+    std::optional<Frame> WaitFor(int32_t id, const std::function<bool(const Frame&)>& accept = {}) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        for (;;) {
+            for (auto it = kept_.begin(); it != kept_.end(); ++it)
+                if (it->id == id && (!accept || accept(*it))) {
+                    Frame f = *it;
+                    kept_.erase(it);
+                    return f;
+                }
+            if (std::chrono::steady_clock::now() > end || !Read()) return std::nullopt;
+        }
+    }
+    template <class M>
+    std::unique_ptr<M> Next(const std::function<bool(const M&)>& accept = {}) {
+        std::unique_ptr<M> out;
+        auto f = WaitFor(M::kMessageId, [&](const Frame& frame) {
+            auto m = net::MessageRegistry::Instance().Deserialize<M>(frame.payload);
+            if (!m || frame.code != 0 || (accept && !accept(*m))) return false;
+            out = std::move(m);
+            return true;
+        });
+        return f ? std::move(out) : nullptr;
+    }
+    // Drops what came so far.
+    void Forget() { kept_.clear(); }
+
+private:
+    bool Read() {
+        pollfd p{fd_, POLLIN, 0};
+        if (::poll(&p, 1, 100) <= 0) return true;
+        uint8_t chunk[65536];
+        const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        buffer_.insert(buffer_.end(), chunk, chunk + n);
+        auto get = [&](size_t at) {
+            return static_cast<int32_t>(uint32_t(buffer_[at]) | uint32_t(buffer_[at + 1]) << 8 |
+                                        uint32_t(buffer_[at + 2]) << 16 | uint32_t(buffer_[at + 3]) << 24);
+        };
+        while (buffer_.size() >= 12 && buffer_.size() >= 4 + size_t(get(0))) {
+            const size_t length = size_t(get(0));
+            kept_.push_back({get(4), get(8), Bytes(buffer_.begin() + 12, buffer_.begin() + 4 + long(length))});
+            buffer_.erase(buffer_.begin(), buffer_.begin() + 4 + long(length));
+        }
+        return true;
+    }
+
+    int fd_ = -1;
+    bool connected_ = false;
+    int32_t sequence_ = 0;
+    Bytes buffer_;
+    std::vector<Frame> kept_;
+};
+
+// A world server on the folder, stopped with the object. Its log is read
+// as it comes (a full pipe would stop the server).
+class WorldServer {
+public:
+    explicit WorldServer(const std::string& folder)
+        : process_(std::make_unique<support::DevServerProcess>(
+              std::vector<std::string>{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder})),
+          port_(process_->port()),
+          reader_([p = process_.get()] {
+              while (!p->NextLine().empty()) {}
+          }) {}
+    ~WorldServer() {
+        // The server stops (its output ends), then the reader.
+        process_->Stop();
+        reader_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    std::unique_ptr<support::DevServerProcess> process_;
+    int port_ = 0;
+    std::thread reader_;
+};
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = ::testing::TempDir() + "world_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Signs in with the account; the login reply.
+    static std::unique_ptr<net::Msg0003> Login(Player& p, const std::string& account) {
+        net::Msg0002 login;
+        login.account = account;
+        p.Send(login);
+        return p.Next<net::Msg0003>();
+    }
+    // The create-role reply's code.
+    static int32_t Create(Player& p, const std::string& name, int32_t job) {
+        net::Msg0004 create;
+        create.roleName = name;
+        create.job = job;
+        p.Send(create);
+        auto reply = p.WaitFor(4);
+        return reply ? reply->code : 99;
+    }
+    // A new account with a role, in the map; its session data.
+    static std::unique_ptr<net::Msg0005> Enter(Player& p, const std::string& account, const std::string& name,
+                                               int32_t job) {
+        if (!Login(p, account) || Create(p, name, job) != 0) return nullptr;
+        p.SendRaw(kRoleQuery, {});
+        auto session = p.Next<net::Msg0005>();
+        p.SendRaw(kSceneReady, {});
+        return session;
+    }
+    static void Cast(Player& p, int64_t target) {
+        net::Msg0054 cast;
+        cast.skillId = kBasicAttack;
+        cast.selectedTargetId = target;
+        p.Send(cast);
+    }
+    // Casts at the monster until it falls; the health after each blow.
+    static std::vector<int32_t> Kill(Player& p, int64_t target) {
+        std::vector<int32_t> healths;
+        for (int blow = 0; blow < 20 && (healths.empty() || healths.back() > 0); ++blow) {
+            Cast(p, target);
+            auto hit = p.Next<net::Msg0058>(
+                [&](const net::Msg0058& m) { return m.entityId == target && m.change->sourceId != 0; });
+            if (!hit) break;
+            healths.push_back(hit->change->newValue);
+        }
+        return healths;
+    }
+    static int32_t LastOf(const std::vector<int32_t>& v) { return v.empty() ? -1 : v.back(); }
+    static int32_t SlotOf(const net::Msg0040& m, int32_t itemId) {
+        for (const auto& e : m.entries)
+            if (e && e->itemId == itemId) return e->index;
+        return -1;
+    }
+
+    std::string folder_;
+};
+
+TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
+    int64_t firstId = 0;
+    {
+        WorldServer server(folder_);
+        ASSERT_GT(server.port(), 0);
+        Player a(server.port()), b(server.port());
+        ASSERT_TRUE(a.connected() && b.connected());
+
+        // Accounts and roles: each account its own role and id, a taken name
+        // refused, the start level of the data.
+        auto reply = Login(a, "account-a");
+        ASSERT_TRUE(reply);
+        EXPECT_TRUE(reply->roles.empty());
+        a.SendRaw(kRoleQuery, {});
+        auto noRole = a.WaitFor(kRoleQuery);
+        ASSERT_TRUE(noRole);
+        EXPECT_EQ(noRole->code, 1);
+        ASSERT_EQ(Create(a, "青云剑客", 1), 0);
+        a.SendRaw(kRoleQuery, {});
+        auto sessionA = a.Next<net::Msg0005>();
+        ASSERT_TRUE(sessionA);
+        EXPECT_EQ(sessionA->name, "青云剑客");
+        EXPECT_EQ(sessionA->level, 30);
+        EXPECT_EQ(sessionA->experience, 12000);
+        firstId = sessionA->entityId;
+        ASSERT_TRUE(Login(b, "account-b"));
+        EXPECT_EQ(Create(b, "青云剑客", 2), -1102);
+        EXPECT_EQ(Create(b, "紫霞道长", 2), 0);
+        EXPECT_EQ(Create(b, "又一个号", 2), -1103);
+        b.SendRaw(kRoleQuery, {});
+        auto sessionB = b.Next<net::Msg0005>();
+        ASSERT_TRUE(sessionB);
+        EXPECT_EQ(sessionB->name, "紫霞道长");
+        EXPECT_NE(sessionB->entityId, firstId);
+
+        // Both enter the map: the balances, the bag, the two wolves at full health.
+        a.SendRaw(kSceneReady, {});
+        b.SendRaw(kSceneReady, {});
+        auto wallet = a.Next<net::Msg0041>();
+        ASSERT_TRUE(wallet);
+        EXPECT_EQ(wallet->value1, 1200);
+        ASSERT_TRUE(a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+        for (int64_t wolf : {kWolfA, kWolfB}) {
+            EXPECT_TRUE(b.Next<net::Msg0142>([&](const net::Msg0142& m) { return m.entityId == wolf; }));
+            auto health = b.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == wolf; });
+            ASSERT_TRUE(health);
+            EXPECT_EQ(health->change->newValue, 1000);
+        }
+
+        // The fight: each blow takes 40 + 10 x level; the other player sees
+        // the same health; at 0 the wolf falls, drops its stone, and the
+        // experience comes.
+        EXPECT_EQ(Kill(a, kWolfA), (std::vector<int32_t>{660, 320, 0}));
+        for (int32_t health : {660, 320, 0})
+            EXPECT_TRUE(b.Next<net::Msg0058>([&](const net::Msg0058& m) {
+                return m.entityId == kWolfA && m.change->newValue == health && m.change->sourceId == firstId;
+            })) << health;
+        EXPECT_TRUE(a.WaitFor(351));
+        EXPECT_TRUE(a.WaitFor(541));
+        auto drop = a.Next<net::Msg0250>([](const net::Msg0250& m) { return m.itemKey == 200004; });
+        ASSERT_TRUE(drop);
+        auto stats = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 13500; });
+        ASSERT_TRUE(stats);
+        EXPECT_EQ(stats->level, 30);
+        // The second kill reaches level 30's need (15000): level 31, the rest kept.
+        EXPECT_EQ(LastOf(Kill(a, kWolfB)), 0);
+        auto levelUp = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.level == 31; });
+        ASSERT_TRUE(levelUp);
+        EXPECT_EQ(levelUp->statsValue3, 0);
+
+        // The drop picked up lands in the bag; the other player sees it go.
+        net::Msg0246 pick;
+        pick.entityId = drop->entityId;
+        a.Send(pick);
+        EXPECT_TRUE(a.WaitFor(247));
+        auto gained = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
+        ASSERT_TRUE(gained);
+        EXPECT_GE(SlotOf(*gained, 200004), 40);
+        EXPECT_TRUE(b.WaitFor(7, [&](const Frame& f) {
+            auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+            return m && m->entityId == drop->entityId;
+        }));
+
+        // The shop: the price leaves the wallet, the sword comes into the bag;
+        // too little money is refused and takes nothing.
+        net::Msg0367 buy;
+        buy.kind = 11;
+        buy.itemId = 200101;
+        buy.times = 1;
+        buy.mode = 1;
+        a.Send(buy);
+        auto paid = a.Next<net::Msg0041>();
+        ASSERT_TRUE(paid);
+        EXPECT_EQ(paid->value1, 1180);
+        auto bought = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
+        ASSERT_TRUE(bought);
+        EXPECT_TRUE(a.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
+        net::Msg0367 tooDear;
+        tooDear.kind = 10;
+        tooDear.itemId = 200014;  // 35 of wallet amount 2 (88) each
+        tooDear.times = 3;
+        tooDear.mode = 2;
+        a.Send(tooDear);
+        auto refused = a.WaitFor(368, [](const Frame& f) { return f.code != 0; });
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, features::names::kModule92CodeShortOfMoney);
+
+        // Equipping the sword: out of the bag, onto the weapon's part; the
+        // worn weapon goes back to the bag; the attack grows by its stats.
+        a.Forget();
+        net::Msg0032 use;
+        use.container = 2;
+        use.index = SlotOf(*bought, 200101);
+        use.amount = 1;
+        a.Send(use);
+        auto worn = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 1; });
+        ASSERT_TRUE(worn);
+        EXPECT_EQ(SlotOf(*worn, 200101), 1);
+        EXPECT_TRUE(a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 1400101) >= 0; }));
+        auto equipped = a.Next<net::Msg0061>();
+        ASSERT_TRUE(equipped);
+        EXPECT_GT(equipped->statsValue6, levelUp->statsValue6);
+
+        // Chat: a line comes back signed with its sender's role name, to the
+        // other chat client too.
+        Player chatA(server.port()), chatB(server.port());
+        net::Msg0013 loginA, loginB;
+        loginA.characterId = firstId;
+        loginB.characterId = sessionB->entityId;
+        chatA.Send(loginA);
+        chatB.Send(loginB);
+        net::Msg0014 line;
+        line.channel = 1;
+        line.text = "有人组队吗";
+        // The logins are taken in turn on their own connections: the line is
+        // sent once B's link answers (its own line back).
+        net::Msg0014 hello;
+        hello.channel = 1;
+        hello.text = "在";
+        chatB.Send(hello);
+        ASSERT_TRUE(chatB.Next<net::Msg0020>());
+        chatA.Send(line);
+        auto heard = chatB.Next<net::Msg0020>(
+            [](const net::Msg0020& m) { return !m.lines.empty() && m.lines[0]->text == "有人组队吗"; });
+        ASSERT_TRUE(heard);
+        EXPECT_EQ(heard->lines[0]->senderName, "青云剑客");
+        EXPECT_EQ(heard->lines[0]->senderId, firstId);
+        EXPECT_EQ(heard->lines[0]->channel, 1);
+    }
+    // A restart: the role, its level, wallet, bag and equipment are kept.
+    WorldServer again(folder_);
+    Player a(again.port());
+    auto reply = Login(a, "account-a");
+    ASSERT_TRUE(reply);
+    ASSERT_EQ(reply->roles.size(), 1u);
+    EXPECT_EQ(reply->roles[0]->roleId, firstId);
+    EXPECT_EQ(reply->roles[0]->level, 31);
+    EXPECT_EQ(reply->roles[0]->job, 1);
+    a.SendRaw(kRoleQuery, {});
+    ASSERT_TRUE(a.Next<net::Msg0005>());
+    a.SendRaw(kSceneReady, {});
+    auto wallet = a.Next<net::Msg0041>();
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ(wallet->value1, 1180);
+    auto worn = a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 1; });
+    ASSERT_TRUE(worn);
+    bool sword = false;
+    for (const auto& e : worn->entries) sword = sword || (e->index == 1 && e->itemId == 200101);
+    EXPECT_TRUE(sword);
+}
+
+TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-q", "寻路人", 3));
+    // The wolves as the map shows them on entering.
+    ASSERT_TRUE(p.Next<net::Msg0142>([](const net::Msg0142& m) { return m.entityId == kWolfA; }));
+    auto quest = [&](int32_t operation, int32_t id, int32_t state) {
+        return p.Next<net::Msg0049>([=](const net::Msg0049& m) {
+            return m.operation == operation && m.quest->questId == id && m.quest->state == state;
+        });
+    };
+    auto take = [&](int32_t id) {
+        net::Msg0042 m;
+        m.questId = id;
+        p.Send(m);
+    };
+    auto handIn = [&](int32_t id) {
+        net::Msg0044 m;
+        m.questId = id;
+        p.Send(m);
+        return p.WaitFor(features::names::kModule94RewardResultReplyId) && quest(2, id, 4);
+    };
+    // The list brings the first quest; the village head offers it.
+    p.SendRaw(kQuestList, {});
+    auto list = p.Next<net::Msg0047>();
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->quests.size(), 1u);
+    EXPECT_EQ(list->quests[0]->questId, 100100101);
+    net::Msg0045 talk;
+    talk.npcId = 3001;
+    p.Send(talk);
+    auto offers = p.Next<net::Msg0048>();
+    ASSERT_TRUE(offers);
+    ASSERT_EQ(offers->quests.size(), 1u);
+    EXPECT_EQ(offers->quests[0]->state, 2);
+
+    // 1: a talk, done once taken; its reward's experience arrives.
+    take(100100101);
+    ASSERT_TRUE(quest(3, 100100101, 4));
+    ASSERT_TRUE(handIn(100100101));
+    EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 12500; }));
+    ASSERT_TRUE(quest(1, 100100102, 2));
+    // 2: two wolves, counted from the kills.
+    take(100100102);
+    ASSERT_TRUE(quest(3, 100100102, 3));
+    EXPECT_EQ(LastOf(Kill(p, kWolfA)), 0);
+    auto one = quest(3, 100100102, 3);
+    ASSERT_TRUE(one);
+    EXPECT_EQ(one->quest->objectives[0]->progress, 1);
+    EXPECT_EQ(LastOf(Kill(p, kWolfB)), 0);
+    ASSERT_TRUE(quest(3, 100100102, 4));
+    // The two stones they dropped picked up.
+    for (int i = 0; i < 2; ++i) {
+        auto drop = p.Next<net::Msg0250>([](const net::Msg0250& m) { return m.itemKey == 200004; });
+        ASSERT_TRUE(drop);
+        net::Msg0246 pick;
+        pick.entityId = drop->entityId;
+        p.Send(pick);
+        ASSERT_TRUE(p.WaitFor(247));
+    }
+    ASSERT_TRUE(handIn(100100102));
+    // Reward 2: "a4", 5 of wallet amount 3.
+    EXPECT_TRUE(p.Next<net::Msg0041>([](const net::Msg0041& m) { return m.value3 == 3600 + 5; }));
+    ASSERT_TRUE(quest(1, 100100103, 2));
+    // 3: the stones held count at once; the hand-in takes them.
+    take(100100103);
+    ASSERT_TRUE(quest(3, 100100103, 4));
+    ASSERT_TRUE(handIn(100100103));
+    EXPECT_TRUE(p.WaitFor(39));
+    ASSERT_TRUE(quest(1, 100100104, 2));
+    // 4: one more wolf, once one stands again (its second appearance).
+    take(100100104);
+    ASSERT_TRUE(p.Next<net::Msg0142>([](const net::Msg0142& m) { return m.entityId == kWolfA; }));
+    EXPECT_EQ(LastOf(Kill(p, kWolfA)), 0);
+    ASSERT_TRUE(quest(3, 100100104, 4));
+    ASSERT_TRUE(handIn(100100104));
+    // 5: the last talk ends the chain; its reward's sword arrives.
+    ASSERT_TRUE(quest(1, 100100105, 2));
+    take(100100105);
+    ASSERT_TRUE(quest(3, 100100105, 4));
+    ASSERT_TRUE(handIn(100100105));
+    EXPECT_TRUE(p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200002) >= 0; }));
+    p.SendRaw(kQuestList, {});
+    auto done = p.Next<net::Msg0047>();
+    ASSERT_TRUE(done);
+    EXPECT_TRUE(done->quests.empty());
+}
+
+}  // namespace

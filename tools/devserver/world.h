@@ -1,0 +1,182 @@
+// The development world (devserver game --world DIR): keeps every player's
+// state as a game server does, in DIR/world.sqlite (world_store.h), with
+// the rules of world_data.h over the development data.
+//
+// What it keeps and the messages that carry each change:
+//   game accounts        one per account of the account server (the login
+//                        request's account)
+//   roles                create role (4): the name, class and sex (the sex of
+//                        the connection's last random-name request); -1101 a
+//                        name against the rules, -1102 a taken name, -1103
+//                        an account that has a role; each its own id from
+//                        10001, the start level and values of world.json;
+//                        the login reply's role list (3) and the session
+//                        data (5) carry the role's own values
+//   balances             the nine wallet amounts: Msg0041 after each change
+//   bag and equipment    container 2 (the bag) and 1 (what the role wears):
+//                        the lists (Msg0035) on entering the map, then
+//                        Msg0040 for a slot that gains or changes, Msg0039
+//                        for an amount that leaves a slot
+//   level, experience    Msg0061 (the stat record: level, field 3 the
+//                        experience, fields 4 and 5 the pools' maxima) after
+//                        each gain; a level-up raises its level
+//   health and mana      Msg0058 (attribute change kinds 1 and 2)
+//   monsters             the map's spawns (Msg0142 and their health, Msg0058),
+//                        shared by every player: a cast (54) at one takes its
+//                        health down (Msg0058 from the caster), at 0 it dies
+//                        (the killer's slow motion Msg0541, the end of its
+//                        action Msg0351), leaves the map (Msg0007) and stands
+//                        again later; its drop lies where it died (Msg0250)
+//   drops                a pick-up (246) takes the drop (Msg0247 to the
+//                        picker, Msg0007 to the others) into the bag
+//   quests               per role: the list (11400325 -> Msg0047), a
+//                        villager's offers (45 -> Msg0048), taking (42) and
+//                        progress (Msg0049 operation 3), the hand-in (44: the
+//                        rewards, Msg0049 operation 2, the next quest with
+//                        operation 1)
+//   purchases            Module92's purchase (367): the price leaves the wallet
+//                        and the goods arrive in the bag, then the bought
+//                        reply (Msg0368); too little money: the code
+//                        kModule92CodeShortOfMoney
+//   item use             32 on the bag: a potion heals, an equipment piece is
+//                        put on (the worn one goes back to the bag)
+//   the bag's order      27 (the list again), 30 (the sort: the items close
+//                        up in the order of their ids), 33 (a slot dropped),
+//                        34 (a move: two slots swap), 509 (the list again):
+//                        the list (Msg0035) after each
+//   chat                 a channel line (14) comes back as Msg0020 signed with
+//                        the sender's role name to every chat link; a private
+//                        line (15) as Msg0022 to the sender and the receiver
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "world_data.h"
+#include "world_store.h"
+
+namespace devserver {
+
+class World {
+public:
+    using Bytes = std::vector<uint8_t>;
+    // One connection of a client to the game server.
+    struct Link {
+        int id = 0;
+        int64_t gameAccount = 0;
+        int64_t roleId = 0;                       // 0 until the login found a role, or one was made
+        bool inMap = false;                       // the main scene's first request arrived
+        bool chat = false;                        // the chat link
+        int32_t sex = 0;                          // of the last random-name request
+        std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
+    };
+
+    // The id the first role gets; then one more each.
+    static constexpr int64_t kFirstRoleId = 10001;
+
+    World() = default;
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Opens FOLDER's store and reads the data; false with a one-line reason.
+    bool Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error);
+
+    void Attach(const std::shared_ptr<Link>& link);
+    void Detach(const std::shared_ptr<Link>& link);
+
+    // The login request's account: the link's game account and its role.
+    std::optional<WorldRole> Login(Link& link, const std::string& account);
+    // Role creation; the reply's code (0: made, the link now has it).
+    int32_t CreateRole(Link& link, const std::string& name, int32_t job);
+    std::optional<WorldRole> RoleOf(const Link& link);
+    // The chat login's character: the link chats as that role when it is
+    // signed in on a game link; false (and no lines taken) otherwise.
+    bool ChatLogin(Link& link, int64_t characterId);
+    // The pools' maxima of a role (its session data and stat record).
+    int32_t MaxHealth(const WorldRole& role) const;
+    int32_t MaxMana(const WorldRole& role) const;
+
+    // The events the world answers even where a module's script answers
+    // too: before the script's frames (a cast, taking and handing in a
+    // quest: the modules add their shows), or after them (the main scene's
+    // entry: the modules push their states, the world its own character's,
+    // last).
+    static bool AnswersBeforeScripts(int32_t id);
+    static bool AnswersAfterScripts(int32_t id);
+    // The world's answer to a client frame; false when it has none.
+    bool Handle(Link& link, int32_t id, const Bytes& payload);
+
+    // The frame of a message: length, id, code, payload.
+    static Bytes MakeFrame(int32_t id, int32_t code, const Bytes& payload);
+
+private:
+    struct Monster {
+        SpawnRow spawn;
+        int32_t health = 0;
+        int32_t maxHealth = 0;
+        bool dead = false;
+        int64_t goneAtMs = 0;     // leaves the map then (0: stays)
+        int64_t respawnAtMs = 0;  // stands again then (0: alive)
+    };
+    struct Drop {
+        int64_t id = 0;
+        int32_t itemId = 0;
+        int32_t amount = 0;
+        int32_t x = 0, y = 0;
+        int64_t owner = 0;  // 0: everyone's
+    };
+
+    void EnterMap(Link& link);
+    void Cast(Link& link, const Bytes& payload);
+    void PickUp(Link& link, const Bytes& payload);
+    void Purchase(Link& link, const Bytes& payload);
+    void UseItem(Link& link, const Bytes& payload);
+    // The bag's own requests: its list again, the sort, a drop, a move.
+    void BagRequest(Link& link, int32_t id, const Bytes& payload);
+    void SendList(Link& link, int64_t roleId, int32_t container);
+    void QuestList(Link& link);
+    void QuestOffers(Link& link, const Bytes& payload);
+    void TakeQuest(Link& link, const Bytes& payload);
+    void HandIn(Link& link, const Bytes& payload);
+    void ChatLine(Link& link, int32_t id, const Bytes& payload);
+
+    // Experience for the role; a level-up when it reaches the need.
+    void GainExperience(Link& link, WorldRole& role, int64_t amount);
+    // Items into the bag (a free slot, or the slot of a stack); false when
+    // the bag is full.
+    bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    // Takes an amount of an item from the bag.
+    void TakeItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    int32_t HeldAmount(int64_t roleId, int32_t itemId);
+    // After a kill or an item gain: the role's quests that count it.
+    void CountForQuests(Link& link, int64_t roleId, int32_t monster);
+    void SendQuestUpdate(Link& link, int32_t operation, int32_t questId, int32_t state, int32_t progress);
+    void SendBalances(Link& link, const WorldRole& role);
+    void SendStats(Link& link, const WorldRole& role);
+    int32_t Attack(const WorldRole& role);
+    void SendMonster(Link& link, const Monster& m);
+    void SendDrop(Link& link, const Drop& d);
+    // To every link in the map.
+    void ToMap(const Bytes& frame);
+    void Tick();
+
+    WorldStore store_;
+    WorldData data_;
+    std::recursive_mutex mutex_;
+    std::vector<std::shared_ptr<Link>> links_;
+    std::map<int64_t, Monster> monsters_;
+    std::map<int64_t, Drop> drops_;
+    int64_t nextDropId_ = 40001;
+    bool stop_ = false;  // under mutex_
+    std::thread ticker_;
+};
+
+}  // namespace devserver

@@ -1,0 +1,191 @@
+#include "world_data.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+namespace devserver {
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool ReadJson(const std::string& path, Json& out, std::string* error) {
+    std::ifstream in(path);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    out = Json::parse(in, nullptr, false);
+    if (out.is_discarded()) {
+        if (error) *error = path + " is not JSON";
+        return false;
+    }
+    return true;
+}
+
+// A whole number of a row, or the fallback when the key is missing or holds
+// no number (a text of digits counts).
+int64_t IntOf(const Json& row, const char* key, int64_t fallback = 0) {
+    auto it = row.find(key);
+    if (it == row.end()) return fallback;
+    if (it->is_number_integer()) return it->get<int64_t>();
+    if (it->is_string()) {
+        try {
+            return std::stoll(it->get<std::string>());
+        } catch (const std::exception&) {
+            return fallback;
+        }
+    }
+    return fallback;
+}
+
+int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
+    return static_cast<int32_t>(IntOf(row, key, fallback));
+}
+
+}  // namespace
+
+bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
+    Json monster, map, itemGen, quest, reward, shop, levels, first;
+    for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
+                                                                                   {"map.json", &map},
+                                                                                   {"item.gen.json", &itemGen},
+                                                                                   {"questmain.json", &quest},
+                                                                                   {"questreward.json", &reward},
+                                                                                   {"module92.json", &shop},
+                                                                                   {"module62.json", &levels}})
+        if (!ReadJson(tables + "/" + name, *into, error)) return false;
+    if (!ReadJson(startFile, first, error)) return false;
+
+    for (auto& [id, row] : monster.items()) {
+        if (!row.is_object()) continue;
+        MonsterRow m;
+        m.name = row.value("name", std::string());
+        m.level = Int32Of(row, "level", 1);
+        m.health = Int32Of(row, "health", 100);
+        m.experience = Int32Of(row, "experience", 0);
+        m.respawnSeconds = Int32Of(row, "respawn", 5);
+        if (auto drop = row.find("drop"); drop != row.end() && drop->is_array() && drop->size() == 2) {
+            m.dropItem = (*drop)[0].get<int32_t>();
+            m.dropAmount = (*drop)[1].get<int32_t>();
+        }
+        monsters[std::stoi(id)] = m;
+    }
+    if (auto m = map.find(std::to_string(mapId)); m != map.end()) {
+        if (auto list = m->find("monsters"); list != m->end() && list->is_array())
+            for (const Json& row : *list)
+                spawns.push_back({IntOf(row, "id"), Int32Of(row, "monster"), Int32Of(row, "x"), Int32Of(row, "y")});
+        if (auto list = m->find("drops"); list != m->end() && list->is_array())
+            for (const Json& row : *list)
+                drops.push_back({IntOf(row, "id"), Int32Of(row, "item"), Int32Of(row, "amount", 1), Int32Of(row, "x"),
+                                 Int32Of(row, "y")});
+    }
+    for (const SpawnRow& s : spawns)
+        if (!monsters.count(s.monster)) {
+            if (error) *error = "map.json: the monster " + std::to_string(s.monster) + " has no row in monster.json";
+            return false;
+        }
+
+    if (auto experience = levels.find("experience"); experience != levels.end() && experience->is_object())
+        for (auto& [level, row] : experience->items())
+            if (row.is_array() && !row.empty() && row[0].is_string())
+                levelNeed[std::stoi(level)] = std::stoll(row[0].get<std::string>());
+
+    // The item table as tools/devdata makes it from its recipe: the generated
+    // items (kinds in turn, their stat values), then the listed ones.
+    const Json& kinds = itemGen["kinds"];
+    const int32_t firstId = Int32Of(itemGen, "first_id");
+    const int32_t count = Int32Of(itemGen, "count");
+    for (int32_t n = 0; kinds.is_array() && !kinds.empty() && n < count; ++n) {
+        const Json& kind = kinds[size_t(n) % kinds.size()];
+        ItemRow row;
+        row.kind = Int32Of(kind, "id");
+        row.stack = row.kind < 3 ? 1 : 99;
+        const Json& stats = kind["stats"];
+        for (size_t i = 0; stats.is_array() && i < stats.size(); ++i)
+            row.statTotal += static_cast<int32_t>(((n + 1) * (int64_t(i) + 3)) % 250);
+        items[firstId + n] = row;
+    }
+    if (auto listed = itemGen.find("items"); listed != itemGen.end() && listed->is_array())
+        for (const Json& r : *listed) {
+            ItemRow row;
+            row.kind = Int32Of(r, "kind");
+            row.stack = row.kind < 3 ? 1 : 99;
+            items[Int32Of(r, "id")] = row;
+        }
+
+    if (auto offered = shop.find("goods"); offered != shop.end() && offered->is_object())
+        for (auto& [shopId, list] : offered->items())
+            for (const Json& g : list)
+                goods.push_back({std::stoi(shopId), Int32Of(g, "item"), Int32Of(g, "priceKind"), Int32Of(g, "price")});
+
+    for (auto& [id, row] : quest.items()) {
+        if (!row.is_object()) continue;
+        QuestRow q;
+        q.id = std::stoi(id);
+        q.kind = Int32Of(row, "kind");
+        q.acceptNpc = Int32Of(row, "acceptNpc");
+        q.submitNpc = Int32Of(row, "submitNpc");
+        q.count = Int32Of(row, "count");
+        q.monster = Int32Of(row, "monster");
+        q.item = Int32Of(row, "item");
+        q.reward = Int32Of(row, "reward");
+        q.next = Int32Of(row, "next");
+        quests[q.id] = q;
+    }
+    for (auto& [id, row] : reward.items()) {
+        if (!row.is_object()) continue;
+        RewardRow r;
+        r.experience = IntOf(row, "a1");
+        for (size_t k = 0; k < r.wallet.size(); ++k) r.wallet[k] = IntOf(row, ("a" + std::to_string(k + 2)).c_str());
+        if (auto list = row.find("items"); list != row.end() && list->is_array())
+            for (const Json& item : *list)
+                if (item.is_array() && item.size() >= 2)
+                    r.items.emplace_back(item[0].get<int32_t>(), item[1].get<int32_t>());
+        rewards[std::stoi(id)] = r;
+    }
+
+    if (!first.is_object()) first = Json::object();
+    start.level = Int32Of(first, "level", 1);
+    start.experience = IntOf(first, "experience");
+    start.health = Int32Of(first, "health", 100);
+    start.mana = Int32Of(first, "mana", 100);
+    start.power = Int32Of(first, "power");
+    start.bagSlots = Int32Of(first, "bagSlots", 50);
+    start.firstQuest = Int32Of(first, "firstQuest");
+    if (auto wallet = first.find("wallet"); wallet != first.end() && wallet->is_array())
+        for (size_t k = 0; k < wallet->size() && k < start.wallet.size(); ++k)
+            start.wallet[k] = (*wallet)[k].get<int64_t>();
+    if (auto bag = first.find("bag"); bag != first.end() && bag->is_array())
+        for (const Json& e : *bag)
+            if (e.is_array() && e.size() == 3)
+                start.bag.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>()});
+    if (auto worn = first.find("worn"); worn != first.end() && worn->is_array())
+        for (const Json& e : *worn)
+            if (e.is_array() && e.size() == 2) start.worn.push_back({e[0].get<int32_t>(), e[1].get<int32_t>()});
+    if (start.firstQuest != 0 && !quests.count(start.firstQuest)) {
+        if (error) *error = startFile + ": the first quest has no row in questmain.json";
+        return false;
+    }
+    return true;
+}
+
+const ItemRow* WorldData::Item(int32_t id) const {
+    auto it = items.find(id);
+    return it == items.end() ? nullptr : &it->second;
+}
+
+const GoodsRow* WorldData::Goods(int32_t shop, int32_t itemId) const {
+    for (const GoodsRow& g : goods)
+        if (g.shop == shop && g.itemId == itemId) return &g;
+    return nullptr;
+}
+
+int64_t WorldData::NeedOf(int32_t level) const {
+    auto it = levelNeed.find(level);
+    return it == levelNeed.end() ? 0 : it->second;
+}
+
+}  // namespace devserver

@@ -1,0 +1,127 @@
+// The development world's rules' data: the tables the client reads
+// (data/dev/src/res/config/tables: monsters, maps, items, quests and their
+// rewards, the shop's goods, the level table) and the start of a new role
+// (data/dev/native/world.json), read once when the server starts, so that
+// client and server agree on every row.
+//
+// The rules, as world_rules.cpp plays them:
+//   damage of a cast   = 40 + 10 x the caster's level + the stat values of
+//                        the items it wears, at least 1; the target's health
+//                        falls by that much (not below 0)
+//   a monster's health = its row's "health" (monster.json); at 0 it dies, and
+//                        its row's "respawn" seconds later it stands again at
+//                        its spawn point of the map (map.json "monsters")
+//   experience         = the monster's level x its row's "experience" for
+//                        the killer; the level table (module62.json
+//                        "experience") gives each level's need; a role that
+//                        reaches it goes up a level and keeps the rest
+//   a drop             = the monster row's "drop" [item, amount], lying where
+//                        it died, for the killer to pick up
+//   a purchase         = the goods' price (module92.json "goods") x the count,
+//                        taken from the wallet amount of the goods' price kind
+//   equipping          = an item of kind 1 (a sword) goes to part 1 (the
+//                        weapon), of kind 2 (armour) to part 3; what was worn
+//                        there goes back to the bag; a potion (kind 3) gives
+//                        back 500 health up to the maximum
+//   a quest reward     = questreward.json: "a1" experience, "a2".."a6" the
+//                        wallet amounts 1 to 5, "items" [item, amount] rows
+//   a quest's goal     = questmain.json: "monster" (kill "count" of them),
+//                        "item" (hold "count" of it, taken at the hand-in),
+//                        neither: a talk, done once taken; "next" the quest
+//                        the hand-in offers
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace devserver {
+
+struct MonsterRow {
+    std::string name;
+    int32_t level = 1;
+    int32_t health = 100;
+    int32_t experience = 0;  // per level of the monster
+    int32_t respawnSeconds = 5;
+    int32_t dropItem = 0;
+    int32_t dropAmount = 0;
+};
+
+struct SpawnRow {
+    int64_t entityId = 0;
+    int32_t monster = 0;
+    int32_t x = 0, y = 0;
+};
+
+struct DropRow {
+    int64_t entityId = 0;
+    int32_t itemId = 0;
+    int32_t amount = 1;
+    int32_t x = 0, y = 0;
+};
+
+struct ItemRow {
+    int32_t kind = 0;
+    int32_t stack = 1;
+    int32_t statTotal = 0;  // the sum of its stat list's values
+};
+
+struct GoodsRow {
+    int32_t shop = 0;
+    int32_t itemId = 0;
+    int32_t priceKind = 0;
+    int32_t price = 0;
+};
+
+struct QuestRow {
+    int32_t id = 0;
+    int32_t kind = 0;
+    int32_t acceptNpc = 0, submitNpc = 0;
+    int32_t count = 0;
+    int32_t monster = 0;
+    int32_t item = 0;
+    int32_t reward = 0;
+    int32_t next = 0;
+};
+
+struct RewardRow {
+    int64_t experience = 0;
+    std::array<int64_t, 5> wallet{};
+    std::vector<std::pair<int32_t, int32_t>> items;
+};
+
+struct StartRow {
+    int32_t level = 1;
+    int64_t experience = 0;
+    int32_t health = 100, mana = 100, power = 0;
+    std::array<int64_t, 9> wallet{};
+    std::vector<std::array<int32_t, 3>> bag;   // slot, item, amount
+    std::vector<std::array<int32_t, 2>> worn;  // part, item
+    int32_t bagSlots = 50;
+    int32_t firstQuest = 0;
+};
+
+struct WorldData {
+    std::map<int32_t, MonsterRow> monsters;
+    std::vector<SpawnRow> spawns;  // of the development map
+    std::vector<DropRow> drops;    // lying on it from the start, for everyone
+    std::map<int32_t, int64_t> levelNeed;
+    std::map<int32_t, ItemRow> items;
+    std::vector<GoodsRow> goods;
+    std::map<int32_t, QuestRow> quests;
+    std::map<int32_t, RewardRow> rewards;
+    StartRow start;
+
+    // Reads the tables of TABLES and the start of START (a JSON file); false
+    // with a one-line reason.
+    bool Load(const std::string& tables, const std::string& start, int32_t mapId, std::string* error);
+    const ItemRow* Item(int32_t id) const;
+    const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
+    // The experience the level needs to rise; 0 at the table's end.
+    int64_t NeedOf(int32_t level) const;
+};
+
+}  // namespace devserver

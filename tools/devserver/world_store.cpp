@@ -1,0 +1,238 @@
+#include "world_store.h"
+
+#include <filesystem>
+#include <utility>
+
+#include <sqlite3.h>
+
+namespace devserver {
+
+namespace {
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE IF NOT EXISTS accounts(account TEXT PRIMARY KEY, game_account INTEGER NOT NULL UNIQUE);"
+    "CREATE TABLE IF NOT EXISTS roles(id INTEGER PRIMARY KEY, game_account INTEGER NOT NULL UNIQUE,"
+    " name TEXT NOT NULL UNIQUE, job INTEGER NOT NULL, sex INTEGER NOT NULL, level INTEGER NOT NULL,"
+    " experience INTEGER NOT NULL, health INTEGER NOT NULL, mana INTEGER NOT NULL, power INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS wallet(role INTEGER NOT NULL, kind INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " PRIMARY KEY(role, kind));"
+    "CREATE TABLE IF NOT EXISTS items(role INTEGER NOT NULL, container INTEGER NOT NULL, slot INTEGER NOT NULL,"
+    " item INTEGER NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY(role, container, slot));"
+    "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
+    " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
+
+// One prepared statement; values are bound by position, never written into
+// the text.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Bind(int64_t v) {
+        sqlite3_bind_int64(stmt_, ++next_, v);
+        return *this;
+    }
+    Statement& Bind(const std::string& v) {
+        sqlite3_bind_text(stmt_, ++next_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    // True while there is a row.
+    bool Step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    // Runs a statement that returns no rows; false when it failed.
+    bool Run() { return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE; }
+    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
+    std::string Text(int column) const {
+        const auto* t = sqlite3_column_text(stmt_, column);
+        return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(stmt_, column))) : "";
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+    int next_ = 0;
+};
+
+constexpr const char* kRoleColumns = "id, game_account, name, job, sex, level, experience, health, mana, power";
+
+WorldRole RoleFrom(const Statement& s) {
+    WorldRole r;
+    r.id = s.Int(0);
+    r.gameAccount = s.Int(1);
+    r.name = s.Text(2);
+    r.job = int32_t(s.Int(3));
+    r.sex = int32_t(s.Int(4));
+    r.level = int32_t(s.Int(5));
+    r.experience = s.Int(6);
+    r.health = int32_t(s.Int(7));
+    r.mana = int32_t(s.Int(8));
+    r.power = int32_t(s.Int(9));
+    return r;
+}
+
+}  // namespace
+
+WorldStore::~WorldStore() {
+    if (db_) sqlite3_close(db_);
+}
+
+bool WorldStore::Exec(const char* sql, std::string* error) {
+    char* message = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
+    if (error) *error = message ? message : "the world's database refused its schema";
+    sqlite3_free(message);
+    return false;
+}
+
+bool WorldStore::Open(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (error) *error = "cannot make the world folder " + folder;
+        return false;
+    }
+    const std::string file = (std::filesystem::path(folder) / "world.sqlite").string();
+    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        if (error) *error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
+        return false;
+    }
+    sqlite3_busy_timeout(db_, 5000);
+    return Exec(kSchema, error);
+}
+
+int64_t WorldStore::GameAccountOf(const std::string& account) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    {
+        Statement s(db_, "SELECT game_account FROM accounts WHERE account = ?");
+        if (s.Bind(account).Step()) return s.Int(0);
+    }
+    int64_t next = 1;
+    {
+        Statement s(db_, "SELECT COALESCE(MAX(game_account), 0) + 1 FROM accounts");
+        if (s.Step()) next = s.Int(0);
+    }
+    Statement(db_, "INSERT INTO accounts(account, game_account) VALUES(?, ?)").Bind(account).Bind(next).Run();
+    return next;
+}
+
+std::optional<WorldRole> WorldStore::RoleOfAccount(int64_t gameAccount) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    int64_t id = 0;
+    {
+        Statement s(db_, "SELECT id FROM roles WHERE game_account = ?");
+        if (!s.Bind(gameAccount).Step()) return std::nullopt;
+        id = s.Int(0);
+    }
+    return RoleById(id);
+}
+
+std::optional<WorldRole> WorldStore::RoleById(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::optional<WorldRole> role;
+    {
+        Statement s(db_, (std::string("SELECT ") + kRoleColumns + " FROM roles WHERE id = ?").c_str());
+        if (!s.Bind(roleId).Step()) return std::nullopt;
+        role = RoleFrom(s);
+    }
+    Statement w(db_, "SELECT kind, amount FROM wallet WHERE role = ?");
+    w.Bind(roleId);
+    while (w.Step())
+        if (w.Int(0) >= 1 && w.Int(0) <= kWalletKinds) role->wallet[size_t(w.Int(0) - 1)] = w.Int(1);
+    return role;
+}
+
+bool WorldStore::NameTaken(const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT 1 FROM roles WHERE name = ?");
+    return s.Bind(name).Step();
+}
+
+std::optional<WorldRole> WorldStore::CreateRole(WorldRole role, int64_t firstId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (NameTaken(role.name)) return std::nullopt;
+    {
+        Statement s(db_, "SELECT COALESCE(MAX(id) + 1, ?) FROM roles");
+        if (s.Bind(firstId).Step()) role.id = std::max(s.Int(0), firstId);
+    }
+    Statement insert(db_,
+                     "INSERT INTO roles(id, game_account, name, job, sex, level, experience, health, mana, power)"
+                     " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    insert.Bind(role.id).Bind(role.gameAccount).Bind(role.name).Bind(role.job).Bind(role.sex).Bind(role.level);
+    insert.Bind(role.experience).Bind(role.health).Bind(role.mana).Bind(role.power);
+    if (!insert.Run()) return std::nullopt;
+    SaveRole(role);
+    return role;
+}
+
+void WorldStore::SaveRole(const WorldRole& role) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_,
+                "UPDATE roles SET job = ?, sex = ?, level = ?, experience = ?, health = ?, mana = ?, power = ?"
+                " WHERE id = ?");
+    s.Bind(role.job).Bind(role.sex).Bind(role.level).Bind(role.experience).Bind(role.health).Bind(role.mana);
+    s.Bind(role.power).Bind(role.id).Run();
+    for (int kind = 1; kind <= kWalletKinds; ++kind)
+        Statement(db_, "INSERT OR REPLACE INTO wallet(role, kind, amount) VALUES(?, ?, ?)")
+            .Bind(role.id)
+            .Bind(kind)
+            .Bind(role.wallet[size_t(kind - 1)])
+            .Run();
+}
+
+std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<WorldItem> out;
+    Statement s(db_, "SELECT slot, item, amount FROM items WHERE role = ? AND container = ? ORDER BY slot");
+    s.Bind(roleId).Bind(container);
+    while (s.Step()) out.push_back({container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))});
+    return out;
+}
+
+void WorldStore::PutItem(int64_t roleId, const WorldItem& item) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (item.amount <= 0) {
+        Statement(db_, "DELETE FROM items WHERE role = ? AND container = ? AND slot = ?")
+            .Bind(roleId)
+            .Bind(item.container)
+            .Bind(item.slot)
+            .Run();
+        return;
+    }
+    Statement(db_, "INSERT OR REPLACE INTO items(role, container, slot, item, amount) VALUES(?, ?, ?, ?, ?)")
+        .Bind(roleId)
+        .Bind(item.container)
+        .Bind(item.slot)
+        .Bind(item.itemId)
+        .Bind(item.amount)
+        .Run();
+}
+
+std::vector<WorldQuest> WorldStore::Quests(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<WorldQuest> out;
+    Statement s(db_, "SELECT quest, state, progress FROM quests WHERE role = ? ORDER BY quest");
+    s.Bind(roleId);
+    while (s.Step()) out.push_back({int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))});
+    return out;
+}
+
+std::optional<WorldQuest> WorldStore::Quest(int64_t roleId, int32_t questId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT quest, state, progress FROM quests WHERE role = ? AND quest = ?");
+    if (!s.Bind(roleId).Bind(questId).Step()) return std::nullopt;
+    return WorldQuest{int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))};
+}
+
+void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR REPLACE INTO quests(role, quest, state, progress) VALUES(?, ?, ?, ?)")
+        .Bind(roleId)
+        .Bind(quest.questId)
+        .Bind(quest.state)
+        .Bind(quest.progress)
+        .Run();
+}
+
+}  // namespace devserver

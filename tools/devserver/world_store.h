@@ -1,0 +1,84 @@
+// The development world's lasting state: one SQLite file in the world's
+// folder (world.sqlite). It keeps the game accounts (one per account of the
+// account server), their roles and each role's values, wallet, items and
+// quests; a restart of the server finds them as they were. Every statement
+// takes its values as bound parameters.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace devserver {
+
+// The currencies of the own character's balances, in their record's order.
+inline constexpr int kWalletKinds = 9;
+
+struct WorldRole {
+    int64_t id = 0;
+    int64_t gameAccount = 0;
+    std::string name;
+    int32_t job = 0;
+    int32_t sex = 0;
+    int32_t level = 1;
+    int64_t experience = 0;
+    int32_t health = 0;
+    int32_t mana = 0;
+    int32_t power = 0;
+    std::array<int64_t, kWalletKinds> wallet{};
+};
+
+struct WorldItem {
+    int32_t container = 0;
+    int32_t slot = 0;
+    int32_t itemId = 0;
+    int32_t amount = 0;
+};
+
+struct WorldQuest {
+    int32_t questId = 0;
+    int32_t state = 0;
+    int32_t progress = 0;
+};
+
+class WorldStore {
+public:
+    WorldStore() = default;
+    ~WorldStore();
+    WorldStore(const WorldStore&) = delete;
+    WorldStore& operator=(const WorldStore&) = delete;
+
+    // Opens (or makes) FOLDER/world.sqlite; false with a one-line reason.
+    bool Open(const std::string& folder, std::string* error);
+
+    // The game account of an account server's account, made on first use.
+    int64_t GameAccountOf(const std::string& account);
+    std::optional<WorldRole> RoleOfAccount(int64_t gameAccount);
+    std::optional<WorldRole> RoleById(int64_t roleId);
+    bool NameTaken(const std::string& name);
+    // A new role (its id given by the store, from firstId on); nullopt when
+    // the name is taken.
+    std::optional<WorldRole> CreateRole(WorldRole role, int64_t firstId);
+    // Writes the role's values and wallet.
+    void SaveRole(const WorldRole& role);
+
+    std::vector<WorldItem> Items(int64_t roleId, int32_t container);
+    // Sets a slot (amount 0 empties it).
+    void PutItem(int64_t roleId, const WorldItem& item);
+
+    std::vector<WorldQuest> Quests(int64_t roleId);
+    std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);
+    void PutQuest(int64_t roleId, const WorldQuest& quest);
+
+private:
+    bool Exec(const char* sql, std::string* error);
+    sqlite3* db_ = nullptr;
+    std::recursive_mutex mutex_;
+};
+
+}  // namespace devserver
