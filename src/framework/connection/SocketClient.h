@@ -11,11 +11,12 @@
 // can have and when a connect fails; a failed connect never reports itself
 // as connected. A stream the peer ends is closed quietly: the next send on
 // the connection (the heartbeat in the game, the player's next request)
-// finds it not connected and reports it. During the sign-in, where the
-// client may send nothing more while it waits for the server, a connection
-// set to (SetPeerCloseIsLoss) reports the peer's end at once as that send
-// would, and so does CheckLost. One loss shows one box: the sends and reads
-// on the closed connection after it show none, until the next connect.
+// finds it not connected and reports it. During the sign-in the client may
+// send nothing more while it waits for the server: there the connection is
+// set to report the peer's end at once, as that send would
+// (SetPeerCloseIsLoss), and CheckLost reports it too. One loss shows one
+// box: the sends and reads on the closed connection after it show none,
+// until the next connect.
 #pragma once
 
 #include <algorithm>
