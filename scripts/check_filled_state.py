@@ -57,22 +57,18 @@ scripts/service_defaults_allowed.txt, are left out; an entry that matches
 nothing fails. Status 1 when anything is listed, 2 for bad arguments or an
 unreadable allow-list.
 """
-import hashlib
-import json
-import multiprocessing
 import os
-import pickle
 import re
-import shlex
-import subprocess
 import sys
 
-DIST_PACKAGES = '/usr/lib/python3/dist-packages'
-LIBCLANG = '/usr/lib/llvm-14/lib/libclang.so.1'
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 
 import check_service_defaults as defaults  # noqa: E402  (the do-nothing rule)
+import clang_units as units  # noqa: E402  (the compiler's view of src/, its cache)
+from clang_units import literal_text, source_text, read_allowed  # noqa: E402
+
+units.program = 'check_filled_state'
 
 # The areas whose classes hold the client's state (the engine, the kit, the
 # tweens, the phone stand-in and the protocol runtime keep their own).
@@ -97,166 +93,20 @@ ci = None
 
 def load_clang():
     global ci
-    if ci is not None:
-        return
-    if DIST_PACKAGES not in sys.path:
-        sys.path.append(DIST_PACKAGES)
-    try:
-        import clang.cindex as cindex
-    except ImportError:
-        fail('clang.cindex is missing: install python3-clang-14 (scripts/setup.sh)')
-    cindex.Config.set_library_file(LIBCLANG)
-    # Kinds this binding has no name for (newer statements) read as
-    # unexposed ones.
-    known = cindex.CursorKind.from_id
-
-    def from_id(kind_id):
-        try:
-            return known(kind_id)
-        except ValueError:
-            return cindex.CursorKind.UNEXPOSED_STMT
-    cindex.CursorKind.from_id = staticmethod(from_id)
-    ci = cindex
+    ci = units.load_clang()
 
 
 def fail(message):
-    print('check_filled_state: ' + message, file=sys.stderr)
-    sys.exit(2)
-
-
-# ---------------------------------------------------------------- files
-
-
-def scene_files(root):
-    """The test scenes' and scene fixtures' files, relative to ROOT."""
-    found = set()
-    src = os.path.join(root, 'src')
-    for folder, _, files in os.walk(src):
-        for name in files:
-            if not name.endswith('.cpp'):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, root)
-            if rel in ('src/app/main.cpp', 'src/app/MainJob.cpp') or rel.startswith('src/engine/'):
-                continue
-            with open(path, encoding='utf-8', errors='replace') as f:
-                if re.search(r'\bRegisterScene\s*\(', defaults.strip_comments_and_strings(f.read())):
-                    found.add(rel)
-    # The program's own scenes: the builders main.cpp registers, each in
-    # the file of its header.
-    main = os.path.join(src, 'app', 'main.cpp')
-    if os.path.exists(main):
-        with open(main, encoding='utf-8') as f:
-            text = f.read()
-        for header in re.findall(r'#include "(\w+)\.h"', text):
-            stem = os.path.join('src', 'app', header)
-            if os.path.exists(os.path.join(root, stem + '.h')):
-                with open(os.path.join(root, stem + '.h'), encoding='utf-8') as f:
-                    declared = re.findall(r'\b(Build\w+)\s*\(', f.read())
-                if any(re.search(r'\bapp::' + b + r'\b', text) for b in declared):
-                    found.add(stem + '.cpp')
-    fixtures = os.path.join(src, 'features', 'scenes')
-    if os.path.isdir(fixtures):
-        for name in os.listdir(fixtures):
-            if name.startswith(('SceneFixtures', 'DesignScreen')):
-                found.add(os.path.join('src', 'features', 'scenes', name))
-    # A scene file's own header goes with it.
-    for rel in list(found):
-        if rel.endswith('.cpp') and os.path.exists(os.path.join(root, rel[:-4] + '.h')):
-            found.add(rel[:-4] + '.h')
-    return found
-
-
-def ensure_tree(root, build):
-    """The compile database of BUILD, configured when missing, with its
-    generated headers made."""
-    db = os.path.join(build, 'compile_commands.json')
-    if not os.path.exists(db):
-        cmd = ['cmake', '-S', root, '-B', build, '-G', 'Ninja', '-DCMAKE_C_COMPILER=clang',
-               '-DCMAKE_CXX_COMPILER=clang++', '-DCLIENT_TESTS=OFF', '-DCLIENT_BENCH=OFF', '-DCLIENT_FUZZ=OFF']
-        if subprocess.run(cmd, stdout=subprocess.DEVNULL).returncode != 0 or not os.path.exists(db):
-            fail('could not configure ' + build)
-    table = os.path.join('src', 'net', 'generated', 'messages_table.cpp')
-    ninja = os.path.join(build, 'build.ninja')
-    if not os.path.exists(ninja):
-        pass  # a database made by hand: nothing to generate
-    elif subprocess.run(['cmake', '--build', build, '--target', table], stdout=subprocess.DEVNULL).returncode != 0:
-        fail('could not generate the message headers in ' + build)
-    with open(db, encoding='utf-8') as f:
-        return json.load(f)
-
-
-def compile_args(entry):
-    """The command's options for the parser: no output, no precompiled
-    header of the build (its own is made here), no optimisation, warnings
-    or debug information."""
-    words = shlex.split(entry['command']) if 'command' in entry else list(entry['arguments'])
-    out = []
-    i = 1
-    while i < len(words):
-        w = words[i]
-        if w == '-o':
-            i += 2
-            continue
-        if w == '-Xclang' and i + 1 < len(words) and words[i + 1] in ('-include-pch', '-include'):
-            i += 4
-            continue
-        if w in ('-c', entry['file']) or w.startswith(('-g', '-O', '-W', '-fdebug-prefix-map', '-fsanitize')):
-            i += 1
-            continue
-        out.append(w)
-        i += 1
-    return out
-
-
-def pch_headers(entry):
-    """The headers the build parses once for this unit's target, or the
-    standard library's most used ones."""
-    words = shlex.split(entry['command']) if 'command' in entry else list(entry['arguments'])
-    for i, w in enumerate(words):
-        if w == '-include' and words[i - 1] == '-Xclang' and i + 2 < len(words) and words[i + 2].endswith('.hxx'):
-            with open(words[i + 2], encoding='utf-8') as f:
-                return [line for line in f.read().splitlines() if line.startswith('#include')]
-    return ['#include <%s>' % h for h in ('algorithm', 'array', 'cstdint', 'functional', 'map', 'memory', 'optional',
-                                          'set', 'string', 'string_view', 'unordered_map', 'utility', 'vector')]
+    units.fail(message)
 
 
 # ---------------------------------------------------------------- the parsing side
 
-W = None  # the worker's state
-
-
-class Worker:
+class Worker(units.UnitWorker):
     def __init__(self, root, scenes):
         load_clang()
-        self.root = root.rstrip('/') + '/'
-        self.scenes = scenes
-        self.index = ci.Index.create()
-        self.seen = set()
-        self.file_rel = {}
-        self.K = ci.CursorKind
-        self.T = ci.TypeKind
+        super().__init__(root, scenes)
         self.record_cache = {}
-        self.facts = None
-
-    # -- places
-    def rel(self, cursor):
-        f = cursor.location.file
-        if f is None:
-            return None
-        name = f.name
-        r = self.file_rel.get(name)
-        if r is None:
-            p = os.path.normpath(name)
-            r = p[len(self.root):] if p.startswith(self.root) else ''
-            self.file_rel[name] = r
-        return r
-
-    def in_src(self, rel):
-        return bool(rel) and rel.startswith('src/')
-
-    def client(self, rel):
-        return self.in_src(rel) and rel not in self.scenes
 
     # -- what counts as a state record
     def is_record(self, decl):
@@ -277,15 +127,6 @@ class Worker:
                 result = parent is not None and self.is_record(parent)
         self.record_cache[usr] = result
         return result
-
-    def qualified(self, decl):
-        parts = []
-        c = decl
-        while c is not None and c.kind != self.K.TRANSLATION_UNIT:
-            if c.spelling:
-                parts.append(c.spelling)
-            c = c.semantic_parent
-        return '::'.join(reversed(parts))
 
     def tracked(self, decl):
         """A field or static member of a state record, or a module state
@@ -612,44 +453,15 @@ class Worker:
         return False
 
     # -- the walk
-    def run(self, entry, pch):
-        self.facts = {'fields': {}, 'classes': {}, 'uses': [], 'whole': [], 'byname': set(), 'defs': {},
-                      'names': [], 'services': {}, 'reads': set(), 'installs': [], 'methods': {}}
-        args = compile_args(entry)
-        if pch:
-            args = args + ['-include-pch', pch]
-        try:
-            tu = self.index.parse(entry['file'], args=args + ['-Wno-everything'],
-                                  options=ci.TranslationUnit.PARSE_INCOMPLETE)
-        except ci.TranslationUnitLoadError:
-            return {'error': entry['file']}
-        errors = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
-        main = os.path.normpath(entry['file'])
-        self.visit_top(tu.cursor, main, [tu.cursor])
-        self.facts.pop('_strings', None)
-        self.facts['errors'] = errors[:3]
-        return self.facts
+    def new_facts(self):
+        return {'fields': {}, 'classes': {}, 'uses': [], 'whole': [], 'byname': set(), 'defs': {},
+                'names': [], 'services': {}, 'reads': set(), 'installs': [], 'methods': {}}
 
-    def visit_top(self, cursor, main, stack):
-        K = self.K
-        for ch in cursor.get_children():
-            f = ch.location.file
-            if f is None:
-                continue
-            rel = self.rel(ch)
-            if not self.in_src(rel):
-                continue
-            if os.path.normpath(f.name) != main:
-                key = (rel, ch.extent.start.offset, ch.kind.value)
-                if key in self.seen:
-                    continue
-                self.seen.add(key)
-            stack.append(ch)
-            if ch.kind in (K.NAMESPACE, K.LINKAGE_SPEC, K.UNEXPOSED_DECL):
-                self.visit_top(ch, main, stack)
-            else:
-                self.visit(ch, stack, self.client(rel))
-            stack.pop()
+    def finish(self, facts):
+        facts.pop('_strings', None)
+        facts['byname'] = sorted(facts.get('byname', ()))
+        facts['reads'] = sorted(facts.get('reads', ()))
+        return facts
 
     def visit(self, cursor, stack, client):
         K = self.K
@@ -905,83 +717,8 @@ class Worker:
                 self.facts['uses'].append((self.note_field(fields[n - nbases]), 'W', rel, line))
 
 
-def literal_text(spelling):
-    m = re.match(r'^(?:u8|u|U|L)?"(.*)"$', spelling, re.S)
-    return m.group(1) if m else spelling
-
-
-_source_cache = {}
-
-
-def source_text(cursor):
-    f = cursor.extent.start.file
-    if f is None:
-        return None
-    name = f.name
-    data = _source_cache.get(name)
-    if data is None:
-        with open(name, 'rb') as fh:
-            data = fh.read()
-        _source_cache[name] = data
-    return data[cursor.extent.start.offset:cursor.extent.end.offset].decode('utf-8', 'replace')
-
-
-def worker_init(root, scenes):
-    global W
-    sys.setrecursionlimit(20000)
-    W = Worker(root, scenes)
-
-
-def worker_parse(job):
-    entry, pch, fallback = job
-    seen = set(W.seen) if fallback != pch else None
-    facts = W.run(entry, pch)
-    if seen is not None and (facts.get('errors') or 'error' in facts):
-        # The wider header did not suit this unit: the target's own.
-        W.seen = seen
-        facts = W.run(entry, fallback)
-    facts['byname'] = sorted(facts.get('byname', ()))
-    facts['reads'] = sorted(facts.get('reads', ()))
-    return facts
-
-
-def worker_pch(job):
-    args, headers, out = job
-    load_clang()
-    if os.path.exists(out):
-        return out
-    source = out[:-4] + '.hxx'
-    with open(source, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(headers) + '\n')
-    index = ci.Index.create()
-    tu = index.parse(source, args=['-x', 'c++-header'] + args + ['-Wno-everything'],
-                     options=ci.TranslationUnit.PARSE_INCOMPLETE)
-    if any(d.severity >= ci.Diagnostic.Error for d in tu.diagnostics):
-        return None
-    tmp = out + '.tmp%d' % os.getpid()
-    tu.save(tmp)
-    os.replace(tmp, out)
-    return out
-
-
 MERGING_SIDE = '# ' + '-' * 64 + ' the merging side'
 # ---------------------------------------------------------------- the merging side
-
-
-def read_allowed(path, pattern, what):
-    allowed = {}
-    if not os.path.exists(path):
-        return allowed
-    with open(path, encoding='utf-8') as f:
-        for ln, raw in enumerate(f, 1):
-            line = raw.split('#', 1)[0].rstrip()
-            if not line.strip():
-                continue
-            m = re.fullmatch(pattern, line)
-            if not m:
-                fail('%s:%d: expected "%s reason", got "%s"' % (path, ln, what, raw.rstrip()))
-            allowed[m.group(1)] = (m.group(2).strip(), ln)
-    return allowed
 
 
 def analyse(results):
@@ -1136,13 +873,12 @@ def hook_entries(services, reads, installs, methods):
 
 def main(argv):
     args = argv[1:]
-    root, build, jobs, only, explain = None, None, 8, {'field', 'note', 'hook'}, None
+    root, only, explain = None, {'field', 'note', 'hook'}, None
+    tree = {'build': None, 'jobs': 8}
     while args:
         a = args.pop(0)
-        if a == '--build' and args:
-            build = args.pop(0)
-        elif a == '--jobs' and args and args[0].isdigit() and int(args[0]) > 0:
-            jobs = int(args.pop(0))
+        if units.take_tree_option(a, args, tree):
+            pass
         elif a == '--only' and args:
             only = set(args.pop(0).split(','))
             if not only or only - {'field', 'note', 'hook'}:
@@ -1157,109 +893,25 @@ def main(argv):
     root = os.path.abspath(root or os.path.join(HERE, '..'))
     if not os.path.isdir(os.path.join(root, 'src')):
         fail('%s holds no src/' % root)
-    build = os.path.abspath(build or os.path.join(root, 'build-check'))
+    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
     load_clang()
     allowed_fields = read_allowed(os.path.join(root, 'scripts', 'filled_state_allowed.txt'), r'\s*(\S+)\s+(\S.*)',
                                   'Name')
     allowed_hooks = read_allowed(os.path.join(root, 'scripts', 'service_defaults_allowed.txt'),
                                  r'\s*(\w+::\w+)\s+(\S.*)', 'Interface::Method')
-    entries = ensure_tree(root, build)
-    src = os.path.join(root, 'src') + os.sep
-    units = [e for e in entries if os.path.normpath(os.path.join(e['directory'], e['file'])).startswith(src)
-             and e['file'].endswith('.cpp')]
+    unit_filter = None
     if only == {'hook'}:
         # The hooks need only the units that install or read a slot.
-        def mentions(e):
+        def unit_filter(e):
             with open(e['file'], encoding='utf-8', errors='replace') as f:
                 return 'Service<' in f.read()
-        units = [e for e in units if mentions(e)]
-    scenes = scene_files(root)
-    cache = os.path.join(build, 'filled-state')
-    os.makedirs(cache, exist_ok=True)
-    groups = {}
-    for e in units:
-        a = compile_args(e)
-        headers = pch_headers(e)
-        key = hashlib.sha1(json.dumps([a, headers]).encode()).hexdigest()[:16]
-        groups.setdefault(key, (a, headers, []))[2].append(e)
-    # The whole run's facts are kept beside the tree, under the digest of
-    # every file of src/, the commands and this script: an unchanged tree
-    # is not parsed again.
-    digest = hashlib.sha1()
     with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        digest.update(f.read().split(MERGING_SIDE)[0].encode())
-    for path in sorted(source_files(root)):
-        with open(path, 'rb') as f:
-            digest.update(path.encode() + b'\0' + f.read())
-    digest.update(json.dumps(sorted(groups)).encode() + json.dumps(sorted(scenes)).encode())
-    stored = os.path.join(cache, 'facts.pickle')
-    results = None
-    if os.path.exists(stored):
-        with open(stored, 'rb') as f:
-            kept = pickle.load(f)
-        if kept.get('digest') == digest.hexdigest():
-            results = kept['results']
-    if results is None:
-        results = parse_all(root, scenes, groups, cache, jobs)
-        with open(stored + '.tmp', 'wb') as f:
-            pickle.dump({'digest': digest.hexdigest(), 'results': results}, f)
-        os.replace(stored + '.tmp', stored)
+        parsing = f.read().split(MERGING_SIDE)[0]
+    results, _ = units.collect(root, build, jobs, Worker, 'filled-state', parsing, unit_filter)
     return report(root, results, only, allowed_fields, allowed_hooks, explain)
 
 
-def source_files(root):
-    out = []
-    for folder, _, files in os.walk(os.path.join(root, 'src')):
-        out.extend(os.path.join(folder, n) for n in files if n.endswith(('.h', '.cpp', '.schema')))
-    return out
-
-
-def shared_headers(root, members):
-    """The headers of src/ that at least one in sixteen of the units (and
-    at least four) include themselves, the most included first."""
-    if len(members) < 20:
-        return []
-    counts = {}
-    for e in members:
-        with open(e['file'], encoding='utf-8', errors='replace') as f:
-            for m in re.finditer(r'^#include "([\w/.]+)"', f.read(), re.M):
-                if os.path.exists(os.path.join(root, 'src', m.group(1))):
-                    counts[m.group(1)] = counts.get(m.group(1), 0) + 1
-    least = max(4, len(members) // 16)
-    return ['#include "%s"' % h for h, n in sorted(counts.items(), key=lambda kv: (-kv[1], kv[0])) if n >= least]
-
-
-def parse_all(root, scenes, groups, cache, jobs):
-    with multiprocessing.Pool(jobs, initializer=worker_init, initargs=(root, scenes)) as pool:
-        # A header's content goes into the key, so an edit makes a new one.
-        # Each target's header (the build's own, or the standard library's
-        # most used), and a wider one with the headers of src/ that many of
-        # its units include, parsed once instead of in each unit.
-        pch_jobs = []
-        for key, (a, headers, members) in groups.items():
-            pch_jobs.append((a, headers, os.path.join(cache, key + '.pch')))
-            pch_jobs.append((a, headers + shared_headers(root, members), os.path.join(cache, key + '-wide.pch')))
-        for old in os.listdir(cache):
-            if old.endswith('.pch'):
-                os.remove(os.path.join(cache, old))
-        made = pool.map(worker_pch, pch_jobs)
-        jobs_list = []
-        for n, (key, (_, _, members)) in enumerate(groups.items()):
-            base, wide = made[2 * n], made[2 * n + 1]
-            jobs_list.extend((e, wide or base, base) for e in members)
-        # The longest files first, so no process is left with a long one at the end.
-        jobs_list.sort(key=lambda j: -os.path.getsize(j[0]['file']))
-        results = pool.map(worker_parse, jobs_list, chunksize=4)
-    return results
-
-
 def report(root, results, only, allowed_fields, allowed_hooks, explain):
-    failed = [r['error'] for r in results if 'error' in r]
-    if failed:
-        fail('could not parse ' + ', '.join(failed[:5]))
-    broken = [e for r in results for e in r.get('errors', ())]
-    if broken:
-        fail('the code does not compile for the parser: ' + broken[0])
     fields, classes, uses, whole, byname, defs, names, services, reads, installs, methods = analyse(results)
     if explain:
         for usr, (name, rel, line) in sorted(fields.items(), key=lambda kv: kv[1]):

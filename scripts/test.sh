@@ -3,22 +3,26 @@
 # layer order of the includes, the service interfaces' defaults that do
 # nothing (scripts/check_service_defaults.py), what the client reads and
 # nothing fills (scripts/check_filled_state.py, on the compiler's view of
-# src/ in the configured tree build-check/) and the format of the
+# src/ in the configured tree build-check/), that every function of src/
+# is reached from the client's start or listed with its reason
+# (scripts/check_reach.py, on the same view) and the format of the
 # sources, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+started=$(date +%s)
 scripts/setup.sh
 checks=0
 scripts/check_layers.sh || checks=1
 python3 scripts/check_service_defaults.py || checks=1
 python3 scripts/check_filled_state.py || checks=1
+python3 scripts/check_reach.py || checks=1
 scripts/format.sh --check || checks=1
 if [ "$checks" -ne 0 ]; then
-  echo "test: the layer, service-default, filled-state or format check failed (see above); nothing built" >&2
+  echo "test: the layer, service-default, filled-state, reach or format check failed (see above); nothing built" >&2
   exit 1
 fi
-echo "test: the includes follow src/areas.txt, every service default that does nothing is overridden or listed, everything the client reads has a writer or is listed, and the sources are formatted"
+echo "test: the includes follow src/areas.txt, every service default that does nothing is overridden or listed, everything the client reads has a writer or is listed, every function is reached or listed, and the sources are formatted"
 scripts/build.sh test
 # The tests add their own sanitizer settings to these (CMakeLists.txt,
 # CLIENT_TEST_ENV): the OpenGL driver's leak list and its thread-locals.
@@ -26,4 +30,9 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0:intercept_tls_get_addr=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 cd build-test
-ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600
+status=0
+ctest --output-on-failure -j "${JOBS:-$(nproc)}" --timeout 600 --output-junit ctest-results.xml || status=$?
+# The run's ten slowest tests and its total time, for keeping the run short;
+# the counts come last, so that the output ends with the result.
+python3 ../scripts/test_summary.py ctest-results.xml "$(( $(date +%s) - started ))" 10 || status=1
+exit "$status"

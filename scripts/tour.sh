@@ -19,7 +19,11 @@
 # Exit status 1 when a window did not open, sent none of its requests,
 # shows no row where it fills rows, asked for a sprite or file not found,
 # placed an element on another UI layer than its panel, is covered by
-# another window or shows a screenshot mostly one colour (or the main job
+# another window, shows a screenshot mostly one colour, or shows a text too
+# faint on what lies behind it, an element past its frame or cut by the
+# screen's edge, texts over each other or a plate of words left blank
+# (scripts/tour/looks.py, on the screenshot and the client's layout of the
+# window, OUT/NAME.layout) (or the main job
 # did any of these), when a registered window is neither in
 # the table nor left out, or when the client's input script failed; 2 for
 # bad options.

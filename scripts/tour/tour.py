@@ -27,7 +27,10 @@
       what a player would see as wrong in a window (or in the main job):
       a sprite or file asked for and not found, an element on another UI
       layer than its panel, the window covered by another, a screenshot
-      mostly one colour; a window closed again before its screenshot, and a
+      mostly one colour, and what its screenshot and the client's layout
+      of it show (scripts/tour/looks.py: a text too faint on what lies
+      behind it, an element past the window's frame or cut by the
+      screen's edge, texts over each other, a plate of words left blank); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 
@@ -81,9 +84,13 @@ The table, one window a line ('#' starts a comment):
                      client's run
 Bad lines: one line naming the file and line, exit status 2.
 """
+import glob
 import os
 import re
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import looks  # noqa: E402
 
 # The main job's steps, each shot where its input script marks it
 # ("FRAME mark step NAME", after the wait for the step's screen), so that
@@ -239,6 +246,10 @@ def shot(out_dir, name):
     return os.path.join(out_dir, name + ".png")
 
 
+def layout(out_dir, name):
+    return os.path.join(out_dir, name + ".layout")
+
+
 def is_command(tap):
     return tap.startswith("/")
 
@@ -287,12 +298,16 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         m = STEP_MARK.match(line)
         if m and first_part:
             lines.append("%s screenshot %s" % (m.group(1), shot(out_dir, m.group(2))))
-    # After the main job's last tap (the bag's entry): the bag, closed again.
+    # After the main job's last tap (the bag's entry): the bag, closed again
+    # (shot in the main job's run alone: the runs after it would write over
+    # its screenshot).
     frame = last + 1
     lines.append("%d wait-log 300 %s" % (frame, BAG_LINE))
     lines.append("%d wait-window %d Module88Window" % (frame + 1, FRAMES_TO_OPEN))
     frame += 30
-    lines.append("%d screenshot %s" % (frame, shot(out_dir, "bag")))
+    if first_part:
+        lines.append("%d screenshot %s" % (frame, shot(out_dir, "bag")))
+        lines.append("%d layout Module88Window %s" % (frame, layout(out_dir, "bag")))
     lines.append("%d tap-on CloseButton" % (frame + 1))
     frame += FRAMES_TO_CLOSE
     for w in windows:
@@ -316,6 +331,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         lines.append("%d rows %s" % (frame, w["name"]))
         lines.append("%d on-top %s" % (frame, w["name"]))
         lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+        lines.append("%d layout %s %s" % (frame + 1, w["name"], layout(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
         # Each close button may still be coming in (a window whose skin
         # loads late) or coming back (the window under the one closed).
@@ -438,12 +454,35 @@ def unclosed(lines, w):
     return ["not closed: no %s to tap" % name for name in missing]
 
 
+def worded_sprites():
+    """The pictures with words the features' names files give (looks.py)."""
+    here = os.path.dirname(os.path.abspath(__file__))
+    texts = []
+    for path in sorted(glob.glob(os.path.join(here, "..", "..", "src", "features", "*", "*Names.h"))):
+        with open(path, encoding="utf-8") as f:
+            texts.append(f.read())
+    return looks.worded_sprites(texts)
+
+
+def looks_wrong(out_dir, name, worded):
+    """What a player sees wrong in the window's screenshot and layout."""
+    png, plan = shot(out_dir, name), layout(out_dir, name)
+    if not os.path.exists(png):
+        return []
+    if not os.path.exists(plan):
+        return ["no layout of its screenshot"]
+    try:
+        return looks.faults(plan, png, worded)
+    except (OSError, ValueError, looks.zlib.error) as e:
+        return ["its screenshot cannot be read (%s)" % e]
+
+
 def read_log(path):
     with open(path, encoding="utf-8", errors="replace") as f:
         return f.read().splitlines()
 
 
-def report(windows, left_out, registered, log_paths, out_dir, part, background=()):
+def report(windows, left_out, registered, log_paths, out_dir, part, background=(), worded=frozenset()):
     failures = []
     first_part = is_first_part(part)
     if first_part:
@@ -477,6 +516,8 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             if not have:
                 failures.append("main job: no screenshot of the step %s" % step)
             failures += ["main job: " + f for f in one_colour(main_lines, png, "the step %s's screenshot" % step)]
+            if step == "bag" and have:
+                failures += ["main job: the bag: " + f for f in looks_wrong(out_dir, step, worded)]
         md.append("")
     md += ["## The feature windows (part %s)" % part, "",
            "| window | opened by | requests sent | replies received | rows shown | result |",
@@ -506,6 +547,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         if opened:
             problems += faults(lines, name, shot(out_dir, name))
             problems += unclosed(lines, w)
+            problems += looks_wrong(out_dir, name, worded)
         for p in problems:
             failures.append("%s: %s" % (name, p))
         have = os.path.exists(shot(out_dir, name))
@@ -562,7 +604,8 @@ def main(argv):
             with open(argv[2], encoding="utf-8") as f:
                 registered = [l.strip() for l in f if l.strip()]
             logs = argv[3].split(":")
-            return 1 if report(windows, left_out, registered, logs, argv[4], argv[5], background) else 0
+            return 1 if report(windows, left_out, registered, logs, argv[4], argv[5], background,
+                               worded_sprites()) else 0
     except TableError as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2

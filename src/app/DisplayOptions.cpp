@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/render/Display.h"
 
@@ -18,6 +19,12 @@ bool StartDisplay(const DisplayOptions& options) {
             std::fprintf(stderr, "client: --window: %s\n", error.c_str());
             return false;
         }
+        // The shown window is heard as well: its sound goes to the sound
+        // device. Without one the run goes on silent (the null sink).
+        if (engine::Audio::OpenDevice(&error))
+            engine::Debug::Log("client: sound played on the sound device");
+        else
+            engine::Debug::LogWarning("client: " + error + "; the window runs without sound");
     }
     // Without --renderer the driver decides (after the window is open, so
     // that its own context is the one looked at).
@@ -30,6 +37,7 @@ bool StartDisplay(const DisplayOptions& options) {
 
 bool FinishDisplay(const DisplayOptions& options) {
     bool ok = options.screenshot.empty() || engine::Display::SaveScreenshot(options.screenshot);
+    engine::Audio::CloseDevice();
     engine::Display::CloseWindow();
     return ok;
 }

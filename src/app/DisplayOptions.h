@@ -1,6 +1,7 @@
 // The client's picture options:
 //   --screenshot FILE   write the last frame as a PNG when the run ends
-//   --window            show the frames in a window (needs a display);
+//   --window            show the frames in a window (needs a display) and
+//                       play the sound on the sound device (none: silent);
 //                       closing the window ends the run
 //   --renderer gl|software  the backend that draws the frames: OpenGL or
 //                       the software rasteriser. Without it, OpenGL on a

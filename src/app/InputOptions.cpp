@@ -1,7 +1,10 @@
 #include "InputOptions.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <fstream>
+#include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -9,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputScript.h"
+#include "engine/input/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -17,12 +21,15 @@
 #include "framework/connection/SocketClient.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
+#include "ui/window/WindowBase.h"
 #include "uikit/UIAnchoredRect.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
 #include "uikit/input/UICamera.h"
 #include "uikit/interaction/UIGridLayout.h"
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/interaction/UIWrapList.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 namespace app {
@@ -233,6 +240,177 @@ std::optional<std::string> CoveringWindow(const std::string& name, std::string* 
     return std::string();
 }
 
+// A box on the screen in pixels from the top-left corner, y down (the
+// screenshot's rows): left, top, right, bottom.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+    Box Intersect(const Box& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+// The screen box round world points, as the camera of the element's layer
+// shows them.
+std::optional<Box> ScreenBox(const engine::GameObject* go, const engine::Vector3* points, int count) {
+    uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(go->layer());
+    engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
+    if (!camera || count < 1) return std::nullopt;
+    const float h = float(engine::Screen::height());
+    Box box;
+    for (int i = 0; i < count; ++i) {
+        const engine::Vector3 p = camera->WorldToScreenPoint(points[i]);
+        const Box at{p.x, h - p.y, p.x, h - p.y};
+        box = i == 0 ? at
+                     : Box{std::min(box.x0, at.x0), std::min(box.y0, at.y0), std::max(box.x1, at.x1),
+                           std::max(box.y1, at.y1)};
+    }
+    return box;
+}
+
+// The part of the screen the element's clipping panels leave it.
+Box ClipOf(uikit::UIElement* e) {
+    Box clip{-1e9f, -1e9f, 1e9f, 1e9f};
+    for (uikit::UIRenderPanel* p = e->panel.get(); p; p = p->GetParentPanel()) {
+        if (!p->IsClipping()) continue;
+        if (std::optional<Box> b = ScreenBox(p->gameObject(), p->GetWorldCorners(), 4)) clip = clip.Intersect(*b);
+    }
+    return clip;
+}
+
+std::string Hex(const engine::Color32& c) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%02X%02X%02X%02X", c.r, c.g, c.b, c.a);
+    return text;
+}
+
+// The path of names from the window's root down to the element.
+std::string PathBelow(const engine::GameObject* go, const engine::GameObject* root) {
+    std::string path = go->name();
+    for (const engine::Transform* t = go->transform()->parent(); t && go != root; t = t->parent()) {
+        path = t->gameObject()->name() + "/" + path;
+        if (t->gameObject() == root) break;
+    }
+    return path;
+}
+
+std::string OneLine(const std::string& text) {
+    std::string out;
+    for (char c : text) out += c == '\n' ? std::string("\\n") : c == '\t' ? std::string(" ") : std::string(1, c);
+    return out;
+}
+
+// What a label prints: the box round its glyphs (the last copy of the
+// text's quads: a shadow or an outline is drawn first) and the colour most
+// of them are drawn in.
+struct Printed {
+    Box box;
+    engine::Color32 colour;
+};
+std::optional<Printed> PrintedBy(uikit::UILabel* label) {
+    const uikit::UIFastList<engine::Vector3>& verts = label->geometry.verts;
+    const int copies = label->GetEffectStyle() == uikit::UILabel::Effect::Outline  ? 5
+                       : label->GetEffectStyle() == uikit::UILabel::Effect::Shadow ? 2
+                                                                                   : 1;
+    if (verts.size < 4 || verts.size % copies != 0) return std::nullopt;
+    const int start = verts.size - verts.size / copies;
+    std::vector<engine::Vector3> world;
+    std::map<uint32_t, int> colours;
+    for (int i = start; i < verts.size; ++i) {
+        world.push_back(label->transform()->TransformPoint(verts.buffer[size_t(i)]));
+        if (i < label->geometry.cols.size) {
+            const engine::Color32 c = label->geometry.cols.buffer[size_t(i)];
+            ++colours[uint32_t(c.r) << 24 | uint32_t(c.g) << 16 | uint32_t(c.b) << 8 | c.a];
+        }
+    }
+    std::optional<Box> box = ScreenBox(label->gameObject(), world.data(), int(world.size()));
+    if (!box || colours.empty()) return std::nullopt;
+    const auto most = std::max_element(colours.begin(), colours.end(),
+                                       [](const auto& a, const auto& b) { return a.second < b.second; });
+    const uint32_t v = most->first;
+    return Printed{*box, engine::Color32(uint8_t(v >> 24), uint8_t(v >> 16), uint8_t(v >> 8), uint8_t(v))};
+}
+
+// The window's frame: the standard background of a window built on the
+// window base, else the largest sprite the window draws.
+std::optional<Box> FrameOf(engine::GameObject* root) {
+    if (auto* base = root->GetComponent<ui::WindowBase>().get();
+        base && base->background && base->background->IsVisible())
+        return ScreenBox(base->background->gameObject(), base->background->GetWorldCorners(), 4);
+    std::optional<Box> best;
+    for (const auto& sprite : root->GetComponentsInChildren<uikit::UIAtlasSprite>()) {
+        if (!sprite || !sprite->IsVisible()) continue;
+        std::optional<Box> b = ScreenBox(sprite->gameObject(), sprite->GetWorldCorners(), 4);
+        if (b && (!best || (b->x1 - b->x0) * (b->y1 - b->y0) > (best->x1 - best->x0) * (best->y1 - best->y0))) best = b;
+    }
+    return best;
+}
+
+// One line an element the open window shows, in the screenshot's pixels
+// (from the top-left, y down), each box cut to what its clipping panels
+// leave it:
+//   screen W H
+//   frame X0 Y0 X1 Y1                 the window's frame
+//   text PATH X0 Y0 X1 Y1 #RRGGBBAA EFFECT #RRGGBBAA TEXT
+//                                     a label's printed glyphs, the colour
+//                                     most are drawn in, its effect (none,
+//                                     shadow, outline) and the effect's colour
+//   sprite PATH X0 Y0 X1 Y1 NAME      an atlas sprite
+//   element PATH X0 Y0 X1 Y1          any other element drawn
+// The fields are separated by tabs; a text's line breaks are written \n.
+bool WriteLayout(const std::string& name, const std::string& file, std::string* why) {
+    engine::GameObject* root = OpenWindow(name);
+    if (!root) {
+        if (why) *why = "it is not open";
+        return false;
+    }
+    std::ofstream out(file, std::ios::trunc);
+    if (!out) {
+        if (why) *why = "cannot write " + file;
+        return false;
+    }
+    auto box = [](const Box& b) {
+        return std::to_string(int(std::lround(b.x0))) + "\t" + std::to_string(int(std::lround(b.y0))) + "\t" +
+               std::to_string(int(std::lround(b.x1))) + "\t" + std::to_string(int(std::lround(b.y1)));
+    };
+    out << "screen\t" << engine::Screen::width() << "\t" << engine::Screen::height() << "\n";
+    if (std::optional<Box> frame = FrameOf(root)) out << "frame\t" << box(*frame) << "\n";
+    for (const auto& e : root->GetComponentsInChildren<uikit::UIElement>()) {
+        if (!e || !e->IsVisible() || !e->HasVertices()) continue;
+        const Box clip = ClipOf(e.get());
+        const std::string path = OneLine(PathBelow(e->gameObject(), root));
+        if (auto* label = dynamic_cast<uikit::UILabel*>(e.get())) {
+            if (label->GetText().empty()) continue;
+            std::optional<Printed> printed = PrintedBy(label);
+            if (!printed) continue;
+            const Box b = printed->box.Intersect(clip);
+            if (b.empty()) continue;
+            const int effect = label->GetEffectStyle();
+            engine::Color effectColour = label->GetEffectColor();
+            out << "text\t" << path << "\t" << box(b) << "\t" << Hex(printed->colour) << "\t"
+                << (effect == uikit::UILabel::Effect::Outline  ? "outline"
+                    : effect == uikit::UILabel::Effect::Shadow ? "shadow"
+                                                               : "none")
+                << "\t" << Hex(engine::Color32(effectColour)) << "\t" << OneLine(label->GetText()) << "\n";
+            continue;
+        }
+        std::optional<Box> drawn = ScreenBox(e->gameObject(), e->GetWorldCorners(), 4);
+        if (!drawn) continue;
+        const Box b = drawn->Intersect(clip);
+        if (b.empty()) continue;
+        if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
+            out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\n";
+        else
+            out << "element\t" << path << "\t" << box(b) << "\n";
+    }
+    out.close();
+    if (!out) {
+        if (why) *why = "cannot write " + file;
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 int StartInput(const std::string& file) {
@@ -244,7 +422,7 @@ int StartInput(const std::string& file) {
         return 2;
     }
     engine::InputScript::SetHooks(
-        {FindElement, IsWindowOpen, CountRows, features::DebugCommandPanel::SendTyped, CoveringWindow});
+        {FindElement, IsWindowOpen, CountRows, features::DebugCommandPanel::SendTyped, CoveringWindow, WriteLayout});
     script->Start();
     Script() = std::move(script);
     return 0;

@@ -174,8 +174,20 @@ void ClientUpdateCheck::OnLocalVersionLoaded(const std::string& text) {
     const auto lines = SplitFields(text, '\n');
     int64_t v = 0;
     if (!ParseInt64(CleanLine(lines.front()), v)) {
-        Log("the local version file's first line is no number; the check stops");
-        return;
+        // A damaged file would stop the check at every start: it is set aside
+        // (what it held may still be looked at) and made again with the
+        // default, whose version the check goes on with.
+        std::string why;
+        const auto aside = engine::SetAsideFile(localVersionPath, &why);
+        Log("the local version file's first line is no number; " +
+            (aside.empty() ? "it could not be set aside (" + why + ")" : "kept as " + aside.filename().string()) +
+            "; made again");
+        if (!aside.empty()) WriteVersionFile();
+        const auto made = ReadWholeFile(localVersionPath);
+        if (!made || !ParseInt64(CleanLine(SplitFields(*made, '\n').front()), v)) {
+            Log("the local version file cannot be made again; the check stops");
+            return;
+        }
     }
     localVersion = v;
     LoadShippedVersion();

@@ -84,8 +84,6 @@ void SetLoaderLimit(int32_t n) { framework::ResourceLoader::Instance().SetMaxDow
 struct UpdateFlow::Chain {
     std::vector<ResourceListEntry> queue;
     int64_t bytesPresent = 0, bytesBase = 0, bytesToGet = 0;  // of the progress line
-    // The completion marker is written at the end (not in the local-assets mode).
-    bool writeMarker = true;
     int maxAttempts = 3;
     double firstDelay = 0.2, maxDelay = 5.0;
     std::unique_ptr<platform::OperationQueue> flush;
@@ -221,7 +219,7 @@ struct UpdateFlow::Chain {
         bool complete = false;
         {
             std::lock_guard lock(mutex);
-            complete = skipped == 0 && writeMarker;
+            complete = skipped == 0;
         }
         // The update stamp and the marker are written while the last batch
         // is flushed, and replace their files once the list is saved.
@@ -638,7 +636,6 @@ void UpdateFlow::RunDownloads() {
         chain_->bytesPresent = queue_.bytesPresent;
         chain_->bytesBase = queue_.bytesDone;
         chain_->bytesToGet = queue_.bytesToGet;
-        chain_->writeMarker = !framework::AssetPaths::UseRemote;
         chain_->maxAttempts = config_.maxAttempts;
         chain_->firstDelay = config_.firstRetryDelay;
         chain_->maxDelay = config_.maxRetryDelay;
@@ -787,10 +784,10 @@ void UpdateFlow::RefreshMainUi() const {
     if (auto* ui = engine::Service<IMainUiRefresh>::Find()) ui->RefreshUpdateMark();
 }
 
-// Not in the local-assets mode (the files are taken from the resource
-// server there, and a marker would let a later start skip the lists).
+// Also when the game takes its files from the resource server's addresses
+// (AssetPaths::UseRemote): the download root is complete all the same, and
+// the next start skips the lists.
 void UpdateFlow::WriteCompletionMarker() {
-    if (framework::AssetPaths::UseRemote) return;
     std::string why;
     if (!WriteKeptFile(PathInRoot(names::kMarker), "1", &why)) Log("the completion marker was not written: " + why);
 }

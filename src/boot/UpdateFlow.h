@@ -30,8 +30,8 @@
 //
 // After the resource updater fetched files of its own, RebuildQueue drops
 // the queued files that are current now. At the end: the update stamp, the
-// local list, the marker (not in the local-assets mode, AssetPaths::UseRemote),
-// the main screen's update mark and the own character's model (an update
+// local list, the marker (when nothing was skipped), the main screen's
+// update mark and the own character's model (an update
 // that ends inside the scene). Each step of the check sets the start-up
 // status (StartupState::SetStatus).
 //

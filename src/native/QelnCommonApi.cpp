@@ -157,7 +157,7 @@ void QelnCommonApi::getAccessToken(const std::string& code, ApiCompletion c, Api
                       {"client_secret", bundle.get("QELN_APPSECRET").Description()},
                       {"redirect_uri", "oob"},
                       {"code", code},
-                      {"version", "V1.4.0"}};
+                      {"version", QelnSdkImp::version()}};
     if (!bundle.contains("QELN_APPKEY")) fields[1].second.clear();
     if (!bundle.contains("QELN_APPSECRET")) fields[2].second.clear();
     Post("oauth2/token", std::move(fields), std::move(c), std::move(f));

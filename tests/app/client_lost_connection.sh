@@ -2,12 +2,12 @@
 # The main job headless against the development servers, with the game
 # server closing or resetting the game connection on the way in:
 #   client_lost_connection.sh DEVSERVER CLIENT DATA_ROOT INPUT_SCRIPT SETTINGS CASE
-# CASE: role-creation-closed (the server closes it on the create request;
-# the client closes it quietly and the player's second create click, once
-# the screen blocker is gone, finds it closed), role-creation-reset (it
-# resets it there), loading-reset (it resets it on the loading screen,
-# after the game was entered). Checks: exit status 1, one log line of the
-# lost connection and one lost-connection box (the headless run ends on it).
+# CASE: sign-in-cut (the server ends the stream within its login reply),
+# role-creation-closed (it closes it on the create request),
+# role-creation-reset (it resets it there), loading-reset (it resets it on
+# the loading screen, after the game was entered). Checks: exit status 1,
+# one log line of the lost connection and one lost-connection box (the
+# headless run ends on it), shown while the client waits for the server.
 set -uo pipefail
 devserver=$1 client=$2 data=$3 input=$4 settings=$5 case=$6
 # shellcheck source=lib.sh
@@ -16,6 +16,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 fail() { echo "$1"; echo "--- game server:"; cat "$work/game.log"; echo "--- client log:"; cat "$work/err.log"; exit 1; }
 
 case "$case" in
+  sign-in-cut) actions='on login\n  cut 40\n  login 0\n  close' want_box='连接服务器失败，请检查网络后重试' ;;
   role-creation-closed) actions='on message 4\n  close' want_box='连接服务器失败，请检查网络后重试' ;;
   role-creation-reset) actions='on message 4\n  reset' want_box='连接服务器失败，请检查网络后重试' ;;
   # On the loading screen the client both reads and sends: the reset shows
@@ -32,15 +33,6 @@ printf '%b\n' "$actions" > "$work/world/lost-connection.script"
 start_main_job_servers "$data" "$settings" "$work/world"
 
 mkdir -p "$work/data"
-if [ "$case" = role-creation-closed ]; then
-  # The sign-in up to the create click, then the close and a second click
-  # after the blocker's five seconds.
-  awk '{ print } /tap-on CreateButton/ { exit }' "$input" > "$work/input"
-  at=$(awk '/tap-on CreateButton/ { print $1; exit }' "$input")
-  printf '%s\n' "$((at + 1)) wait-log 900 GameSession closed by the server" \
-                "$((at + 190)) tap-on CreateButton" "$((at + 290)) tap-on CreateButton" >> "$work/input"
-  input=$work/input
-fi
 # OpenGL whatever the driver: in the sanitizer-built test tree our software
 # rasteriser is many times slower than the system's llvmpipe, and this run
 # goes at the real clock.

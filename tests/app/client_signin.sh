@@ -170,22 +170,15 @@ zcat "$data/res/update/reslist.gz" | tail -n +2 | cut -d, -f1 | grep . | while r
   cmp -s "$data/res/$path" "$work/data/res/$path" || { echo "$path differs"; exit 1; }
 done || fail "installed files differ"
 [ -s "$work/end.png" ] || fail "no screenshot of the main scene"
-# A second start compares the lists and finds nothing to download (with
-# the resources taken from the server no completion marker is written, so
-# the lists are always read). The files the package ships count as present
-# once the installer has read its list: when the server's list came first,
-# the comparison still names them and the rebuilt queue drops them all.
+# A second start finds the completion marker the first one wrote (its
+# downloads all finished) beside the three core files: it reads no list,
+# compares nothing and finishes at once.
 "$client" --renderer gl --frames 100 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           > "$work/out.log" 2> "$work/err.log"
-if [ "$(line_of "update: version 1: $files files listed \([0-9]+ bytes\), 0 to download")" != 0 ]; then
-  [ "$(line_of 'update: finished without downloads \(100%\)')" != 0 ] || fail "no finish without downloads"
-else
-  shipped=$(grep -c , "$(dirname "$input")/../../data/Raw/shipped_list.txt")
-  listed=$(grep -oE "update: version 1: $files files listed \([0-9]+ bytes\), [0-9]+ to download" "$work/err.log" |
-           grep -oE "[0-9]+ to download" | awk '{print $1}')
-  [ -n "$listed" ] && [ "$listed" -le "$shipped" ] || fail "the second start found files to download ($listed)"
-  [ "$(line_of "update: queue rebuilt: 0 of $listed files still to download")" != 0 ] ||
-    fail "the second start's rebuilt queue kept files to download"
-fi
+[ "$(cat "$work/data/res/update.done" 2>/dev/null)" = 1 ] || fail "no completion marker after the first start"
+[ "$(line_of 'update: version 1 is installed and complete; no list needed')" != 0 ] ||
+  fail "the second start did not take the marker's short way"
+[ "$(line_of 'update: version 1: [0-9]+ files listed')" = 0 ] || fail "the second start compared the lists"
+[ "$(line_of 'update: finished without downloads \(100%\)')" != 0 ] || fail "no finish without downloads"
 [ "$(line_of 'update: file ')" = 0 ] || fail "files downloaded again"
 echo "signed in, role created, loading screen passed, map 1001 entered"

@@ -3,10 +3,11 @@
 // fields chosen by the input. The first two bytes (little-endian) choose the
 // id among the handled ones; then each number field takes one byte: below
 // 0xc0 its low two bits choose the edge value (0, -1, the minimum, the
-// maximum of its type), else the next eight bytes are its raw bits. Each
-// repeated field takes one byte for its length (1 or 2) and each text one
-// for one of a few markup texts. Three frames run after the delivery, then
-// the entities it brought go.
+// maximum of its type), below 0xe0 it is 1, else the next eight bytes are
+// its raw bits. Each repeated field takes one byte for its length (1 or 2)
+// and each text one for one of a few markup texts, or (0xff) a text of
+// 64 KiB. Three frames run after the delivery, then the entities it
+// brought go.
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -31,7 +32,7 @@ public:
     InputValues(const uint8_t* data, size_t size) : data_(data), size_(size) {}
     int Edge() override {
         const uint8_t b = Byte();
-        return b < 0xc0 ? b & 3 : -1;
+        return b < 0xc0 ? b & 3 : b < 0xe0 ? kOne : -1;
     }
     uint64_t Raw() override {
         uint64_t v = 0;
@@ -39,7 +40,10 @@ public:
         return v;
     }
     size_t ListLength() override { return 1 + (Byte() & 1); }
-    std::string Text() override { return kTexts[Byte() % (sizeof kTexts / sizeof kTexts[0])]; }
+    std::string Text() override {
+        const uint8_t b = Byte();
+        return b == 0xff ? std::string(64 * 1024, 'W') : kTexts[b % (sizeof kTexts / sizeof kTexts[0])];
+    }
 
 private:
     uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }

@@ -168,7 +168,6 @@ TEST_F(ClientCheckRun, AnUpToDateClientGoesOnAndAnOldOneIsAskedToUpdate) {
         {"equal is not enough", "5\n", 5, 0, ClientDecision::UpdatePrompt, clientcheck::kUpdateMessageKey, "5\n"},
         {"older, store platform", "2\n", 5, 10042, ClientDecision::StorePrompt, clientcheck::kStoreMessageKey, "2\n"},
         {"older elsewhere", "2\n", 5, 10000, ClientDecision::UpdatePrompt, clientcheck::kUpdateMessageKey, "2\n"},
-        {"no number", "x\n", 5, 0, ClientDecision::Stop, nullptr, "x\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +193,33 @@ TEST_F(ClientCheckRun, AnUpToDateClientGoesOnAndAnOldOneIsAskedToUpdate) {
             EXPECT_TRUE(engine::Application::quitRequested());
             engine::Application::ClearQuitRequest();
         }
+        engine::Object::Destroy(check->gameObject());
+        engine::test::Step(1);
+        StartupState::PackageFileName = StartupState::kPackageFileName;
+    }
+}
+
+// A local version file that does not read as a number (a cut write, a disk
+// fault) is kept aside under a name of its own and made again with the
+// default: the check goes on as with a new file, and the next start reads
+// the number it saved.
+TEST_F(ClientCheckRun, ADamagedLocalVersionIsSetAsideAndTheCheckGoesOn) {
+    session_.ints[SessionFields::kPlatform] = 0;
+    for (const char* damaged : {"x\n", "", "\n7\n", "12abc\n", "\xff\xfe\n"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(damaged)));
+        fs::remove_all(dir_ / "root");
+        StartupState::LocalVersion = -1;
+        auto check = Check(damaged, 4);
+        EXPECT_EQ(check->decision(), ClientDecision::Continue);
+        EXPECT_EQ(ReadWholeFile((dir_ / "root" / clientcheck::kLocalVersionFile).string()), "4\n");
+        // The resource updater was started again (it read its version file).
+        EXPECT_EQ(StartupState::LocalVersion, 0);
+        std::vector<std::string> aside;
+        for (const auto& e : fs::directory_iterator(dir_ / "root"))
+            if (e.path().filename().string().rfind(std::string(clientcheck::kLocalVersionFile) + ".unreadable-", 0) ==
+                0)
+                aside.push_back(ReadWholeFile(e.path().string()).value_or("(unreadable)"));
+        EXPECT_EQ(aside, std::vector<std::string>{damaged});
         engine::Object::Destroy(check->gameObject());
         engine::test::Step(1);
         StartupState::PackageFileName = StartupState::kPackageFileName;

@@ -32,6 +32,7 @@
 #include "ui/window/UIRoots.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UIInput.h"
+#include "uikit/text/UILabel.h"
 
 namespace {
 
@@ -179,6 +180,43 @@ TEST_P(LoginGolden, TheNameBoxIsTheNameFieldsTouchAreaOverItsWholeSizeAndNoFurth
                 << y0 << "-" << y1;
         }
     }
+}
+
+// A name typed longer than the field takes is cut to its 12 characters,
+// which are drawn inside the name box, left of the random-name button.
+TEST_P(LoginGolden, AWholeLengthNameIsDrawnInsideTheNameBox) {
+    engine::Screen::SetResolution(1136, 640, false);
+    auto scene = boot::BuildLoginScene(DEVDATA_DIR, true);
+    boot::ShowRoleCreation(scene);
+    ASSERT_TRUE(RunUntil([&] { return scene.roleCreationObject->activeSelf(); }));
+    engine::test::Step(2);
+    ASSERT_TRUE(scene.nameField && scene.nameField->label);
+    scene.nameField->SetValue("一二三四五六七八九十甲乙丙丁戊己庚");
+    engine::test::Step(2);
+    EXPECT_EQ(scene.nameField->GetValue(), "一二三四五六七八九十甲乙");
+    engine::Transform* bar = scene.nameField->transform()->parent();
+    ASSERT_NE(bar, nullptr);
+    engine::Handle<uikit::UIAtlasSprite> box, dice;
+    for (int i = 0; i < bar->childCount(); ++i) {
+        engine::GameObject* child = bar->GetChild(i)->gameObject();
+        if (child->name() == "NameBox") box = child->GetComponent<uikit::UIAtlasSprite>();
+        if (child->name() == "RandomName") dice = child->GetComponent<uikit::UIAtlasSprite>();
+    }
+    ASSERT_TRUE(box && dice);
+    auto spanX = [](const engine::Vector3* c) {
+        float x0 = c[0].x, x1 = c[0].x;
+        for (int i = 1; i < 4; ++i) x0 = std::min(x0, c[i].x), x1 = std::max(x1, c[i].x);
+        return std::pair<float, float>(x0, x1);
+    };
+    const auto [boxLeft, boxRight] = spanX(box->GetWorldCorners());
+    const float diceLeft = spanX(dice->GetWorldCorners()).first;
+    uikit::UILabel* label = scene.nameField->label.get();
+    const float centre = label->transform()->position().x;
+    const float half = label->GetPrintedSize().x * label->transform()->lossyScale().x / 2;
+    EXPECT_GT(half, 0.0f);
+    EXPECT_GE(centre - half, boxLeft);
+    EXPECT_LE(centre + half, boxRight);
+    EXPECT_LT(centre + half, diceLeft);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, LoginGolden, backendtest::BothBackends(), backendtest::BackendName);

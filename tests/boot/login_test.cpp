@@ -15,6 +15,7 @@
 #include "../support/AllocationMeter.h"
 #include "../support/DevServerProcess.h"
 #include "LoginTestSupport.h"
+#include "boot/ResourceUpdater.h"
 #include "boot/UpdateFlow.h"
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginScene.h"
@@ -432,13 +433,29 @@ TEST_F(LoginFrontEnd, RefusedCreationHidesTheBlockerAndClicksAreThreeSecondsApar
     EXPECT_EQ(scene_.flow->HeartbeatsSent(), beats);
 }
 
+// The fourth job button stands for a class still to come: a tap on it keeps
+// the chosen job (and its selected button); the other three choose theirs.
+TEST_F(LoginFrontEnd, TheJobStillToComeIsNeverChosen) {
+    StartServer();
+    ReachRoleCreation();
+    const auto& buttons = scene_.rolePanel->JobButtons();
+    ASSERT_EQ(buttons.size(), 4u);
+    for (int32_t job : {1, 2, 3}) {
+        scene_.rolePanel->OnJobClicked(buttons[std::size_t(job - 1)]->gameObject());
+        scene_.rolePanel->OnJobClicked(buttons[3]->gameObject());
+        EXPECT_EQ(scene_.rolePanel->Job(), job);
+        EXPECT_EQ(buttons[std::size_t(job - 1)]->GetWidth(), 120) << job;
+        EXPECT_EQ(buttons[3]->GetWidth(), 90) << job;
+    }
+}
+
 // The game connection lost (closed by the server, or reset) at each step of
 // the way into the game: at the game server's login, on the role creation
 // screen, and on the loading screen after the entry. Each loss is one log
 // line and the lost-connection box, whose button goes back to the login
-// screen; nothing is shown twice. A reset shows the box at once; a close is
-// quiet until the next request on the connection (a second create click on
-// the role creation screen, the heartbeat elsewhere) finds it closed.
+// screen; nothing is shown twice. A reset and a close each show the box at
+// once: on the way in the client may send nothing more that would find the
+// connection closed.
 struct LostCase {
     const char* what;
     const char* script;
@@ -466,19 +483,6 @@ TEST_P(LostGameConnection, IsOneLogLineAndTheBoxThatLeadsBackToTheLogin) {
         scene_.nameField->SetValue("开发者");
         scene_.rolePanel->OnCreateClicked();
         if (c.step == LostCase::Loading) ASSERT_TRUE(RunUntil([&] { return entered_ > 0; })) << "not entered";
-    }
-    if (std::string(c.script).find("close") != std::string::npos) {
-        ASSERT_TRUE(RunUntil([&] { return log.Contains("closed by the server"); })) << "not closed";
-        engine::test::StepFor(2.0);
-        EXPECT_TRUE(fakes_.boxes.empty()) << fakes_.boxes.front();
-        EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
-        if (c.step == LostCase::RoleCreation) {
-            now += 3.0;  // past the create clicks' interval
-            scene_.rolePanel->OnCreateClicked();
-        } else {
-            scene_.flow->Session()->GetConnection()->Send(
-                framework::CommandRequest(framework::NetworkSession::kClockRequestCommand));
-        }
     }
     ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); })) << "nothing shown";
     engine::test::StepFor(2.0);
@@ -522,6 +526,73 @@ INSTANTIATE_TEST_SUITE_P(
         for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
         return name;
     });
+
+// The login server or the game server ending its stream at points through
+// the sign-in: before its reply, within a reply's length field, header or
+// payload, between the replies and after the last. Each is one log line of
+// the close and one box, shown while the client waits (it sends nothing
+// more that would find the connection closed): the login connection's, or
+// the game connection's that leads back to the login.
+struct EndCase {
+    const char* what;
+    const char* script;
+    bool loginServer;  // the login server's connection ends, else the game server's
+};
+
+class StreamEndedInTheSignIn : public LoginFrontEnd, public ::testing::WithParamInterface<EndCase> {};
+
+TEST_P(StreamEndedInTheSignIn, IsOneLineAndOneBoxAtOnce) {
+    const EndCase& c = GetParam();
+    engine::test::LogCapture log;
+    StartServer(c.script);
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    scene_.serverWindowObject->GetComponent<ServerSelectWindow>()->Enter();
+    ASSERT_TRUE(RunUntil([&] { return !fakes_.boxes.empty(); })) << "nothing shown";
+    engine::test::StepFor(2.0);
+    ASSERT_EQ(fakes_.boxes.size(), 1u) << fakes_.boxes.back();
+    const std::string connection =
+        c.loginServer ? login::kLoginConnectionName : framework::NetworkSession::kConnectionName;
+    EXPECT_EQ(fakes_.boxes[0], c.loginServer ? std::string(login::texts::kConnectFailed)
+                                             : framework::BuiltinText::Get(framework::BuiltinText::kConnectFailed));
+    int lines = 0;
+    std::string all;
+    for (const auto& l : log.lines()) {
+        all += l.message + "\n";
+        if (l.message == "connection " + connection + " closed by the server") ++lines;
+    }
+    EXPECT_EQ(lines, 1) << all;
+    if (c.loginServer)
+        EXPECT_FALSE(scene_.flow->Login()->IsConnected());
+    else
+        EXPECT_FALSE(scene_.flow->Session()->GetConnection()->IsConnected());
+}
+
+// The game server's replies to the login request: the login reply, the
+// session data and the clock message, cut at a byte, then ended.
+#define GAME_LOGIN_CUT(n) "on login\n  cut " #n "\n  login 0\n  session\n  clock now\n  close\n"
+INSTANTIATE_TEST_SUITE_P(
+    Points, StreamEndedInTheSignIn,
+    ::testing::Values(EndCase{"login server before its reply", "on message 0\n  close\n", true},
+                      EndCase{"login server in the length field", "on message 0\n  cut 2\n  redirect 0\n", true},
+                      EndCase{"login server in the header", "on message 0\n  cut 9\n  redirect 0\n", true},
+                      EndCase{"login server in the payload", "on message 0\n  cut 14\n  redirect 0\n", true},
+                      EndCase{"login server after its reply", "on message 0\n  redirect 0\n  close\n", true},
+                      EndCase{"game server before its reply", "on login\n  close\n", false},
+                      EndCase{"game server in the length field", GAME_LOGIN_CUT(1), false},
+                      EndCase{"game server at the header", GAME_LOGIN_CUT(4), false},
+                      EndCase{"game server in the header", GAME_LOGIN_CUT(11), false},
+                      EndCase{"game server after the header", GAME_LOGIN_CUT(12), false},
+                      EndCase{"game server in the payload", GAME_LOGIN_CUT(40), false},
+                      EndCase{"game server further in", GAME_LOGIN_CUT(150), false},
+                      EndCase{"game server after the replies", GAME_LOGIN_CUT(1000000), false}),
+    [](const ::testing::TestParamInfo<EndCase>& info) {
+        std::string name;
+        for (const char* p = info.param.what; *p; ++p) name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
+#undef GAME_LOGIN_CUT
 
 TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
     StartServer("on login\n  login -1031 0 61\n");
@@ -715,6 +786,46 @@ TEST_F(LoginFrontEnd, AFailingListIsAskedForAgainAndItsTokenIsNeverLogged) {
     window->ParseServerList("{\"zones\": [");
     EXPECT_FALSE(window->List());
 }
+
+// A server list too large to take (over the bound of a network text, and
+// over the loader's bound of a file) is asked for a few times, then the
+// player gets the retry box, and nothing more is fetched until its button
+// asks once more.
+class OversizedServerList : public LoginFrontEnd, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(OversizedServerList, IsAskedForAFewTimesThenTheRetryBoxAsks) {
+    std::vector<std::string> servers;
+    size_t bytes = 0;
+    while (bytes <= GetParam()) {
+        servers.push_back(Server(std::to_string(servers.size() + 1), "1", 1, kEarly, 0));
+        bytes += servers.back().size() + 1;
+    }
+    StartServer("", Document("\"1\": \"一区\"", servers));
+    servers.clear();
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(window);
+    const int32_t attempts = ServerSelectWindow::kListAttempts;
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(RunUntil(
+            [&] { return fakes_.boxes.size() == size_t(round) || window->ListRequests() > round * attempts; }));
+        EXPECT_EQ(window->ListRequests(), round * attempts);
+        ASSERT_EQ(fakes_.boxes.size(), size_t(round));
+        EXPECT_EQ(fakes_.boxes.back(), updater::kConnectionErrorText);
+        EXPECT_FALSE(window->List());
+        // Three seconds of frames: the box waits for the player, nothing is fetched.
+        engine::test::Step(90);
+        EXPECT_EQ(window->ListRequests(), round * attempts);
+        EXPECT_EQ(fakes_.boxes.size(), size_t(round));
+        fakes_.confirms.back()();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(LoginFrontEnd, OversizedServerList,
+                         ::testing::Values(kMaxNetworkText + 1, size_t(framework::LoadRequest::kMaxFileBytes) + 1));
 
 struct CountingItem : ui::ListItemView {
     std::vector<std::string> seen;

@@ -893,13 +893,16 @@ TEST_F(Update, AUrlRequesterAsksForItsAddressOnce) {
     EXPECT_EQ(Count(Requests(), "GET /res/u/ping.txt"), 1u);
 }
 
-// In the local-assets mode (the files come from the resource server) no
-// completion marker is written: every start compares the lists.
-TEST_F(Update, TheLocalAssetsModeWritesNoCompletionMarker) {
+// With the game's files addressed on the resource server (what --resources
+// sets), a complete run writes the completion marker as any other: the
+// next start fetches no list, compares nothing and finishes at once, with
+// the shipped files installed.
+TEST_F(Update, ACompleteRunFromTheResourceServerLetsTheNextStartSkipTheLists) {
     Tree tree(base_ / "server");
     tree.Put(names::kCoreFile1, "a");
     tree.Put(names::kCoreFile2, "b");
     tree.Put(names::kCoreFile3, "c");
+    tree.Put("r/one.bin", Pattern(300, 5));
     tree.Publish(1);
     Serve(tree.root());
     framework::AssetPaths::UseRemote = true;
@@ -907,10 +910,15 @@ TEST_F(Update, TheLocalAssetsModeWritesNoCompletionMarker) {
         SCOPED_TRACE(run);
         const size_t before = server_->RequestLog().size();
         ASSERT_TRUE(Run()->done());
-        EXPECT_TRUE(UpdateFlow::Instance().Complete());
-        EXPECT_FALSE(UpdateFlow::Instance().usedFastPath());
-        EXPECT_EQ(Count(Requests(before), names::kRemoteList), run == 0 ? 2u : 1u);
-        EXPECT_FALSE(fs::exists(local_ / names::kMarker));
+        UpdateFlow& flow = UpdateFlow::Instance();
+        EXPECT_TRUE(flow.Complete());
+        EXPECT_EQ(flow.usedFastPath(), run == 1);
+        // The flow's and the updater's list on the first start, none on the second.
+        EXPECT_EQ(Count(Requests(before), names::kRemoteList), run == 0 ? 2u : 0u);
+        EXPECT_EQ(Count(Requests(before), "r/one.bin") > 0, run == 0);
+        if (run == 1) EXPECT_EQ(flow.QueueCount(), -1);
+        EXPECT_EQ(flow.GetProgressPercent(), 100.0f);
+        EXPECT_EQ(ReadFile(local_ / names::kMarker), "1");
     }
     framework::AssetPaths::UseRemote = false;
 }

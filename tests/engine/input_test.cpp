@@ -404,8 +404,10 @@ TEST(InputScriptParse, BadLinesAreNamedAndChangeNothing) {
         {"\n\n5", "s:3: a command is missing after the frame number"},
         {"1 tapp 1 2",
          "s:1: unknown command 'tapp' (tap, press, release, drag, scroll, type, key, tap-on, press-on, "
-         "screenshot, wait-log, wait-for, wait-window, rows, on-top, command or mark)"},
+         "screenshot, wait-log, wait-for, wait-window, rows, on-top, layout, command or mark)"},
         {"1 on-top", "s:1: on-top needs one object name"},
+        {"1 layout Bag", "s:1: layout needs the window's name, then a file name"},
+        {"1 layout Bag a.layout b.layout", "s:1: layout needs the window's name, then a file name"},
         {"1 mark", "s:1: mark needs the text to log"},
         {"1 press-on", "s:1: press-on needs one object name"},
         {"1 command # only a comment", "s:1: command needs the command's word"},
@@ -537,6 +539,15 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
         if (why) *why = "it is not open";
         return std::nullopt;
     };
+    std::vector<std::string> layouts;
+    hooks.writeLayout = [&](const std::string& name, const std::string& file, std::string* why) {
+        if (name != "Bag") {
+            if (why) *why = "it is not open";
+            return false;
+        }
+        layouts.push_back(std::to_string(frame) + ":" + name + ">" + file);
+        return true;
+    };
     InputScript::SetHooks(hooks);
     InputScript script;
     std::string error;
@@ -558,7 +569,9 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
                      "16 release\n"               // frame 26, where it was pressed
                      "17 on-top Bag\n"            // frame 27
                      "17 on-top Shop\n"
-                     "17 on-top Closed\n",  // fails
+                     "17 on-top Closed\n"  // fails
+                     "17 layout Bag out/bag.layout\n"
+                     "17 layout Closed out/closed.layout\n",  // fails
                      "s", &error))
         << error;
     script.Start();
@@ -591,7 +604,10 @@ TEST_F(InputTest, NamedCommandsWaitTapAndCountAgainstTheHooks) {
     EXPECT_EQ(log.Count(LogType::Error,
                         "input script line 18: cannot tell what lies over the window Closed (it is not open)"),
               1);
-    EXPECT_EQ(log.Count(LogType::Error), 6);
+    EXPECT_EQ(layouts, (std::vector<std::string>{"27:Bag>out/bag.layout"}));
+    EXPECT_EQ(log.Count(LogType::Log, "input script: layout of the window Bag: out/bag.layout"), 1);
+    EXPECT_EQ(log.Count(LogType::Error, "input script line 20: no layout of the window Closed (it is not open)"), 1);
+    EXPECT_EQ(log.Count(LogType::Error), 7);
     // A wait's own line does not end it.
     EXPECT_EQ(log.Count(LogType::Log, "input script: frame 12: wait-log 2 never"), 1);
     script.Stop();

@@ -670,6 +670,31 @@ TEST(ChatLinkWords, MalformedWordsAreNoLinksAndNeverThrow) {
     ChatState::ResetForTests();
 }
 
+// The chat finds a line's face codes without the regular expression: what
+// the face pattern finds, left to right, up to the list limit, in one pass
+// over a line of any length.
+TEST(ChatStateFaces, FaceCodesAreWhatThePatternFinds) {
+    ChatState::ResetForTests();
+    const std::regex faces(ChatState::FacePattern());
+    const std::size_t limit = std::size_t(ui::ChatViewUtil::ListLimit);
+    std::string manyFaces;
+    for (int i = 0; i < 40; ++i) manyFaces += "#0" + std::to_string(i % 10) + "x";
+    const std::string texts[] = {"",
+                                 "你好#10，再见#3#39#n007#n011",
+                                 "##00#n0#n001#n0010#38#",
+                                 "#" + std::string(8191, '#'),
+                                 std::string(8192, '[') + "#01",
+                                 manyFaces};
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text.substr(0, 40));
+        std::vector<std::string> want;
+        for (std::sregex_iterator it(text.begin(), text.end(), faces), end; it != end && want.size() < limit; ++it)
+            want.push_back(it->str());
+        EXPECT_EQ(features::chat_lines::FaceCodes(text), want);
+    }
+    EXPECT_EQ(features::chat_lines::FaceCodes(manyFaces).size(), limit);
+}
+
 TEST(ChatStateFaces, ThePatternFindsEveryFaceCodeAndFacesComeFromTheTable) {
     ChatState::ResetForTests();
     const std::string& pattern = ChatState::FacePattern();

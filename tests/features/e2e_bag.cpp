@@ -16,6 +16,8 @@
 #include <unistd.h>
 
 #include "../support/DevServerProcess.h"
+#include "../support/FacadeRecorders.h"
+#include "../support/ModuleServer.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
@@ -274,4 +276,20 @@ TEST_F(BagOnTheServer, ASlotAnswerWithoutAKeyIsLoggedAndSendsNothing) {
     bag->OnSlotInfo(&noValue);
     EXPECT_TRUE(recorder.entries.empty()) << "a body without its keys opens no slot";
     EXPECT_TRUE(log.Contains(keys::Value2)) << "the missing key is named in the log";
+}
+
+// In the development world the bag's close (the new marks seen, the list asked
+// for again) is answered with the list alone: no notice comes with it.
+TEST_F(BagOnTheServer, TheWorldAnswersTheBagsCloseWithTheListAlone) {
+    GameServer server(support::WorldScript(WORLD_DIR, "module88"));
+    Connect(server);
+    AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
+    ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 50; })) << "no bag list";
+    Module88Window* bag = OpenBag();
+    ASSERT_NE(bag, nullptr);
+    ItemCatalog::Instance().SetCount(0);
+    support::NoticeLog notices;
+    bag->Close();
+    ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 50; })) << "no list after the close";
+    EXPECT_EQ(notices.shown, std::vector<std::string>{});
 }

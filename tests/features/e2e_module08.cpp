@@ -127,6 +127,8 @@ TEST_P(Module08OnTheServer, TheJoinRecordsStartTheEventAndThePollRunsUntilLeavin
     Pump(4);
 
     EXPECT_EQ(Module08Data::GroupValue(), 1);
+    // The side is the own character's camp: its name colour and badge read it.
+    EXPECT_EQ(framework::DataManager::Instance().LocalPlayer->Camp, 1);
     EXPECT_EQ(InfoPanel::SharedValue, 7);
     Module08ScoreHud* hud = Module08ScoreHud::Existing();
     ASSERT_TRUE(hud) << "the start makes the score bar";

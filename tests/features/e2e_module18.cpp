@@ -124,7 +124,9 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
             if (sprite->GetSpriteName().empty()) return false;
         return true;
     }));
-    support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The two backends filter the window's worded pictures (title, header,
+    // heading, caption), drawn at half size here, a little differently.
+    support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     window->mainPanel->OnSkipToggled(true);
     window->mainPanel->OnActionClick(window->mainPanel->buttons[1]->gameObject());

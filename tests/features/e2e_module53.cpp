@@ -72,6 +72,8 @@ protected:
     void Register() override {
         Module53Data::ResetForTests();
         Module53Current::ResetForTests();
+        // As on the first open of a run: the member page has asked for no record yet.
+        Module53PageHost::pageRequested = false;
         RegisterModule53();
         // The player has opened the window's pages.
         for (const char* page : {n::kModule53PageUpgrade, n::kModule53PageTab2, n::kModule53PagePair,
@@ -116,15 +118,17 @@ TEST_P(Module53OnTheServer, TheRowsPickTheCurrentRowAndTheDetailReachesTheMember
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no rows";
     // The last row marked preferred becomes the current row.
     EXPECT_EQ(Module53Data::currentId, 12);
-    EXPECT_TRUE(Module53Data::currentChosen);
     ASSERT_EQ(Module53Data::rows.size(), 3u);
     EXPECT_EQ(window->view->slotList.size(), 3u);
 
-    framework::Send(AppFacade::Instance(), N::RequestMsg0098);
+    // The row list chose the current row: its member cell, once shown, asks
+    // the member page to refresh, and the page asks for the record without
+    // a tap.
     net::Msg0098 detail;
     detail.currentId = 12;
     auto frame = server.WaitForFrame(98, [&] { Pump(); });
-    ASSERT_TRUE(frame);
+    ASSERT_TRUE(frame) << "the first open asks for no record";
+    EXPECT_FALSE(Module53Data::currentChosen);
     EXPECT_EQ(frame->payloadHex, Frame(detail));
     ASSERT_TRUE(RunUntil([&] { return recorder.Last<std::shared_ptr<Module53Detail>>(N::DetailReceived.Name()); }));
     Pump(4);

@@ -426,6 +426,17 @@ TEST_P(Module65OnTheServer, TheWindowShowsTheOwnStateAndItsPagesTheirRows) {
     EXPECT_EQ(view.PointsLabel->GetText(), "积分：40/200") << "points and the configured number of the level";
     EXPECT_EQ(view.MottoLabel->GetText(), "[ff0000]同心") << "the motto's colour code colours it";
     EXPECT_FALSE(view.ActionButton->isEnabled) << "the cooldown holds the action";
+    // Each title bar stands behind its title; the motto starts inside the
+    // lower frame, under its title bar, and the info lines under the upper bar.
+    auto inWindow = [&](engine::Component* c) {
+        return window->transform()->InverseTransformPoint(c->transform()->position());
+    };
+    EXPECT_NEAR(inWindow(window->UpperTitleBar.get()).y, inWindow(window->UpperTitle.get()).y, 1);
+    EXPECT_NEAR(inWindow(window->LowerTitleBar.get()).y, inWindow(window->LowerTitle.get()).y, 1);
+    const float lowerBarBottom = inWindow(window->LowerTitleBar.get()).y - 35 / 2.0f;
+    EXPECT_LT(inWindow(view.MottoLabel.get()).y, lowerBarBottom) << "the motto stands on the bar's edge";
+    EXPECT_LT(inWindow(view.NameLabel.get()).y + 15, inWindow(window->UpperTitleBar.get()).y - 35 / 2.0f)
+        << "the first info line runs over the upper bar";
     EXPECT_EQ(Module65Hud::EffectState, 1);
     ASSERT_TRUE(Module65Hud::Current);
     std::vector<engine::Vector3> places;

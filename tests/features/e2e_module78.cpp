@@ -77,7 +77,7 @@ protected:
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->ExtraText = "云天行";
         own->Level = 1234;
-        own->Kind = 3;
+        own->Field6 = 3;
         framework::DataManager::Instance().LocalPlayer = own;
         RegisterModule78();
         RegisterModule80();
@@ -247,6 +247,26 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     framework::DataManager::Instance().LocalPlayer->Field18 = 40;
     framework::Send(AppFacade::Instance(), Module78Note::OwnExperienceChanged);
     window->Close();
+}
+
+// The class line names the own character's class, whatever its entity kind
+// (the main scene gives the own character its own kind).
+TEST_P(Modules78To80OnTheServer, TheClassLineNamesTheOwnClass) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    auto& own = *framework::DataManager::Instance().LocalPlayer;
+    own.Kind = framework::EntityKind::Kind262;
+    for (const auto& [ownClass, line] :
+         std::vector<std::pair<int32_t, std::string>>{{1, "职业：战士"}, {2, "职业：法师"}, {3, "职业：道士"}}) {
+        own.Field6 = ownClass;
+        Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return window->label9 && !Text(window->label9.get()).empty(); }))
+            << "class " << ownClass;
+        EXPECT_EQ(Text(window->label9.get()), line) << "class " << ownClass;
+        window->Close();
+        Pump(2);
+    }
 }
 
 TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFirstPage) {

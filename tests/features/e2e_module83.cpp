@@ -4,7 +4,9 @@
 // failed arrival only ends the pending teleport; the travel, move, fixed
 // and body-less requests go out byte for byte; the travel window shows the
 // map panel with its markers and the world map with its prompt.
+#include <limits>
 #include <memory>
+#include <utility>
 
 #include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
@@ -25,6 +27,8 @@
 #include "net/messages/Msg0231.h"
 #include "net/messages/Msg0527.h"
 #include "net/messages/Msg0562.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/map/MapBounds.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/skin/SkinAtlas.h"
@@ -240,6 +244,21 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_TRUE(panel->ownMarker->gameObject()->activeSelf());
     EXPECT_EQ(panel->ownMarker->normalSprite,
               n::kModule83PlayerSpritePrefix + std::to_string(framework::DataManager::Instance().LocalPlayer->Kind));
+    {
+        // The own character where the server put it at the int32 ends (2^31
+        // once a float, past the range): its marker's cell is the range's ends.
+        constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+        const engine::Rect bounds = scene::MapBounds::mapRect;
+        scene::MapBounds::mapRect = engine::Rect(float(kMin), float(kMin), 4294967296.0f, 4294967296.0f);
+        const auto& own = framework::DataManager::Instance().LocalPlayer;
+        scene::LocalPlayer::Spawn(own).PlaceAt(float(kMax), float(kMin));
+        panel->RefreshOwnMarker();
+        EXPECT_EQ(std::make_pair(own->MapX, own->MapY), std::make_pair(kMax, kMin));
+        scene::LocalPlayer::ResetInstance();
+        scene::MapBounds::mapRect = bounds;
+        own->MapX = 100;
+        own->MapY = 200;
+    }
     auto other = std::make_shared<framework::PlayerData>();
     other->EntityId = 88;
     other->MapX = 1024;

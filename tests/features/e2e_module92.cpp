@@ -25,6 +25,7 @@
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
@@ -132,7 +133,12 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     EXPECT_EQ(popup->quantity, 2);
     EXPECT_EQ(popup->quantityInput->GetValue(), 2);
     EXPECT_EQ(popup->totalLabel->GetText(), TextTable::GetText(n::kModule92TextTotal) + "80");
-    popup->SendBuy();
+    // The confirm closes the popup and asks again; the second 确定 buys.
+    popup->OnConfirm(nullptr);
+    EXPECT_FALSE(popup->IsOpen());
+    Pump(5);
+    ASSERT_TRUE(ui::ConfirmDialog::instance);
+    ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);
     auto bought = server.WaitForFrame(367, [&] { Pump(); });
     ASSERT_TRUE(bought);
     net::Msg0367 buy;
@@ -146,7 +152,6 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     ASSERT_TRUE(RunUntil([&] { return Module92Window::currentShopKey == Module92Data::ShopKey1; }));
     Pump(10);
     EXPECT_EQ(Cells(*window->goodsGrid).size(), 1u);
-    popup->Close();
     window->Close();
     EXPECT_EQ(Module92Window::currentShopKey, Module92Data::ShopKey2);
 }

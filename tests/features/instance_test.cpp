@@ -109,7 +109,7 @@ TEST(InstanceRules, TiersByLevel) {
 
 TEST(InstanceRules, TextsAndNumbers) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("instance.level.format={0}转{1}级\ninstance.level.unit=级\n110215={1}千{2}\n");
+    framework::TextTable::Load("instance.level.format={0}转{1}级\ninstance.level.unit=级\n110215={0}千{1}\n");
     EXPECT_EQ(InstanceRules::LevelText(999), "999级");
     EXPECT_EQ(InstanceRules::LevelText(1001), "1转1级");
     EXPECT_EQ(InstanceRules::LevelText(2500), "2转500级");
@@ -140,7 +140,7 @@ TEST(InstanceRules, TextsAndNumbers) {
 
 TEST(InstanceRules, CandidateTexts) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("110215={1}万{2}\n110216={1}\n110310=战士\n110312=道士\n");
+    framework::TextTable::Load("110215={0}万{1}\n110216={0}\n110310=战士\n110312=道士\n");
     EXPECT_EQ(TeamCandidateCell::FormatPower(999), "999");
     EXPECT_EQ(TeamCandidateCell::FormatPower(1000), "1万0");
     EXPECT_EQ(TeamCandidateCell::FormatPower(-1500), "-500");

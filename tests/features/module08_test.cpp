@@ -29,6 +29,7 @@
 #include "net/messages/Msg0331.h"
 #include "net/messages/Msg0345.h"
 #include "net/messages/Msg0446.h"
+#include "net/messages/Msg0490.h"
 #include "net/messages/Msg1065.h"
 #include "net/messages/Msg1082.h"
 #include "ui/RegisterTypes.h"
@@ -144,8 +145,20 @@ protected:
 
 }  // namespace
 
+// The join reply's group value is the own character's camp, which the name
+// colours and badges of the event's map read; kind 5 stores it and nothing
+// else.
+TEST_F(Module08Test, TheJoinReplyMakesItsGroupValueTheOwnCamp) {
+    net::Msg0490 join;
+    join.groupValue = 2;
+    join.resultKind = 5;
+    proxy_->OnJoinResult(join);
+    EXPECT_EQ(player_->Camp, 2);
+    EXPECT_EQ(Module08Data::GroupValue(), 2);
+}
+
 TEST_F(Module08Test, ScoreRowsAreGreenForTheOwnGroupAndTheOwnRowFollowsItsEntry) {
-    player_->Modules.Get<Module08PlayerState>().groupValue = 2;
+    player_->Camp = 2;
     Module08InfoPanel* panel = Board();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->position[0], -510);
@@ -309,7 +322,7 @@ TEST_F(Module08Test, TheOwnGroupIsOnTheLeftOfTheScoreBar) {
                           {2, 0.6f, 0.3f, "[60c0ff]蓝方600[-]", 225},
                           {0, 0.6f, 0.3f, "[60c0ff]蓝方600[-]", 225}};
     for (const Case& c : cases) {
-        player_->Modules.Get<Module08PlayerState>().groupValue = c.group;
+        player_->Camp = c.group;
         hud->SetScores(300, 600);
         EXPECT_FLOAT_EQ(hud->leftBar->fillAmount, c.left) << c.group;
         EXPECT_FLOAT_EQ(hud->rightBar->fillAmount, c.right) << c.group;

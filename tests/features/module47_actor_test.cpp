@@ -2,6 +2,9 @@
 // actor slows the game and shows the effect at that actor, through the
 // installed slow motion; anything but an actor changes nothing, and normal
 // speed comes back even when the effect never shows.
+#include <limits>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Service.h"
@@ -92,4 +95,18 @@ TEST_F(Module47ActorSlowMotion, NormalSpeedComesBackWhenTheEffectFailsOrNeverArr
         EXPECT_FALSE(SlowMotionEffect::PendingRestore()) << fails;
         ui::EntityRegistry::Remove(SlowMotionEffect::kEntityId);
     }
+}
+
+// An actor the server placed at the int32 ends (2^31 once a float, past the
+// range): the effect stands at the range's ends.
+TEST_F(Module47ActorSlowMotion, AnActorAtTheInt32EndsSlowsTheGameWithTheEffectAtTheRangesEnds) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(ui::EntityRegistry::Get(kActorId));
+    ASSERT_TRUE(actor);
+    actor->SetMapPosition(float(kMax), float(kMin));
+    scene::ActorEntity::StartSlowMotionOn(kActorId);
+    auto effect = ui::EntityRegistry::Get(SlowMotionEffect::kEntityId);
+    ASSERT_TRUE(effect);
+    ASSERT_TRUE(effect->GetData());
+    EXPECT_EQ(std::make_pair(effect->GetData()->MapX, effect->GetData()->MapY), std::make_pair(kMax, kMin));
 }

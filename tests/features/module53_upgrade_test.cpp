@@ -485,6 +485,7 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
     };
     support::NotificationRecorder recorder({N::ViewRefreshA.Name()});
     Module53Data::currentId = 0;
+    Module53Data::currentChosen = false;
     auto member = cellFor(makeRow(12, 502, 7, 250));
     EXPECT_FALSE(member->pending) << "the row given before the build is shown by it";
     EXPECT_EQ(member->nameLabel->GetText(), std::string(n::kModule53GradePrefix2) + "m12" + n::kModule53ColourEnd);
@@ -505,6 +506,13 @@ TEST_F(Module53Upgrade, MemberCellsShowRowsAndOnlySelectableMembersTakeTaps) {
         EXPECT_EQ(Module53Data::currentId, 12) << "kind " << kind;
     }
     EXPECT_EQ(Count(recorder, N::ViewRefreshA.Name()), 1u);
+    // A row list that chose the current row: the next member cell shown asks
+    // the open page for one refresh (which sends the record request).
+    Module53Data::currentChosen = true;
+    cellFor(makeRow(13, 503, 5, 100));
+    EXPECT_FALSE(Module53Data::currentChosen);
+    cellFor(makeRow(14, 503, 5, 100));
+    EXPECT_EQ(Count(recorder, N::ViewRefreshA.Name()), 2u);
     // Locked places: the step whose slot count is the place's number, or
     // the next one up between two steps; none past the last step.
     struct Lock {

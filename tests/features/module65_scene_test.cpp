@@ -3,13 +3,16 @@
 // acted on, the countdown banner's seconds and final text, and the one
 // selection frame that moves to its latest parent; the list of timed
 // entities whose countdown shows and of those whose name label it refreshes.
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "../support/JsonOnlyGlb.h"
+#include "../support/OneConnectionFactory.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
@@ -19,13 +22,17 @@
 #include "features/module65/Module65.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
+#include "features/module65/Module65Proxy.h"
 #include "features/module65/Module65SceneModel.h"
 #include "framework/channels/EventChannel.h"
+#include "framework/connection/MessageHub.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0263.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/SceneEntity.h"
@@ -280,4 +287,27 @@ TEST_F(Module65SceneTest, ALabelledEntityIsListedOnceRefreshedAndDropsOutWhenItG
     EXPECT_EQ(Module65Data::LabelledEntities->size(), 2u) << "the entity gone is no longer listed";
     Module65Data::RefreshLabelledEntities();  // a dead entry does nothing
     engine::Service<scene::ILabelledEntities>::Install(before);
+}
+
+// The target point the server named at the int32 ends (2^31 once a float,
+// past the range) goes back to it at the range's ends.
+TEST(Module65TargetPoint, TheServersPointAtTheInt32EndsGoesBackAtTheRangesEnds) {
+    engine::test::Reset();
+    auto factory = std::make_shared<testsupport::OneConnectionFactory<testsupport::RecordingConnection>>();
+    framework::ConnectionRegistry::ResetForTests();
+    framework::ConnectionRegistry::SetFactory(factory);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    Module65Data::SetTargetPoint(kMax, kMin);
+    {
+        Module65Proxy proxy;
+        proxy.SendMsg0263();
+    }
+    ASSERT_EQ(factory->connection->sent.size(), 1u);
+    ASSERT_TRUE(factory->connection->sent[0].payload);
+    auto m = framework::MessageHub::Deserialize<net::Msg0263>(*factory->connection->sent[0].payload);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(std::make_pair(m->x, m->y), std::make_pair(kMax, kMin));
+    Module65Data::ResetForTests();
+    framework::ConnectionRegistry::ResetForTests();
+    engine::test::Shutdown();
 }

@@ -227,8 +227,10 @@ TEST_P(Module65Parts, TheRequestPagePagesActsOnceARowAndFormatsScores) {
     EXPECT_FALSE(page->FirstButton->gameObject()->activeSelf());
     EXPECT_FALSE(page->OptionLabel->gameObject()->activeSelf());
 
-    // The development texts: 110215 "{1}万{2}", 110216 "{1}".
-    ASSERT_EQ(framework::TextTable::GetTextById(110215), "{1}万{2}");
+    // The development texts, numbered as the runtime's formatting numbers
+    // its values: 110215 "{0}万{1}", 110216 "{0}".
+    ASSERT_EQ(framework::TextTable::GetTextById(110215), "{0}万{1}");
+    ASSERT_EQ(framework::TextTable::GetTextById(110216), "{0}");
     struct Score {
         int32_t score;
         std::string text;

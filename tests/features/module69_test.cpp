@@ -5,6 +5,7 @@
 // layout by the own state; the puzzle's shuffle, swaps and refusals.
 #include "features/module69/Module69.h"
 
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -30,6 +31,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/text/DateTimeText.h"
 #include "net/messages/Msg0328.h"
@@ -38,6 +40,7 @@
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
@@ -157,6 +160,22 @@ TEST_F(Module69Rules, TheRankingPageFollowsTheArrivalAndThePagePulls) {
             if (const int32_t* page = e.body.TryAs<int32_t>()) pages.push_back(*page);
         EXPECT_EQ(pages, step.pages) << step.what;
     }
+}
+
+// Entering the map loads its plain walk data (the automatic play then
+// chooses targets); the landing there loads the variant's.
+TEST_F(Module69Rules, EnteringTheMapLoadsItsPlainWalkData) {
+    InstallModule69Services();
+    own_->MapId = Module69Data::kMapId;
+    Module69Data::VariantLoaded = true;
+    scene::SceneState::OnMapEntered(Module69Data::kMapId);
+    ASSERT_EQ(scene_.loads.size(), 1u);
+    EXPECT_EQ(scene_.loads.back(), framework::AssetPaths::Locate(Module69Data::SceneDataName(false)));
+    EXPECT_FALSE(Module69Data::VariantLoaded);
+    engine::Service<scene::IMap30201Handler>::Get()->Run();
+    ASSERT_EQ(scene_.loads.size(), 2u);
+    EXPECT_EQ(scene_.loads.back(), framework::AssetPaths::Locate(Module69Data::SceneDataName(true)));
+    EXPECT_TRUE(Module69Data::VariantLoaded);
 }
 
 // Hiding the map's info panel takes the ranking panel and the countdown
@@ -490,6 +509,13 @@ TEST_P(Module69Views, FinishedAndRefusedPuzzles) {
         EXPECT_EQ(w->SixPieces, c.six) << c.count;
     }
     EXPECT_EQ(w->GetPiecePosition(5), engine::Vector2(179, -536)) << "the fifth piece starts the third row";
+    // A count the board cannot hold, above six or below none, is refused and
+    // leaves the pieces (the shuffle's draws below count - 1 never see it).
+    ASSERT_TRUE(w->Setup(PuzzleTable(4, 2)));
+    for (const int32_t count : {7, -1, std::numeric_limits<int32_t>::min()}) {
+        EXPECT_FALSE(w->Setup(PuzzleTable(count, 1))) << count;
+        EXPECT_EQ(w->Pieces.size(), 4u) << count;
+    }
     // A puzzle to solve after a finished one takes clicks again.
     EXPECT_TRUE(w->Setup(PuzzleTable(4, 1)));
     EXPECT_FALSE(w->Locked);

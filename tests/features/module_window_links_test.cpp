@@ -5,6 +5,7 @@
 // Module52's name panel, Module70's scene with the own link's bar,
 // Module73's use of an item in Module92's purchase popup, and the HUD's
 // panels of Module70 and Module71.
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -225,6 +226,12 @@ TEST_P(ModuleWindowLinks, TheOwnLinksBarStandsOnTheScreenForSixSecondsUntilTheLi
     EXPECT_EQ(bar.bar->transform()->localEulerAngles(), engine::Vector3(0, 0, 0));
     scene_->EndOwnLink();
     EXPECT_FALSE(bar.IsRunning());
+    // A ground point at the server's int32 ends, through float (2^31 is
+    // past the range): the cell at the range's ends.
+    scene_->BeginOwnLink(2147483648.0f, -2147483648.0f);
+    EXPECT_EQ(data->MapX, std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(data->MapY, std::numeric_limits<int32_t>::min());
+    scene_->EndOwnLink();
     Pump();
     EXPECT_FALSE(bar.bar);
 }

@@ -4,6 +4,7 @@
 // Module95's gift window's, Module98's window's, the target button's,
 // Module96's, the debug window's, Module92's event record's and the
 // character showcase's.
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -213,6 +214,11 @@ TEST_F(SceneLinks, Module96HidesMovesAndNamesThroughTheScene) {
     EXPECT_EQ(std::make_pair(actor->data->MapX, actor->data->MapY), std::make_pair(130, 260)) << "at the last cell";
     EXPECT_TRUE(scene.MoveEntity(55, {})) << "an empty path leaves it where it is";
     EXPECT_EQ(actor->data->MapX, 130);
+    // The server's int32 cells at their ends come as floats: INT32_MAX is
+    // 2^31 there, past the range, and stands at the range's end.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    EXPECT_TRUE(scene.MoveEntity(55, {{static_cast<float>(kMax), static_cast<float>(kMin)}}));
+    EXPECT_EQ(std::make_pair(actor->data->MapX, actor->data->MapY), std::make_pair(kMax, kMin));
 
     EXPECT_EQ(scene.ItemName(100301), "药水");
     EXPECT_EQ(scene.ItemName(999999), "");

@@ -3,8 +3,10 @@
 // rank values 100-109 skip the question, otherwise the question is shown
 // with the prompt that fits the own second amount; every tap stops the walk
 // and clears the walking indicator.
+#include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,20 @@ TEST_F(TravelOfferTest, ARememberedYesOrTheRankTravelsAtOnceOtherwiseTheQuestion
         EXPECT_EQ(sent->y, c.y);
         EXPECT_EQ(sent->mapId, c.mapId);
     }
+}
+
+// The server's place at the int32 ends (2^31 once a float, past the range)
+// is asked for at the range's ends.
+TEST_F(TravelOfferTest, APlaceAtTheInt32EndsIsAskedForAtTheRangesEnds) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    scene::MapBounds::mapRect = engine::Rect(float(kMin), float(kMin), 4294967296.0f, 4294967296.0f);
+    player_->PlaceAt(float(kMax), float(kMin));
+    KeyedTipPopup::answers[n::kTravelPromptKey] = true;
+    support::NotificationRecorder requests({ui::kModule83TravelRequest.Name()});
+    features::TheTravelOffer().OfferTravel();
+    const auto* sent = requests.Last<ui::TravelTarget>(ui::kModule83TravelRequest.Name());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(std::make_pair(sent->x, sent->y), std::make_pair(kMax, kMin));
 }
 
 }  // namespace

@@ -110,6 +110,13 @@ public:
         if (!net_->reads.empty()) return static_cast<int>(net_->reads.front().size());
         return (net_->peerClosed || net_->failReads) ? 1 : 0;
     }
+    // The peer's end, as the engine's socket sees it without reading.
+    std::optional<std::string> Lost() const override {
+        if (!connected_) return std::nullopt;
+        if (net_->failReads) return std::string("reset");
+        if (net_->peerClosed) return std::string();
+        return std::nullopt;
+    }
     int Receive(uint8_t* buffer, int maxBytes) override {
         net_->maxReadAsked = std::max(net_->maxReadAsked, maxBytes);
         if (net_->failReads) {

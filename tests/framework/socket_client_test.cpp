@@ -396,6 +396,37 @@ TEST_F(SocketClientTest, ThePeersCloseClosesQuietlyAndTheNextSendReportsIt) {
     EXPECT_EQ(MessageHub::KeyCount(), 0u);
 }
 
+// Set for the sign-in, the peer's end is the loss at once, read or found by
+// CheckLost: the box a send would show, the failure path, the last packets
+// before the end still dispatched; one box however often it is looked at.
+TEST_F(SocketClientTest, ThePeersCloseIsTheLossAtOnceWhereTheSignInAsks) {
+    for (const bool byCheckLost : {false, true}) {
+        SCOPED_TRACE(byCheckLost ? "found by CheckLost" : "read by Update");
+        services.boxes.clear();
+        recorder->codes.clear();
+        Listen("9");
+        auto c = Connected();
+        c->SetPeerCloseIsLoss(true);
+        sockets.net->reads.push_back(Frame(9, 0));
+        sockets.net->peerClosed = true;
+        c->Update();
+        EXPECT_EQ(recorder->codes.size(), 1u) << "the packet before the end";
+        if (byCheckLost)
+            c->CheckLost();
+        else
+            c->Update();
+        EXPECT_FALSE(c->IsConnected());
+        ASSERT_EQ(services.boxes.size(), 1u);
+        EXPECT_EQ(services.boxes[0].message, BuiltinText::Get(BuiltinText::kConnectFailed));
+        EXPECT_EQ(MessageHub::KeyCount(), 0u);
+        c->Update();
+        c->CheckLost();
+        c->Send(CommandRequest(10999999));
+        EXPECT_EQ(services.boxes.size(), 1u);
+        sockets.net->peerClosed = false;
+    }
+}
+
 TEST_F(SocketClientTest, ABrokenLengthFieldIsAFailureNotAGrowingBuffer) {
     Listen("9");
     auto c = Connected();

@@ -17,6 +17,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "scene/entry/MapEntryServices.h"
@@ -294,6 +295,24 @@ TEST_F(MapEntryTest, Module46sReturnOpensWindowBAndAnnouncesANormalMap) {
                           "MapNormal2"};
     EXPECT_EQ(Chain(Enter(30000)), expected);
     EXPECT_FALSE(hooks.returnFlag);
+}
+
+// Entering map 30201 sets it up through the map's handler (its feature
+// loads the plain walk data); the landing's run is not the entry's.
+TEST_F(MapEntryTest, EnteringMap30201SetsItUpThroughItsHandler) {
+    struct Handler final : scene::IMap30201Handler {
+        int runs = 0, setUps = 0;
+        void Run() override { ++runs; }
+        void SetUp() override { ++setUps; }
+    } handler;
+    engine::ScopedService<scene::IMap30201Handler> slot{&handler};
+    Enter(20001);
+    EXPECT_EQ(handler.setUps, 0);
+    Enter(30201);
+    EXPECT_EQ(handler.setUps, 1);
+    Enter(20001);
+    EXPECT_EQ(handler.setUps, 1);
+    EXPECT_EQ(handler.runs, 0);
 }
 
 TEST_F(MapEntryTest, MapFlagsAreRaisedForTheirMapAndClearedByTheNext) {

@@ -6,11 +6,13 @@ a provider nobody installs overrides it.
 
     check_filled_state_test.py CHECK_SCRIPT
 """
-import json
 import os
 import subprocess
 import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import small_tree  # noqa: E402  (the tree and the check's run)
 
 FILES = {
     'src/engine/core/Service.h': '''#pragma once
@@ -129,32 +131,16 @@ EXPECTED = [
 ]
 
 
-def run(script, tree, build):
-    p = subprocess.run([sys.executable, script, '--build', build, '--jobs', '2', tree], capture_output=True,
-                       text=True)
-    return p.returncode, p.stdout.splitlines(), p.stderr
-
 
 def main():
     script = os.path.abspath(sys.argv[1])
     failures = 0
     with tempfile.TemporaryDirectory() as tree:
-        for rel, text in FILES.items():
-            os.makedirs(os.path.dirname(os.path.join(tree, rel)), exist_ok=True)
-            with open(os.path.join(tree, rel), 'w', encoding='utf-8') as f:
-                f.write(text)
-        build = os.path.join(tree, 'build')
-        os.makedirs(build)
-        units = [rel for rel in FILES if rel.endswith('.cpp')]
-        with open(os.path.join(build, 'compile_commands.json'), 'w', encoding='utf-8') as f:
-            json.dump([{'directory': build, 'file': os.path.join(tree, rel),
-                        'command': 'clang++ -std=c++20 -I%s/src -c %s' % (tree, os.path.join(tree, rel))}
-                       for rel in units], f)
-        os.makedirs(os.path.join(tree, 'scripts'))
+        build = small_tree.write(tree, FILES)
 
         def check(name, want_status, want_lines):
             nonlocal failures
-            status, lines, err = run(script, tree, build)
+            status, lines, err = small_tree.run(script, tree, build)
             if status != want_status or lines != want_lines:
                 print('FAIL %s: status %d (want %d)\n--- output\n%s\n%s--- wanted\n%s' %
                       (name, status, want_status, '\n'.join(lines), err, '\n'.join(want_lines)))

@@ -182,7 +182,7 @@ class Report(unittest.TestCase):
             # tap, and after the shot the three close, the toured one first.
             steps = [l.split(None, 1)[1] for l in script.splitlines()]
             steps = steps[steps.index("tap-on EntryE"):steps.index("wait-for 90 EntryF")]
-            self.assertEqual([s for s in steps if not s.startswith(("rows", "on-top", "screenshot", "mark"))], [
+            self.assertEqual([s for s in steps if not s.startswith(("rows", "on-top", "screenshot", "layout", "mark"))], [
                 "tap-on EntryE", "wait-window 150 Outer", "wait-for 90 Inner", "tap-on Inner",
                 "wait-window 150 Middle", "wait-for 90 Last", "tap-on Last", "wait-window 150 Deep",
                 "wait-for 90 CloseButton", "tap-on CloseButton", "wait-for 90 CloseButton", "tap-on CloseButton",
@@ -296,7 +296,7 @@ class Report(unittest.TestCase):
             with open(os.path.join(d, "tour.input")) as f:
                 lines = f.read().splitlines()
             steps = [l.split(None, 1)[1] for l in lines]
-            steps = [s for s in steps[steps.index("wait-for 90 Entry"):] if not s.startswith(("rows", "on-top", "screenshot", "mark"))]
+            steps = [s for s in steps[steps.index("wait-for 90 Entry"):] if not s.startswith(("rows", "on-top", "screenshot", "layout", "mark"))]
             self.assertEqual(steps[:steps.index("wait-window 150 Marked") + 1], [
                 "wait-for 90 Entry", "tap-on Entry", "wait-window 150 Outer", "wait-for 90 2,1", "tap-on 2,1",
                 "wait-for 90 Grid/0", "tap-on Grid/0", "wait-window 150 Marked"])

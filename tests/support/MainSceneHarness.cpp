@@ -91,6 +91,8 @@ T EdgeOf(int edge, uint64_t raw) {
             return Limits::lowest();
         case 3:
             return Limits::max();
+        case FieldValues::kOne:
+            return T(1);
         default: {
             T v;
             std::memcpy(&v, &raw, sizeof v);
@@ -107,7 +109,7 @@ T Next(FieldValues& values) {
 
 bool NextBool(FieldValues& values) {
     const int edge = values.Edge();
-    return edge < 0 ? (values.Raw() & 1) != 0 : edge == 1 || edge == 3;
+    return edge < 0 ? (values.Raw() & 1) != 0 : edge == 1 || edge == 3 || edge == FieldValues::kOne;
 }
 
 template <class T>

@@ -39,7 +39,9 @@ class FieldValues {
 public:
     virtual ~FieldValues() = default;
     // The edge value of a number field: 0, 1, 2, 3 for 0, -1, the type's
-    // minimum and its maximum; -1 for the raw bits of Raw().
+    // minimum and its maximum (a float's is +-3.4e38), kOne for 1 (a plain
+    // value); -1 for the raw bits of Raw().
+    static constexpr int kOne = 4;
     virtual int Edge() = 0;
     virtual uint64_t Raw() = 0;
     // The number of elements of a repeated field.

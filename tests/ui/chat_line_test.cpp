@@ -104,6 +104,44 @@ TEST_F(ChatLines, ChannelsAssembleTheirPrefixRankAndSenderLink) {
     }
 }
 
+// A line of any length is shown by its first kMostShownCharacters
+// characters (whole UTF-8 characters), so what a label lays out and draws of
+// it stays bounded; shorter lines are shown whole, their brackets as typed.
+TEST_F(ChatLines, ALongLineIsShownByItsLeadingCharactersOnly) {
+    const std::size_t most = ChatViewUtil::kMostShownCharacters;
+    const std::string separator = std::string(ChatViewUtil::kSeparator);
+    auto repeated = [](const std::string& piece, std::size_t bytes) {
+        std::string out;
+        while (out.size() + piece.size() <= bytes) out += piece;
+        return out;
+    };
+    std::string openClose;
+    for (int i = 0; i < 4096; ++i) openClose += "[ff0000]";
+    for (int i = 0; i < 10922; ++i) openClose += "[-]";
+    const struct {
+        const char* name;
+        std::string text;
+        std::string shown;  // before escaping
+    } cases[] = {
+        {"a typed line", "[ff0000]红[-] ok [", "[ff0000]红[-] ok ["},
+        {"exactly the bound", std::string(most, 'a'), std::string(most, 'a')},
+        {"colour codes", repeated("[ff0000]", 65536), repeated("[ff0000]", 65536).substr(0, most)},
+        {"opens then closes", openClose, openClose.substr(0, most)},
+        {"lone brackets", std::string(65536, '['), std::string(most, '[')},
+        {"wide characters", repeated("中", 65536), repeated("中", 3 * most)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string formatted = ChatViewUtil::FormatChatLine(*Line(9, "", c.text), "");
+        EXPECT_EQ(formatted, separator + ChatViewUtil::EscapeText(c.shown));
+        // The system channel's markup stays; its length is bounded the same way.
+        EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", c.text), "").size(), c.shown.size());
+    }
+    // A cut never splits a character.
+    EXPECT_EQ(ChatViewUtil::LeadingCharacters("a中b", 2), "a中");
+    EXPECT_EQ(ChatViewUtil::LeadingCharacters("中", 0), "");
+}
+
 TEST_F(ChatLines, SystemChannelInsertsAfterTheFirstSlashOnly) {
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "no slash"), ""), "no slash");
     EXPECT_EQ(ChatViewUtil::FormatChatLine(*Line(4, "", "a/b/c"), ""),
@@ -175,6 +213,31 @@ TEST_F(ChatLines, TheWorldsSharedRecordNamesItsStageFromTheDevelopmentTable) {
     const std::string out = ChatViewUtil::FormatChatLine(*record, "");
     EXPECT_NE(out.find("[url=record:10100,3,2]青云试炼 3-2[/url]"), std::string::npos) << out;
     framework::ConfigTables::Instance().Reset();
+}
+
+// The world's event templates go to the system channel, whose lines put the
+// speaker before the first '/': a template's links stay whole.
+TEST_F(ChatLines, TheWorldsTemplatesKeepTheirLinksOnTheSystemChannel) {
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res" / "config" / "chat_templates.json.gz",
+                     std::ios::binary);
+    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(bytes.empty()) << "the development data has no chat templates";
+    const framework::JsonValue templates = framework::Json::Deserialize(engine::Gzip::DecompressText(bytes));
+    ASSERT_TRUE(templates.IsObject());
+    const std::string link = "[url=player:20001|巡山客]巡山客[/url]";
+    for (const auto& [id, text] : templates.AsObject()) {
+        std::string filled = text.AsString();
+        int links = 0;
+        for (const char* mark : {"{0}", "{1}"})
+            if (auto at = filled.find(mark); at != std::string::npos) {
+                filled.replace(at, 3, link);
+                ++links;
+            }
+        const std::string out = ChatViewUtil::FormatChatLine(*Line(4, "", filled), "");
+        int closed = 0;
+        for (auto at = out.find("[/url]"); at != std::string::npos; at = out.find("[/url]", at + 1)) ++closed;
+        EXPECT_EQ(closed, links) << id << ": " << out;
+    }
 }
 
 TEST_F(ChatLines, APeersMarkupCannotOpenLinksOrColours) {

@@ -147,6 +147,7 @@ TEST_F(TextLayout, ParseSymbolRecognisesEachCode) {
         {"[sub]", true, 5},     {"[/sup]", true, 6},
         {"[/url]", true, 6},    {"[url=a.b/c?d=1]x", true, 15},
         {"[url=abc", false, 0}, {"[-", false, 0},
+        {"[url=]", true, 6},    {"[url=a[b]x", true, 9},
         {"[q]", false, 0},      {"[bb]", false, 0},
         {"x[b]", false, 0},     {"[", false, 0},
     };
@@ -196,6 +197,24 @@ TEST_F(TextLayout, StripEncodeAndEscape) {
     EXPECT_EQ(UITextLayout::StripSymbols(std::string("a[b")), "a[b");
     EXPECT_EQ(UITextLayout::StripSymbols(std::string("[b][i]x[/i][/b][url=http://a]link[/url]")), "xlink");
     EXPECT_EQ(UITextLayout::StripSymbols(std::string("[00ff00]绿[-]色")), "绿色");
+    // What follows a stripped code is read on from there; what came before
+    // it is not read again.
+    EXPECT_EQ(UITextLayout::StripSymbols(std::string("[[-]ff0000]x")), "[ff0000]x");
+    EXPECT_EQ(UITextLayout::StripSymbols(std::string("[-][-][b]")), "");
+    EXPECT_EQ(UITextLayout::StripSymbols(std::string("[url=a[-]]b")), "]b");
+    // A line of 64 KiB of codes, or of lone brackets, keeps exactly what is no code.
+    std::string codes, brackets(65536, '[');
+    for (int i = 0; i < 4096; ++i) codes += "[ff0000]";
+    for (int i = 0; i < 10922; ++i) codes += "[-]";
+    EXPECT_EQ(UITextLayout::StripSymbols(codes + "end"), "end");
+    EXPECT_EQ(UITextLayout::StripSymbols(brackets), brackets);
+    // Link openings that never close print as they are; one that closes far
+    // on takes everything up to its ']'.
+    std::string links;
+    while (links.size() < 65536) links += "[url=";
+    EXPECT_EQ(UITextLayout::StripSymbols(links), links);
+    EXPECT_EQ(UITextLayout::StripSymbols(links + "x]y"), "y");
+    EXPECT_EQ(UITextLayout::StripSymbols("a]" + links), "a]" + links);
     EXPECT_EQ(UITextLayout::EncodeColor(Color(1, 0.5f, 0, 0.3f)), "FF8000") << "127.5 rounds to the even 128";
     const Color c = UITextLayout::ParseColor(u"x1a2B3c", 1);
     EXPECT_NEAR(c.r, 0x1a / 255.0f, 1e-6);
@@ -322,6 +341,22 @@ TEST_F(TextLayout, PrintingQuadsPerGlyphSpaceBoldAndDecorations) {
         EXPECT_EQ(uvs.size, c.verts) << c.text;
         EXPECT_EQ(cols.size, c.verts) << c.text;
     }
+    // Lines of 64 KiB of codes print the quads of what is no code, and the
+    // colour of the last open code.
+    std::string openClose, links, brackets(65536, '[');
+    for (int i = 0; i < 4096; ++i) openClose += "[ff0000]";
+    for (int i = 0; i < 10922; ++i) openClose += "[-]";
+    while (links.size() < 65535) links += "[url=";
+    Print(openClose + "ab");
+    EXPECT_EQ(verts.size, 8);
+    EXPECT_EQ(cols[0], Color32(255, 255, 255, 255)) << "every colour closed";
+    Print(std::string(openClose, 0, 4096 * 8) + "a");
+    EXPECT_EQ(verts.size, 4);
+    EXPECT_EQ(cols[0], Color32(255, 0, 0, 255));
+    Print(links);
+    EXPECT_EQ(verts.size, 4 * int(links.size())) << "openings that never close print as they are";
+    Print(brackets);
+    EXPECT_EQ(verts.size, 4 * int(brackets.size()));
     // The underline bar spans the pen from the glyph's start to after it,
     // at the underline glyph's height, and fades at the bottom edge.
     Print("[u]a");

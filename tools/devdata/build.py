@@ -130,6 +130,9 @@ import sys
 import tempfile
 import zlib
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import treasures  # noqa: E402
+
 BUNDLE_EXTENSION = ".iphone.assetbundle"
 TABLE_SUFFIX = ".json.gz"
 
@@ -674,6 +677,8 @@ def glb(recipe):
         return rigid_glb(*model, queue=recipe.get("queue"))
     if kind == "cellpet":
         return rigid_glb(*cell_pet_model(recipe["body"], recipe["accent"]), queue=recipe.get("queue"))
+    if kind == "treasure":
+        return rigid_glb(*treasures.treasure_model(recipe["shape"], recipe["colour"]))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -2902,18 +2907,35 @@ def module36_art_sprites(names):
     pictures (list indexes 0 to 7) and the result popup's cost bars and
     icon."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
-    rows = [sprite(names["kModule36ArtMain"], "frame", 120, 36, (70, 56, 40, 255), (44, 34, 24, 255), gold, radius=8),
-            sprite(names["kModule36ArtGroup"], "icon", 84, 80, (90, 140, 190, 255), (230, 240, 255, 255)),
-            sprite(names["kModule36ArtStore"], "icon", 85, 80, (190, 140, 70, 255), (255, 240, 210, 255)),
+    ink = [255, 236, 170, 255]
+    # The main picture is the run item's token before its count: drawn at
+    # its right end only, the hint line that runs into its left part reads
+    # on the window.
+    token = dict(sprite("token", "icon", 30, 30, (200, 120, 40, 255), (255, 240, 200, 255), (110, 60, 20, 255),
+                        caption="令", caption_size=18), x=88, y=3)
+    rows = [sprite(names["kModule36ArtMain"], "solid", 120, 36, (0, 0, 0, 0), parts=[token]),
+            # The two picture buttons carry their windows' words: the
+            # reward groups and the store.
+            sprite(names["kModule36ArtGroup"], "icon", 84, 80, (90, 140, 190, 255), (255, 255, 255, 255),
+                   caption="奖励", caption_size=26),
+            sprite(names["kModule36ArtStore"], "icon", 85, 80, (190, 140, 70, 255), (255, 255, 255, 255),
+                   caption="仓库", caption_size=26),
             sprite(names["kModule36ArtBadge"], "icon", 24, 24, (220, 50, 40, 255), (255, 220, 210, 255)),
-            sprite(names["kModule36ArtLabelBack"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=6),
+            sprite(names["kModule36ArtLabelBack"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=6,
+                   caption="奖励预览  寻宝仓库", caption_size=18, ink=ink),
             sprite(names["kModule36ArtCentre"], "frame", 600, 344, (40, 46, 70, 255), (20, 24, 40, 255),
                    (120, 130, 170, 255), radius=12),
             sprite(names["kModule36ArtCentreFrame"], "frame", 64, 64, (0, 0, 0, 0), (0, 0, 0, 0), gold,
                    border=[16, 16, 16, 16], radius=10),
             sprite(names["kModule36ArtBar"], "frame", 48, 26, dark, (30, 24, 20, 235), gold,
                    border=[10, 10, 10, 10], radius=6),
-            sprite(names["kModule36ArtSide"], "frame", 49, 285, (90, 60, 40, 255), (60, 40, 26, 255), gold, radius=10),
+            # The side pieces stand half outside the window's frame (the
+            # left one's centre 8 units in, the mirrored right one's 15
+            # out): each draws a slim pillar in its columns 33 to 48 and
+            # rows 10 to 250, which fall inside the frame on both sides.
+            sprite(names["kModule36ArtSide"], "solid", 49, 285, (0, 0, 0, 0), parts=[
+                dict(sprite("pillar", "frame", 16, 241, (90, 60, 40, 255), (60, 40, 26, 255), gold, radius=6),
+                     x=33, y=10)]),
             sprite(names["kModule36ArtTitle"], "frame", 300, 40, (110, 70, 40, 255), (70, 44, 26, 255), gold,
                    radius=10, caption="天宫寻宝", caption_size=26, ink=[255, 236, 170, 255]),
             sprite(names["kModule36ArtPanel"], "frame", 64, 64, (56, 46, 40, 235), (40, 32, 28, 235), gold,
@@ -3108,19 +3130,29 @@ def module18_art_sprites(names):
     points at cell 2), the two windows' headers and the record panel's
     background and heading."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
+    ink = [255, 244, 214, 255]
     return [sprite(names["kModule18CaptionSprite"], "frame", 90, 26, (90, 70, 50, 230), (60, 46, 32, 230), gold,
-                   radius=6),
+                   radius=6, caption="跳过动画", caption_size=16, ink=ink),
             sprite(names["kModule18PointerSprite"], "arrow", 34, 70, (240, 200, 80, 255), edge=(140, 90, 20, 255),
                    up=True),
-            # The headers lie under the time panel's two lines, which are
-            # read through them: a light ribbon of the window's colour.
-            sprite(names["kModule18HeaderSpriteA"], "frame", 220, 44, (170, 60, 50, 70), (110, 36, 30, 40),
-                   (220, 180, 90, 120), radius=10),
-            sprite(names["kModule18HeaderSpriteB"], "frame", 220, 44, (60, 100, 170, 70), (36, 60, 110, 40),
-                   (220, 180, 90, 120), radius=10),
+            # The headers stand in the time panel, centred left of its
+            # middle where the two time lines run: each draws its words on a
+            # ribbon of the window's colour at its right end, past the
+            # lines' ends and below the date line.
+            module18_header(names["kModule18HeaderSpriteA"], "限时转盘", (170, 60, 50, 255), (110, 36, 30, 255)),
+            module18_header(names["kModule18HeaderSpriteB"], "限时宝轮", (60, 100, 170, 255), (36, 60, 110, 255)),
             sprite(names["kModule18RecordSprite"], "frame", 48, 48, (140, 112, 80, 240), (100, 80, 56, 240), gold,
                    border=[12, 12, 12, 12], radius=8),
-            sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8)]
+            sprite(names["kModule18HeadingSprite"], "frame", 200, 30, dark, (30, 24, 20, 235), gold, radius=8,
+                   caption="抽奖记录", caption_size=18, ink=ink)]
+
+
+def module18_header(name, words, colour, colour2):
+    """A Module18 time-panel header: a clear picture 500 x 44 whose ribbon
+    with the words fills its right 170 columns and lower 32 rows."""
+    ribbon = dict(sprite(name, "frame", 170, 32, colour, colour2, (240, 210, 130, 255), radius=10, caption=words,
+                         caption_size=20, ink=[255, 244, 214, 255]), x=330, y=12)
+    return sprite(name, "solid", 500, 44, (0, 0, 0, 0), parts=[ribbon])
 
 
 def module17_art_sprites(names):
@@ -3679,7 +3711,7 @@ def build_feature_assets(out, bundletool, src):
         # Module69's puzzle: the window picture and the two boards side by side.
         (module69_puzzle_sprites(names), 2048, 512, names["kModule69PuzzleFolder"], names["kModule69PuzzleBundle"]),
         ([sprite(names["kModule33BadgeAsset"], "button", 70, 35, (180, 60, 50, 255), (120, 36, 30, 255),
-                 (240, 210, 150, 255), radius=8)],
+                 (240, 210, 150, 255), radius=8, caption="参赛", caption_size=20, ink=[255, 244, 220, 255])],
          None, None, names["kModule33ArtFolder"], names["kModule33BadgeBundle"]),
         (module35_art_sprites(names), None, None, names["kModule35ArtFolder"], names["kModule35ArtBundle"]),
         (module36_art_sprites(names), None, None, names["kModule36BundleFolder"], names["kModule36ArtBundle"]),
@@ -3792,7 +3824,9 @@ def build_feature_assets(out, bundletool, src):
              (names["kModule18TimePanelTexture"], {"width": 942, "height": 106, "fill": "gradient",
                                                    "color": [150, 120, 80, 255], "color2": [96, 76, 50, 255]}),
              (names["kModule18TitlePicture"], {"width": 320, "height": 56, "fill": "gradient",
-                                               "color": [200, 150, 60, 255], "color2": [120, 70, 30, 255]}),
+                                               "color": [160, 100, 40, 255], "color2": [100, 56, 24, 255],
+                                               "caption": "幸运转盘", "caption_size": 32,
+                                               "ink": [255, 246, 220, 255]}),
              # Module17's picture: a treasure chest with its coins in the
              # upper half, above the reward cells.
              (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",
@@ -3808,12 +3842,7 @@ def build_feature_assets(out, bundletool, src):
                                               {"kind": "disc", "x": 480, "y": 166, "r": 10, "color": [236, 190, 70, 255]}]}),
              (names["kModule19BackgroundPicture"], {"width": 940, "height": 470, "fill": "gradient",
                                                     "color": [60, 70, 96, 255], "color2": [26, 30, 44, 255]}),
-             (names["kModule16Picture1"], {"width": 940, "height": 470, "fill": "gradient",
-                                           "color": [70, 90, 120, 255], "color2": [30, 40, 60, 255]}),
-             (names["kModule16Picture2"], {"width": 520, "height": 90, "fill": "gradient",
-                                           "color": [220, 180, 90, 255], "color2": [150, 100, 40, 255]}),
-             (names["kModule16Picture3"], {"width": 900, "height": 60, "fill": "gradient",
-                                           "color": [60, 50, 40, 255], "color2": [40, 32, 26, 255]}),
+             *module16_pictures(names),
              # Module22's main window stands on its full-window picture.
              (names["kModule22MainBackground"], {"width": 1100, "height": 621, "fill": "gradient",
                                                  "color": [52, 60, 84, 255], "color2": [22, 26, 38, 255]}),
@@ -4546,11 +4575,12 @@ FEATURE_PICTURE_ATLASES = (
                                    "color2": [40, 34, 30, 235], "edge": [196, 164, 96, 255]})]),
     ("kModule41ImageFolder", "kModule41WindowName",
      [("kModule41PictureImage",
-       {"kind": "frame", "width": 90, "height": 18, "radius": 8, "thickness": 2, "color": [150, 100, 40, 255], "color2": [100, 60, 24, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 150, "height": 80, "radius": 10, "thickness": 2, "color": [70, 50, 34, 255], "color2": [44, 30, 20, 255], "edge": [220, 180, 90, 255]}),
       ("kModule41GaugeImage",
        {"kind": "frame", "width": 52, "height": 272, "radius": 10, "thickness": 2, "color": [90, 200, 120, 255], "color2": [40, 120, 60, 255], "edge": [200, 255, 210, 255]}),
       ("kModule41BadgeSprite",
-       {"kind": "frame", "width": 92, "height": 44, "radius": 10, "thickness": 2, "color": [200, 60, 50, 255], "color2": [130, 30, 24, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 92, "height": 44, "radius": 10, "thickness": 2, "color": [200, 60, 50, 255], "color2": [130, 30, 24, 255], "edge": [220, 180, 90, 255],
+        "caption": "已完成", "ink": [255, 240, 200, 255]}),
       ("kModule41FrameSprite",
        {"kind": "frame", "width": 91, "height": 99, "radius": 12, "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [220, 180, 90, 255]}),
       ("kModule41BackImage",
@@ -4560,15 +4590,16 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule41OrnamentImage",
        {"kind": "frame", "width": 74, "height": 66, "radius": 30, "thickness": 2, "color": [110, 90, 60, 255], "color2": [70, 56, 36, 255], "edge": [220, 180, 90, 255]}),
       ("kModule41IconImage1",
-       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [120, 70, 60, 255], "color2": [70, 40, 34, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [120, 70, 60, 255], "color2": [70, 40, 34, 255], "edge": [220, 180, 90, 255], "parts": [{"kind": "star", "x": 15, "y": 14, "width": 44, "height": 44, "color": [255, 222, 120, 255], "edge": [110, 70, 20, 255]}]}),
       ("kModule41IconImage2",
-       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [150, 120, 60, 255], "color2": [90, 70, 34, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [150, 120, 60, 255], "color2": [90, 70, 34, 255], "edge": [220, 180, 90, 255], "parts": [{"kind": "star", "x": 15, "y": 14, "width": 44, "height": 44, "color": [255, 222, 120, 255], "edge": [110, 70, 20, 255]}]}),
       ("kModule41IconImage3",
-       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [90, 140, 80, 255], "color2": [50, 84, 44, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [90, 140, 80, 255], "color2": [50, 84, 44, 255], "edge": [220, 180, 90, 255], "parts": [{"kind": "star", "x": 15, "y": 14, "width": 44, "height": 44, "color": [255, 222, 120, 255], "edge": [110, 70, 20, 255]}]}),
       ("kModule41IconImage4",
-       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [80, 150, 200, 255], "color2": [40, 84, 130, 255], "edge": [220, 180, 90, 255], "parts": [{"kind": "star", "x": 15, "y": 14, "width": 44, "height": 44, "color": [255, 222, 120, 255], "edge": [110, 70, 20, 255]}]}),
       ("kModule41DoneSprite",
-       {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [60, 140, 70, 90], "color2": [30, 90, 40, 60], "edge": [200, 255, 200, 255]})]),
+       {"kind": "frame", "width": 158, "height": 76, "radius": 14, "thickness": 3, "color": [40, 110, 56, 230], "color2": [24, 76, 36, 230], "edge": [200, 255, 200, 255],
+        "caption": "已达成", "caption_size": 30, "ink": [230, 255, 230, 255]})]),
     # Module58's socket frames: the plain one (the item frames' atlas) and a
     # special socket's (the item feature atlas).
     ("kItemFeatureAtlasFolder", "kModule58FrameAtlas",
@@ -5079,6 +5110,26 @@ def build_window_assets(src, out, bundletool):
                        {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
                        {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]}))
     return count
+
+
+def module16_pictures(names):
+    """Module16's three pictures, all centred on the window's top band: the
+    header's backdrop (the window's width, its top 120 rows), the title
+    plate over it with the window's name, and the gold trim under the
+    header (its top 14 rows drawn, the rest clear)."""
+    gold, deep = [236, 196, 110, 255], [120, 36, 30, 255]
+    trim = [{"kind": "rect", "x": 0, "y": 2, "w": 900, "h": 3, "color": gold},
+            {"kind": "rect", "x": 0, "y": 10, "w": 900, "h": 3, "color": gold}] + [
+        {"kind": "disc", "x": 15 + 30 * k, "y": 7, "r": 3, "color": [255, 224, 140, 255]} for k in range(30)]
+    return [(names["kModule16Picture1"], {"width": 940, "height": 120, "fill": "gradient",
+                                          "color": [96, 40, 34, 255], "color2": [60, 24, 22, 255], "shapes": [
+                                              {"kind": "rect", "x": 0, "y": 0, "w": 940, "h": 3, "color": gold},
+                                              {"kind": "rect", "x": 0, "y": 117, "w": 940, "h": 3, "color": gold}]}),
+            (names["kModule16Picture2"], {"width": 520, "height": 90, "fill": "frame", "border": 4,
+                                          "color": [246, 214, 130, 255], "color2": [150, 96, 36, 255],
+                                          "caption": "每日登录", "caption_size": 48, "thickness": 4, "ink": deep}),
+            (names["kModule16Picture3"], {"width": 900, "height": 60, "color": [0, 0, 0, 0], "shapes": [
+                {"kind": "rect", "x": 0, "y": 0, "w": 900, "h": 15, "color": [96, 40, 34, 255]}] + trim})]
 
 
 def main():

@@ -340,7 +340,10 @@ bool GameScript::Parse(const std::string& text, GameScript& out, std::string* er
             ok = need(0, 1) && (a.args.empty() || (ParseInt(a.args[0], every) && every >= 0 && every <= 3600000));
         } else if (a.verb == "split" || a.verb == "wait")
             ok = need(1, 1) && numbers(0, 1);
-        else if (a.verb == "raw") {
+        else if (a.verb == "cut") {
+            int64_t bytes = -1;
+            ok = need(1, 1) && ParseInt(a.args[0], bytes) && bytes >= 0;
+        } else if (a.verb == "raw") {
             Bytes b;
             ok = need(1, 1) && ParseHex(a.args[0], b);
         } else
@@ -420,6 +423,7 @@ struct GameServer::Session {
     int id = 0;
     std::thread thread;
     int split = 0;
+    int64_t cutAfter = -1;  // bytes still to go out before the script's "cut" closes it (-1: no cut)
     bool closed = false;
     bool reset = false;  // closed by the script's "reset"
     int32_t expectedSequence = 0;
@@ -677,9 +681,17 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     auto write = [&](const Bytes& bytes) {
         std::lock_guard<std::mutex> writing(s->writeMutex);
         if (s->closed) return;
-        size_t step = s->split > 0 ? static_cast<size_t>(s->split) : bytes.size();
-        for (size_t at = 0; at < bytes.size(); at += step) {
-            size_t n = std::min(step, bytes.size() - at);
+        // A cut sends the bytes up to it, then closes the connection there.
+        size_t total = bytes.size();
+        bool cutHere = false;
+        if (s->cutAfter >= 0 && static_cast<uint64_t>(s->cutAfter) <= total) {
+            total = static_cast<size_t>(s->cutAfter);
+            cutHere = true;
+        }
+        if (s->cutAfter >= 0) s->cutAfter -= static_cast<int64_t>(total);
+        size_t step = s->split > 0 ? static_cast<size_t>(s->split) : std::max<size_t>(total, 1);
+        for (size_t at = 0; at < total; at += step) {
+            size_t n = std::min(step, total - at);
             size_t done = 0;
             while (done < n) {
                 ssize_t w = ::send(s->fd, bytes.data() + at + done, n - done, MSG_NOSIGNAL);
@@ -692,6 +704,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             }
             if (s->split > 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
+        if (cutHere) s->closed = true;
     };
     auto roleOf = [&](const std::string& account) -> std::optional<std::string> {
         if (world_) {
@@ -963,6 +976,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Record(line);
             } else if (a.verb == "split") {
                 s->split = static_cast<int>(v[0]);
+            } else if (a.verb == "cut") {
+                s->cutAfter = v[0];
+                if (v[0] == 0) s->closed = true;
             } else if (a.verb == "raw") {
                 Bytes b;
                 ParseHex(a.args[0], b);

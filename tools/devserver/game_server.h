@@ -74,6 +74,9 @@
 //                            long payload without a long script line)
 //   burst N ID CODE          N frames of that id in one write
 //   split N                  later writes go out N bytes at a time (0: whole)
+//   cut N                    later writes stop after N more bytes and the
+//                            connection is closed there (an end of the stream
+//                            at any byte of the replies; 0: at once)
 //   raw HEX                  bytes as they are (bad frames for the client)
 //   dump                     log the client's frame that started the section, as hex
 //                            (length, header and payload): "frame 0c000000..."

@@ -1,6 +1,7 @@
 #include "boot/login/LoginFlow.h"
 
 #include <string_view>
+#include <utility>
 
 #include "boot/login/LoginNames.h"
 #include "boot/login/LoginPanel.h"
@@ -54,6 +55,11 @@ void Line(const std::string& text) { engine::Debug::Log("login: " + text); }
 }  // namespace
 
 // ---------------------------------------------------------------- LoginConnection
+
+LoginConnection::LoginConnection(std::optional<std::string> host, int32_t port, std::string name)
+    : framework::SocketClient(std::move(host), port, std::move(name)) {
+    SetPeerCloseIsLoss(true);
+}
 
 void LoginConnection::OnError(const std::string& message) {
     Line("the login connection failed: " + message);
@@ -317,6 +323,10 @@ void LoginFlow::ConnectSession(const std::string& host, int32_t port) {
     }
     enterAllowed_ = false;
     session_ = NetworkSession::Create();
+    // Until the game takes the connection over, the flow waits on the
+    // server's replies without sending: the server's end of the stream is
+    // reported when it is read.
+    if (session_->Connection()) session_->Connection()->SetPeerCloseIsLoss(true);
     Line("connecting to the game server " + host + ":" + std::to_string(port));
     session_->Connect(Text(session::kGameHost), framework::services::SessionInt(session::kGamePort));
 }
@@ -446,6 +456,10 @@ void LoginFlow::ReloadServerList() {
 void LoginFlow::EnterGame() {
     if (entered_ || !session_ || !session_->HasSessionData() || !enterAllowed_) return;
     entered_ = true;
+    // From here the flow only looks for a lost connection (CheckLost) until
+    // the game reads it, and the game's reads leave the server's end of the
+    // stream to its next send.
+    if (session_->Connection()) session_->Connection()->SetPeerCloseIsLoss(false);
     framework::ConnectionRegistry::SetFactory(session_);
     ServerSelectWindow::current = nullptr;
     ServerListItem::selectedItem = nullptr;

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "boot/login/ServerSelect.h"
@@ -34,10 +35,11 @@ class StartScreen;
 
 // The login server's connection: a failure closes it and is broadcast under
 // the session-failed key (the front end answers it), instead of the game
-// connection's return to the login scene.
+// connection's return to the login scene. It lives only for the sign-in, so
+// the server's end of it is such a failure at once.
 class LoginConnection : public framework::SocketClient {
 public:
-    using framework::SocketClient::SocketClient;
+    LoginConnection(std::optional<std::string> host, int32_t port, std::string name);
     void OnError(const std::string& message) override;
 };
 

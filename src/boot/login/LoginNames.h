@@ -166,6 +166,9 @@ inline constexpr const char* kStageCamera = "StageCamera";
 inline constexpr const char* kNoticeBoard = "NoticeBoard";
 inline constexpr const char* kJobPicture = "JobPicture";
 inline constexpr const char* kJobCaption = "JobCaption";
+// The fourth job button: a class still to come (its caption reads 敬请期待);
+// a tap on it selects nothing.
+inline constexpr const char* kJobToCome = "JobToCome";
 inline constexpr const char* kLoginButton = "LoginButton";
 inline constexpr const char* kAccountInput = "AccountInput";
 inline constexpr const char* kPasswordInput = "PasswordInput";

@@ -121,6 +121,12 @@ LoginSceneObjects BuildLoginScene(const std::filesystem::path& devSkinFolder, bo
     auto field = ui::UIFactory::CreateLabel(nameBar.get(), "", 0, 0, names::kNameBoxWidth - 10, 30, 24);
     field->SetPivot(uikit::UIElementPivot::Center);
     field->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    // A name of the field's whole length (12 characters at size 24 need
+    // about 290 units) is drawn smaller on one line, inside the box and left
+    // of the random-name button, rather than growing past them.
+    field->SetMultiLine(false);
+    field->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    field->SetDimensions(names::kNameBoxWidth - 10, 30);
     field->gameObject()->SetName("NameField");
     field->SetDepth(6);
     s.nameField = field->gameObject()->AddComponent<uikit::UIInput>();

@@ -304,6 +304,7 @@ void RoleCreationPanel::Start() {
             self, names::sprites::kJobButtonPrefix + std::to_string(k), right_ - 80, float(int(top_ - 115 * k)),
             uikit::UIObjectEventHandler::Callback(this, &RoleCreationPanel::OnJobClicked), login);
         button->SetDepth(3);
+        if (k == kJobToCome) button->gameObject()->SetName(names::objects::kJobToCome);
         jobButtons_.push_back(button);
     }
     if (nameField) {
@@ -373,7 +374,7 @@ void RoleCreationPanel::ApplyAtlas(engine::Transform* root) {
 }
 
 void RoleCreationPanel::OnJobClicked(engine::GameObject* clicked) {
-    if (!clicked || clicked->name() == names::objects::kJobCaption) return;
+    if (!clicked || clicked->name() == names::objects::kJobToCome) return;
     RoleModelStage* stage = stageObject ? stageObject->GetComponent<RoleModelStage>().get() : nullptr;
     Click();
     for (std::size_t i = 0; i < jobButtons_.size(); ++i) {

@@ -98,6 +98,8 @@ private:
 class RoleCreationPanel : public engine::MonoBehaviour {
 public:
     static constexpr double kCreateInterval = 3.0;
+    // The job of the fourth button, a class still to come: never selected.
+    static constexpr int32_t kJobToCome = 4;
     // Set by the login flow after a role was created (the SDK layer reports it).
     static inline bool roleCreated = false;
     // The clock of the create click's rate limit (real time by default).

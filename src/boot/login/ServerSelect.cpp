@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 
+#include "boot/ResourceUpdater.h"
 #include "boot/StartupState.h"
 #include "boot/UpdateFlow.h"
 #include "boot/login/LoginPanel.h"
@@ -555,12 +556,30 @@ void ServerSelectWindow::RequestServerList() {
     framework::ResourceLoader::Instance().Load(
         framework::LoadKind::TrimmedText, address,
         framework::LoadCallback(this, &ServerSelectWindow::OnServerListLoaded), {}, false,
-        framework::LoadStatusCallback(this, &ServerSelectWindow::OnServerListFailed));
+        framework::LoadStatusCallback(this, &ServerSelectWindow::OnServerListFailed), {}, 2, int64_t(kMaxNetworkText));
 }
 
 void ServerSelectWindow::OnServerListFailed(framework::LoadRequest& request) {
-    engine::Debug::Log("server list: " + engine::Download::RedactUrl(request.path()) + " failed; again in 1 s");
-    retryAt_ = engine::Time::realtimeSinceStartup() + 1.0f;
+    ServerListFailed(engine::Download::RedactUrl(request.path()) + " failed");
+}
+
+void ServerSelectWindow::ServerListFailed(const std::string& why) {
+    // A list that cannot be had (too large, say) is not fetched every second
+    // for good: after a few attempts the player is told and asked.
+    if (++listFailures_ < kListAttempts) {
+        engine::Debug::Log("server list: " + why + "; again in 1 s");
+        retryAt_ = engine::Time::realtimeSinceStartup() + kListRetryDelay;
+        return;
+    }
+    engine::Debug::Log("server list: " + why + "; " + std::to_string(listFailures_) + " attempts, the player is asked");
+    listFailures_ = 0;
+    retryAt_ = -1;
+    framework::MessageBoxRequest box;
+    box.message = updater::kConnectionErrorText;
+    box.confirm = framework::GameDelegate(this, &ServerSelectWindow::RequestServerList);
+    box.confirmText = updater::kRetryButton;
+    box.kind = 1;
+    framework::services::ShowMessageBox(box);
 }
 
 void ServerSelectWindow::OnServerListLoaded(framework::LoadParam& result) {
@@ -574,10 +593,8 @@ void ServerSelectWindow::ParseServerList(const std::string& text) {
     framework::JsonValue document = ParseNetworkJson(text, "server list");
     auto list = ReadServerList(document, engine::PlayerPrefs::GetString(names::prefs::kLastServer),
                                engine::PlayerPrefs::GetString(names::prefs::kLastZoneTab));
-    if (!list) {
-        engine::Debug::Log("server list: not a list document; nothing shown");
-        return;
-    }
+    if (!list) return ServerListFailed("not a list document; nothing shown");
+    listFailures_ = 0;
     list_ = std::move(list);
     if (list_->updateSwitch) UpdateFlow::serverSwitch = *list_->updateSwitch;
     selectedZoneIndex_ = list_->selectedZoneIndex;

@@ -153,6 +153,10 @@ public:
     static constexpr float kEnterInterval = 3.0f;
     static constexpr int32_t kRequestTimeout = 100;
     static constexpr int32_t kNormalTimeout = 300;
+    // Fetches of the list in a row before the player is asked; a list is
+    // taken up to the size a network text may have (kMaxNetworkText).
+    static constexpr int32_t kListAttempts = 3;
+    static constexpr float kListRetryDelay = 1.0f;
     // The two scroll areas of the popup: the zone column and the server grid.
     static constexpr int32_t kZoneScrollWidth = 286, kZoneScrollHeight = 433;
     static constexpr float kZoneScrollX = -407, kZoneScrollY = 215;
@@ -242,6 +246,10 @@ private:
     void OnBackgroundFailed(const std::string& path);
     void OnServerListLoaded(framework::LoadParam& result);
     void OnServerListFailed(framework::LoadRequest& request);
+    // A list that did not come or does not read: asked for again 1 s later,
+    // kListAttempts times in a row at most; then the retry box, whose
+    // button asks once more.
+    void ServerListFailed(const std::string& why);
     void CreateServerList(engine::GameObject* area);
     void AskAboutTheUpdate();
     void RebuildZoneGrid();
@@ -273,6 +281,7 @@ private:
     float lastEnterTime_ = -10.0f;
     bool lookingUp_ = false;
     int32_t listRequests_ = 0;
+    int32_t listFailures_ = 0;
     float retryAt_ = -1.0f;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -156,7 +156,8 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         // Commands whose argument is the rest of the line (a name, a file or
         // a text), after a number of frames for the waits.
         if (cmd == "tap-on" || cmd == "press-on" || cmd == "screenshot" || cmd == "wait-log" || cmd == "wait-for" ||
-            cmd == "wait-window" || cmd == "rows" || cmd == "command" || cmd == "mark" || cmd == "on-top") {
+            cmd == "wait-window" || cmd == "rows" || cmd == "command" || cmd == "mark" || cmd == "on-top" ||
+            cmd == "layout") {
             const bool wait = cmd == "wait-log" || cmd == "wait-for" || cmd == "wait-window";
             std::string rest = Trim(line.substr(line.find(cmd) + cmd.size()));
             if (cmd != "wait-log" && cmd != "mark")
@@ -173,6 +174,16 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                 rest = gap == std::string::npos ? std::string() : Trim(rest.substr(gap));
             }
             const bool wholeLine = cmd == "wait-log" || cmd == "command" || cmd == "mark";
+            // layout NAME FILE: the window, then the file.
+            std::string file;
+            if (cmd == "layout") {
+                const size_t gap = rest.find_first_of(" \t");
+                if (gap == std::string::npos) return fail("layout needs the window's name, then a file name");
+                file = Trim(rest.substr(gap));
+                rest = rest.substr(0, gap);
+                if (file.find_first_of(" \t") != std::string::npos)
+                    return fail("layout needs the window's name, then a file name");
+            }
             if (rest.empty() || (!wholeLine && rest.find_first_of(" \t") != std::string::npos))
                 return fail(std::string(cmd) + (cmd == "screenshot" ? " needs a file name"
                                                 : cmd == "wait-log" ? " needs the text to wait for"
@@ -188,9 +199,12 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
                      : cmd == "command"                   ? Kind::Command
                      : cmd == "mark"                      ? Kind::Mark
                      : cmd == "on-top"                    ? Kind::OnTop
+                     : cmd == "layout"                    ? Kind::Layout
                                                           : Kind::Rows;
             s.arg = rest;
-            s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest;
+            s.file = file;
+            s.note = std::string(cmd) + (wait ? " " + std::to_string(s.limit) : "") + " " + rest +
+                     (file.empty() ? "" : " " + file);
             steps.push_back(std::move(s));
             if (cmd == "tap-on") {
                 if (frame == kMaxFrame) return fail("the release falls after the last frame");
@@ -291,7 +305,7 @@ bool InputScript::Parse(std::string_view text, std::string_view name, std::strin
         } else {
             return fail("unknown command '" + std::string(cmd) +
                         "' (tap, press, release, drag, scroll, type, key, tap-on, press-on, screenshot, wait-log, "
-                        "wait-for, wait-window, rows, on-top, command or mark)");
+                        "wait-for, wait-window, rows, on-top, layout, command or mark)");
         }
         if (frame == kMaxFrame && (cmd == "tap" || cmd == "key")) return fail("the release falls after the last frame");
     }
@@ -400,6 +414,14 @@ bool InputScript::PlayCommand(const Step& s, int frame) {
                            (over->empty() ? " is on top" : " is covered by " + *over));
             return true;
         }
+        case Kind::Layout:
+            if (!hooks.writeLayout)
+                Fail(s, "no layout of the window " + s.arg + " can be written");
+            else if (!hooks.writeLayout(s.arg, s.file, &why))
+                Fail(s, "no layout of the window " + s.arg + (why.empty() ? "" : " (" + why + ")"));
+            else
+                Debug::Log(std::string(kLogPrefix) + ": layout of the window " + s.arg + ": " + s.file);
+            return true;
         case Kind::Command:
             if (!hooks.sendCommand)
                 Fail(s, "no developer command line to send '" + s.arg + "'");

@@ -45,6 +45,11 @@
 //                                  over by another ("input script: window NAME
 //                                  is on top" or "... is covered by OTHER";
 //                                  Hooks::coveringWindow)
+//   FRAME layout NAME FILE         writes what the open window NAME shows, one
+//                                  element a line, to FILE (Hooks::writeLayout:
+//                                  screen boxes, texts and their colours,
+//                                  sprites), logs "input script: layout of
+//                                  the window NAME: FILE"
 //   FRAME mark TEXT                only logs TEXT (the rest of the line) with
 //                                  the command's line, so that a reader of the
 //                                  log knows where a part of the script begins
@@ -77,11 +82,12 @@ namespace engine {
 
 class InputScript {
 public:
-    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows, Command, Mark, OnTop };
+    enum class Kind { Event, TapOn, Screenshot, WaitLog, WaitFor, WaitWindow, Rows, Command, Mark, OnTop, Layout };
     struct Step {
         Kind kind = Kind::Event;
-        std::string arg;  // the element, file, text or window the command names
-        int limit = 0;    // a wait's frames
+        std::string arg;   // the element, file, text or window the command names
+        std::string file;  // layout: the file written
+        int limit = 0;     // a wait's frames
         int frame = 1;
         int line = 0;            // of the command, for the log
         bool first = false;      // the command's first event: logs it
@@ -109,6 +115,9 @@ public:
         // of that name, empty when none is; nothing, with the reason, when it
         // cannot tell.
         std::function<std::optional<std::string>(const std::string& name, std::string* why)> coveringWindow;
+        // Writes what the open window of that name shows to the file; false,
+        // with the reason, when it cannot.
+        std::function<bool(const std::string& name, const std::string& file, std::string* why)> writeLayout;
     };
     static void SetHooks(Hooks hooks);
 

@@ -67,7 +67,7 @@ void FrameBuffer::Clear(const PixelRect& area, Color32 color, bool clearColor, b
 }
 
 std::vector<uint8_t> FrameBuffer::EncodePNG() const {
-    return image::EncodePNG(color_.data(), width_, height_, width_, 3);
+    return image::EncodePNG(color_.data(), width_, height_, width_, 3, true);
 }
 
 bool FrameBuffer::SavePNG(const std::string& path, std::string* error) const {

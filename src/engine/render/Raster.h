@@ -66,7 +66,8 @@ public:
     void Clear(const PixelRect& area, Color32 color, bool clearColor = true, bool clearDepth = true);
 
     // RGB PNG of the frame (a screen has no alpha: the stored alpha is
-    // left out).
+    // left out), its rows unfiltered, so that a checker of screenshots
+    // reads them straight.
     std::vector<uint8_t> EncodePNG() const;
     bool SavePNG(const std::string& path, std::string* error = nullptr) const;
 

@@ -101,7 +101,8 @@ std::vector<Color32> Flipped(const std::vector<Color32>& px, int w, int h) {
 
 // --- image helpers -----------------------------------------------------------
 
-std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels) {
+std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels,
+                                      bool plainRows) {
     std::vector<uint8_t> out;
     if (width < 1 || height < 1 || (channels != 3 && channels != 4)) return out;
     std::vector<uint8_t> packed;
@@ -121,7 +122,11 @@ std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int
         rows = packed.data();
         rowBytes = width * 3;
     }
+    // The writer's filter choice is its one setting: back to its own choice
+    // after this image.
+    stbi_write_force_png_filter = plainRows ? 0 : -1;
     stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, rows, rowBytes);
+    stbi_write_force_png_filter = -1;
     return out;
 }
 

@@ -184,7 +184,10 @@ private:
 
 namespace image {
 // RGBA8 pixels, `stride` pixels apart row to row; channels 3 or 4 written.
-std::vector<uint8_t> EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels);
+// Each row is filtered as packs it best, or, with `plainRows`, not at all
+// (a reader without the filters reads the rows straight).
+std::vector<uint8_t> EncodePNG(const Color32* topRowFirst, int width, int height, int stride, int channels,
+                               bool plainRows = false);
 struct Decoded {
     int width = 0;
     int height = 0;

@@ -1,7 +1,7 @@
 #include "features/chat/ChatLists.h"
 
 #include <cmath>
-#include <regex>
+#include <string_view>
 
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -41,11 +41,25 @@ using Pivot = uikit::UIElementPivot;
 namespace chat_lines {
 
 std::vector<std::string> FaceCodes(const std::string& text) {
-    static const std::regex faces(ChatState::FacePattern(), std::regex::ECMAScript | std::regex::multiline);
+    // What the face pattern (ChatState::FacePattern, the face codes as
+    // alternatives in list order) finds, left to right, without the regular
+    // expression: every face code begins with the face prefix, so only the
+    // places of that prefix are tried, each against the codes in the
+    // pattern's order. A line of any length costs one pass.
+    const std::vector<std::string>& faces = ChatState::FaceList();
+    const std::string_view prefix = ChatState::kFacePrefix;
     std::vector<std::string> out;
     const std::size_t limit = std::size_t(std::max(0, ui::ChatViewUtil::ListLimit));
-    for (std::sregex_iterator it(text.begin(), text.end(), faces), end; it != end && out.size() < limit; ++it)
-        out.push_back(it->str());
+    for (std::size_t at = text.find(prefix); at != std::string::npos && out.size() < limit;) {
+        std::size_t next = at + 1;
+        for (const std::string& face : faces) {
+            if (text.compare(at, face.size(), face) != 0) continue;
+            out.push_back(face);
+            next = at + face.size();
+            break;
+        }
+        at = text.find(prefix, next);
+    }
     return out;
 }
 

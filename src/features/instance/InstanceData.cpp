@@ -260,8 +260,8 @@ float InstanceRules::RewardRowX(int32_t count) {
 
 std::string InstanceRules::FormatPower(int32_t v) {
     if (v >= 1000 || v <= -1000)
-        return framework::TextTable::Format(
-            {framework::TextTable::GetTextById(kPowerFormat), Key(v / 1000), Key(v % 1000)});
+        return framework::FormatIndexedSafe(framework::TextTable::GetTextById(kPowerFormat),
+                                            {Key(v / 1000), Key(v % 1000)});
     return Key(v);
 }
 

@@ -14,6 +14,7 @@
 #include "features/world/TeamRoster.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0304.h"
 #include "net/messages/Msg0405.h"
@@ -271,8 +272,9 @@ std::string TeamCandidateCell::KindText(int32_t kind) {
 
 std::string TeamCandidateCell::FormatPower(int32_t v) {
     if (v >= 1000)
-        return TextTable::Format({TextTable::GetTextById(110215), std::to_string(v / 1000), std::to_string(v % 1000)});
-    return TextTable::Format({TextTable::GetTextById(110216), std::to_string(v % 1000)});
+        return framework::FormatIndexedSafe(TextTable::GetTextById(110215),
+                                            {std::to_string(v / 1000), std::to_string(v % 1000)});
+    return framework::FormatIndexedSafe(TextTable::GetTextById(110216), {std::to_string(v % 1000)});
 }
 
 namespace {

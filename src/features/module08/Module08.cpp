@@ -155,9 +155,9 @@ bool Module08Proxy::IsPolling() const {
 }
 
 void Module08Proxy::OnJoinResult(const net::Msg0490& m) {
-    Module08PlayerState* state = Module08Data::PlayerState();
-    if (!state) throw std::runtime_error("Module08: no own character for the group value");
-    state->groupValue = m.groupValue;
+    const auto& player = framework::DataManager::Instance().LocalPlayer;
+    if (!player) throw std::runtime_error("Module08: no own character for the group value");
+    player->Camp = m.groupValue;
     switch (m.resultKind) {
         case 0:
             OpenWindow(n::kModule08Module42Window, -1, 2);

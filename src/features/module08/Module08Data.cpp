@@ -21,15 +21,9 @@ std::shared_ptr<const framework::JsonValue> Module08Data::ConfigTable() {
     return slot;
 }
 
-Module08PlayerState* Module08Data::PlayerState() {
-    auto& player = framework::DataManager::Instance().LocalPlayer;
-    if (!player) return nullptr;
-    return &player->Modules.Get<Module08PlayerState>();
-}
-
 int32_t Module08Data::GroupValue() {
-    const Module08PlayerState* state = PlayerState();
-    return state ? state->groupValue : 0;
+    const auto& player = framework::DataManager::Instance().LocalPlayer;
+    return player ? player->Camp : 0;
 }
 
 void Module08Data::ResetForTests() {

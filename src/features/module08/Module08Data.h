@@ -42,11 +42,6 @@ struct Module08Record {
     int32_t third = 0;
 };
 
-// The own character's side in the event (written by the join reply).
-struct Module08PlayerState {
-    int32_t groupValue = 0;
-};
-
 class Module08Data {
 public:
     static inline int32_t Page = 1;
@@ -56,10 +51,10 @@ public:
 
     // The configuration table, read on first use.
     static std::shared_ptr<const framework::JsonValue> ConfigTable();
-    // The own character's group value; 0 without an own character.
+    // The own character's side in the event: its camp, which the join
+    // reply writes and the name colours and badges of the camp maps read;
+    // 0 without an own character.
     static int32_t GroupValue();
-    // The own character's module state; null without an own character.
-    static Module08PlayerState* PlayerState();
 
     static void ResetForTests();
 };

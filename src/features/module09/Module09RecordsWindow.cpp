@@ -15,6 +15,7 @@
 #include "framework/connection/Packet.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0756.h"
 #include "net/messages/Msg0757.h"
@@ -94,8 +95,8 @@ std::string QualityCode(int32_t quality) {
 
 std::string Module08RecordCell::ShortNumber(int32_t v) {
     if (v >= 1000 || v <= -1000)
-        return TextTable::Format(
-            {TextTable::GetTextById(kShortNumberText), std::to_string(v / 1000), std::to_string(v % 1000)});
+        return framework::FormatIndexedSafe(TextTable::GetTextById(kShortNumberText),
+                                            {std::to_string(v / 1000), std::to_string(v % 1000)});
     return std::to_string(v);
 }
 

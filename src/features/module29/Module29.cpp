@@ -31,6 +31,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0808.h"
 #include "net/messages/Msg0809.h"
@@ -439,7 +440,7 @@ void Module29InfoPage::OnInfo(const std::shared_ptr<net::Msg0808>& m) {
 }
 
 std::string Module29InfoPage::LevelText(int32_t level) {
-    if (level > 1000) return Module29UpgradeConfig::SafeFormat(T(110215), {Dec(level / 1000), Dec(level % 1000)});
+    if (level > 1000) return framework::FormatIndexedSafe(T(110215), {Dec(level / 1000), Dec(level % 1000)});
     return Dec(level) + T(105469);
 }
 

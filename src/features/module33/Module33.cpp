@@ -824,6 +824,9 @@ void Module33Window::ShowSummary() {
 }
 
 void Module33Window::Close() {
+    // The frame's background outlives the window: the next window opened
+    // here takes it over, so it gets the shared background back.
+    SetBackgroundSprite(kBackgroundSprite);
     WindowBase::Close();
     userPaged = false;
     // Each arrow gives back its icon bundle as it goes.
@@ -915,7 +918,7 @@ Module33SecondWindow::~Module33SecondWindow() = default;
 void Module33SecondWindow::OnBuilt() {
     AppFacade::Instance().RegisterMediator(std::make_shared<Module33SecondMediator>(this));
     Init(630, 500);
-    SetBackgroundSprite(n::kModule33FrameSprite);
+    SetBackgroundSprite(kBackgroundSprite);
     Build();
     framework::Send(AppFacade::Instance(), Module33Note::RequestRanking);
 }

@@ -89,7 +89,10 @@ inline constexpr const char* kModule33MedalAsset1 = "module33_medal1";
 inline constexpr const char* kModule33MedalAsset2 = "module33_medal2";
 inline constexpr const char* kModule33MedalAsset3 = "module33_medal3";
 // Sprites of the development skin.
-inline constexpr const char* kModule33FrameSprite = "dev_window_frame";
+// The main window's own frame and background, a light paper under its dark
+// texts (the title, the totals and the footer); the ranking window stands
+// on the common background.
+inline constexpr const char* kModule33FrameSprite = "module33_frame";
 inline constexpr const char* kModule33PanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule33BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule33MarkerSprite = "dev_badge";

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
@@ -48,8 +49,9 @@ std::shared_ptr<SlowMotionEffect> SlowMotionEffect::Create(const scene::SceneEnt
     record->Kind = framework::EntityKind::Kind264;
     record->KindText = n::kSlowMotionKindText;
     record->ModelName = n::kSlowMotionModelName;
-    record->MapX = int32_t(target.GetPosition().x);
-    record->MapY = int32_t(target.GetPosition().y);
+    // The target's place as the server gave it, through float.
+    record->MapX = engine::CheckedInt<int32_t>(target.GetPosition().x, "slow motion", "target x");
+    record->MapY = engine::CheckedInt<int32_t>(target.GetPosition().y, "slow motion", "target y");
     auto effect = std::make_shared<SlowMotionEffect>();
     // The guard first: a model that is never shown or never loads must not
     // leave the game slowed.

@@ -349,6 +349,14 @@ Module53CombineWindow::Module53CombineWindow() { instance = engine::Handle<Modul
 
 Module53CombineWindow::~Module53CombineWindow() = default;
 
+void Module53CombineWindow::Layout() {
+    ui::WindowBase::Layout();
+    // Opened over Module53's window, a frame of the same size that stands
+    // where the feature windows stand: this one stands there too, so that it
+    // covers that window whole and its close button lies over that one's.
+    SetPosition(float(20 - width / 2), float(height / 2 + 45), -10);
+}
+
 void Module53CombineWindow::OnBuilt() {
     instance = engine::Handle<Module53CombineWindow>(this);
     Init(974, 535);

@@ -198,7 +198,6 @@ void Module53Data::ResetForTests() {
     rows.clear();
     selectedKind = 0;
     selectionFrame = {};
-    refreshPending = false;
     ActionLock::busy = false;
 }
 

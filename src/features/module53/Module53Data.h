@@ -83,6 +83,9 @@ public:
     static inline int64_t currentId = 0;
     static inline int32_t selectValue = 0;
     static inline int32_t displayId = 70000001;
+    // Set when a row list picks the current row while none was chosen: the
+    // first member cell that shows then asks the open page to refresh, which
+    // sends the member's record request.
     static inline bool currentChosen = false;
     static inline std::map<int64_t, Module53Row> rowsById;
     static inline bool rowsByIdCreated = false;
@@ -90,11 +93,10 @@ public:
     static inline bool optionToggleState = false;
     static inline std::shared_ptr<Module53Detail> detail;
     static inline std::vector<Module53Row> rows;
-    // The selected member's kind value, the frame of the selected member
-    // cell and the one list refresh a member cell sends when it shows.
+    // The selected member's kind value and the frame of the selected member
+    // cell.
     static inline int32_t selectedKind = 0;
     static inline engine::Handle<engine::GameObject> selectionFrame;
-    static inline bool refreshPending = false;
 
     // The row of that id; none before the first row list or for an id that
     // is not in it.

@@ -159,8 +159,8 @@ void Module53MemberCell::ShowMember() {
     levelLabel->SetText(TextTable::GetText(n::kModule53TextUpgradeLevel) + std::to_string(row->score));
     ShowPart(markerA, row->preferred == 1);
     ShowPart(markerB, row->value8 == 1);
-    if (Module53Data::refreshPending) {
-        Module53Data::refreshPending = false;
+    if (Module53Data::currentChosen) {
+        Module53Data::currentChosen = false;
         framework::Send(framework::AppFacade::Instance(), Module53Notes::ViewRefreshA);
     }
     if (row->rowId == Module53Data::currentId) {

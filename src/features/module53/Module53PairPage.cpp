@@ -831,9 +831,12 @@ void Module53ItemWindow::OnBuilt() {
     // The item-use panel hands the items it uses over to this member.
     ItemUseWindow::targetId = targetId;
     gameObject()->SetName(n::kModule53ItemWindowName);
-    engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
+    // The frames, bar and grid stand in the window's body, under its header;
+    // this window's own content root is the object made here.
+    engine::GameObject* body = ui::WindowBase::contentRoot.get() ? ui::WindowBase::contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);
     root->SetName(n::kModule53ItemRootName);
+    contentRoot = root;
     frameOuter = SizedSprite(root.get(), n::kModule53PopupFrameSprite, 0, 81, 520, 194, 1);
     frameInner = SizedSprite(root.get(), n::kModule53PopupInnerSprite, 0, 82, 498, 178, 2);
     hintLabel = UIFactory::CreateLabel(gameObject(), Text(n::kModule53TextItemHint), 0, 0, 100, 30, 20);

@@ -420,6 +420,7 @@ public:
 
     Module53CombineWindow();
     ~Module53CombineWindow() override;
+    void Layout() override;
     void Refresh();
     void SetTargetItem();
     void PlayEffects();

@@ -166,10 +166,13 @@ void Module64Window::Build() {
     Module64State::MinLevel = ConfigPath::GetInt(config, n::kModule64MinLevelKey);
     Module64State::ProgressMax = ConfigPath::GetInt(config, n::kModule64ProgressMaxKey);
     engine::GameObject* content = contentRoot.get();
-    // The frame layer draws above the content: backgrounds go under the content.
+    // The frame layer draws above the content: backgrounds go under the
+    // content, at their places on the frame (the content stands the header's
+    // height below the frame's top).
     engine::GameObject* frame = content;
+    const float frameY = float(headerHeight);
 
-    background = UIFactory::CreateButton(frame, n::kModule64WindowBackSprite, kBackX, kBackY);
+    background = UIFactory::CreateButton(frame, n::kModule64WindowBackSprite, kBackX, kBackY + frameY);
     background->SetDimensions(kBackW, kBackH);
     background->SetDepth(0);
     // The worn items the module accepts; a tap asks for the item.
@@ -181,7 +184,7 @@ void Module64Window::Build() {
     itemCell->SetContextKind(12);
     itemCell->SetShowMode(3);
     itemCell->ShowCountLabel(false);
-    mark = UIFactory::CreateButton(frame, n::kModule64MarkSprite, kMarkX, kMarkY);
+    mark = UIFactory::CreateButton(frame, n::kModule64MarkSprite, kMarkX, kMarkY + frameY);
     mark->SetDimensions(kMarkW, kMarkH);
     mark->SetDepth(1);
     progress = UIFactory::AddChildComponent<ui::ValueBar>(content, kProgressX, kProgressY, 0);

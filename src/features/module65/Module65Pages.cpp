@@ -372,11 +372,10 @@ void Module65InfoPage::OnPanelClicked(engine::GameObject*) {
 // ---------------------------------------------------------------- request cell
 
 std::string Module65RequestCell::ScoreText(int32_t score) {
-    // The texts number their values from {1}, the format itself being {0}.
     if (score >= 1000)
-        return TextTable::Format(
-            {TextTable::GetTextById(110215), std::to_string(score / 1000), std::to_string(score % 1000)});
-    return TextTable::Format({TextTable::GetTextById(110216), std::to_string(score % 1000)});
+        return FormatIndexedSafe(TextTable::GetTextById(110215),
+                                 {std::to_string(score / 1000), std::to_string(score % 1000)});
+    return FormatIndexedSafe(TextTable::GetTextById(110216), {std::to_string(score % 1000)});
 }
 
 void Module65RequestCell::Build() {

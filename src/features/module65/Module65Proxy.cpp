@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "features/instance/InfoPanel.h"
 #include "features/messages/MainConnection.h"
@@ -395,9 +396,10 @@ void Module65Proxy::SendMsg0263() {
     net::Msg0263 m;
     m.selectedId = Module65Data::SelectedId;
     m.mapId = n::kModule65PuzzleMapId;
-    // Truncated toward zero, as the conversion does.
-    m.x = int32_t(Module65Data::TargetPoint.x);
-    m.y = int32_t(Module65Data::TargetPoint.y);
+    // Truncated toward zero; the server's int32 ends, 2^31 once a float,
+    // stand at the range's ends.
+    m.x = engine::CheckedInt<int32_t>(Module65Data::TargetPoint.x, "Module65 target", "x");
+    m.y = engine::CheckedInt<int32_t>(Module65Data::TargetPoint.y, "Module65 target", "y");
     SendOnMainConnection(connection_, m);
 }
 

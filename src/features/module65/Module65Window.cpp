@@ -366,10 +366,13 @@ void Module65Window::OnBuilt() {
 engine::IEnumerator Module65Window::BuildParts() {
     co_yield nullptr;
     // The frame boxes lie under the window's own parts (the base's frame
-    // object draws above the window and would cover them).
+    // object draws above the window and would cover them). Their places are
+    // the frame's, whose origin is the window's top: the content root lies
+    // the header's height lower, so each title bar stands behind its title.
     engine::GameObject* frame = contentRoot ? contentRoot.get() : gameObject();
+    const float frameTop = contentRoot ? float(headerHeight) : 0.0f;
     auto plate = [&](const char* sprite, float x, float y, int32_t w, int32_t h) {
-        auto s = UIFactory::CreateButton(frame, sprite, x, y);
+        auto s = UIFactory::CreateButton(frame, sprite, x, y + frameTop);
         s->SetDimensions(w, h);
         s->SetDepth(0);
         return s;

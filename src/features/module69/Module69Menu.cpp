@@ -305,8 +305,8 @@ bool Module69PuzzleWindow::Setup(const Module65Body& table) {
         engine::Debug::Log("Module69: a puzzle table without int32 values; refused");
         return false;
     }
-    // The board has six home slots at most (3 x 2).
-    if (*count > 6) {
+    // The board has six home slots at most (3 x 2); no count is below none.
+    if (*count < 0 || *count > 6) {
         engine::Debug::Log("Module69: a puzzle table of " + std::to_string(*count) + " pieces; refused");
         return false;
     }

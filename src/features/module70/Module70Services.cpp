@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/module65/Module65PagedListWindow.h"
@@ -106,14 +107,17 @@ public:
     void BeginOwnLink(float x, float y) override {
         auto entity = EntityOf(OwnEntityId());
         if (!entity || !entity->GetRootObject()) return;
+        // The ground point of a place the server gave, through float.
+        const int32_t cellX = engine::CheckedInt<int32_t>(x, "Module70 link", "ground x");
+        const int32_t cellY = engine::CheckedInt<int32_t>(y, "Module70 link", "ground y");
         if (framework::EntityData* data = entity->GetData()) {
-            data->MapX = int32_t(x);
-            data->MapY = int32_t(y);
+            data->MapX = cellX;
+            data->MapY = cellY;
         }
         scene::ActionBarTarget target;
         target.root = entity->GetRootObject().get();
-        target.mapX = float(int32_t(x));
-        target.mapY = float(int32_t(y));
+        target.mapX = float(cellX);
+        target.mapY = float(cellY);
         scene::ActionProgressBar& bar = scene::ActionProgressBar::Instance();
         bar.Start(target, kOwnLinkBarSeconds, {}, std::string(), false);
         engine::GameObject* screen = ui::GameObjectUtil::FindCached1();

@@ -26,7 +26,7 @@ void BuildModule78Scene() {
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->ExtraText = "云天行";
     own->Level = 1234;
-    own->Kind = 3;
+    own->Field6 = 3;
     features::Module78State& s = features::Module78StateOf(*own);
     s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
     framework::DataManager::Instance().LocalPlayer = own;

@@ -280,7 +280,7 @@ void Module78EquipView::Build() {
     if (!model) {
         model = std::make_unique<ModelPreview>(go, "", preview, nullptr, nullptr);
         const framework::PlayerData* own = Own();
-        model->Place(kModelX, own && own->Kind == 3 ? kModelYKind3 : kModelY, kModelZ);
+        model->Place(kModelX, own && own->Field6 == 3 ? kModelYKind3 : kModelY, kModelZ);
     }
     Invoke("Refresh", kRefreshDelay);
 }
@@ -764,7 +764,7 @@ void Module78Window::Refresh() {
     if (level) level->SetText(LevelLine(own->Level));
     if (label7) label7->SetText(F(kPanelText, {D(s.PanelValue.value_or(0))}));
     if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));
-    if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Kind))}));
+    if (label9) label9->SetText(F(kClassText, {T(ClassTextId(own->Field6))}));
     UpdateBarOne();
     UpdateBarTwo(s.PoolTwoCurrent.value_or(0));
     UpdateBarThree();

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Reflection.h"
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
@@ -603,8 +604,8 @@ void Module83ListPanel::RefreshOwnMarker() {
         return;
     }
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) {
-        own->MapX = int32_t(std::trunc(player->GetPosition().x));
-        own->MapY = int32_t(std::trunc(player->GetPosition().y));
+        own->MapX = engine::CheckedInt<int32_t>(player->GetPosition().x, "Module83 map", "own x");
+        own->MapY = engine::CheckedInt<int32_t>(player->GetPosition().y, "Module83 map", "own y");
     }
     ShowPlayerMarker(*own, n::kModule83OwnMarkerSprite, true);
     playerRoot->SetActive(true);

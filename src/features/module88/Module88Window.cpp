@@ -76,9 +76,11 @@ void Module88Window::RegisterType() {
 
 void Module88Window::OnBuilt() {
     gameObject()->SetName(kRegistryName);
-    Init(640, 520);
+    // The frame holds the bag panel (its 460-unit grid frame, the amounts
+    // and the tidy button below) with a 16-unit margin round it.
+    Init(492, 480);
     jumpList =
-        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 30, -40, 0);
+        ui::UIFactory::AddChildComponent<BagGridPanel>(contentRoot ? contentRoot.get() : gameObject(), 78, -40, 0);
     jumpList->SetDepth(GetPanelDepth() + 2);
     jumpList->CreateButton(0, false);
     jumpList->AddTitle();

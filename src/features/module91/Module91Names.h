@@ -101,6 +101,6 @@ inline constexpr const char* kModule91Placeholder = "0";
 inline constexpr const char* kModule91RulesSeparator = "\n";
 inline constexpr const char* kModule91TipKey = "module91.cover";
 inline constexpr const char* kModule91TopUpWindow = "Module21PayWindow";
-inline constexpr const char* kModule91RulesFrameSprite = "dev_window_frame";
+inline constexpr const char* kModule91RulesFrameSprite = "dev_dialog_frame";
 
 }  // namespace features::names

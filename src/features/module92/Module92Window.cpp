@@ -336,7 +336,10 @@ void Module92Window::BuildContents() {
     config = Module92Data::GetConfigTable();
     if (!config) return;
     engine::GameObject* go = gameObject();
-    background = UIFactory::CreateButton(go, n::kModule92PanelSprite, 260, -280);
+    // The background stands under the goods grid's clip (centred 100 units
+    // lower than its rectangle's -233, where the grid's layout puts it), so
+    // the third row of goods lies on it.
+    background = UIFactory::CreateButton(go, n::kModule92PanelSprite, 260, -333);
     background->SetDimensions(465, 475);
     goodsGrid =
         std::make_unique<ui::ScrollGrid>(go, ui::ScrollGrid::VERTICAL, n::kModule92GridName, 197, -233, 476, 470);
@@ -368,7 +371,9 @@ void Module92Window::BuildContents() {
     captionLabel->SetDepth(2);
     captionLabel->SetEffectStyle(0);
     captionLabel->gameObject()->SetActive(false);
-    auto panelObject = UIFactory::AddChildAt(go, 550, -82, 0);
+    // 52 units lower than -82, level with the goods' background: the frame's
+    // corner and its close button stay clear of the side panel's top row.
+    auto panelObject = UIFactory::AddChildAt(go, 550, -134, 0);
     panelObject->SetName(n::kModule92JumpPanelName);
     jumpPanel = panelObject->AddComponent<BagGridPanel>();
     jumpPanel->layoutValueA = jumpValue1;
@@ -643,7 +648,10 @@ Module92PurchasePopup* Module92PurchasePopup::Instance() {
         ui::ComponentRegistry::Instance().Get(n::kModule92PurchasePopupName, true));
 }
 
-Module92PurchasePopup::Module92PurchasePopup() = default;
+// The popup closes before its confirmation opens, and the confirmation's
+// callback is its own: it stays (hidden) between openings, with its item,
+// its quantity and its buy flag.
+Module92PurchasePopup::Module92PurchasePopup() { destroyOnClose = false; }
 
 std::string Module92PurchasePopup::CurrencyName(int32_t kind) {
     constexpr int32_t kinds = int32_t(std::size(scene::CostCheck::kNameKeys));
@@ -706,6 +714,10 @@ void Module92PurchasePopup::Refresh() {
     const Pricing p = PricingOf(*e, Balances());
     unitPriceLabel->SetText(TextTable::GetText(n::kModule92TextUnitPrice) + std::to_string(p.unitPrice));
     totalLabel->SetText(TextTable::GetText(n::kModule92TextTotal) + std::to_string(int64_t(item->count) * p.unitPrice));
+    // The popup is kept between openings: the goods shown before leave
+    // nothing in the cost label.
+    costLabel->SetText(CostCaption());
+    costLabel->gameObject()->SetActive(false);
     if (!IsShop(e->shopId, Module92Data::ShopKey8)) {
         costLabel->gameObject()->SetActive(true);
         for (const auto& [id, per] : e->Pairs)

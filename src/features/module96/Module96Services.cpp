@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/OutsideNumbers.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -60,12 +61,16 @@ public:
         if (!entity) return false;
         if (cells.empty()) return true;
         const auto [x, y] = cells.back();
+        // The server's cells, through float: a cell past the int32 range
+        // (INT32_MAX rounds up to 2^31) is clamped, not cast.
+        const int32_t cellX = engine::CheckedInt<int32_t>(x, "Module96 move", "end x");
+        const int32_t cellY = engine::CheckedInt<int32_t>(y, "Module96 move", "end y");
         if (entity->data) {
-            entity->data->MapX = int32_t(x);
-            entity->data->MapY = int32_t(y);
+            entity->data->MapX = cellX;
+            entity->data->MapY = cellY;
         }
         entity->SetMapPosition(x, y);
-        entity->PlaceAt(int32_t(x), int32_t(y));
+        entity->PlaceAt(cellX, cellY);
         return true;
     }
     // A one-shot loader at offset 0: the effect shows at once, not behind the queued prefabs.

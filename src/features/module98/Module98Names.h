@@ -51,7 +51,10 @@ inline constexpr const char* kModule98PanelSprite = "m98_panel";
 inline constexpr const char* kModule98RowSprite = "m98_row";
 inline constexpr const char* kModule98HighlightSprite = "m98_highlight";
 inline constexpr const char* kModule98BarSprite = "m98_bar";
-inline constexpr const char* kModule98IconSprite = "m98_icon";
+// The level numbers' tag ("VIP" before the digits) and the current level's
+// caption plate over its frame.
+inline constexpr const char* kModule98IconSprite = "m98_vip_icon";
+inline constexpr const char* kModule98LevelTagSprite = "m98_vip_tag";
 inline constexpr const char* kModule98MarkerSprite = "dev_badge";
 inline constexpr const char* kModule98MarkerPressedSprite = "m98_badge_pressed";
 // The window's own close button (shared atlas sprites).

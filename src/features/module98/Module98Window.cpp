@@ -456,7 +456,7 @@ void Module98Window::Build() {
 
     headerBack = Sprite(go, n::kModule98PanelSprite, 500, -110, 996, 144);
     bodyBack = Sprite(go, n::kModule98PanelSprite, 500, -390, 940, 355);
-    levelTag = Sprite(go, n::kModule98BarSprite, 155, -105, 84, 24);
+    levelTag = Sprite(go, n::kModule98LevelTagSprite, 155, -105, 84, 24);
     levelFrame = Sprite(go, n::kModule98RowSprite, 155, -156, 92, 84);
     levelIcon = Sprite(go, n::kModule98IconSprite, 145, -155, 34, 18);
     const std::string zero = n::kModule98DigitZero;

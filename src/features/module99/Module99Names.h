@@ -157,6 +157,10 @@ inline constexpr const char* kModule99BarSprite = "dev_header_strip";
 inline constexpr const char* kModule99CellSprite = "dev_list_row";
 inline constexpr const char* kModule99IconSprite = "dev_icon_gem";
 inline constexpr const char* kModule99MarkSprite = "dev_check_on";
+// The slot cells' backgrounds (development skin): a frame round the
+// reward's icon, the passed slot's in green.
+inline constexpr const char* kModule99SlotSprite = "m99_slot";
+inline constexpr const char* kModule99SlotPassedSprite = "m99_slot_passed";
 // The slot cells' pictures (in the sprite bundle): the slot number and the
 // two extra values each a prefix followed by the number, the extras' back.
 inline constexpr const char* kModule99NumberPrefix = "m99_num_";

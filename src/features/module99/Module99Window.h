@@ -75,7 +75,8 @@ struct Module99SlotReward {
 class Module99SlotCell : public engine::MonoBehaviour {
 public:
     // [0] the normal slot, [1] a passed slot, [2] the same as [0].
-    static inline const std::array<std::string, 3> slotSprites{"dev_list_row", "dev_bar_bg", "dev_list_row"};
+    static inline const std::array<std::string, 3> slotSprites{
+        names::kModule99SlotSprite, names::kModule99SlotPassedSprite, names::kModule99SlotSprite};
 
     Module99SlotReward reward;
     engine::Handle<ui::ItemIconCell> itemIcon;

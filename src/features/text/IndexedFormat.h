@@ -1,19 +1,14 @@
 // "{0}", "{1}", ... replaced by the arguments, as the runtime's string
-// formatting does; a placeholder without an argument is a format error
-// (std::runtime_error). "{{" and "}}" stand for braces.
+// formatting does (framework/text/IndexedFormat.h): FormatIndexed fails on
+// a placeholder without an argument (std::runtime_error), FormatIndexedSafe,
+// for texts from outside, keeps it.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "framework/text/IndexedFormat.h"
 
 namespace features {
 
-std::string FormatIndexed(const std::string& format, const std::vector<std::string>& args);
-
-// The same for texts from outside (the server, configuration): it never
-// throws and reads only the arguments given. A placeholder without its
-// argument, one that is no number, and a brace without its partner stay in
-// the text as they are.
-std::string FormatIndexedSafe(const std::string& format, const std::vector<std::string>& args);
+using framework::FormatIndexed;
+using framework::FormatIndexedSafe;
 
 }  // namespace features

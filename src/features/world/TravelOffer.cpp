@@ -1,8 +1,8 @@
 #include "features/world/TravelOffer.h"
 
-#include <cmath>
 #include <memory>
 
+#include "engine/core/OutsideNumbers.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -23,8 +23,9 @@ bool TravelsWithoutAsking(const framework::LocalPlayerData& own) { return own.Fi
 ui::TravelTarget Here(const framework::LocalPlayerData& own) {
     ui::TravelTarget here;
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) {
-        here.x = int32_t(std::trunc(player->GetPosition().x));
-        here.y = int32_t(std::trunc(player->GetPosition().y));
+        // The server's place, through float: its int32 ends lie past the range.
+        here.x = engine::CheckedInt<int32_t>(player->GetPosition().x, "travel offer", "own x");
+        here.y = engine::CheckedInt<int32_t>(player->GetPosition().y, "travel offer", "own y");
     }
     here.mapId = own.MapId;
     return here;

@@ -340,9 +340,8 @@ void SocketClient::CheckLost() {
     const std::optional<std::string> lost = socket_->Lost();
     if (!lost) return;
     if (lost->empty()) {
-        // Ended by the peer: closed quietly, as a read would find it.
-        engine::Debug::Log("connection " + name_ + " closed by the server");
-        Close();
+        // Ended by the peer: nothing reads or sends on it in this time.
+        OnPeerClosed(true);
     } else {
         engine::Debug::Log("connection " + name_ + " failed: " + *lost);
         OnError(ConnectFailedText());
@@ -367,10 +366,10 @@ void SocketClient::Receive() {
         int n = socket_->Receive(buffer, kReadSize);
         if (n < 0) return;  // nothing after all
         if (n == 0) {
-            // The peer ended the stream: the socket is closed and nothing is
-            // reported here; the next send on the connection reports it.
-            engine::Debug::Log("connection " + name_ + " closed by the server");
-            Close();
+            // The peer ended the stream: the socket is closed, and the next
+            // send on the connection reports it, unless the sign-in asks
+            // for the report here.
+            OnPeerClosed(peerCloseIsLoss_);
             return;
         }
         if (replyWaiting_) {
@@ -389,6 +388,14 @@ void SocketClient::Receive() {
         engine::Debug::Log("read on " + name_ + " failed: " + e.what());
         OnError(ConnectFailedText());
     }
+}
+
+void SocketClient::OnPeerClosed(bool report) {
+    engine::Debug::Log("connection " + name_ + " closed by the server");
+    if (report)
+        OnError(ConnectFailedText());
+    else
+        Close();
 }
 
 std::optional<NetPacket> SocketClient::ParsePacket(const Bytes& packet) {

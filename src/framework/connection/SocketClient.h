@@ -10,9 +10,12 @@
 // That path is also taken when the stream carries a length field no packet
 // can have and when a connect fails; a failed connect never reports itself
 // as connected. A stream the peer ends is closed quietly: the next send on
-// the connection (the heartbeat in the game, the player's next request on
-// the login screens) finds it not connected and reports it. One loss shows
-// one box: the sends and reads on the closed connection after it show none,
+// the connection (the heartbeat in the game, the player's next request)
+// finds it not connected and reports it. During the sign-in the client may
+// send nothing more while it waits for the server: there the connection is
+// set to report the peer's end at once, as that send would
+// (SetPeerCloseIsLoss), and CheckLost reports it too. One loss shows one
+// box: the sends and reads on the closed connection after it show none,
 // until the next connect.
 #pragma once
 
@@ -53,8 +56,8 @@ public:
     virtual void Update() = 0;
     // Finds a connection the server has closed or reset, as Update would,
     // but without reading from it: for the time nobody may dispatch its
-    // packets (between the login and the game's entry). A reset is
-    // reported; a close by the peer only closes it.
+    // packets (between the login and the game's entry), when nothing else
+    // would ever notice. Either is reported as a loss.
     virtual void CheckLost() {}
 };
 
@@ -187,6 +190,11 @@ public:
     void Send(const ICommandRequest& request) override;
     void Update() override;
     void CheckLost() override;
+    // While set, a read that finds the stream ended by the peer reports the
+    // loss (the connect-failed box, as the next send would) instead of only
+    // closing the connection: for the sign-in, which sends nothing while it
+    // waits for the server's replies. Off at construction.
+    void SetPeerCloseIsLoss(bool on) { peerCloseIsLoss_ = on; }
     void Receive();
     void Dispatch(const Bytes& packet);
     void HandleResultCode(const NetPacket& packet);
@@ -222,6 +230,8 @@ private:
     void OnConnectCompleted(uint64_t attempt, int error);
     // The connect itself, once the address is known.
     void ConnectTo(const engine::IPEndPoint& endpoint, const std::string& target);
+    // The stream ended by the peer: logged, then reported or closed (`report`).
+    void OnPeerClosed(bool report);
 
     std::string name_;
     int32_t dispatchLimit_ = kDefaultDispatchLimit;
@@ -235,6 +245,7 @@ private:
     bool useIPv4_ = true;
     uint64_t attempt_ = 0;    // completions of older attempts are ignored
     bool lossShown_ = false;  // the box of this loss is up: no second one
+    bool peerCloseIsLoss_ = false;
     // The server waits this connection has open (engine/io/ServerWait.h):
     // a connect under way, and a packet sent that no received one has
     // followed yet.

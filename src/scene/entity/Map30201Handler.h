@@ -1,6 +1,7 @@
 // The handler of map 30201, which the feature module of that map installs:
 // the own character's host runs it when the character lands from a leap
-// there and when it dies there (ILocalPlayerHost::RunMap30201Handler).
+// there and when it dies there (ILocalPlayerHost::RunMap30201Handler); the
+// map entry sets the map up through it when the map is entered.
 #pragma once
 
 namespace scene {
@@ -11,6 +12,8 @@ public:
     static constexpr const char* kServiceName = "scene::IMap30201Handler";
     virtual ~IMap30201Handler() = default;
     virtual void Run() = 0;
+    // The entered map's set-up: its plain walk data.
+    virtual void SetUp() = 0;
 };
 
 }  // namespace scene

@@ -11,6 +11,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
 #include "scene/SceneNames.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/entry/MapEntryNotes.h"
 #include "scene/services/InfoPopup.h"
@@ -384,6 +385,7 @@ void Chain(Entry& e) {
         SetHidden(true);
     } else if (m == 30201) {
         SceneState::Map30201Flag = true;
+        if (auto* handler = engine::Service<IMap30201Handler>::Find()) handler->SetUp();
         Mode(false);
         e.Set(2, 3);
         e.InfoB();

@@ -134,6 +134,16 @@ bool IsBlank(const std::string& s) {
 
 std::string ChatViewUtil::EscapeText(const std::string& text) { return uikit::UITextLayout::EscapeSymbols(text); }
 
+std::string ChatViewUtil::LeadingCharacters(const std::string& text, std::size_t most) {
+    std::size_t at = 0;
+    for (std::size_t count = 0; at < text.size() && count < most; ++count) {
+        // A lead byte and its continuation bytes make one character.
+        ++at;
+        while (at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) ++at;
+    }
+    return text.substr(0, at);
+}
+
 std::string ChatViewUtil::LinkTargetText(const std::string& text) {
     std::string out;
     out.reserve(text.size());
@@ -162,7 +172,7 @@ std::string ChatViewUtil::FormatChatLine(const net::Msg1016& line, const std::st
             break;
         case 4: {
             // The system channel: the server's own text, with its markup.
-            std::string text = line.text;
+            std::string text = LeadingCharacters(line.text, kMostShownCharacters);
             if (auto at = text.find('/'); at != std::string::npos) text.insert(at + 1, kChannel4Insert);
             return text;
         }
@@ -177,7 +187,8 @@ std::string ChatViewUtil::FormatChatLine(const net::Msg1016& line, const std::st
             break;
     }
 
-    const std::string message = RewriteMessage(line, viewMode).value_or(EscapeText(line.text));
+    const std::string message =
+        RewriteMessage(line, viewMode).value_or(EscapeText(LeadingCharacters(line.text, kMostShownCharacters)));
 
     if (line.channel == 6) {
         const std::string time =

@@ -12,6 +12,7 @@
 // Main thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -100,7 +101,13 @@ public:
     static void ResetState();
 
     // The display text of a chat line. The record is read, never changed.
+    // Of the line's text the first kMostShownCharacters characters are
+    // shown: a player types at most a few dozen, and a longer line (a peer's
+    // 64 KiB of brackets, say) would cost every view that lays it out.
     static std::string FormatChatLine(const net::Msg1016& line, const std::string& viewMode);
+    static constexpr std::size_t kMostShownCharacters = 1024;
+    // The leading `most` characters (code points) of a UTF-8 text.
+    static std::string LeadingCharacters(const std::string& text, std::size_t most);
     static void StyleChannelLabel(uikit::UILabel* label, int32_t channel, const std::string& viewMode,
                                   const std::string& senderName);
     // The longest prefix that fits the width (wide characters count 2;

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/PopupNames.h"
@@ -52,8 +53,9 @@ void RequestReplyPopup::Awake() {
 
 std::string RequestReplyPopup::FormatAmount(int32_t n) {
     if (n >= 1000)
-        return TextTable::Format({TextTable::GetTextById(110215), std::to_string(n / 1000), std::to_string(n % 1000)});
-    return TextTable::Format({TextTable::GetTextById(110216), std::to_string(n % 1000)});
+        return framework::FormatIndexedSafe(TextTable::GetTextById(110215),
+                                            {std::to_string(n / 1000), std::to_string(n % 1000)});
+    return framework::FormatIndexedSafe(TextTable::GetTextById(110216), {std::to_string(n % 1000)});
 }
 
 bool RequestReplyPopup::Show(const KeyValueTable& request) {

@@ -1,6 +1,8 @@
 // The text engine's settings, glyph look-ups, measuring and bracket codes.
 #include "uikit/text/UITextLayout.h"
 
+#include <algorithm>
+
 #include "engine/core/Text.h"
 #include "engine/text/Font.h"
 #include "uikit/UIMathUtil.h"
@@ -337,7 +339,19 @@ bool UITextLayout::ParseSymbol(const std::u16string& text, int& index, UIFastLis
         }
     }
     if (text.compare(size_t(index + 1), 4, u"url=") == 0) {
-        const size_t close = text.find(u']', size_t(index + 4));
+        // The target runs to the first ']'. Within a walk over this text,
+        // the part known to hold none is not searched again.
+        const size_t from = size_t(index + 4);
+        CodeWalk* walk = codeWalk != nullptr && codeWalk->text == &text ? codeWalk : nullptr;
+        size_t close = std::u16string::npos;
+        if (walk == nullptr || from < walk->noCloseFrom) {
+            const size_t end = walk != nullptr ? std::min(walk->noCloseFrom, text.size()) : text.size();
+            const auto found = std::find(text.begin() + std::ptrdiff_t(from), text.begin() + std::ptrdiff_t(end), u']');
+            if (found != text.begin() + std::ptrdiff_t(end))
+                close = size_t(found - text.begin());
+            else if (walk != nullptr)
+                walk->noCloseFrom = from;
+        }
         if (close != std::u16string::npos) {
             index = int(close) + 1;
             return true;
@@ -363,17 +377,26 @@ bool UITextLayout::ParseSymbol(const std::u16string& text, int& index, UIFastLis
     return false;
 }
 
+UITextLayout::CodeWalk::CodeWalk(const std::u16string& walked) : text(&walked), outer(codeWalk) { codeWalk = this; }
+
+UITextLayout::CodeWalk::~CodeWalk() { codeWalk = outer; }
+
 std::u16string UITextLayout::StripSymbols(const std::u16string& source) {
-    std::u16string text = source;
-    for (int i = 0; i < int(text.size());) {
-        if (text[size_t(i)] == u'[') {
+    // One pass that copies what is not a code: a text of many codes costs
+    // no more than its length. (A code is read forward from its '[' only,
+    // so what follows a stripped code is read as the text goes on.)
+    CodeWalk walk(source);
+    std::u16string text;
+    text.reserve(source.size());
+    for (int i = 0; i < int(source.size());) {
+        if (source[size_t(i)] == u'[') {
             int j = i;
-            if (ParseSymbol(text, j)) {
-                text.erase(size_t(i), size_t(j - i));
+            if (ParseSymbol(source, j)) {
+                i = j;
                 continue;
             }
         }
-        ++i;
+        text.push_back(source[size_t(i++)]);
     }
     return text;
 }

@@ -134,6 +134,22 @@ public:
     static bool ParseSymbol(const std::u16string& text, int& index, UIFastList<engine::Color>* colors,
                             bool premultiplyColors, int& sub, bool& bold, bool& italic, bool& underline, bool& strike);
     static bool ParseSymbol(const std::u16string& text, int& index);
+    // Held by an operation for its walk over one text (printing, wrapping,
+    // stripping): while it lives, the codes of that text are read with what
+    // the walk has learnt of where no link closes, so that a run of link
+    // openings that never close costs one pass, not one an opening. The
+    // text must not change while it lives; walks may nest.
+    struct CodeWalk {
+        explicit CodeWalk(const std::u16string& walked);
+        ~CodeWalk();
+        CodeWalk(const CodeWalk&) = delete;
+        CodeWalk& operator=(const CodeWalk&) = delete;
+        const std::u16string* text;
+        // No ']' at or after this index.
+        size_t noCloseFrom = std::u16string::npos;
+        CodeWalk* outer;
+    };
+    static inline CodeWalk* codeWalk = nullptr;
     static std::u16string StripSymbols(const std::u16string& text);
     static std::string StripSymbols(const std::string& utf8);
     // The colour of the six hexadecimal digits at `offset`, alpha 1; the

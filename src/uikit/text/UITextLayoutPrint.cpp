@@ -39,6 +39,7 @@ void UITextLayout::Print(const std::u16string& text, UIFastList<Vector3>& verts,
     if (text.empty()) return;
     int lineStart = verts.size;
     PrepareGlyphs(text);
+    CodeWalk walk(text);
 
     g_colors.Add(Color::white);
     Color32 c = Color32(tint);
@@ -335,6 +336,7 @@ void UITextLayout::PrintCharacterStops(const std::u16string& source, UIFastList<
                                        UIFastList<int>& indices) {
     const std::u16string& text = source.empty() ? kEmptyInputText : source;
     PrepareGlyphs(text);
+    CodeWalk walk(text);
     const float half = float(fontSize) * fontScale * 0.5f;
     const int n = int(text.size());
     int lineStart = verts.size;
@@ -420,6 +422,7 @@ void UITextLayout::PrintCaretAndHighlight(const std::u16string& source, int star
                                           UIFastList<Vector3>* highlight) {
     const std::u16string& text = source.empty() ? kEmptyInputText : source;
     PrepareGlyphs(text);
+    CodeWalk walk(text);
     const int selStart = std::min(start, end), selEnd = std::max(start, end);
     const float full = float(fontSize) * fontScale;
     int caretStart = caret != nullptr ? caret->size : 0;

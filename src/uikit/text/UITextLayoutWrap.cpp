@@ -43,6 +43,7 @@ bool UITextLayout::WrapText(const std::u16string& source, std::u16string& finalT
     }
     const std::u16string& text = source.empty() ? kEmptyInputText : source;
     PrepareGlyphs(text);
+    CodeWalk walk(text);
     std::u16string sb;
     sb.reserve(text.size() + 8);
 

@@ -70,6 +70,7 @@
 #include "features/module89/Module89Names.h"
 #include "features/module90/Module90Names.h"
 #include "features/module91/Module91Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/module93/Module93Names.h"
 #include "features/module94/Module94Names.h"
 #include "features/module95/Module95Names.h"
@@ -82,6 +83,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/CombatNames.h"
+#include "scene/combat/HitComboCounter.h"
 #include "scene/entity/EntityNames.h"
 #include "scene/player/PlayerNames.h"
 #include "scene/services/ActionIndicator.h"
@@ -242,6 +244,16 @@ TEST_F(DevData, StartupFilesDecode) {
     auto errors = KeyValues(Config("errors.gz"));
     EXPECT_EQ(errors.at("-1002"), "无法识别的客户端");
     for (const auto& [code, text] : errors) EXPECT_EQ(std::to_string(std::stoi(code)), code);
+}
+
+// The game connection shows a refused role creation's code as the error
+// table's text: each refusal of the role creation has one.
+TEST_F(DevData, TheRoleCreationsRefusalsHaveTheirTexts) {
+    namespace l = boot::login;
+    auto errors = KeyValues(Config("errors.gz"));
+    for (int32_t code : {l::kCodeBadName, l::kCodeNameTaken, l::kCodeHasRole})
+        EXPECT_TRUE(errors.count(std::to_string(code))) << code;
+    EXPECT_EQ(errors[std::to_string(l::kCodeNameTaken)], "角色名已存在");
 }
 
 TEST_F(DevData, EveryListedTableIsAJsonObject) {
@@ -712,6 +724,35 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
     }
 }
 
+// The shop's goods tile keeps its dark green prices readable (at least
+// 3 : 1 with the tile's face). Module99's slot frames leave their
+// middle clear, where the reward's icon lies under them at their depth.
+TEST_F(DevData, TilesKeepTheirLabelsReadableAndSlotFramesShowTheirIcon) {
+    namespace n = features::names;
+    struct Case {
+        std::string sprite;
+        int r, g, b;
+    } cases[] = {{n::kModule92CellSprite, 26, 37, 27}};
+    auto middle = [](const SkinSprite& skin) {
+        const nlohmann::json& s = skin.sprite;
+        return skin.texture->GetPixel(s["x"].get<int>() + s["width"].get<int>() / 2,
+                                      skin.texture->height() - 1 - (s["y"].get<int>() + s["height"].get<int>() / 2));
+    };
+    for (const Case& c : cases) {
+        SkinSprite skin;
+        ASSERT_TRUE(LoadSkinSprite(c.sprite, skin)) << c.sprite;
+        const engine::Color face = middle(skin);
+        const float tile = Luminance(face.r, face.g, face.b);
+        const float text = Luminance(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f);
+        EXPECT_GE((std::max(text, tile) + 0.05f) / (std::min(text, tile) + 0.05f), 3.0f) << c.sprite;
+    }
+    for (const char* sprite : {n::kModule99SlotSprite, n::kModule99SlotPassedSprite}) {
+        SkinSprite skin;
+        ASSERT_TRUE(LoadSkinSprite(sprite, skin)) << sprite;
+        EXPECT_EQ(middle(skin).a, 0.0f) << sprite;
+    }
+}
+
 // A Module53 record's name is drawn in its quality's colour across the
 // middle of the member slot's plate: every quality's colour reads there
 // (contrast at least 7 : 1 with the plate's face under the name).
@@ -791,10 +832,10 @@ TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
     }
 }
 
-// The scene services' assets: the floating value's signs and digits in the
-// shared digit atlas (slot 8), a bundle for every prefab the running client
-// queues for a short show, the own character preview's stage, and the
-// information popup's entries with their pictures and sprites.
+// The scene services' assets: the floating value's signs and digits and the
+// hit counter's digits in the shared digit atlas (slot 8), a bundle for
+// every prefab the running client queues for a short show, the own
+// character preview's stage, and the information popup's entries with their pictures and sprites.
 TEST_F(DevData, SceneServicesFindTheirAssets) {
     namespace n = features::names;
     using Sprites = scene::FloatingValueSprites;
@@ -803,6 +844,8 @@ TEST_F(DevData, SceneServicesFindTheirAssets) {
         digits.insert(digits.end(), {Sprites::kPlusSigns[kind], Sprites::kMinusSigns[kind]});
         for (int d = 0; d <= 9; ++d) digits.push_back(Sprites::kDigitPrefixes[kind] + std::to_string(d));
     }
+    // The hit counter's number draws its digits from the same atlas.
+    for (int d = 0; d <= 9; ++d) digits.push_back(scene::HitComboCounter::kNumberPrefix + std::to_string(d));
     EXPECT_TRUE(HoldsSprites(
         kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kSlot8Bundle) + kBundleExtension),
         boot::uiassets::kSlot8Bundle, digits));

@@ -1,0 +1,288 @@
+"""What a player sees wrong in a window, read from the client's layout of it
+(client input script 'layout NAME FILE': the screen, the window's frame,
+every text, sprite and element drawn, in the screenshot's pixels from the
+top-left corner) and from its screenshot:
+  - a text whose colour is too close to what lies behind it (a contrast
+    under 3 : 1 between the text's colour and the pixels behind its glyphs);
+  - an element or text that reaches past its window's frame (one standing
+    mostly inside it, not across its edge), or that the screen's edge cuts;
+  - two texts drawn over each other;
+  - a plate whose picture carries words (a title, header, caption, banner
+    or heading sprite of a feature's names file) shown with no words on
+    it: no text over it and no letters drawn in its picture.
+Each fault names the element by its path below the window."""
+import re
+import struct
+import zlib
+
+MIN_CONTRAST = 3.0
+# An element of a window may stand this many pixels past its frame (a close
+# button on the frame's corner, an edge's ornament) before it is out of it.
+FRAME_SLACK = 8
+# An element with this share of its box inside the frame or more stands in
+# it; one with less stands across the frame's edge or beside it.
+INSIDE_SHARE = 0.6
+# ... and past the screen's edge (rounding of the box).
+SCREEN_SLACK = 2
+# Two texts are over each other when this share of the smaller one's glyph
+# box is under the other's (touching lines share a pixel row or two).
+OVERLAP_SHARE = 0.3
+
+
+def read_png(path):
+    """(width, height, rows): an 8-bit RGB or RGBA PNG, each row its RGB bytes."""
+    with open(path, "rb") as f:
+        data = f.read()
+    if data[:8] != b"\x89PNG\r\n\x1a\n":
+        raise ValueError("%s is not a PNG" % path)
+    at, idat, head = 8, [], None
+    while at + 8 <= len(data):
+        length, tag = struct.unpack(">I4s", data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if tag == b"IHDR":
+            head = struct.unpack(">IIBBBBB", body)
+        elif tag == b"IDAT":
+            idat.append(body)
+        elif tag == b"IEND":
+            break
+        at += 12 + length
+    if not head:
+        raise ValueError("%s has no header" % path)
+    w, h, depth, kind, _, _, interlace = head
+    if depth != 8 or kind not in (2, 6) or interlace:
+        raise ValueError("%s: only 8-bit RGB or RGBA PNGs without interlace are read" % path)
+    n = 3 if kind == 2 else 4
+    raw = zlib.decompress(b"".join(idat))
+    stride = w * n
+    rows, prev = [], bytearray(stride)
+    for y in range(h):
+        f = raw[y * (stride + 1)]
+        line = bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        if f == 1:
+            for i in range(n, stride):
+                line[i] = (line[i] + line[i - n]) & 255
+        elif f == 2:
+            line = bytearray((a + b) & 255 for a, b in zip(line, prev))
+        elif f == 3:
+            for i in range(stride):
+                line[i] = (line[i] + ((line[i - n] if i >= n else 0) + prev[i]) // 2) & 255
+        elif f == 4:
+            for i in range(stride):
+                a = line[i - n] if i >= n else 0
+                b, c = prev[i], prev[i - n] if i >= n else 0
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                line[i] = (line[i] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
+        prev = line
+        rows.append(bytes(line) if n == 3 else bytes(b for i, b in enumerate(line) if i % 4 != 3))
+    return w, h, rows
+
+
+def luminance(rgb):
+    def channel(v):
+        v /= 255.0
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    r, g, b = (channel(v) for v in rgb[:3])
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b
+
+
+def contrast(a, b):
+    la, lb = luminance(a), luminance(b)
+    return (max(la, lb) + 0.05) / (min(la, lb) + 0.05)
+
+
+def colour(text):
+    """#RRGGBBAA (or #RRGGBB) as a tuple of four channels."""
+    v = text.lstrip("#")
+    return tuple(int(v[i:i + 2], 16) for i in range(0, len(v), 2)) + ((255,) if len(v) == 6 else ())
+
+
+def read_layout(path):
+    """The screen's size, the frame's box and the elements, each a dict
+    (kind, path, box, and for a text its colour, effect, effect colour and
+    text; for a sprite its name)."""
+    screen, frame, elements = None, None, []
+    with open(path, encoding="utf-8", errors="replace") as f:
+        for raw in f:
+            w = raw.rstrip("\n").split("\t")
+            if w[0] == "screen" and len(w) == 3:
+                screen = (int(w[1]), int(w[2]))
+            elif w[0] == "frame" and len(w) == 5:
+                frame = tuple(int(v) for v in w[1:5])
+            elif w[0] in ("text", "sprite", "element") and len(w) >= 6:
+                e = {"kind": w[0], "path": w[1], "box": tuple(int(v) for v in w[2:6])}
+                if w[0] == "text" and len(w) >= 10:
+                    e.update(colour=colour(w[6]), effect=w[7], effect_colour=colour(w[8]),
+                             text="\t".join(w[9:]).replace("\\n", "\n"))
+                elif w[0] == "sprite" and len(w) >= 7:
+                    e["sprite"] = w[6]
+                elif w[0] != "element":
+                    continue
+                elements.append(e)
+    return screen, frame, elements
+
+
+def area(b):
+    return max(0, b[2] - b[0]) * max(0, b[3] - b[1])
+
+
+def intersect(a, b):
+    return (max(a[0], b[0]), max(a[1], b[1]), min(a[2], b[2]), min(a[3], b[3]))
+
+
+def pixels(rows, box, width, height):
+    x0, y0 = max(0, box[0]), max(0, box[1])
+    x1, y1 = min(width, box[2]), min(height, box[3])
+    for y in range(y0, y1):
+        row = rows[y]
+        for x in range(x0, x1):
+            yield row[3 * x:3 * x + 3]
+
+
+def behind(rows, box, width, height, ink):
+    """The colour behind a text: the median by luminance of the pixels in
+    its glyph box that are not drawn in the text's own colour (all of them
+    when every one is)."""
+    seen = list(pixels(rows, box, width, height))
+    if not seen:
+        return None
+    others = [p for p in seen if max(abs(p[i] - ink[i]) for i in range(3)) > 24] or seen
+    others.sort(key=luminance)
+    return tuple(others[len(others) // 2])
+
+
+def faint_texts(elements, rows, width, height):
+    out = []
+    for e in elements:
+        if e["kind"] != "text" or not e["text"].strip() or e["colour"][3] == 0:
+            continue
+        ink = e["colour"]
+        bg = behind(rows, e["box"], width, height, ink)
+        if bg is None:
+            continue
+        a = ink[3] / 255.0
+        drawn = tuple(round(a * ink[i] + (1 - a) * bg[i]) for i in range(3))
+        ratio = contrast(drawn, bg)
+        # An outline or a shadow sets the glyphs off in its own colour.
+        if e["effect"] != "none" and e["effect_colour"][3] >= 128:
+            ratio = max(ratio, contrast(drawn, e["effect_colour"]))
+        if ratio < MIN_CONTRAST:
+            out.append("text %s ('%s') reads at %.1f : 1 on what lies behind it" % (
+                e["path"], short(e["text"]), ratio))
+    return out
+
+
+def short(text):
+    text = text.replace("\n", " ")
+    return text if len(text) <= 16 else text[:15] + "…"
+
+
+def out_of_place(screen, frame, elements):
+    """Elements the screen's edge cuts, and those standing in the frame
+    (most of their box inside it) that reach past it (an element that covers the whole frame, a backdrop
+    or a dimming layer, is not inside it)."""
+    out, named = [], []
+    w, h = screen
+    # What stands across the frame's edge (a header band over its top) and
+    # what lies on such a band stands with it.
+    across = [e["box"] for e in elements if frame and area(intersect(e["box"], frame)) and
+              area(intersect(e["box"], frame)) < INSIDE_SHARE * area(e["box"])]
+    for e in elements:
+        b = e["box"]
+        # The parts of an element already named go with it.
+        if any(e["path"].startswith(p + "/") for p in named):
+            continue
+        what = "%s %s" % ("text" if e["kind"] == "text" else "element", e["path"])
+        on = intersect(b, (0, 0, w, h))
+        if area(on) and (b[0] < -SCREEN_SLACK or b[1] < -SCREEN_SLACK or b[2] > w + SCREEN_SLACK or
+                         b[3] > h + SCREEN_SLACK):
+            out.append("%s is cut by the screen's edge" % what)
+            named.append(e["path"])
+            continue
+        if not frame or (b[0] <= frame[0] and b[1] <= frame[1] and b[2] >= frame[2] and b[3] >= frame[3]):
+            continue
+        # One standing across the frame's edge (a header band over its top,
+        # a close button on its corner, a tab beside it) is the frame's own.
+        if area(intersect(b, frame)) < INSIDE_SHARE * area(b):
+            continue
+        if any(area(intersect(b, band)) >= 0.9 * area(b) for band in across):
+            continue
+        past = max(frame[0] - b[0], frame[1] - b[1], b[2] - frame[2], b[3] - frame[3])
+        if past > FRAME_SLACK:
+            out.append("%s reaches %d pixels past the window's frame" % (what, past))
+            named.append(e["path"])
+    return out
+
+
+def texts_over_texts(elements):
+    texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+    out = []
+    for i, a in enumerate(texts):
+        for b in texts[i + 1:]:
+            common = area(intersect(a["box"], b["box"]))
+            if common and common >= OVERLAP_SHARE * min(area(a["box"]), area(b["box"])):
+                out.append("texts %s ('%s') and %s ('%s') are drawn over each other" % (
+                    a["path"], short(a["text"]), b["path"], short(b["text"])))
+    return out
+
+
+WORDED_CONSTANT = re.compile(r"inline constexpr const char\* (k\w*(?:Title|Header|Caption|Banner|Heading)\w*)"
+                             r"\s*=\s*\"([^\"]+)\"")
+
+
+def worded_sprites(header_texts):
+    """The sprite names a feature's names files give a picture with words:
+    constants of a title, header, caption, banner or heading picture."""
+    out = set()
+    for text in header_texts:
+        for m in WORDED_CONSTANT.finditer(text):
+            if "Sprite" in m.group(1) or "Picture" in m.group(1) or "Plate" in m.group(1):
+                out.add(m.group(2))
+    return out
+
+
+def has_letters(rows, box, width, height):
+    """Whether the inner part of a box shows letters: sharp steps of
+    brightness from one pixel to the next along its rows (a plain plate or
+    a gradient has none)."""
+    x0, y0, x1, y1 = box
+    inset_x, inset_y = (x1 - x0) // 8, (y1 - y0) // 5
+    x0, x1 = max(0, x0 + inset_x), min(width, x1 - inset_x)
+    y0, y1 = max(0, y0 + inset_y), min(height, y1 - inset_y)
+    if x1 - x0 < 3 or y1 - y0 < 3:
+        return False
+    steps = 0
+    for y in range(y0, y1):
+        row = rows[y]
+        last = None
+        for x in range(x0, x1):
+            p = row[3 * x:3 * x + 3]
+            v = p[0] * 3 + p[1] * 6 + p[2]
+            if last is not None and abs(v - last) > 400:
+                steps += 1
+            last = v
+    return steps >= max(6, (y1 - y0) // 2)
+
+
+def empty_plates(elements, worded, rows, width, height):
+    texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+    out = []
+    for e in elements:
+        if e["kind"] != "sprite" or e.get("sprite") not in worded:
+            continue
+        covered = any(area(intersect(t["box"], e["box"])) >= 0.5 * area(t["box"]) for t in texts)
+        if not covered and not has_letters(rows, e["box"], width, height):
+            out.append("plate %s (%s) shows no words" % (e["path"], e["sprite"]))
+    return out
+
+
+def faults(layout_path, png_path, worded=frozenset()):
+    screen, frame, elements = read_layout(layout_path)
+    if screen is None:
+        return ["the layout %s names no screen" % layout_path]
+    width, height, rows = read_png(png_path)
+    out = faint_texts(elements, rows, width, height)
+    out += out_of_place(screen, frame, elements)
+    out += texts_over_texts(elements)
+    out += empty_plates(elements, worded, rows, width, height)
+    return out

@@ -1,0 +1,198 @@
+#!/usr/bin/env python3
+"""The tour's checks of what a player sees (scripts/tour/looks.py) on small
+screenshots and layouts written here: a faint text, an element past its
+window's frame or cut by the screen's edge, two texts over each other and
+a plate of words left blank are each named by the element; what a grader
+reads as fine (a light text on a dark plate, an outlined text, a close
+button on the frame's corner, a backdrop larger than the frame, lines that
+touch, a plate with its words) is not. The report names the window."""
+import os
+import struct
+import sys
+import tempfile
+import unittest
+import zlib
+
+looks = None
+tour = None
+
+W, H = 60, 40
+
+
+def encode_png(rows, filters):
+    """An RGB PNG of rows of (r, g, b) pixels, each row under its filter
+    (0 none, 1 sub, 2 up, 4 the predictor of the three)."""
+    raw, prev = bytearray(), bytes(3 * len(rows[0]))
+    for y, row in enumerate(rows):
+        line = bytes(v for p in row for v in p)
+        f = filters[y % len(filters)]
+        out = bytearray()
+        for i, v in enumerate(line):
+            a = line[i - 3] if i >= 3 else 0
+            b, c = prev[i], prev[i - 3] if i >= 3 else 0
+            if f == 1:
+                v -= a
+            elif f == 2:
+                v -= b
+            elif f == 4:
+                p = a + b - c
+                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
+                v -= a if pa <= pb and pa <= pc else b if pb <= pc else c
+            out.append(v & 255)
+        raw += bytes([f]) + out
+        prev = line
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", len(rows[0]), len(rows), 8, 2, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
+
+
+def picture(fill, boxes=()):
+    """W x H pixels of one colour with boxes (x0, y0, x1, y1, colour) over it."""
+    rows = [[fill] * W for _ in range(H)]
+    for x0, y0, x1, y1, c in boxes:
+        for y in range(y0, y1):
+            for x in range(x0, x1):
+                rows[y][x] = c
+    return rows
+
+
+def glyphs(x0, y0, x1, y1, c):
+    """Letter strokes: one-pixel columns two apart across the box."""
+    return [(x, y0, x + 1, y1, c) for x in range(x0, x1, 2)]
+
+
+class Looks(unittest.TestCase):
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+
+    def check(self, rows, layout, worded=frozenset()):
+        png, plan = os.path.join(self.dir.name, "w.png"), os.path.join(self.dir.name, "w.layout")
+        with open(png, "wb") as f:
+            f.write(encode_png(rows, [0]))
+        with open(plan, "w", encoding="utf-8") as f:
+            f.write("screen\t%d\t%d\n" % (W, H) + "".join("\t".join(str(v) for v in l) + "\n" for l in layout))
+        return looks.faults(plan, png, worded)
+
+    def test_the_rows_read_the_same_under_every_filter(self):
+        rows = picture((10, 200, 30), [(5, 5, 20, 30, (250, 4, 128))] + glyphs(30, 2, 58, 38, (0, 0, 255)))
+        for filters in ([0], [1], [2], [4], [1, 4, 2, 0]):
+            path = os.path.join(self.dir.name, "f.png")
+            with open(path, "wb") as f:
+                f.write(encode_png(rows, filters))
+            w, h, got = looks.read_png(path)
+            self.assertEqual((w, h), (W, H))
+            self.assertEqual(got, [bytes(v for p in r for v in p) for r in rows], filters)
+
+    def test_a_text_too_close_to_what_lies_behind_it(self):
+        dark, grey, white = (30, 30, 40), (70, 70, 80), (240, 240, 240)
+        cases = [
+            # (what the text is drawn in, its effect, the effect's colour, faint)
+            ("#464650FF", "none", "#000000FF", True),
+            ("#F0F0F0FF", "none", "#000000FF", False),
+            # Light text, mostly see-through: it reads as the plate.
+            ("#F0F0F020", "none", "#000000FF", True),
+            # Grey on dark, set off by a light outline.
+            ("#464650FF", "outline", "#F0F0F0FF", False),
+            ("#464650FF", "shadow", "#00000080", True),
+        ]
+        for ink, effect, effect_colour, faint in cases:
+            c = looks.colour(ink)
+            rows = picture(dark, glyphs(10, 10, 40, 20, c[:3] if c[3] == 255 else white if c[0] > 128 else grey))
+            got = self.check(rows, [("text", "Root/Title", 10, 10, 40, 20, ink, effect, effect_colour, "标题")])
+            self.assertEqual(bool(got), faint, (ink, effect, got))
+            if faint:
+                self.assertIn("Root/Title", got[0])
+        # The plate behind the text is what counts, not the screen's colour.
+        rows = picture(white, [(5, 5, 45, 25, dark)] + glyphs(10, 10, 40, 20, white))
+        self.assertEqual(self.check(rows, [("text", "Root/Name", 10, 10, 40, 20, "#F0F0F0FF", "none",
+                                             "#000000FF", "名字")]), [])
+
+    def test_elements_past_the_frame_or_the_screen(self):
+        rows = picture((0, 0, 0))
+        frame = ("frame", 10, 2, 50, 28)
+        cases = [
+            # (the element's box, what is named, or None)
+            ((12, 4, 48, 26), None),
+            # A pane inside the frame that runs 8 + 2 pixels below it.
+            ((12, 6, 48, 38), "reaches 10 pixels past the window's frame"),
+            # A close button on the frame's corner, a header band across
+            # its top edge.
+            ((45, 0, 57, 12), None),
+            ((8, 0, 52, 10), None),
+            # A backdrop or dimming layer larger than the frame.
+            ((0, 0, 60, 40), None),
+            # A side tab standing beside the frame, cut by the screen's left edge.
+            ((-10, 12, 8, 20), "is cut by the screen's edge"),
+            # Wholly off the screen (waiting to slide in): nobody sees it.
+            ((-30, 12, -12, 20), None),
+        ]
+        # The title on a header band across the frame's top edge stands with the band.
+        band = ("sprite", "Root/Band", 8, 0, 52, 10, "dev_header_strip")
+        title = ("text", "Root/Band/Title", 20, 1, 40, 9, "#FFFFFFFF", "none", "#000000FF", "幸运棋盘")
+        self.assertEqual(self.check(picture((0, 0, 0), glyphs(20, 1, 40, 9, (255, 255, 255))), [frame, band, title]),
+                         [])
+        for box, named in cases:
+            got = self.check(rows, [frame, ("element", "Root/Pane") + box])
+            if named is None:
+                self.assertEqual(got, [], box)
+            else:
+                self.assertEqual(len(got), 1, (box, got))
+                self.assertIn("element Root/Pane", got[0])
+                self.assertIn(named, got[0])
+
+    def test_texts_over_each_other(self):
+        rows = picture((0, 0, 0), glyphs(0, 0, 60, 40, (255, 255, 255)))
+        one = ("text", "Root/A", 10, 10, 40, 20, "#FFFFFFFF", "none", "#000000FF", "当前：35")
+        over = ("text", "Root/B", 14, 12, 44, 22, "#FFFFFFFF", "none", "#000000FF", "100")
+        below = ("text", "Root/C", 10, 19, 40, 29, "#FFFFFFFF", "none", "#000000FF", "下一行")
+        got = self.check(rows, [one, over, below])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("Root/A", got[0])
+        self.assertIn("Root/B", got[0])
+
+    def test_a_plate_of_words_left_blank(self):
+        plate = ("sprite", "Root/TitlePlate", 10, 5, 50, 20, "dev_title_plate")
+        blank = picture((30, 30, 40), [(10, 5, 50, 20, (150, 110, 60))])
+        worded = {"dev_title_plate"}
+        got = self.check(blank, [plate], worded)
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("Root/TitlePlate", got[0])
+        # Words drawn into its picture, or a text of the window over it.
+        lettered = picture((30, 30, 40), [(10, 5, 50, 20, (150, 110, 60))] + glyphs(16, 8, 44, 17, (255, 240, 200)))
+        self.assertEqual(self.check(lettered, [plate], worded), [])
+        title = ("text", "Root/Title", 20, 8, 40, 17, "#FFF0C8FF", "none", "#000000FF", "转盘")
+        self.assertEqual(self.check(lettered, [plate, title], worded), [])
+        # A plate no names file gives words is only a plate.
+        self.assertEqual(self.check(blank, [plate]), [])
+
+    def test_the_names_files_give_the_pictures_with_words(self):
+        header = '''inline constexpr const char* kModule18HeaderSpriteA = "module18_header_a";
+inline constexpr const char* kModule18TitleSprite = "module18_title";
+inline constexpr const char* kModule18PointerSprite = "module18_pointer";
+inline constexpr const char* kModule18TitleText = "转盘";
+'''
+        self.assertEqual(looks.worded_sprites([header]), {"module18_header_a", "module18_title"})
+
+    def test_the_report_names_the_window_and_the_element(self):
+        d = self.dir.name
+        with open(os.path.join(d, "Faint.png"), "wb") as f:
+            f.write(encode_png(picture((30, 30, 40), glyphs(10, 10, 40, 20, (60, 60, 70))), [0]))
+        with open(os.path.join(d, "Faint.layout"), "w") as f:
+            f.write("screen\t60\t40\ntext\tFaint/Rules\t10\t10\t40\t20\t#3C3C46FF\tnone\t#000000FF\t规则\n")
+        with open(os.path.join(d, "Plain.png"), "wb") as f:
+            f.write(encode_png(picture((30, 30, 40)), [0]))
+        self.assertEqual(tour.looks_wrong(d, "Plain", set()), ["no layout of its screenshot"])
+        got = tour.looks_wrong(d, "Faint", set())
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("text Faint/Rules ('规则')", got[0])
+
+
+if __name__ == "__main__":
+    path = sys.argv.pop(1)
+    sys.path.insert(0, os.path.dirname(path))
+    import looks  # noqa: E402,F811
+    import tour  # noqa: E402,F811
+    unittest.main(verbosity=1)
