@@ -715,7 +715,10 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
     // The two values the own character's record keeps in its fields 14 and 16.
     own->Field14 = m.playerValue11;
     own->Field16 = m.playerValue13;
+    engine::Debug::Log("own character: stats record, level " + std::to_string(m.level) + ", experience " +
+                       std::to_string(m.statsValue3));
     if (m.level > own->Level) {
+        engine::Debug::Log("own character: level " + std::to_string(m.level) + " reached");
         own->Level = m.level;
         // No level-up show on the map of the timed text.
         if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {

@@ -289,6 +289,8 @@ void ActorEntity::Die() {
     SetSelected(false);
     if (data && data->EntityId != 0 && TargetSelection::selectedId == data->EntityId) TargetSelection::selectedId = 0;
     dead = true;
+    if (data && data->Kind == framework::EntityKind::Kind261)
+        engine::Debug::Log("actor: monster " + std::to_string(data->EntityId) + " died");
     // A monster struck down on screen falls as its death says.
     if (data && data->Kind == framework::EntityKind::Kind261 && lastHit) PlayDeathReaction();
     if (currentEffect) {
