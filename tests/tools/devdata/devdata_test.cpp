@@ -724,15 +724,16 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
     }
 }
 
-// The shop's goods tile keeps its dark green prices readable (at least
-// 3 : 1 with the tile's face). Module99's slot frames leave their
+// The tiles under dark labels keep them readable (at least 3 : 1 with the
+// tile's face): a tab's black caption on a tab not chosen, the shop's dark
+// green prices on its goods tile. Module99's slot frames leave their
 // middle clear, where the reward's icon lies under them at their depth.
 TEST_F(DevData, TilesKeepTheirLabelsReadableAndSlotFramesShowTheirIcon) {
     namespace n = features::names;
     struct Case {
         std::string sprite;
         int r, g, b;
-    } cases[] = {{n::kModule92CellSprite, 26, 37, 27}};
+    } cases[] = {{ui::skin::kTabFace, 0, 0, 0}, {n::kModule92CellSprite, 26, 37, 27}};
     auto middle = [](const SkinSprite& skin) {
         const nlohmann::json& s = skin.sprite;
         return skin.texture->GetPixel(s["x"].get<int>() + s["width"].get<int>() / 2,
