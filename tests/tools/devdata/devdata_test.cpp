@@ -286,6 +286,25 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
 
 // The collider table gives models of the world both kinds of centre: three
 // coordinates, or half a height; every row has the three sizes, all numbers.
+// A placed scenery takes the own character in when it walks within 95 units
+// (for 100 ticks, in which no tap walks it). On the development map the
+// scenery stands off the open ground the development world plays on: the
+// own character's entry, the village head, the sword it drops there and the
+// walk between them.
+TEST_F(DevData, TheMapsSceneryStandsOffTheOpenGroundOfTheWorld) {
+    const nlohmann::json scenery = Table("scenery");
+    ASSERT_TRUE(scenery.contains("1001"));
+    struct Place {
+        const char* what;
+        int x, y;
+    } places[] = {{"the entry", 400, 800}, {"the village head", 420, 520}, {"the sword", 500, 930}};
+    constexpr double kClear = 200;  // the take-in reach and a few steps more
+    for (const auto& s : scenery["1001"]["list"])
+        for (const Place& p : places)
+            EXPECT_GT(std::hypot(s["x"].get<double>() - p.x, s["y"].get<double>() - p.y), kClear)
+                << "scenery " << s["index"] << " by " << p.what;
+}
+
 TEST_F(DevData, ColliderRowsHoldACentreOrAHeightAndASize) {
     using ui::EntityRegistry;
     const nlohmann::json table = Table(EntityRegistry::kColliderTable);
