@@ -195,7 +195,6 @@ public:
     // closing the connection: for the sign-in, which sends nothing while it
     // waits for the server's replies. Off at construction.
     void SetPeerCloseIsLoss(bool on) { peerCloseIsLoss_ = on; }
-    bool PeerCloseIsLoss() const { return peerCloseIsLoss_; }
     void Receive();
     void Dispatch(const Bytes& packet);
     void HandleResultCode(const NetPacket& packet);
