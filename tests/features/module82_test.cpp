@@ -42,6 +42,7 @@
 #include "features/guidance/GuideSession.h"
 #include "features/guide/GuideNames.h"
 #include "features/itempanel/EntryDetailPanel.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
@@ -58,6 +59,7 @@
 #include "features/module33/Module33State.h"
 #include "features/module40/Module40.h"
 #include "features/module40/Module40Window.h"
+#include "features/module42/Module42.h"
 #include "features/module42/Module42Data.h"
 #include "features/module42/Module42Window.h"
 #include "features/module68/Module68Data.h"
@@ -75,6 +77,7 @@
 #include "features/module82/Module82Windows.h"
 #include "features/module84/Module84Data.h"
 #include "features/module88/Module88.h"
+#include "features/module92/Module92Names.h"
 #include "features/module93/Module93Data.h"
 #include "features/module93/Module93Names.h"
 #include "features/module93/Module93SlotView.h"
@@ -112,6 +115,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0041.h"
+#include "net/messages/Msg0364.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0392.h"
 #include "net/messages/Msg0393.h"
@@ -125,6 +129,7 @@
 #include "net/messages/Msg0937.h"
 #include "net/messages/Msg0938.h"
 #include "net/messages/Msg1022.h"
+#include "net/messages/Msg1051.h"
 #include "net/messages/Msg1118.h"
 #include "scene/SceneServices.h"
 #include "scene/combat/CombatNames.h"
@@ -2711,6 +2716,10 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_EQ(PendingLinks::Module20Text, "hello");
     // Module19's tab: refused while its switch is off, then the tens digit less one.
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_1234"));
+    // The feature jump to Module92's eighth shop is refused too.
+    const std::string blockedShop = std::string(names::kLinkKeyJump) + "_" + names::kModule92ShopKey8;
+    EXPECT_FALSE(PrepareLink(blockedShop));
+    EXPECT_FALSE(FeatureJumpDispatcher::openedByJump);
     GameGlobals::Switch28 = true;
     for (auto [parameter, tab] : std::vector<std::pair<const char*, int32_t>>{{"1234", 2}, {"7", -1}, {"215", 0}}) {
         EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule19) + "_" + parameter));
@@ -2718,10 +2727,29 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     }
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_x")) << "not a number";
     EXPECT_EQ(PendingLinks::Module19Tab, 0);
-    // The jump stores its parameter even when the feature is closed.
-    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyJump) + "_page2"));
-    EXPECT_TRUE(PendingLinks::JumpPending);
-    EXPECT_EQ(PendingLinks::JumpParameter, "page2");
+    // The jump leaves its parameter as the dispatcher's pending one (the shop
+    // Module92's window opens on), even when the feature is closed.
+    EXPECT_FALSE(PrepareLink(blockedShop)) << "a closed feature, no longer a refusal";
+    ASSERT_TRUE(FeatureJumpDispatcher::openedByJump);
+    ASSERT_TRUE(FeatureJumpDispatcher::openedRecord);
+    EXPECT_EQ(*std::static_pointer_cast<std::string>(FeatureJumpDispatcher::openedRecord), names::kModule92ShopKey8);
+    FeatureJumpDispatcher::openedByJump = false;
+    // Module53's link opens its view on the dispatcher's page 5.
+    EXPECT_FALSE(PrepareLink(names::kLinkKeyModule53)) << "closed";
+    EXPECT_FALSE(FeatureJumpDispatcher::openedByJump);
+    GameGlobals::SetFeatureOpen(names::kLinkModule53Feature, true);
+    {
+        support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+        EXPECT_FALSE(PrepareLink(names::kLinkKeyModule53)) << "it opens the view itself";
+        const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->windowName, names::kLinkModule53View);
+    }
+    EXPECT_TRUE(FeatureJumpDispatcher::openedByJump);
+    EXPECT_EQ(FeatureJumpDispatcher::subPage, 5);
+    FeatureJumpDispatcher::openedByJump = false;
+    FeatureJumpDispatcher::openedRecord.reset();
+    FeatureJumpDispatcher::subPage = 0;
     // Module04: parameter 3 needs its switch even when the feature is open.
     GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
@@ -2741,13 +2769,15 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_TRUE(PrepareLink(names::kLinkKeyModule40));
     Module40Window::Current = nullptr;
     GameGlobals::Switch25 = false;  // field 25: entry 100000044's switch
+    // The entry is the one Module42's window selects when it opens.
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_100000044"));
-    EXPECT_EQ(PendingLinks::Module42Index, 100000044);
+    EXPECT_EQ(Module42Window::SelectedId, 100000044);
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule42) + "_7"));
-    EXPECT_EQ(PendingLinks::Module42Index, 7);
+    EXPECT_EQ(Module42Window::SelectedId, 7);
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule42)) << "no entry";
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_x")) << "not a number";
-    EXPECT_EQ(PendingLinks::Module42Index, 7);
+    EXPECT_EQ(Module42Window::SelectedId, 7);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
     GameGlobals::OpenFeatures.clear();
     PendingLinks::ResetForTests();
     framework::ConfigTables::Instance().Reset();
@@ -4000,9 +4030,27 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     Module82FeatureMenu* menu = hud_->featureMenu.get();
     auto table = [](std::vector<Module42ActivityRecord> records) {
         return engine::Value(
-            std::map<std::string, engine::Value>{{names::kModule82ActivityListKey, engine::Value(std::move(records))}});
+            std::map<std::string, engine::Value>{{names::kActivityListKey, engine::Value(std::move(records))}});
     };
     support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    // Module42's list reply is the menu's activity list: its value 5 the
+    // seconds, its flag the mark.
+    {
+        Module42Proxy module42;
+        net::Msg0364 list;
+        auto record = std::make_unique<net::Msg1051>();
+        record->id = 6;
+        record->state = 1;
+        record->flag = 1;
+        record->value5 = 25;
+        list.entries.push_back(std::move(record));
+        module42.OnList(list);
+        ui::IconCell* listed = menu->FindEntry("6");
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->countdownSeconds, 25);
+        EXPECT_TRUE(listed->effectShown);
+        Module42Data::Entries.clear();
+    }
     // State 0 without an entry does nothing; state 1 makes the entry and
     // counts down; state 2 captions; state 3 removes.
     Notify(hudnote::kActivityStates,

@@ -810,6 +810,8 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     record->actionId = cast->skillId;
     record->casterId = cast->casterId;
     record->targetIds = cast->targetIds;
+    // A cast with a launch effect lingers: its effect has no timed end.
+    record->lingering = cast->launch;
     record->shakeTime = cast->shakeTime;
     record->shakeStrength = cast->shakeAmount;
     record->shake = cast->shakeTime > 0;
