@@ -958,7 +958,8 @@ def npc_model(robe, trim):
              {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
                                            [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
              {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
-              "extras": DEATH_EVENTS}]
+              "extras": DEATH_EVENTS},
+             attack_clip((0, 30, 0))]
     return nodes, clips, player_controller()
 
 
@@ -1458,17 +1459,37 @@ def player_names():
 # is complete.
 DEATH_EVENTS = {"events": [{"time": 0.5, "function": "OnEvent3"}]}
 
+# A cast's swing: the upper body (node 1) leans forward and back; its events
+# call the actor's hooks by name, the hit at the swing's peak and the end of
+# the action once it is back (the actor's next cast waits for that end).
+ATTACK_EVENTS = {"events": [{"time": 0.25, "function": "OnEvent1"}, {"time": 0.5, "function": "OnEvent2"}]}
+
+
+def attack_clip(rest):
+    """The swing over the upper body standing at REST (its translation)."""
+    return {"name": "attack", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                            [quat((1, 0, 0), 0), quat((1, 0, 0), 30), quat((1, 0, 0), 0)]),
+                                           (1, "translation", [0, 0.5], [rest, rest])],
+            "extras": ATTACK_EVENTS}
+
 
 def player_controller(ride=False):
     """The body's animator: one integer "State" as the model animator writes
-    it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
+    it (0 idle, 1 run, 4 dead; riding 2000 + state; a cast its animation,
+    the skill's id or 10000 and more, with the combo step's thousands from
+    the second step on: the swing, once, then back to idle, from where a
+    next cast's value swings again)."""
     states = [{"name": "idle", "clip": "idle", "tag": "Idle"}, {"name": "run", "clip": "run", "tag": "Move"},
               {"name": "dead", "clip": "dead", "tag": "Dead", "loop": False},
-              {"name": "ride", "clip": "idle", "tag": "Ride"}, {"name": "riderun", "clip": "run", "tag": "Ride"}]
+              {"name": "ride", "clip": "idle", "tag": "Ride"}, {"name": "riderun", "clip": "run", "tag": "Ride"},
+              {"name": "attack", "clip": "attack", "tag": "Attack", "loop": False}]
     values = {"idle": 0, "run": 1, "dead": 4, "ride": 2000, "riderun": 2001}
     transitions = [{"from": "any", "to": name, "conditions": [{"parameter": "State", "mode": "equals",
                                                                 "threshold": value}]}
                    for name, value in values.items()]
+    transitions.append({"from": "any", "to": "attack",
+                        "conditions": [{"parameter": "State", "mode": "greater", "threshold": 9999}]})
+    transitions.append({"from": "attack", "to": "idle", "exitTime": 1.0})
     return {"parameters": [{"name": "State", "type": "int", "default": 0}], "defaultState": "idle",
             "states": states, "transitions": transitions}
 
@@ -1512,6 +1533,7 @@ def body_model(names, body_class, outfit_colour, card=None):
         {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
          "extras": DEATH_EVENTS},
         {"name": "cheer", "channels": [(1, "translation", [0, 0.25, 0.5], [(0, 60, 0), (0, 75, 0), (0, 60, 0)])]},
+        attack_clip((0, 60, 0)),
     ]
     if card:
         part, clip = card

@@ -19,10 +19,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Gzip.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
@@ -1285,6 +1287,71 @@ TEST_F(DevData, TheCardCharactersBodiesHoldTheirPartAndClip) {
             EXPECT_TRUE(model->FindClip(c.clip)) << c.bundle;
             EXPECT_TRUE(body->transform()->Find(g::kGuideCardPart)) << c.bundle;
             EXPECT_TRUE(bundle->LoadAsset(c.held, engine::AssetType::Model)) << c.bundle << " " << c.held;
+        }
+        engine::Object::DestroyImmediate(body.get());
+        bundle->Unload(true);
+    }
+    engine::test::Shutdown();
+}
+
+namespace {
+
+// Takes a body's animation events as the actor's receiver does: the end of
+// an action sets the state back to idle, or to the next cast that waited.
+class ActionEndProbe : public engine::MonoBehaviour {
+public:
+    int hits = 0, ends = 0;
+    int32_t next = 0;  // the waiting cast's value (0: none)
+    engine::Handle<engine::Animator> animator;
+    void OnEvent1() { ++hits; }
+    void OnEvent2() {
+        ++ends;
+        animator->SetInteger("State", next);
+        next = 0;
+    }
+};
+const engine::ClassRegistrar kActionEndProbe = engine::Class<ActionEndProbe>("DevDataActionEndProbe")
+                                                   .Base<engine::MonoBehaviour>()
+                                                   .Method("OnEvent1", &ActionEndProbe::OnEvent1)
+                                                   .Method("OnEvent2", &ActionEndProbe::OnEvent2);
+
+}  // namespace
+
+// A cast's state on the bodies the map shows (the players' in each outfit,
+// the villagers' and the monsters'): the model animator writes the cast's
+// animation (a basic attack's id, a skill's 10000 and more, the combo step's
+// thousands from the second step on); the swing calls the hit and then the
+// end of the action once, and a cast that waited for that end swings again.
+// Without the end the own character's next cast never starts.
+TEST_F(DevData, ABodysCastSwingsOnceAndEndsItsAction) {
+    engine::test::Reset();
+    const std::vector<std::string> bodies = {"role1_red", "role2_body", "role3_body",
+                                             "role4_red", "npc_wolf",   "npc_elder"};
+    // The cast's value, the one that waits for its end.
+    const std::vector<std::pair<int32_t, int32_t>> casts = {
+        {100000001, 2 * 1000 + 100000001}, {3 * 1000 + 400000001, 11001}, {11009, 0}};
+    for (const std::string& name : bodies) {
+        std::string error;
+        auto bundle = engine::AssetBundle::LoadFromFile(
+            kRes / scene::names::kEntityModelFolder / (name + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << name << ": " << error;
+        auto model = bundle->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << name;
+        auto body = model->Instantiate();
+        engine::Handle<engine::Animator> animator = body->GetComponent<engine::Animator>();
+        ASSERT_TRUE(animator) << name;
+        engine::Handle<ActionEndProbe> probe = body->AddComponent<ActionEndProbe>();
+        probe->animator = animator;
+        for (const auto& [cast, waiting] : casts) {
+            probe->hits = probe->ends = 0;
+            probe->next = waiting;
+            animator->SetInteger("State", cast);
+            // Three seconds of frames: far longer than a swing.
+            for (int frame = 0; frame < 90; ++frame) animator->Evaluate(1.0f / 30);
+            const int swings = waiting ? 2 : 1;
+            EXPECT_EQ(probe->hits, swings) << name << " " << cast;
+            EXPECT_EQ(probe->ends, swings) << name << " " << cast;
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << name << " " << cast;
         }
         engine::Object::DestroyImmediate(body.get());
         bundle->Unload(true);
