@@ -488,7 +488,8 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
                 if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
                 if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
             }
-            if (change.hitKind == 7) OnHitKind7();
+            // A health record of hit kind 7 is a revival.
+            if (change.hitKind == 7) Revive();
             break;
         }
         case 2:
