@@ -3,6 +3,8 @@
 // and out once, parts that are missing), the battle bar, the name window, the
 // trackers and the effects on the HUD's root.
 #include "Module82HudFixture.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/module92/Module92Names.h"
 
 TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
     const struct {
@@ -424,6 +426,10 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_EQ(PendingLinks::Module20Text, "hello");
     // Module19's tab: refused while its switch is off, then the tens digit less one.
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_1234"));
+    // The feature jump to Module92's eighth shop is refused too.
+    const std::string blockedShop = std::string(names::kLinkKeyJump) + "_" + names::kModule92ShopKey8;
+    EXPECT_FALSE(PrepareLink(blockedShop));
+    EXPECT_FALSE(FeatureJumpDispatcher::openedByJump);
     GameGlobals::Switch28 = true;
     for (auto [parameter, tab] : std::vector<std::pair<const char*, int32_t>>{{"1234", 2}, {"7", -1}, {"215", 0}}) {
         EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule19) + "_" + parameter));
@@ -431,10 +437,29 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     }
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule19) + "_x")) << "not a number";
     EXPECT_EQ(PendingLinks::Module19Tab, 0);
-    // The jump stores its parameter even when the feature is closed.
-    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyJump) + "_page2"));
-    EXPECT_TRUE(PendingLinks::JumpPending);
-    EXPECT_EQ(PendingLinks::JumpParameter, "page2");
+    // The jump leaves its parameter as the dispatcher's pending one (the shop
+    // Module92's window opens on), even when the feature is closed.
+    EXPECT_FALSE(PrepareLink(blockedShop)) << "a closed feature, no longer a refusal";
+    ASSERT_TRUE(FeatureJumpDispatcher::openedByJump);
+    ASSERT_TRUE(FeatureJumpDispatcher::openedRecord);
+    EXPECT_EQ(*std::static_pointer_cast<std::string>(FeatureJumpDispatcher::openedRecord), names::kModule92ShopKey8);
+    FeatureJumpDispatcher::openedByJump = false;
+    // Module53's link opens its view on the dispatcher's page 5.
+    EXPECT_FALSE(PrepareLink(names::kLinkKeyModule53)) << "closed";
+    EXPECT_FALSE(FeatureJumpDispatcher::openedByJump);
+    GameGlobals::SetFeatureOpen(names::kLinkModule53Feature, true);
+    {
+        support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+        EXPECT_FALSE(PrepareLink(names::kLinkKeyModule53)) << "it opens the view itself";
+        const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->windowName, names::kLinkModule53View);
+    }
+    EXPECT_TRUE(FeatureJumpDispatcher::openedByJump);
+    EXPECT_EQ(FeatureJumpDispatcher::subPage, 5);
+    FeatureJumpDispatcher::openedByJump = false;
+    FeatureJumpDispatcher::openedRecord.reset();
+    FeatureJumpDispatcher::subPage = 0;
     // Module04: parameter 3 needs its switch even when the feature is open.
     GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
@@ -454,13 +479,15 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     EXPECT_TRUE(PrepareLink(names::kLinkKeyModule40));
     Module40Window::Current = nullptr;
     GameGlobals::Switch25 = false;  // field 25: entry 100000044's switch
+    // The entry is the one Module42's window selects when it opens.
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_100000044"));
-    EXPECT_EQ(PendingLinks::Module42Index, 100000044);
+    EXPECT_EQ(Module42Window::SelectedId, 100000044);
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule42) + "_7"));
-    EXPECT_EQ(PendingLinks::Module42Index, 7);
+    EXPECT_EQ(Module42Window::SelectedId, 7);
     EXPECT_FALSE(PrepareLink(names::kLinkKeyModule42)) << "no entry";
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule42) + "_x")) << "not a number";
-    EXPECT_EQ(PendingLinks::Module42Index, 7);
+    EXPECT_EQ(Module42Window::SelectedId, 7);
+    Module42Window::SelectedId = Module42Window::kNoSelection;
     GameGlobals::OpenFeatures.clear();
     PendingLinks::ResetForTests();
     framework::ConfigTables::Instance().Reset();

@@ -382,6 +382,14 @@ TEST_F(EntityTest, ReachOfTheActionModes) {
     EXPECT_EQ(player.GetActionRange(3), 240);
 }
 
+// A tap on a drop walks the own character to it; the walk must end where the
+// drop's own check picks it up.
+TEST_F(EntityTest, TheWalkToADropEndsWithinItsPickUpDistance) {
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    EXPECT_LT(player.GetActionRange(LocalPlayer::kModePickup), scene::entity_names::kPickupDistance);
+}
+
 TEST(LocalPlayerViewTest, TheViewOffsetKeepsTheCharacterInViewAndCentresSmallMaps) {
     struct Case {
         float x, y, mapW, mapH, ox, oy;

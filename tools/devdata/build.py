@@ -5079,7 +5079,8 @@ def build_window_assets(src, out, bundletool):
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5 (a head and shoulders in the class's robe before a
     # backdrop of its shade), the target frame's for the actors whose row
-    # names a portrait, a beast's head before a backdrop of its own shade.
+    # names a portrait, before a backdrop of its own shade: a beast's head
+    # for a beast (the wolf's model or a row marked beast), else a face.
     for job in range(1, 6):
         robe = [[170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
                 [190, 150, 50, 255]][job - 1]
@@ -5096,19 +5097,32 @@ def build_window_assets(src, out, bundletool):
                        {"kind": "disc", "x": 52, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
                        {"kind": "rect", "x": 41, "y": 54, "w": 8, "h": 2, "color": [170, 90, 80, 255]}]}))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
+    beasts = set()
+    for key in sorted(actors):
+        row = actors[key]
+        if isinstance(row, dict) and "portrait" in row and row["portrait"] not in beasts and \
+                (row.get("model") == "npc_wolf" or row.get("text2") == "beast"):
+            beasts.add(row["portrait"])
+    beast = [{"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+             {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+             {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
+             {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
+             {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
+             {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
+             {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]
+    face = [{"kind": "disc", "x": 33, "y": 84, "r": 30, "color": [150, 60, 60, 255]},
+            {"kind": "disc", "x": 33, "y": 30, "r": 20, "color": [50, 36, 30, 255]},
+            {"kind": "disc", "x": 33, "y": 35, "r": 16, "color": [236, 196, 150, 255]},
+            {"kind": "rect", "x": 17, "y": 12, "w": 32, "h": 10, "color": [50, 36, 30, 255]},
+            {"kind": "disc", "x": 27, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+            {"kind": "disc", "x": 39, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+            {"kind": "rect", "x": 30, "y": 43, "w": 6, "h": 2, "color": [170, 90, 80, 255]}]
     for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
         shade = sum(ord(ch) for ch in key) % 5
         write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
                            names["kModule82IconPathSuffix"]),
               png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": [
-                       {"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-                       {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-                       {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
-                       {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
-                       {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
-                       {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
-                       {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]}))
+                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": beast if key in beasts else face}))
     return count
 
 

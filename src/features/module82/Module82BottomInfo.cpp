@@ -159,13 +159,27 @@ void Module82BottomInfo::SetStatuses(const std::vector<OwnStatus>& list) {
     statuses = list;
     int32_t mapId = 0;
     const bool countdownMap = scene::SceneState::TryCurrentMapId(mapId) && mapId == kCountdownMap;
+    // What a status shows depends on its id alone: the icon's path (which
+    // looks for the file) and whether it counts down are found once per id
+    // in the list, so a list that repeats ids costs a lookup per id.
+    struct Look {
+        std::string path;
+        bool countdown = false;
+    };
+    std::unordered_map<int32_t, Look> looks;
     for (std::size_t i = 0; i < statuses.size(); ++i) {
         OwnStatus& status = statuses[i];
-        const std::string key = std::to_string(status.id);
-        const std::string path = framework::AssetPaths::SimplePath(std::string(n::kModule82StatusIconPathPrefix) +
-                                                                   StatusText(key + kIconKeySuffix).value_or("") +
-                                                                   n::kModule82IconPathSuffix);
-        if (countdownMap && StatusText(key + kCountdownKeySuffix)) {
+        auto [found, fresh] = looks.try_emplace(status.id);
+        Look& look = found->second;
+        if (fresh) {
+            const std::string key = std::to_string(status.id);
+            look.path = framework::AssetPaths::SimplePath(std::string(n::kModule82StatusIconPathPrefix) +
+                                                          StatusText(key + kIconKeySuffix).value_or("") +
+                                                          n::kModule82IconPathSuffix);
+            look.countdown = countdownMap && StatusText(key + kCountdownKeySuffix);
+        }
+        const std::string& path = look.path;
+        if (look.countdown) {
             status.counting = true;
             status.remainingSeconds = int32_t(status.endTime - framework::SceneContext::ServerTime);
         }

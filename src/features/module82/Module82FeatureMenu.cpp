@@ -747,7 +747,7 @@ void Module82FeatureMenu::ApplyActivityStates(const engine::Value& table) {
         return;
     }
     activityTable = table;
-    auto listAt = values->find(n::kModule82ActivityListKey);
+    auto listAt = values->find(names::kActivityListKey);
     const auto* list = listAt == values->end() ? nullptr : listAt->second.TryAs<std::vector<Module42ActivityRecord>>();
     if (!list) {
         engine::Debug::LogError("Module82FeatureMenu: the activity table holds no activity list");

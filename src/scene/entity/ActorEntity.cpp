@@ -289,6 +289,8 @@ void ActorEntity::Die() {
     SetSelected(false);
     if (data && data->EntityId != 0 && TargetSelection::selectedId == data->EntityId) TargetSelection::selectedId = 0;
     dead = true;
+    if (data && data->Kind == framework::EntityKind::Kind261)
+        engine::Debug::Log("actor: monster " + std::to_string(data->EntityId) + " died");
     // A monster struck down on screen falls as its death says.
     if (data && data->Kind == framework::EntityKind::Kind261 && lastHit) PlayDeathReaction();
     if (currentEffect) {
@@ -808,6 +810,8 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     record->actionId = cast->skillId;
     record->casterId = cast->casterId;
     record->targetIds = cast->targetIds;
+    // A cast with a launch effect lingers: its effect has no timed end.
+    record->lingering = cast->launch;
     record->shakeTime = cast->shakeTime;
     record->shakeStrength = cast->shakeAmount;
     record->shake = cast->shakeTime > 0;

@@ -287,6 +287,25 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
 
 // The collider table gives models of the world both kinds of centre: three
 // coordinates, or half a height; every row has the three sizes, all numbers.
+// A placed scenery takes the own character in when it walks within 95 units
+// (for 100 ticks, in which no tap walks it). On the development map the
+// scenery stands off the open ground the development world plays on: the
+// own character's entry, the village head, the sword it drops there and the
+// walk between them.
+TEST_F(DevData, TheMapsSceneryStandsOffTheOpenGroundOfTheWorld) {
+    const nlohmann::json scenery = Table("scenery");
+    ASSERT_TRUE(scenery.contains("1001"));
+    struct Place {
+        const char* what;
+        int x, y;
+    } places[] = {{"the entry", 400, 800}, {"the village head", 420, 520}, {"the sword", 500, 930}};
+    constexpr double kClear = 200;  // the take-in reach and a few steps more
+    for (const auto& s : scenery["1001"]["list"])
+        for (const Place& p : places)
+            EXPECT_GT(std::hypot(s["x"].get<double>() - p.x, s["y"].get<double>() - p.y), kClear)
+                << "scenery " << s["index"] << " by " << p.what;
+}
+
 TEST_F(DevData, ColliderRowsHoldACentreOrAHeightAndASize) {
     using ui::EntityRegistry;
     const nlohmann::json table = Table(EntityRegistry::kColliderTable);
@@ -629,6 +648,33 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
 
 // The named popups are loose pictures at their path: the fixed names the
 // client shows and the numbers the world sends.
+// The target frame shows an actor's portrait by its row's key: the wolf and
+// the spirit child beside him are told apart by more than the backdrop's
+// shade (a beast's head, a child's face).
+TEST_F(DevData, TheTargetFramesPortraitsShowWhoIsTargeted) {
+    namespace n = features::names;
+    const nlohmann::json monsters = Table("monster");
+    const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
+    auto portrait = [&](const char* row) {
+        const std::string key = monsters[row]["portrait"].get<std::string>();
+        auto texture = std::make_unique<engine::Texture2D>(2, 2);
+        EXPECT_TRUE(texture->LoadImage(
+            ReadFile(kRes / folder / (n::kModule82PortraitPathPrefix + key + n::kModule82IconPathSuffix))))
+            << row;
+        return texture;
+    };
+    const auto wolf = portrait("4004"), child = portrait("4005");
+    ASSERT_EQ(wolf->width(), child->width());
+    ASSERT_EQ(wolf->height(), child->height());
+    int differing = 0;
+    for (int y = 0; y < wolf->height(); ++y)
+        for (int x = 0; x < wolf->width(); ++x) {
+            const engine::Color a = wolf->GetPixel(x, y), b = child->GetPixel(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.3f;
+        }
+    EXPECT_GT(differing, wolf->width() * wolf->height() / 10);
+}
+
 TEST_F(DevData, NamedPopupsArePictures) {
     namespace n = features::names;
     using ui::NamedPopupEntry;
@@ -724,15 +770,16 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
     }
 }
 
-// The shop's goods tile keeps its dark green prices readable (at least
-// 3 : 1 with the tile's face). Module99's slot frames leave their
+// The tiles under dark labels keep them readable (at least 3 : 1 with the
+// tile's face): a tab's black caption on a tab not chosen, the shop's dark
+// green prices on its goods tile. Module99's slot frames leave their
 // middle clear, where the reward's icon lies under them at their depth.
 TEST_F(DevData, TilesKeepTheirLabelsReadableAndSlotFramesShowTheirIcon) {
     namespace n = features::names;
     struct Case {
         std::string sprite;
         int r, g, b;
-    } cases[] = {{n::kModule92CellSprite, 26, 37, 27}};
+    } cases[] = {{ui::skin::kTabFace, 0, 0, 0}, {n::kModule92CellSprite, 26, 37, 27}};
     auto middle = [](const SkinSprite& skin) {
         const nlohmann::json& s = skin.sprite;
         return skin.texture->GetPixel(s["x"].get<int>() + s["width"].get<int>() / 2,
