@@ -62,7 +62,7 @@ fi
 # shellcheck source=run/servers.sh
 # With --window the game is the person's: no input script, no frame limit,
 # and the servers stay for two hours (closing the window ends the run).
-played=(--frames 1780 --input scripts/input/guest_login.input)
+played=(--frames 2600 --input scripts/input/guest_login.input)
 for arg in "$@"; do
   if [ "$arg" = --window ]; then
     played=()
