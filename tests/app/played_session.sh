@@ -38,7 +38,18 @@ line="今晚一起打狼"
 # its fight with the wolf.
 sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/b.input"
 sed '/ mark step main-scene$/,$d' "$main_input" > "$work/a.input"
-grep -q 'wait-log 900 actor: monster' "$work/a.input" || fail "the main job's script has no fight before its quest"
+# A's fight: the main screen's attack button (the round slot at the bottom
+# right, in the ring of skill buttons) runs the own character to the target
+# selected on entry, a wolf, and fights it to its death: the world pays the
+# kill's experience. The target is chosen about 30 frames after the entry,
+# by when the villagers' models are in; a second tap during the fight keeps
+# it on the same wolf.
+cat >> "$work/a.input" <<EOF
+417 wait-log 900 model in for 1·3002
+437 tap 1056 92
+462 tap 1056 92
+463 wait-log 900 actor: monster
+EOF
 # The chat bar at the bottom opens the chat window; its world tab (世界),
 # the input field, the typed line and 发送.
 cat >> "$work/b.input" <<EOF
