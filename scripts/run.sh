@@ -14,11 +14,7 @@
 # its wallet, bag, equipment and quests, the map's wolves) beside the
 # world folder scripts/run/world/ (every *.script in it, the feature
 # windows' answers), and answers the main scene's first request with the
-# players, monsters and balances in view; the main screen's attack button
-# runs the own character to the selected wolf and fights it to its death
-# ("actor: monster 30001 died"), the world paying the kill's experience
-# ("own character: stats record, level 30, experience 13500"); the main
-# screen's quest list
+# players, monsters and balances in view; the main screen's quest list
 # shows the role's first quest, a tap on it walks the own character to the
 # village head and the talk window opens for him ("talk: opening the talk
 # window for 3001"), asks for his quests, types the quest's lines and,
@@ -27,13 +23,17 @@
 # the quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
 # and, tapped on, hands the quest in: the world pays its rewards (the
 # stats record's experience, "own character: stats record, level 30,
-# experience 14000") and offers the chain's next quest, and the rewards fly
+# experience 12500") and offers the chain's next quest, and the rewards fly
 # to the main screen; the server then queues the bag's guide, whose
 # feature introduction covers the screen until a tap flies it into the
 # bag's entry, which the guide's touch mask marks; the script's last tap
 # opens the bag through that mark from the main screen's entry button
-# ("main screen: opening Module88Window from its entry button"), and the run
-# ends 45 frames later
+# ("main screen: opening Module88Window from its entry button"); the bag
+# closed, the red button switches the target to a wolf and the attack
+# button runs the own character to it and fights it to its death ("actor:
+# monster 30001 died"), the world paying the kill's experience ("own
+# character: stats record, level 30, experience 14000"), and the run ends
+# 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character, the main screen and the open bag). One log
 # line a step ("client: ...", "login: ...", "server list: ...").

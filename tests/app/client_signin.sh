@@ -8,11 +8,11 @@
 # --server (the game server's list address) and the shipped input script,
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
-# loading screen, the main screen, map entry, a wolf's death at the own
-# character's attacks with the experience the world pays for it (the
-# stats record's), the talk window opened for the
+# loading screen, the main screen, map entry, the talk window opened for the
 # quest's village head, then again for its hand-in with the rewards shown
-# and flown out, the bag opened from the main screen's entry button), the
+# and flown out, the bag opened from the main screen's entry button, then,
+# the bag closed, a wolf's death at the own character's attacks), the
+# experience of the quest and of the kill (the stats records'), the
 # game server's checks of the quest's requests (the offer asked for twice,
 # the acceptance, the hand-in), the start-up loaders' steps (version check,
 # box atlas, shared UI assets), the screenshot at the end, and no access
@@ -57,11 +57,11 @@ for step in 'client: native side started' \
             'start-up: entered the game' \
             'main screen: shown' \
             'main scene: entered map 1001' \
-            'actor: monster 3000[0-9] died' \
             'talk: opening the talk window for 3001' \
             'talk: the rewards of quest 100100101 shown \(3\)' \
             'talk: the rewards fly to the main screen' \
-            'main screen: opening Module88Window from its entry button'; do
+            'main screen: opening Module88Window from its entry button' \
+            'actor: monster 3000[0-9] died'; do
   n=$(grep -cE -- "$step" "$work/err.log")
   # The village head talks twice: the quest is taken, then handed in (and
   # a third time when the quest list runs the chain's next quest, which he
@@ -92,9 +92,9 @@ for result in 'world: role 1[0-9]{4} .* made \(job ' 'world: monster 3000[0-9] \
 done
 # The quest's reward reached the own character: its stats record brings the
 # experience the new role started with (12000) and the reward's 500.
-# The session's experience, the wolf's 1500 on top, then the quest's 500.
+# The session's experience, the quest's 500 on top, then the wolf's 1500.
 for step in 'own character: stats record, level 30, experience 12000' \
-            'own character: stats record, level 30, experience 13500' \
+            'own character: stats record, level 30, experience 12500' \
             'own character: stats record, level 30, experience 14000'; do
   grep -q -- "$step" "$work/err.log" || fail "no line '$step': $(grep 'own character: stats' "$work/err.log")"
 done
