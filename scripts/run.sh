@@ -28,8 +28,12 @@
 # feature introduction covers the screen until a tap flies it into the
 # bag's entry, which the guide's touch mask marks; the script's last tap
 # opens the bag through that mark from the main screen's entry button
-# ("main screen: opening Module88Window from its entry button"), and the run
-# ends 45 frames later
+# ("main screen: opening Module88Window from its entry button"); the bag
+# closed, the red button switches the target to a wolf and the attack
+# button runs the own character to it and fights it to its death ("actor:
+# monster 30001 died"), the world paying the kill's experience ("own
+# character: stats record, level 30, experience 14000"), and the run ends
+# 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character, the main screen and the open bag). One log
 # line a step ("client: ...", "login: ...", "server list: ...").

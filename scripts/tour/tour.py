@@ -105,6 +105,8 @@ MAIN_STEPS = [
 ]
 STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
 BAG_LINE = "main screen: opening Module88Window from its entry button"
+# The bag's entry in the main screen's feature menu at the top right.
+BAG_ENTRY = (900, 600)
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
 LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)
@@ -298,10 +300,12 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         m = STEP_MARK.match(line)
         if m and first_part:
             lines.append("%s screenshot %s" % (m.group(1), shot(out_dir, m.group(2))))
-    # After the main job's last tap (the bag's entry): the bag, closed again
-    # (shot in the main job's run alone: the runs after it would write over
-    # its screenshot).
+    # After the main job's end (its fight, once it had closed the bag): the
+    # bag opened again from its entry, then closed (shot in the main job's
+    # run alone: the runs after it would write over its screenshot).
     frame = last + 1
+    lines.append("%d tap %d %d" % (frame, BAG_ENTRY[0], BAG_ENTRY[1]))
+    frame += 1
     lines.append("%d wait-log 300 %s" % (frame, BAG_LINE))
     lines.append("%d wait-window %d Module88Window" % (frame + 1, FRAMES_TO_OPEN))
     frame += 30

@@ -10,7 +10,9 @@
 # tables, sign-in, server list, login server, role creation, game entry,
 # loading screen, the main screen, map entry, the talk window opened for the
 # quest's village head, then again for its hand-in with the rewards shown
-# and flown out, the bag opened from the main screen's entry button), the
+# and flown out, the bag opened from the main screen's entry button, then,
+# the bag closed, a wolf's death at the own character's attacks), the
+# experience of the quest and of the kill (the stats records'), the
 # game server's checks of the quest's requests (the offer asked for twice,
 # the acceptance, the hand-in), the start-up loaders' steps (version check,
 # box atlas, shared UI assets), the screenshot at the end, and no access
@@ -58,7 +60,8 @@ for step in 'client: native side started' \
             'talk: opening the talk window for 3001' \
             'talk: the rewards of quest 100100101 shown \(3\)' \
             'talk: the rewards fly to the main screen' \
-            'main screen: opening Module88Window from its entry button'; do
+            'main screen: opening Module88Window from its entry button' \
+            'actor: monster 3000[0-9] died'; do
   n=$(grep -cE -- "$step" "$work/err.log")
   # The village head talks twice: the quest is taken, then handed in (and
   # a third time when the quest list runs the chain's next quest, which he
@@ -89,8 +92,10 @@ for result in 'world: role 1[0-9]{4} .* made \(job ' 'world: role 1[0-9]{4} take
 done
 # The quest's reward reached the own character: its stats record brings the
 # experience the new role started with (12000) and the reward's 500.
+# The session's experience, the quest's 500 on top, then the wolf's 1500.
 for step in 'own character: stats record, level 30, experience 12000' \
-            'own character: stats record, level 30, experience 12500'; do
+            'own character: stats record, level 30, experience 12500' \
+            'own character: stats record, level 30, experience 14000'; do
   grep -q -- "$step" "$work/err.log" || fail "no line '$step': $(grep 'own character: stats' "$work/err.log")"
 done
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||

@@ -4,10 +4,11 @@
 # creating its own role and entering the map:
 #   played_session.sh DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # The second player (B) enters first, opens the chat on its world tab and
-# waits; the first (A) then follows the main job's script (MAIN_INPUT) up to
-# its fight: the attack button runs A to the selected wolf, whose health the
-# world takes down hit by hit to its death, and the world pays the kill's
-# experience. A then opens the chat and says a line on the world channel.
+# waits; the first (A) then plays the main job's script (MAIN_INPUT), which
+# ends with its fight: the attack button runs A to the selected wolf, whose
+# health the world takes down hit by hit to its death, and the world pays
+# the kill's experience. A then opens the chat and says a line on the
+# world channel.
 # Checked: both clients end with status 0 and no failed script command;
 # the world made two roles with their own ids for two accounts; A's wolf
 # lost health with each hit down to 0, died in A's client and paid A its
@@ -34,22 +35,13 @@ mkdir -p "$shots" "$work/a" "$work/b"
 rm -f "$shots/a-kill.png" "$shots/a-chat.png" "$shots/b-chat.png"
 line="今晚一起打狼"
 
-# The main job's sign-in up to the map entry, and (for A) on to the end of
-# its fight with the wolf.
+# The main job's sign-in up to the map entry (B), or the whole main job,
+# which ends with its fight (A).
 sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/b.input"
-sed '/ mark step main-scene$/,$d' "$main_input" > "$work/a.input"
-# A's fight: the main screen's attack button (the round slot at the bottom
-# right, in the ring of skill buttons) runs the own character to the target
-# selected on entry, a wolf, and fights it to its death: the world pays the
-# kill's experience. The target is chosen about 30 frames after the entry,
-# by when the villagers' models are in; a second tap during the fight keeps
-# it on the same wolf.
-cat >> "$work/a.input" <<EOF
-417 wait-log 900 model in for 1·3002
-437 tap 1056 92
-462 tap 1056 92
-463 wait-log 900 actor: monster
-EOF
+cp "$main_input" "$work/a.input"
+last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+[ "$last" = "${last% wait-log 900 actor: monster}" ] && fail "the main job's script does not end with its fight"
+f=$(( ${last%% *} + 40 ))
 # The chat bar at the bottom opens the chat window; its world tab (世界),
 # the input field, the typed line and 发送.
 cat >> "$work/b.input" <<EOF
@@ -60,15 +52,15 @@ cat >> "$work/b.input" <<EOF
 530 screenshot $shots/b-chat.png
 EOF
 cat >> "$work/a.input" <<EOF
-470 screenshot $shots/a-kill.png
-480 tap 550 20
-520 tap 860 507
-540 tap 510 95
-560 type $line
-570 key Return
-580 tap 940 95
-590 wait-log 300 $line
-620 screenshot $shots/a-chat.png
+$f screenshot $shots/a-kill.png
+$((f + 10)) tap 550 20
+$((f + 50)) tap 860 507
+$((f + 70)) tap 510 95
+$((f + 90)) type $line
+$((f + 100)) key Return
+$((f + 110)) tap 940 95
+$((f + 120)) wait-log 300 $line
+$((f + 150)) screenshot $shots/a-chat.png
 EOF
 
 run_client() {  # NAME FRAMES
@@ -117,7 +109,9 @@ healths=$(sed -n "s/^world: role $a_id hits $wolf for [0-9]*: health \([0-9]*\)$
   fail "the wolf's health did not fall with each hit: $healths"
 [ "$(echo "$healths" | wc -l)" -ge 2 ] || fail "the wolf fell at its first hit: $healths"
 grep -q "actor: monster $wolf died" "$work/a.err" || fail "client A did not see wolf $wolf die"
-gain=$(sed -n "s/^world: role $a_id gains \([0-9]*\) experience.*/\1/p" "$work/game.log" | head -n 1)
+# The kill's gain: the world's line right after the kill.
+gain=$(sed -n "/^world: monster $wolf (灰狼) killed by role $a_id$/{n;s/^world: role $a_id gains \([0-9]*\) experience.*/\1/p}" \
+         "$work/game.log")
 [ -n "$gain" ] || fail "the world paid A no experience"
 before=$(grep -oE 'own character: stats record, level [0-9]+, experience [0-9]+' "$work/a.err" | sed -n '$!p' |
          tail -n 1 | awk '{print $NF}')
