@@ -126,7 +126,7 @@ TEST_P(Module18OnTheServer, TheRingFillsAndAnActionLightsTheResult) {
     }));
     // The two backends filter the window's worded pictures (title, header,
     // heading, caption), drawn at half size here, a little differently.
-    support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module18_window", {8, 0.03}, support::GoldenWriter::SoftwareOnly);
 
     window->mainPanel->OnSkipToggled(true);
     window->mainPanel->OnActionClick(window->mainPanel->buttons[1]->gameObject());

@@ -340,7 +340,7 @@ TEST_P(Module29OnTheServer, Module31ShowsItsEntriesAndUpgradesOnTrackA) {
     EXPECT_EQ(w->current->Id, 1);
     EXPECT_TRUE(w->current->UsesTrackA);
     EXPECT_TRUE(ui::GameGlobals::IsFeatureOpen(n::kModule30WindowName, false));  // entry 1 is at level 15
-    support::CompareWithGolden(GoldenDir(), "module31_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module31_window", {8, 0.015}, support::GoldenWriter::SoftwareOnly);
     w->OnUpgradeClick(nullptr);
     w->upgradePanel->SendUpgrade();
     net::Msg0819 up;

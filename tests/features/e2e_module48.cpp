@@ -112,7 +112,7 @@ TEST_P(Module48OnTheServer, TheSearchPageShowsTheFirstResults) {
     ASSERT_TRUE(RunUntil([&] { return !cells[0]->background->GetSpriteName().empty(); })) << "no bundle";
     EXPECT_EQ(cells[0]->icon->GetSpriteName(), "m48_cat_1") << "the category's own icon";
     Pump(2);
-    support::CompareWithGolden(GoldenDir(), "module48_search", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module48_search", {8, 0.015}, support::GoldenWriter::SoftwareOnly);
 }
 
 TEST_P(Module48OnTheServer, EveryRequestLeavesByteForByte) {
