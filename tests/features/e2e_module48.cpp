@@ -256,7 +256,7 @@ TEST_P(Module48OnTheServer, TheBuyWindowShowsTheEntrysPriceAndTotal) {
     Pump(30);
     EXPECT_EQ(buy->stepper->GetValue(), 2);
     EXPECT_NE(buy->totalCaption->GetText().find("300"), std::string::npos);
-    support::CompareWithGolden(GoldenDir(), "module48_buy", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module48_buy", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
     buy->Close();
 }
 

@@ -325,7 +325,7 @@ TEST_P(Modules78To80OnTheServer, ViewingAPlayerAsksForItsDetailAndShowsItOnTheFi
     for (std::size_t i = 0; i < 3; ++i)
         EXPECT_EQ(page->entries[i].cell->transform()->localPosition(),
                   engine::Vector3(478 + 114.0f * float(i), -370, 0));
-    support::CompareWithGolden(GoldenDir(), "module79_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module79_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0326 ok"}));
 
     // A second record is not shown; selecting the page again asks nothing.

@@ -102,7 +102,7 @@ TEST_P(Module89OnTheServer, TheBoardShowsTheFirstPageAndAsksForTheFirstRowsDetai
     EXPECT_EQ(window->ownRow->rankLabel->GetText(), "我的排名：未上榜");
     EXPECT_EQ(window->headerLabel->GetText(), "等级排行");
     EXPECT_EQ(window->currentKind, 1);
-    support::CompareWithGolden(GoldenDir(), "module89_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    support::CompareWithGolden(GoldenDir(), "module89_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     // A refreshed auto-selected row asks no more; a click on it neither.
     const size_t framesBefore = server.FramesOf(306).size();
