@@ -803,6 +803,24 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
             std::map<std::string, engine::Value>{{names::kActivityListKey, engine::Value(std::move(records))}});
     };
     support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+    // Module42's list reply is the menu's activity list: its value 5 the
+    // seconds, its flag the mark.
+    {
+        Module42Proxy module42;
+        net::Msg0364 list;
+        auto record = std::make_unique<net::Msg1051>();
+        record->id = 6;
+        record->state = 1;
+        record->flag = 1;
+        record->value5 = 25;
+        list.entries.push_back(std::move(record));
+        module42.OnList(list);
+        ui::IconCell* listed = menu->FindEntry("6");
+        ASSERT_NE(listed, nullptr);
+        EXPECT_EQ(listed->countdownSeconds, 25);
+        EXPECT_TRUE(listed->effectShown);
+        Module42Data::Entries.clear();
+    }
     // State 0 without an entry does nothing; state 1 makes the entry and
     // counts down; state 2 captions; state 3 removes.
     Notify(hudnote::kActivityStates,

@@ -120,7 +120,15 @@ void Module42Proxy::OnList(const net::Msg0364& m) {
         body.list.push_back(e);
         Module42Data::Entries[e.id] = e;
     }
+    // The main screen's menu follows the same list: each activity's kind,
+    // mark, seconds and two values.
+    std::vector<Module42ActivityRecord> activities;
+    for (const Module42Entry& e : body.list)
+        activities.push_back({e.id, e.state, e.value3, e.flag, e.value5, e.value7, e.value8});
     framework::Send(framework::AppFacade::Instance(), Module42Note::ListReceived, std::move(body));
+    framework::Send(
+        framework::AppFacade::Instance(), Module42Note::ActivityStates,
+        std::map<std::string, engine::Value>{{names::kActivityListKey, engine::Value(std::move(activities))}});
 }
 
 void Module42Proxy::OnEntry(const net::Msg0363& m) {

@@ -645,6 +645,12 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const char* name : {n::kItemListCellBackSprite, n::kItemListCellSelectedSprite, n::kItemListCellMarkerSprite,
                              n::kItemListCellFlagSprite})
         wanted.push_back(name);
+    // The main screen's activity list shows an entry per activity the world
+    // lists (Module42's reply), by its id.
+    const nlohmann::json activities = Table("Module42Window");
+    for (auto& [row, activity] : activities.items())
+        if (activity.is_object() && activity.contains("kind") && activity["kind"].is_number())
+            wanted.push_back(n::kModule82ButtonSpritePrefix + std::to_string(activity["kind"].get<int64_t>()));
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
