@@ -73,8 +73,8 @@ const std::vector<OptionSpec>& Table() {
          "(http://HOST:PORT/res or http://HOST:PORT/FOLDER/res)",
          [](std::string_view v, ClientOptions& out) { return ParseResourcesValue(v, out.resources); }},
         {"--update", nullptr,
-         "with --resources: first bring the downloadable resources in the data folder up to date from that "
-         "root (logs files, bytes and percent)",
+         "with --resources: first check the resource version against that root and run the resource updater "
+         "(logs files, bytes and percent); its downloads wait for the player's word in the game",
          [](std::string_view, ClientOptions& out) -> std::string {
              out.update = true;
              return {};

@@ -18,7 +18,7 @@ struct ClientOptions {
     std::string inputScript;  // an input script to replay; empty: none
     std::string microphone;   // the WAV file the microphone hears; empty: no microphone
     ResourcesOption resources;
-    bool update = false;  // with resources: bring the downloaded files up to date first
+    bool update = false;  // with resources: the version check and the resource updater first
     ServerOption server;
     std::string account;  // the account service's address (http://HOST:PORT); empty: the native settings'
 

@@ -66,7 +66,6 @@
 #include "features/module82/Module82.h"
 #include "features/module82/Module82Controller.h"
 #include "features/module82/Module82FloatingMarker.h"
-#include "features/module82/Module82Hud.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82NameInput.h"
 #include "features/module82/Module82Names.h"

@@ -10,7 +10,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/instance/Instance.h"
-#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceProgressView.h"
 #include "features/module44/Module44.h"
 #include "features/module44/Module44Data.h"
 #include "features/module69/Module69.h"

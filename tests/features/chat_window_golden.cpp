@@ -37,7 +37,7 @@
 #include "features/module49/CountPicker.h"
 #include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Panel.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"

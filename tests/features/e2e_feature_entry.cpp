@@ -13,7 +13,7 @@
 #include "engine/io/Socket.h"
 #include "features/Services.h"
 #include "features/guidance/GuideSession.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Ui.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"

@@ -12,7 +12,7 @@
 #include "features/module40/Module40Names.h"
 #include "features/module40/Module40SecondWindow.h"
 #include "features/module40/Module40Window.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Ui.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"

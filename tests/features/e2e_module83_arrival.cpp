@@ -7,7 +7,7 @@
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
 #include "features/module82/Module82.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Panel.h"
 #include "features/module83/Module83.h"
 #include "features/module93/Module93SlotView.h"
 #include "features/names/FeatureNames.h"

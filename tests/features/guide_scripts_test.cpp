@@ -20,7 +20,7 @@
 #include "features/guide/GuideActionPopup.h"
 #include "features/guide/GuideNames.h"
 #include "features/items/ItemCatalog.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/EntryButtonBar.h"
 #include "features/module94/Module94Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Services.h"

@@ -1,5 +1,6 @@
 // The main screen's alternative target frame and the target's statuses.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82AltTargetFrame.h"
 
 TEST_F(Module82Hud, TheAlternativeFrameShowsTheTargetsStatusesInTheOrderTheyCame) {
     EntityStatusRegistry::Instance().statuses.clear();

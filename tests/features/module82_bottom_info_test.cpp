@@ -1,5 +1,6 @@
 // The main screen's own status row.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82BottomInfo.h"
 
 TEST_F(Module82Hud, TheStatusRowReusesItsCellsAndCountsDownOnTheCountdownMap) {
     framework::ConfigTables::Instance().SetTableForTests(

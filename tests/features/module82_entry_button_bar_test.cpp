@@ -1,5 +1,6 @@
 // The main screen's entry bar: its slots, shortcuts and hiding.
 #include "Module82HudFixture.h"
+#include "features/module82/EntryButtonBar.h"
 
 // The development data's feature-tip table gives Module53's feature no
 // closed tip: each main-scene start opens it, and the entry bar shows its

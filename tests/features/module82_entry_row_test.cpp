@@ -1,5 +1,6 @@
 // The main screen's entry row: its entries and what a tap on one does.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82EntryRow.h"
 
 TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
     Module82Entry c;

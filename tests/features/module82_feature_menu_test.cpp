@@ -2,6 +2,9 @@
 // fixed buttons.
 #include "Module82HudFixture.h"
 #include "features/module42/Module42.h"
+#include "features/module82/Module82EntryRow.h"
+#include "features/module82/Module82FeatureMenu.h"
+#include "features/module82/Module82IconGroup.h"
 #include "net/messages/Msg0364.h"
 #include "net/messages/Msg1051.h"
 

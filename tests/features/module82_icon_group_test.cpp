@@ -1,5 +1,7 @@
 // The main screen's icon groups: their rows, entries and anchors.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82FeatureMenu.h"
+#include "features/module82/Module82IconGroup.h"
 
 // The group anchors follow the map flag and their group's feature; an
 // entry message with a value that is no int32 changes nothing.

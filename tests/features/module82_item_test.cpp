@@ -1,5 +1,7 @@
 // The main screen's target frame: its target, health and player menu.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82AltTargetFrame.h"
+#include "features/module82/Module82Item.h"
 
 // The target switch goes with the slide; the target frame comes back with a
 // slide-in only while the alternative frame is not up.

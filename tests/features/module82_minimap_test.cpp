@@ -1,5 +1,6 @@
 // The main screen's minimap: its marks and its scrolling.
 #include "Module82HudFixture.h"
+#include "features/module82/MiniMapWidget.h"
 
 // The minimap marks four kinds of entity, each with its own sprite.
 TEST(Module82Rules, TheMinimapMarksFourKindsOfEntity) {

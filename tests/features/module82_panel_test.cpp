@@ -1,6 +1,10 @@
 // The main screen's side panel: its tabs, skill buttons, cooldowns and timed
 // effects.
 #include "Module82HudFixture.h"
+#include "features/module03/Module03SidePanel.h"
+#include "features/module82/EntryButtonBar.h"
+#include "features/module82/Module82Panel.h"
+#include "features/module82/Module82Ui.h"
 
 // a travel quest comes 20 ticks later on the named skill's slot.
 TEST_F(Module82Hud, TheGuidesMarksStandOnTheHudAndThePanelsStepComesTwentyTicksLater) {

@@ -1,5 +1,6 @@
 // The performance monitor: its line and its taps.
 #include "Module82HudFixture.h"
+#include "features/module82/PerformanceMonitor.h"
 
 TEST(Module82Rules, ThePerformanceLineShowsTheRateAndTheFrameTime) {
     EXPECT_EQ(PerformanceMonitor::Line(30, 33.333f), "FPS 30.0  33.3ms");

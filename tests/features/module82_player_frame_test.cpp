@@ -1,5 +1,7 @@
 // The main screen's player frame: its bars, power, badges and effects.
 #include "Module82HudFixture.h"
+#include "features/module82/EntryButtonBar.h"
+#include "features/module82/Module82PlayerFrame.h"
 
 TEST(Module82Rules, ExpiryDatesTakeTheTimeZonesOffsetAtTheDateShown) {
     const char* old = std::getenv("TZ");

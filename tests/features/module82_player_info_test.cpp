@@ -1,5 +1,6 @@
 // The player information's level bar.
 #include "Module82HudFixture.h"
+#include "features/module82/Module82PlayerInfo.h"
 
 TEST(Module82Rules, TheLevelBarFillsByTheProgressTowardsTheNextLevel) {
     const auto table = framework::Json::Deserialize(R"({"max": 100, "5": [1000], "6": [0], "7": ["x"]})");

@@ -4,6 +4,10 @@
 // trackers and the effects on the HUD's root.
 #include "Module82HudFixture.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/module03/Module03PanelBase.h"
+#include "features/module82/Module82BottomInfo.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Item.h"
 #include "features/module92/Module92Names.h"
 
 TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {

@@ -1,5 +1,8 @@
 // The main screen's tab panel: its tabs, rows and slide.
 #include "Module82HudFixture.h"
+#include "features/module03/Module03PanelBase.h"
+#include "features/module03/Module03SidePanel.h"
+#include "features/module82/Module82Ui.h"
 
 TEST_F(Module82Hud, TheTabPanelOffersTheMapsTabsSelectsTheFirstAndSlidesAside) {
     Module82Ui* tabs = hud_->ui.get();

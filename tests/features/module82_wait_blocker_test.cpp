@@ -1,5 +1,6 @@
 // The blocker that waits out its owner.
 #include "Module82HudFixture.h"
+#include "features/module82/WaitBlocker.h"
 
 TEST_F(Module82Hud, TheWaitBlockerIsOneObjectUntilItsOwnerRemovesIt) {
     // The layer parent the loading overlay goes under, found by its name.

@@ -12,6 +12,8 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Physics.h"
+#include "features/module99/Module99BoardPanel.h"
+#include "features/module99/Module99ListPanel.h"
 #include "features/module99/Module99Names.h"
 #include "features/module99/Module99Window.h"
 #include "framework/connection/MessageHub.h"

@@ -2,14 +2,21 @@
 
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "features/instance/AttemptPurchaseWindow.h"
 #include "features/instance/Feature52Window.h"
 #include "features/instance/InfoPanel.h"
+#include "features/instance/InstanceChoiceWindow.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/instance/InstanceNames.h"
-#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceProgressView.h"
+#include "features/instance/InstanceRewardCell.h"
 #include "features/instance/InstanceServices.h"
+#include "features/instance/InstanceSidePanel.h"
 #include "features/instance/InstanceTeam.h"
+#include "features/instance/InstanceTimerPanel.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/instance/MilestoneRewardWindow.h"
+#include "features/instance/Module77Popup.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -88,5 +95,7 @@ void InstallInstanceServices() {
     engine::Service<IFeature52Window>::Install(&closer);
     InstallInstanceViewServices();
 }
+
+void RegisterInstancePanelTypes() {}
 
 }  // namespace features

@@ -6,6 +6,7 @@
 namespace features {
 
 void RegisterInstance();
+void RegisterInstancePanelTypes();
 // Registers its test scenes (client --scene list names them).
 void RegisterInstanceScenes();
 void InstallInstanceServices();

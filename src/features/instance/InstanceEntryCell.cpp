@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceNames.h"
-#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceRewardCell.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"

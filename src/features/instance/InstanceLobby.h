@@ -39,6 +39,12 @@ class TextureView;
 
 namespace features {
 
+// A cell that shows nothing of its own (the lobby's list cells).
+class InstanceBlankCell : public ui::ListItemView {
+public:
+    void HookB(const engine::Value&) override {}
+};
+
 class DropListSelector;
 
 // The members' ready states and details come as the request hub's replies

@@ -17,7 +17,6 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
-#include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"

@@ -1,3 +1,5 @@
+#include "features/instance/InstanceRewardCell.h"
+
 #include <algorithm>
 #include <charconv>
 #include <random>
@@ -13,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/InstancePanelKit.h"
-#include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"

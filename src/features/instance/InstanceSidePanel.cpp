@@ -1,3 +1,5 @@
+#include "features/instance/InstanceSidePanel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <random>
@@ -12,8 +14,9 @@
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
+#include "features/instance/AttemptPurchaseWindow.h"
 #include "features/instance/InstancePanelKit.h"
-#include "features/instance/InstancePanels.h"
+#include "features/instance/InstanceTierCard.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"

@@ -1,3 +1,5 @@
+#include "features/instance/InstanceTierCard.h"
+
 #include <algorithm>
 #include <charconv>
 #include <random>
@@ -13,7 +15,6 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/instance/InstancePanelKit.h"
-#include "features/instance/InstancePanels.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
@@ -59,6 +60,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"

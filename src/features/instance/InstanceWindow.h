@@ -46,6 +46,14 @@ class WindowShortcutBar;
 
 namespace features {
 
+// What the instance window tells the windows it opens.
+struct InstanceEnterTarget {
+    static inline std::string entry;  // key of the entry node the lobby shows
+};
+struct InstanceSweepTarget {
+    static inline int32_t mapId = 0;
+};
+
 class InstanceWindow;
 class InstanceSidePanel;
 

@@ -1,3 +1,5 @@
+#include "features/module03/Module03Command.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
@@ -15,6 +17,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Names.h"
+#include "features/module03/Module03Proxy.h"
 #include "features/module03/Module03WindowKit.h"
 #include "features/module65/Module65Names.h"
 #include "features/notes/SharedNotes.h"

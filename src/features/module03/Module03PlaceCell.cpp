@@ -1,3 +1,5 @@
+#include "features/module03/Module03PlaceCell.h"
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"

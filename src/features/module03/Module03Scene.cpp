@@ -7,6 +7,7 @@
 #include "features/module03/Module03.h"
 #include "features/module03/Module03Data.h"
 #include "features/module03/Module03Names.h"
+#include "features/module03/Module03SidePanel.h"
 #include "features/notes/SharedNotes.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/SceneMath.h"

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module22/Module22.h"
 #include "features/module22/Module22Names.h"
+#include "features/module22/Module22WindowA.h"
 #include "features/module22/Module22Windows.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/PageDots.h"

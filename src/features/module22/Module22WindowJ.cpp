@@ -1,3 +1,5 @@
+#include "features/module22/Module22WindowJ.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -15,13 +17,14 @@
 #include "features/module22/Module22.h"
 #include "features/module22/Module22Data.h"
 #include "features/module22/Module22Names.h"
+#include "features/module22/Module22PlayerBadge.h"
+#include "features/module22/Module22SideCard.h"
 #include "features/module22/Module22WindowKit.h"
 #include "features/module22/Module22Windows.h"
 #include "features/module46/Module46.h"
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
-#include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"

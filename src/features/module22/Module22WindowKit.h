@@ -25,7 +25,6 @@
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
-#include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"

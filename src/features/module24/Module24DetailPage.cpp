@@ -1,3 +1,5 @@
+#include "features/module24/Module24DetailPage.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -13,6 +15,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module24/Module24Names.h"
+#include "features/module24/Module24TaskCell.h"
 #include "features/module24/Module24WindowKit.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module42/Module42Window.h"

@@ -1,3 +1,5 @@
+#include "features/module24/Module24EntryWindow.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -12,6 +14,9 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module24/Module24DetailPage.h"
+#include "features/module24/Module24EntryCell.h"
+#include "features/module24/Module24ListPage.h"
 #include "features/module24/Module24Names.h"
 #include "features/module24/Module24WindowKit.h"
 #include "features/module24/Module24Windows.h"

@@ -1,3 +1,5 @@
+#include "features/module24/Module24RewardCell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>

@@ -1,3 +1,5 @@
+#include "features/module24/Module24TaskCell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -12,7 +14,9 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module24/Module24CategoryWindow.h"
 #include "features/module24/Module24Names.h"
+#include "features/module24/Module24TaskRewardCell.h"
 #include "features/module24/Module24WindowKit.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module42/Module42Window.h"

@@ -1,3 +1,5 @@
+#include "features/module24/Module24TaskRewardCell.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>

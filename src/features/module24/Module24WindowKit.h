@@ -17,6 +17,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/LinkPreparation.h"
+#include "features/module24/Module24Data.h"
 #include "features/module24/Module24Names.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module42/Module42Window.h"

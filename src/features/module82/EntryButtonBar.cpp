@@ -1,3 +1,5 @@
+#include "features/module82/EntryButtonBar.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

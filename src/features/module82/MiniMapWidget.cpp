@@ -1,3 +1,5 @@
+#include "features/module82/MiniMapWidget.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,7 +47,6 @@
 #include "features/module77/Module77Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
-#include "features/module82/Module82Hud.h"
 #include "features/module82/Module82HudKit.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"

@@ -1,3 +1,5 @@
+#include "features/module82/Module82BottomInfo.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,7 +47,6 @@
 #include "features/module77/Module77Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
-#include "features/module82/Module82Hud.h"
 #include "features/module82/Module82HudKit.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
@@ -253,6 +254,29 @@ void Module82BottomInfo::TickCountdowns() {
         CancelInvoke(kTickMethod);
         ticking = false;
     }
+}
+
+std::string FormatOnce(const std::string& text, int32_t value) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 3, "{0}") == 0) {
+            out += std::to_string(value);
+            i += 2;
+        } else if (text.compare(i, 2, "{{") == 0 || text.compare(i, 2, "}}") == 0) {
+            out.push_back(text[i]);
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::string ClockText(int32_t seconds) {
+    if (seconds < 0) seconds = 0;
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%02d:%02d", seconds / 60, seconds % 60);
+    return buffer;
 }
 
 }  // namespace features

@@ -3,6 +3,8 @@
 // travel to its meeting point, the party-request entry shows the newest
 // queued request, the information entry its notice, and the exchange entry
 // its invitation dialog.
+#include "features/module82/Module82EntryRow.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "features/module82/Module82FeatureMenu.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -47,6 +49,7 @@
 #include "features/module78/Module78Names.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82HudKit.h"
+#include "features/module82/Module82IconGroup.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"

@@ -1,3 +1,5 @@
+#include "features/module82/Module82Item.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -277,6 +279,12 @@ void Module82Item::OnPortraitClick(engine::GameObject*) {
     engine::Handle<ui::PlayerActionMenu> menu = popup->AddComponent<ui::PlayerActionMenu>();
     menu->SetTarget(target, nullptr, 0);
     menu->SetPosition(kTargetPortraitX, kTargetPortraitY - 60, 0);
+}
+
+int32_t GaugePercent(int64_t value, int64_t maximum) {
+    if (maximum == 0) return value > 0 ? 100 : 1;
+    const float ratio = float(value) / float(maximum) * 100.0f;
+    return std::clamp(int32_t(std::trunc(ratio)), 1, 100);
 }
 
 }  // namespace features

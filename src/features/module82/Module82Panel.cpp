@@ -1,3 +1,5 @@
+#include "features/module82/Module82Panel.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,5 @@
+#include "features/module82/Module82PlayerFrame.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Service.h"
 #include "features/module43/Module43EntryCell.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Item.h"
 #include "features/module82/Module82Notes.h"
 #include "framework/mvc/AppFacade.h"
 #include "scene/entity/ActorEntity.h"

@@ -5,7 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module03/Module03Data.h"
 #include "features/module82/Module82Controller.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82Item.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "framework/data/DataManager.h"

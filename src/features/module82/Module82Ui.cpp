@@ -1,3 +1,5 @@
+#include "features/module82/Module82Ui.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -45,7 +47,7 @@
 #include "features/module77/Module77Data.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Names.h"
-#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82FeatureMenu.h"
 #include "features/module82/Module82HudKit.h"
 #include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"

@@ -1,3 +1,5 @@
+#include "features/module99/Module99BoardPanel.h"
+
 #include <algorithm>
 #include <cmath>
 

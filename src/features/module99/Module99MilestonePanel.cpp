@@ -1,3 +1,5 @@
+#include "features/module99/Module99MilestonePanel.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +12,6 @@
 #include "features/items/ItemRecords.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module99/Module99Names.h"
-#include "features/module99/Module99Window.h"
 #include "features/module99/Module99WindowKit.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"

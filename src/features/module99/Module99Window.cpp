@@ -11,6 +11,7 @@
 #include "features/config/LenientConfig.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/WindowOpenHelper.h"
+#include "features/module99/Module99BoardPanel.h"
 #include "features/module99/Module99Names.h"
 #include "features/module99/Module99WindowKit.h"
 #include "features/text/IndexedFormat.h"

@@ -1,3 +1,5 @@
+#include "features/module22/Module22RequestCell.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -21,7 +23,6 @@
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
-#include "features/module82/Module82Hud.h"
 #include "features/names/FeatureNames.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/PageDots.h"
@@ -91,8 +92,6 @@
 #include "uikit/text/UILabel.h"
 
 namespace features {
-
-// ---------------------------------------------------------------- registration
 
 // ---------------------------------------------------------------- request list
 

@@ -1,7 +1,0 @@
-#include "features/instance/InstancePanels.h"
-
-namespace features {
-
-void RegisterInstancePanelTypes() {}
-
-}  // namespace features
