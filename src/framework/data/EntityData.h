@@ -261,7 +261,6 @@ public:
     }
 
     void ShareWith(const ItemSlotTable& other) { map_ = other.map_; }
-    bool Shares(const ItemSlotTable& other) const { return map_ == other.map_; }
 
     operator Map&() { return *map_; }
     operator const Map&() const { return *map_; }
