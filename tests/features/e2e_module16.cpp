@@ -11,9 +11,13 @@
 #include "features/module16/Module16.h"
 #include "features/module16/Module16Names.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/Json.h"
 #include "net/messages/Msg0435.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ItemUtil.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/text/UILabel.h"
@@ -75,6 +79,10 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
                                      "on message 435\n"
                                      "  expect Msg0435 entryNumber=3\n"
                                      "  reply Msg0436 0 entryNumber=3\n");
+    // The item configuration gives the currency of the first entries a value.
+    framework::JsonValue items = *framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
+    items.AsObject().Set("2", framework::Json::Deserialize(R"({"valueA": 7})"));
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, std::move(items));
     Connect(server);
     support::NotificationRecorder recorder({Module16Notes::State.Name()});
     framework::Send(AppFacade::Instance(), Module16Notes::RequestState);
@@ -104,6 +112,9 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     support::CompareWithGolden(GoldenDir(), "module16_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     auto* third = dynamic_cast<Module16Cell*>(window->grid->GetList()->cells[2].get());
+    ASSERT_TRUE(third && third->itemCells[0]->GetData());
+    EXPECT_EQ(third->itemCells[0]->GetData()->valueA, 7) << "the currency's configured value";
+    EXPECT_EQ(third->itemCells[0]->GetData()->count, 30) << "the entry's first value";
     third->OnClaimClick(nullptr);
     net::Msg0435 m;
     m.entryNumber = 3;

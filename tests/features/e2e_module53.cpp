@@ -159,6 +159,16 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
     Module53TabBar* bar = host->tabBar.get();
     ASSERT_EQ(bar->tabs.size(), 7u) << "six pages and the record slot panel";
     ASSERT_EQ(host->badges.size(), 3u);
+    // Each badge stands as far right of its tab as over the six-tab layout
+    // (tabs at 60 + 110 i on the bar at 275; badges at 485, 594 and 706).
+    Pump(2);
+    const float tabRowX = bar->transform()->localPosition().x + bar->tabRoot->transform()->localPosition().x;
+    const float sixTabOffsets[] = {40, 39, 41};
+    for (size_t k = 1; k <= 3; ++k)
+        EXPECT_FLOAT_EQ(host->badges[k - 1]->transform()->localPosition().x -
+                            (tabRowX + bar->tabs[k]->transform()->localPosition().x),
+                        sixTabOffsets[k - 1])
+            << "tab " << k;
     EXPECT_EQ(bar->tabs[0]->lockState, 2) << "the first tab is never locked";
     EXPECT_EQ(bar->tabs[1]->lockState, 2);
     EXPECT_EQ(bar->tabs[2]->lockState, 1) << "its feature is closed";

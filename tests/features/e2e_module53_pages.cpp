@@ -27,6 +27,7 @@
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/InputField.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -247,11 +248,30 @@ TEST_P(Module53PagesOnTheServer, TheDetailPageShowsItsMemberAndSwitchesItsSettin
     EXPECT_NE(page->attrTotalLabel->GetText().find("51"), std::string::npos) << page->attrTotalLabel->GetText();
     Pump(features::test::ListBuildFrames(10));
     support::CompareWithGolden(GoldenDir(), "module53_detail_page", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The setting is off: the toggle shows its plain face and asks for on.
+    const std::string offCaption = page->toggle->GetText();
+    EXPECT_FALSE(page->toggle->GetSingleSprite());
     page->OnToggleClicked();
     net::Msg0842 toggle;
     toggle.value1 = 12;
     toggle.value2 = 1;
     auto frame = server.WaitForFrame(842, [&] { Pump(); });
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->payloadHex, Frame(toggle));
+
+    // A record whose row has the setting on: the chosen face with its own
+    // lettering, and the press asks for off.
+    Module53Row row = Module53Data::GetRow(12);
+    ASSERT_TRUE(row);
+    row->value8 = 1;
+    page->Refresh();
+    Pump(2);
+    EXPECT_TRUE(page->toggle->GetSingleSprite());
+    EXPECT_NE(page->toggle->GetText(), offCaption);
+    page->OnToggleClicked();
+    toggle.value2 = 0;
+    frame = server.WaitForFrame(
+        842, [&] { Pump(); }, 2);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, Frame(toggle));
 }

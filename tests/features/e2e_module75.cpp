@@ -18,6 +18,8 @@
 #include "features/module75/Module75Names.h"
 #include "features/module75/Module75Pages.h"
 #include "features/module75/Module75Window.h"
+#include "features/module79/PlayerViewTarget.h"
+#include "features/module95/Module95Notes.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/Retrieve.h"
 #include "net/messages/Msg0062.h"
@@ -157,6 +159,18 @@ TEST_P(Module75OnTheServer, TheFirstPageListsListOneAndTheStatusShowsTheBadge) {
     EXPECT_EQ(page->statusLine4->GetText(), "可领：4/9") << "field 7 first, then field 6";
     Pump(5);
     support::CompareWithGolden(GoldenDir(), "module75_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    {
+        // The profile button opens the player view on the tapped player.
+        support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+        features::PlayerViewTarget::TargetId = 0;
+        cells[1]->OnProfileButton();
+        ASSERT_TRUE(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name()));
+        EXPECT_EQ(opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name())->windowName,
+                  n::kModule79WindowName);
+        EXPECT_EQ(features::PlayerViewTarget::TargetId, cells[1]->GetRecordId());
+        EXPECT_NE(cells[1]->GetRecordId(), 0);
+        EXPECT_EQ(features::Module95State::playerId, cells[1]->GetRecordId());
+    }
     window->Close();
     EXPECT_EQ(Module75Helper::currentPage, -1);
 }

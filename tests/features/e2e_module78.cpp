@@ -387,6 +387,39 @@ TEST_P(Modules78To80OnTheServer, AQueryAboutAPlayerIsAnsweredWithThatPlayersReco
     PlayerViewTarget::Reset();
 }
 
+// The own character's detail record gives the character window its rating
+// badge and its panel value line; another player's leaves them.
+TEST_P(Modules78To80OnTheServer, TheOwnDetailRecordGivesTheOwnRatingAndPanelValue) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 326\n"
+                                 "  reply Msg0327 0 playerId=@playerId rating=6 valueI=1234\n");
+    Connect(server);
+    framework::DataManager::Instance().LocalPlayer->EntityId = 77;
+    Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(10);
+    support::NotificationRecorder arrived({Module79Note::DetailArrived.Name()});
+    for (int64_t id : {int64_t{42}, int64_t{77}}) {
+        SCOPED_TRACE(id);
+        arrived.entries.clear();
+        PlayerViewTarget::TargetId = id;
+        framework::Send(AppFacade::Instance(), PlayerViewNote::DetailRequest);
+        ASSERT_TRUE(RunUntil([&] { return !arrived.entries.empty(); })) << "no record";
+        Pump(2);
+        if (id == 42) {
+            EXPECT_FALSE(Own().Rating);
+            EXPECT_EQ(window->rating->value, 0);
+            continue;
+        }
+        EXPECT_EQ(Own().Rating, 6);
+        EXPECT_EQ(Own().PanelValue, 1234);
+        EXPECT_EQ(window->rating->value, 6);
+        EXPECT_NE(Text(window->label7.get()).find("1234"), std::string::npos) << Text(window->label7.get());
+    }
+    PlayerViewTarget::Reset();
+    window->Close();
+}
+
 TEST_P(Modules78To80OnTheServer, OpeningOnTheSecondPageAsksForTheSecondRecordFirst) {
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 273\n"

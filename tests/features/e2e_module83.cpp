@@ -37,6 +37,7 @@
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -235,6 +236,11 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return window->listPanel && window->listPanel->built; }));
     Module83ListPanel* panel = window->listPanel.get();
+    // The map, its frame and the prompt draw over the window's panel depth.
+    ASSERT_TRUE(panel->clipPanel);
+    EXPECT_EQ(panel->clipPanel->GetDepth(), window->GetPanelDepth() + 1);
+    ASSERT_TRUE(panel->prompt);
+    EXPECT_EQ(uikit::UIRenderPanel::Find(panel->prompt->transform())->GetDepth(), window->GetPanelDepth() + 3);
     ASSERT_TRUE(panel->ownMarker) << "made at the build";
     EXPECT_FALSE(panel->ownMarker->gameObject()->activeSelf()) << "hidden until the picture is in";
     // The map's picture, from the download folder, at its own size.

@@ -173,6 +173,9 @@ TEST_F(Module08Test, ScoreRowsAreGreenForTheOwnGroupAndTheOwnRowFollowsItsEntry)
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_EQ(cells[i]->nameLabel->color, expected[i]) << i;
         EXPECT_EQ(cells[i]->fourthLabel->color, expected[i]) << i;
+        // A row stands for the listed player: a tap on the event map targets it.
+        ASSERT_TRUE(cells[i]->entry) << i;
+        EXPECT_EQ(cells[i]->entry->entityId, int64_t(i + 1)) << i;
     }
     EXPECT_EQ(cells[0]->fourthLabel->GetText(), "4");
     EXPECT_EQ(panel->ownLabels[0]->GetText(), "") << "no own entry: the own row stays empty";

@@ -697,8 +697,11 @@ TEST_F(HubPanelsTest, ZonesAndTheZoneMarkers) {
     card->BuildMarkers(3);
     EXPECT_EQ(card->markers.size(), 3u);
     EXPECT_EQ(card->nextMarkerX, 62 + 3 * 22);
+    card->BuildMarkers(12);
+    ASSERT_EQ(card->markers.size(), 12u) << "every marker of the count, past the card's edge too";
+    EXPECT_EQ(card->markers.back()->transform()->localPosition().x, 62 + 11 * 22);
     card->BuildMarkers(100000);
-    EXPECT_EQ(card->markers.size(), 8u) << "a server count is bounded by the row";
+    EXPECT_EQ(card->markers.size(), size_t(names::kHubZoneMarkerLimit)) << "no sprite for each of a huge count";
 }
 
 // The zone card's fixed text and kind text: named, top-left, clamped to

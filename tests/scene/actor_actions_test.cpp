@@ -437,4 +437,33 @@ TEST_F(ActorActionsTest, TheOwnLeapClosesTheConfirmationAndRemountsAfterIt) {
     EXPECT_FALSE(player.rememberedAttachedModel);
 }
 
+// The landing hands on the id of the entity remembered during the leap (a
+// leap start forgets the one of the last leap); an actor that is not a
+// player hands on nothing.
+TEST_F(ActorActionsTest, TheLandingHandsOnTheRememberedEntity) {
+    support::NotificationRecorder log({en::kAfterLeapTarget, en::kLeapRemount});
+    scene::ActorEntity::afterLeapTarget = 0;
+    scene::LocalPlayer& player = scene::LocalPlayer::Create();
+    player.SetEntityData(own);
+    player.EnsureRoot();
+    auto remembered = std::make_shared<framework::EntityData>();
+    remembered->EntityId = 4711;
+    player.rememberedEntity = remembered;
+    player.StartLeap(600, 700, 0);
+    EXPECT_FALSE(player.rememberedEntity) << "forgotten by the leap start";
+    player.rememberedEntity = remembered;
+    for (int i = 0; i < 70 && player.movementLocked; ++i) scene::test::StepScene();
+    ASSERT_FALSE(player.movementLocked);
+    EXPECT_EQ(scene::ActorEntity::afterLeapTarget, 4711);
+    EXPECT_EQ(log.Names(), std::vector<std::string>{en::kAfterLeapTarget}) << "no mount, no remount";
+
+    log.entries.clear();
+    scene::ActorEntity::afterLeapTarget = 0;
+    auto monster = Registered(52);
+    monster->rememberedEntity = remembered;
+    monster->AfterLeap();
+    EXPECT_EQ(scene::ActorEntity::afterLeapTarget, 0);
+    EXPECT_TRUE(log.Names().empty());
+}
+
 }  // namespace

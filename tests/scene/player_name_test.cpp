@@ -147,6 +147,42 @@ TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
     engine::test::Shutdown();
 }
 
+// The record's title: its text picks the name's colour on map 30201, its
+// second text fills the title label on map 30401.
+TEST(PlayerNameRecordTest, TheRecordsTitleColoursTheNameAndFillsTheTitleLabel) {
+    engine::test::Reset();
+    framework::TextTable::ResetForTests();
+    framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{1}");
+    struct TitleRules : scene::IPlayerNameRules {
+        mutable std::string asked;
+        engine::Color TitleColor(const std::string& text) const override {
+            asked = text;
+            return Color(1, 0, 0, 1);
+        }
+    } rules;
+    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    auto player = std::make_shared<scene::PlayerEntity>();
+    auto record = std::make_shared<framework::PlayerData>();
+    record->EntityId = 7;
+    record->MapId = 30201;
+    record->TitleText = "天下第一";
+    record->TitleSecondText = "剑圣";
+    player->data = record;
+    auto holder = engine::GameObject::Create("labels");
+    auto label = ui::UIFactory::CreateLabel(holder.get(), "name", 0, 0, 80, 20, 18);
+    player->nameLabel = label->gameObject();
+    player->RefreshNameColor();
+    EXPECT_EQ(rules.asked, "天下第一");
+    EXPECT_EQ(label->GetColor(), Color(1, 0, 0, 1));
+    record->MapId = 30401;
+    player->RefreshNameColor();
+    ASSERT_TRUE(player->titleLabel);
+    EXPECT_EQ(player->titleLabel->GetText(), "称号：剑圣");
+    player.reset();
+    framework::TextTable::ResetForTests();
+    engine::test::Shutdown();
+}
+
 }  // namespace
 
 namespace {

@@ -40,7 +40,6 @@ public:
     // Hands a factory to the connection registry (no caller in the game).
     static void SetFactory(std::shared_ptr<framework::IConnectionFactory> factory);
     bool entered() const { return entered_; }
-    bool mainSceneCreated() const { return mainSceneCreated_; }
 
 private:
     bool LoadOwnCharacter();
@@ -77,8 +76,6 @@ public:
     const std::string& status() const { return status_; }
     const GameEntry* entry() const { return entry_.get(); }
     const std::shared_ptr<framework::IConnectionFactory>& factory() const { return factory_; }
-    std::chrono::system_clock::time_point createdAt() const { return createdAt_; }
-    std::chrono::system_clock::time_point touchedAt() const { return touchedAt_; }
 
 protected:
     void Awake() override;

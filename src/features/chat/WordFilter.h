@@ -43,8 +43,6 @@ public:
     void Add(const std::string& word);
     std::string Replace(const std::string& text) const;
     bool Contains(const std::string& text) const;
-    // First character (UTF-8) -> the alternation of the words it starts.
-    const std::map<std::string, std::string>& Patterns() const { return patterns_; }
 
 private:
     const std::regex& Compiled(const std::string& key) const;

@@ -219,6 +219,8 @@ void Module08Proxy::OnScoreRows(const net::Msg0330& m) {
         e.scoreText = std::to_string(r.score);
         e.groupValue = r.groupValue;
         e.id = r.id;
+        // The listed player: a tap on its row targets it on the event map.
+        e.entityId = r.id;
         e.thirdNumber = r.thirdNumber;
         e.colours.fill(r.groupValue == own ? kGreen : kRed);
     }

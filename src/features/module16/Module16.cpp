@@ -22,6 +22,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
@@ -34,6 +35,7 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
@@ -225,6 +227,11 @@ void Module16Cell::HookB(const engine::Value& item) {
             itemCells[i]->SetContextKind(kItemContext);
         }
         if (data) {
+            // The item configuration's value of the entry's item, a
+            // currency's too, before the entry's own two values.
+            data->valueA =
+                ui::ConfigPath::GetInt(framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable).get(),
+                                       std::to_string(e.id) + "." + ui::ItemUtil::Keys::ValueA);
             data->count = e.first;
             data->State = e.second;
         }

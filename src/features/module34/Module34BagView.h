@@ -53,8 +53,6 @@ public:
     void MarkSlots(bool mark) { MarkUncheckable(mark); }
     void MarkSlot(int32_t position, bool mark) { SetMarked(position, mark); }
 
-    bool ActionEnabled() const { return actionEnabled_; }
-
 private:
     bool actionEnabled_ = true;
 };

@@ -181,8 +181,13 @@ void Module53DetailPage::Refresh() {
     modelName = std::to_string(Module53Data::displayId);
     if (!record) return;
     Module53Row row = Module53Data::GetRow(record->id);
-    toggleOn = row && row->value8 == 1;
-    if (toggle) toggle->SetText(Text(toggleOn ? n::kModule53TextToggleOn : n::kModule53TextToggleOff));
+    // The setting shows in the toggle's face, the chosen face while it is on;
+    // the caption is the face's lettering.
+    if (toggle) {
+        const bool on = row && row->value8 == 1;
+        toggle->SetSingleSprite(on);
+        toggle->SetText(Text(on ? n::kModule53TextToggleOn : n::kModule53TextToggleOff));
+    }
     FillGrid();
     FillTexts();
     LoadModel();
@@ -244,7 +249,7 @@ void Module53DetailPage::OnToggleClicked(engine::GameObject*) {
     if (!Module53Data::detail || !record) return;
     auto m = std::make_shared<net::Msg0842>();
     m->value1 = record->id;
-    m->value2 = toggleOn ? 0 : 1;
+    m->value2 = toggle && toggle->GetSingleSprite() ? 0 : 1;
     framework::Send(framework::AppFacade::Instance(), N::RequestMsg0842, m);
 }
 

@@ -505,8 +505,8 @@ public:
     std::string loadedModel, modelName;
     engine::Handle<uikit::UILabel> scoreLabel, attrLabel, attrTotalLabel, bonusLabel, nameLabel, hintLabel;
     std::shared_ptr<Module53Detail> record;
+    // The setting's toggle: its face (and the face's lettering) shows the setting.
     engine::Handle<ui::SpriteButton> toggle;
-    bool toggleOn = false;
     engine::Handle<engine::GameObject> rootLayer, model;
     engine::Handle<uikit::UIAtlasSprite> bottomFrame, infoRow, nameRow, divider, modelFrame, modelFrameInner;
     engine::Handle<ui::GameSprite> picture, pictureA, pictureB, pictureC, pictureD, pictureE, line;

@@ -196,8 +196,12 @@ void Module53PageHost::Build() {
     tabBar->selectedTabWidth = kModule53SevenTabWidth;
     tabBar->tabWidth = kModule53SevenTabWidth;
     tabBar->tabGap = kModule53SevenTabGap;
-    const int32_t xs[] = {485, 594, 706};
-    for (int32_t x : xs) {
+    // The badges of tabs 1-3 stand where they stand over six tabs (100 wide,
+    // 10 apart), moved with their tabs by what the seventh takes off each step.
+    const int32_t sixTabX[] = {485, 594, 706};
+    const int32_t narrowing = (100 + 10) - (tabBar->selectedTabWidth + tabBar->tabGap);
+    for (int32_t tab = 1; tab <= 3; ++tab) {
+        const int32_t x = sixTabX[tab - 1] - narrowing * tab;
         auto b = Sprite(gameObject(), n::kModule53BadgeSprite, float(x), -75, 15, 15, 5);
         b->gameObject()->SetActive(false);
         badges.push_back(b);

@@ -328,7 +328,7 @@ void Module75ListCell::SetHelpSprite(const std::string& name) {
 void Module75ListCell::OnProfileButton() {
     Module75ProfileTarget::targetId = GetRecordId();
     framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
-                    framework::WindowOpenRequest{n::kModule95WindowName, 0, 0, {}});
+                    framework::WindowOpenRequest{n::kModule95TargetWindowName, 0, 0, {}});
 }
 
 void Module75ListCell::OnActionButton(engine::GameObject*) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/Math.h"
 #include "features/module75/Module75Data.h"
+#include "features/module75/Module75ProfileTarget.h"
 #include "ui/grid/ListItemView.h"
 
 namespace uikit {
@@ -73,12 +74,6 @@ public:
     // table.
     static engine::Color NameColour(int32_t value18);
     void EmptyHook() {}
-};
-
-// The player whose page Module95's window opens with: the cell's profile
-// button and Module89's view button set it (Module95State::playerId).
-struct Module75ProfileTarget {
-    static inline int64_t targetId = 0;
 };
 
 void RegisterModule75ListCell();

@@ -6,10 +6,12 @@
 #include "features/messages/MainConnection.h"
 #include "features/messages/MessageCopy.h"
 #include "features/module36/Module36Window.h"
+#include "features/module78/Module78Data.h"
 #include "features/module79/Module79Names.h"
 #include "features/module79/Module79Pages.h"
 #include "features/names/FeatureNames.h"
 #include "framework/connection/Replies.h"
+#include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
@@ -73,6 +75,14 @@ void Module79Proxy::RequestExtra() {
 }
 
 void Module79Proxy::OnDetailReply(const net::Msg0327& m) {
+    // The own character's detail record carries its rating and panel value,
+    // which the character window shows.
+    if (const auto& own = framework::DataManager::Instance().LocalPlayer; own && m.playerId == own->EntityId) {
+        Module78State& state = Module78StateOf(*own);
+        state.Rating = m.rating;
+        state.PanelValue = m.valueI;
+        framework::Send(AppFacade::Instance(), Module78Note::OwnDataChanged);
+    }
     auto copy = CopyMessage(m);
     framework::Send(AppFacade::Instance(), Module79Note::DetailArrived, copy);
 }

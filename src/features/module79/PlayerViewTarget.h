@@ -10,14 +10,16 @@
 
 #include <cstdint>
 
+#include "features/module75/Module75ProfileTarget.h"
 #include "features/names/FeatureNames.h"
 
 namespace features {
 
 struct PlayerViewTarget {
     static constexpr int32_t kDefaultViewKind = 2;
-    // The entity id of the player to show (Msg0273 and Msg0326 field 1).
-    static inline int64_t TargetId = 0;
+    // The entity id of the player to show (Msg0273 and Msg0326 field 1); one
+    // value with Module75's profile target (Module95's target window).
+    static inline int64_t& TargetId = Module75ProfileTarget::targetId;
     // Msg0273 field 3.
     static inline int32_t ViewKind = kDefaultViewKind;
     // Msg0326 field 2.

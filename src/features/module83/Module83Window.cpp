@@ -341,8 +341,6 @@ void Module83ListPanel::OnInit() {
     pointList->SetScrollBarVisible(false);
     pointList->SetListFlag(true);
 
-    const int32_t baseDepth =
-        uikit::UIRenderPanel::Find(go->transform()) ? uikit::UIRenderPanel::Find(go->transform())->GetDepth() : 0;
     mapRoot = UIFactory::AddChildAt(go, kMapRootOrigin.x, kMapRootOrigin.y, kMapRootOrigin.z);
     mapRoot->SetName(n::kModule83MapRootName);
     clipPanel = mapRoot->AddComponent<uikit::UIRenderPanel>();
@@ -819,6 +817,7 @@ void Module83Window::OnBuilt() {
     tabOne->SetOn(true);
     listPanel = UIFactory::AddChildComponent<Module83ListPanel>(content, 0, 0, 0);
     listPanel->gameObject()->SetName(n::kModule83ListPanelName);
+    listPanel->baseDepth = GetPanelDepth();
     secondPanel = UIFactory::AddChildComponent<Module83SecondPanel>(content, 0, 0, 0);
     secondPanel->gameObject()->SetName(n::kModule83SecondPanelName);
     secondPanel->gameObject()->SetActive(false);

@@ -166,6 +166,9 @@ public:
     engine::Handle<ui::CellGroupView> mapImage, viewportFrame;
     engine::Handle<ui::IconCell> ownMarker;
     engine::Handle<engine::GameObject> mapRoot, playerRoot;
+    // The window's panel depth, which the window hands the panel before its
+    // build: the map, the frame and the prompt draw above it.
+    int32_t baseDepth = 0;
     engine::Handle<uikit::UIRenderPanel> clipPanel;
     engine::Handle<Module83TravelPrompt> prompt;
     engine::Handle<uikit::UIAtlasSprite> titleBar;

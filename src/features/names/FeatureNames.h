@@ -740,6 +740,9 @@ inline constexpr const char* kMapOverlayNoteText = "mapoverlay.note";
 // the end reply (no payload), its notifications, its panel's bundle and
 // configuration tables; the gift window and the item cells' texts.
 inline constexpr const char* kModule95WindowName = "Module95Window";
+// Module95's window for another player (Module75's profile button): the
+// player view, which shows the player of the shared profile target.
+inline constexpr const char* kModule95TargetWindowName = kModule79WindowName;
 // Module95's three-option window, which Module96 opens on an accepted
 // invitation and closes when the two players' scene starts.
 inline constexpr const char* kModule95ChoiceWindowName = "Module95ChoiceWindow";

@@ -932,8 +932,9 @@ void HubZonePanel::BuildMarkers(int32_t count) {
     markers.clear();
     nextMarkerX = 62;
     if (!background) return;
-    // A server count is drawn up to the row's room (the card is 260 wide).
-    const int32_t shown = std::clamp(count, 1, 8);
+    // Every marker of the count (one at least); a count past any real one is
+    // not taken as an order for that many sprites.
+    const int32_t shown = std::clamp(count, 1, n::kHubZoneMarkerLimit);
     for (int32_t i = 0; i < shown; ++i) {
         auto marker = ui::UIFactory::CreateButton(gameObject(), n::kHubZoneMarkerSprite, nextMarkerX, 0);
         marker->SetDimensions(22, 22);

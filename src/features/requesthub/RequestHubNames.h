@@ -314,6 +314,9 @@ inline constexpr const char* kHubZoneIconBundle = "hubzone";
 inline constexpr const char* kHubZoneIconName = "KindIcon";
 inline constexpr const char* kHubZoneIconPrefix = "hubzone_kind_";
 inline constexpr const char* kHubZoneMarkerSprite = "dev_page_dot_on";
+// The most zone markers a card draws: the record's count, however large a
+// server sends it, never makes more sprites than this.
+inline constexpr int32_t kHubZoneMarkerLimit = 64;
 inline constexpr const char* kHubZoneText = "hub.zone.text";
 // The objects of the zone card's fixed text and of its kind text.
 inline constexpr const char* kHubZoneTextLabelName = "ZoneText";

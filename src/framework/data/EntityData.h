@@ -261,7 +261,6 @@ public:
     }
 
     void ShareWith(const ItemSlotTable& other) { map_ = other.map_; }
-    bool Shares(const ItemSlotTable& other) const { return map_ == other.map_; }
 
     operator Map&() { return *map_; }
     operator const Map&() const { return *map_; }
@@ -513,6 +512,10 @@ public:
     // The player's side on the camp maps (0: none); set by the modules of
     // those maps.
     int32_t Camp = 0;
+    // The player's title: its text (the name's colour on map 30201) and its
+    // second text (the title label on map 30401).
+    std::string TitleText;
+    std::string TitleSecondText;
 };
 
 // The own character's balances, as the server last sent them: the item

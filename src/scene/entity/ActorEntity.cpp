@@ -591,6 +591,7 @@ void ActorEntity::StartLeap(float x, float y, float z) {
     movementLocked = true;
     SceneLookups::leaping = true;
     leapTarget = engine::Vector3(x, y, z);
+    rememberedEntity = nullptr;
     tickCounter = 0;
     if (auto* player = dynamic_cast<framework::PlayerData*>(data.get()); player && player->LinkedEntry) {
         rememberedAttachedModel = player->LinkedEntry;
@@ -654,7 +655,12 @@ void ActorEntity::EndLeap() {
 
 void ActorEntity::AfterLeap() {
     SceneChannel()->RemoveListener(framework::ChannelListener(this, &ActorEntity::AfterLeap));
-    if (!IsPlayerKind() || !rememberedAttachedModel) return;
+    if (!IsPlayerKind()) return;
+    if (rememberedEntity) {
+        afterLeapTarget = rememberedEntity->EntityId;
+        framework::Facade::InstanceBase().SendNotification(entity_names::kAfterLeapTarget);
+    }
+    if (!rememberedAttachedModel) return;
     framework::Facade::InstanceBase().SendNotification(entity_names::kLeapRemount);
     rememberedAttachedModel = nullptr;
 }

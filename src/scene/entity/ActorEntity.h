@@ -343,6 +343,10 @@ public:
     std::vector<engine::Vector2> takeOffPath;
     // A player's attached model record during its leap (remounted after it).
     std::shared_ptr<framework::EntityData> rememberedAttachedModel;
+    // An entity whose id a player's landing hands on (cleared by each leap
+    // start), and where the last landing put it.
+    std::shared_ptr<framework::EntityData> rememberedEntity;
+    static inline int64_t afterLeapTarget = 0;
     void StartLeap(float x, float y, float z);
     void LeapTakeOff();
     void LeapTick();

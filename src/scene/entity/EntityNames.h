@@ -198,6 +198,8 @@ inline constexpr const char* kLeapStepName = "leap";
 inline constexpr int32_t kLeapCameraSpeed = 50;
 inline constexpr framework::NotificationDef<engine::Vector3> kLeapEnd{"SceneLeapEnd"};
 inline constexpr const char* kLeapRemount = "SceneLeapRemount";
+// A landing handed on the id of the entity the leap remembered.
+inline constexpr const char* kAfterLeapTarget = "SceneAfterLeapTarget";
 // The skill whose end schedules no main panel refresh.
 inline constexpr int32_t kNoRefreshSkill = 412210003;
 

@@ -94,8 +94,9 @@ public:
     virtual int32_t Camp() const;
     virtual int32_t PlayerMapId() const;
     virtual int32_t BadgeOffsetFlag() const { return 0; }
-    virtual std::string TitleText() const { return ""; }
-    virtual std::string TitleSecondText() const { return ""; }
+    // The record's title texts (empty without a record).
+    virtual std::string TitleText() const;
+    virtual std::string TitleSecondText() const;
     virtual int32_t Quality() const;
     void RefreshNameColor();
     // The name label takes the colour (kept in nameColor); white by default.

@@ -35,6 +35,16 @@ int32_t PlayerEntity::PlayerMapId() const {
     return d ? d->MapId : 0;
 }
 
+std::string PlayerEntity::TitleText() const {
+    const framework::PlayerData* d = GetPlayerData();
+    return d ? d->TitleText : std::string();
+}
+
+std::string PlayerEntity::TitleSecondText() const {
+    const framework::PlayerData* d = GetPlayerData();
+    return d ? d->TitleSecondText : std::string();
+}
+
 int32_t PlayerEntity::Quality() const { return GetActorData() ? Values().quality : 0; }
 
 void PlayerEntity::SetNameColor(const engine::Color& colour, bool) {

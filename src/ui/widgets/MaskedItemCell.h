@@ -57,7 +57,6 @@ protected:
 
 class TaggedItemCell : public MaskedItemCell {
 public:
-    const std::string& GetTag() const { return tag_; }
     void SetTag(std::string value) { tag_ = std::move(value); }
     void SetNumber(int32_t value) { number_ = value; }
     int32_t Number() const { return number_; }
