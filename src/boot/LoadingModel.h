@@ -67,7 +67,6 @@ public:
     // Kilobytes downloaded now; the speed is the difference to the last sample.
     void SampleSpeed(int64_t downloadedKB);
     int32_t speed() const { return speed_; }
-    bool enterEnabled() const { return enterEnabled_; }
 
     // The start button: pauses running downloads, else starts them (forced).
     static void OnStartClicked(UpdateFlow& flow);

@@ -136,7 +136,6 @@ public:
     int32_t filesDone() const { return filesDone_; }
     int32_t remoteRetries() const { return remoteRetries_; }
     int64_t totalBytes() const { return totalBytes_; }
-    int64_t doneBytes() const { return doneBytes_; }
     bool resumed() const { return resumed_; }
     // The queue's entries, in list order.
     std::vector<ResourceListEntry> QueuedEntries() const;

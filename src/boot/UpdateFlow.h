@@ -181,7 +181,6 @@ public:
     // them.
     bool boxAtlasLoading = false;
     void ShowPendingBox();
-    bool HasPendingBox() const { return pendingBox_.has_value(); }
 
 private:
     struct Chain;

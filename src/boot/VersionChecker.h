@@ -114,7 +114,6 @@ public:
     void ApplyChannelFolder();
     // The hand-over, or the alternative start-up; once.
     void BeginVersionCheck();
-    bool checkBegun() const { return checkBegun_; }
 
 protected:
     void Start() override;

@@ -87,7 +87,6 @@ public:
 
     const std::shared_ptr<LoginConnection>& Login() const { return loginConnection_; }
     const std::shared_ptr<framework::NetworkSession>& Session() const { return session_; }
-    bool EnterAllowed() const { return enterAllowed_; }
     bool Entered() const { return entered_; }
     int32_t HeartbeatsSent() const { return heartbeats_; }
     // The login scene's bundle (its atlas is the login atlas).

@@ -111,7 +111,6 @@ public:
     void OnClicked(engine::GameObject* sender);
     uikit::UIAtlasSprite* Button() const { return button_.get(); }
     uikit::UILabel* NameLabel() const { return nameLabel_.get(); }
-    uikit::UIAtlasSprite* StatusIcon() const { return statusIcon_.get(); }
     engine::GameObject* Marker() const { return marker_.get(); }
 
     // ServerListItem.Build and ServerListItem.Refresh.
@@ -223,7 +222,6 @@ public:
     engine::GameObject* MainLayer() const { return mainLayer_.get(); }
     engine::GameObject* Popup() const { return serverPopup_.get(); }
     bool EnterPending() const { return enterPending_; }
-    bool LookingUp() const { return lookingUp_; }
     int32_t ListRequests() const { return listRequests_; }
     ui::ScrollBox* ZoneScroll() const { return zoneScroll_.get(); }
     ui::ScrollBox* ServerScroll() const { return serverScroll_.get(); }

@@ -40,7 +40,6 @@ public:
     // Hands a factory to the connection registry (no caller in the game).
     static void SetFactory(std::shared_ptr<framework::IConnectionFactory> factory);
     bool entered() const { return entered_; }
-    bool mainSceneCreated() const { return mainSceneCreated_; }
 
 private:
     bool LoadOwnCharacter();

@@ -1,7 +1,3 @@
 #include "features/instance/InstancePanels.h"
 
-namespace features {
-
-void RegisterInstancePanelTypes() {}
-
-}  // namespace features
+namespace features {}  // namespace features

@@ -450,6 +450,4 @@ private:
     void ShowSlot(int32_t slot, const char* sprite);
 };
 
-void RegisterInstancePanelTypes();
-
 }  // namespace features
