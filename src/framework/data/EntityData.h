@@ -261,7 +261,6 @@ public:
     }
 
     void ShareWith(const ItemSlotTable& other) { map_ = other.map_; }
-    bool Shares(const ItemSlotTable& other) const { return map_ == other.map_; }
 
     operator Map&() { return *map_; }
     operator const Map&() const { return *map_; }
@@ -430,7 +429,6 @@ public:
         auto it = states_.find(std::type_index(typeid(T)));
         return it == states_.end() ? nullptr : &static_cast<const Holder<T>&>(*it->second).value;
     }
-    std::size_t Count() const { return states_.size(); }
 
 private:
     struct HolderBase {

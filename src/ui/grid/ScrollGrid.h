@@ -163,17 +163,13 @@ public:
     uikit::UIScrollBarMeter* ScrollBar() const { return scrollBar_.get(); }
     engine::GameObject* ScrollBarObject() const { return scrollBarObject_.get(); }
     uikit::UIRenderPanel* ScrollBarPanel() const { return scrollBarPanel_.get(); }
-    uikit::UILabel* LoadingLabel() const { return loadingLabel_.get(); }
     engine::GameObject* PageDotsObject() const { return pageDotsObject_.get(); }
     const std::vector<engine::Handle<SpriteButton>>& PageDots() const { return pageDots_; }
     const engine::Vector4& ClipRect() const { return clip_; }
     int32_t ScrollExtent() const { return scrollExtent; }
     bool LoadBusy() const { return loadBusy_; }
-    int32_t CellsPerPage() const { return cellsPerPage_; }
     int32_t CullStart() const { return cullStart_; }
-    int32_t CullEnd() const { return cullEnd_; }
     int32_t StoredDragEffect() const { return dragEffect_; }
-    const std::vector<std::string>& NestedNames() const { return nestedNames_; }
 
     // --- set by the window
     bool resetPanelPosition = true;

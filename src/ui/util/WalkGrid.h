@@ -31,7 +31,6 @@ struct WalkData {
     // -1 for any cell that cannot be read (outside the grid or negative).
     int32_t GetCell(int32_t x, int32_t y) const;
     bool IsWalkable(int32_t x, int32_t y) const { return GetCell(x, y) >= kWalkable; }
-    static bool IsKind6(int32_t value) { return value == 6; }
 };
 
 // A Bresenham line over cells, start and end included (the start cell

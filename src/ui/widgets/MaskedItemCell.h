@@ -48,8 +48,6 @@ public:
     bool IsMasked() const { return masked; }
     // Only stores; callers refresh afterwards.
     void SetMasked(bool value) { masked = value; }
-    // Called by the main screen and several features; does nothing.
-    void Touch() {}
 
 protected:
     void ApplyColliderRule();
@@ -57,7 +55,6 @@ protected:
 
 class TaggedItemCell : public MaskedItemCell {
 public:
-    const std::string& GetTag() const { return tag_; }
     void SetTag(std::string value) { tag_ = std::move(value); }
     void SetNumber(int32_t value) { number_ = value; }
     int32_t Number() const { return number_; }
