@@ -56,6 +56,7 @@ public:
         entities_.clear();
         players_.clear();
     }
+    std::size_t Count() const { return entities_.size(); }
     std::size_t PlayerCount() const { return players_.size(); }
     // The own character every time, every other entity when its id
     // remainder 13 (signed) equals the phase. Entities must not be added or
