@@ -96,6 +96,4 @@ void InstallInstanceServices() {
     InstallInstanceViewServices();
 }
 
-void RegisterInstancePanelTypes() {}
-
 }  // namespace features

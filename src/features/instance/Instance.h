@@ -6,7 +6,6 @@
 namespace features {
 
 void RegisterInstance();
-void RegisterInstancePanelTypes();
 // Registers its test scenes (client --scene list names them).
 void RegisterInstanceScenes();
 void InstallInstanceServices();

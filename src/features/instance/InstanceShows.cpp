@@ -1,5 +1,7 @@
 #include "features/instance/InstanceShows.h"
 
+#include <utility>
+
 #include "engine/audio/Audio.h"
 #include "engine/core/Service.h"
 #include "engine/render/Animator.h"
@@ -80,8 +82,8 @@ void DropListener(engine::GameObject* holder) {
 
 // The skip button beside the main screen's second anchor, hidden until
 // its tick.
-template <class Show>
-engine::Handle<ui::SpriteButton> MakeSkipButton(engine::GameObject* parent, const char* name, Show* show) {
+engine::Handle<ui::SpriteButton> MakeSkipButton(engine::GameObject* parent, const char* name,
+                                                uikit::UIObjectEventHandler onSkip) {
     if (!parent) return {};
     IIntroSkipAnchor* anchor = engine::Service<IIntroSkipAnchor>::Find();
     const engine::Vector2 p = anchor ? anchor->SkipAnchorPosition() : engine::Vector2(0, 0);
@@ -90,7 +92,7 @@ engine::Handle<ui::SpriteButton> MakeSkipButton(engine::GameObject* parent, cons
     if (!button) return {};
     button->gameObject()->SetName(name);
     button->SetDepth(5);
-    button->onPress = uikit::UIObjectEventHandler::Callback(show, &Show::SkipClicked);
+    button->onPress = std::move(onSkip);
     button->atlas = engine::Handle<uikit::UISpriteAtlas>(ui::UIAssets::GetAtlasB());
     button->spriteName = n::kShowSkipSprite;
     button->SetSize(72, 72);
@@ -194,7 +196,8 @@ void StageShowSequence::OnStageLoaded(framework::LoadParam& loaded) {
     engine::GameObject* anchors = ui::GameObjectUtil::FindCached7();
     engine::GameObject* placer = Child(anchors, n::kGuideSkipHostPath);
     if (placer && placer->transform()->parent())
-        skipButton = MakeSkipButton(placer->transform()->parent()->gameObject(), n::kStageShowSkipButton, this);
+        skipButton = MakeSkipButton(placer->transform()->parent()->gameObject(), n::kStageShowSkipButton,
+                                    uikit::UIObjectEventHandler::Callback(this, &StageShowSequence::SkipClicked));
 
     savedChannel1 = GameSettings::Instance().Data().IsChannel1On();
     muted = true;
@@ -360,7 +363,8 @@ void ModelShowSequence::OnStageLoaded(framework::LoadParam& loaded) {
 
     engine::GameObject* anchor = engine::GameObject::Find(n::kModelShowSkipAnchor).get();
     if (anchor && anchor->transform()->parent())
-        skipButton = MakeSkipButton(anchor->transform()->parent()->gameObject(), n::kModelShowSkipButton, this);
+        skipButton = MakeSkipButton(anchor->transform()->parent()->gameObject(), n::kModelShowSkipButton,
+                                    uikit::UIObjectEventHandler::Callback(this, &ModelShowSequence::SkipClicked));
 
     savedChannel1 = GameSettings::Instance().Data().IsChannel1On();
     muted = true;

@@ -133,9 +133,4 @@ void Module88TipView::OnTapOutside(engine::GameObject*) {
     if (isOpen) Close();
 }
 
-void Module88TipView::CloseAndReopenDetail(engine::GameObject*) {
-    ui::WindowBase::Close();
-    SendWindowRequest(WindowOpenHelper::kDetailWindowName, -1, 2);
-}
-
 }  // namespace features

@@ -58,7 +58,6 @@ public:
     void ShowModel();
     void ClearModel();
     void OnTapOutside(engine::GameObject* clicked);
-    void CloseAndReopenDetail(engine::GameObject* clicked);
 
 protected:
     void OnBuilt() override;

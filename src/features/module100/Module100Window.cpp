@@ -905,8 +905,8 @@ void Module100TabPage::RegisterTypes() {
     auto add = []<class P>(const char* name) {
         engine::Class<P>(name)
             .template Base<engine::MonoBehaviour>()
-            .Method("RefreshCells", &P::RefreshCells)
-            .Method("RefreshPreviewLook", &P::RefreshPreviewLook);
+            .Method("RefreshCells", &Module100TabPage::RefreshCells)
+            .Method("RefreshPreviewLook", &Module100TabPage::RefreshPreviewLook);
     };
     add.template operator()<Module100Page0>(n::kModule100Page0Name);
     add.template operator()<Module100Page1>(n::kModule100Page1Name);

@@ -169,7 +169,6 @@ public:
     // The amount of a currency (1-3) the own character holds; 0 for others.
     static int64_t OwnedOf(int32_t currency);
     void Close() override;
-    void CloseHandler() { Close(); }
 
 protected:
     void OnBuilt() override;
@@ -218,7 +217,6 @@ public:
     int32_t Count() const;
     static int64_t OwnedOf(int32_t currency);
     void Close() override;
-    void CloseHandler() { Close(); }
 
 protected:
     void OnBuilt() override;

@@ -417,15 +417,6 @@ std::string Module21DetailPanelBase::ColumnPad(const std::string& valueText) {
     }
 }
 
-std::string Module21DetailPanelBase::PadToWidth(const std::string& text) {
-    if (text.empty() || text.size() > 10) return text;
-    return text + std::string(12 - text.size(), ' ');
-}
-
-std::string Module21DetailPanelBase::PartStatKey() const {
-    return StatKeys::KeyForId(ItemUtil::ItemConfig(item ? item->IdText : std::string()));
-}
-
 // ---------------------------------------------------------------- the item windows' bodies
 
 namespace {

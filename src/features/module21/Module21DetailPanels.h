@@ -79,10 +79,6 @@ public:
     // The padding after the first of two bonus entries on a line, by the
     // length of its value text (1-5, then every other length).
     static std::string ColumnPad(const std::string& valueText);
-    // The padding that brings a text of 1-10 characters to one width.
-    static std::string PadToWidth(const std::string& text);
-    // The stat key of the item's part.
-    std::string PartStatKey() const;
 
 protected:
     void OnInit() override { Build(); }

@@ -43,7 +43,6 @@ public:
 
     // The window forwards each page-built notice of the bag pages.
     void OnPageBuilt() { Open(); }
-    void OnDragFinished() { HideTip(); }
     void ApplyChanges(const ItemChangeSet* changes) { FillForItem(changes); }
 
     // The guided sequence's item: pointed at at once on page 1, else after

@@ -214,9 +214,6 @@ void Module65FilteredListMediator::HandleNotification(framework::INotification& 
         w->ResetCells();
 }
 
-ui::SpriteButton* Module65FilteredListWindow::ActionButtonB() const { return actionButtonB.get(); }
-ui::SpriteButton* Module65FilteredListWindow::ActionButtonA() const { return actionButtonA.get(); }
-
 void Module65FilteredListWindow::OnBuilt() {
     BuildList();
     isOpen = true;

@@ -75,8 +75,6 @@ public:
     engine::Handle<uikit::UILabel> headerLabel;
     std::shared_ptr<Module65FilteredListMediator> mediator;
 
-    ui::SpriteButton* ActionButtonB() const;
-    ui::SpriteButton* ActionButtonA() const;
     // Shows or hides the list area's panels on the shared background.
     void ShowBackPanels(bool shown);
     void RequestPage() override;

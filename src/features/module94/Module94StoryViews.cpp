@@ -363,12 +363,10 @@ void Module94QuestPanel::OnAccept(engine::GameObject*) {
 void Module94QuestPanel::ChainFollowUp() {
     GuideActions::OpenGuideWindow(std::to_string(Module94Flow::followUpQuestId));
     // The panel's own object goes at once; the completed panel comes from the class.
-    if (GuideArgs()) GuideArgs()->OnClose = [](engine::GameObject*) { Module94QuestPanel::ShowCompleted(); };
+    if (GuideArgs()) GuideArgs()->OnClose = [](engine::GameObject*) { Module94QuestPanel::ShowCompletedPanel(); };
 }
 
-void Module94QuestPanel::ShowCompletedPanel() { ShowCompleted(); }
-
-void Module94QuestPanel::ShowCompleted() {
+void Module94QuestPanel::ShowCompletedPanel() {
     auto panel = ui::UIFactory::AddChildComponent<Module94QuestPanel>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
     panel->completedMode = true;
 }

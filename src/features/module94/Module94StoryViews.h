@@ -88,9 +88,10 @@ public:
     void PollCompleted();
     void OnAccept(engine::GameObject* clicked);
     void ChainFollowUp();
-    void ShowCompletedPanel();
-    // A new panel in completed mode under the UI root.
-    static void ShowCompleted();
+    // A new panel in completed mode under the UI root: the guide window's
+    // close callback after a follow-up quest (static, as the panel that set
+    // it is gone by then).
+    static void ShowCompletedPanel();
     void OnStart(engine::GameObject* clicked);
     void StartRewardScene();
     void OnIntroLabelClick(engine::GameObject* clicked);

@@ -186,10 +186,4 @@ void HubGoalPanel::OnDestroy() {
     HubViewState::LastMsg0856.reset();
 }
 
-HubGoalPanel* AddHubGoalPanel(engine::GameObject* parent, float x, float y) {
-    if (HubGoalPanel* live = HubGoalPanel::Instance()) return live;
-    if (!parent) return nullptr;
-    return ui::UIFactory::AddChildComponent<HubGoalPanel>(parent, x, y, 0).get();
-}
-
 }  // namespace features

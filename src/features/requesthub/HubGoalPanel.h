@@ -58,7 +58,4 @@ protected:
     void OnDestroy() override;
 };
 
-// Adds a goal panel under the parent at (x, y) when none is live.
-HubGoalPanel* AddHubGoalPanel(engine::GameObject* parent, float x, float y);
-
 }  // namespace features

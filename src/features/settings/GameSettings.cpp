@@ -44,14 +44,6 @@ void GameSettingsData::SetOption(int32_t i, bool v) {
     if (i >= 0 && i < kOptionCount) this->*kOptions[i] = v;
 }
 
-std::optional<int32_t> GameSettingsData::ChosenFilterMode() const {
-    if (Option9) return 1;
-    if (Option6) return 2;
-    if (Option7) return 3;
-    if (Option8) return 4;
-    return std::nullopt;
-}
-
 std::shared_ptr<GameSettingsData> GameSettingsData::FromRecord(const net::Msg1078& m) {
     if (m.options.size() < kMinimumOptions) return nullptr;
     auto d = std::make_shared<GameSettingsData>();

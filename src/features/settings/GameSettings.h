@@ -87,10 +87,6 @@ public:
     bool Option(int32_t i) const;
     void SetOption(int32_t i, bool v);
 
-    // The filter mode the options 9, 6, 7, 8 choose (in that order of
-    // precedence): 1, 2, 3, 4, or none when none of them is set.
-    std::optional<int32_t> ChosenFilterMode() const;
-
     // The record's conversions. FromRecord gives none for a record whose
     // option list has fewer than 11 entries (the held settings stay then).
     static std::shared_ptr<GameSettingsData> FromRecord(const net::Msg1078& record);

@@ -429,7 +429,6 @@ public:
         auto it = states_.find(std::type_index(typeid(T)));
         return it == states_.end() ? nullptr : &static_cast<const Holder<T>&>(*it->second).value;
     }
-    std::size_t Count() const { return states_.size(); }
 
 private:
     struct HolderBase {

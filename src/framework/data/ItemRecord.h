@@ -43,7 +43,6 @@ public:
     virtual int32_t GetNumberC() const { return numberC_; }
     virtual void SetNumberC(int32_t v) { numberC_ = v; }
     virtual std::any GetExtraC() const { return extraC_; }
-    virtual void SetExtraC(std::any v) { extraC_ = std::move(v); }
 
     // Labels and values (extra object C not written; absent objects add nothing).
     virtual std::string ToText() const;

@@ -331,12 +331,8 @@ public:
 private:
     bool AtEnd() const noexcept { return p_ >= s_.size(); }
 
-    // Peeking or reading past the end is what makes a cut-off text throw.
+    // Reading past the end is what makes a cut-off text throw.
     [[noreturn]] static void EndOfText() { throw JsonError("JSON text ended where a value or separator was due"); }
-    char PeekChar() const {
-        if (AtEnd()) EndOfText();
-        return s_[p_];
-    }
     char NextChar() {
         if (AtEnd()) EndOfText();
         return s_[p_++];

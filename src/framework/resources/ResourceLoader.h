@@ -144,13 +144,9 @@ public:
     int64_t maxBytes() const { return maxBytes_; }
     const std::vector<LoadCallbackEntry>& registrations() const { return registrations_; }
     const std::shared_ptr<LoadDownload>& download() const { return download_; }
-    void SetDownload(std::shared_ptr<LoadDownload> d) { download_ = std::move(d); }
     bool timedOut() const { return timedOut_; }
-    void SetTimedOut(bool v) { timedOut_ = v; }
     bool keep() const { return keep_; }
-    void SetKeep(bool v) { keep_ = v; }
     int32_t keepCount() const { return keepCount_; }
-    void SetKeepCount(int32_t v) { keepCount_ = v; }
 
     void AddCallback(LoadCallback callback, engine::Value userData, bool keep, LoadStatusCallback status,
                      LoadProgressCallback progress);

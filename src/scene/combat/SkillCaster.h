@@ -126,8 +126,6 @@ public:
     void RegisterReplies();
 
     const SkillConfig& CurrentSkill() const { return current_; }
-    const SkillConfig& SecondSkill() const { return second_; }
-    const SkillConfig& SpecialSkill() const { return special_; }
     const CastTarget& Target() const { return target_; }
     int32_t LastSkillId() const { return lastSkillId_; }
     int32_t ComboStep() const { return comboStep_; }

@@ -24,8 +24,6 @@ public:
     // Takes the collections, then runs the first hook.
     void Refresh();
     virtual void OnRefreshed() {}
-    virtual void SecondHook() {}
-    virtual void ThirdHook() {}
     virtual bool CanAct() const { return false; }
     // The nearest actor that passes the target test and has a route, the
     // first in collection order among equals; none when no actor does.

@@ -50,8 +50,6 @@ public:
     void Tick();
     void Notify(const std::string& key, int32_t percent, int32_t remaining, int32_t total);
 
-    int32_t GetSecondValue() const { return secondValue_; }
-    void SetSecondValue(int32_t value) { secondValue_ = value; }
     static int32_t DefaultSeconds() { return kDefaultSeconds; }
     // Hands back the key it is given.
     static const std::string& Identity(const std::string& key) { return key; }
@@ -71,7 +69,6 @@ private:
     static inline SceneStartupListA* current_ = nullptr;
     std::map<std::string, SceneRecordA> records_;
     std::vector<CooldownListener*> listeners_;
-    int32_t secondValue_ = 1;
     bool ticking_ = false;
 };
 

@@ -81,7 +81,6 @@ public:
     const std::optional<std::string>& CurrentName() const { return currentName_; }
     engine::Handle<engine::GameObject> View() const { return view_; }
     engine::Handle<ui::CellGroupView> Picture() const { return picture_; }
-    engine::Handle<uikit::UILabel> Label() const { return label_; }
     engine::Handle<uikit::UIAtlasSprite> Tip() const { return tip_; }
 
     // "1,234,567": a number with thousands separators.

@@ -62,8 +62,6 @@ public:
     static engine::GameObject* FindCached9() { return FindCached(9); }
     static engine::GameObject* FindCached10() { return FindCached(10); }
     static engine::GameObject* FindCached11() { return FindCached(11); }
-    static engine::GameObject* FindCached12() { return FindCached(12); }
-    static engine::GameObject* FindCached13() { return FindCached(13); }
     static engine::GameObject* FindCached14() { return FindCached(14); }
     static engine::GameObject* FindCached15() { return FindCached(15); }
     static engine::GameObject* FindCached16() { return FindCached(16); }
@@ -161,7 +159,6 @@ public:
     }
 
     static void EmptyHook() {}
-    static void EmptyHookB() {}
 
     // The shared walk: the count read once, each live element stepped, then
     // the list cleared.

@@ -48,8 +48,6 @@ public:
     bool IsMasked() const { return masked; }
     // Only stores; callers refresh afterwards.
     void SetMasked(bool value) { masked = value; }
-    // Called by the main screen and several features; does nothing.
-    void Touch() {}
 
 protected:
     void ApplyColliderRule();

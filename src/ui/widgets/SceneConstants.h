@@ -29,12 +29,6 @@ struct SceneConstants {
     static constexpr int32_t effectFlagB = 2;
     static constexpr int32_t effectFlagC = 16;
     static constexpr int32_t effectFlagD = 32;
-
-    static bool IsDefaultId(int32_t id) {
-        for (int32_t d : defaultIds)
-            if (d == id) return true;
-        return false;
-    }
 };
 
 }  // namespace ui

@@ -8,7 +8,7 @@ namespace ui {
 namespace {
 
 struct Roots {
-    engine::Handle<engine::GameObject> ui, notice, popup;
+    engine::Handle<engine::GameObject> ui;
 };
 Roots& R() {
     static Roots r;
@@ -22,11 +22,10 @@ engine::GameObject* UIRoots::UIRoot() {
     return R().ui.get();
 }
 
-engine::GameObject* UIRoots::NoticeRoot() { return R().notice ? R().notice.get() : UIRoot(); }
-engine::GameObject* UIRoots::PopupRoot() { return R().popup ? R().popup.get() : UIRoot(); }
+// Notices and popups go under the UI root.
+engine::GameObject* UIRoots::NoticeRoot() { return UIRoot(); }
+engine::GameObject* UIRoots::PopupRoot() { return UIRoot(); }
 void UIRoots::SetUIRoot(engine::GameObject* root) { R().ui = root; }
-void UIRoots::SetNoticeRoot(engine::GameObject* root) { R().notice = root; }
-void UIRoots::SetPopupRoot(engine::GameObject* root) { R().popup = root; }
 void UIRoots::Reset() { R() = Roots{}; }
 
 }  // namespace ui

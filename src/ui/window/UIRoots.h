@@ -14,8 +14,6 @@ public:
     static engine::GameObject* NoticeRoot();
     static engine::GameObject* PopupRoot();
     static void SetUIRoot(engine::GameObject* root);
-    static void SetNoticeRoot(engine::GameObject* root);
-    static void SetPopupRoot(engine::GameObject* root);
     static void Reset();
 };
 
