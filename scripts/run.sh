@@ -9,17 +9,26 @@
 # guest, enters the default server and creates a role when the account has
 # none; the loading screen leads into the main scene on the development
 # map, which logs its map entry ("main scene: entered map 1001") and shows
-# the main screen ("main screen: shown"); the game server (the world
-# folder scripts/run/world/, every *.script in it) answers the main scene's
-# first request with the players and balances in view; the main screen's
-# quest list shows the quest the server lists, a tap on it walks the own
-# character to the village head and the talk window opens for him ("talk:
-# opening the talk window for 3001"), asks for his quests, types the
-# quest's lines and, tapped through, takes the quest; the server reports the
-# quest done, a tap on its row brings the character back to the village
-# head, whose talk shows the quest's rewards ("talk: the rewards of quest
-# 100100001 shown (3)") and, tapped on, hands the quest in and flies the
-# rewards to the main screen; the server then queues the bag's guide, whose
+# the main screen ("main screen: shown"); the game server keeps a fresh
+# stateful world in run/world-state (devserver game --world: the new role,
+# its wallet, bag, equipment and quests, the map's wolves) beside the
+# world folder scripts/run/world/ (every *.script in it, the feature
+# windows' answers), and answers the main scene's first request with the
+# players, monsters and balances in view; the main screen's attack button
+# runs the own character to the selected wolf and fights it to its death
+# ("actor: monster 30001 died"), the world paying the kill's experience
+# ("own character: stats record, level 30, experience 13500"); the main
+# screen's quest list
+# shows the role's first quest, a tap on it walks the own character to the
+# village head and the talk window opens for him ("talk: opening the talk
+# window for 3001"), asks for his quests, types the quest's lines and,
+# tapped through, takes the quest, a talk that is done once taken; a tap on
+# its row brings the character back to the village head, whose talk shows
+# the quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
+# and, tapped on, hands the quest in: the world pays its rewards (the
+# stats record's experience, "own character: stats record, level 30,
+# experience 14000") and offers the chain's next quest, and the rewards fly
+# to the main screen; the server then queues the bag's guide, whose
 # feature introduction covers the screen until a tap flies it into the
 # bag's entry, which the guide's touch mask marks; the script's last tap
 # opens the bag through that mark from the main screen's entry button

@@ -350,7 +350,7 @@ Stage& Staging() {
 // between random points of a stretch a little larger than the view around
 // it (some walk out of sight and back).
 constexpr int kBagItems = 24;
-constexpr int kMostPlayers = 500;  // the largest case
+constexpr int kMostPlayers = 2000;  // the largest case
 
 // Every case starts its walk from the same state, whatever ran before it:
 // the i-th other player stands at a point of its own (StartPoint), and the
@@ -661,8 +661,11 @@ struct MainCase {
 std::vector<MainCase> MainCases() {
     std::vector<MainCase> out;
     // Up on one renderer and down on the other: fewer players to make anew.
+    // The crowd of 2,000 without the bag only: the bag's share shows at 500.
     for (int players : {2, 100, 500})
         for (bool bag : {false, true}) out.push_back({players, RendererKind::GL, bag});
+    out.push_back({2000, RendererKind::GL, false});
+    out.push_back({2000, RendererKind::Software, false});
     for (int players : {500, 100, 2})
         for (bool bag : {false, true}) out.push_back({players, RendererKind::Software, bag});
     return out;

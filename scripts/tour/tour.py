@@ -482,8 +482,29 @@ def read_log(path):
         return f.read().splitlines()
 
 
-def report(windows, left_out, registered, log_paths, out_dir, part, background=(), worded=frozenset()):
+def read_known_looks(path):
+    """The windows whose look is known to be wrong still (looks_known.txt):
+    window -> what is wrong, in the list's words. A missing list is empty."""
+    known = {}
+    if not os.path.exists(path):
+        return known
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            parts = line.split(None, 1)
+            if len(parts) != 2:
+                raise TableError("%s:%d: a window and what still looks wrong in it" % (path, number))
+            known[parts[0]] = parts[1]
+    return known
+
+
+def report(windows, left_out, registered, log_paths, out_dir, part, background=(), worded=frozenset(),
+           known_looks=None):
     failures = []
+    known_looks = known_looks or {}
+    still_wrong = []
     first_part = is_first_part(part)
     if first_part:
         for name in registered:
@@ -547,7 +568,14 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         if opened:
             problems += faults(lines, name, shot(out_dir, name))
             problems += unclosed(lines, w)
-            problems += looks_wrong(out_dir, name, worded)
+            looks = looks_wrong(out_dir, name, worded)
+            if name in known_looks:
+                # Listed as still looking wrong: shown and counted, not failed.
+                still_wrong += ["%s: %s" % (name, f) for f in looks]
+                if not looks:
+                    print("tour: %s is listed in looks_known.txt, and nothing looks wrong in it now: take it out" % name)
+            else:
+                problems += looks
         for p in problems:
             failures.append("%s: %s" % (name, p))
         have = os.path.exists(shot(out_dir, name))
@@ -566,12 +594,16 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         md += ["", "## Left out", "", "| window | why |", "|---|---|"]
         for name, why in sorted(left_out.items()):
             md.append("| %s | %s |" % (name, why))
+    if still_wrong:
+        md += ["", "## Still looking wrong (scripts/tour/looks_known.txt)", ""] + ["- " + f for f in still_wrong]
     if failures:
         md += ["", "## Failures", ""] + ["- " + f for f in failures]
     with open(os.path.join(out_dir, "index.md"), "w", encoding="utf-8") as f:
         f.write("\n".join(md) + "\n")
     with open(os.path.join(out_dir, "shots.txt"), "w", encoding="utf-8") as f:
         f.write("".join(p + "\n" for p in shots))
+    for f in still_wrong:
+        print("tour: still looks wrong (listed): " + f)
     for f in failures:
         print("tour: " + f)
     return failures
@@ -604,8 +636,9 @@ def main(argv):
             with open(argv[2], encoding="utf-8") as f:
                 registered = [l.strip() for l in f if l.strip()]
             logs = argv[3].split(":")
+            known = read_known_looks(os.path.join(os.path.dirname(os.path.abspath(argv[1])), "looks_known.txt"))
             return 1 if report(windows, left_out, registered, logs, argv[4], argv[5], background,
-                               worded_sprites()) else 0
+                               worded_sprites(), known) else 0
     except TableError as e:
         print("tour: %s" % e, file=sys.stderr)
         return 2

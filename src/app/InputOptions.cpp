@@ -19,6 +19,7 @@
 #include "features/debug/DebugWindow.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/SocketClient.h"
+#include "platform/View.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
@@ -101,9 +102,60 @@ std::vector<engine::GameObject*> ElementsNamed(const std::string& name) {
     return out;
 }
 
+// The phone-OS views shown over the frame (the account service's screens):
+// the screen centre (pixels, y up) of the first shown view of that name
+// that a press there reaches.
+std::optional<engine::Vector2> FindView(const std::string& name, std::string* why) {
+    platform::UIView* root = platform::UnityGetGLView();
+    if (!root) return std::nullopt;
+    std::vector<platform::UIView*> named;
+    auto collect = [&](auto& self, platform::UIView* v) -> void {
+        if (v->name == name && v->isShownIn(root)) named.push_back(v);
+        for (const auto& child : v->subviews()) self(self, child.get());
+    };
+    collect(collect, root);
+    if (!named.empty() && !platform::UIAlertView::VisibleAlerts().empty()) {
+        if (why) *why = "an alert takes every press";
+        return std::nullopt;
+    }
+    for (platform::UIView* v : named) {
+        // In screen points (top-left origin), where the overlay hit-tests a press.
+        const platform::CGPoint centre = v->convertPointToView({v->frame.width / 2, v->frame.height / 2}, nullptr);
+        platform::UIView* hit = root->hitTest({centre.x - root->frame.x, centre.y - root->frame.y});
+        if (hit && (hit == v || hit->isDescendantOfView(v))) {
+            const double scale = platform::UIScreen::scale();
+            return engine::Vector2(float(centre.x * scale), float(engine::Screen::height() - centre.y * scale));
+        }
+        if (why) *why = "the view " + name + " is covered by " + (hit ? hit->name : std::string("nothing"));
+    }
+    return std::nullopt;
+}
+
 // The screen centre of the first active element of that name that a press
-// there reaches (not covered by another element).
+// there reaches (not covered by another element): a UI element of the game,
+// else a phone-OS view. NAME|OTHER|... names alternatives, tried in turn:
+// the first one found is pressed (one step for screens that offer the same
+// action under different buttons).
+std::optional<engine::Vector2> FindOne(const std::string& name, std::string* why);
+
 std::optional<engine::Vector2> FindElement(const std::string& name, std::string* why) {
+    if (name.find('|') == std::string::npos) return FindOne(name, why);
+    std::string reasons;
+    for (size_t at = 0;;) {
+        const size_t bar = name.find('|', at);
+        const std::string one = name.substr(at, bar == std::string::npos ? std::string::npos : bar - at);
+        std::string reason;
+        if (!one.empty())
+            if (std::optional<engine::Vector2> found = FindOne(one, &reason)) return found;
+        if (!one.empty()) reasons += (reasons.empty() ? "" : "; ") + one + ": " + reason;
+        if (bar == std::string::npos) break;
+        at = bar + 1;
+    }
+    if (why) *why = reasons;
+    return std::nullopt;
+}
+
+std::optional<engine::Vector2> FindOne(const std::string& name, std::string* why) {
     bool seen = false;
     for (engine::GameObject* go : ElementsNamed(name)) {
         seen = true;
@@ -132,7 +184,11 @@ std::optional<engine::Vector2> FindElement(const std::string& name, std::string*
             *why = "covered by " + path;
         }
     }
-    if (why && !seen) *why = "none is active";
+    if (!seen) {
+        std::string viewWhy;
+        if (std::optional<engine::Vector2> view = FindView(name, &viewWhy)) return view;
+        if (why) *why = viewWhy.empty() ? "none is active" : viewWhy;
+    }
     return std::nullopt;
 }
 

@@ -392,9 +392,9 @@ QelnQuickLogin::QelnQuickLogin(QelnSuccess onSuccess, QelnFailure onFailed, bool
     : QelnBaseView({260, 260}, isLandscape), success(std::move(onSuccess)), failed(std::move(onFailed)) {
     name = "QelnQuickLogin";
     AddPicture({85, 17, 95, 38}, SdkPicture("halvex_trel_logo.png"));
-    AddButton({15, 72, 230, 38}, "快速登录", [this] {
-        quickQuickClick();
-    })->setBackgroundImage(SdkPicture("quickloginyellow.png"));
+    auto quick = AddButton({15, 72, 230, 38}, "快速登录", [this] { quickQuickClick(); });
+    quick->name = "quickButton";
+    quick->setBackgroundImage(SdkPicture("quickloginyellow.png"));
     AddButton({15, 122, 230, 38}, "登录", [this] {
         loginQuickClicke();
     })->setBackgroundImage(SdkPicture("quicklogingreen.png"));
@@ -578,9 +578,9 @@ QelnDefaultLogin::QelnDefaultLogin(QelnSuccess onSuccess, QelnFailure onFailed, 
     defaultButton->addSubview(accountLabel_);
     AddPicture({18, 72, 33, 33}, SdkPicture("company.png"));
     arrow = AddPicture({210, 74, 30, 30}, SdkPicture("arrow.png"));
-    AddButton({15, 120, 230, 38}, "登录", [this] {
-        loginClick();
-    })->setBackgroundImage(SdkPicture("quicklogingreen.png"));
+    auto login = AddButton({15, 120, 230, 38}, "登录", [this] { loginClick(); });
+    login->name = "loginButton";
+    login->setBackgroundImage(SdkPicture("quicklogingreen.png"));
     registButton = AddButton({15, 170, 230, 38}, "", [this] { registerPressed(); });
     registButton->name = "registButton";
     registButton->setBackgroundImage(SdkPicture("quickloginblue.png"));

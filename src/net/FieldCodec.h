@@ -101,7 +101,7 @@ struct Out {
     // most once between them. With a final class M the nested Write is a
     // direct call.
     template <class M>
-    void Message(uint32_t field, M& m, bool keepEmpty, size_t& room) {
+    [[gnu::always_inline]] void Message(uint32_t field, M& m, bool keepEmpty, size_t& room) {
         Room(kFieldRoom);
         const size_t start = static_cast<size_t>(p - w.Base());
         p = codec::PutTag(p, field, kWireLengthDelimited);

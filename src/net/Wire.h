@@ -45,9 +45,11 @@ public:
     // another writer holds it): a message encoded and handed to its output
     // at once, as the registry's Serialize does, then costs no rent and no
     // return. Clear keeps the buffer for the thread's next one, up to
-    // kKeptLimit bytes (a larger one goes back to the pool).
+    // kKeptLimit bytes (a larger one goes back to the pool): a thread that
+    // encodes the same large message again and again (a server's lists of
+    // thousands) then grows its buffer once, not at every message.
     void InitKept(std::vector<uint8_t>* out);
-    static constexpr size_t kKeptLimit = 64 * 1024;
+    static constexpr size_t kKeptLimit = 1024 * 1024;
     // Back to the cleared state; the buffer goes back to the pool.
     void Clear() override;
     // Hands the writer back to the registry's writer factory, which clears it.

@@ -101,8 +101,8 @@ inline uint64_t GetVarintSlow(const uint8_t* buf, size_t& pos, size_t limit) {
     return result;
 }
 
-// Varints of more than two bytes, out of line so that the one- and
-// two-byte cases (tags, small values, short lengths) inline everywhere.
+// Varints of more than three bytes, out of line so that the one- to
+// three-byte cases (tags, small values, lengths) inline everywhere.
 // The position goes in and out by value, so the callers' stays in a register.
 struct VarintAt {
     uint64_t value;
@@ -131,7 +131,18 @@ struct VarintAt {
             ++pos;
             return b0;
         }
-        if (limit - pos >= 2) {
+        if (limit - pos >= 3) {
+            const uint64_t b1 = buf[pos + 1];
+            if (b1 < 0x80) {
+                pos += 2;
+                return (b0 & 0x7F) | (b1 << 7);
+            }
+            const uint64_t b2 = buf[pos + 2];
+            if (b2 < 0x80) {
+                pos += 3;
+                return (b0 & 0x7F) | ((b1 & 0x7F) << 7) | (b2 << 14);
+            }
+        } else if (limit - pos == 2) {
             const uint64_t b1 = buf[pos + 1];
             if (b1 < 0x80) {
                 pos += 2;

@@ -8,7 +8,9 @@
 # --server (the game server's list address) and the shipped input script,
 # and checks: exit status 0, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
-# loading screen, the main screen, map entry, the talk window opened for the
+# loading screen, the main screen, map entry, a wolf's death at the own
+# character's attacks with the experience the world pays for it (the
+# stats record's), the talk window opened for the
 # quest's village head, then again for its hand-in with the rewards shown
 # and flown out, the bag opened from the main screen's entry button), the
 # game server's checks of the quest's requests (the offer asked for twice,
@@ -55,14 +57,17 @@ for step in 'client: native side started' \
             'start-up: entered the game' \
             'main screen: shown' \
             'main scene: entered map 1001' \
+            'actor: monster 3000[0-9] died' \
             'talk: opening the talk window for 3001' \
-            'talk: the rewards of quest 100100001 shown \(3\)' \
+            'talk: the rewards of quest 100100101 shown \(3\)' \
             'talk: the rewards fly to the main screen' \
             'main screen: opening Module88Window from its entry button'; do
   n=$(grep -cE -- "$step" "$work/err.log")
-  # The village head talks twice: the quest is taken, then handed in.
+  # The village head talks twice: the quest is taken, then handed in (and
+  # a third time when the quest list runs the chain's next quest, which he
+  # offers, before the run ends).
   want=1
-  [ "$step" = 'talk: opening the talk window for 3001' ] && want=2
+  [ "$step" = 'talk: opening the talk window for 3001' ] && want=2 && [ "$n" = 3 ] && want=3
   [ "$n" = "$want" ] || fail "expected $want line(s) '$step', found $n"
   at=$(line_of "$step")
   # The resources and tables load beside the sign-in: only their own order counts.
@@ -77,14 +82,22 @@ done
 if grep -qE 'connection [A-Za-z]+: message [0-9]+ answered with code' "$work/err.log"; then
   fail "a request was refused: $(grep -E 'answered with code' "$work/err.log")"
 fi
-# The quest on the way: the talk window asked for the village head's quests
-# and its end took the quest; asked again, the second talk handed it in;
-# each request byte for byte.
-for result in 'expect Msg0045 ok:2' 'expect Msg0042 ok:1' 'expect Msg0044 ok:1'; do
-  n=$(grep -c "${result%:*}" "$work/game.log")
-  [ "$n" = "${result##*:}" ] || fail "the game server saw '${result%:*}' $n time(s): $(grep expect "$work/game.log")"
+# The quest on the way, as the world kept it: the new role (its own id)
+# took the chain's first quest from the village head and handed it in, and
+# the chain's next quest was offered.
+for result in 'world: role 1[0-9]{4} .* made \(job ' 'world: monster 3000[0-9] \(灰狼\) killed by role 1[0-9]{4}' \
+              'world: role 1[0-9]{4} takes quest 100100101' 'world: role 1[0-9]{4} hands in quest 100100101'; do
+  n=$(grep -cE "$result" "$work/game.log")
+  [ "$n" = 1 ] || fail "the world logged '$result' $n time(s): $(grep world: "$work/game.log")"
 done
-if grep -q 'expect .* failed' "$work/game.log"; then fail "a request differs: $(grep failed "$work/game.log")"; fi
+# The quest's reward reached the own character: its stats record brings the
+# experience the new role started with (12000) and the reward's 500.
+# The session's experience, the wolf's 1500 on top, then the quest's 500.
+for step in 'own character: stats record, level 30, experience 12000' \
+            'own character: stats record, level 30, experience 13500' \
+            'own character: stats record, level 30, experience 14000'; do
+  grep -q -- "$step" "$work/err.log" || fail "no line '$step': $(grep 'own character: stats' "$work/err.log")"
+done
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||
   fail "the tables loaded before the update ended"
 # The start-up's loaders, each step once: the version check hands over to

@@ -3,8 +3,8 @@
 # under Xvfb, against the development servers on loopback, with SDL's disk
 # audio driver as the device (it writes what it is given to a file). The
 # run goes through the guest sign-in and role creation into the main scene
-# on map 1001; what the device received must not be silence. A headless run
-# opens no device.
+# on map 1001; what the device received must not be silence, and the map's
+# music must be in it. A headless run opens no device.
 #   window_sound_test.sh DEVSERVER CLIENT DATA_ROOT INPUT_SCRIPT SETTINGS
 # Exit 77 (skipped) when Xvfb is not installed.
 set -uo pipefail
@@ -51,6 +51,39 @@ loud = sum(1 for x in samples[::7] if abs(x) > 0.01)
 print("samples above the silence: %d of %d looked at" % (loud, len(samples[::7])))
 sys.exit(0 if loud else 1)
 PY
+# The main scene's own sound: map 1001's music, found by its tones (the
+# clip the sound table names for the map, as the development data makes
+# it), in some half second of what the device received. Nothing of the
+# sign-in plays those tones.
+python3 - "$work/sound.raw" "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/src/res" 1001 <<'PY' ||
+import array, json, math, os, sys
+raw, res, map_id = sys.argv[1:]
+clip = json.load(open(os.path.join(res, "config", "tables", "sound.json")))[map_id]["clip"]
+tones = json.load(open(os.path.join(res, "sound", clip, clip + ".wav.json")))["tones"]
+samples = array.array('f')
+with open(raw, 'rb') as f:
+    data = f.read()
+samples.frombytes(data[: len(data) // 8 * 8])
+left = samples[::2]
+rate, window = 44100, 22050
+def share(x, freq):
+    # The part of the window's energy at one frequency (Goertzel).
+    k = 2 * math.cos(2 * math.pi * freq / rate)
+    s1 = s2 = 0.0
+    for v in x:
+        s1, s2 = v + k * s1 - s2, s1
+    power = s1 * s1 + s2 * s2 - k * s1 * s2
+    energy = sum(v * v for v in x)
+    return power / (len(x) / 2 * energy) if energy > 1e-6 else 0.0
+heard = 0
+for start in range(0, len(left) - window + 1, window):
+    x = left[start:start + window]
+    if all(share(x, f) > 0.1 for f in tones):
+        heard += 1
+print("half seconds with the music of map %s (%s, tones %s): %d" % (map_id, clip, tones, heard))
+sys.exit(0 if heard else 1)
+PY
+  fail "the main scene's map music did not reach the sound device"
 # Headless, the mix goes to no device.
 "$client" --scene Demo --frames 2 --fixed-dt 0.0333 --data "$work/data" > "$work/headless.log" 2>&1 ||
   { cat "$work/headless.log"; echo "window_sound_test: the headless run failed"; exit 1; }

@@ -279,9 +279,12 @@ TEST_F(BagOnTheServer, ASlotAnswerWithoutAKeyIsLoggedAndSendsNothing) {
 }
 
 // In the development world the bag's close (the new marks seen, the list asked
-// for again) is answered with the list alone: no notice comes with it.
+// for again) is answered with the list alone: no notice comes with it. The
+// list itself is the stateful world's answer; its stand-in here is a plain
+// list of 50 slots.
 TEST_F(BagOnTheServer, TheWorldAnswersTheBagsCloseWithTheListAlone) {
-    GameServer server(support::WorldScript(WORLD_DIR, "module88"));
+    GameServer server(support::WorldScript(WORLD_DIR, "module88") + "\non message 27\n  send 35 0 " + BagList(50) +
+                      "\n");
     Connect(server);
     AppFacade::Instance().SendNotification(n::RequestMsg0027.Name(), engine::Value(int32_t{1}));
     ASSERT_TRUE(RunUntil([] { return ItemCatalog::Instance().GetCount() == 50; })) << "no bag list";

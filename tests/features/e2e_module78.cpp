@@ -12,6 +12,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/module103/Module103.h"
 #include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module77/Module77.h"
@@ -32,6 +33,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0061.h"
 #include "net/messages/Msg0118.h"
 #include "net/messages/Msg0273.h"
 #include "net/messages/Msg0274.h"
@@ -243,9 +245,19 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     bool asked = loader.queued().count(badge) > 0 || loader.Loaded(badge) != nullptr;
     for (const auto& pending : loader.loading()) asked = asked || pending->path() == badge;
     EXPECT_TRUE(asked) << "no load of " << badge;
-    // The experience reply updates bar 3 while the window is open.
-    framework::DataManager::Instance().LocalPlayer->Field18 = 40;
-    framework::Send(AppFacade::Instance(), Module78Note::OwnExperienceChanged);
+    // The own stat record's experience moves bar 3 while the window is open.
+    {
+        Module103Proxy stats;
+        net::Msg0061 m;
+        m.entityId = framework::DataManager::Instance().LocalPlayer->EntityId;
+        m.level = framework::DataManager::Instance().LocalPlayer->Level;
+        m.statsValue3 = 40;
+        framework::NetPacket packet;
+        stats.OnOwnStatsUpdate(m, packet);
+        const engine::Value& shown = window->barThree->properties[ui::ValueBar::kValueKey];
+        ASSERT_NE(shown.TryAs<int64_t>(), nullptr);
+        EXPECT_EQ(*shown.TryAs<int64_t>(), 40);
+    }
     window->Close();
 }
 

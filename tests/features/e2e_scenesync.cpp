@@ -11,12 +11,14 @@
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include "../support/DevServerProcess.h"
 #include "../support/FacadeRecorders.h"
+#include "../support/ModuleServer.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Socket.h"
 #include "features/module102/Module102.h"
@@ -516,6 +518,19 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     features::Module102Requests::SendRequest10400706();
     ASSERT_TRUE(RunUntil([&] { return player.animState == 3; })) << "the guide step's hold did not arrive";
     ASSERT_TRUE(RunUntil([&] { return !own->HoldFlag; }));
+}
+
+// With the map entry the development world lists the players around the
+// own character, which the main screen's target list (附近) shows.
+TEST_F(SceneSyncOnTheServer, TheWorldsEntryListsThePlayersAroundForTheTargetList) {
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    GameServer server(support::WorldScript(WORLD_DIR, "module103"));
+    Connect(server);
+    features::Module102Requests::SendRequest10400703();
+    ASSERT_TRUE(RunUntil([&] { return !own->PlayerEntries.empty(); })) << "no players listed with the entry";
+    std::vector<std::string> names;
+    for (const auto& entry : own->PlayerEntries) names.push_back(entry.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"巡山客", "采药人"}));
 }
 
 // The development world's developer command module103_relog: the first

@@ -669,8 +669,10 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     m.statsValue21 = 2.5;
     m.playerValue11 = 411;
     m.playerValue13 = 413;
+    m.statsValue3 = 5400;
     own->Field13 = 1;
     proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ(own->Field18, 5400) << "the experience";
     EXPECT_EQ(own->Field14, 411);
     EXPECT_EQ(own->Field16, 413);
     EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";

@@ -17,6 +17,7 @@
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideWindowRequest.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/LinkPreparation.h"
 #include "features/module78/Module78Data.h"
 #include "features/module94/Module94.h"
@@ -207,13 +208,14 @@ TEST_F(Module94RepliesTest, WithoutAJourneyTheRepliesOpenTheirWindowsAndViews) {
 }
 
 TEST_F(Module94RepliesTest, AFeatureLinksJumpIsNoJourney) {
-    PendingLinks::JumpPending = true;  // what a feature link with a parameter leaves for its window
+    FeatureJumpDispatcher::openedByJump = true;  // what a feature link with a parameter leaves for its window
     support::NotificationRecorder notes({framework::kWindowOpen.Name(), Module94Note::TaskList.Name()});
     State(1);
     Tasks(1, 3);
     EXPECT_EQ(Journey(), "none");
     EXPECT_EQ(notes.Names(), (std::vector<std::string>{framework::kWindowOpen.Name(), Module94Note::TaskList.Name()}));
-    EXPECT_TRUE(PendingLinks::JumpPending) << "the link's own flag is not Module94's to clear";
+    EXPECT_TRUE(FeatureJumpDispatcher::openedByJump) << "the link's own flag is not Module94's to clear";
+    FeatureJumpDispatcher::openedByJump = false;
 }
 
 TEST_F(Module94RepliesTest, TheReportClosesTheNameWindow) {

@@ -206,17 +206,22 @@ TEST_F(ActorActionsTest, ATimedCastsHitPlaysItsEffectsByItsRecordsMode) {
 }
 
 // A timed action that hides the caster's parts shows them again after its
-// duration (1.5 s: a listener of 45 ticks); a lingering one keeps them hidden.
+// duration (1.5 s: a listener of 45 ticks); a lingering one (a cast with a
+// launch effect) keeps them hidden.
 TEST_F(ActorActionsTest, ATimedActionsPartsComeBackAfterItsDuration) {
     for (bool lingering : {false, true}) {
         auto actor = Registered(50 + int64_t(lingering));
         auto model = Model();
         actor->Hold(model.get());
-        auto action = std::make_shared<scene::ActionRecord>();
+        auto cast = std::make_shared<scene::SkillRequest>();
+        cast->casterId = 50 + int64_t(lingering);
+        cast->launch = lingering;
+        actor->StartAction(cast);
+        auto action = actor->GetActorData()->currentAction;
+        ASSERT_TRUE(action);
+        EXPECT_EQ(action->lingering, lingering) << "the cast's launch flag";
         action->hideCasterParts = true;
         action->duration = 1.5f;
-        action->lingering = lingering;
-        actor->GetActorData()->currentAction = action;
         actor->OnActionHit();
         EXPECT_FALSE(actor->partsVisible);
         // The channel counts the interval from the first tick that sees the listener.

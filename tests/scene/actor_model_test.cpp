@@ -127,10 +127,16 @@ TEST_F(ActorModelTest, TheRootCarriesTheBodyColliderATapHits) {
     // No entry in the collider table: 80 x 180 x 80 map units, centred 90 up.
     EXPECT_EQ(actor->collider->center(), engine::Vector3(0, 90, 0));
     EXPECT_EQ(actor->collider->size(), engine::Vector3(80, 180, 80));
-    // Death turns it off, revival on again.
+    // Death turns it off; the server's revival (a health record of hit
+    // kind 7) on again, with the actor standing.
     actor->Die();
     EXPECT_FALSE(actor->collider->enabled());
-    actor->Revive();
+    net::Msg1022 revival;
+    revival.changeKind = 1;
+    revival.newValue = 500;
+    revival.hitKind = 7;
+    actor->ApplyAttributeChange(revival);
+    EXPECT_FALSE(actor->IsDead());
     EXPECT_TRUE(actor->collider->enabled());
 }
 

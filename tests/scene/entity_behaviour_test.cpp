@@ -382,6 +382,14 @@ TEST_F(EntityTest, ReachOfTheActionModes) {
     EXPECT_EQ(player.GetActionRange(3), 240);
 }
 
+// A tap on a drop walks the own character to it; the walk must end where the
+// drop's own check picks it up.
+TEST_F(EntityTest, TheWalkToADropEndsWithinItsPickUpDistance) {
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    EXPECT_LT(player.GetActionRange(LocalPlayer::kModePickup), scene::entity_names::kPickupDistance);
+}
+
 TEST(LocalPlayerViewTest, TheViewOffsetKeepsTheCharacterInViewAndCentresSmallMaps) {
     struct Case {
         float x, y, mapW, mapH, ox, oy;
@@ -411,6 +419,8 @@ public:
     void ShowRevivePopup(int32_t a, int32_t b) override { popups.emplace_back(a, b); }
     void OpenRevivePanel(int32_t s, int32_t mode, float, float) override { panels.emplace_back(s, mode); }
     void RunMap30201Handler() override { ++handlers; }
+    int closedPanels = 0;
+    void CloseRevivePanel() override { ++closedPanels; }
 };
 
 TEST(LocalPlayerDeathTest, WhatADeathShowsMapByMap) {
@@ -510,7 +520,14 @@ TEST_F(EntityTest, DyingShowsThePopupOfTheMapOrWaitsForTheDelay) {
     player.Die();
     EXPECT_EQ(host.panels, (std::vector<std::pair<int32_t, int32_t>>{{15, 0}}));
     EXPECT_EQ(host.handlers, 1);
-    player.Revive();
+    // The server's revival, a health record of hit kind 7, closes the panel.
+    net::Msg1022 revival;
+    revival.changeKind = 1;
+    revival.newValue = 100;
+    revival.hitKind = 7;
+    player.ApplyAttributeChange(revival);
+    EXPECT_FALSE(player.IsDead());
+    EXPECT_EQ(host.closedPanels, 1);
 
     own_->MapId = 30102;
     player.Die();

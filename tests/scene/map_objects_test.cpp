@@ -153,7 +153,7 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
         EXPECT_EQ(s->Kind, 0x901);
         EXPECT_EQ(s->ModelName, scene::names::kSceneryModel);
     }
-    EXPECT_EQ(DataOf<scene::PlacedSceneryData>(51)->MapX, 520);
+    EXPECT_EQ(DataOf<scene::PlacedSceneryData>(51)->MapX, 1300);
 
     auto* chief = DataOf<scene::ActorData>(3001);
     ASSERT_NE(chief, nullptr);

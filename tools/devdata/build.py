@@ -958,7 +958,8 @@ def npc_model(robe, trim):
              {"name": "run", "channels": [(1, "rotation", [0, 0.25, 0.5],
                                            [quat((0, 1, 0), -15), quat((0, 1, 0), 15), quat((0, 1, 0), -15)])]},
              {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
-              "extras": DEATH_EVENTS}]
+              "extras": DEATH_EVENTS},
+             attack_clip((0, 30, 0))]
     return nodes, clips, player_controller()
 
 
@@ -1458,17 +1459,37 @@ def player_names():
 # is complete.
 DEATH_EVENTS = {"events": [{"time": 0.5, "function": "OnEvent3"}]}
 
+# A cast's swing: the upper body (node 1) leans forward and back; its events
+# call the actor's hooks by name, the hit at the swing's peak and the end of
+# the action once it is back (the actor's next cast waits for that end).
+ATTACK_EVENTS = {"events": [{"time": 0.25, "function": "OnEvent1"}, {"time": 0.5, "function": "OnEvent2"}]}
+
+
+def attack_clip(rest):
+    """The swing over the upper body standing at REST (its translation)."""
+    return {"name": "attack", "channels": [(1, "rotation", [0, 0.25, 0.5],
+                                            [quat((1, 0, 0), 0), quat((1, 0, 0), 30), quat((1, 0, 0), 0)]),
+                                           (1, "translation", [0, 0.5], [rest, rest])],
+            "extras": ATTACK_EVENTS}
+
 
 def player_controller(ride=False):
     """The body's animator: one integer "State" as the model animator writes
-    it (0 idle, 1 run, 4 dead; riding 2000 + state)."""
+    it (0 idle, 1 run, 4 dead; riding 2000 + state; a cast its animation,
+    the skill's id or 10000 and more, with the combo step's thousands from
+    the second step on: the swing, once, then back to idle, from where a
+    next cast's value swings again)."""
     states = [{"name": "idle", "clip": "idle", "tag": "Idle"}, {"name": "run", "clip": "run", "tag": "Move"},
               {"name": "dead", "clip": "dead", "tag": "Dead", "loop": False},
-              {"name": "ride", "clip": "idle", "tag": "Ride"}, {"name": "riderun", "clip": "run", "tag": "Ride"}]
+              {"name": "ride", "clip": "idle", "tag": "Ride"}, {"name": "riderun", "clip": "run", "tag": "Ride"},
+              {"name": "attack", "clip": "attack", "tag": "Attack", "loop": False}]
     values = {"idle": 0, "run": 1, "dead": 4, "ride": 2000, "riderun": 2001}
     transitions = [{"from": "any", "to": name, "conditions": [{"parameter": "State", "mode": "equals",
                                                                 "threshold": value}]}
                    for name, value in values.items()]
+    transitions.append({"from": "any", "to": "attack",
+                        "conditions": [{"parameter": "State", "mode": "greater", "threshold": 9999}]})
+    transitions.append({"from": "attack", "to": "idle", "exitTime": 1.0})
     return {"parameters": [{"name": "State", "type": "int", "default": 0}], "defaultState": "idle",
             "states": states, "transitions": transitions}
 
@@ -1512,6 +1533,7 @@ def body_model(names, body_class, outfit_colour, card=None):
         {"name": "dead", "channels": [(1, "rotation", [0, 0.5], [quat((1, 0, 0), 0), quat((1, 0, 0), -80)])],
          "extras": DEATH_EVENTS},
         {"name": "cheer", "channels": [(1, "translation", [0, 0.25, 0.5], [(0, 60, 0), (0, 75, 0), (0, 60, 0)])]},
+        attack_clip((0, 60, 0)),
     ]
     if card:
         part, clip = card
@@ -5081,7 +5103,8 @@ def build_window_assets(src, out, bundletool):
     # Module82's portraits: the own frame's and the target frame's for the
     # player classes 1-5 (a head and shoulders in the class's robe before a
     # backdrop of its shade), the target frame's for the actors whose row
-    # names a portrait, a beast's head before a backdrop of its own shade.
+    # names a portrait, before a backdrop of its own shade: a beast's head
+    # for a beast (the wolf's model or a row marked beast), else a face.
     for job in range(1, 6):
         robe = [[170, 50, 40, 255], [60, 100, 190, 255], [120, 70, 170, 255], [60, 150, 90, 255],
                 [190, 150, 50, 255]][job - 1]
@@ -5098,19 +5121,32 @@ def build_window_assets(src, out, bundletool):
                        {"kind": "disc", "x": 52, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
                        {"kind": "rect", "x": 41, "y": 54, "w": 8, "h": 2, "color": [170, 90, 80, 255]}]}))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
+    beasts = set()
+    for key in sorted(actors):
+        row = actors[key]
+        if isinstance(row, dict) and "portrait" in row and row["portrait"] not in beasts and \
+                (row.get("model") == "npc_wolf" or row.get("text2") == "beast"):
+            beasts.add(row["portrait"])
+    beast = [{"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+             {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+             {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
+             {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
+             {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
+             {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
+             {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]
+    face = [{"kind": "disc", "x": 33, "y": 84, "r": 30, "color": [150, 60, 60, 255]},
+            {"kind": "disc", "x": 33, "y": 30, "r": 20, "color": [50, 36, 30, 255]},
+            {"kind": "disc", "x": 33, "y": 35, "r": 16, "color": [236, 196, 150, 255]},
+            {"kind": "rect", "x": 17, "y": 12, "w": 32, "h": 10, "color": [50, 36, 30, 255]},
+            {"kind": "disc", "x": 27, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+            {"kind": "disc", "x": 39, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+            {"kind": "rect", "x": 30, "y": 43, "w": 6, "h": 2, "color": [170, 90, 80, 255]}]
     for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
         shade = sum(ord(ch) for ch in key) % 5
         write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
                            names["kModule82IconPathSuffix"]),
               png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": [
-                       {"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-                       {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-                       {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
-                       {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
-                       {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
-                       {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
-                       {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]}))
+                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": beast if key in beasts else face}))
     return count
 
 

@@ -54,7 +54,7 @@ RESERVED_MEMBERS = {
     "Type", "StoreSlots", "LoadSlots", "OnRelease", "Clear", "WriteSlots", "ReadSlots",
     "IsValidField", "FieldCount", "Slots", "Slot", "GetFlag", "SetFlag", "slots_",
     "ReadFresh", "FieldView", "HasSlots", "DropSlots", "SlotsAsDeclared", "WriteBySlots", "viewIndex",
-    "EncodeBody",
+    "EncodeBody", "EncodeIn",
 }
 
 CLASS_RE = re.compile(r"^Msg(\d{4})$")
@@ -270,6 +270,13 @@ def render_header(c):
     out.append("    FieldSlot FieldView(size_t index) const override;\n    void LoadSlots() override;\n")
     out.append("    // The members' bytes at the writer's cursor, for the runtime.\n")
     out.append("    static void EncodeBody(fieldcodec::Out& out, const %s& m);\n" % c.name)
+    if c.kind == "nested":
+        # For the coders of the top-level classes, which live in other
+        # files: the field written here, where this class's coders and
+        # those of the classes it holds are in sight and inline.
+        out.append("    static void EncodeIn(fieldcodec::Out& out, uint32_t field, const SubMessage<%s>& v);\n" % c.name)
+        out.append("    static void EncodeIn(fieldcodec::Out& out, uint32_t field, const MessageList<%s>& list);\n"
+                   % c.name)
     if c.fields:
         out.append("\n")
         for f in c.fields:
@@ -378,9 +385,16 @@ def render_encode(c):
             i = j
         else:
             f = fields[i]
-            out.append("    fieldcodec::PutValue(out, %d, m.%s);\n" % (f.number, f.name))
+            if f.is_message and c.kind == "top":
+                out.append("    %s::EncodeIn(out, %d, m.%s);\n" % (f.type, f.number, f.name))
+            else:
+                out.append("    fieldcodec::PutValue(out, %d, m.%s);\n" % (f.number, f.name))
             i += 1
     out.append("}\n\n")
+    if c.kind == "nested":
+        for arg in ("const SubMessage<%s>& v" % c.name, "const MessageList<%s>& v" % c.name):
+            out.append("void %s::EncodeIn(fieldcodec::Out& out, uint32_t field, %s) {\n"
+                       "    fieldcodec::PutValue(out, field, v);\n}\n\n" % (c.name, arg))
     return "".join(out)
 
 

@@ -24,7 +24,10 @@
 //                                  frame (Hooks::findElement; the client also
 //                                  takes PARENT/CHILD: the first CHILD below
 //                                  an element PARENT, for children named only
-//                                  by their index)
+//                                  by their index; the name of a shown view of
+//                                  the phone platform's toolkit; and A|B: the
+//                                  first of the names found, for screens that
+//                                  offer one step under different buttons)
 //   FRAME press-on NAME            press there and hold (a long press ends
 //                                  with a release)
 //   FRAME screenshot FILE          writes the last drawn frame as a PNG and

@@ -411,8 +411,11 @@ void ChatProxy::OnPrivateLines(const net::Msg0024& m) {
 }
 
 void ChatProxy::OnChannelLine(const net::Msg0020& m) {
-    if (ChatLine line = FirstLine(const_cast<net::Msg0020&>(m).lines))
+    if (ChatLine line = FirstLine(const_cast<net::Msg0020&>(m).lines)) {
+        engine::Debug::Log("chat: a line on channel " + std::to_string(line->channel) + " from " + line->senderName +
+                           ": " + line->text);
         SendNotification(cn::kChannelLine, engine::Value(line));
+    }
 }
 
 void ChatProxy::OnBroadcastLine(const net::Msg0021& m) {

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "features/items/FeatureJumpDispatcher.h"
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -67,12 +68,9 @@ bool NotANumber(const std::string& link) {
 }  // namespace
 
 void PendingLinks::ResetForTests() {
-    JumpPending = false;
     Module26TravelPending = false;
-    JumpParameter.clear();
-    JumpTab = 0;
     Module20Text.clear();
-    InstanceIndex = Module19Tab = Module42Index = Module75Number = Module04Number = 0;
+    InstanceIndex = Module19Tab = Module75Number = Module04Number = 0;
     Module91Text.clear();
 }
 
@@ -97,8 +95,9 @@ bool PrepareLink(const std::string& link) {
             if (parameter == n::kLinkJumpBlockedParameter && !GameGlobals::Switch28) return Refuse();
             const bool open = Open(key);
             if (parameter.empty()) return open;
-            PendingLinks::JumpPending = true;
-            PendingLinks::JumpParameter = parameter;
+            // The window the jump opens reads its pending parameter.
+            FeatureJumpDispatcher::openedByJump = true;
+            FeatureJumpDispatcher::openedRecord = std::make_shared<std::string>(parameter);
             return open;
         }
         case 1:
@@ -131,7 +130,7 @@ bool PrepareLink(const std::string& link) {
             if (parameter.empty()) return false;
             if (!number) return NotANumber(link);
             const bool enter = LinkChecks::Module42CanEnter && LinkChecks::Module42CanEnter(*number);
-            PendingLinks::Module42Index = *number;
+            if (LinkChecks::Module42Select) LinkChecks::Module42Select(*number);
             return enter;
         }
         case 6:
@@ -155,8 +154,8 @@ bool PrepareLink(const std::string& link) {
             return Open(key);
         case 10:
             if (!Open(n::kLinkModule53Feature)) return false;
-            PendingLinks::JumpPending = true;
-            PendingLinks::JumpTab = 5;
+            FeatureJumpDispatcher::openedByJump = true;
+            FeatureJumpDispatcher::subPage = 5;
             OpenWindow(n::kLinkModule53View);
             return false;
         case 11:

@@ -11,18 +11,16 @@
 
 namespace features {
 
-// The parameters a link leaves for the window it opens.
+// The parameters a link leaves for the window it opens (the feature jump's
+// flag, parameter and page are the dispatcher's own, Module42's entry is its
+// window's selection).
 struct PendingLinks {
-    static inline bool JumpPending = false;
     // Set by Module26's go cell when its entry leads to Module94's main
     // window; Module94's state and task replies travel there and clear it.
     static inline bool Module26TravelPending = false;
-    static inline std::string JumpParameter;
-    static inline int32_t JumpTab = 0;
     static inline std::string Module20Text;
     static inline int32_t InstanceIndex = 0;
     static inline int32_t Module19Tab = 0;
-    static inline int32_t Module42Index = 0;
     static inline std::string Module91Text;
     static inline int32_t Module75Number = 0;
     static inline int32_t Module04Number = 0;
@@ -31,9 +29,11 @@ struct PendingLinks {
 
 // What two links ask of the features they lead to, installed by those
 // features when they register: whether Module42's entry of an id can be
-// entered, and whether Module40's window is shown.
+// entered and the entry its window opens on, and whether Module40's window
+// is shown.
 struct LinkChecks {
     static inline std::function<bool(int32_t)> Module42CanEnter;
+    static inline std::function<void(int32_t)> Module42Select;
     static inline std::function<bool()> Module40Shown;
 };
 

@@ -712,10 +712,15 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
                                m.statsValue21,
                                m.statsValue22};
     for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
-    // The two values the own character's record keeps in its fields 14 and 16.
+    // The values the own character's record keeps in its fields 18 (the
+    // experience), 14 and 16.
+    own->Field18 = m.statsValue3;
     own->Field14 = m.playerValue11;
     own->Field16 = m.playerValue13;
+    engine::Debug::Log("own character: stats record, level " + std::to_string(m.level) + ", experience " +
+                       std::to_string(m.statsValue3));
     if (m.level > own->Level) {
+        engine::Debug::Log("own character: level " + std::to_string(m.level) + " reached");
         own->Level = m.level;
         // No level-up show on the map of the timed text.
         if (framework::SceneMath::MapIdText != n::kTimedTextMapKey) {

@@ -152,7 +152,9 @@ inline constexpr const char* kOwnPathSwitch = "module103.own_path_switch";
 inline constexpr const char* kOwnPathValue = "module103.own_path_value";
 // The own character's pair goes to the HUD under the actors' name for it.
 inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
-inline constexpr const char* kOwnStatsChanged = "module103.own_stats_changed";
+// The own character's stats go out as the own data's change, on which the
+// character window refreshes its values and bars.
+inline constexpr const char* kOwnStatsChanged = names::kPlayerValuesChangedNote;
 inline constexpr const char* kLevelUp = "module103.level_up";
 inline constexpr const char* kGuide = "module103.guide";
 // The guide signal goes to the HUD under the one name both sides use.

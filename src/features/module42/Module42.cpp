@@ -1,5 +1,9 @@
 #include "features/module42/Module42.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
@@ -8,6 +12,7 @@
 #include "features/module42/Module42Names.h"
 #include "features/module42/Module42Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -115,7 +120,15 @@ void Module42Proxy::OnList(const net::Msg0364& m) {
         body.list.push_back(e);
         Module42Data::Entries[e.id] = e;
     }
+    // The main screen's menu follows the same list: each activity's kind,
+    // mark, seconds and two values.
+    std::vector<Module42ActivityRecord> activities;
+    for (const Module42Entry& e : body.list)
+        activities.push_back({e.id, e.state, e.value3, e.flag, e.value5, e.value7, e.value8});
     framework::Send(framework::AppFacade::Instance(), Module42Note::ListReceived, std::move(body));
+    framework::Send(
+        framework::AppFacade::Instance(), Module42Note::ActivityStates,
+        std::map<std::string, engine::Value>{{names::kActivityListKey, engine::Value(std::move(activities))}});
 }
 
 void Module42Proxy::OnEntry(const net::Msg0363& m) {

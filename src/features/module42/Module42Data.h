@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Value.h"
 #include "features/module33/Module33Names.h"
 #include "features/module42/Module42Names.h"
 #include "features/module65/Module65Names.h"
+#include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
@@ -70,6 +72,10 @@ struct Module42Note {
     static constexpr framework::NotificationDef<Module42MarkerBody> MarkerChanged{"Module42Note.MarkerChanged"};
     static constexpr NotificationDef0 CodeNotice{"Module42Note.CodeNotice"};
     static constexpr NotificationDef0 ActivityNotice{"Module42Note.ActivityNotice"};
+    // The list reply's activities for the main screen's menu, under the
+    // activity list key.
+    static constexpr framework::NotificationDef<std::map<std::string, engine::Value>> ActivityStates{
+        names::kActivityStatesNote};
     // The request notifications of the features Module42 starts.
     static constexpr NotificationDef0 Module24Request{names::kModule24StartNote};
     static constexpr NotificationDef0 Module32Request = Module32Shared::RequestEntry;

@@ -1,31 +1,253 @@
-// What a tap on an entry of the entry row does: the travel offer asks to
+// The main screen's entry row: its entries, their places as the row slides, and
+// what a tap on an entry does: the travel offer asks to
 // travel to its meeting point, the party-request entry shows the newest
 // queued request, the information entry its notice, and the exchange entry
 // its invitation dialog.
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <map>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
+#include "boot/StartupState.h"
+#include "boot/UpdateFlow.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Service.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/externallink/ExternalLinkViews.h"
+#include "features/guidance/GuideEntries.h"
+#include "features/guidance/GuideSession.h"
+#include "features/guide/GuideNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
+#include "features/module01/Module01Data.h"
+#include "features/module100/Module100Data.h"
+#include "features/module16/Module16.h"
+#include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
+#include "features/module27/Module27Names.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Window.h"
+#include "features/module43/Module43.h"
+#include "features/module53/Module53Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/module68/Module68.h"
+#include "features/module77/Module77Data.h"
+#include "features/module78/Module78Data.h"
+#include "features/module78/Module78Names.h"
 #include "features/module82/Module82Hud.h"
+#include "features/module82/Module82HudKit.h"
+#include "features/module82/Module82MapPanels.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
+#include "features/module83/Module83Names.h"
+#include "features/module93/Module93Data.h"
+#include "features/module93/Module93SlotView.h"
+#include "features/module94/Module94Data.h"
+#include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
 #include "features/module97/Module97Data.h"
 #include "features/module97/Module97Names.h"
+#include "features/module99/Module99.h"
+#include "features/module99/Module99Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
+#include "features/requesthub/HubSignal.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/GameSettings.h"
 #include "features/windows/EntryBar.h"
+#include "features/windows/TextPopup.h"
+#include "features/world/EntityStatusRegistry.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0373.h"
 #include "net/messages/Msg0828.h"
 #include "net/messages/Msg1118.h"
+#include "scene/combat/PkModePanel.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
+#include "scene/main/MainSceneHost.h"
+#include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
+#include "scene/services/ValueChangePopup.h"
+#include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
 #include "ui/notice/NoticeManager.h"
+#include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
+#include "ui/popup/PlayerRef.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/popup/RequestReplyPopup.h"
+#include "ui/skin/LiteralTable.h"
 #include "ui/travel/AutoTravel.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/util/WalkGrid.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/widgets/TextureCells.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/tween/UIPropertyTweens.h"
 
 namespace features {
+
+namespace {
+
+// ---- the entry row
+constexpr float kRowUpY = -219, kRowDownY = -410;
+constexpr int32_t kRowCellY = 50;
+}  // namespace
+
+// ---------------------------------------------------------------- entry row
+
+int32_t Module82EntryRow::CellX(int32_t index, int32_t count) {
+    const int32_t total = kCellWidth * count + kGap * (count - 1);
+    return (kCellWidth + kGap) * index - total / 2;
+}
+
+float Module82EntryRow::Reach() {
+    const float scale = framework::CurrentUiScale();
+    return float(engine::Screen::width()) / (2.0f * scale) + float(kCellWidth + kGap);
+}
+
+bool Module82EntryRow::InView(int32_t index, int32_t count) const {
+    const float x = transform()->localPosition().x + float(CellX(index, count));
+    const float reach = Reach();
+    return x >= -reach && x <= reach;
+}
+
+int32_t Module82EntryRow::Built() const {
+    int32_t built = 0;
+    for (const Cell& c : cells) built += c.cell ? 1 : 0;
+    return built;
+}
+
+void Module82EntryRow::AddEntry(const Module82Entry& entry) {
+    if (entry.name != kRepeatedEntry) {
+        for (Cell& c : cells)
+            if (c.entry.name == entry.name) {
+                c.entry = entry;
+                return;
+            }
+    }
+    // The button is made at the frame's layout, once the cell is in view.
+    cells.push_back({{}, entry});
+    layoutDue = true;
+}
+
+void Module82EntryRow::RemoveEntry(const std::string& name) {
+    for (auto it = cells.begin(); it != cells.end(); ++it)
+        if (it->entry.name == name) {
+            if (it->cell) engine::Object::Destroy(it->cell->gameObject());
+            cells.erase(it);
+            layoutDue = true;
+            return;
+        }
+}
+
+void Module82EntryRow::LateUpdate() {
+    if (layoutDue) Layout();
+}
+
+void Module82EntryRow::Layout() {
+    layoutDue = false;
+    ++layouts;
+    const int32_t count = int32_t(cells.size());
+    for (int32_t i = 0; i < count; ++i) {
+        Cell& c = cells[size_t(i)];
+        if (!InView(i, count)) {
+            if (c.cell) engine::Object::Destroy(c.cell->gameObject());
+            c.cell = {};
+            continue;
+        }
+        if (!c.cell) {
+            // The entry's name is its cell's object and icon.
+            c.cell = GameGlobals::CreateScaledButton(gameObject(), c.entry.name, c.entry.name, "", "", kCellWidth,
+                                                     kCellHeight, 10, 20, true);
+            if (!c.cell) continue;
+            c.cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82EntryRow::OnCellTap);
+            // The party-request and exchange cells glow.
+            if (c.entry.name == n::kModule82EntryA || c.entry.name == n::kModule82EntryD)
+                UIFactory::CreateScaledChild(
+                    c.cell->gameObject(),
+                    framework::AssetPaths::BundlePath(n::kModule82EntryEffect, n::kModule82EffectFolder), 0, 0, 0);
+        }
+        c.cell->SetPosition(float(CellX(i, count)), float(kRowCellY), 0);
+    }
+}
+
+void Module82EntryRow::SetPosition(int32_t px, int32_t py, int32_t pz) {
+    transform()->SetLocalPosition(Vector3(float(px), float(py), float(pz)));
+    layoutDue = true;  // other cells may come into view
+}
+
+void Module82EntryRow::SetVisible(bool visible) { gameObject()->SetActive(visible); }
+
+void Module82EntryRow::Slide(bool up) {
+    SlideTo(gameObject(), Vector3(0, up ? kRowUpY : kRowDownY, 0),
+            up ? GameGlobals::SlideInTime : GameGlobals::SlideOutTime);
+}
 
 namespace n = names;
 

@@ -389,9 +389,8 @@ inline constexpr const char* kModule82ListedSessionsTable = "module82sessions";
 inline constexpr const char* kModule82ListedSessionsKey = "listed";
 inline constexpr int32_t kModule82GroupOneKind = 3;
 inline constexpr int32_t kModule82GroupTwoKind = 2;
-// The activity table: the list's key, the special activity's entry and
-// feature, the entry that becomes the tracked one and the caption texts.
-inline constexpr const char* kModule82ActivityListKey = "activities";
+// The activity table: the special activity's entry and feature, the entry
+// that becomes the tracked one and the caption texts.
 inline constexpr const char* kModule82SpecialActivityEntry = "SpecialActivityEntry";
 inline constexpr const char* kModule82SpecialActivityFeature = "SpecialActivityFeature";
 inline constexpr const char* kModule82TrackedEntry = "TrackedEntry";

@@ -29,6 +29,7 @@
 #include "features/module102/Module102.h"
 #include "features/module40/Module40Window.h"
 #include "features/module42/Module42Data.h"
+#include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65EventPanel.h"
 #include "features/module78/Module78Data.h"
@@ -531,6 +532,7 @@ void InstallModule82Services() {
         engine::Service<IPerformanceMonitorView>::Install(&monitorView);
     // What the feature links ask of Module42 and Module40.
     LinkChecks::Module42CanEnter = [](int32_t id) { return Module42Data::CanEnter(id); };
+    LinkChecks::Module42Select = [](int32_t id) { Module42Window::SelectedId = id; };
     LinkChecks::Module40Shown = [] { return Module40Window::Current != nullptr; };
     // The native game event 5 reads the HUD's shown flag and whether its
     // feature menu is out.

@@ -69,7 +69,7 @@ inline constexpr const char* kModule92BoughtValueKey = "value";
 inline constexpr const char* kModule92TipKey = "module92.buy";
 // Sprites, separators and the fixed texts.
 inline constexpr const char* kModule92PanelSprite = "dev_panel";
-inline constexpr const char* kModule92CellSprite = "m92_goods_cell";
+inline constexpr const char* kModule92CellSprite = "dev_panel_inner";
 inline constexpr const char* kModule92LineSprite = "dev_line";
 inline constexpr const char* kModule92HeaderSprite = "dev_title_bar";
 inline constexpr const char* kModule92PriceIconPrefix = "dev_kind_";

@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "features/module92/Module92Names.h"
+#include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
 
 namespace framework {
@@ -87,6 +89,8 @@ struct Module92Data {
 private:
     static inline std::shared_ptr<const framework::JsonValue> config_;
 };
+// A feature jump to this shop is refused while switch 28 is off.
+static_assert(std::string_view(names::kLinkJumpBlockedParameter) == names::kModule92ShopKey8);
 
 struct Module92Note {
     // Asks Module92 for the entries of a currency kind.

@@ -419,7 +419,9 @@ inline constexpr const char* kLinkKeyModule53 = "FeatureLinkModule53";
 inline constexpr const char* kLinkKeyFixedWindow = "FeatureLinkFixedWindow";
 inline constexpr const char* kLinkKeyModule04 = "Module04Window";
 inline constexpr const char* kLinkSeparator = "_";
-inline constexpr const char* kLinkJumpBlockedParameter = "Module92Special";
+// The feature jump's parameter refused while switch 28 is off: the key of
+// Module92's eighth shop (kModule92ShopKey8; Module92's data checks they agree).
+inline constexpr const char* kLinkJumpBlockedParameter = "17";
 inline constexpr const char* kLinkInstanceParameterA = "Module30Window";
 inline constexpr const char* kLinkInstanceParameterB = "Module21Window";
 inline constexpr const char* kLinkInstanceParameterC = "Module35Window";
@@ -460,6 +462,10 @@ inline constexpr const char* kModule24ClaimSubEntryKey = "sub";
 // 10101301 again, so it is not that request's own reply id), the two
 // body-less requests and the proxy's name.
 inline constexpr const char* kPlayerValuesChangedNote = "PlayerValuesChanged";
+// Module42's activity list as the main screen's menu takes it: the
+// notification and the key of the list in its table.
+inline constexpr const char* kActivityStatesNote = "HudActivityStates";
+inline constexpr const char* kActivityListKey = "activities";
 
 // ---------------------------------------------------------------- game settings
 // The settings configuration table (categories of Module26's category page).

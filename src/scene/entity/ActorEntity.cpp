@@ -289,6 +289,8 @@ void ActorEntity::Die() {
     SetSelected(false);
     if (data && data->EntityId != 0 && TargetSelection::selectedId == data->EntityId) TargetSelection::selectedId = 0;
     dead = true;
+    if (data && data->Kind == framework::EntityKind::Kind261)
+        engine::Debug::Log("actor: monster " + std::to_string(data->EntityId) + " died");
     // A monster struck down on screen falls as its death says.
     if (data && data->Kind == framework::EntityKind::Kind261 && lastHit) PlayDeathReaction();
     if (currentEffect) {
@@ -486,7 +488,8 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
                 if (change.skillId != 0 && change.hitKind != 3) rules.RestartHitCountdown();
                 if (change.hitKind == 2) rules.ShakeCamera(change.effectId, 15, 0.1f);
             }
-            if (change.hitKind == 7) OnHitKind7();
+            // A health record of hit kind 7 is a revival.
+            if (change.hitKind == 7) Revive();
             break;
         }
         case 2:
@@ -808,6 +811,8 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     record->actionId = cast->skillId;
     record->casterId = cast->casterId;
     record->targetIds = cast->targetIds;
+    // A cast with a launch effect lingers: its effect has no timed end.
+    record->lingering = cast->launch;
     record->shakeTime = cast->shakeTime;
     record->shakeStrength = cast->shakeAmount;
     record->shake = cast->shakeTime > 0;

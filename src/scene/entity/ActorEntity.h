@@ -313,8 +313,6 @@ public:
     // effect starts at that actor; any other id changes nothing.
     static void StartSlowMotionOn(int64_t entityId);
     static constexpr float kSlowMotionScale = 0.15f;
-    // The reaction to a hit of kind 7 (empty here).
-    virtual void OnHitKind7() {}
     bool IsTargetable() const;
     // With an action lock: the model holder in state 2, in an action number
     // above 10000, or its animator in the locked state.

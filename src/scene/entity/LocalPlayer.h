@@ -160,9 +160,12 @@ public:
     static constexpr int32_t kModeApproach = 11;
     static constexpr int32_t kModeResume = 12;
     static constexpr int32_t kModeCollect = 13;
-    // The mode of a tap on the ground and of a walk to a drop.
+    // The mode of a tap on the ground and of a walk to a drop. The walk to a
+    // drop has no reach of its own: it ends on the drop, within the distance
+    // at which the drop asks to be picked up (a reach of three cells would
+    // stop the character 90 units off, where nothing picks it up).
     static constexpr int32_t kModeGround = 6;
-    static constexpr int32_t kModePickup = kModeGo;
+    static constexpr int32_t kModePickup = kModeGround;
     // The stops a quest's travel target hands on to the move, chosen by the
     // target's id: A a character (the talk), B anything else (the walk
     // only), C a map object (its use).

@@ -24,6 +24,9 @@ public:
     // The skins.
     static constexpr const char* kButtonSkin = "button";
     static constexpr const char* kTabSkin = "tab";
+    // The side tabs of a window's shortcut bar: light faces under their
+    // black captions.
+    static constexpr const char* kShortcutTabSkin = "shortcut_tab";
     static constexpr const char* kCheckSkin = "check";
     static constexpr const char* kInputSkin = "input";
     static constexpr const char* kCloseSkin = "close";

@@ -17,6 +17,8 @@ inline constexpr const char* kButtonPressed = "dev_button_pressed";
 inline constexpr const char* kButtonSelected = "dev_button_selected";
 inline constexpr const char* kButtonDisabled = "dev_button_disabled";
 inline constexpr const char* kTab = "dev_tab";
+// The face of a tab not chosen, under its black caption: a light plate.
+inline constexpr const char* kTabFace = "dev_tab_face";
 inline constexpr const char* kTabSelected = "dev_tab_selected";
 inline constexpr const char* kListRow = "dev_list_row";
 inline constexpr const char* kBarBackground = "dev_bar_bg";

@@ -37,7 +37,7 @@ class SideTabBar : public engine::MonoBehaviour {
 public:
     static constexpr const char* kTabRootName = "SideTabs";
     static constexpr const char* kPageRootName = "SidePages";
-    static constexpr const char* kTabSprite = "dev_tab";
+    static constexpr const char* kTabSprite = "dev_tab_face";
     static constexpr const char* kTabSelectedSprite = "dev_tab_selected";
     static constexpr const char* kTabLabelName = "SideTabLabel";
     static constexpr const char* kSkinName = "tab";

@@ -81,7 +81,7 @@ public:
     static constexpr const char* kObjectName = "WindowShortcutBar";
     static constexpr const char* kRootName = "Entries";
     static constexpr const char* kPlaceholder = "Entry";
-    static constexpr const char* kDefaultSkin = "tab";
+    static constexpr const char* kDefaultSkin = "shortcut_tab";
     // Handled by the main screen's command, which reports the id to the server.
     static constexpr const char* kBadgeNotification = globals_names::kSendFeatureIdNote;
     static constexpr int32_t kGroupCount = 18;

@@ -19,10 +19,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Testing.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Gzip.h"
+#include "engine/render/Animator.h"
 #include "engine/render/Model.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
@@ -287,6 +289,25 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
 
 // The collider table gives models of the world both kinds of centre: three
 // coordinates, or half a height; every row has the three sizes, all numbers.
+// A placed scenery takes the own character in when it walks within 95 units
+// (for 100 ticks, in which no tap walks it). On the development map the
+// scenery stands off the open ground the development world plays on: the
+// own character's entry, the village head, the sword it drops there and the
+// walk between them.
+TEST_F(DevData, TheMapsSceneryStandsOffTheOpenGroundOfTheWorld) {
+    const nlohmann::json scenery = Table("scenery");
+    ASSERT_TRUE(scenery.contains("1001"));
+    struct Place {
+        const char* what;
+        int x, y;
+    } places[] = {{"the entry", 400, 800}, {"the village head", 420, 520}, {"the sword", 500, 930}};
+    constexpr double kClear = 200;  // the take-in reach and a few steps more
+    for (const auto& s : scenery["1001"]["list"])
+        for (const Place& p : places)
+            EXPECT_GT(std::hypot(s["x"].get<double>() - p.x, s["y"].get<double>() - p.y), kClear)
+                << "scenery " << s["index"] << " by " << p.what;
+}
+
 TEST_F(DevData, ColliderRowsHoldACentreOrAHeightAndASize) {
     using ui::EntityRegistry;
     const nlohmann::json table = Table(EntityRegistry::kColliderTable);
@@ -629,6 +650,33 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
 
 // The named popups are loose pictures at their path: the fixed names the
 // client shows and the numbers the world sends.
+// The target frame shows an actor's portrait by its row's key: the wolf and
+// the spirit child beside him are told apart by more than the backdrop's
+// shade (a beast's head, a child's face).
+TEST_F(DevData, TheTargetFramesPortraitsShowWhoIsTargeted) {
+    namespace n = features::names;
+    const nlohmann::json monsters = Table("monster");
+    const std::string folder = std::string(framework::AssetPaths::FileFolder).substr(1);
+    auto portrait = [&](const char* row) {
+        const std::string key = monsters[row]["portrait"].get<std::string>();
+        auto texture = std::make_unique<engine::Texture2D>(2, 2);
+        EXPECT_TRUE(texture->LoadImage(
+            ReadFile(kRes / folder / (n::kModule82PortraitPathPrefix + key + n::kModule82IconPathSuffix))))
+            << row;
+        return texture;
+    };
+    const auto wolf = portrait("4004"), child = portrait("4005");
+    ASSERT_EQ(wolf->width(), child->width());
+    ASSERT_EQ(wolf->height(), child->height());
+    int differing = 0;
+    for (int y = 0; y < wolf->height(); ++y)
+        for (int x = 0; x < wolf->width(); ++x) {
+            const engine::Color a = wolf->GetPixel(x, y), b = child->GetPixel(x, y);
+            differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.3f;
+        }
+    EXPECT_GT(differing, wolf->width() * wolf->height() / 10);
+}
+
 TEST_F(DevData, NamedPopupsArePictures) {
     namespace n = features::names;
     using ui::NamedPopupEntry;
@@ -724,15 +772,16 @@ TEST_F(DevData, PanelKeepsLightAndDarkTextReadable) {
     }
 }
 
-// The shop's goods tile keeps its dark green prices readable (at least
-// 3 : 1 with the tile's face). Module99's slot frames leave their
+// The tiles under dark labels keep them readable (at least 3 : 1 with the
+// tile's face): a tab's black caption on a tab not chosen, the shop's dark
+// green prices on its goods tile. Module99's slot frames leave their
 // middle clear, where the reward's icon lies under them at their depth.
 TEST_F(DevData, TilesKeepTheirLabelsReadableAndSlotFramesShowTheirIcon) {
     namespace n = features::names;
     struct Case {
         std::string sprite;
         int r, g, b;
-    } cases[] = {{n::kModule92CellSprite, 26, 37, 27}};
+    } cases[] = {{ui::skin::kTabFace, 0, 0, 0}, {n::kModule92CellSprite, 26, 37, 27}};
     auto middle = [](const SkinSprite& skin) {
         const nlohmann::json& s = skin.sprite;
         return skin.texture->GetPixel(s["x"].get<int>() + s["width"].get<int>() / 2,
@@ -1238,6 +1287,71 @@ TEST_F(DevData, TheCardCharactersBodiesHoldTheirPartAndClip) {
             EXPECT_TRUE(model->FindClip(c.clip)) << c.bundle;
             EXPECT_TRUE(body->transform()->Find(g::kGuideCardPart)) << c.bundle;
             EXPECT_TRUE(bundle->LoadAsset(c.held, engine::AssetType::Model)) << c.bundle << " " << c.held;
+        }
+        engine::Object::DestroyImmediate(body.get());
+        bundle->Unload(true);
+    }
+    engine::test::Shutdown();
+}
+
+namespace {
+
+// Takes a body's animation events as the actor's receiver does: the end of
+// an action sets the state back to idle, or to the next cast that waited.
+class ActionEndProbe : public engine::MonoBehaviour {
+public:
+    int hits = 0, ends = 0;
+    int32_t next = 0;  // the waiting cast's value (0: none)
+    engine::Handle<engine::Animator> animator;
+    void OnEvent1() { ++hits; }
+    void OnEvent2() {
+        ++ends;
+        animator->SetInteger("State", next);
+        next = 0;
+    }
+};
+const engine::ClassRegistrar kActionEndProbe = engine::Class<ActionEndProbe>("DevDataActionEndProbe")
+                                                   .Base<engine::MonoBehaviour>()
+                                                   .Method("OnEvent1", &ActionEndProbe::OnEvent1)
+                                                   .Method("OnEvent2", &ActionEndProbe::OnEvent2);
+
+}  // namespace
+
+// A cast's state on the bodies the map shows (the players' in each outfit,
+// the villagers' and the monsters'): the model animator writes the cast's
+// animation (a basic attack's id, a skill's 10000 and more, the combo step's
+// thousands from the second step on); the swing calls the hit and then the
+// end of the action once, and a cast that waited for that end swings again.
+// Without the end the own character's next cast never starts.
+TEST_F(DevData, ABodysCastSwingsOnceAndEndsItsAction) {
+    engine::test::Reset();
+    const std::vector<std::string> bodies = {"role1_red", "role2_body", "role3_body",
+                                             "role4_red", "npc_wolf",   "npc_elder"};
+    // The cast's value, the one that waits for its end.
+    const std::vector<std::pair<int32_t, int32_t>> casts = {
+        {100000001, 2 * 1000 + 100000001}, {3 * 1000 + 400000001, 11001}, {11009, 0}};
+    for (const std::string& name : bodies) {
+        std::string error;
+        auto bundle = engine::AssetBundle::LoadFromFile(
+            kRes / scene::names::kEntityModelFolder / (name + kBundleExtension), &error);
+        ASSERT_TRUE(bundle) << name << ": " << error;
+        auto model = bundle->LoadAsset(name, engine::AssetType::Model).As<engine::ModelAsset>();
+        ASSERT_TRUE(model) << name;
+        auto body = model->Instantiate();
+        engine::Handle<engine::Animator> animator = body->GetComponent<engine::Animator>();
+        ASSERT_TRUE(animator) << name;
+        engine::Handle<ActionEndProbe> probe = body->AddComponent<ActionEndProbe>();
+        probe->animator = animator;
+        for (const auto& [cast, waiting] : casts) {
+            probe->hits = probe->ends = 0;
+            probe->next = waiting;
+            animator->SetInteger("State", cast);
+            // Three seconds of frames: far longer than a swing.
+            for (int frame = 0; frame < 90; ++frame) animator->Evaluate(1.0f / 30);
+            const int swings = waiting ? 2 : 1;
+            EXPECT_EQ(probe->hits, swings) << name << " " << cast;
+            EXPECT_EQ(probe->ends, swings) << name << " " << cast;
+            EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle")) << name << " " << cast;
         }
         engine::Object::DestroyImmediate(body.get());
         bundle->Unload(true);

@@ -1,0 +1,227 @@
+#pragma once
+
+// The small drawing and lookup helpers the HUD's panels share, each panel's
+// file taking its own copy (nothing here keeps state).
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+
+#include "boot/StartupState.h"
+#include "boot/UpdateFlow.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Service.h"
+#include "engine/core/SystemInfo.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/Screen.h"
+#include "engine/io/AssetBundle.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
+#include "features/externallink/ExternalLinkViews.h"
+#include "features/guidance/GuideEntries.h"
+#include "features/guidance/GuideSession.h"
+#include "features/guide/GuideNames.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemNames.h"
+#include "features/module01/Module01Data.h"
+#include "features/module100/Module100Data.h"
+#include "features/module16/Module16.h"
+#include "features/module18/Module18.h"
+#include "features/module24/Module24Data.h"
+#include "features/module27/Module27Names.h"
+#include "features/module42/Module42Data.h"
+#include "features/module42/Module42Window.h"
+#include "features/module43/Module43.h"
+#include "features/module53/Module53Names.h"
+#include "features/module65/Module65Data.h"
+#include "features/module68/Module68.h"
+#include "features/module77/Module77Data.h"
+#include "features/module78/Module78Data.h"
+#include "features/module78/Module78Names.h"
+#include "features/module82/Module82Hud.h"
+#include "features/module82/Module82MapPanels.h"
+#include "features/module82/Module82Names.h"
+#include "features/module82/Module82Notes.h"
+#include "features/module82/Module82Tracker.h"
+#include "features/module83/Module83Names.h"
+#include "features/module93/Module93Data.h"
+#include "features/module93/Module93SlotView.h"
+#include "features/module94/Module94Data.h"
+#include "features/module94/QuestViews.h"
+#include "features/module94/TargetListPanel.h"
+#include "features/module97/Module97Data.h"
+#include "features/module99/Module99.h"
+#include "features/module99/Module99Names.h"
+#include "features/names/FeatureNames.h"
+#include "features/notes/ActivityRecords.h"
+#include "features/requesthub/HubSignal.h"
+#include "features/settings/EntityDisplayFilter.h"
+#include "features/settings/GameSettings.h"
+#include "features/windows/TextPopup.h"
+#include "features/world/EntityStatusRegistry.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/DeviceInfo.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/EntityData.h"
+#include "framework/data/SceneMath.h"
+#include "framework/mvc/AppFacade.h"
+#include "framework/mvc/Notifications.h"
+#include "framework/mvc/Services.h"
+#include "framework/mvc/UiScreen.h"
+#include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
+#include "framework/resources/ConfigTables.h"
+#include "framework/resources/ResourceLoader.h"
+#include "framework/sound/SoundFacade.h"
+#include "framework/text/Texts.h"
+#include "net/messages/Msg0373.h"
+#include "scene/combat/PkModePanel.h"
+#include "scene/entity/ActorEntity.h"
+#include "scene/entity/LocalPlayer.h"
+#include "scene/entity/MapObjectSpawner.h"
+#include "scene/main/LocalPlayerSlot.h"
+#include "scene/main/MainScene.h"
+#include "scene/main/MainSceneHost.h"
+#include "scene/main/MainSceneNames.h"
+#include "scene/main/SessionGlobals.h"
+#include "scene/services/ValueChangePopup.h"
+#include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
+#include "tween/TweenEngine.h"
+#include "tween/TweenTypes.h"
+#include "ui/UIAssets.h"
+#include "ui/UIFactory.h"
+#include "ui/autoplay/AutoPlayScene.h"
+#include "ui/autoplay/PeriodicActionService.h"
+#include "ui/globals/FeatureBadgeState.h"
+#include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
+#include "ui/globals/HudScreenAnchors.h"
+#include "ui/notice/NamedPopup.h"
+#include "ui/notice/NoticeManager.h"
+#include "ui/overlays/LoadingOverlay.h"
+#include "ui/popup/ObjectPairPopup.h"
+#include "ui/popup/PlayerActionMenu.h"
+#include "ui/popup/PlayerRef.h"
+#include "ui/popup/PositionedPopup.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/util/ConfigPath.h"
+#include "ui/util/EntityRegistry.h"
+#include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/GameSprite.h"
+#include "ui/widgets/IconCell.h"
+#include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
+#include "ui/widgets/SpriteNumber.h"
+#include "ui/widgets/TextureCells.h"
+#include "ui/widgets/WidgetNames.h"
+#include "ui/window/UIRoots.h"
+#include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/input/UIEventRelay.h"
+#include "uikit/interact/UIPressEffects.h"
+#include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
+#include "uikit/text/UILabel.h"
+#include "uikit/tween/UIPropertyTweens.h"
+
+namespace features {
+
+namespace {
+
+namespace n = names;
+using engine::Vector2;
+using engine::Vector3;
+using ui::GameGlobals;
+using ui::UIFactory;
+
+inline std::string Text(const char* key) { return framework::TextTable::GetText(key); }
+
+inline engine::Handle<uikit::UILabel> Label(engine::GameObject* parent, int32_t x, int32_t y, int32_t w, int32_t h,
+                                            int32_t size, int pivot, float z = 0) {
+    auto label = UIFactory::CreateLabel(parent, "", x, y, w, h, size);
+    if (label) {
+        label->SetPivot(pivot);
+        label->SetDepth(uikit::UITools::NextWidgetDepth(parent));
+        if (z != 0) label->transform()->SetLocalPosition(Vector3(float(x), float(y), z));
+    }
+    return label;
+}
+
+inline engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const char* sprite, float x, float y,
+                                                   int32_t w, int32_t h, int32_t depth,
+                                                   uikit::UIObjectEventHandler::Callback onClick = nullptr) {
+    auto s = UIFactory::CreateButton(parent, sprite, x, y, std::move(onClick));
+    if (s) {
+        s->SetDimensions(w, h);
+        s->SetDepth(depth);
+    }
+    return s;
+}
+
+inline std::shared_ptr<framework::EventChannel> MainChannel() {
+    return framework::EventChannels::Get(framework::kMainChannelName);
+}
+
+// Tells the server that the window's feature badge was looked at: the
+// feature id the badge table gives the window (none, or no badge table:
+// nothing is sent).
+inline void SendBadgeIdOf(const std::string& window) {
+    int32_t id = 0;
+    try {
+        id = ui::FeatureBadgeState::IdForWindow(window);
+    } catch (const std::exception& e) {
+        engine::Debug::LogWarning(std::string("main screen: no feature badges: ") + e.what());
+    }
+    if (id != 0) framework::Send(framework::AppFacade::Instance(), Module82Note::SendFeatureId, id);
+}
+
+// A 64-bit value as the 32-bit health the gauge takes.
+inline int32_t ClampToInt32(int64_t value) {
+    return int32_t(
+        std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+inline void OpenWindow(const std::string& name, bool openOnly, engine::GameObject* at) {
+    framework::WindowOpenRequest request;
+    request.windowName = name;
+    request.mode = openOnly ? 1 : 0;
+    if (at) {
+        const ui::PositionHolder p = GameGlobals::PositionUnderRoot(at);
+        request.position = Vector3(p.x, p.y, p.z);
+    }
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+// A new object of the component under the parent with the parent's layer
+// (the UI root where the scene has no such parent).
+template <class T>
+inline engine::Handle<T> UnderParent(engine::GameObject* parent, const char* name, Vector3 at) {
+    if (!parent) parent = ui::UIRoots::UIRoot();
+    auto object = engine::GameObject::Create(name);
+    auto component = object->AddComponent<T>();
+    if (parent) {
+        object->SetLayer(parent->layer());
+        object->transform()->SetParent(parent->transform(), false);
+    }
+    object->transform()->SetLocalPosition(at);
+    object->transform()->SetLocalScale(Vector3(1, 1, 1));
+    return component;
+}
+}  // namespace
+
+}  // namespace features
