@@ -140,15 +140,21 @@ def pixels(rows, box, width, height):
 
 
 def behind(rows, box, width, height, ink):
-    """The colour behind a text: the median by luminance of the pixels in
-    its glyph box that are not drawn in the text's own colour (all of them
-    when every one is)."""
+    """The colour behind a text: the most common colour (to a step of 16
+    in each channel) of the pixels in its glyph box that are not drawn in
+    the text's own colour (all of them when every one is), as their mean.
+    The edges of small glyphs blend the ink into the plate in every shade
+    between, so in a narrow box they can outnumber the plate's own pixels:
+    a median would read such a blend as the plate."""
     seen = list(pixels(rows, box, width, height))
     if not seen:
         return None
     others = [p for p in seen if max(abs(p[i] - ink[i]) for i in range(3)) > 24] or seen
-    others.sort(key=luminance)
-    return tuple(others[len(others) // 2])
+    groups = {}
+    for p in others:
+        groups.setdefault((p[0] // 16, p[1] // 16, p[2] // 16), []).append(p)
+    most = max(groups.values(), key=len)
+    return tuple(round(sum(p[i] for p in most) / len(most)) for i in range(3))
 
 
 def faint_texts(elements, rows, width, height):
@@ -194,6 +200,10 @@ def out_of_place(screen, frame, elements):
             continue
         what = "%s %s" % ("text" if e["kind"] == "text" else "element", e["path"])
         on = intersect(b, (0, 0, w, h))
+        # A backdrop that covers the whole screen bleeds past every edge on
+        # purpose: no part of the screen is left for it to be cut from.
+        if b[0] <= 0 and b[1] <= 0 and b[2] >= w and b[3] >= h:
+            continue
         if area(on) and (b[0] < -SCREEN_SLACK or b[1] < -SCREEN_SLACK or b[2] > w + SCREEN_SLACK or
                          b[3] > h + SCREEN_SLACK):
             out.append("%s is cut by the screen's edge" % what)

@@ -124,6 +124,11 @@ class Looks(unittest.TestCase):
             ((8, 0, 52, 10), None),
             # A backdrop or dimming layer larger than the frame.
             ((0, 0, 60, 40), None),
+            # A backdrop bleeding past every edge of the screen: it covers
+            # the screen, nothing of it is cut away that could be seen.
+            ((-5, -5, 65, 45), None),
+            # ... but one reaching past one edge only is cut by it.
+            ((12, 6, 48, 45), "is cut by the screen's edge"),
             # A side tab standing beside the frame, cut by the screen's left edge.
             ((-10, 12, 8, 20), "is cut by the screen's edge"),
             # Wholly off the screen (waiting to slide in): nobody sees it.
