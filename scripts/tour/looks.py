@@ -139,16 +139,37 @@ def pixels(rows, box, width, height):
             yield row[3 * x:3 * x + 3]
 
 
-def behind(rows, box, width, height, ink):
-    """The colour behind a text: the median by luminance of the pixels in
-    its glyph box that are not drawn in the text's own colour (all of them
-    when every one is)."""
+def near_segment(p, a, b, reach=24):
+    """Whether the colour p lies within reach (in every channel) of a colour
+    between a and b: a blend of the two."""
+    d = [b[i] - a[i] for i in range(3)]
+    n = sum(v * v for v in d)
+    t = 0.0 if n == 0 else max(0.0, min(1.0, sum((p[i] - a[i]) * d[i] for i in range(3)) / n))
+    return max(abs(p[i] - (a[i] + t * d[i])) for i in range(3)) <= reach
+
+
+def behind(rows, box, width, height, ink, effect=None):
+    """The colour behind a text: the most common colour (to a step of 16
+    in each channel) of the pixels in its glyph box that are not drawn in
+    the text's own colour, nor in its outline's or shadow's colour or a
+    blend of the two (all of them when every one is), as their mean.
+    The edges of small glyphs blend the ink into the plate in every shade
+    between, and an outline rings every stroke, so in a narrow box they can
+    outnumber the plate's own pixels: a median would read them as the
+    plate."""
     seen = list(pixels(rows, box, width, height))
     if not seen:
         return None
-    others = [p for p in seen if max(abs(p[i] - ink[i]) for i in range(3)) > 24] or seen
-    others.sort(key=luminance)
-    return tuple(others[len(others) // 2])
+    if effect is None:
+        others = [p for p in seen if max(abs(p[i] - ink[i]) for i in range(3)) > 24]
+    else:
+        others = [p for p in seen if not near_segment(p, ink, effect)]
+    others = others or seen
+    groups = {}
+    for p in others:
+        groups.setdefault((p[0] // 16, p[1] // 16, p[2] // 16), []).append(p)
+    most = max(groups.values(), key=len)
+    return tuple(round(sum(p[i] for p in most) / len(most)) for i in range(3))
 
 
 def faint_texts(elements, rows, width, height):
@@ -157,7 +178,8 @@ def faint_texts(elements, rows, width, height):
         if e["kind"] != "text" or not e["text"].strip() or e["colour"][3] == 0:
             continue
         ink = e["colour"]
-        bg = behind(rows, e["box"], width, height, ink)
+        effect = e["effect_colour"] if e["effect"] != "none" and e["effect_colour"][3] >= 128 else None
+        bg = behind(rows, e["box"], width, height, ink, effect)
         if bg is None:
             continue
         a = ink[3] / 255.0
@@ -194,6 +216,10 @@ def out_of_place(screen, frame, elements):
             continue
         what = "%s %s" % ("text" if e["kind"] == "text" else "element", e["path"])
         on = intersect(b, (0, 0, w, h))
+        # A backdrop that covers the whole screen bleeds past every edge on
+        # purpose: no part of the screen is left for it to be cut from.
+        if b[0] <= 0 and b[1] <= 0 and b[2] >= w and b[3] >= h:
+            continue
         if area(on) and (b[0] < -SCREEN_SLACK or b[1] < -SCREEN_SLACK or b[2] > w + SCREEN_SLACK or
                          b[3] > h + SCREEN_SLACK):
             out.append("%s is cut by the screen's edge" % what)

@@ -24,6 +24,8 @@
 #include "net/messages/Msg0960.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/util/ModelOverWidgets.h"
+#include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIPanelSpring.h"
 #include "uikit/text/UILabel.h"
@@ -108,6 +110,11 @@ TEST_P(Module28OnTheServer, TheFirstCollectionIsAskedForAndShown) {
     EXPECT_EQ(Module28State::ActiveEntry, 2002);
     EXPECT_EQ(Module28State::ShownEntry, 2002);
     EXPECT_EQ(window->shownInstance->name(), "2002");
+    // The prefab is drawn in the window, over the detail area's picture.
+    EXPECT_EQ(window->shownInstance->layer(), window->gameObject()->layer());
+    auto keeper = window->shownInstance->GetComponent<ui::ModelOverWidget>();
+    ASSERT_TRUE(keeper);
+    EXPECT_EQ(keeper->widget.get(), window->mainPicture.get());
     EXPECT_TRUE(window->IsInvoking(n::kModule28ReplayMethod)) << "the prefab is replayed every 1.5 s";
     EXPECT_EQ(window->levelLabel->GetText(), "Lv.3");
     EXPECT_EQ(window->pageCount, 2) << "seven entries: six and one";

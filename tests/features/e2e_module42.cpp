@@ -25,6 +25,7 @@
 #include "net/messages/Msg0217.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/FillBar.h"
 #include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -167,6 +168,11 @@ TEST_P(Module42OnTheServer, Module41ShowsTheClaimableGroupAndSendsTheClaim) {
     EXPECT_EQ(window->shownEntries[0].EntryId, 101002) << "claimable first";
     EXPECT_EQ(window->shownEntries[1].EntryId, 101001);
     EXPECT_FLOAT_EQ(window->gaugeFill, 0.4f);
+    // The current value's line stands clear of the gauge: its box ends over
+    // the gauge's top edge.
+    ASSERT_TRUE(window->ValueLabel && window->Gauge);
+    const float gaugeTop = window->Gauge->transform()->localPosition().y + 272 / 2.0f;
+    EXPECT_GE(window->ValueLabel->transform()->localPosition().y - window->ValueLabel->GetHeight() / 2.0f, gaugeTop);
     EXPECT_EQ(window->PageCount, 1);
     // An entry's link names the title of Module73's table it leads to.
     std::map<int32_t, std::string> links;

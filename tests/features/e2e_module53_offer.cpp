@@ -85,6 +85,12 @@ TEST_P(Module53OfferOnTheServer, TheOfferWindowAsksShowsAndUsesItsOffers) {
     auto* w = OpenWindow<Module53OfferWindow>(n::kModule53OfferWindowName);
     ASSERT_NE(w, nullptr);
     Pump(3);
+    // The cells, frames and bar stand in the window's body, under its
+    // header, not from the window's top.
+    ASSERT_TRUE(w->contentRoot);
+    ASSERT_TRUE(w->ui::WindowBase::contentRoot);
+    EXPECT_EQ(w->contentRoot->transform()->parent(), w->ui::WindowBase::contentRoot->transform());
+    EXPECT_EQ(w->frameOuter->transform()->parent(), w->contentRoot->transform());
     net::Msg0843 ask;
     ask.value1 = 5000000012;
     auto asked = server.WaitForFrame(843, [&] { Pump(); });

@@ -500,6 +500,12 @@ TEST_P(Modules78To80OnTheServer, Module77ShowsItsEntriesAndClaimsTheFirst) {
     EXPECT_EQ(second.button->text, "前往");
     EXPECT_TRUE(second.button->isEnabled);
     EXPECT_EQ(Text(second.remainingLabel.get()), "已领2/30天");
+    // The three rules lines keep the lower pane's box and, fitting in it,
+    // print at the label's own size: three lines of 20 and two gaps of 10.
+    uikit::UILabel& rules = *window->panel->information;
+    EXPECT_EQ(rules.GetWidth(), 452);
+    EXPECT_EQ(rules.GetHeight(), 166);
+    EXPECT_GE(rules.GetPrintedSize().y, 3 * 20 + 2 * 10);
     ASSERT_FALSE(claimable.entries.empty());
     EXPECT_EQ(*claimable.entries.back().body.TryAs<bool>(), true);
     support::CompareWithGolden(GoldenDir(), "module77_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -110,6 +110,24 @@ class Looks(unittest.TestCase):
         self.assertEqual(self.check(rows, [("text", "Root/Name", 10, 10, 40, 20, "#F0F0F0FF", "none",
                                              "#000000FF", "名字")]), [])
 
+    def test_the_plate_is_read_past_glyph_edges_and_outlines(self):
+        # Small glyphs blend the ink into the plate, and an outline rings
+        # every stroke: in a narrow box these pixels outnumber the plate's
+        # own, yet the plate is what the text is read against.
+        plate, white, black, brown = (86, 66, 43), (255, 255, 255), (0, 0, 0), (130, 65, 21)
+        blends = [(200, 190, 180), (150, 140, 130)]
+        digit = [(x, 10, x + 1, 20, [white, blends[0], blends[1], plate, plate][(x - 10) % 5]) for x in range(10, 40)]
+        self.assertEqual(self.check(picture(plate, digit), [("text", "Root/Count", 10, 10, 40, 20, "#FFFFFFFF",
+                                                              "none", "#000000FF", "8")]), [])
+        gold = (166, 122, 58)
+        outlined = [(x, 10, x + 1, 20, [brown, black, brown, gold][(x - 10) % 4]) for x in range(10, 40)]
+        self.assertEqual(self.check(picture(gold, outlined), [("text", "Root/Tab", 10, 10, 40, 20, "#000000FF",
+                                                               "outline", "#824115FF", "属性")]), [])
+        # The same black on the outline's own brown, without the outline, is faint.
+        got = self.check(picture(brown, glyphs(10, 10, 40, 20, black)),
+                         [("text", "Root/Tab", 10, 10, 40, 20, "#000000FF", "none", "#000000FF", "属性")])
+        self.assertEqual(len(got), 1, got)
+
     def test_elements_past_the_frame_or_the_screen(self):
         rows = picture((0, 0, 0))
         frame = ("frame", 10, 2, 50, 28)
@@ -124,6 +142,11 @@ class Looks(unittest.TestCase):
             ((8, 0, 52, 10), None),
             # A backdrop or dimming layer larger than the frame.
             ((0, 0, 60, 40), None),
+            # A backdrop bleeding past every edge of the screen: it covers
+            # the screen, nothing of it is cut away that could be seen.
+            ((-5, -5, 65, 45), None),
+            # ... but one reaching past one edge only is cut by it.
+            ((12, 6, 48, 45), "is cut by the screen's edge"),
             # A side tab standing beside the frame, cut by the screen's left edge.
             ((-10, 12, 8, 20), "is cut by the screen's edge"),
             # Wholly off the screen (waiting to slide in): nobody sees it.

@@ -678,7 +678,7 @@ def glb(recipe):
     if kind == "cellpet":
         return rigid_glb(*cell_pet_model(recipe["body"], recipe["accent"]), queue=recipe.get("queue"))
     if kind == "treasure":
-        return rigid_glb(*treasures.treasure_model(recipe["shape"], recipe["colour"]))
+        return rigid_glb(*treasures.treasure_model(recipe["shape"], recipe["colour"], recipe.get("stand")))
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()
@@ -4597,7 +4597,9 @@ FEATURE_PICTURE_ATLASES = (
                                    "color2": [40, 34, 30, 235], "edge": [196, 164, 96, 255]})]),
     ("kModule41ImageFolder", "kModule41WindowName",
      [("kModule41PictureImage",
-       {"kind": "frame", "width": 150, "height": 80, "radius": 10, "thickness": 2, "color": [70, 50, 34, 255], "color2": [44, 30, 20, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 150, "height": 420, "radius": 14, "thickness": 2, "color": [70, 50, 34, 255], "color2": [44, 30, 20, 255], "edge": [220, 180, 90, 255],
+        "parts": [{"kind": "frame", "x": 44, "y": 126, "width": 60, "height": 280, "radius": 8, "thickness": 2,
+                   "color": [24, 18, 14, 255], "color2": [34, 26, 18, 255], "edge": [150, 116, 60, 255]}]}),
       ("kModule41GaugeImage",
        {"kind": "frame", "width": 52, "height": 272, "radius": 10, "thickness": 2, "color": [90, 200, 120, 255], "color2": [40, 120, 60, 255], "edge": [200, 255, 210, 255]}),
       ("kModule41BadgeSprite",
@@ -4606,11 +4608,11 @@ FEATURE_PICTURE_ATLASES = (
       ("kModule41FrameSprite",
        {"kind": "frame", "width": 91, "height": 99, "radius": 12, "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [220, 180, 90, 255]}),
       ("kModule41BackImage",
-       {"kind": "frame", "width": 100, "height": 96, "radius": 12, "thickness": 2, "color": [60, 56, 70, 235], "color2": [36, 34, 44, 235], "edge": [120, 110, 140, 255]}),
+       {"kind": "frame", "width": 100, "height": 96, "radius": 12, "thickness": 2, "color": [60, 56, 70, 60], "color2": [36, 34, 44, 60], "edge": [120, 110, 140, 255]}),
       ("kModule41HighlightSprite",
        {"kind": "frame", "width": 100, "height": 106, "radius": 12, "thickness": 3, "color": [255, 230, 140, 90], "color2": [255, 200, 80, 60], "edge": [255, 240, 170, 255]}),
       ("kModule41OrnamentImage",
-       {"kind": "frame", "width": 74, "height": 66, "radius": 30, "thickness": 2, "color": [110, 90, 60, 255], "color2": [70, 56, 36, 255], "edge": [220, 180, 90, 255]}),
+       {"kind": "frame", "width": 74, "height": 66, "radius": 30, "thickness": 3, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [220, 180, 90, 255]}),
       ("kModule41IconImage1",
        {"kind": "frame", "width": 73, "height": 73, "radius": 36, "thickness": 2, "color": [120, 70, 60, 255], "color2": [70, 40, 34, 255], "edge": [220, 180, 90, 255], "parts": [{"kind": "star", "x": 15, "y": 14, "width": 44, "height": 44, "color": [255, 222, 120, 255], "edge": [110, 70, 20, 255]}]}),
       ("kModule41IconImage2",

@@ -71,8 +71,14 @@ def _shape_boxes(shape, colour):
     raise ValueError("unknown treasure shape " + shape)
 
 
-def treasure_model(shape, colour):
+def treasure_model(shape, colour, stand=None):
     """A treasure's rigid model (nodes, clips, controller): one root node,
-    turned 25 degrees about the upright axis, holding the shape's boxes."""
+    turned 25 degrees about the upright axis, holding the shape's boxes;
+    "stand" [x, y] moves it from its origin in the model's own axes, whose
+    x runs against the window's (the collection window places the prefab's
+    origin beside and above its stage picture)."""
     boxes = _shape_boxes(shape, tuple(float(c) for c in colour))
-    return [{"name": "Treasure", "parent": None, "rotation": _quat_y(25), "boxes": boxes}], (), None
+    node = {"name": "Treasure", "parent": None, "rotation": _quat_y(25), "boxes": boxes}
+    if stand:
+        node["translation"] = [float(stand[0]), float(stand[1]), 0.0]
+    return [node], (), None

@@ -389,7 +389,7 @@ inline constexpr const char* kInstanceTierStampName = "InstanceTierStamp";
 // The team windows.
 inline constexpr const char* kInstanceCandidateWindow = "TeamCandidateWindow";
 // The candidate window's header (shared atlases) and its list's background.
-inline constexpr const char* kInstanceCandidateHeaderSprite = "dev_dialog_frame";
+inline constexpr const char* kInstanceCandidateHeaderSprite = "dev_window_frame_mid";
 inline constexpr const char* kInstanceCandidateListSprite = "dev_panel";
 inline constexpr const char* kInstanceMediatorD = "Feature52MediatorD";
 inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";

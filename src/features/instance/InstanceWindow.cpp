@@ -253,7 +253,9 @@ void InstanceWindow::Build() {
     engine::GameObject* root = contentRoot.get();
     if (!root) return;
     PlaceHolder(gameObject());
-    backdrop = UIFactory::CreateButton(root, n::kInstanceWindowBackSprite, 499, -329, nullptr, atlas.get());
+    // The backdrop stands under the window's own object (the sprites' root),
+    // not under the content root below its header.
+    backdrop = UIFactory::CreateButton(gameObject(), n::kInstanceWindowBackSprite, 499, -329, nullptr, atlas.get());
     backdrop->gameObject()->SetName(n::kInstanceWindowBackName);
     backdrop->SetSize(944, 478);
     backdrop->SetDepth(-1);

@@ -27,6 +27,7 @@
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/util/ModelOverWidgets.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
@@ -282,7 +283,8 @@ void Module28MainWindow::Build() {
     auto click = engine::Callback<void(engine::GameObject*)>(this, &Module28MainWindow::OnButtonClick);
     Panel(c, n::kModule28PanelSprite, 263, -222, 462, 346, 0);
     Panel(c, n::kModule28PanelSprite, 735, -256, 466, 414, 0);
-    UIFactory::CreateSprite(c, Module28Picture(n::kModule28MainPicture), 263, -266, 0, 1, 1)->SetDepth(1);
+    mainPicture = UIFactory::CreateSprite(c, Module28Picture(n::kModule28MainPicture), 263, -266, 0, 1, 1);
+    mainPicture->SetDepth(1);
     Panel(c, n::kModule28BarSprite, 263, -75, 370, 33, 1);
     nameLabel = UIFactory::CreateLabel(c, "", 261, -76, 100, 30, 20);
     nameLabel->SetPivot(uikit::UIElementPivot::Center);
@@ -430,6 +432,10 @@ void Module28MainWindow::OnPrefabLoaded(framework::LoadParam& loaded) {
     if (!gameObject()) return;
     engine::Handle<engine::GameObject> made = PlaceInstance(loaded, transform(), Vector3(kPrefabX, kPrefabY, kPrefabZ));
     if (!made) return;
+    // The prefab stands in the detail area: on the window's layer, which the
+    // window's camera draws, drawn right after the area's picture, so the
+    // window's later widgets and any window opened over it still cover it.
+    if (mainPicture) ui::ModelOverWidget::Attach(made.get(), mainPicture.get());
     if (shownInstance) engine::Object::Destroy(shownInstance);
     shownInstance = made;
     instances.push_back(made);

@@ -105,6 +105,8 @@ public:
     engine::Handle<uikit::UILabel> nameLabel, detailLabel, levelLabel, topLevelLabel;
     engine::Handle<ui::SpriteButton> useButton, prevButton, nextButton;
     engine::Handle<ui::ValueBar> progressBar;
+    // The detail area's picture, under the shown entry's prefab.
+    engine::Handle<ui::GameSprite> mainPicture;
     std::unique_ptr<ui::ScrollGrid> grid;
     std::vector<std::string> loadedPaths;
     engine::Handle<engine::GameObject> shownInstance;

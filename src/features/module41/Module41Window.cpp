@@ -58,6 +58,7 @@ constexpr float kCellStep = 116, kPageShift = 696;
 const engine::Vector4 kStripClip{579, -85, 697, 104};
 constexpr float kGaugeX = 109, kGaugeY = -360;
 constexpr int32_t kGaugeW = 52, kGaugeH = 272;
+constexpr int kValueY = -208;
 constexpr int32_t kShortcutPage = 15;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
@@ -374,7 +375,9 @@ void Module41Window::Build() {
         return l;
     };
     MaxLabel = centred(-79, 4);
-    ValueLabel = centred(-276, 5);
+    // The current value stands just over the gauge's top (-224), not across
+    // its fill.
+    ValueLabel = centred(kValueY, 5);
     StatLabel = UIFactory::CreateLabelB(root, "", 587, -156, 410, 30, 20);
     StatLabel->SetPivot(Pivot::Center);
     StatLabel->transform()->SetLocalPosition(Vector3(587, -156, 0));

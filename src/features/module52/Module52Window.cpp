@@ -563,7 +563,9 @@ void Module52Window::OnBuilt() {
 }
 
 void Module52Window::BuildWidgets() {
-    engine::GameObject* root = contentRoot.get();
+    // The bar, the badge and the tab host stand on the window itself (its
+    // top-left corner), not on the content root below the header.
+    engine::GameObject* root = gameObject();
     engine::Handle<engine::GameObject> bar = engine::GameObject::Create(n::kModule52ShortcutBarName);
     bar->SetLayer(gameObject()->layer());
     bar->transform()->SetParent(root->transform(), false);

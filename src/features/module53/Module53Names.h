@@ -559,7 +559,7 @@ inline constexpr const char* kModule53PickFlyingModel = "PickFlyingModel";
 inline constexpr const char* kModule53PickCloseSprite = "dev_close";
 inline constexpr const char* kModule53PickCellBackSprite = "dev_panel";
 inline constexpr const char* kModule53PickDividerSprite = "dev_bar_bg";
-inline constexpr const char* kModule53PickFrameSprite = "dev_list_row";
+inline constexpr const char* kModule53PickFrameSprite = "module53_pick_frame";
 // The in-use mark: a sprite of the pick atlas (in the atlas folder).
 inline constexpr const char* kModule53PickAtlas = "module53pick";
 inline constexpr const char* kModule53PickInUseSprite = "module53_in_use";

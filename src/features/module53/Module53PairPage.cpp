@@ -690,9 +690,12 @@ void Module53OfferWindow::OnBuilt() {
     Init(designWidth, designHeight);
     SetBackgroundSprite(n::kModule53BackgroundSprite);
     gameObject()->SetName(n::kModule53OfferWindowName);
-    engine::GameObject* body = contentRoot.get() ? contentRoot.get() : gameObject();
+    // The cells, frames and bar stand in the window's body, under its header;
+    // this window's own content root is the object made here.
+    engine::GameObject* body = ui::WindowBase::contentRoot.get() ? ui::WindowBase::contentRoot.get() : gameObject();
     auto root = UIFactory::AddChildAt(body, float(designWidth / 2), float(-(designHeight / 2)), 0);
     root->SetName(n::kModule53OfferRootName);
+    contentRoot = root;
     for (int32_t i = 0; i < 3; ++i) {
         auto go = UIFactory::AddChildAt(root.get(), float(-150 + 150 * i), 115, 0);
         auto cell = go->AddComponent<Module53OfferCell>();

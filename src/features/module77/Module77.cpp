@@ -243,7 +243,10 @@ void Module77Panel::Build() {
     information = UIFactory::CreateLabel(
         go, FormatIndexedSafe(TextTable::GetText(n::kModule77InfoFormat), {T(102507), T(102508), T(102509)}), kInfoX,
         kInfoY, kInfoW, kInfoH, 20);
+    // The factory's label takes its text's own size; the rules keep the
+    // pane's box, so they shrink only when they do not fit in it.
     information->SetOverflowMethod(uikit::UILabel::Overflow::ShrinkContent);
+    information->SetDimensions(kInfoW, kInfoH);
     information->SetSpacingY(kInfoSpacing);
     information->SetDepth(NextDepth(go));
     bar = UIFactory::CreateSprite(go, AtlasPath(n::kModule77BarPicture), kBarX, kBarY, 0, kBarW, kBarH);

@@ -609,10 +609,12 @@ void Module84Window::Build() {
     Init(kStandardWidth, kStandardHeight);
     gameObject()->SetName(n::kModule84WindowName);
     engine::GameObject* c = contentRoot.get();
-    // The two backgrounds under everything else, the second over the first.
+    // The two backgrounds under everything else, the second over the first;
+    // they cover the window's frame, so they stand on the window's own
+    // object (its top-left corner), not on the content root below the header.
     int32_t backDepth = -2;
     for (const char* back : {n::kModule84BackgroundA, n::kModule84BackgroundB})
-        UIFactory::CreateTextureView(c, framework::AssetPaths::SimplePath(back), int(kBackX), int(kBackY), 0,
+        UIFactory::CreateTextureView(gameObject(), framework::AssetPaths::SimplePath(back), int(kBackX), int(kBackY), 0,
                                      kStandardWidth, kStandardHeight)
             ->SetDepth(backDepth++);
     // The pictures from the window's bundle.

@@ -93,7 +93,7 @@ inline constexpr const char* kModule87InfoTextName = "Module87InfoText";
 // The rules window's title in Module87's own atlas.
 inline constexpr const char* kModule87InfoTitleSprite = "module87_rules_title";
 // The light panel the rules text (dark blue) stands on.
-inline constexpr const char* kModule87InfoFrameSprite = "dev_panel";
+inline constexpr const char* kModule87InfoFrameSprite = "module87_info_back";
 inline constexpr const char* kModule87InfoTitleName = "Module87InfoTitle";
 inline constexpr const char* kModule87RecordsName = "Module87Records";
 inline constexpr const char* kModule87KindKey = "kind";

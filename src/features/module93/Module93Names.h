@@ -93,7 +93,7 @@ inline constexpr const char* kModule93WindowUpgradeSprite = "dev_reveal";
 inline constexpr const char* kModule93WindowBackdropA = "dev_window_frame";
 inline constexpr const char* kModule93WindowBackdropB = "dev_notice_frame";
 inline constexpr const char* kModule93WindowBackdropC = "dev_option";
-inline constexpr const char* kModule93WindowBackdropD = "dev_backdrop";
+inline constexpr const char* kModule93WindowBackdropD = "module93_detail_back";
 // The window's shortcut bar (group 9), the detail panel's object; the
 // selection marker, the picture of the module's bundle (its key) in the
 // marker folder; the arrows' second sprite.

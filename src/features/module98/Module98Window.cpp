@@ -68,6 +68,7 @@ constexpr int32_t kGridX = 101, kGridY = -255;
 // the hint on it draws above the bar's parts (back, fill, caps).
 constexpr float kBarX = 245, kBarTop = -120;
 constexpr int32_t kBarW = 495, kBarH = 26, kBarDepth = 1, kHintDepth = kBarDepth + 3;
+constexpr int kHintY = -111;
 // The selected level's row lies on the reward panel's background (depth 1).
 constexpr int32_t kSelectedBackDepth = 2, kSelectedTagDepth = 3;
 constexpr float kCloseX = 980, kCloseY = -10;
@@ -475,7 +476,9 @@ void Module98Window::Build() {
         SpriteDepth(s, kSelectedTagDepth);
     levelDigit2->gameObject()->SetActive(false);
 
-    hintLabel = UIFactory::CreateLabel(content, "", 345, -133, 100, 30, 20);
+    // The hint stands 22 units above the bar's middle, where it was given, so
+    // that it no longer prints over the bar's own caption.
+    hintLabel = UIFactory::CreateLabel(content, "", 345, kHintY, 100, 30, 20);
     hintLabel->SetDepth(kHintDepth);
     hintLabel->gameObject()->SetName(n::kModule98HintLabelName);
     hintLabel->SetDimensions(308, 20);
