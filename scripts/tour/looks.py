@@ -141,12 +141,19 @@ def pixels(rows, box, width, height):
 
 def behind(rows, box, width, height, ink):
     """The colour behind a text: the median by luminance of the pixels in
-    its glyph box that are not drawn in the text's own colour (all of them
-    when every one is)."""
+    its glyph box least like the text's own colour (the half of those not
+    drawn in it that stand farthest from it; all of them when every one is
+    drawn in it). The smoothed edges of the strokes are a blend of the two
+    colours and, in the dense glyphs of a Chinese text, as many as the
+    plate's own pixels: the median of all would lie between text and plate."""
     seen = list(pixels(rows, box, width, height))
     if not seen:
         return None
-    others = [p for p in seen if max(abs(p[i] - ink[i]) for i in range(3)) > 24] or seen
+
+    def away(p):
+        return max(abs(p[i] - ink[i]) for i in range(3))
+    others = sorted((p for p in seen if away(p) > 24), key=away, reverse=True) or seen
+    others = others[:max(1, (len(others) + 1) // 2)]
     others.sort(key=luminance)
     return tuple(others[len(others) // 2])
 
