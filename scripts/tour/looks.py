@@ -152,7 +152,8 @@ def behind(rows, box, width, height, ink, effect=None):
     """The colour behind a text: the most common colour (to a step of 16
     in each channel) of the pixels in its glyph box that are not drawn in
     the text's own colour, nor in its outline's or shadow's colour or a
-    blend of the two (all of them when every one is), as their mean.
+    blend of the two (all of them when every one is), and of those the
+    half farthest from the ink, as their mean.
     The edges of small glyphs blend the ink into the plate in every shade
     between, and an outline rings every stroke, so in a narrow box they can
     outnumber the plate's own pixels: a median would read them as the
@@ -165,6 +166,12 @@ def behind(rows, box, width, height, ink, effect=None):
     else:
         others = [p for p in seen if not near_segment(p, ink, effect)]
     others = others or seen
+    # Of those, the half standing farthest from the ink: in a glyph box as
+    # dense as a Chinese text's, the stroke edges' blends are as many as
+    # the plate's own pixels.
+    def away(p):
+        return max(abs(p[i] - ink[i]) for i in range(3))
+    others = sorted(others, key=away, reverse=True)[:max(1, (len(others) + 1) // 2)]
     groups = {}
     for p in others:
         groups.setdefault((p[0] // 16, p[1] // 16, p[2] // 16), []).append(p)

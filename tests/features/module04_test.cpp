@@ -121,6 +121,8 @@ TEST_F(Module04Test, CostIconsFollowTheCostsAndASingleCostIsSplit) {
         std::vector<std::pair<int32_t, int32_t>> shown;
         for (const auto& icon : window->ShownCostIcons()) {
             ASSERT_TRUE(icon->requirementLabel);
+            // The requirement stands in the count's corner: no count under it.
+            EXPECT_TRUE(!icon->countLabel || !icon->countLabel->gameObject()->activeSelf());
             const std::string text = icon->requirementLabel->GetText();
             // "needed/amount", the amount coloured when short.
             const size_t slash = text.find('/');

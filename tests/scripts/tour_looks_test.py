@@ -128,6 +128,26 @@ class Looks(unittest.TestCase):
                          [("text", "Root/Tab", 10, 10, 40, 20, "#000000FF", "none", "#000000FF", "属性")])
         self.assertEqual(len(got), 1, got)
 
+    def test_the_smoothed_edges_of_dense_glyphs_are_not_the_plate(self):
+        # White strokes on a brown plate (5 : 1), each stroke with two
+        # columns of its smoothed edge, blends of the two: in a glyph box as
+        # dense as a Chinese text's the blends are as many as the plate's
+        # own pixels, and the median of all that is not the text's colour
+        # would be a blend (under 3 : 1).
+        plate, white = (150, 95, 45), (255, 255, 255)
+        strokes = []
+        for x in range(10, 40, 4):
+            strokes += [(x, 10, x + 1, 20, white), (x + 1, 10, x + 2, 20, (235, 220, 205)),
+                        (x + 2, 10, x + 3, 20, (215, 190, 165))]
+        rows = picture(plate, strokes)
+        self.assertEqual(self.check(rows, [("text", "Root/Name", 10, 10, 40, 20, "#FFFFFFFF", "none", "#000000FF",
+                                            "雷霆")]), [])
+        # The same strokes in the plate's own colour, edges and all, still read as faint.
+        rows = picture(plate, [(x0, y0, x1, y1, (170, 112, 60)) for x0, y0, x1, y1, _ in strokes])
+        got = self.check(rows, [("text", "Root/Name", 10, 10, 40, 20, "#AA703CFF", "none", "#000000FF", "雷霆")])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("Root/Name", got[0])
+
     def test_elements_past_the_frame_or_the_screen(self):
         rows = picture((0, 0, 0))
         frame = ("frame", 10, 2, 50, 28)

@@ -3269,9 +3269,11 @@ def module27_art_sprites(names):
             sprite(names["kModule27HeaderBarSprite"], "frame", 48, 33, (96, 70, 48, 255), (70, 50, 34, 255), gold,
                    border=[12, 10, 12, 10], radius=4),
             # the pager's backdrop is the window's bottom strip: the own value,
-            # the own rank, the pager and the rules link stand on it
+            # the own rank, the pager and the rules link stand on it (the
+            # page number, in white, on a dark box between the buttons)
             sprite(names["kModule27PagerSprite"], "frame", 1060, 40, (226, 204, 160, 255), (196, 170, 120, 255), gold,
-                   radius=8),
+                   radius=8, parts=[dict(sprite("page_box", "frame", 64, 26, dark, (40, 30, 24, 235), gold, radius=6),
+                                         x=499, y=7)]),
             sprite(names["kModule27SeparatorSprite"], "frame", 16, 2, (170, 140, 90, 255), edge=(170, 140, 90, 255),
                    border=[4, 0, 4, 0])] + [
         # the pager's buttons, each marked with its way
@@ -4592,9 +4594,10 @@ FEATURE_PICTURE_ATLASES = (
                                  "color": [230, 190, 80, 255], "color2": [170, 120, 40, 255],
                                  "edge": [255, 240, 180, 255]})]),
     ("kModule40SecondFolder", "kModule40SecondRowBundle",
+     # a light row: its step's line is drawn in a dark blue
      [("kModule40SecondRowImage", {"kind": "frame", "width": 64, "height": 40, "border": [14, 14, 14, 14],
-                                   "radius": 10, "thickness": 2, "color": [64, 56, 48, 235],
-                                   "color2": [40, 34, 30, 235], "edge": [196, 164, 96, 255]})]),
+                                   "radius": 10, "thickness": 2, "color": [228, 214, 186, 245],
+                                   "color2": [204, 186, 152, 245], "edge": [196, 164, 96, 255]})]),
     ("kModule41ImageFolder", "kModule41WindowName",
      [("kModule41PictureImage",
        {"kind": "frame", "width": 150, "height": 420, "radius": 14, "thickness": 2, "color": [70, 50, 34, 255], "color2": [44, 30, 20, 255], "edge": [220, 180, 90, 255],

@@ -328,6 +328,8 @@ void Module04Window::Build() {
         icon->gameObject()->SetName(n::kModule04CostIconPrefix + std::to_string(i));
         icon->SetSize(kIconSize, kIconSize);
         icon->SetDepth(4);
+        // The requirement label takes the count's corner: the count is off.
+        icon->ShowCountLabel(false);
         icon->SetContextKind(kItemMode);
         costIcons.push_back(icon);
     }

@@ -99,7 +99,9 @@ inline constexpr const char* kModule22WindowHTitle = "module22_title_result";
 inline constexpr const char* kModule22WindowHMarkA = "module22_result_mark_a";
 inline constexpr const char* kModule22WindowHMarkB = "module22_result_mark_b";
 inline constexpr const char* kModule22SharedFrameSprite = "dev_window_frame";
-inline constexpr const char* kModule22SharedPanelSprite = "dev_panel";
+// A dark panel: the windows' red and green texts (the sides, the result)
+// stand on it.
+inline constexpr const char* kModule22SharedPanelSprite = "dev_menu_bg";
 inline constexpr const char* kModule22SharedBoxSprite = "dev_menu_bg";
 inline constexpr const char* kModule22SharedLineSprite = "dev_bar_bg";
 inline constexpr const char* kModule22SharedSmallButton = "dev_button_normal";

@@ -102,7 +102,7 @@ void Module24DetailPage::OnInit() {
     if (text) {
         Sprite(go, n::kModule24FrameSprite, 580, -278, 758, 462, 2);
     } else {
-        Sprite(go, n::kModule24FrameSprite, 580, -344, 761, 325, 1);
+        Sprite(go, n::kModule24PaneSprite, 580, -344, 761, 325, 1);
         Sprite(go, n::kModule24StripSprite, 580, -110, 758, 127, 2);
     }
     description = Label(go, "", 223, -71, 714, text ? 428 : 95, 20, 3);

@@ -112,6 +112,8 @@ inline constexpr const char* kModule24CloseIconName = "Module24Close";
 inline constexpr const char* kModule24BadgeName = "Module24Badge";
 inline constexpr const char* kModule24CloseSprite = "dev_close";
 inline constexpr const char* kModule24FrameSprite = "dev_panel";
+// The detail page's lower pane, under its dark brown count line: a light plate.
+inline constexpr const char* kModule24PaneSprite = "dev_panel_inner";
 inline constexpr const char* kModule24CellSprite = "dev_list_row";
 inline constexpr const char* kModule24BadgeSprite = "dev_badge";
 inline constexpr const char* kModule24ButtonSprite = "dev_button_normal";

@@ -103,7 +103,8 @@ inline constexpr const char* kModule42DecorationKind = "png";
 inline constexpr const char* kModule42BackgroundSprite = "dev_panel";
 inline constexpr const char* kModule42BarSprite = "dev_header_strip";
 inline constexpr const char* kModule42CellSprite = "dev_list_row";
-inline constexpr const char* kModule42CellSelectedSprite = "dev_button_selected";
+// The chosen row: a blue plate, on which the rows' green level and state read.
+inline constexpr const char* kModule42CellSelectedSprite = "dev_option";
 inline constexpr const char* kModule42IconPattern = "dev_kind_{0}";
 inline constexpr const char* kModule42IconFixed = "dev_icon_gem";
 inline constexpr const char* kModule42ListName = "ActivityList";
