@@ -23,8 +23,9 @@
 # One player follows the quest chain on from the main job's end: the chain's
 # second quest (two wolves, the main job's kill the first of them) fought
 # out by the automatic play (自动), handed in through the quest row's talk
-# with the village head; the third (two of the wolves' stones, picked up
-# from their drops) taken and handed in; the fourth (one more wolf) taken,
+# with the village head; the third (two of the wolves' stones: the main
+# job's wolf's, picked up from its drop, and the second quest's reward's)
+# taken and handed in; the fourth (one more wolf) taken,
 # fought and handed in; the fifth (a talk) taken and handed in (a quest done
 # while its talk is open is handed in by the same talk).
 # Checked: each quest's progress and hand-in in the client's quest list, in
@@ -95,7 +96,9 @@ if [ "$mode" = --quests ]; then
   {
     fight 100100102  # its first wolf the main job's
     echo "$talk"     # handed in
-    echo "$talk"     # the stones' quest taken, done with the two stones held, handed in
+    echo "$talk"     # the stones' quest taken, done with the two stones held (the
+                     # main job's wolf's, picked up, and the second quest's
+                     # reward's), handed in
     echo "$talk"     # the fourth taken
     fight 100100104
     echo "$talk"     # handed in
@@ -128,8 +131,9 @@ if [ "$mode" = --quests ]; then
   # wolves of quests 2 and 4.
   wolves=$(grep -cE '^world: monster 3000[0-9] \(灰狼\) killed by role 10001$' "$work/game.log")
   [ "$wolves" -ge 3 ] || fail "the world saw $wolves wolves killed, expected at least 3"
-  # The stones picked up from the wolves' drops, then taken at the hand-in.
-  grep -qE 'own character: bag slot [0-9]+: 2 x item 200004' "$work/a.err" || fail "client A never held two stones"
+  # A stone picked up from a wolf's drop; two held, then taken at the hand-in.
+  grep -qE '^world: role 10001 picked up 1 x item 200004$' "$work/game.log" || fail "the world saw no stone picked up"
+  grep -qE 'own character: bag slot [0-9]+: [2-9] x item 200004' "$work/a.err" || fail "client A never held two stones"
   grep -q '^world: role 10001 hands in quest 100100105$' "$work/game.log" || fail "the world saw no hand-in of the fifth"
   # The rewards: the experience of each hand-in, and their items in the bag.
   for q in 100100102 100100103 100100104 100100105; do
