@@ -10,6 +10,7 @@
 # the kill's experience. A then opens the chat and says a line on the
 # world channel.
 # Checked: both clients end with status 0 and no failed script command;
+# each built the other's character, and B got its own power;
 # the world made two roles with their own ids for two accounts; A's wolf
 # lost health with each hit down to 0, died in A's client and paid A its
 # experience (the stats record's rise); B's client got A's line signed with
@@ -17,7 +18,37 @@
 # (a-chat.png) and B's (b-chat.png).
 # Bounded by frames: each client stops after its frame limit, or 45 frames
 # after its script's last command.
+#
+#   played_session.sh --quests DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One player follows the quest chain on from the main job's end: the chain's
+# second quest (two wolves, the main job's kill the first of them) fought
+# out by the automatic play (自动), handed in through the quest row's talk
+# with the village head; the third (two of the wolves' stones: the main
+# job's wolf's, picked up from its drop, and the second quest's reward's)
+# taken and handed in; the fourth (one more wolf) taken,
+# fought and handed in; the fifth (a talk) taken and handed in (a quest done
+# while its talk is open is handed in by the same talk).
+# Checked: each quest's progress and hand-in in the client's quest list, in
+# the chain's order, each kill counted from a wolf the world saw killed,
+# the rewards' experience and items arriving; a screenshot at the end.
+#
+#   played_session.sh --shop DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One player, signed in and on the map, buys a sword in Module92's shop
+# (its grocery tab, the first goods cell, 购买, the amount popup's confirm
+# and the second 确定), opens the bag, sorts it (the sword closes up to slot
+# 15), taps the sword, which puts it on, and opens the character window
+# (Module78).
+# Checked: the wallet's first amount falls by the price in the client's own
+# balances, the bag gains the sword, the weapon part wears it (the worn one
+# back in the bag), the power rises, and the character window shows the new
+# power; screenshots of the purchase (shop-bought.png) and of the equipped
+# character (equipped.png).
 set -uo pipefail
+mode=${1:-}
+case "$mode" in
+  --quests | --shop) shift ;;
+  *) mode= ;;
+esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
 # shellcheck source=lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -26,12 +57,166 @@ fail() {
   echo "$1"
   echo "--- game server:"; cat "$work/game.log"
   echo "--- client A:"; grep -v 'update: file' "$work/a.err"
-  echo "--- client B:"; grep -v 'update: file' "$work/b.err"
+  [ -f "$work/b.err" ] && { echo "--- client B:"; grep -v 'update: file' "$work/b.err"; }
   exit 1
 }
 
 start_main_job_servers "$data" "$settings"
 mkdir -p "$shots" "$work/a" "$work/b"
+
+# Input lines "DELTA COMMAND": each command DELTA frames after the one before,
+# the first DELTA frames after FRAME.
+from_frame() { awk -v f="$1" '/^[[:space:]]*(#|$)/ {next} {f += $1; $1 = f; print}'; }
+
+run_client() {  # NAME FRAMES
+  "$client" --renderer gl --frames "$2" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
+            --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/$1.input" \
+            > "$work/$1.out" 2> "$work/$1.err"
+}
+
+if [ "$mode" = --quests ]; then
+  rm -f "$shots/quests-end.png"
+  cp "$main_input" "$work/a.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+  # The quest row at the top left walks the character to the village head,
+  # whose talk is tapped through (a tap on a finished line shows the next;
+  # taps after it closed walk a step); 自动 at the right fights the nearest
+  # monsters until the quest is done.
+  talk='1 tap 100 370
+1 wait-log 900 talk: opening the talk window
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320
+30 tap 568 320'
+  fight() { printf '30 tap 997 300\n1 wait-log 3000 quest %s change 3, state 4\n' "$1"; }
+  {
+    fight 100100102  # its first wolf the main job's
+    echo "$talk"     # handed in
+    echo "$talk"     # the stones' quest taken, done with the two stones held (the
+                     # main job's wolf's, picked up, and the second quest's
+                     # reward's), handed in
+    echo "$talk"     # the fourth taken
+    fight 100100104
+    echo "$talk"     # handed in
+    echo "$talk"     # the fifth, a talk, taken: done at once, handed in
+    printf '60 screenshot %s\n' "$shots/quests-end.png"
+  } | from_frame "${last%% *}" >> "$work/a.input"
+  run_client a 9000
+  a_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "client A's script failed: $(grep 'input script line' "$work/a.err")"
+  # The chain in order: each quest's hand-in (change 2) after its last
+  # progress, the next one offered (change 1) with it.
+  order=$(grep -oE 'quest list: quest 1001001(0[2-5]) change [123], state [0-9], [0-9]+ of [0-9]+' "$work/a.err" |
+          sed 's/quest list: quest //' | tr '\n' ';')
+  expect_in_order() {  # PATTERN...
+    local rest=$order p
+    for p in "$@"; do
+      case "$rest" in
+        *"$p"*) rest=${rest#*"$p"} ;;
+        *) fail "the quest list's changes lack '$p' in order: $order" ;;
+      esac
+    done
+  }
+  expect_in_order '100100102 change 3, state 3, 1 of 2' '100100102 change 3, state 4, 2 of 2' \
+    '100100102 change 2' '100100103 change 1, state 2, 0 of 2' '100100103 change 3, state 4, 2 of 2' \
+    '100100103 change 2' '100100104 change 1' '100100104 change 3, state 3, 0 of 1' \
+    '100100104 change 3, state 4, 1 of 1' '100100104 change 2' '100100105 change 1' '100100105 change 3, state 4' \
+    '100100105 change 2'
+  # Each kill the quests counted is one the world saw: at least the three
+  # wolves of quests 2 and 4.
+  wolves=$(grep -cE '^world: monster 3000[0-9] \(灰狼\) killed by role 10001$' "$work/game.log")
+  [ "$wolves" -ge 3 ] || fail "the world saw $wolves wolves killed, expected at least 3"
+  # A stone picked up from a wolf's drop; two held, then taken at the hand-in.
+  grep -qE '^world: role 10001 picked up 1 x item 200004$' "$work/game.log" || fail "the world saw no stone picked up"
+  grep -qE 'own character: bag slot [0-9]+: [2-9] x item 200004' "$work/a.err" || fail "client A never held two stones"
+  grep -q '^world: role 10001 hands in quest 100100105$' "$work/game.log" || fail "the world saw no hand-in of the fifth"
+  # The rewards: the experience of each hand-in, and their items in the bag.
+  for q in 100100102 100100103 100100104 100100105; do
+    gain=$(sed -n "/^world: role 10001 hands in quest $q$/,/gains/{s/^world: role 10001 gains \([0-9]*\) experience.*/\1/p}" \
+             "$work/game.log" | head -n 1)
+    [ -n "$gain" ] || fail "the world paid no experience for quest $q"
+  done
+  final=$(grep -oE 'own character: stats record, level [0-9]+, experience [0-9]+' "$work/a.err" | tail -n 1)
+  world_final=$(grep -oE 'gains [0-9]+ experience \(level [0-9]+, [0-9]+\)' "$work/game.log" | tail -n 1 |
+                sed 's/.*(level \([0-9]*\), \([0-9]*\))/level \1, experience \2/')
+  [ "$final" = "own character: stats record, $world_final" ] ||
+    fail "client A's last stats record '$final' is not the world's '$world_final'"
+  grep -qE 'own character: bag slot [0-9]+: 1 x item 200002' "$work/a.err" || fail "no reward item 200002 in the bag"
+  [ -s "$shots/quests-end.png" ] || fail "no screenshot $shots/quests-end.png"
+  echo "played session: the quest chain followed to its fifth quest's hand-in ($final)"
+  exit 0
+fi
+
+if [ "$mode" = --shop ]; then
+  rm -f "$shots/shop-bought.png" "$shots/equipped.png"
+  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+  # The shop's entry in the main screen's second group, its grocery tab
+  # (shop 11, which it opens on), the first goods cell's detail and its
+  # 购买, the amount popup's confirm, the second confirmation's 确定; the
+  # bag's entry, its sort (整理) and the sword's cell; the character
+  # window's entry.
+  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+120 wait-for 900 GroupTwoEntry
+1 tap-on GroupTwoEntry
+20 wait-for 300 Module92Window
+1 tap-on Module92Window
+1 wait-window 300 Module92Window
+40 tap-on Module92Goods/Item000
+1 wait-for 300 Module91Button
+10 tap-on Module91Button
+1 wait-for 300 PurchaseConfirm
+20 tap-on PurchaseConfirm
+30 tap 568 242
+1 wait-log 600 own character: balances 1180
+20 screenshot $shots/shop-bought.png
+10 tap-on CloseButton
+30 tap 900 600
+1 wait-window 300 Module88Window
+40 tap 767 127
+40 wait-for 300 BagSlot15
+1 tap-on BagSlot15
+1 wait-log 600 own character: wears in part 1: 1 x item 200101
+10 tap-on CloseButton
+30 wait-for 300 Module78Window
+1 tap-on Module78Window
+1 wait-window 300 Module78Window
+60 screenshot $shots/equipped.png
+1 layout Module78Window $work/character.layout
+EOF
+  run_client a 6000
+  a_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "client A's script failed: $(grep 'input script line' "$work/a.err")"
+  # The purchase: 20 of the first amount for sword 200101, in the world and
+  # in the client's own balances; the bag gains the sword.
+  grep -q '^world: role 10001 bought 1 x item 200101 for 20$' "$work/game.log" || fail "the world sold no sword"
+  wallets=$(grep -oE 'own character: balances [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
+  [ "$wallets" = "1200 1180 " ] || fail "client A's first amount went '$wallets', expected '1200 1180 '"
+  grep -qE 'own character: bag slot [0-9]+: 1 x item 200101$' "$work/a.err" || fail "the bag did not gain the sword"
+  # The equip: the weapon part wears it, the worn one back in the bag, the
+  # power up, and the character window shows the new power.
+  worn_at=$(grep -n -m 1 'own character: wears in part 1: 1 x item 200101' "$work/a.err" | cut -d: -f1)
+  [ -n "$worn_at" ] || fail "the weapon part does not wear the sword"
+  grep -qE 'own character: bag slot 15: 1 x item 1400101$' "$work/a.err" || fail "the worn weapon did not go back"
+  before=$(head -n "$worn_at" "$work/a.err" | grep -oE 'own character: power [0-9]+' | tail -n 1 | awk '{print $NF}')
+  after=$(grep -oE 'own character: power [0-9]+' "$work/a.err" | tail -n 1 | awk '{print $NF}')
+  [ -n "$before" ] && [ -n "$after" ] && [ "$after" -gt "$before" ] ||
+    fail "the power went from '$before' to '$after', expected a rise"
+  grep -qP "\tModule78Window/Content/Module78EquipView/Module78Score\t.*\t$after$" "$work/character.layout" ||
+    fail "the character window does not show the power $after: $(grep Module78Score "$work/character.layout")"
+  for shot in shop-bought equipped; do
+    [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
+  done
+  echo "played session: bought sword 200101 for 20, put it on, power $before to $after"
+  exit 0
+fi
+
 rm -f "$shots/a-kill.png" "$shots/a-chat.png" "$shots/b-chat.png"
 line="今晚一起打狼"
 
@@ -62,12 +247,6 @@ $((f + 110)) tap 940 95
 $((f + 120)) wait-log 300 $line
 $((f + 150)) screenshot $shots/a-chat.png
 EOF
-
-run_client() {  # NAME FRAMES
-  "$client" --renderer gl --frames "$2" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
-            --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/$1.input" \
-            > "$work/$1.out" 2> "$work/$1.err"
-}
 
 run_client b 12000 &
 b_pid=$!
@@ -122,6 +301,13 @@ after=$(grep -oE 'own character: stats record, level [0-9]+, experience [0-9]+' 
 died_at=$(grep -n -m 1 "actor: monster $wolf died" "$work/a.err" | cut -d: -f1)
 rose_at=$(grep -n -m 1 "stats record, level [0-9]*, experience $after" "$work/a.err" | cut -d: -f1)
 [ "$died_at" -lt "$rose_at" ] || fail "A's experience rose (line $rose_at) before the wolf died (line $died_at)"
+
+# Each sees the other's character (its model built), and B its own pools
+# and power under its own id.
+b_id=10001
+grep -q "scene entity: model in for 1·$a_id " "$work/b.err" || fail "client B did not build A's character ($a_id)"
+grep -q "scene entity: model in for 1·$b_id " "$work/a.err" || fail "client A did not build B's character ($b_id)"
+grep -qE '^\[Log\] own character: power [1-9][0-9]*$' "$work/b.err" || fail "client B got no power of its own"
 
 # The chat: B's client got A's line on the world channel, signed with A's name.
 grep -qF "chat: a line on channel 1 from $a_name: $line" "$work/b.err" ||

@@ -46,6 +46,7 @@
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0009.h"
 #include "net/messages/Msg0057.h"
+#include "net/messages/Msg0058.h"
 #include "net/messages/Msg0059.h"
 #include "net/messages/Msg0060.h"
 #include "net/messages/Msg0061.h"
@@ -397,6 +398,40 @@ TEST_F(Module103Records, AnActorTakesItsConfigurationRowAndItsOwner) {
     EXPECT_EQ(features::TargetMemory::OwnSideIdB, 50);
     features::TargetMemory::Reset();
     framework::ConfigTables::Instance().Reset();
+}
+
+// The appear records carry the health maximum the bars and the target frame
+// divide by: an actor's field 10, a player's field 11; each hit's new value
+// then takes the share down.
+TEST_F(Module103Records, TheHealthMaximumComesWithTheAppearanceAndHitsTakeTheShareDown) {
+    Module103Proxy proxy;
+    net::Msg0142 wolf;
+    wolf.entityId = 52;
+    wolf.typeId = 4004;
+    wolf.playerValue11 = 1000;
+    proxy.OnActorAppear(wolf, packet);
+    net::Msg0006 player;
+    player.entityId = 42;
+    player.playerValue11 = 3600;
+    proxy.OnPlayerAppear(player, packet);
+    struct Case {
+        int64_t entity;
+        int32_t health;
+        int32_t maximum;
+        float share;
+    } cases[] = {{52, 1000, 1000, 1.0f}, {52, 400, 1000, 0.4f}, {42, 900, 3600, 0.25f}};
+    for (const Case& c : cases) {
+        net::Msg0058 hit;
+        hit.entityId = c.entity;
+        hit.change->changeKind = 1;
+        hit.change->newValue = c.health;
+        proxy.OnActorAction(hit, packet);
+        auto actor = std::dynamic_pointer_cast<scene::ActorEntity>(EntityRegistry::Get(c.entity));
+        ASSERT_NE(actor, nullptr) << c.entity;
+        EXPECT_EQ(actor->Values().hp, c.health) << c.entity;
+        EXPECT_EQ(actor->Values().maxHp, c.maximum) << c.entity;
+        EXPECT_FLOAT_EQ(actor->healthScale, c.share) << c.entity << " at " << c.health;
+    }
 }
 
 TEST_F(Module103Records, OwnVariantsOfOutfitAndHeldItemAndTheExtraEntry) {

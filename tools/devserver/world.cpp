@@ -11,6 +11,7 @@
 #include "features/module92/Module92Names.h"
 #include "features/module94/Module94Names.h"
 #include "net/Registry.h"
+#include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0015.h"
@@ -48,6 +49,7 @@
 #include "net/messages/Msg1019.h"
 #include "net/messages/Msg1022.h"
 #include "scene/SceneNames.h"
+#include "scene/main/MainSceneNames.h"
 
 namespace devserver {
 
@@ -174,6 +176,12 @@ void World::Attach(const std::shared_ptr<Link>& link) {
 void World::Detach(const std::shared_ptr<Link>& link) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
+    // A character that leaves the game leaves the others' view.
+    if (link->inMap && !link->chat && link->roleId != 0) {
+        net::Msg0007 gone;
+        gone.entityId = link->roleId;
+        ToMap(FrameOf(gone));
+    }
 }
 
 std::optional<WorldRole> World::Login(Link& link, const std::string& account) {
@@ -272,10 +280,55 @@ void World::EnterMap(Link& link) {
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);
+    SendPools(link, *role);
+    // The other characters in the map come into this one's view, and this
+    // one into theirs.
+    for (const auto& l : links_) {
+        if (l.get() == &link || !l->inMap || l->chat || l->roleId == 0 || l->roleId == role->id) continue;
+        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *other);
+        SendPlayer(*l, *role);
+    }
     for (const auto& [id, m] : monsters_)
         if (m.respawnAtMs == 0 || (m.dead && m.goneAtMs != 0)) SendMonster(link, m);
     for (const auto& [id, d] : drops_) SendDrop(link, d);
     Log("role " + std::to_string(role->id) + " entered the map");
+}
+
+void World::SendPlayer(Link& link, const WorldRole& role) {
+    namespace dev = features::module103_dev;
+    const auto& look = dev::kDevEntities[0];
+    net::Msg0006 m;
+    m.entityId = role.id;
+    m.name = role.name;
+    m.level = role.level;
+    m.modelNumber = scene::mainnames::kDevModelNumber;
+    m.mapId = scene::names::kDevMapId;
+    m.mapX = scene::mainnames::kDevEntryX;
+    m.mapY = scene::mainnames::kDevEntryY;
+    // The pools' maxima, as the own record has them.
+    m.playerValue11 = MaxHealth(role);
+    m.playerValue13 = MaxMana(role);
+    m.speed = dev::kDevSpeed;
+    // The look every role of this world wears (the own record's).
+    m.appearanceA2 = m.appearanceB2 = look.outfitItem;
+    m.appearanceA11 = m.appearanceB11 = look.heldItem;
+    link.write(FrameOf(m));
+    net::Msg0058 health;
+    health.entityId = role.id;
+    health.change->changeKind = 1;
+    health.change->newValue = role.health;
+    link.write(FrameOf(health));
+}
+
+void World::SendPools(Link& link, const WorldRole& role) {
+    // The current health and mana (attribute kinds 1 and 2).
+    for (const auto& [kind, value] : {std::pair{1, role.health}, std::pair{2, role.mana}}) {
+        net::Msg0058 m;
+        m.entityId = role.id;
+        m.change->changeKind = kind;
+        m.change->newValue = value;
+        link.write(FrameOf(m));
+    }
 }
 
 void World::SendMonster(Link& link, const Monster& m) {
@@ -283,6 +336,8 @@ void World::SendMonster(Link& link, const Monster& m) {
     appear.entityId = m.spawn.entityId;
     appear.typeId = m.spawn.monster;
     appear.speed = 150;
+    // Field 10: its health maximum.
+    appear.playerValue11 = m.maxHealth;
     appear.mapX = m.spawn.x;
     appear.mapY = m.spawn.y;
     link.write(FrameOf(appear));
@@ -312,12 +367,16 @@ void World::ToMap(const Bytes& frame) {
         if (l->inMap) l->write(frame);
 }
 
-int32_t World::Attack(const WorldRole& role) {
+int32_t World::WornStats(int64_t roleId) {
     int32_t worn = 0;
-    for (const WorldItem& item : store_.Items(role.id, kWorn))
+    for (const WorldItem& item : store_.Items(roleId, kWorn))
         if (const ItemRow* row = data_.Item(item.itemId)) worn += row->statTotal;
-    return std::max(1, 40 + 10 * role.level + worn);
+    return worn;
 }
+
+int32_t World::Attack(const WorldRole& role) { return std::max(1, 40 + 10 * role.level + WornStats(role.id)); }
+
+int32_t World::Power(const WorldRole& role) { return role.power + 10 * role.level + WornStats(role.id); }
 
 int32_t World::MaxHealth(const WorldRole&) const { return data_.start.health; }
 
@@ -439,6 +498,12 @@ void World::SendStats(Link& link, const WorldRole& role) {
     m.playerValue13 = MaxMana(role);
     m.statsValue6 = Attack(role);
     link.write(FrameOf(m));
+    // The power follows the level and what the role wears (attribute kind 3).
+    net::Msg0058 power;
+    power.entityId = role.id;
+    power.change->changeKind = 3;
+    power.change->newValue = Power(role);
+    link.write(FrameOf(power));
 }
 
 void World::GainExperience(Link& link, WorldRole& role, int64_t amount) {

@@ -19,9 +19,17 @@
 //                        for an amount that leaves a slot
 //   level, experience    Msg0061 (the stat record: level, field 3 the
 //                        experience, fields 4 and 5 the pools' maxima) after
-//                        each gain; a level-up raises its level
-//   health and mana      Msg0058 (attribute change kinds 1 and 2)
-//   monsters             the map's spawns (Msg0142 and their health, Msg0058),
+//                        each gain and each change of what it wears; a
+//                        level-up raises its level; the power with it
+//                        (Msg0058 attribute change kind 3)
+//   health and mana      Msg0058 (attribute change kinds 1 and 2) on entering
+//                        the map and after a change
+//   other characters     each role in the map sees the others: Msg0006 (its
+//                        name, level, look, field 11 its health maximum) and
+//                        its health (Msg0058) when it or they enter, Msg0007
+//                        when one leaves the game
+//   monsters             the map's spawns (Msg0142, field 10 the health
+//                        maximum, and their health, Msg0058),
 //                        shared by every player: a cast (54) at one takes its
 //                        health down (Msg0058 from the caster), at 0 it dies
 //                        (the killer's slow motion Msg0541, the end of its
@@ -161,7 +169,16 @@ private:
     void SendQuestUpdate(Link& link, int32_t operation, int32_t questId, int32_t state, int32_t progress);
     void SendBalances(Link& link, const WorldRole& role);
     void SendStats(Link& link, const WorldRole& role);
+    // The sum of the stat values of what the role wears.
+    int32_t WornStats(int64_t roleId);
     int32_t Attack(const WorldRole& role);
+    // The power the main screen shows: the role's own, 10 a level and the
+    // stat values of what it wears.
+    int32_t Power(const WorldRole& role);
+    // The own character's current pools (Msg0058 kinds 1 and 2).
+    void SendPools(Link& link, const WorldRole& role);
+    // Another role in view: its appearance (Msg0006) and its health.
+    void SendPlayer(Link& link, const WorldRole& role);
     void SendMonster(Link& link, const Monster& m);
     void SendDrop(Link& link, const Drop& d);
     // To every link in the map.

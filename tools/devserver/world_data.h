@@ -8,6 +8,8 @@
 //   damage of a cast   = 40 + 10 x the caster's level + the stat values of
 //                        the items it wears, at least 1; the target's health
 //                        falls by that much (not below 0)
+//   power              = the role's own (world.json "power") + 10 x its
+//                        level + the stat values of the items it wears
 //   a monster's health = its row's "health" (monster.json); at 0 it dies, and
 //                        its row's "respawn" seconds later it stands again at
 //                        its spawn point of the map (map.json "monsters")

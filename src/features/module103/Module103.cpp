@@ -337,6 +337,9 @@ void Module103Proxy::OnPlayerAppear(const net::Msg0006& m, const NetPacket&) {
     auto record = PlayerRecordOf(m);
     if (!record) return;  // the own character comes from its own record
     framework::EntityPtr entity = EntityRegistry::CreatePlayer(record);
+    // Field 11, the player's health maximum as the own record's field 14,
+    // is what its health bar divides by.
+    if (auto* actor = dynamic_cast<scene::ActorEntity*>(entity.get())) actor->Values().maxHp = record->Field14;
     SetSpeed(entity, record->Field19Fraction);
     BringIntoScene(entity);
 }
@@ -352,6 +355,9 @@ void Module103Proxy::OnActorAppear(const net::Msg0142& m, const NetPacket&) {
     d->MapX = m.mapX;
     d->MapY = m.mapY;
     d->PlayerF11 = m.playerValue11;
+    // Field 10 is the member the player record's field 11 fills: the health
+    // maximum, which the health bars and the target frame divide by.
+    d->maxHp = m.playerValue11;
     d->ActorF11 = m.actorValue11;
     d->ActorF12 = m.actorValue12;
     d->OwnerName = m.ownerName;

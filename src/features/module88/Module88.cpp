@@ -422,6 +422,10 @@ void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPa
         if (!e) continue;
         auto entry = EntryOf(*e, c, c == 2 || c == 5);
         if (c == 2) GuideSession::OnItemGained(entry->id);
+        if (c == 1 || c == 2)
+            engine::Debug::Log(std::string(c == 1 ? "own character: wears in part " : "own character: bag slot ") +
+                               std::to_string(e->index) + ": " + std::to_string(e->amount) + " x item " +
+                               std::to_string(e->itemId));
         list.push_back(entry);
     }
     body[keys::Entries] = engine::Value(list);
@@ -495,6 +499,8 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
     // 64-bit on the wire and kept whole.
     b.value8 = m.value8;
     b.value9 = m.value9;
+    engine::Debug::Log("own character: balances " + std::to_string(m.value1) + " " + std::to_string(m.value2) + " " +
+                       std::to_string(m.value3) + " " + std::to_string(m.value4));
     framework::Send(*this, n::OwnBalancesChanged);
     framework::Send(*this, n::OwnCharacterUpdated);
     framework::Send(*this, n::PlayerValuesChanged);

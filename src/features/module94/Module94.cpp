@@ -227,6 +227,12 @@ void Module94Proxy::OnQuestChangeFull(const net::Msg0049& m) {
     if (!m.quest) return;
     Module96Node node(m.quest->questId, m.operation, m.quest->state);
     node.Children = ObjectivesOf(*m.quest, false);
+    std::string line = "quest list: quest " + std::to_string(m.quest->questId) + " change " +
+                       std::to_string(m.operation) + ", state " + std::to_string(m.quest->state);
+    if (!m.quest->objectives.empty() && m.quest->objectives[0])
+        line += ", " + std::to_string(m.quest->objectives[0]->progress) + " of " +
+                std::to_string(m.quest->objectives[0]->required);
+    engine::Debug::Log(line);
     Module94Registry::Instance().ApplyChange(node);
     framework::Send(AppFacade::Instance(), Module94Note::Changed, node);
     if (m.operation == 2)

@@ -502,6 +502,8 @@ void ActorEntity::ApplyAttributeChange(const net::Msg1022& change) {
             break;
         case 3:
             v.totalValue = change.newValue;
+            if (kind == framework::EntityKind::Kind262)
+                engine::Debug::Log("own character: power " + std::to_string(v.totalValue));
             framework::Send(entity_names::kTotalValue, v.totalValue);
             break;
         case 4:

@@ -26,6 +26,7 @@
 #include "net/messages/Msg0003.h"
 #include "net/messages/Msg0004.h"
 #include "net/messages/Msg0005.h"
+#include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
@@ -406,6 +407,66 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
     bool sword = false;
     for (const auto& e : worn->entries) sword = sword || (e->index == 1 && e->itemId == 200101);
     EXPECT_TRUE(sword);
+}
+
+// On entering the map each role gets its own pools and power under its own
+// id, the monsters with their health maximum, and the other roles in view
+// (and they it); one that leaves the game leaves their view. Putting on a
+// piece raises the power.
+TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port());
+    auto b = std::make_unique<Player>(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    const int64_t idA = sessionA->entityId;
+    auto pool = [](Player& p, int64_t id, int32_t kind) {
+        auto m = p.Next<net::Msg0058>(
+            [&](const net::Msg0058& x) { return x.entityId == id && x.change->changeKind == kind; });
+        return m ? m->change->newValue : -1;
+    };
+    EXPECT_EQ(pool(a, idA, 1), 3600);
+    EXPECT_EQ(pool(a, idA, 2), 1500);
+    const int32_t power = pool(a, idA, 3);
+    EXPECT_EQ(power, 60 + 10 * 30) << "the role's own and its level's (the pieces it starts in have no stats)";
+    auto wolf = a.Next<net::Msg0142>([](const net::Msg0142& m) { return m.entityId == kWolfA; });
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(wolf->playerValue11, 1000) << "the health maximum";
+
+    auto sessionB = Enter(*b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionB);
+    const int64_t idB = sessionB->entityId;
+    EXPECT_EQ(pool(*b, idB, 1), 3600) << "B's pools under B's own id";
+    struct Case {
+        Player* viewer;
+        int64_t seen;
+        const char* name;
+    } cases[] = {{&a, idB, "紫霞道长"}, {b.get(), idA, "青云剑客"}};
+    for (const Case& c : cases) {
+        auto seen = c.viewer->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == c.seen; });
+        ASSERT_TRUE(seen) << c.name;
+        EXPECT_EQ(seen->name, c.name);
+        EXPECT_EQ(seen->level, 30);
+        EXPECT_EQ(seen->playerValue11, 3600);
+        EXPECT_NE(seen->modelNumber, 0);
+        EXPECT_EQ(pool(*c.viewer, c.seen, 1), 3600) << "its health, " << c.name;
+    }
+
+    // A puts on the bag's first sword (slot 0) for the weapon it wears,
+    // which has no stats: the power grows by the sword's.
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 0;
+    use.amount = 1;
+    a.Send(use);
+    EXPECT_GT(pool(a, idA, 3), power);
+
+    b.reset();
+    EXPECT_TRUE(a.WaitFor(7, [&](const Frame& f) {
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+        return m && m->entityId == idB;
+    })) << "B left the game";
 }
 
 TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
