@@ -103,6 +103,27 @@ TEST_F(Module82Hud, ThePlayerFrameDrawsItsBarsOnAHolderAndPlacesThePowerByItsDig
     EXPECT_FALSE(frame->rating->gameObject()->activeSelf());
 }
 
+// The level and the name stand on one row, the name's label just past the
+// level's printed width: its first glyph must still stand clear of the
+// level's last one, whatever the level's digits.
+TEST_F(Module82Hud, TheNameStandsClearOfTheLevelOnTheFramesTopRow) {
+    Module82PlayerFrame* frame = hud_->playerFrame.get();
+    ASSERT_TRUE(frame->levelLabel && frame->nameLabel);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->ExtraText = "云天行";
+    for (int32_t level : {5, 30, 1200}) {
+        own->Level = level;
+        frame->Refresh();
+        const float levelEnd = frame->levelLabel->transform()->localPosition().x + float(frame->levelLabel->GetWidth());
+        const float nameX = frame->nameLabel->transform()->localPosition().x;
+        const int32_t shownWidth = frame->nameLabel->GetWidth();
+        frame->nameLabel->SetText("云天行");  // the bare name: where its ink would end
+        const float inkStart = nameX + float(shownWidth - frame->nameLabel->GetWidth());
+        EXPECT_GE(inkStart - levelEnd, 4.0f) << "level " << level << ": the name runs into the level";
+        EXPECT_LT(inkStart - levelEnd, 30.0f) << "level " << level << ": the name drifts off the level";
+    }
+}
+
 // The bars' maxima are the own record's (its stat record raises them); the
 // current values are the own entity's (none here: 0) or the second bar's
 // reported value.

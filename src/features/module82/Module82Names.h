@@ -49,7 +49,7 @@ inline constexpr const char* kModule82PortraitPrefix = "module82_class_";
 inline constexpr const char* kModule82PortraitSuffix = "_face";
 inline constexpr const char* kModule82PortraitPathPrefix = "module82_portrait_";
 inline constexpr const char* kModule82IconPathSuffix = "_face";
-inline constexpr const char* kModule82NameTextPrefix = "[ffe9a0]";
+inline constexpr const char* kModule82NameTextPrefix = "[ffe9a0] ";
 inline constexpr const char* kModule82NameTextSuffix = "[-]";
 inline constexpr const char* kModule82TargetFrameExcludedMap = "30102";
 // The player frame's bars (second shared atlas), the digits of its power,

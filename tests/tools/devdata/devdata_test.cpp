@@ -287,6 +287,32 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     EXPECT_FALSE(items["200001"].contains("jump"));
 }
 
+// The development world's quest chain starts at the village head's first
+// quest and follows each row's "next". A quest with neither a monster nor
+// an item to collect is a talk, done once taken: the talk window has
+// nothing but its lines to show, so every such quest has its take lines,
+// each with a speaker and a text.
+TEST_F(DevData, EveryTalkQuestOfTheWorldsChainHasItsLines) {
+    const nlohmann::json quests = Table("questmain");
+    const nlohmann::json talks = Table("questtalk");
+    int talkQuests = 0;
+    for (std::string id = "100100101"; !id.empty();) {
+        ASSERT_TRUE(quests.contains(id)) << id;
+        const nlohmann::json& row = quests[id];
+        if (!row.contains("monster") && !row.contains("item")) {
+            ++talkQuests;
+            const std::string key = id + "_1";
+            ASSERT_TRUE(talks.contains(key) && talks[key].is_array() && !talks[key].empty()) << key;
+            for (const nlohmann::json& line : talks[key]) {
+                EXPECT_FALSE(line.value("speaker", "").empty()) << key;
+                EXPECT_FALSE(line.value("text", "").empty()) << key;
+            }
+        }
+        id = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
+    }
+    EXPECT_GE(talkQuests, 1) << "the chain starts with a talk";
+}
+
 // The collider table gives models of the world both kinds of centre: three
 // coordinates, or half a height; every row has the three sizes, all numbers.
 // A placed scenery takes the own character in when it walks within 95 units
