@@ -1131,6 +1131,12 @@ def item_table(recipe):
         if item_id not in table:
             fail("item.gen.json: the jump of item %s names no generated item" % item_id)
         table[item_id]["jump"] = int(jump)
+    # Generated items that carry a display number ("number1", shown by the
+    # market's rows in the level format): item id -> number.
+    for item_id, number in recipe.get("numbers", {}).items():
+        if item_id not in table:
+            fail("item.gen.json: the number of item %s names no generated item" % item_id)
+        table[item_id]["number1"] = int(number)
     # The items the scenes, the tests and the development server name by id
     # ("items": rows of id, name, kind, quality, level and icon, and the
     # jump of an item whose use opens a feature, the type, tag and class of

@@ -104,7 +104,8 @@ inline constexpr const char* kModule21PayLevelPanelSprite = "m98_panel";
 inline constexpr const char* kModule21PayLevelTagSprite = "m98_vip_tag";
 inline constexpr const char* kModule21PayLevelFrameSprite = "m98_row";
 inline constexpr const char* kModule21PayLevelIconSprite = "m98_vip_icon";
-inline constexpr const char* kModule21PayLevelBarSprite = "m98_bar";
+// The plain strip behind the next-level line (the line is its only words).
+inline constexpr const char* kModule21PayLevelBarSprite = "pay_note_bar";
 // The currency icon and the close button, from the shared atlas. The icon's
 // picture holds the coin at its middle and, to its left, the light plate
 // that the balance line (dark red) stands on.

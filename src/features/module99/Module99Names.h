@@ -156,7 +156,8 @@ inline constexpr const char* kModule99PanelSprite = "dev_panel";
 inline constexpr const char* kModule99BarSprite = "dev_header_strip";
 inline constexpr const char* kModule99CellSprite = "dev_list_row";
 inline constexpr const char* kModule99IconSprite = "dev_icon_gem";
-inline constexpr const char* kModule99MarkSprite = "dev_check_on";
+// The mark over a passed slot's reward: a tick on a clear ground.
+inline constexpr const char* kModule99MarkSprite = "m99_passed_mark";
 // The slot cells' backgrounds (development skin): a frame round the
 // reward's icon, the passed slot's in green.
 inline constexpr const char* kModule99SlotSprite = "m99_slot";
