@@ -117,6 +117,16 @@ std::unique_ptr<M> Read(const World::Bytes& payload) {
 // The part an item is worn on, 0 when it is not worn.
 int32_t PartOf(const ItemRow& row) { return row.kind == 1 ? kWeaponPart : row.kind == 2 ? kArmourPart : 0; }
 
+// The frame of an attribute change of an entity without a source: its new
+// value alone (kind 1 health, 2 mana, 3 power).
+World::Bytes AttributeChange(int64_t entityId, int32_t kind, int32_t newValue) {
+    net::Msg0058 m;
+    m.entityId = entityId;
+    m.change->changeKind = kind;
+    m.change->newValue = newValue;
+    return FrameOf(m);
+}
+
 }  // namespace
 
 World::Bytes World::MakeFrame(int32_t id, int32_t code, const Bytes& payload) {
@@ -313,22 +323,13 @@ void World::SendPlayer(Link& link, const WorldRole& role) {
     m.appearanceA2 = m.appearanceB2 = look.outfitItem;
     m.appearanceA11 = m.appearanceB11 = look.heldItem;
     link.write(FrameOf(m));
-    net::Msg0058 health;
-    health.entityId = role.id;
-    health.change->changeKind = 1;
-    health.change->newValue = role.health;
-    link.write(FrameOf(health));
+    link.write(AttributeChange(role.id, 1, role.health));
 }
 
 void World::SendPools(Link& link, const WorldRole& role) {
     // The current health and mana (attribute kinds 1 and 2).
-    for (const auto& [kind, value] : {std::pair{1, role.health}, std::pair{2, role.mana}}) {
-        net::Msg0058 m;
-        m.entityId = role.id;
-        m.change->changeKind = kind;
-        m.change->newValue = value;
-        link.write(FrameOf(m));
-    }
+    link.write(AttributeChange(role.id, 1, role.health));
+    link.write(AttributeChange(role.id, 2, role.mana));
 }
 
 void World::SendMonster(Link& link, const Monster& m) {
@@ -342,11 +343,7 @@ void World::SendMonster(Link& link, const Monster& m) {
     appear.mapY = m.spawn.y;
     link.write(FrameOf(appear));
     // Its health: an attribute change without a source.
-    net::Msg0058 health;
-    health.entityId = m.spawn.entityId;
-    health.change->changeKind = 1;
-    health.change->newValue = m.health;
-    link.write(FrameOf(health));
+    link.write(AttributeChange(m.spawn.entityId, 1, m.health));
 }
 
 void World::SendDrop(Link& link, const Drop& d) {
@@ -499,11 +496,7 @@ void World::SendStats(Link& link, const WorldRole& role) {
     m.statsValue6 = Attack(role);
     link.write(FrameOf(m));
     // The power follows the level and what the role wears (attribute kind 3).
-    net::Msg0058 power;
-    power.entityId = role.id;
-    power.change->changeKind = 3;
-    power.change->newValue = Power(role);
-    link.write(FrameOf(power));
+    link.write(AttributeChange(role.id, 3, Power(role)));
 }
 
 void World::GainExperience(Link& link, WorldRole& role, int64_t amount) {
