@@ -1074,6 +1074,20 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
     }
 }
 
+// The texts the client shows by key are in the text table too: a missing
+// one reaches the screen as its bare key (the main screen's activity entries
+// once printed "Module82ActivityOpen" over their pictures).
+TEST_F(DevData, TextsShownByKeyAreInTheTable) {
+    namespace n = features::names;
+    const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
+    for (const char* key : {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
+                            n::kModule82Activity44Text, n::kModule82Activity45Text}) {
+        auto it = texts.find(key);
+        ASSERT_NE(it, texts.end()) << key << " is not in the text table";
+        EXPECT_FALSE(it->second.empty()) << key;
+    }
+}
+
 // Module75's six tabs are titled by texts of their own: six different words,
 // none of them a dialog's general word, so that the tab row names the pages.
 TEST_F(DevData, Module75TabTitlesAreWordsOfTheirOwn) {
