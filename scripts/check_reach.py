@@ -25,7 +25,9 @@ test scenes (which run before main). A function reaches
   no call: make_shared, a std::set's order, a std::hash);
 - in a template, where the callee depends on a template argument, every
   function of that name;
-- through a virtual method, every method that overrides it.
+- through a virtual method, every method that overrides it (a class
+  template's override of a base that depends on its arguments, which the
+  compiler cannot name, is reached from every virtual method of its name).
 A class reaches its bases and what its members' initialisers name.
 
 Code of the test scenes (the files of scripts/clang_units.scene_files: the
@@ -91,12 +93,15 @@ class Worker(units.UnitWorker):
     def new_facts(self):
         # The cursors kept here hold their translation unit: a unit's own.
         self.usr_cache = {}
-        return {'defs': {}, 'classes': {}, 'edges': set(), 'names': set(), 'roots': set()}
+        return {'defs': {}, 'classes': {}, 'edges': set(), 'names': set(), 'roots': set(), 'virtuals': set(),
+                'late': set()}
 
     def finish(self, facts):
         facts['edges'] = sorted(facts['edges'])
         facts['names'] = sorted(facts['names'])
         facts['roots'] = sorted(facts['roots'])
+        facts['virtuals'] = sorted(facts['virtuals'])
+        facts['late'] = sorted(facts['late'])
         return facts
 
     # -- names
@@ -158,6 +163,13 @@ class Worker(units.UnitWorker):
             if k == K.CXX_METHOD and cursor.is_virtual_method():
                 for base in self.overrides(cursor):
                     self.edge(base, me)
+                self.facts['virtuals'].add((cursor.spelling, me))
+            elif k == K.CXX_METHOD and parent is not None and parent.kind == K.CLASS_TEMPLATE and \
+                    any(c.kind == K.CXX_OVERRIDE_ATTR or c.kind == K.CXX_FINAL_ATTR for c in cursor.get_children()):
+                # A class template's override of a base that depends on its
+                # arguments: the compiler names no overridden method, so every
+                # virtual method of its name reaches it.
+                self.facts['late'].add((cursor.spelling, me))
             if cursor.is_definition():
                 # A body (a coroutine's is not a compound statement to the
                 # binding): what = default and = delete define has none.
@@ -232,7 +244,11 @@ CLASSES = {}  # class symbol -> qualified name, for --why
 
 def graph(results):
     defs, edges, names, roots = {}, {}, {}, set()
+    virtuals, late = {}, []
     for r in results:
+        for n, usr in r.get('virtuals', ()):
+            virtuals.setdefault(n, set()).add(usr)
+        late.extend(r.get('late', ()))
         CLASSES.update(r['classes'])
         for usr, d in r['defs'].items():
             defs.setdefault(usr, d)
@@ -241,6 +257,11 @@ def graph(results):
         for a, n in r['names']:
             names.setdefault(a, set()).add(n)
         roots.update(r['roots'])
+    # A late override is reached from every virtual method of its name.
+    for n, usr in late:
+        for base in virtuals.get(n, ()):
+            if base != usr:
+                edges.setdefault(base, set()).add(usr)
     by_name = {}
     for usr, d in defs.items():
         by_name.setdefault(d[4], []).append(usr)

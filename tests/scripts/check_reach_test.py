@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """scripts/check_reach.py on a small tree: functions reached from main by a
 call, an address given as a callback, a lambda, an override of a virtual
-called on its base, a name called in a template, a class's operator used by
+called on its base (a class template's over a base of its arguments too), a name called in a template, a class's operator used by
 the standard library, and the initialiser of a namespace-level variable;
 and functions only a test scene, a test or nothing calls, which it lists
 unless the allow-list gives their reason.
@@ -42,6 +42,10 @@ struct Base {
 };
 struct Derived final : Base {
     void Run() override;
+};
+template <class T>
+struct Over : T {
+    void Run() override { T::Run(); }
 };
 struct Visitor {
     void Visit() {}
@@ -90,6 +94,9 @@ int main() {
     demo::Derived d;
     demo::Base& b = d;
     b.Run();
+    demo::Over<demo::Base> o;
+    demo::Base& ob = o;
+    ob.Run();
     demo::Visitor v;
     demo::VisitAll(v);
     std::set<demo::Key> keys;
@@ -136,10 +143,16 @@ def main():
             print('FAIL no_reason: status %d (want 2): %s' % (status, err))
             failures += 1
         os.remove(os.path.join(tree, 'scripts', 'reach_allowed.txt'))
-        # The chain of callers to an override reached through its base.
+        # The chain of callers to an override reached through its base, and
+        # to a class template's override of a base that depends on its
+        # arguments (the compiler names no overridden method there).
         status, lines, _ = small_tree.run(script, tree, build, '--why', 'Derived::Run')
         if status != 0 or len(lines) < 2 or 'is reached from the start' not in lines[0] or 'main src/app/main.cpp' not in lines[1]:
             print('FAIL why: %s' % '\n'.join(lines))
+            failures += 1
+        status, lines, _ = small_tree.run(script, tree, build, '--why', 'Over::Run')
+        if status != 0 or len(lines) < 2 or 'is reached from the start' not in lines[0]:
+            print('FAIL why_template_override: %s' % '\n'.join(lines))
             failures += 1
         p = subprocess.run([sys.executable, script, '--jobs', 'x', tree], capture_output=True, text=True)
         if p.returncode != 2:
