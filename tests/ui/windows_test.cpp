@@ -377,6 +377,41 @@ TEST_F(Windows, AWindowShowsTheFrameAWindowBeforeItHidInTheirPanel) {
     EXPECT_TRUE(next->closeButton->gameObject()->activeInHierarchy());
 }
 
+TEST_F(Windows, EachWindowOfAPanelShowsItsOwnBackgroundWhateverWasOpenedThereBefore) {
+    // The background lies in the pool panel and is taken over by the next
+    // window opened there: that window shows its own picture, not the one
+    // the window before it gave the background, and a kept window shown
+    // again there gets its own back.
+    ComponentRegistry::Instance().AddEntry("Own", "WindowBase");
+    ComponentRegistry::Instance().AddEntry("Plain", "WindowBase");
+    auto open = [](const char* name) {
+        auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get(name, true));
+        w->SetObjectName(name);
+        w->destroyOnClose = false;
+        w->Init(600, 300);
+        w->Open(0);
+        engine::test::Step(2);  // Start builds or takes over the frame
+        return w;
+    };
+    ui::WindowBase* own = open("Own");
+    ASSERT_TRUE(own->background);
+    own->SetBackgroundSprite("dev_panel");
+    own->Close();
+
+    ui::WindowBase* plain = open("Plain");
+    ASSERT_EQ(plain->transform()->parent(), own->transform()->parent()) << "the freed panel is taken again";
+    ASSERT_EQ(plain->background.get(), own->background.get()) << "its background is taken over";
+    EXPECT_EQ(plain->background->GetSpriteName(), ui::WindowBase::kBackgroundSprite);
+    EXPECT_TRUE(plain->background->gameObject()->activeSelf());
+    plain->Close();
+
+    ui::WindowBase* again = open("Own");
+    ASSERT_EQ(again, own);
+    EXPECT_EQ(own->background->GetSpriteName(), "dev_panel");
+    own->Close();
+    EXPECT_EQ(open("Plain")->background->GetSpriteName(), ui::WindowBase::kBackgroundSprite);
+}
+
 TEST_F(Windows, TheCloseButtonClosesOnlyWhileTheGuideAllowsIt) {
     // The window's layout hands its close button to the guide; while a
     // guided step holds the windows, a press sounds and the window stays.

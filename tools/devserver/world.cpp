@@ -127,6 +127,17 @@ World::Bytes AttributeChange(int64_t entityId, int32_t kind, int32_t newValue) {
     return FrameOf(m);
 }
 
+// A bag's or the equipment's entry of an item: its slot, id and amount, and
+// its star level in its details when it has one.
+std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
+    auto e = std::make_unique<net::Msg1014>();
+    e->index = item.slot;
+    e->itemId = item.itemId;
+    e->amount = item.amount;
+    if (item.star > 0) e->details->starLevel = item.star;
+    return e;
+}
+
 }  // namespace
 
 World::Bytes World::MakeFrame(int32_t id, int32_t code, const Bytes& payload) {
@@ -236,8 +247,9 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     auto made = store_.CreateRole(role, kFirstRoleId);
     if (!made) return login::kCodeNameTaken;
     link.roleId = made->id;
-    for (const auto& [slot, item, amount] : data_.start.bag) store_.PutItem(made->id, {kBag, slot, item, amount});
-    for (const auto& [part, item] : data_.start.worn) store_.PutItem(made->id, {kWorn, part, item, 1});
+    for (const auto& [slot, item, amount, star] : data_.start.bag)
+        store_.PutItem(made->id, {kBag, slot, item, amount, star});
+    for (const auto& [part, item, star] : data_.start.worn) store_.PutItem(made->id, {kWorn, part, item, 1, star});
     if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
     Log("role " + std::to_string(made->id) + " '" + name + "' made (job " + std::to_string(job) + ", sex " +
         std::to_string(link.sex) + ", level " + std::to_string(made->level) + ")");
@@ -539,11 +551,7 @@ bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount)
         into->amount += put;
         amount -= put;
         store_.PutItem(roleId, *into);
-        auto e = std::make_unique<net::Msg1014>();
-        e->index = into->slot;
-        e->itemId = itemId;
-        e->amount = into->amount;
-        changed.entries.push_back(std::move(e));
+        changed.entries.push_back(EntryOf(*into));
     }
     if (!changed.entries.empty()) link.write(FrameOf(changed));
     return amount == 0;
@@ -629,25 +637,19 @@ void World::UseItem(Link& link, const Bytes& payload) {
         removed.entries.push_back(std::move(e));
         link.write(FrameOf(removed));
         store_.PutItem(role->id, {kBag, used->slot, used->itemId, 0});
-        store_.PutItem(role->id, {kWorn, part, used->itemId, 1});
+        const WorldItem put{kWorn, part, used->itemId, 1, used->star};
+        store_.PutItem(role->id, put);
         net::Msg0040 on;
         on.container = kWorn;
-        auto w = std::make_unique<net::Msg1014>();
-        w->index = part;
-        w->itemId = used->itemId;
-        w->amount = 1;
-        on.entries.push_back(std::move(w));
+        on.entries.push_back(EntryOf(put));
         link.write(FrameOf(on));
         if (worn) {
-            store_.PutItem(role->id, {kBag, used->slot, worn->itemId, 1});
-            net::Msg0040 back;
-            back.container = kBag;
-            auto b = std::make_unique<net::Msg1014>();
-            b->index = used->slot;
-            b->itemId = worn->itemId;
-            b->amount = 1;
-            back.entries.push_back(std::move(b));
-            link.write(FrameOf(back));
+            const WorldItem back{kBag, used->slot, worn->itemId, 1, worn->star};
+            store_.PutItem(role->id, back);
+            net::Msg0040 gained;
+            gained.container = kBag;
+            gained.entries.push_back(EntryOf(back));
+            link.write(FrameOf(gained));
         }
         Log("role " + std::to_string(role->id) + " puts on item " + std::to_string(used->itemId) + " (part " +
             std::to_string(part) + ")");
@@ -662,7 +664,7 @@ void World::UseItem(Link& link, const Bytes& payload) {
     e->amount = amount;
     removed.entries.push_back(std::move(e));
     link.write(FrameOf(removed));
-    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount});
+    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount, used->star});
     if (row->kind == kPotionKind) {
         role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * amount);
         store_.SaveRole(*role);
@@ -682,13 +684,7 @@ void World::SendList(Link& link, int64_t roleId, int32_t container) {
     net::Msg0035 list;
     list.container = container;
     list.count = container == kBag ? data_.start.bagSlots : kParts;
-    for (const WorldItem& item : store_.Items(roleId, container)) {
-        auto e = std::make_unique<net::Msg1014>();
-        e->index = item.slot;
-        e->itemId = item.itemId;
-        e->amount = item.amount;
-        list.entries.push_back(std::move(e));
-    }
+    for (const WorldItem& item : store_.Items(roleId, container)) list.entries.push_back(EntryOf(item));
     link.write(FrameOf(list));
 }
 
@@ -737,8 +733,8 @@ void World::BagRequest(Link& link, int32_t id, const Bytes& payload) {
         WorldItem* to = at(request->index2);
         const WorldItem moved = *from;
         store_.PutItem(link.roleId, {kBag, from->slot, 0, 0});
-        if (to) store_.PutItem(link.roleId, {kBag, moved.slot, to->itemId, to->amount});
-        store_.PutItem(link.roleId, {kBag, request->index2, moved.itemId, moved.amount});
+        if (to) store_.PutItem(link.roleId, {kBag, moved.slot, to->itemId, to->amount, to->star});
+        store_.PutItem(link.roleId, {kBag, request->index2, moved.itemId, moved.amount, moved.star});
     }
     SendList(link, link.roleId, kBag);
 }

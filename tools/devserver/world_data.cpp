@@ -160,11 +160,14 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             start.wallet[k] = (*wallet)[k].get<int64_t>();
     if (auto bag = first.find("bag"); bag != first.end() && bag->is_array())
         for (const Json& e : *bag)
-            if (e.is_array() && e.size() == 3)
-                start.bag.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>()});
+            if (e.is_array() && (e.size() == 3 || e.size() == 4))
+                start.bag.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>(),
+                                     e.size() == 4 ? e[3].get<int32_t>() : 0});
     if (auto worn = first.find("worn"); worn != first.end() && worn->is_array())
         for (const Json& e : *worn)
-            if (e.is_array() && e.size() == 2) start.worn.push_back({e[0].get<int32_t>(), e[1].get<int32_t>()});
+            if (e.is_array() && (e.size() == 2 || e.size() == 3))
+                start.worn.push_back(
+                    {e[0].get<int32_t>(), e[1].get<int32_t>(), e.size() == 3 ? e[2].get<int32_t>() : 0});
     if (start.firstQuest != 0 && !quests.count(start.firstQuest)) {
         if (error) *error = startFile + ": the first quest has no row in questmain.json";
         return false;

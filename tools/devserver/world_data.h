@@ -24,7 +24,10 @@
 //   equipping          = an item of kind 1 (a sword) goes to part 1 (the
 //                        weapon), of kind 2 (armour) to part 3; what was worn
 //                        there goes back to the bag; a potion (kind 3) gives
-//                        back 500 health up to the maximum
+//                        back 500 health up to the maximum; an item keeps
+//                        its star level (world.json's start rows: the bag's
+//                        fourth value, the worn pieces' third) wherever it
+//                        goes, and its entries carry it in their details
 //   a quest reward     = questreward.json: "a1" experience, "a2".."a6" the
 //                        wallet amounts 1 to 5, "items" [item, amount] rows
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
@@ -100,8 +103,8 @@ struct StartRow {
     int64_t experience = 0;
     int32_t health = 100, mana = 100, power = 0;
     std::array<int64_t, 9> wallet{};
-    std::vector<std::array<int32_t, 3>> bag;   // slot, item, amount
-    std::vector<std::array<int32_t, 2>> worn;  // part, item
+    std::vector<std::array<int32_t, 4>> bag;   // slot, item, amount, star level
+    std::vector<std::array<int32_t, 3>> worn;  // part, item, star level
     int32_t bagSlots = 50;
     int32_t firstQuest = 0;
 };

@@ -18,7 +18,8 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS wallet(role INTEGER NOT NULL, kind INTEGER NOT NULL, amount INTEGER NOT NULL,"
     " PRIMARY KEY(role, kind));"
     "CREATE TABLE IF NOT EXISTS items(role INTEGER NOT NULL, container INTEGER NOT NULL, slot INTEGER NOT NULL,"
-    " item INTEGER NOT NULL, amount INTEGER NOT NULL, PRIMARY KEY(role, container, slot));"
+    " item INTEGER NOT NULL, amount INTEGER NOT NULL, star INTEGER NOT NULL DEFAULT 0,"
+    " PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
 
@@ -184,9 +185,10 @@ void WorldStore::SaveRole(const WorldRole& role) {
 std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<WorldItem> out;
-    Statement s(db_, "SELECT slot, item, amount FROM items WHERE role = ? AND container = ? ORDER BY slot");
+    Statement s(db_, "SELECT slot, item, amount, star FROM items WHERE role = ? AND container = ? ORDER BY slot");
     s.Bind(roleId).Bind(container);
-    while (s.Step()) out.push_back({container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))});
+    while (s.Step())
+        out.push_back({container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3))});
     return out;
 }
 
@@ -200,12 +202,13 @@ void WorldStore::PutItem(int64_t roleId, const WorldItem& item) {
             .Run();
         return;
     }
-    Statement(db_, "INSERT OR REPLACE INTO items(role, container, slot, item, amount) VALUES(?, ?, ?, ?, ?)")
+    Statement(db_, "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star) VALUES(?, ?, ?, ?, ?, ?)")
         .Bind(roleId)
         .Bind(item.container)
         .Bind(item.slot)
         .Bind(item.itemId)
         .Bind(item.amount)
+        .Bind(item.star)
         .Run();
 }
 

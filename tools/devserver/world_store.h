@@ -38,6 +38,9 @@ struct WorldItem {
     int32_t slot = 0;
     int32_t itemId = 0;
     int32_t amount = 0;
+    // The item's star level (its details' first value; 0 for none): it
+    // stays with the item wherever it is moved or worn.
+    int32_t star = 0;
 };
 
 struct WorldQuest {

@@ -98,7 +98,9 @@ inline constexpr const char* kModule22VersusEmblem = "module22_versus";
 inline constexpr const char* kModule22WindowHTitle = "module22_title_result";
 inline constexpr const char* kModule22WindowHMarkA = "module22_result_mark_a";
 inline constexpr const char* kModule22WindowHMarkB = "module22_result_mark_b";
-inline constexpr const char* kModule22SharedFrameSprite = "dev_window_frame";
+// The family's own frame: mid-toned, for the dark captions (the list
+// window's filter toggle) and the light column headings standing on it.
+inline constexpr const char* kModule22SharedFrameSprite = "dev_window_frame_mid";
 // A dark panel: the windows' red and green texts (the sides, the result)
 // stand on it.
 inline constexpr const char* kModule22SharedPanelSprite = "dev_menu_bg";

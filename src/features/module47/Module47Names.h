@@ -51,7 +51,8 @@ inline constexpr const char* kModule47PieceFrameSprite = "item_frame";
 // and arrows, a cell's dot.
 inline constexpr const char* kModule47BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule47DotSprite = "dev_badge";
-inline constexpr const char* kModule47StripSprite = "dev_header_strip";
+// The level strip under the rating: a band of its own, no header plate.
+inline constexpr const char* kModule47StripSprite = "module47_level_strip";
 inline constexpr const char* kModule47ArrowSprite = "dev_arrow";
 // Object names.
 inline constexpr const char* kModule47PanelName = "Module47DetailPanel";

@@ -1,5 +1,8 @@
 #include "ui/window/WindowBase.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
@@ -39,6 +42,19 @@ template <class T>
 engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string& name) {
     engine::Transform* c = ChildNamed(parent, name);
     return c == nullptr ? engine::Handle<T>() : c->gameObject()->GetComponent<T>();
+}
+
+// The picture each window gave its background (SetBackgroundSprite), by the
+// window's instance: the background is shared by the windows of a panel,
+// and each gives it its own picture back when it takes the frame. A window
+// that is not there set none and shows the frame's own.
+struct OwnBackground {
+    uikit::UISpriteAtlas* atlas = nullptr;
+    std::string sprite;
+};
+std::unordered_map<int, OwnBackground>& OwnBackgrounds() {
+    static std::unordered_map<int, OwnBackground> table;
+    return table;
 }
 
 }  // namespace
@@ -144,6 +160,16 @@ void WindowBase::AttachFrame() {
         background->SetDepth(-1);
         background->SetPivot(uikit::UIElementPivot::TopLeft);
         background->gameObject()->SetName(kBackgroundName);
+    }
+    // A background a window before this one left in the panel still shows
+    // that window's picture: this window gives it its own (the frame's
+    // unless it set another), so its look does not depend on what was
+    // opened in the panel before it.
+    const auto own = OwnBackgrounds().find(GetInstanceID());
+    if (own != OwnBackgrounds().end()) {
+        background->SetAtlas(own->second.atlas);
+        background->SetSpriteName(own->second.sprite);
+    } else {
         background->SetAtlas(UIAssets::GetAtlasA());
         background->SetSpriteName(kBackgroundSprite);
     }
@@ -154,20 +180,16 @@ void WindowBase::ReattachFrame() {
     // The frame parts live in the panel the window was shown in last; the
     // window may now be in another one, where it takes that panel's parts
     // (or makes them) and gives them its own background and close sprites.
+    // Another window may have used the panel in between: the background
+    // gets this window's own picture back either way (AttachFrame).
     const engine::Transform* holder = transform()->parent();
     const bool moved = !frameObject || frameObject->transform()->parent() != holder || !background ||
                        background->transform()->parent() != holder;
-    uikit::UISpriteAtlas* backgroundAtlas = background ? background->GetAtlas() : nullptr;
-    const std::string backgroundSprite = background ? background->GetSpriteName() : std::string();
     const std::string closeSprite = closeButton ? closeButton->spriteName : std::string();
     const engine::Handle<uikit::UISpriteAtlas> closeAtlas =
         closeButton ? closeButton->atlas : engine::Handle<uikit::UISpriteAtlas>();
     AttachFrame();
     if (moved) {
-        if (background && !backgroundSprite.empty()) {
-            background->SetAtlas(backgroundAtlas);
-            background->SetSpriteName(backgroundSprite);
-        }
         if (closeButton && !closeSprite.empty() && closeButton->spriteName != closeSprite) {
             closeButton->atlas = closeAtlas;
             closeButton->spriteName = closeSprite;
@@ -274,6 +296,7 @@ void WindowBase::SetBackgroundSprite(const std::string& spriteName) {
     if (!background) return;
     if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) background->SetAtlas(a);
     background->SetSpriteName(spriteName);
+    OwnBackgrounds()[GetInstanceID()] = OwnBackground{background->GetAtlas(), spriteName};
 }
 
 void WindowBase::SetCloseButtonSprite(const std::string& spriteName) {
@@ -299,6 +322,8 @@ void WindowBase::OnCloseClicked(engine::GameObject*) {
 }
 
 void WindowBase::Close() {
+    // A window destroyed as it closes takes no frame again.
+    if (destroyOnClose) OwnBackgrounds().erase(GetInstanceID());
     GameGlobals::OnExclusiveWindowClosed(ShownName());
     RegisteredView::Close();
     if (titleBar) titleBar->gameObject()->SetActive(false);

@@ -234,12 +234,21 @@ protected:
             if (e && e->itemId == itemId) return e->index;
         return -1;
     }
+    // The star level an entry of the list gives the item at the slot (-1:
+    // no such entry).
+    template <class List>
+    static int32_t StarAt(const List& m, int32_t slot, int32_t itemId) {
+        for (const auto& e : m.entries)
+            if (e && e->index == slot && e->itemId == itemId) return e->details->starLevel;
+        return -1;
+    }
 
     std::string folder_;
 };
 
 TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
     int64_t firstId = 0;
+    int32_t weaponSlot = -1;
     {
         WorldServer server(folder_);
         ASSERT_GT(server.port(), 0);
@@ -279,7 +288,13 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
         auto wallet = a.Next<net::Msg0041>();
         ASSERT_TRUE(wallet);
         EXPECT_EQ(wallet->value1, 1200);
-        ASSERT_TRUE(a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+        auto bag = a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+        ASSERT_TRUE(bag);
+        // The start's star levels come with their items (world.json): none
+        // on a plain one.
+        EXPECT_EQ(StarAt(*bag, 24, 1400101), 23);
+        EXPECT_EQ(StarAt(*bag, 25, 1400201), 6);
+        EXPECT_EQ(StarAt(*bag, 26, 1400301), 0);
         for (int64_t wolf : {kWolfA, kWolfB}) {
             EXPECT_TRUE(b.Next<net::Msg0142>([&](const net::Msg0142& m) { return m.entityId == wolf; }));
             auto health = b.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == wolf; });
@@ -356,7 +371,11 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
         auto worn = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 1; });
         ASSERT_TRUE(worn);
         EXPECT_EQ(SlotOf(*worn, 200101), 1);
-        EXPECT_TRUE(a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 1400101) >= 0; }));
+        auto back = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 1400101) >= 0; });
+        ASSERT_TRUE(back);
+        // The worn weapon keeps its own star level in the bag.
+        EXPECT_EQ(StarAt(*back, use.index, 1400101), 15);
+        weaponSlot = use.index;
         auto equipped = a.Next<net::Msg0061>();
         ASSERT_TRUE(equipped);
         EXPECT_GT(equipped->statsValue6, levelUp->statsValue6);
@@ -407,6 +426,9 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
     bool sword = false;
     for (const auto& e : worn->entries) sword = sword || (e->index == 1 && e->itemId == 200101);
     EXPECT_TRUE(sword);
+    auto bag = a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(StarAt(*bag, weaponSlot, 1400101), 15) << "the star level is kept with the item";
 }
 
 // On entering the map each role gets its own pools and power under its own
