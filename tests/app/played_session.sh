@@ -13,9 +13,12 @@
 # each built the other's character, and B got its own power;
 # the world made two roles with their own ids for two accounts; A's wolf
 # lost health with each hit down to 0, died in A's client and paid A its
-# experience (the stats record's rise); B's client got A's line signed with
-# A's role name. Screenshots in SHOT_DIR: the kill (a-kill.png), A's chat
-# (a-chat.png) and B's (b-chat.png).
+# experience (the stats record's rise), A's target frame showed that wolf
+# and its share falling hit by hit; B saw A walk (A's path, passed on by
+# the world); B's client got A's line signed with A's role name.
+# Screenshots in SHOT_DIR: A's target frame after the second hit
+# (a-fight.png), the kill (a-kill.png), B's view of A's walk (b-walk.png),
+# A's chat (a-chat.png) and B's (b-chat.png).
 # Bounded by frames: each client stops after its frame limit, or 45 frames
 # after its script's last command.
 #
@@ -327,6 +330,11 @@ grep -qE '^\[Log\] own character: power [1-9][0-9]*$' "$work/b.err" || fail "cli
 # character along it.
 grep -qE "entity path: $a_id walks [1-9][0-9]* cells to \([0-9]+, [0-9]+\)$" "$work/b.err" ||
   fail "client B never saw A walk"
+# The target the frame showed when the fight began (the red button's) is
+# the wolf the attack fought.
+framed=$(sed -n "/main screen: the target frame's $wolf at/q;s/.*main screen: the target frame shows \([0-9]*\) .*/\1/p" \
+           "$work/a.err" | tail -n 1)
+[ "$framed" = "$wolf" ] || fail "A's target frame showed '$framed' when the attack fought wolf $wolf"
 # A's fight as its target frame showed it: the share falls from hit to hit.
 shares=$(sed -n "/actor: monster $wolf died/q;s/.*main screen: the target frame's $wolf at \([0-9]*\)%$/\1/p" "$work/a.err" |
          tr '\n' ' ')
