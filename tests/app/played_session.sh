@@ -13,9 +13,12 @@
 # each built the other's character, and B got its own power;
 # the world made two roles with their own ids for two accounts; A's wolf
 # lost health with each hit down to 0, died in A's client and paid A its
-# experience (the stats record's rise); B's client got A's line signed with
-# A's role name. Screenshots in SHOT_DIR: the kill (a-kill.png), A's chat
-# (a-chat.png) and B's (b-chat.png).
+# experience (the stats record's rise), A's target frame showed that wolf
+# and its share falling hit by hit; B saw A walk (A's path, passed on by
+# the world); B's client got A's line signed with A's role name.
+# Screenshots in SHOT_DIR: A's target frame after the second hit
+# (a-fight.png), the kill (a-kill.png), B's view of A's walk (b-walk.png),
+# A's chat (a-chat.png) and B's (b-chat.png).
 # Bounded by frames: each client stops after its frame limit, or 45 frames
 # after its script's last command.
 #
@@ -217,8 +220,11 @@ EOF
   exit 0
 fi
 
-rm -f "$shots/a-kill.png" "$shots/a-chat.png" "$shots/b-chat.png"
+rm -f "$shots/a-kill.png" "$shots/a-fight.png" "$shots/a-chat.png" "$shots/b-chat.png" "$shots/b-walk.png"
 line="今晚一起打狼"
+# B enters first: its role is the world's first, A's the second.
+b_id=10001
+a_id=10002
 
 # The main job's sign-in up to the map entry (B), or the whole main job,
 # which ends with its fight (A).
@@ -229,12 +235,26 @@ last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
 f=$(( ${last%% *} + 40 ))
 # The chat bar at the bottom opens the chat window; its world tab (世界),
 # the input field, the typed line and 发送.
+# Before it opens the chat, B sees A walk (A's quest row walks A to the
+# village head): a path of A's character, shot a while into the walk.
 cat >> "$work/b.input" <<EOF
 417 wait-log 900 model in for 1·3002
-440 tap 550 20
-480 tap 860 507
-500 wait-log 9000 $line
-530 screenshot $shots/b-chat.png
+418 wait-log 9000 entity path: $a_id walks
+478 screenshot $shots/b-walk.png
+500 tap 550 20
+540 tap 860 507
+560 wait-log 9000 $line
+590 screenshot $shots/b-chat.png
+EOF
+# Mid-fight, A's target frame after the second hit (each change of the
+# target's health logs the frame's share), then the main job's last wait.
+sed -i '$d' "$work/a.input"
+cat >> "$work/a.input" <<EOF
+${last%% *} wait-log 900 main screen: the target frame's
+${last%% *} mark the first hit
+${last%% *} wait-log 900 main screen: the target frame's
+$(( ${last%% *} + 1 )) screenshot $shots/a-fight.png
+$(( ${last%% *} + 2 )) ${last#* }
 EOF
 cat >> "$work/a.input" <<EOF
 $f screenshot $shots/a-kill.png
@@ -272,7 +292,6 @@ done
 # Two accounts, two roles with their own ids: B's first, then A's.
 made=$(grep -cE "^world: role 1000[12] '[^']+' made" "$work/game.log")
 [ "$made" = 2 ] || fail "expected two roles made, found $made"
-a_id=10002
 a_name=$(sed -n "s/^world: role $a_id '\([^']*\)' made.*/\1/p" "$work/game.log")
 [ -n "$a_name" ] || fail "no name for A's role $a_id"
 accounts=$(grep -c 'login request (.*account given)' "$work/game.log")
@@ -304,16 +323,30 @@ rose_at=$(grep -n -m 1 "stats record, level [0-9]*, experience $after" "$work/a.
 
 # Each sees the other's character (its model built), and B its own pools
 # and power under its own id.
-b_id=10001
 grep -q "scene entity: model in for 1·$a_id " "$work/b.err" || fail "client B did not build A's character ($a_id)"
 grep -q "scene entity: model in for 1·$b_id " "$work/a.err" || fail "client A did not build B's character ($b_id)"
 grep -qE '^\[Log\] own character: power [1-9][0-9]*$' "$work/b.err" || fail "client B got no power of its own"
+# B saw A walk: the world passed A's walk on, and B's client moved A's
+# character along it.
+grep -qE "entity path: $a_id walks [1-9][0-9]* cells to \([0-9]+, [0-9]+\)$" "$work/b.err" ||
+  fail "client B never saw A walk"
+# The target the frame showed when the fight began (the red button's) is
+# the wolf the attack fought.
+framed=$(sed -n "/main screen: the target frame's $wolf at/q;s/.*main screen: the target frame shows \([0-9]*\) .*/\1/p" \
+           "$work/a.err" | tail -n 1)
+[ "$framed" = "$wolf" ] || fail "A's target frame showed '$framed' when the attack fought wolf $wolf"
+# A's fight as its target frame showed it: the share falls from hit to hit.
+shares=$(sed -n "/actor: monster $wolf died/q;s/.*main screen: the target frame's $wolf at \([0-9]*\)%$/\1/p" "$work/a.err" |
+         tr '\n' ' ')
+[ "$(echo $shares | wc -w)" -ge 2 ] || fail "A's target frame showed no falling share of wolf $wolf: '$shares'"
+[ "$(echo $shares | tr ' ' '\n' | sort -nru | tr '\n' ' ')" = "$(echo $shares | tr ' ' '\n' | tr '\n' ' ')" ] ||
+  fail "A's target frame's share of wolf $wolf did not fall with each hit: $shares"
 
 # The chat: B's client got A's line on the world channel, signed with A's name.
 grep -qF "chat: a line on channel 1 from $a_name: $line" "$work/b.err" ||
   fail "client B did not get A's line signed '$a_name': $(grep 'chat: a line' "$work/b.err")"
 grep -qF "chat: a line on channel 1 from $a_name: $line" "$work/a.err" || fail "client A did not get its own line back"
-for shot in a-kill a-chat b-chat; do
+for shot in a-kill a-fight a-chat b-chat b-walk; do
   [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
 done
 echo "played session: A ($a_name) killed wolf $wolf for $gain experience; B read A's line"

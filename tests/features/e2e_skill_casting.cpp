@@ -24,6 +24,8 @@
 #include "framework/connection/Packet.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg1021.h"
+#include "scene/combat/SkillRules.h"
+#include "scene/combat/TargetSelector.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/main/LocalPlayerSlot.h"
@@ -231,6 +233,26 @@ TEST_F(OwnCharacterAttacksOnTheServer, ATapOnAMonsterInReachSendsTheBasicAttackA
     for (int i = 0; i < 3 && SkillCaster::lastRequestTime != 101.0; ++i) framework::EventChannels::TickAll();
     ASSERT_DOUBLE_EQ(SkillCaster::lastRequestTime, 101.0) << "no second attack";
     EXPECT_EQ(server.NextFrame(), (std::pair<uint32_t, std::string>{54, Expected(2)}));
+}
+
+// An object of the map that came into view by its configuration row (a herb
+// to gather, 505...) is known by that row's key: the target list puts the
+// monsters before it, so the target switch picks what the attack fights.
+TEST_F(OwnCharacterAttacksOnTheServer, AMapObjectIsKnownByItsRowsKeyAndComesAfterTheMonsters) {
+    auto herbData = std::make_shared<ActorData>();
+    herbData->EntityId = 60001;
+    herbData->Kind = framework::EntityKind::Kind261;
+    herbData->ConfigKey = "505000025";
+    herbData->ExtraText = "灵草";
+    auto herb = std::make_shared<ActorEntity>();
+    herb->SetEntityData(herbData);
+    const Combatant herbSeen = CombatantOf(*herb), wolfSeen = CombatantOf(*monster_);
+    EXPECT_EQ(herbSeen.keyText, "505000025");
+    EXPECT_TRUE(TextRules::HasFixedPrefix(herbSeen.keyText));
+    EXPECT_EQ(wolfSeen.keyText, "201000001") << "a key text of its own stays";
+    const TargetCandidateComparer order(framework::DataManager::Instance().LocalPlayer->EntityId);
+    EXPECT_LT(order.Compare(TargetCandidate(wolfSeen, 200), TargetCandidate(herbSeen, 10)), 0)
+        << "the farther monster first";
 }
 
 // The own character's waiting cast: an idle model (no model playing yet)

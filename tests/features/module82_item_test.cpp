@@ -1,7 +1,11 @@
 // The main screen's target frame: its target, health and player menu.
+#include "../framework/FrameworkTestSupport.h"
 #include "Module82HudFixture.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Texture.h"
 #include "features/module82/Module82AltTargetFrame.h"
 #include "features/module82/Module82Item.h"
+#include "framework/resources/ResourceLoader.h"
 
 // The target switch goes with the slide; the target frame comes back with a
 // slide-in only while the alternative frame is not up.
@@ -215,6 +219,86 @@ TEST_F(Module82Hud, TheTargetFrameFillsFromItsEntityAndShowsOnlyARegisteredActor
     frame->OnPortraitClick(frame->portrait->gameObject());
     EXPECT_NE(frame->transform()->Find(names::kModule82TargetPopupName), nullptr);
     ui::EntityRegistry::ResetForTests();
+}
+
+// The portrait comes through the resource loader, after the frame asked for
+// it: it shows once delivered, and stays while the frame shows it, through
+// the unused-asset sweep a window's closing runs and a fresh target of the
+// same portrait. A portrait whose load failed (its file not there yet) is
+// asked for again by the next target that shows it.
+TEST_F(Module82Hud, TheTargetsPortraitShowsOnceDeliveredAndStaysThroughASweep) {
+    framework::test::FakeDownloads downloads;
+    auto& loader = framework::ResourceLoader::Instance();
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res/file" /
+                         (std::string(names::kModule82PortraitPathPrefix) + "4004" + names::kModule82IconPathSuffix),
+                     std::ios::binary);
+    ASSERT_TRUE(in) << "no wolf portrait in the development data";
+    const std::vector<uint8_t> png{std::istreambuf_iterator<char>(in), {}};
+    Module82Item* frame = hud_->targetFrame.get();
+    ASSERT_TRUE(frame && frame->portrait);
+    // The loader finishes at most one download a frame and runs three at
+    // once: the screen's other pictures are not there.
+    auto pump = [&] {
+        for (auto& [address, d] : downloads.latest)
+            if (address.find(names::kModule82PortraitPathPrefix) == std::string::npos && !d->done) {
+                d->failure = "not in this test";
+                d->done = true;
+            }
+        for (int i = 0; i < 20; ++i) loader.Tick();
+    };
+    pump();
+    auto shown = [&] {
+        engine::Texture* t = frame->portrait->GetWidgetValue();
+        return t ? t->width() : 0;
+    };
+    // A monster in the scene, selected.
+    auto select = [&](int64_t id, const char* name, const char* portrait) {
+        auto data = std::make_shared<scene::ActorData>();
+        data->EntityId = id;
+        data->ExtraText = name;
+        data->PortraitKey = portrait;
+        data->maxHp = data->hp = 1000;
+        auto entity = std::make_shared<scene::ActorEntity>();
+        entity->SetEntityData(data);
+        ui::EntityRegistry::Add(entity);
+        Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(data)));
+        engine::test::Step();  // a frame shown for the first time builds its portrait
+        pump();
+    };
+
+    // Asked for, delivered a few frames later.
+    select(30001, "灰狼", "4004");
+    const std::string path = frame->portrait->GetName();
+    ASSERT_TRUE(downloads.Started(path)) << path;
+    EXPECT_EQ(shown(), 0) << "nothing delivered yet";
+    downloads[path].Finish(png);
+    pump();
+    EXPECT_EQ(shown(), 67);
+
+    // A window closes and sweeps the unused assets; then the next wolf.
+    engine::Resources::UnloadUnusedAssets();
+    EXPECT_EQ(shown(), 67) << "the frame's own picture is in use";
+    select(30002, "灰狼", "4004");
+    EXPECT_EQ(shown(), 67);
+    EXPECT_EQ(downloads.Count(path), 1) << "the picture it shows is not fetched again";
+
+    // Another portrait, not there yet: its load fails; the next target
+    // asks for it again and shows it.
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        select(30003, "灵童", "4005");
+        const std::string childPath = frame->portrait->GetName();
+        ASSERT_EQ(downloads.Count(childPath), attempt) << childPath;
+        if (attempt == 1) {
+            downloads[childPath].failure = "404";
+            downloads[childPath].done = true;
+        } else {
+            downloads[childPath].Finish(png);
+        }
+        pump();
+    }
+    EXPECT_EQ(shown(), 67);
+    ui::EntityRegistry::ResetForTests();
+    loader.Reset();
 }
 
 // The slide's refresh leaves the frame alone on its excluded map, and while

@@ -13,6 +13,8 @@
 #include "net/Registry.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0009.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0015.h"
 #include "net/messages/Msg0020.h"
@@ -42,6 +44,7 @@
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "net/messages/Msg0541.h"
+#include "net/messages/Msg1011.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1017.h"
@@ -79,6 +82,7 @@ constexpr int64_t kCorpseMs = 1500;
 
 // The error table's "错误的请求": a purchase of goods the shop does not sell.
 constexpr int32_t kCodeBadRequest = -1001;
+constexpr int32_t kWalk = 8;
 constexpr int32_t kCast = 54;
 constexpr int32_t kPickUp = 246;
 constexpr int32_t kUseItem = 32;
@@ -270,6 +274,8 @@ bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
     if (link.roleId == 0) return false;
     if (id == features::module103_dev::kSceneReadyCommand)
         EnterMap(link);
+    else if (id == kWalk)
+        Walk(link, payload);
     else if (id == kCast)
         Cast(link, payload);
     else if (id == kPickUp)
@@ -299,6 +305,8 @@ void World::EnterMap(Link& link) {
     auto role = RoleOf(link);
     if (!role) return;
     link.inMap = true;
+    link.mapX = scene::mainnames::kDevEntryX;
+    link.mapY = scene::mainnames::kDevEntryY;
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);
@@ -307,8 +315,8 @@ void World::EnterMap(Link& link) {
     // one into theirs.
     for (const auto& l : links_) {
         if (l.get() == &link || !l->inMap || l->chat || l->roleId == 0 || l->roleId == role->id) continue;
-        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *other);
-        SendPlayer(*l, *role);
+        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
+        SendPlayer(*l, link, *role);
     }
     for (const auto& [id, m] : monsters_)
         if (m.respawnAtMs == 0 || (m.dead && m.goneAtMs != 0)) SendMonster(link, m);
@@ -316,7 +324,29 @@ void World::EnterMap(Link& link) {
     Log("role " + std::to_string(role->id) + " entered the map");
 }
 
-void World::SendPlayer(Link& link, const WorldRole& role) {
+void World::Walk(Link& link, const Bytes& payload) {
+    auto walk = Read<net::Msg0008>(payload);
+    if (!walk || !link.inMap) return;
+    net::Msg0009 path;
+    path.entityId = link.roleId;
+    path.direction = walk->direction;
+    for (const auto& cell : walk->points) {
+        if (!cell) continue;
+        auto copy = std::make_unique<net::Msg1011>();
+        copy->x = cell->x;
+        copy->y = cell->y;
+        path.points.push_back(std::move(copy));
+        link.mapX = cell->x;
+        link.mapY = cell->y;
+    }
+    if (path.points.empty()) return;
+    // The walker moves itself; the others see it walk.
+    const Bytes frame = FrameOf(path);
+    for (const auto& l : links_)
+        if (l.get() != &link && l->inMap && !l->chat && l->roleId != link.roleId) l->write(frame);
+}
+
+void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     namespace dev = features::module103_dev;
     const auto& look = dev::kDevEntities[0];
     net::Msg0006 m;
@@ -325,8 +355,8 @@ void World::SendPlayer(Link& link, const WorldRole& role) {
     m.level = role.level;
     m.modelNumber = scene::mainnames::kDevModelNumber;
     m.mapId = scene::names::kDevMapId;
-    m.mapX = scene::mainnames::kDevEntryX;
-    m.mapY = scene::mainnames::kDevEntryY;
+    m.mapX = of.mapX;
+    m.mapY = of.mapY;
     // The pools' maxima, as the own record has them.
     m.playerValue11 = MaxHealth(role);
     m.playerValue13 = MaxMana(role);

@@ -25,9 +25,12 @@
 //   health and mana      Msg0058 (attribute change kinds 1 and 2) on entering
 //                        the map and after a change
 //   other characters     each role in the map sees the others: Msg0006 (its
-//                        name, level, look, field 11 its health maximum) and
-//                        its health (Msg0058) when it or they enter, Msg0007
-//                        when one leaves the game
+//                        name, level, look, field 11 its health maximum, its
+//                        place: the end of its last walk) and its health
+//                        (Msg0058) when it or they enter, Msg0007 when one
+//                        leaves the game
+//   walks                a role's walk (8: its path's cells) goes to every
+//                        other role in the map as that role's path (Msg0009)
 //   monsters             the map's spawns (Msg0142, field 10 the health
 //                        maximum, and their health, Msg0058),
 //                        shared by every player: a cast (54) at one takes its
@@ -83,6 +86,7 @@ public:
         bool inMap = false;                       // the main scene's first request arrived
         bool chat = false;                        // the chat link
         int32_t sex = 0;                          // of the last random-name request
+        int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
     };
 
@@ -143,6 +147,7 @@ private:
     };
 
     void EnterMap(Link& link);
+    void Walk(Link& link, const Bytes& payload);
     void Cast(Link& link, const Bytes& payload);
     void PickUp(Link& link, const Bytes& payload);
     void Purchase(Link& link, const Bytes& payload);
@@ -177,8 +182,9 @@ private:
     int32_t Power(const WorldRole& role);
     // The own character's current pools (Msg0058 kinds 1 and 2).
     void SendPools(Link& link, const WorldRole& role);
-    // Another role in view: its appearance (Msg0006) and its health.
-    void SendPlayer(Link& link, const WorldRole& role);
+    // Another role in view (signed in on the link `of`): its appearance
+    // (Msg0006) where it stands, and its health.
+    void SendPlayer(Link& link, const Link& of, const WorldRole& role);
     void SendMonster(Link& link, const Monster& m);
     void SendDrop(Link& link, const Drop& d);
     // To every link in the map.

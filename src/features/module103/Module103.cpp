@@ -449,6 +449,11 @@ void Module103Proxy::OnEntityPath(const net::Msg0009& m, const NetPacket&) {
         if (const net::Msg1011* cell = m.points[i].get())
             points.emplace_back(static_cast<float>(cell->x), static_cast<float>(cell->y));
     EntityRegistry::ApplyPath(m.entityId, points, m.direction);
+    // Another character walking is what a player sees of the others most.
+    if (!points.empty())
+        engine::Debug::Log("entity path: " + std::to_string(m.entityId) + " walks " + std::to_string(points.size()) +
+                           " cells to (" + std::to_string(static_cast<int64_t>(points.back().x)) + ", " +
+                           std::to_string(static_cast<int64_t>(points.back().y)) + ")");
     // A listed player's place follows its walk (kept for a path without cells).
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     if (!own || points.empty()) return;

@@ -834,6 +834,8 @@ void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::Entit
     // The frame takes the entity first: it only shows an entity it knows.
     targetFrame->SetEntity(entity);
     targetFrame->Refresh(true);
+    engine::Debug::Log("main screen: the target frame shows " + std::to_string(entity->EntityId) + " (" +
+                       entity->ExtraText.value_or("") + ")");
 }
 
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
@@ -847,6 +849,8 @@ void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::Ent
     if (altTargetFrame) altTargetFrame->SetVisible(false);
     if (!scene::SceneState::TargetFrameBlocked && !scene::SceneState::IsMap30102()) targetFrame->Refresh(true);
     targetFrame->SetGauge(actor->hp, actor->maxHp);
+    engine::Debug::Log("main screen: the target frame's " + std::to_string(entity->EntityId) + " at " +
+                       std::to_string(GaugePercent(actor->hp, actor->maxHp)) + "%");
 }
 
 void Module82Controller::RefreshNotice(int32_t featureId) {

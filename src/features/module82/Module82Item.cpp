@@ -223,20 +223,26 @@ void Module82Item::RefreshChecked(bool shown) {
     Refresh(shown);
 }
 
+void Module82Item::ShowPortrait(const std::string& name) {
+    if (!portrait) return;
+    // A portrait that could not be loaded (its file not downloaded yet) is
+    // asked for again by the next target that shows it.
+    if (portrait->loadFailed && portrait->GetName() == name) portrait->Release();
+    portrait->SetTextureName(name);
+}
+
 void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entity) {
     if (!entity || !entity->ExtraText || dynamic_cast<const scene::PlacedObjectData*>(entity.get())) return;
     data = entity;
     if (const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get())) {
-        if (portrait)
-            portrait->SetTextureName(framework::AssetPaths::SimplePath(
-                std::string(n::kModule82PortraitPrefix) + std::to_string(player->Field6) + n::kModule82PortraitSuffix));
+        ShowPortrait(framework::AssetPaths::SimplePath(std::string(n::kModule82PortraitPrefix) +
+                                                       std::to_string(player->Field6) + n::kModule82PortraitSuffix));
         if (levelLabel) levelLabel->SetText(FormatThousands(player->Level));
     } else {
         // An entity without a portrait keeps the frame's other contents.
         if (!entity->PortraitKey) return;
-        if (portrait)
-            portrait->SetTextureName(framework::AssetPaths::SimplePath(
-                std::string(n::kModule82PortraitPathPrefix) + *entity->PortraitKey + n::kModule82IconPathSuffix));
+        ShowPortrait(framework::AssetPaths::SimplePath(std::string(n::kModule82PortraitPathPrefix) +
+                                                       *entity->PortraitKey + n::kModule82IconPathSuffix));
     }
     if (nameLabel)
         nameLabel->SetText(

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -44,6 +45,9 @@ public:
     // 40005 nor the 600 band).
     void OnClick(engine::GameObject* clicked);
     static constexpr int32_t kPlayerKind = 259;
+    // Shows the portrait picture of that name; one whose load failed (its
+    // file not downloaded yet) is asked for again.
+    void ShowPortrait(const std::string& name);
 
     engine::Handle<ui::CellGroupView> portrait;
     engine::Handle<uikit::UIAtlasSprite> portraitFrame;

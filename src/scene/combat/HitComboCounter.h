@@ -20,8 +20,9 @@ namespace scene {
 class HitComboCounter {
 public:
     static constexpr const char* kObjectName = "HitCombo";
-    static constexpr const char* kBackgroundSprite = "dev_combo_bg";
-    static constexpr const char* kBarSprite = "dev_combo_bar";
+    // Plain pictures (no slicing border), drawn at their own size.
+    static constexpr const char* kBackgroundSprite = "dev_hitcombo_bg";
+    static constexpr const char* kBarSprite = "dev_hitcombo_bar";
     static constexpr const char* kNumberPrefix = "combo_";
     static constexpr int32_t kFullTicks = 16;
     static constexpr int32_t kEndTicks = 75;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -48,6 +49,7 @@ void CellGroupView::CreateWidget() {
 
 void CellGroupView::LoadTexture(const std::string& name) {
     if (!textureWidget || name.empty()) return;
+    loadFailed = false;
     textureWidget->gameObject()->SetActive(true);
     framework::ResourceLoader::Instance().LoadTexture(
         name, framework::LoadCallback(this, &CellGroupView::OnTextureLoaded), engine::Value(name),
@@ -60,6 +62,7 @@ void CellGroupView::LoadTexture(const std::string& name) {
 void CellGroupView::OnTextureLoaded(framework::LoadParam& record) {
     const std::string* name = record.userData.TryAs<std::string>();
     if (name == nullptr || *name != textureName || !textureWidget || !record.texture) return;
+    shownTexture_ = engine::Assets::Keep(record.texture);
     textureWidget->SetMainTexture(record.texture.get());
     if (width == 1 && height == 1) {
         width = record.texture->width();
@@ -72,8 +75,11 @@ void CellGroupView::OnTextureLoaded(framework::LoadParam& record) {
 
 void CellGroupView::OnTextureFailed(framework::LoadRequest&) {
     if (!textureWidget) return;
-    if (auto fallback = engine::Resources::Load(kFallbackTexture).As<engine::Texture2D>())
+    loadFailed = true;
+    if (auto fallback = engine::Resources::Load(kFallbackTexture).As<engine::Texture2D>()) {
+        shownTexture_ = engine::Assets::Keep(fallback);
         textureWidget->SetMainTexture(fallback.get());
+    }
     if (loadedHandler) loadedHandler(gameObject());
 }
 
@@ -91,6 +97,7 @@ void CellGroupView::Rebuild() {
 
 void CellGroupView::Release() {
     if (textureWidget) textureWidget->gameObject()->SetActive(false);
+    shownTexture_ = nullptr;
     textureName.clear();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/render/Material.h"
@@ -44,6 +45,8 @@ public:
     int32_t depth = 0;
     std::string objectName = kObjectName;
     bool colliderEnabled = true;
+    // The last load of the texture name failed (the fallback shows).
+    bool loadFailed = false;
 
     virtual void Build();
     virtual void CreateWidget();
@@ -83,6 +86,11 @@ protected:
         if (rebuild) Rebuild();
     }
     void OnDestroy() override { Release(); }
+
+private:
+    // The texture shown, held while it shows: the widget's own reference is
+    // weak, and a sweep of unused assets would take the picture away.
+    std::shared_ptr<engine::Texture> shownTexture_;
 };
 
 class TextureIconButton : public BadgeBehaviour {

@@ -716,6 +716,27 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
+// The hit counter sets its background and bar at their own size (the UI
+// factory's pixel-perfect size): a picture with a slicing border would keep
+// the widget's default size and stand as a large plate by the own character.
+TEST_F(DevData, TheHitCountersPicturesArePlainSkinSprites) {
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(atlas);
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    for (const char* name : {scene::HitComboCounter::kBackgroundSprite, scene::HitComboCounter::kBarSprite}) {
+        const nlohmann::json* found = nullptr;
+        for (const auto& s : description["sprites"])
+            if (s["name"] == name) found = &s;
+        ASSERT_NE(found, nullptr) << name << " is no sprite of the skin";
+        for (const auto& side : (*found)["border"]) EXPECT_EQ(side.get<int>(), 0) << name << " is sliced";
+        EXPECT_LE((*found)["width"].get<int>(), 120) << name;
+        EXPECT_LE((*found)["height"].get<int>(), 60) << name;
+    }
+}
+
 // The named popups are loose pictures at their path: the fixed names the
 // client shows and the numbers the world sends.
 // The target frame shows an actor's portrait by its row's key: the wolf and

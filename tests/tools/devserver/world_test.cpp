@@ -28,6 +28,8 @@
 #include "net/messages/Msg0005.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0009.h"
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0020.h"
@@ -48,6 +50,7 @@
 #include "net/messages/Msg0246.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0367.h"
+#include "net/messages/Msg1011.h"
 
 namespace {
 
@@ -489,6 +492,63 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
         return m && m->entityId == idB;
     })) << "B left the game";
+}
+
+// A role's walk (8) reaches the other roles in the map as its path (9),
+// cell by cell with its direction, and not the walker itself; a role that
+// enters later sees it where its last walk ended.
+TEST_F(WorldTest, AWalkReachesTheOtherRolesInTheMap) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionB);
+    const int64_t idA = sessionA->entityId, idB = sessionB->entityId;
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+
+    struct Walk {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        int32_t direction;
+    } walks[] = {{{{700, 900}, {730, 930}, {760, 960}}, 45}, {{{760, 990}}, 90}};
+    for (const Walk& w : walks) {
+        net::Msg0008 walk;
+        for (auto [x, y] : w.cells) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = x;
+            cell->y = y;
+            walk.points.push_back(std::move(cell));
+        }
+        walk.direction = w.direction;
+        a.Send(walk);
+        auto path = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
+        ASSERT_TRUE(path) << "B sees A walk";
+        EXPECT_EQ(path->direction, w.direction);
+        ASSERT_EQ(path->points.size(), w.cells.size());
+        for (size_t i = 0; i < w.cells.size(); ++i) {
+            EXPECT_EQ(path->points[i]->x, w.cells[i].first);
+            EXPECT_EQ(path->points[i]->y, w.cells[i].second);
+        }
+    }
+    // B's own walk reaches A: by then A would have had its own back.
+    net::Msg0008 walkB;
+    auto cell = std::make_unique<net::Msg1011>();
+    cell->x = 500;
+    cell->y = 600;
+    walkB.points.push_back(std::move(cell));
+    b.Send(walkB);
+    auto pathB = a.Next<net::Msg0009>();
+    ASSERT_TRUE(pathB);
+    EXPECT_EQ(pathB->entityId, idB) << "A gets no path of its own";
+
+    // C enters: A stands at the end of its last walk.
+    Player c(server.port());
+    ASSERT_TRUE(Enter(c, "account-c", "寻路人", 3));
+    auto seen = c.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->mapX, 760);
+    EXPECT_EQ(seen->mapY, 990);
 }
 
 TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
