@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/AllocationMeter.h"
+#include "../support/AnimationClips.h"
 #include "../support/DevServerProcess.h"
 #include "LoginTestSupport.h"
 #include "boot/ResourceUpdater.h"
@@ -902,12 +903,7 @@ TEST(RoleStage, TheChosenJobsModelComesFromTheStageBundles) {
 TEST(RoleStage, TheEntryClipsEndReachesTheRelayOncePerPlay) {
     engine::test::Reset();
     boot::RegisterStartTypes();
-    auto clip = std::make_shared<engine::AnimationClip>("entry");
-    engine::AnimationChannel channel;
-    channel.times = {0, 1};
-    channel.values = {engine::Vector4(0, 0, 0, 0), engine::Vector4(1, 0, 0, 0)};
-    clip->AddChannel(channel);
-    clip->SetWrapMode(engine::WrapMode::Once);
+    auto clip = support::SecondLongClip("entry", engine::WrapMode::Once);
     clip->AddEvent({1.0f, boot::AnimationEndRelay::kEndMethod, engine::Value()});
     auto part = engine::GameObject::Create("body1");
     auto animation = part->AddComponent<engine::Animation>();
