@@ -24,8 +24,10 @@ test scenes (which run before main). A function reaches
   names (the standard library's templates call them where the parser sees
   no call: make_shared, a std::set's order, a std::hash);
 - in a template, where the callee depends on a template argument, every
-  function of that name;
-- through a virtual method, every method that overrides it.
+  function of that name (t.Name), or every static method of it (T::Name);
+- through a virtual method, every method that overrides it (a class
+  template's override of a base that depends on its arguments, which the
+  compiler cannot name, is reached from every virtual method of its name).
 A class reaches its bases and what its members' initialisers name.
 
 Code of the test scenes (the files of scripts/clang_units.scene_files: the
@@ -65,6 +67,8 @@ CLASS_KINDS = ('STRUCT_DECL', 'CLASS_DECL', 'CLASS_TEMPLATE', 'CLASS_TEMPLATE_PA
 # A class's members that run where its name is used (by the standard
 # library's templates, or implicitly): they go with the class.
 WITH_CLASS = ('CONSTRUCTOR', 'DESTRUCTOR', 'CONVERSION_FUNCTION')
+# The names of static methods, for a call qualified by a template parameter.
+STATIC = 'static:'
 
 
 def load_clang():
@@ -91,12 +95,16 @@ class Worker(units.UnitWorker):
     def new_facts(self):
         # The cursors kept here hold their translation unit: a unit's own.
         self.usr_cache = {}
-        return {'defs': {}, 'classes': {}, 'edges': set(), 'names': set(), 'roots': set()}
+        return {'defs': {}, 'classes': {}, 'edges': set(), 'names': set(), 'roots': set(), 'virtuals': set(),
+                'late': set(), 'statics': set()}
 
     def finish(self, facts):
         facts['edges'] = sorted(facts['edges'])
         facts['names'] = sorted(facts['names'])
         facts['roots'] = sorted(facts['roots'])
+        facts['virtuals'] = sorted(facts['virtuals'])
+        facts['late'] = sorted(facts['late'])
+        facts['statics'] = sorted(facts['statics'])
         return facts
 
     # -- names
@@ -136,6 +144,14 @@ class Worker(units.UnitWorker):
         words = [t for t in cursor.get_tokens() if t.kind == ci.TokenKind.IDENTIFIER]
         return words[-1].spelling if words else ''
 
+    def by_parameter(self, cursor):
+        """A name qualified by a template's type parameter (T::Name)."""
+        first = next(iter(cursor.get_children()), None)
+        if first is None or first.kind != self.K.TYPE_REF:
+            return False
+        r = first.referenced
+        return r is not None and r.kind == self.K.TEMPLATE_TYPE_PARAMETER
+
     # -- the walk
     def visit(self, cursor, stack, client):
         K = self.K
@@ -158,6 +174,13 @@ class Worker(units.UnitWorker):
             if k == K.CXX_METHOD and cursor.is_virtual_method():
                 for base in self.overrides(cursor):
                     self.edge(base, me)
+                self.facts['virtuals'].add((cursor.spelling, me))
+            elif k == K.CXX_METHOD and parent is not None and parent.kind == K.CLASS_TEMPLATE and \
+                    any(c.kind == K.CXX_OVERRIDE_ATTR or c.kind == K.CXX_FINAL_ATTR for c in cursor.get_children()):
+                # A class template's override of a base that depends on its
+                # arguments: the compiler names no overridden method, so every
+                # virtual method of its name reaches it.
+                self.facts['late'].add((cursor.spelling, me))
             if cursor.is_definition():
                 # A body (a coroutine's is not a compound statement to the
                 # binding): what = default and = delete define has none.
@@ -166,6 +189,8 @@ class Worker(units.UnitWorker):
                 if body and me not in self.facts['defs'] and self.in_src(rel):
                     self.facts['defs'][me] = (self.qualified(cursor), rel, cursor.location.line, k.name,
                                               cursor.spelling, rel in self.scenes)
+                    if k == K.CXX_METHOD and cursor.is_static_method():
+                        self.facts['statics'].add(me)
                 if cls is not None and (k.name in WITH_CLASS or cursor.spelling.startswith('operator')):
                     self.edge(cls, me)
                 if cursor.spelling == 'main' and k == K.FUNCTION_DECL and rel == 'src/app/main.cpp':
@@ -186,7 +211,16 @@ class Worker(units.UnitWorker):
                     self.edge(owner, self.key(r))
                 elif k in (K.MEMBER_REF_EXPR, K.CALL_EXPR, K.OVERLOADED_DECL_REF, K.DECL_REF_EXPR) and \
                         (r is None or r == cursor or k == K.OVERLOADED_DECL_REF):
-                    name = cursor.spelling or (self.member_name(cursor) if k == K.MEMBER_REF_EXPR else '')
+                    # A dependent access (t.Visit) or a name qualified by a
+                    # template parameter (T::Release) has no spelling in the
+                    # binding.
+                    name = cursor.spelling
+                    if not name and k == K.MEMBER_REF_EXPR:
+                        name = self.member_name(cursor)
+                    elif not name and k == K.DECL_REF_EXPR and self.by_parameter(cursor):
+                        # Called qualified from outside its class: a static
+                        # method of that name.
+                        name = STATIC + self.member_name(cursor)
                     if name:
                         self.facts['names'].add((owner, name))
             elif k == K.CXX_BASE_SPECIFIER:
@@ -232,7 +266,12 @@ CLASSES = {}  # class symbol -> qualified name, for --why
 
 def graph(results):
     defs, edges, names, roots = {}, {}, {}, set()
+    virtuals, late, statics = {}, [], set()
     for r in results:
+        statics.update(r.get('statics', ()))
+        for n, usr in r.get('virtuals', ()):
+            virtuals.setdefault(n, set()).add(usr)
+        late.extend(r.get('late', ()))
         CLASSES.update(r['classes'])
         for usr, d in r['defs'].items():
             defs.setdefault(usr, d)
@@ -241,9 +280,16 @@ def graph(results):
         for a, n in r['names']:
             names.setdefault(a, set()).add(n)
         roots.update(r['roots'])
+    # A late override is reached from every virtual method of its name.
+    for n, usr in late:
+        for base in virtuals.get(n, ()):
+            if base != usr:
+                edges.setdefault(base, set()).add(usr)
     by_name = {}
     for usr, d in defs.items():
         by_name.setdefault(d[4], []).append(usr)
+        if usr in statics:
+            by_name.setdefault(STATIC + d[4], []).append(usr)
     scenes = {usr for usr, d in defs.items() if d[5]}
     return defs, edges, names, roots, by_name, scenes
 

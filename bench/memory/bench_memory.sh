@@ -43,9 +43,9 @@ for r in $renderers; do
   # fresh world, so that each creates its role as the main job does.
   mkdir -p "$work/data-$r" "$work/world-$r"
   stop_dev_servers
-  start_dev_servers "$data_root" scripts/run/world "$work/world-$r" > "$work/servers-$r.log"
+  start_dev_servers "$data_root" scripts/run/world "$work/world-$r" --world "$work/world-$r/state" > "$work/servers-$r.log"
   "$bin/client" --renderer "$r" --data "$work/data-$r" --resources "http://127.0.0.1:$resources_port/res" --update \
-    --account "http://127.0.0.1:$account_port" --server "$lists" --frames 1780 \
+    --account "http://127.0.0.1:$account_port" --server "$lists" --frames 2600 \
     --input scripts/input/guest_login.input > "$work/client-$r.log" 2>&1 &
   pid=$!
   hwm=0 peak=0 anon=0

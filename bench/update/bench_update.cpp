@@ -210,6 +210,9 @@ struct Phases {
 bool RunUpdate(const std::string& root, bool paced, double& seconds, int& frames, double& cpu,
                Phases* phases = nullptr) {
     engine::test::Reset();
+    // The application's own shipped files (no resources shipped with it,
+    // this client's version): what the start-up installer reads first.
+    boot::test::Ship(root + "_app");
     if (paced) engine::Engine::UseRealClock();
     boot::UpdateFlow& flow = boot::UpdateFlow::Instance();
     flow.Reset();

@@ -776,7 +776,7 @@ void UpdateFlow::FinishWithoutDownloads() {
     EnsureUpdateStamp();
     RefreshMainUi();
     ended_ = true;
-    SetLoaderLimit(kLoaderLimitAfter);
+    framework::ResourceLoader::Instance().SetTwoDownloads();
     Log("finished without downloads (100%)");
 }
 

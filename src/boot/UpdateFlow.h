@@ -103,9 +103,8 @@ public:
     // Files between two saves of the local list.
     static constexpr int32_t kSaveEvery = 50;
     // The resource loader's limit of simultaneous downloads while the
-    // downloads run, and once the flow finished without any.
+    // downloads run (a finish without any lowers it to the loader's two).
     static constexpr int32_t kLoaderLimitDownloading = 3;
-    static constexpr int32_t kLoaderLimitAfter = 2;
 
     static UpdateFlow& Instance();
     ~UpdateFlow();

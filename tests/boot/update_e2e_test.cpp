@@ -213,7 +213,7 @@ TEST_F(Update, FirstStartInstallsEverythingInTheBackgroundAndTheSecondRequestsNo
     auto second = Requests(before);
     EXPECT_EQ(Count(second, names::kRemoteList), 0u);
     EXPECT_EQ(second.size(), 1u);  // the version file only
-    EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), UpdateFlow::kLoaderLimitAfter);
+    EXPECT_EQ(framework::ResourceLoader::Instance().MaxDownloads(), 2) << "lowered to two";
     EXPECT_EQ(refreshes_.players, 1);  // nothing was downloaded
     EXPECT_EQ(refreshes_.marks, 2);    // the main screen's mark is refreshed at every end
 }

@@ -30,6 +30,7 @@
 #include "net/messages/Msg0861.h"
 #include "net/messages/Msg0862.h"
 #include "net/messages/Msg1014.h"
+#include "net/messages/Msg1017.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/skin/SkinAtlas.h"
@@ -332,7 +333,10 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     ASSERT_TRUE(open);
     EXPECT_EQ(open->windowName, n::kModule21ItemSourceWindow);
     // A store change shows at once.
-    Module21Data::RemoveKeys({2});
+    net::MessageList<net::Msg1017> removed;
+    removed.push_back(std::make_unique<net::Msg1017>());
+    removed[0]->index = 2;
+    Module21Data::Remove(removed);
     EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
 }
 

@@ -16,6 +16,7 @@
 #include "features/settings/GameSettingsServices.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/sound/SoundSettings.h"
 #include "net/messages/Msg1029.h"
 #include "net/messages/Msg1078.h"
 #include "scene/SceneServices.h"
@@ -78,6 +79,18 @@ TEST_F(SettingsTest, ALevelTravelsAsAWholeNumberBothWays) {
     GameSettingsData free;
     free.Channel1Level = 0.39f;
     EXPECT_EQ(free.ToRecord()->channel1->second, 1);
+}
+
+TEST_F(SettingsTest, TheSettingsLevelsBecomeTheMusicAndEffectsLevels) {
+    const float music = framework::SoundSettings::MusicLevel, effects = framework::SoundSettings::EffectsLevel;
+    GameSettingsData& d = GameSettings::Instance().Data();
+    d.Channel1Level = 0.4f;
+    d.Channel2Level = 0.8f;
+    GameSettings::ApplySoundSettings();
+    EXPECT_FLOAT_EQ(framework::SoundSettings::MusicLevel, 0.4f);
+    EXPECT_FLOAT_EQ(framework::SoundSettings::EffectsLevel, 0.8f);
+    framework::SoundSettings::MusicLevel = music;
+    framework::SoundSettings::EffectsLevel = effects;
 }
 
 TEST_F(SettingsTest, TheOptionListsLengthDecidesWhichOptionsItCarries) {

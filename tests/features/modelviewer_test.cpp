@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
 #include "features/models/ModelSwapReveal.h"
 #include "features/modelviewer/ModelViewerNames.h"
+#include "features/module98/Module98Data.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -120,6 +122,19 @@ TEST_F(ModelViewerTest, HidingSwitchesEveryShownObject) {
     EXPECT_FALSE(a->activeSelf());
     EXPECT_FALSE(b->activeSelf());
     window_->SetModelsActive(true);
+    EXPECT_TRUE(b->activeSelf());
+
+    // Module98's window hides the open viewer's models while it opens and
+    // shows them again when it closes.
+    InstallModelViewerServices();
+    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
+    window_->Build();
+    auto* module98 = engine::Service<IModule98Neighbours>::Get();
+    module98->WindowOpening();
+    EXPECT_FALSE(a->activeSelf());
+    EXPECT_FALSE(b->activeSelf());
+    module98->WindowClosing();
+    EXPECT_TRUE(a->activeSelf());
     EXPECT_TRUE(b->activeSelf());
 }
 

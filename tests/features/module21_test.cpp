@@ -33,6 +33,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0039.h"
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg0549.h"
 #include "net/messages/Msg1014.h"
@@ -147,6 +148,20 @@ TEST_F(Module21Test, AChangedItemKeepsItsExtrasThroughTheItemModulesChanges) {
     EXPECT_EQ(Module21Data::items.at(4)->general4, 12);
     EXPECT_EQ(Module21Data::items.at(4)->count, 2);
     EXPECT_EQ(recorder.entries.size(), 1u);
+
+    // The item module's removal of container 7 takes the store's keys out
+    // by the entries' indices, and tells once.
+    net::Msg0039 removed;
+    removed.container = 7;
+    for (int32_t index : {4, 11}) {
+        auto r = std::make_unique<net::Msg1017>();
+        r->index = index;
+        r->amount = 1;
+        removed.entries.push_back(std::move(r));
+    }
+    engine::Service<IModule21Store>::Get()->StoreRemove(removed);
+    EXPECT_EQ(Module21Data::items.count(4), 0u);
+    EXPECT_EQ(recorder.entries.size(), 2u);
 }
 
 TEST_F(Module21Test, AnItemThatIsNoGeneralItemEndsTheList) {

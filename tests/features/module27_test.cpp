@@ -133,6 +133,13 @@ TEST(Module27Row, AMarkedRewardMakesItsEffectHidden) {
         if (cell->effect) EXPECT_FALSE(cell->effect->gameObject()->activeSelf());
         cell->SetEffectVisible(true);
         if (cell->effect) EXPECT_FALSE(cell->effect->gameObject()->activeSelf()) << "the flag stays clear";
+        // With the flag, the grid's culling shows and hides a marked item's
+        // effect with its cell.
+        cell->effectFlag = true;
+        for (bool visible : {true, false, true}) {
+            cell->SetCellVisible(visible);
+            if (cell->effect) EXPECT_EQ(cell->effect->gameObject()->activeSelf(), visible) << c.id;
+        }
         engine::Object::DestroyImmediate(go.get());
     }
     Module24Config::ResetForTests();

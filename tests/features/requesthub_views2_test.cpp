@@ -3,6 +3,7 @@
 // states, selection, raise, action checks, blink and effect band) and the
 // intro scene (which models go where, the animator values, the timed steps
 // and what its end restores).
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -460,6 +461,25 @@ TEST_F(InstanceEntryCellTest, TheBlinkFadesToATenthInEighteenStepsAndBack) {
     cell->BlinkStep();
     EXPECT_NEAR(cell->blinkAlpha, 0.95f, 1e-5) << "down again from full";
     EXPECT_NEAR(cell->actionButton->GetColor().a, 0.95f, 1e-5);
+}
+
+TEST_F(InstanceEntryCellTest, TheListsCullingShowsTheEffectOnlyWhileTheButtonIsInsideTheList) {
+    InstanceEntryCell* cell = Cell();
+    cell->effect = engine::GameObject::Create("effect");
+    engine::Transform* list = cell->transform()->parent();
+    ASSERT_NE(list, nullptr);
+    engine::Transform* buttonParent = cell->actionButton->transform()->parent();
+    const int32_t b = int32_t(cell->actionButton->transform()->localPosition().y +
+                              (buttonParent ? std::fabs(buttonParent->localPosition().y) : 0.0f));
+    const struct {
+        float listY;
+        bool shown;
+    } cases[] = {{float(b - 1), true}, {float(b), false}, {float(b - 449), true}, {float(b - 450), false}};
+    for (const auto& c : cases) {
+        list->SetLocalPosition(engine::Vector3(0, c.listY, 0));
+        cell->SetCellVisible(true);
+        EXPECT_EQ(cell->effect->activeSelf(), c.shown) << c.listY;
+    }
 }
 
 TEST(InstanceEntryCellRules, TheEffectShowsStrictlyInsideTheListBand) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """scripts/check_reach.py on a small tree: functions reached from main by a
 call, an address given as a callback, a lambda, an override of a virtual
-called on its base, a name called in a template, a class's operator used by
+called on its base (a class template's over a base of its arguments too),
+a name called in a template (t.Name or T::Name), a class's operator used by
 the standard library, and the initialiser of a namespace-level variable;
 and functions only a test scene, a test or nothing calls, which it lists
 unless the allow-list gives their reason.
@@ -43,6 +44,10 @@ struct Base {
 struct Derived final : Base {
     void Run() override;
 };
+template <class T>
+struct Over : T {
+    void Run() override { T::Run(); }
+};
 struct Visitor {
     void Visit() {}
 };
@@ -52,6 +57,14 @@ struct Key {
 };
 template <class T>
 void VisitAll(T& t) { t.Visit(); }
+struct Droppable {
+    static void Drop(Droppable*) {}
+};
+struct Other {
+    void Drop() {}
+};
+template <class T>
+void DropAll(T& t) { [&] { T::Drop(&t); }(); }
 void Keep(void (*f)());
 void Later(const std::function<void()>& f);
 }  // namespace demo
@@ -90,8 +103,13 @@ int main() {
     demo::Derived d;
     demo::Base& b = d;
     b.Run();
+    demo::Over<demo::Base> o;
+    demo::Base& ob = o;
+    ob.Run();
     demo::Visitor v;
     demo::VisitAll(v);
+    demo::Droppable d2;
+    demo::DropAll(d2);
     std::set<demo::Key> keys;
     keys.insert(demo::Key{});
     return kStart;
@@ -104,6 +122,7 @@ UNREACHED = [
     'unreached demo::Nothing src/features/demo/Demo.cpp:7',
     'unreached demo::SceneOnly src/features/demo/Demo.cpp:8',
     'unreached demo::ResetForTests src/features/demo/Demo.cpp:9',
+    'unreached demo::Other::Drop src/features/demo/Demo.h:37',
 ]
 
 
@@ -127,7 +146,7 @@ def main():
         # entry that matches nothing fails.
         with open(os.path.join(tree, 'scripts', 'reach_allowed.txt'), 'w', encoding='utf-8') as f:
             f.write('# group: a test hook\n*ForTests\ndemo::OnlyTests\n\ndemo::Gone   stale\n')
-        check('allowed', 1, [UNREACHED[1], UNREACHED[2],
+        check('allowed', 1, [UNREACHED[1], UNREACHED[2], UNREACHED[4],
                              'scripts/reach_allowed.txt:5: demo::Gone matches no unreached function now; take it out'])
         with open(os.path.join(tree, 'scripts', 'reach_allowed.txt'), 'w', encoding='utf-8') as f:
             f.write('demo::OnlyTests\n')
@@ -136,10 +155,16 @@ def main():
             print('FAIL no_reason: status %d (want 2): %s' % (status, err))
             failures += 1
         os.remove(os.path.join(tree, 'scripts', 'reach_allowed.txt'))
-        # The chain of callers to an override reached through its base.
+        # The chain of callers to an override reached through its base, and
+        # to a class template's override of a base that depends on its
+        # arguments (the compiler names no overridden method there).
         status, lines, _ = small_tree.run(script, tree, build, '--why', 'Derived::Run')
         if status != 0 or len(lines) < 2 or 'is reached from the start' not in lines[0] or 'main src/app/main.cpp' not in lines[1]:
             print('FAIL why: %s' % '\n'.join(lines))
+            failures += 1
+        status, lines, _ = small_tree.run(script, tree, build, '--why', 'Over::Run')
+        if status != 0 or len(lines) < 2 or 'is reached from the start' not in lines[0]:
+            print('FAIL why_template_override: %s' % '\n'.join(lines))
             failures += 1
         p = subprocess.run([sys.executable, script, '--jobs', 'x', tree], capture_output=True, text=True)
         if p.returncode != 2:

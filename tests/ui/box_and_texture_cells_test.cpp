@@ -6,6 +6,10 @@
 #include "UiTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/Assets.h"
+#include "engine/io/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -139,6 +143,47 @@ TEST_F(BoxAndTextures, AFailedTextureShowsTheShippedMissingPicture) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->width(), 64);
     EXPECT_EQ(loaded, 1);
+}
+
+// A loaded picture is held by the cell that shows it, not only by the
+// loader's result: the sweep of unused assets that a closing window or a map
+// change runs must not leave the cell a blank white quad (the HUD's status
+// icons and the target frame's portrait went blank so), and a picture the
+// cell no longer shows goes with the next sweep.
+TEST_F(BoxAndTextures, ALoadedPictureStaysWhileTheCellShowsIt) {
+    auto cell = ui::UIFactory::AddChildComponent<ui::CellGroupView>(root->gameObject(), 0, 0, 0);
+    cell->SetSize(40, 40);
+    cell->SetTextureName("icon/status/a_face");
+    engine::test::Step(2);
+    ASSERT_TRUE(cell->textureWidget);
+    auto deliver = [&](const std::string& name) {
+        framework::LoadParam record;
+        record.path = name;
+        record.kind = framework::LoadKind::Texture;
+        record.userData = engine::Value(name);
+        record.texture = engine::Assets::Add(std::make_shared<engine::Texture2D>(4, 4));
+        cell->OnTextureLoaded(record);
+        return record.texture;  // the loader's result is gone once its callbacks ran
+    };
+    const engine::Handle<engine::Texture2D> first = deliver("icon/status/a_face");
+    ASSERT_EQ(cell->textureWidget->GetMainTexture(), first.get());
+    engine::Resources::UnloadUnusedAssets();
+    ASSERT_TRUE(first) << "the shown picture went with the sweep";
+    EXPECT_EQ(cell->textureWidget->GetMainTexture(), first.get());
+
+    cell->SetTextureName("icon/status/b_face");
+    const engine::Handle<engine::Texture2D> second = deliver("icon/status/b_face");
+    engine::Resources::UnloadUnusedAssets();
+    EXPECT_FALSE(first) << "a picture no longer shown is kept";
+    ASSERT_TRUE(second);
+    EXPECT_EQ(cell->textureWidget->GetMainTexture(), second.get());
+
+    // The same for a quad's material.
+    auto material = engine::Material::Create(engine::Shader::Find(uikit::UITextureQuad::kDefaultShaderName));
+    ASSERT_TRUE(material);
+    cell->textureWidget->SetMaterial(material.get());
+    engine::Resources::UnloadUnusedAssets();
+    EXPECT_TRUE(material);
 }
 
 TEST_F(BoxAndTextures, TextureIconButtonLooks) {

@@ -318,8 +318,8 @@ void InstanceEntryCell::OnAction(engine::GameObject*) {
     framework::Send(framework::kWindowOpen, framework::WindowOpenRequest{n::kInstanceActionWindowName, 0, 0, {}});
 }
 
-void InstanceEntryCell::OnSelected(engine::GameObject* arg) {
-    ListCell::OnSelected(arg);
+void InstanceEntryCell::SetCellVisible(bool visible) {
+    ListCell::SetCellVisible(visible);
     if (!effect || !actionButton) return;
     engine::GameObject* listObject = transform()->parent() ? transform()->parent()->gameObject() : nullptr;
     if (!listObject) return;

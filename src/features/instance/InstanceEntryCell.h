@@ -121,9 +121,9 @@ public:
     void BlinkStep();
     void OnClick(engine::GameObject* clicked);
     void OnAction(engine::GameObject* clicked);
-    // The visibility hook the list calls on its cells: the effect shows
-    // only while the action button is inside the list's window.
-    void OnSelected(engine::GameObject* arg) override;
+    // The visibility hook the list's culling calls on its cells: the effect
+    // shows only while the action button is inside the list's window.
+    void SetCellVisible(bool visible) override;
     void HookC() override;
 
     static std::string BundlePath();

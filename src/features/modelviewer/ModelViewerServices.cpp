@@ -28,10 +28,7 @@ namespace {
 namespace n = names;
 
 void SetModelViewerModelsVisible(bool visible) {
-    ModelViewerWindow* viewer = ModelViewerWindow::Instance();
-    if (!viewer) return;
-    for (const auto& model : viewer->shownObjects)
-        if (model) model->SetActive(visible);
+    if (ModelViewerWindow* viewer = ModelViewerWindow::Instance()) viewer->SetModelsActive(visible);
 }
 
 bool WindowShown(const std::string& name) {

@@ -40,11 +40,6 @@ void Module21Data::Remove(const net::MessageList<net::Msg1017>& entries) {
     NotifyChanged();
 }
 
-void Module21Data::RemoveKeys(const std::vector<int32_t>& keys) {
-    for (int32_t key : keys) items.erase(key);
-    NotifyChanged();
-}
-
 void Module21Data::NotifyChanged() {
     framework::Send(framework::AppFacade::Instance(), Module21DataNote::ItemsChanged);
 }

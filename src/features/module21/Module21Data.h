@@ -58,7 +58,6 @@ public:
     static void Update(const net::MessageList<net::Msg1014>& entries);
     // Removes the keys, then ItemsChanged.
     static void Remove(const net::MessageList<net::Msg1017>& entries);
-    static void RemoveKeys(const std::vector<int32_t>& keys);
     // One entry: key, item config id, the amount and state values and the
     // extended record (may be null).
     static void Store(int32_t key, int32_t itemId, int32_t amount, int32_t state, const net::Msg1015* extras);

@@ -15,6 +15,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0035.h"
+#include "net/messages/Msg0039.h"
 #include "net/messages/Msg0040.h"
 #include "ui/globals/GameGlobals.h"
 
@@ -28,12 +29,7 @@ public:
     void StoreLoadAll(const net::Msg0035& m) override { Module21Data::LoadAll(m.entries); }
     // A changed item keeps its extras (stars, attributes) from its record.
     void StoreUpdate(const net::Msg0040& m) override { Module21Data::Update(m.entries); }
-    void StoreRemove(const ItemGroupList& list) override {
-        std::vector<int32_t> keys;
-        for (const auto& e : list)
-            if (e) keys.push_back(e->index);
-        Module21Data::RemoveKeys(keys);
-    }
+    void StoreRemove(const net::Msg0039& m) override { Module21Data::Remove(m.entries); }
 };
 
 // The store's items are the marked items by slot.

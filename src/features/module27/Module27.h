@@ -99,7 +99,11 @@ public:
     void OnBuild() override { Build(); }
     void Build() override;
     void HookB(const engine::Value& data) override;
-    void OnSelected(engine::GameObject*) override {}
+    // The grid's culling shows and hides the effect with the cell.
+    void SetCellVisible(bool visible) override {
+        SetEffectVisible(visible);
+        ListCell::SetCellVisible(visible);
+    }
     void SetEffectVisible(bool show);
 };
 

@@ -435,6 +435,10 @@ void Module88Proxy::OnItemsChanged(const net::Msg0040& m, const framework::NetPa
 
 void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPacket&) {
     const int32_t c = m.container;
+    if (c == 7) {
+        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreRemove(m);
+        return;
+    }
     ItemGroupList list;
     list.reserve(m.entries.size());
     for (const auto& e : m.entries) {
@@ -444,10 +448,6 @@ void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPa
         entry->index = e->index;
         entry->amount = e->amount;
         list.push_back(entry);
-    }
-    if (c == 7) {
-        if (auto* store = engine::Service<IModule21Store>::Find()) store->StoreRemove(list);
-        return;
     }
     PostChangeSet(BodyTable{{keys::Kind, c}, {keys::Entries, engine::Value(list)}}, ItemChangeTags::Removed);
 }

@@ -50,7 +50,7 @@ public:
     virtual ~IModule21Store() = default;
     virtual void StoreLoadAll(const net::Msg0035& m) = 0;
     virtual void StoreUpdate(const net::Msg0040& m) = 0;
-    virtual void StoreRemove(const ItemGroupList& list) = 0;
+    virtual void StoreRemove(const net::Msg0039& m) = 0;
 };
 
 // The kind-3 item store's change sets (Module73's looks on the own

@@ -89,8 +89,8 @@ void GameSettings::SetData(GameSettingsPtr data) {
 
 void GameSettings::ApplySoundSettings() {
     const GameSettingsData& d = Instance().Data();
-    framework::SoundSettings::MusicLevel = d.Channel1Level;
-    framework::SoundSettings::EffectsLevel = d.Channel2Level;
+    framework::SoundSettings::MusicLevel = d.GetChannel1Level();
+    framework::SoundSettings::EffectsLevel = d.GetChannel2Level();
     framework::SoundSettings::Apply();
 }
 

@@ -24,7 +24,7 @@ class SoundSwitches final : public framework::IGameSettings {
 public:
     bool HasGameSettings() const override { return GameSettings::Instance().Loaded(); }
     bool MusicOn() const override { return GameSettings::Instance().Data().Channel1On; }
-    bool EffectsOn() const override { return GameSettings::Instance().Data().Channel2On; }
+    bool EffectsOn() const override { return GameSettings::Instance().Data().IsChannel2On(); }
 };
 
 class DisplayModeLevel final : public ui::IGameSettingsLevel {

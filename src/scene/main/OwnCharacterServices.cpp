@@ -462,6 +462,11 @@ bool SceneCombatWorld::OwnModelInRideState() const {
     return model ? model->IsInState() : player->IsRiding();
 }
 
+int32_t SceneCombatWorld::PanelPkMode() const {
+    if (const PkModePanel* panel = PkModePanel::GetShared()) return panel->GetMode();
+    return Own().pkMode;
+}
+
 void SceneCombatWorld::Dismount() {
     if (auto player = ExistingOwnEntity()) player->Dismount();
 }

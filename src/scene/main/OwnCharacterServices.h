@@ -142,6 +142,8 @@ public:
     std::vector<Combatant> All() const override;
     std::optional<Combatant> Find(int64_t id) const override;
     OwnCharacter Own() const override;
+    // The shared PK mode panel's mode; the own record's while no panel is up.
+    int32_t PanelPkMode() const override;
     void MoveTo(const CastTarget& target, int32_t mode) override;
     bool AutoPlayRunning() const override;
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;

@@ -88,7 +88,7 @@ void NumberSprites::Show(int32_t value) {
                     d->SetSprite(name, ui::UIAssets::GetSlot8());
                     d->gameObject()->SetActive(true);
                     d->SetLocalPosition(-(digitWidth * digitCount), 0, 0);
-                    d->depth = depth;
+                    d->SetDepth(depth);
                     d->transform()->SetLocalScale(Vector3(1, 1, 1));
                     const bool last = value <= 9;
                     value /= 10;

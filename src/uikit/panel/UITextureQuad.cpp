@@ -1,6 +1,7 @@
 #include "uikit/panel/UITextureQuad.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -17,6 +18,7 @@ void UITextureQuad::SetMainTexture(engine::Texture* texture) {
     if (mainTexture == texture) return;
     RemoveFromPanel();
     mainTexture = texture;
+    textureKeep = engine::Assets::Keep(mainTexture);
     MarkAsChanged();
 }
 
@@ -24,6 +26,7 @@ void UITextureQuad::SetMaterial(engine::Material* m) {
     if (material == m) return;
     RemoveFromPanel();
     material = m;
+    materialKeep = engine::Assets::Keep(material);
     premultipliedState = -1;
     MarkAsChanged();
 }

@@ -4,6 +4,8 @@
 // call it joins.
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Math.h"
 #include "uikit/UIElement.h"
 
@@ -19,6 +21,12 @@ public:
     engine::Handle<engine::Material> material;
     engine::Handle<engine::Shader> shader;
     int premultipliedState = -1;
+    // The texture and material set through their setters, held: a handle is
+    // weak, and a loaded picture that nothing else holds would go with the
+    // next sweep of unused assets (a window closing, a map change) while the
+    // quad still shows it, leaving a blank white quad.
+    std::shared_ptr<engine::Texture> textureKeep;
+    std::shared_ptr<engine::Material> materialKeep;
 
     engine::Texture* GetMainTexture() const override { return mainTexture.get(); }
     void SetMainTexture(engine::Texture* texture) override;

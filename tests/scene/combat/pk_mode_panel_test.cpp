@@ -13,6 +13,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "scene/combat/PkModePanel.h"
+#include "scene/main/OwnCharacterServices.h"
 #include "ui/RegisterTypes.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/ConfirmDialog.h"
@@ -110,6 +111,20 @@ TEST_F(PkPanel, TheModeStaysOnListedMapsAndBelowLevel25) {
     own_->MapId = 10001;
     Pick(PkMode::None);
     EXPECT_TRUE(sent.entries.empty());
+}
+
+// The attack rules ask the shared panel for the mode: a record that came
+// in since the panel last showed a mode does not change what they see, and
+// without a panel the own record's mode holds.
+TEST_F(PkPanel, TheAttackRulesReadTheModeOfTheSharedPanel) {
+    scene::SceneCombatWorld world;
+    panel_->Start();
+    ASSERT_EQ(PkModePanel::GetShared(), panel_);
+    panel_->Refresh(PkMode::None);
+    own_->PkMode = PkMode::AllButGuild;
+    EXPECT_EQ(world.PanelPkMode(), PkMode::None);
+    PkModePanel::ClearShared();
+    EXPECT_EQ(world.PanelPkMode(), PkMode::AllButGuild);
 }
 
 }  // namespace

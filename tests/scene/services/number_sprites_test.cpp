@@ -77,7 +77,11 @@ TEST_F(NumberSpriteRows, AShowBeforeStartWaitsForTheStart) {
 
 TEST_F(NumberSpriteRows, ClearedDigitsArePooledAndReused) {
     engine::test::Step();
+    number->SetDepth(12);
     number->Show(12);
+    for (int i = 0; i < number->transform()->childCount(); ++i)
+        EXPECT_EQ(number->transform()->GetChild(i)->gameObject()->GetComponent<DigitSprite>()->depth, 12)
+            << "each digit keeps the number's depth";
     number->Clear();
     EXPECT_TRUE(Digits().empty());
     EXPECT_EQ(DigitPool::Count(), 2u);

@@ -67,6 +67,7 @@
 #include "features/module70/Module70Names.h"
 #include "features/module71/Module71Names.h"
 #include "features/module75/Module75Names.h"
+#include "features/module82/Module82FeatureMenu.h"
 #include "features/module82/Module82Names.h"
 #include "features/module87/Module87Names.h"
 #include "features/module89/Module89Names.h"
@@ -311,6 +312,41 @@ TEST_F(DevData, EveryTalkQuestOfTheWorldsChainHasItsLines) {
         id = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
     }
     EXPECT_GE(talkQuests, 1) << "the chain starts with a talk";
+}
+
+// The guide's notice waits for the quest the development world's chain
+// starts with (handed in by the main job's first talk), so that the travel
+// onto map 10200 brings it, as the tour's path to Module23's windows
+// expects.
+TEST_F(DevData, TheNoticeGuideWaitsForTheWorldsFirstQuest) {
+    const nlohmann::json guide = Table(features::names::kGuideConfigTable);
+    ASSERT_TRUE(guide.contains(features::names::kGuideNoticeQuestKey));
+    const std::string quest = std::to_string(guide[features::names::kGuideNoticeQuestKey].get<int64_t>());
+    EXPECT_EQ(quest, "100100101");
+    const nlohmann::json quests = Table("questmain");
+    ASSERT_TRUE(quests.contains(quest));
+    EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item"))
+        << "a talk quest, done once taken";
+}
+
+// The feature menu's top row grows to the left from its anchor (the top-right
+// anchor - 160, its first cell 75 further, then a step a cell); the target
+// frame stands at the top-left anchor + 340 and reaches 190 to the end of
+// its name's box. On the development client's 1136-unit-wide screen the top
+// row of the development role (level 30) leaves the target frame clear.
+TEST_F(DevData, TheMenusTopRowLeavesTheTargetFrameClear) {
+    namespace n = features::names;
+    using Menu = features::Module82FeatureMenu;
+    const nlohmann::json menu = Table(n::kModule82MenuTable);
+    int topRow = 0;
+    // The table's values are texts of numbers, as the client reads them.
+    auto number = [](const nlohmann::json& row, const char* key) { return std::stoi(row.value(key, "0")); };
+    for (const auto& [key, row] : menu.items())
+        if (number(row, n::kModule82MenuKindPath) == 1 && number(row, n::kModule82MenuLevelPath) <= 30) ++topRow;
+    constexpr int kHalfWidth = 1136 / 2;
+    const int leftmostCellLeft = kHalfWidth - 160 - 75 - Menu::kStep * (topRow - 1) - Menu::kCellSize / 2;
+    const int targetFrameRight = -kHalfWidth + 340 + 190;
+    EXPECT_GT(leftmostCellLeft, targetFrameRight) << topRow << " entries in the top row";
 }
 
 // The collider table gives models of the world both kinds of centre: three
@@ -1035,6 +1071,20 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
         auto it = texts.find(std::to_string(id));
         ASSERT_NE(it, texts.end()) << id << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << id;
+    }
+}
+
+// The texts the client shows by key are in the text table too: a missing
+// one reaches the screen as its bare key (the main screen's activity entries
+// once printed "Module82ActivityOpen" over their pictures).
+TEST_F(DevData, TextsShownByKeyAreInTheTable) {
+    namespace n = features::names;
+    const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
+    for (const char* key : {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
+                            n::kModule82Activity44Text, n::kModule82Activity45Text}) {
+        auto it = texts.find(key);
+        ASSERT_NE(it, texts.end()) << key << " is not in the text table";
+        EXPECT_FALSE(it->second.empty()) << key;
     }
 }
 
