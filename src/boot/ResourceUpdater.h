@@ -129,7 +129,6 @@ public:
     bool errorBoxPending() const { return errorBoxPending_; }
     bool deferred() const { return deferred_.has_value(); }
     int32_t queueCount() const { return queueCount_; }
-    int32_t nextIndex() const { return nextIndex_; }
     int32_t excludedCount() const { return excludedCount_; }
     int32_t givenUp() const { return givenUp_; }
     // Files downloaded, written and recorded in this run.

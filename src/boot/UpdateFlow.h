@@ -113,7 +113,6 @@ public:
     static inline bool serverSwitch = false;
 
     void Configure(UpdateConfig config);
-    const UpdateConfig& config() const { return config_; }
     // Forgets everything of an earlier run, the start-up state included
     // (tests, and a retry). Ends the download thread first.
     void Reset();

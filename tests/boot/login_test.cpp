@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/AllocationMeter.h"
+#include "../support/AnimationClips.h"
 #include "../support/DevServerProcess.h"
 #include "LoginTestSupport.h"
 #include "boot/ResourceUpdater.h"
@@ -33,6 +34,7 @@
 #include "engine/io/PlayerPrefs.h"
 #include "engine/io/Socket.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Model.h"
 #include "engine/render/QualitySettings.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
@@ -892,6 +894,35 @@ TEST(RoleStage, TheChosenJobsModelComesFromTheStageBundles) {
     EXPECT_EQ(stage->ModelRequests(), 2) << "one at the start, one for the job chosen before the models came";
     engine::PlayerPrefs::Unload();
     engine::Application::SetPersistentDataPath("");
+    engine::test::Shutdown();
+}
+
+// The entry clip's end calls the relay on the animated part by name, once per
+// play, and the relay hands it to the stage's end handler; frames of 1/30 s,
+// counted.
+TEST(RoleStage, TheEntryClipsEndReachesTheRelayOncePerPlay) {
+    engine::test::Reset();
+    boot::RegisterStartTypes();
+    auto clip = support::SecondLongClip("entry", engine::WrapMode::Once);
+    clip->AddEvent({1.0f, boot::AnimationEndRelay::kEndMethod, engine::Value()});
+    auto part = engine::GameObject::Create("body1");
+    auto animation = part->AddComponent<engine::Animation>();
+    animation->SetPlayAutomatically(false);
+    animation->AddClip(engine::Handle<engine::AnimationClip>(clip.get()), "entry");
+    int ends = 0;
+    struct Counter {
+        int* n;
+        void Count() { ++*n; }
+    } counter{&ends};
+    part->AddComponent<boot::AnimationEndRelay>()->callback = engine::Callback<void()>(&counter, &Counter::Count);
+    for (int play = 1; play <= 2; ++play) {
+        ASSERT_TRUE(animation->Play("entry"));
+        int frame = 0;
+        for (; frame < 29; ++frame) animation->Advance(1.0f / 30);
+        EXPECT_EQ(ends, play - 1) << "not before the clip's length";
+        for (; frame < 90; ++frame) animation->Advance(1.0f / 30);
+        EXPECT_EQ(ends, play) << "once at its end, not again while it holds its last pose";
+    }
     engine::test::Shutdown();
 }
 

@@ -138,10 +138,6 @@ public:
     }
     std::vector<bool> periodicEnabled;
     void SetPeriodicEnabled(bool on) override { periodicEnabled.push_back(on); }
-    void RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) override {
-        steps.push_back(kind);
-        if (done) done(nullptr);
-    }
 };
 
 // A character in the registry with its root at (x, 0, y).

@@ -2,6 +2,8 @@
 // countdown and its slots' players.
 #include "Module22TestFixture.h"
 #include "features/module22/Module22SidesView.h"
+#include "features/module46/Module46Names.h"
+#include "features/module46/Module46Outcome.h"
 
 TEST(Module22Rules, BarsAndPercentagesOfTheStrip) {
     EXPECT_FLOAT_EQ(Module22SidesSlot::BarScale(30, 120, true), 0.25f);
@@ -147,4 +149,36 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     scene::TargetSelection::Reset();
     scene::LocalPlayer::ResetInstance();
     ui::EntityRegistry::ResetForTests();
+}
+
+// The strip's countdown with the start effect shows Module46's start splash
+// at its last second (the splash's public entry), once; without the effect it
+// shows none.
+TEST_F(Module22Test, TheCountdownsLastSecondShowsTheStartSplashWhenTheRecordAsks) {
+    RegisterModule46Outcome();
+    for (const int32_t effect : {1, 0}) {
+        SCOPED_TRACE(effect);
+        SetMap(70102);
+        auto r = std::make_shared<net::Msg0866>();
+        r->firstSide.push_back(std::make_unique<net::Msg1134>());
+        r->seconds = 2;
+        r->effectFlag = effect;
+        Module22SidesView::ShowPushed(r);
+        ASSERT_TRUE(Module22SidesView::Instance);
+        engine::test::Step(2);
+        Seconds(1.05);
+        EXPECT_FALSE(Module46StartSplash::instance) << "not before the last second";
+        Seconds(1);
+        EXPECT_EQ(bool(Module46StartSplash::instance), effect == 1);
+        Seconds(1);
+        EXPECT_LT(r->seconds, 0) << "the countdown ran out";
+        if (Module46StartSplash::instance) {
+            EXPECT_EQ(Module46StartSplash::instance->gameObject()->name(), std::string(n::kModule46StartSplashName));
+            Module46StartSplash::instance->Close();
+        }
+        SetMap(1001);
+        Seconds(1);
+        engine::test::Step();
+        EXPECT_FALSE(Module22SidesView::Instance);
+    }
 }

@@ -81,23 +81,6 @@ TEST_F(Module85Rules, StatusTexts) {
     }
 }
 
-TEST_F(Module85Rules, ModelsArePagedBySix) {
-    auto ids = [](int32_t count) {
-        std::vector<int32_t> v;
-        for (int32_t i = 1; i <= count; ++i) v.push_back(i);
-        return v;
-    };
-    struct Case {
-        int32_t models;
-        std::vector<size_t> sizes;
-    };
-    for (const Case& c : {Case{0, {}}, Case{6, {6}}, Case{7, {6, 1}}, Case{12, {6, 6}}, Case{13, {6, 6, 1}}}) {
-        std::vector<size_t> sizes;
-        for (const auto& page : Module85Pages(ids(c.models))) sizes.push_back(page.size());
-        EXPECT_EQ(sizes, c.sizes) << c.models;
-    }
-}
-
 TEST_F(Module85Rules, TheInitialSelection) {
     struct Case {
         const char* name;

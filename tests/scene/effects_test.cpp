@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/AnimationClips.h"
 #include "SceneTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
@@ -283,12 +284,7 @@ TEST_F(EffectsTest, PlacedEffectEndsByLifetimeOrNever) {
 // A watched placed effect ends when its own animation has stopped, or when
 // the first child named as its key has finished, whatever its own does.
 TEST_F(EffectsTest, WatchedPlacedEffectEndsWithItsOwnOrItsFirstChildsAnimation) {
-    auto clip = std::make_shared<engine::AnimationClip>("loop");
-    engine::AnimationChannel channel;
-    channel.times = {0, 1};
-    channel.values = {engine::Vector4(0, 0, 0, 0), engine::Vector4(1, 0, 0, 0)};
-    clip->AddChannel(channel);
-    clip->SetWrapMode(engine::WrapMode::Loop);
+    auto clip = support::SecondLongClip("loop", engine::WrapMode::Loop);
     auto animated = [&](engine::GameObject* go, bool playing) {
         auto animation = go->AddComponent<engine::Animation>();
         animation->SetPlayAutomatically(false);

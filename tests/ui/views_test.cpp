@@ -403,7 +403,6 @@ TEST_F(Views, InputFieldCountsWideCharactersDouble) {
     field.maxLength = 4;
     EXPECT_EQ(field.LimitChar("abc", U'd'), U'd');
     EXPECT_EQ(field.LimitChar("字a", U'字'), char32_t(0));
-    EXPECT_EQ(ui::InputField::TextWidth("字a"), 3);
 }
 
 }  // namespace

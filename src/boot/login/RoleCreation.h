@@ -30,9 +30,11 @@ namespace boot {
 
 class LoginFlow;
 
-// Calls its callback when the model's entry animation ends.
+// Calls its callback when the model's entry animation ends: the entry clip's
+// last event calls kEndMethod by name on the animated part.
 class AnimationEndRelay : public engine::MonoBehaviour {
 public:
+    static constexpr const char* kEndMethod = "OnAnimationEnd";
     engine::Callback<void()> callback;
     void OnAnimationEnd() {
         if (callback) callback();

@@ -110,7 +110,6 @@ public:
     void SetSelected(bool selected);
     void OnClicked(engine::GameObject* sender);
     uikit::UIAtlasSprite* Button() const { return button_.get(); }
-    uikit::UILabel* NameLabel() const { return nameLabel_.get(); }
     engine::GameObject* Marker() const { return marker_.get(); }
 
     // ServerListItem.Build and ServerListItem.Refresh.

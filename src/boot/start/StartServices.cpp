@@ -7,6 +7,7 @@
 #include "boot/login/LoginFlow.h"
 #include "boot/login/LoginPanel.h"
 #include "boot/login/LoginWidgets.h"
+#include "boot/login/RoleCreation.h"
 #include "boot/login/ServerSelect.h"
 #include "boot/start/LoginBackdrop.h"
 #include "boot/start/LoginFrontEnd.h"
@@ -57,6 +58,9 @@ void RegisterStartTypes() {
     engine::Class<LoginPanel>("LoginPanel")
         .Base<engine::MonoBehaviour>()
         .Method(LoginPanel::kPassAccountMethod, &LoginPanel::PassAccount);
+    engine::Class<AnimationEndRelay>("AnimationEndRelay")
+        .Base<engine::MonoBehaviour>()
+        .Method(AnimationEndRelay::kEndMethod, &AnimationEndRelay::OnAnimationEnd);
     engine::Class<ServerSelectWindow>("ServerSelectWindow")
         .Base<engine::MonoBehaviour>()
         .Method(ServerSelectWindow::kEnableScrollMethod, &ServerSelectWindow::EnableServerScroll);

@@ -74,10 +74,6 @@ void IGuideWorld::MarkMenuButton(float, Callback) { Note("menu marker"); }
 engine::GameObject* IGuideWorld::HintParent() { return ui::GameObjectUtil::FindCached1(); }
 bool IGuideWorld::SharedOverlayOpen() { return false; }
 void IGuideWorld::CloseSharedOverlay() {}
-void IGuideWorld::RunOtherStep(const std::string& kind, const StepRecord&, StepDoneHandler done) {
-    Note("step " + kind);
-    if (done) done(nullptr);
-}
 
 IGuideWorld& IGuideWorld::Get() {
     static IGuideWorld fallback;

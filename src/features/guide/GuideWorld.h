@@ -88,9 +88,6 @@ public:
     virtual void CloseSharedOverlay();
     // Module25's switch.
     virtual void SetModule25Enabled(bool enabled);
-    // A step of a kind whose class this guide does not build: runs it; `done`, when given, is the
-    // step's continuation. Fallback: a log line and `done` at once.
-    virtual void RunOtherStep(const std::string& kind, const StepRecord& record, StepDoneHandler done);
 
     // The installed service, else the fallback.
     static IGuideWorld& Get();

@@ -431,8 +431,6 @@ int32_t InstanceWindow::FreeBagSlots() {
 
 int32_t InstanceWindow::UnlockedTier() const { return InstanceRules::UnlockedTier(OwnLevel(), SelectedNode()); }
 
-void InstanceWindow::OpenWindow(const char* name) { OpenByName(name); }
-
 void InstanceWindow::OnEnter(engine::GameObject*) {
     const JsonValue* e = SelectedNode();
     if (!e) return;

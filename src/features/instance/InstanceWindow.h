@@ -173,7 +173,6 @@ private:
     void MoveCells(const std::vector<InstanceEntryCell*>& cells, int32_t from, int32_t to, float dy);
     void Spring(float y);
     const framework::JsonValue* SelectedNode() const;
-    void OpenWindow(const char* name);
 };
 
 // The feature's proxy and command: named, never registered (nothing of the

@@ -71,7 +71,6 @@ public:
         pending_.reset();
         return r;
     }
-    void Reset() { pending_.reset(); }
 
 private:
     static std::string FirstButtonText();

@@ -117,11 +117,6 @@ IItemDetailTargets& DetailTargets() {
 ItemDetailMediator::ItemDetailMediator(ItemDetailWindow* window)
     : framework::Mediator(NAME, engine::Value(engine::Handle<ItemDetailWindow>(window))) {}
 
-ItemDetailWindow* ItemDetailMediator::GetView() const {
-    const auto* view = ViewComponent().TryAs<engine::Handle<ItemDetailWindow>>();
-    return view ? view->get() : nullptr;
-}
-
 std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
     namespace n = item_names;
     // Eleven of the item module, then Module48's four answers to the

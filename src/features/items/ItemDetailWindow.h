@@ -167,7 +167,6 @@ class ItemDetailMediator : public framework::Mediator {
 public:
     static constexpr const char* NAME = "ItemDetailMediator";
     explicit ItemDetailMediator(ItemDetailWindow* window);
-    ItemDetailWindow* GetView() const;
     std::vector<std::string> ListNotificationInterests() override;
     void HandleNotification(framework::INotification& notification) override;
     // Notifications delivered, for the tests.

@@ -181,8 +181,6 @@ void Module12InfoPanel::Build() {
     effect = HiddenEffect(go);
 }
 
-void Module12InfoPanel::HideEffect() { SetShown(effect.get(), false); }
-
 void Module12InfoPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&sprites); }
 
 void Module12InfoPanel::Fill(const Module12Entry& e) {
@@ -260,8 +258,6 @@ void Module12DetailPanel::Build() {
     costItemId = std::to_string(Module12Config::IntAt(n::kModule12CostItemKey));
     effect = HiddenEffect(go);
 }
-
-void Module12DetailPanel::HideEffect() { SetShown(effect.get(), false); }
 
 void Module12DetailPanel::OnDestroy() { ui::GameObjectUtil::DestroySprites(&sprites); }
 

@@ -62,7 +62,6 @@ public:
     void Build();
     void Fill(const Module12Entry& e);
     static void ShowDetail(engine::GameObject*);
-    void HideEffect();
 
 protected:
     void Start() override { Build(); }
@@ -105,7 +104,6 @@ public:
     void SendUpgrade();
     void OpenCostItem(engine::GameObject*);
     void SetMarkersVisible(bool visible);
-    void HideEffect();
 
 protected:
     void Start() override { Build(); }

@@ -108,7 +108,6 @@ public:
     static void Set(int32_t kind, ui::WindowBase* window);
     // The open window of kind 1-5; none for other kinds or a destroyed one.
     static IModule24KindWindow* Find(int32_t kind);
-    static bool Exists(int32_t kind) { return Find(kind) != nullptr; }
     static void ResetForTests();
 
 private:

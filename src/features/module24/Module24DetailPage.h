@@ -54,7 +54,6 @@ public:
     void OnAction(engine::GameObject* clicked);
     void BuildItemRows();
     void OnClose() override;
-    Variant variant() const { return variant_; }
     // The bar's value: step * (total - done) + (progress mod step).
     static int64_t BarValue(int64_t step, int64_t total, int64_t done, int64_t progress);
 

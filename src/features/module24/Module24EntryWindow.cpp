@@ -209,38 +209,4 @@ void Module24EntryWindow::RefreshListPage() {
     if (auto* page = dynamic_cast<Module24ListPage*>(pages[3].get())) page->RefreshList();
 }
 
-template <int32_t Kind>
-Module24EntryWindowOfKind<Kind>* Module24EntryWindowOfKind<Kind>::GetOrCreate() {
-    if (!Instance) {
-        auto go = engine::GameObject::Create(RegistryName());
-        Instance = go->template AddComponent<Module24EntryWindowOfKind<Kind>>();
-    }
-    return Instance.get();
-}
-
-template <>
-const char* Module24EntryWindowOfKind<1>::RegistryName() {
-    return n::kModule24Kind1WindowName;
-}
-
-template <>
-const char* Module24EntryWindowOfKind<2>::RegistryName() {
-    return n::kModule24Kind2WindowName;
-}
-
-template <>
-const char* Module24EntryWindowOfKind<3>::RegistryName() {
-    return n::kModule24Kind3WindowName;
-}
-
-template <>
-const char* Module24EntryWindowOfKind<4>::RegistryName() {
-    return n::kModule24Kind4WindowName;
-}
-
-template <>
-const char* Module24EntryWindowOfKind<5>::RegistryName() {
-    return n::kModule24Kind5WindowName;
-}
-
 }  // namespace features

@@ -67,9 +67,6 @@ template <int32_t Kind>
 class Module24EntryWindowOfKind : public Module24EntryWindow {
 public:
     static inline engine::Handle<Module24EntryWindowOfKind> Instance;
-    static const char* RegistryName();
-    static bool Exists() { return bool(Instance); }
-    static Module24EntryWindowOfKind* GetOrCreate();
 
 protected:
     void StartKind() override {

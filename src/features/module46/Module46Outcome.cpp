@@ -195,7 +195,7 @@ void Module46ResultSplash::Close() {
 
 Module46StartSplash* Module46StartSplash::Instance() { return MakeView(instance, n::kModule46StartSplashName); }
 
-void ShowModule46StartSplash() { Module46StartSplash::Instance()->Show(); }
+void ShowModule46StartSplash() { Module46StartSplash::Instance()->Display(); }
 
 void Module46StartSplash::Show() {
     RegisteredView::Show();

@@ -303,7 +303,6 @@ public:
     bool IsAvailable() const override { return true; }
     std::string GetTitle() const override;
     virtual int32_t CaptionKey() const = 0;
-    void ShowInfo(const std::string& text);
 };
 
 // One level of the selected member on the upgrade page: its tier-coloured

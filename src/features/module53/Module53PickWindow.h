@@ -83,7 +83,6 @@ public:
     void Refresh(const engine::Value& data);
     void HookC() override { Release(); }
     void Release();
-    void OnIconClick(engine::GameObject*) {}
 };
 
 // The list order: model index (field 7) descending, then level descending.

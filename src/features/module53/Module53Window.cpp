@@ -99,10 +99,6 @@ void Module53PageBase::OnShow() {
 
 std::string Module53PageBase::GetTitle() const { return TextTable::GetTextById(CaptionKey()); }
 
-void Module53PageBase::ShowInfo(const std::string& text) {
-    if (info) info->SetText(text);
-}
-
 // ================================================================ tab bar, host
 
 Module53TabBar::Module53TabBar() {

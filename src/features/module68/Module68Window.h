@@ -126,8 +126,6 @@ public:
     Module68Window();
     ~Module68Window() override;
 
-    // Module42's activity list opens the window with this.
-    void OpenWindow() { Show(); }
     void BuildContent();
     void Close() override;
     void DisableJoin();

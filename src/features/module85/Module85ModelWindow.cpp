@@ -156,15 +156,6 @@ std::string Module85ImagePath(const std::string& image) {
     return Module85ImageBundlePath() + ui::GameSprite::kPathSeparator + image;
 }
 
-std::vector<std::vector<int32_t>> Module85Pages(const std::vector<int32_t>& ids) {
-    std::vector<std::vector<int32_t>> out;
-    for (size_t i = 0; i < ids.size(); ++i) {
-        if (i % kPageSize == 0) out.emplace_back();
-        out.back().push_back(ids[i]);
-    }
-    return out;
-}
-
 // ---------------------------------------------------------------- cell and page
 
 bool Module85ModelCell::MarkerShown() const { return data && data->owned && data->remaining == 0 && data->state == 1; }

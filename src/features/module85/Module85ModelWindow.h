@@ -47,8 +47,6 @@ class Module85ModelWindow;
 std::string Module85CellStatus(const net::Msg1133& entry);
 // The status part of the detail text.
 std::string Module85DetailStatus(const net::Msg1133& entry);
-// The pages of six entries each (a last short page too).
-std::vector<std::vector<int32_t>> Module85Pages(const std::vector<int32_t>& ids);
 // The image of a model in the module's image bundle: its id, greyed when
 // the model is not owned.
 std::string Module85ModelImage(int32_t id, bool owned);

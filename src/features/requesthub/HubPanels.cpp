@@ -1040,7 +1040,6 @@ void HubViewHandle::SetUp() {
 }
 
 void HubViewHandle::SetNumber(int32_t number) {
-    number_ = number;
     IHubSceneViews* views = HubSceneViews();
     if (views && views->NumberViewAlive(entityId_)) views->NumberViewShow(entityId_, number);
 }

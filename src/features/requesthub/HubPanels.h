@@ -378,16 +378,13 @@ protected:
 class HubViewHandle {
 public:
     explicit HubViewHandle(int64_t entityId) : entityId_(entityId) {}
-    int64_t EntityId() const { return entityId_; }
     void SetUp();
     // Shown only while the handle's number view is alive.
     void SetNumber(int32_t number);
     void Destroy();
-    int32_t Number() const { return number_; }
 
 private:
     int64_t entityId_;
-    int32_t number_ = 0;
 };
 
 // At most one handle per entity id.

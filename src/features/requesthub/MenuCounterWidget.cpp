@@ -20,7 +20,6 @@ void MenuCounterWidget::EnsureLabel() {
 
 void MenuCounterWidget::SetValue(int32_t value, bool shown) {
     EnsureLabel();
-    value_ = value;
     if (!label_) return;
     if (value != 0) label_->SetText(std::to_string(value));
     label_->gameObject()->SetActive(shown && value != 0);

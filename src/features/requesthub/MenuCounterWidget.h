@@ -21,7 +21,6 @@ public:
     // Shows value while shown is set and the value is not 0; hides the
     // number otherwise.
     void SetValue(int32_t value, bool shown);
-    int32_t Value() const { return value_; }
     uikit::UILabel* label() const;
 
 protected:
@@ -29,7 +28,6 @@ protected:
 
 private:
     void EnsureLabel();
-    int32_t value_ = 0;
     engine::Handle<uikit::UILabel> label_;
 };
 

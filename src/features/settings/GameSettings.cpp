@@ -40,10 +40,6 @@ int32_t Level(float volume) { return int32_t(double(volume) / 0.2); }
 
 bool GameSettingsData::Option(int32_t i) const { return i >= 0 && i < kOptionCount && this->*kOptions[i]; }
 
-void GameSettingsData::SetOption(int32_t i, bool v) {
-    if (i >= 0 && i < kOptionCount) this->*kOptions[i] = v;
-}
-
 std::shared_ptr<GameSettingsData> GameSettingsData::FromRecord(const net::Msg1078& m) {
     if (m.options.size() < kMinimumOptions) return nullptr;
     auto d = std::make_shared<GameSettingsData>();

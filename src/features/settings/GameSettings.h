@@ -85,7 +85,6 @@ public:
     // Option i (0-16) by its index in the record's list; out of range reads
     // false and writes nothing.
     bool Option(int32_t i) const;
-    void SetOption(int32_t i, bool v);
 
     // The record's conversions. FromRecord gives none for a record whose
     // option list has fewer than 11 entries (the held settings stay then).

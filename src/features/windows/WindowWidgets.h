@@ -23,15 +23,6 @@ inline engine::Handle<uikit::UIAtlasSprite> SizedSprite(engine::GameObject* pare
     return s;
 }
 
-// An atlas sprite of the shared atlases at (x, y): sized when a size is
-// given, else of its own size.
-inline engine::Handle<uikit::UIAtlasSprite> AtlasSprite(engine::GameObject* parent, const std::string& sprite, float x,
-                                                        float y, int32_t w, int32_t h) {
-    auto s = ui::UIFactory::CreateButton(parent, sprite, x, y);
-    if (w > 1 && h > 1) s->SetDimensions(w, h);
-    return s;
-}
-
 // A new object of the name at the origin with unit scale, under the UI root
 // (on its layer) when there is one.
 inline engine::Handle<engine::GameObject> CreateAtUIRoot(const std::string& name) {

@@ -135,20 +135,6 @@ void InputField::OnChange() {
     if (changeHandler) changeHandler.Invoke(gameObject());
 }
 
-int32_t InputField::TextWidth(const std::string& utf8) {
-    int32_t total = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : 4;
-        char32_t code = c < 0x80 ? c : (c & (0x3F >> (length - 1)));
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
-            code = (code << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        total += code < 255 ? 1 : 2;
-        i += length;
-    }
-    return total;
-}
-
 char32_t InputField::LimitChar(const std::string& current, char32_t character) const {
     // The shared width check of the chat views, with this field's own width.
     if (character <= 0xFFFF)

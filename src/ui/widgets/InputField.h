@@ -73,7 +73,6 @@ public:
     // The width-limited input check: characters below 255 count 1, others
     // 2; a character that would take the text past maxLength gives 0.
     char32_t LimitChar(const std::string& current, char32_t character) const;
-    static int32_t TextWidth(const std::string& utf8);
 
 protected:
     void Start() override { Build(); }

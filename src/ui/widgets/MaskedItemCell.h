@@ -57,7 +57,6 @@ class TaggedItemCell : public MaskedItemCell {
 public:
     void SetTag(std::string value) { tag_ = std::move(value); }
     void SetNumber(int32_t value) { number_ = value; }
-    int32_t Number() const { return number_; }
 
 private:
     std::string tag_;
