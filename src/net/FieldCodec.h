@@ -421,6 +421,36 @@ inline Run RunAhead(const uint8_t* buf, size_t pos, size_t limit) {
     return run;
 }
 
+// An empty list of sub-messages read from a shared source takes the run
+// of elements that starts with the one whose header is at `header` (its
+// value read, up to `pos`) in one go: those that follow it, each tagged Tag
+// in its shortest form and whole, kept by offset as AppendEncoded keeps
+// them one at a time. The run stops before an element cut by the limit or
+// of a negative length, which the caller's loop then reads as usual.
+// Returns the position after the run.
+template <uint64_t Tag, class Sub>
+inline size_t KeepRun(MessageList<Sub>& list, SharedSource& source, const uint8_t* buf, size_t header, size_t pos,
+                      size_t limit, int depth) {
+    size_t count = 1;
+    size_t end = pos;
+    for (size_t p = pos; NextTagIs<Tag>(buf, p, limit);) {
+        const int32_t declared = GetLength(buf, p, limit);
+        if (declared < 0 || static_cast<size_t>(declared) > limit - p) break;
+        p += static_cast<size_t>(declared);
+        end = p;
+        ++count;
+    }
+    uint32_t* marks = list.KeepShared(count, depth, source);
+    const auto base = static_cast<size_t>(buf - source.base);
+    marks[0] = static_cast<uint32_t>(base + header);
+    for (size_t k = 1, p = pos; k < count; ++k) {
+        p += 1 + (Tag >= 0x80);  // the tag, as counted
+        marks[k] = static_cast<uint32_t>(base + p);
+        p += static_cast<size_t>(GetLength(buf, p, limit));
+    }
+    return end;
+}
+
 // Reads one value of an object code (strings, bytes, sub-messages and
 // every list) whose wire type has been checked into the object, the typed
 // member itself; `type` is the element class of a message field. With no
@@ -499,7 +529,14 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
                 auto& list = *static_cast<MessageList<Sub>*>(obj);
                 Run run;
                 if constexpr (Tag != 0) {
-                    if (list.empty()) run = RunAhead<Tag>(buf, header, limit);
+                    if (list.empty()) {
+                        SharedSource* source = r.Source();
+                        if (source != nullptr && (declared < 1 || length == size_t(declared))) {
+                            pos = KeepRun<Tag>(list, *source, buf, header, pos, limit, r.Depth() + 1);
+                            return;
+                        }
+                        run = RunAhead<Tag>(buf, header, limit);
+                    }
                 }
                 list.AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(), buf + header,
                                    declared < 1 || length == size_t(declared), run.count, run.bytes);

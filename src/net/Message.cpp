@@ -371,10 +371,6 @@ void MessageBase::ReadFresh(WireReader& reader) {
     LoadSlots();
 }
 
-int32_t detail::ReadLength(const uint8_t* buf, size_t& pos, size_t limit) {
-    return static_cast<int32_t>(static_cast<uint32_t>(codec::GetVarint(buf, pos, limit)));
-}
-
 void detail::ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth, SharedSource* source) {
     WireReader reader;
     if (source != nullptr) {
@@ -386,6 +382,12 @@ void detail::ReadEncoded(MessageBase& message, const uint8_t* data, size_t size,
         reader.Init(data, size);
     }
     reader.SetDepth(depth);
+    message.ReadFresh(reader);
+}
+
+void detail::ReadInSource(MessageBase& message, SharedSource& source, size_t pos, size_t size, int depth) {
+    WireReader reader;
+    reader.InitInSource(source, pos, size, depth);
     message.ReadFresh(reader);
 }
 

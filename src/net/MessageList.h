@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "net/BlockPool.h"
+#include "net/WireCodec.h"
 
 namespace net {
 
@@ -51,9 +52,9 @@ namespace detail {
 // ReadFresh of a new message on `size` bytes at `data`, read at nesting
 // depth `depth`, out of the shared source when there is one.
 void ReadEncoded(MessageBase& message, const uint8_t* data, size_t size, int depth, SharedSource* source = nullptr);
-// The declared length of a length-delimited value whose header starts at
-// pos, and the position after the header.
-int32_t ReadLength(const uint8_t* buf, size_t& pos, size_t limit);
+// The same for the `size` bytes at offset `pos` of the shared source (cut
+// to its end), without the checks of a pointer from elsewhere.
+void ReadInSource(MessageBase& message, SharedSource& source, size_t pos, size_t size, int depth);
 }  // namespace detail
 
 // The elements of a list as a compact array: one pointer to a block on the
@@ -387,6 +388,20 @@ public:
         if (!items_.empty()) items_.emplace_back();
     }
 
+    // For the decoder, on an empty list: keeps `count` elements of the
+    // shared source, read at nesting depth `depth` when made, and returns
+    // the room for their marks (the offset of each one's length in the
+    // source), which the caller fills in order.
+    uint32_t* KeepShared(size_t count, int depth, const SharedSource& source) {
+        clear();
+        kept_ = MakeKept(std::max(count, kFirstCapacity));
+        kept_->depth = depth;
+        kept_->shared = true;
+        kept_->buffer = source.Bytes();
+        kept_->count = static_cast<uint32_t>(count);
+        return kept_->Marks();
+    }
+
     // The element at i if it has been made (or the list is plain), else null;
     // for the encoder, which writes an element not yet made from a temporary.
     const std::unique_ptr<T>* Made(size_t i) const {
@@ -403,12 +418,12 @@ public:
         const uint32_t* marks = kept_->Marks();
         if (kept_->shared) {
             size_t pos = marks[i] & ~kMade;
-            const int32_t declared = detail::ReadLength(source.base, pos, source.size);
-            detail::ReadEncoded(*element, source.base + pos, declared > 0 ? size_t(declared) : 0, kept_->depth,
-                                &source);
+            const auto declared = static_cast<int32_t>(
+                static_cast<uint32_t>(codec::GetVarint(source.base, pos, source.size)));  // the element's length
+            detail::ReadInSource(*element, source, pos, declared > 0 ? size_t(declared) : 0, kept_->depth);
         } else {
             const size_t from = i ? marks[i - 1] & ~kMade : 0;
-            detail::ReadEncoded(*element, source.base + from, (marks[i] & ~kMade) - from, kept_->depth, &source);
+            detail::ReadInSource(*element, source, from, (marks[i] & ~kMade) - from, kept_->depth);
         }
         return element;
     }

@@ -231,6 +231,17 @@ public:
         depth_ = parent.depth_ + 1;
         source_ = parent.source_;
     }
+    // A reader of the `length` bytes at offset `pos` of the shared source
+    // (both cut to its end) at nesting depth `depth`, reading from it as
+    // Init, SetDepth and SetSource over the source's bytes do.
+    void InitInSource(SharedSource& source, size_t pos, size_t length, int depth) {
+        buf_ = source.base;
+        size_ = source.base ? source.size : 0;
+        pos_ = std::min(pos, size_);
+        limit_ = pos_ + std::min(length, size_ - pos_);
+        depth_ = depth;
+        source_ = &source;
+    }
     // The whole input as lists share it, when the reader has one: lists
     // read from it keep a reference instead of a copy. Init and Clear
     // forget it.

@@ -170,3 +170,57 @@ TEST(RenderTextureSizes, BadSizesAndDepthsAreRefused) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RenderTargets, backendtest::BothBackends(), backendtest::BackendName);
+
+// The software renderer's frames: a render target's and the screen's take
+// turns, and each starts transparent black with its depth at the far plane,
+// whatever the frame of that size held the frame before.
+class SoftwareFrames : public RenderTargets {};
+
+TEST_P(SoftwareFrames, TheScreensFrameAfterATargetsStartsTransparentBlackWhereNoCameraClearsIt) {
+    Handle<RenderTexture> target = RenderTexture::Create(150, 150, 16, "preview");
+    ASSERT_TRUE(target);
+    Handle<Camera> offscreen = Ortho(1, 1 << 8, Color(0, 0, 1, 1));
+    offscreen->SetTargetTexture(target);
+    Quad(-0.5f, -1, 1, 1, 0, Solid(Color::red), 8);
+    Handle<Camera> screen = Ortho(H / 2.0f, 1 << 0, Color::white);
+    Quad(-W / 2.0f, -H / 2.0f, W / 2.0f, H / 2.0f, 0, Solid(Color::green), 0);
+    const Color32 green(0, 255, 0, 255), white(255, 255, 255, 255), none(0, 0, 0, 0);
+    const struct {
+        const char* what;
+        Rect rect;
+        CameraClearFlags clear;
+        int mask;
+        Color32 left, right;
+    } cases[] = {
+        {"the whole screen cleared and drawn", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, 1 << 0, green, green},
+        {"the left half cleared and drawn", Rect(0, 0, 0.5f, 1), CameraClearFlags::SolidColor, 1 << 0, green, none},
+        {"the whole screen cleared, nothing drawn", Rect(0, 0, 1, 1), CameraClearFlags::SolidColor, 1 << 3, white,
+         white},
+        {"only the depth cleared", Rect(0, 0, 1, 1), CameraClearFlags::Depth, 1 << 3, none, none},
+        {"nothing cleared", Rect(0, 0, 1, 1), CameraClearFlags::Nothing, 1 << 3, none, none},
+        {"the depth cleared and a quad drawn", Rect(0, 0, 1, 1), CameraClearFlags::Depth, 1 << 0, green, green},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A frame of green over the whole screen first.
+        screen->SetRect(Rect(0, 0, 1, 1));
+        screen->SetClearFlags(CameraClearFlags::SolidColor);
+        screen->SetCullingMask(1 << 0);
+        test::Step();
+        ASSERT_EQ(Display::frame().GetPixel(W - 3, H / 2), green);
+        screen->SetRect(c.rect);
+        screen->SetClearFlags(c.clear);
+        screen->SetCullingMask(c.mask);
+        test::Step();
+        const FrameBuffer& f = Display::frame();
+        EXPECT_EQ(f.GetPixel(3, H / 2), c.left);
+        EXPECT_EQ(f.GetPixel(W - 3, H / 2), c.right);
+        if (c.right == none) EXPECT_EQ(f.GetDepth(W - 3, H / 2), 1.0f) << "the far plane";
+        const Texture2D* color = target->colorTexture();
+        ASSERT_NE(color, nullptr);
+        EXPECT_EQ(color->GetPixel(140, 75), Color(1, 0, 0, 1)) << "the target: its quad";
+        EXPECT_EQ(color->GetPixel(10, 75), Color(0, 0, 1, 1)) << "and its background";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Software, SoftwareFrames, ::testing::Values(RendererKind::Software), backendtest::BackendName);

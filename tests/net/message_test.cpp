@@ -774,6 +774,53 @@ TEST(MessageLists, AnInnerElementCutByTheEndOfTheInputReadsAsTheTolerantReaderRe
     EXPECT_EQ(leaves[1]->statIndex, 1);
 }
 
+TEST(MessageLists, AnInnerListReadInsideAKeptElementHoldsWhatTheSlotDecoderReads) {
+    // The bytes of a Msg1114 (entries: field 1, tag 0a) inside a kept
+    // element of Msg1115's list, where the entries are kept by offset in
+    // runs; the slot decoder reads the same bytes element by element.
+    std::string many;
+    for (int i = 1; i <= 40; ++i) many += " 0a 02 28 " + Hex(std::vector<uint8_t>{uint8_t(i)});
+    const struct {
+        const char* what;
+        std::string body;
+    } cases[] = {
+        {"a run of whole elements", "0a 02 08 01 0a 04 08 02 10 03 0a 02 28 07"},
+        {"more elements than a short list holds in its block", many},
+        {"an empty element inside the run", "0a 02 08 01 0a 00 0a 02 10 05"},
+        {"a negative length drops its element", "0a 02 08 01 0a ff ff ff ff 0f 0a 02 08 03"},
+        {"the tag in a longer form", "0a 02 08 01 8a 00 02 08 02 0a 02 08 03"},
+        {"another field between two runs", "0a 02 08 01 10 05 0a 02 08 03 0a 02 08 04"},
+        {"the last element cut by the enclosing element's end", "0a 02 08 01 0a 02 08 02 0a 05 08 02 10"},
+        {"a single element cut", "0a 05 08 02 10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<uint8_t> body = Bytes(c.body);
+        ASSERT_LT(body.size(), 0x4000u);
+        std::vector<uint8_t> bytes = {0x1a, uint8_t(body.size() | 0x80), uint8_t(body.size() >> 7)};
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        bytes.insert(bytes.end(), {0x20, 0x09});  // listValue after the list
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);
+        ASSERT_EQ(m->nestedLists.size(), 1u);
+        EXPECT_EQ(m->listValue, 9);
+        net::Msg1114 slots;
+        slots.AllocSlots();
+        net::ReadIntoNew(slots, body.data(), body.size());
+        const auto& kept = m->nestedLists[0]->entries;
+        ASSERT_EQ(kept.size(), slots.entries.size());
+        for (size_t i = 0; i < kept.size(); ++i) {
+            const net::Msg1113& a = *kept[i];
+            const net::Msg1113& b = *slots.entries[i];
+            EXPECT_EQ(std::tie(a.entryValue3, a.statIndex, a.value, a.colourIndex, a.highBound),
+                      std::tie(b.entryValue3, b.statIndex, b.value, b.colourIndex, b.highBound))
+                << "element " << i;
+        }
+        slots.DropSlots();
+        EXPECT_EQ(Hex(net::MessageRegistry::Instance().Serialize(*m->nestedLists[0])),
+                  Hex(net::MessageRegistry::Instance().Serialize(slots)));
+    }
+}
+
 TEST(MessageLists, AKeptListChangesAsAVectorOfItsElementsWould) {
     const std::vector<uint8_t> bytes = net::MessageRegistry::Instance().Serialize(*ListsOfLists(1, 6));
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg1115>(bytes);

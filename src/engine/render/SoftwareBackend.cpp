@@ -1,5 +1,6 @@
 // The software backend: the rasteriser (Raster.h) into a frame in memory.
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Raster.h"
@@ -13,9 +14,21 @@ class SoftwareBackend final : public RenderBackend {
 public:
     RendererKind kind() const override { return RendererKind::Software; }
 
+    // A frame of another size than the last one's (a render target's, then
+    // the screen's again) starts transparent black with its depth at the
+    // far plane. The frame of the other size is kept from the last change,
+    // so the screen's and a target's frames take turns without being made
+    // again, and the start is filled in only when what comes first does not
+    // clear the whole frame anyway.
     void BeginFrame(int width, int height) override {
         if (frame_.width() != width || frame_.height() != height) {
-            frame_.Resize(width, height);
+            std::swap(frame_, spare_);
+            if (frame_.width() != width || frame_.height() != height) {
+                frame_.Resize(width, height);
+                fresh_ = false;
+            } else {
+                fresh_ = true;
+            }
             black_ = false;
         }
         ++stats_.frames;
@@ -24,10 +37,16 @@ public:
     void ClearBlack() override {
         if (black_) return;  // once: headless frames without cameras cost nothing
         frame_.Clear(frame_.bounds(), Color32(0, 0, 0, 255));
+        fresh_ = false;
         black_ = true;
     }
 
     void DrawCamera(const CameraPass& pass) override {
+        if (fresh_) {
+            const PixelRect all = frame_.bounds();
+            if (!(pass.clearColor && pass.clearDepth && pass.scissor.Intersect(all) == all)) StartFresh();
+            fresh_ = false;
+        }
         black_ = false;
         if (pass.clearColor || pass.clearDepth)
             batch_.Clear(pass.scissor, pass.background, pass.clearColor, pass.clearDepth);
@@ -58,19 +77,33 @@ public:
 
     int height() const override { return frame_.height(); }
     void FillRect(const Rect& area, Color32 color) override {
+        StartFresh();
         black_ = false;
         raster::FillRect(frame_, area, color);
     }
     void DrawLine(Vector2 from, Vector2 to, Color32 color) override {
+        StartFresh();
         black_ = false;
         raster::DrawLine(frame_, from, to, color);
     }
 
-    const FrameBuffer& Frame() override { return frame_; }
+    const FrameBuffer& Frame() override {
+        StartFresh();
+        return frame_;
+    }
     const BackendStats& stats() const override { return stats_; }
 
 private:
+    // The start of a frame of another size, filled in now.
+    void StartFresh() {
+        if (!fresh_) return;
+        frame_.Clear(frame_.bounds(), Color32(0, 0, 0, 0));
+        fresh_ = false;
+    }
+
     FrameBuffer frame_;
+    FrameBuffer spare_;                // the frame of the size before the last change
+    bool fresh_ = false;               // frame_ is to start transparent black, far depth (not filled in yet)
     bool black_ = false;               // the frame is the plain black of a frame without cameras
     raster::DrawBatch batch_{frame_};  // the pass's draws, drawn together as it ends (their spans live as long)
     BackendStats stats_;
