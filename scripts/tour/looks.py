@@ -102,19 +102,17 @@ def colour(text):
 
 
 def read_layout(path):
-    """The screen's size, the frame's box (with a larger frame the window
-    draws in the same picture over it) and the elements, each a dict
+    """The screen's size, the frame's box and the elements, each a dict
     (kind, path, box, and for a text its colour, effect, effect colour and
     text; for a sprite its name)."""
-    screen, frame, frame_sprite, elements = None, None, None, []
+    screen, frame, elements = None, None, []
     with open(path, encoding="utf-8", errors="replace") as f:
         for raw in f:
             w = raw.rstrip("\n").split("\t")
             if w[0] == "screen" and len(w) == 3:
                 screen = (int(w[1]), int(w[2]))
-            elif w[0] == "frame" and len(w) in (5, 6):
+            elif w[0] == "frame" and len(w) == 5:
                 frame = tuple(int(v) for v in w[1:5])
-                frame_sprite = w[5] if len(w) == 6 else None
             elif w[0] in ("text", "sprite", "element") and len(w) >= 6:
                 e = {"kind": w[0], "path": w[1], "box": tuple(int(v) for v in w[2:6])}
                 if w[0] == "text" and len(w) >= 10:
@@ -125,13 +123,6 @@ def read_layout(path):
                 elif w[0] != "element":
                     continue
                 elements.append(e)
-    # A window that draws a frame of its own in the frame's picture, larger
-    # than the frame it was given and over it, is seen in that one.
-    if frame and frame_sprite:
-        for e in elements:
-            b = e["box"]
-            if e.get("sprite") == frame_sprite and area(intersect(b, frame)) >= 0.8 * min(area(b), area(frame)):
-                frame = (min(frame[0], b[0]), min(frame[1], b[1]), max(frame[2], b[2]), max(frame[3], b[3]))
     return screen, frame, elements
 
 
@@ -258,7 +249,10 @@ def out_of_place(screen, frame, elements):
             out.append("%s is cut by the screen's edge" % what)
             named.append(e["path"])
             continue
-        if not frame or (b[0] <= frame[0] and b[1] <= frame[1] and b[2] >= frame[2] and b[3] >= frame[3]):
+        # One that covers the whole frame (to the rounding of the boxes) is a
+        # backdrop or a larger frame the window draws over its own.
+        if not frame or (b[0] <= frame[0] + SCREEN_SLACK and b[1] <= frame[1] + SCREEN_SLACK and
+                         b[2] >= frame[2] - SCREEN_SLACK and b[3] >= frame[3] - SCREEN_SLACK):
             continue
         # One standing across the frame's edge (a header band over its top,
         # a close button on its corner, a tab beside it) is the frame's own.

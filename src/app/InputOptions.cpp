@@ -406,7 +406,7 @@ std::optional<Box> FrameOf(engine::GameObject* root) {
 // (from the top-left, y down), each box cut to what its clipping panels
 // leave it:
 //   screen W H
-//   frame X0 Y0 X1 Y1 [NAME]          the window's frame (and its sprite)
+//   frame X0 Y0 X1 Y1                 the window's frame
 //   text PATH X0 Y0 X1 Y1 #RRGGBBAA EFFECT #RRGGBBAA TEXT
 //                                     a label's printed glyphs, the colour
 //                                     most are drawn in, its effect (none,
@@ -430,15 +430,7 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
                std::to_string(int(std::lround(b.x1))) + "\t" + std::to_string(int(std::lround(b.y1)));
     };
     out << "screen\t" << engine::Screen::width() << "\t" << engine::Screen::height() << "\n";
-    if (std::optional<Box> frame = FrameOf(root)) {
-        out << "frame\t" << box(*frame);
-        // The frame's picture: a window may draw a second frame of its own
-        // in the same picture, larger, and that one is what a player sees.
-        if (auto* base = root->GetComponent<ui::WindowBase>().get();
-            base && base->background && base->background->IsVisible())
-            out << "\t" << OneLine(base->background->GetSpriteName());
-        out << "\n";
-    }
+    if (std::optional<Box> frame = FrameOf(root)) out << "frame\t" << box(*frame) << "\n";
     for (const auto& e : root->GetComponentsInChildren<uikit::UIElement>()) {
         if (!e || !e->IsVisible() || !e->HasVertices()) continue;
         const Box clip = ClipOf(e.get());

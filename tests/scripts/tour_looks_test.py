@@ -160,8 +160,13 @@ class Looks(unittest.TestCase):
             # its top edge.
             ((45, 0, 57, 12), None),
             ((8, 0, 52, 10), None),
-            # A backdrop or dimming layer larger than the frame.
+            # A backdrop or dimming layer larger than the frame, or a larger
+            # frame of the window's own over it, short of its top by the
+            # rounding of the boxes.
             ((0, 0, 60, 40), None),
+            ((0, 4, 55, 28), None),
+            # ... but not one short of it by more.
+            ((2, 6, 60, 28), "reaches 10 pixels past the window's frame"),
             # A backdrop bleeding past every edge of the screen: it covers
             # the screen, nothing of it is cut away that could be seen.
             ((-5, -5, 65, 45), None),
@@ -212,21 +217,6 @@ class Looks(unittest.TestCase):
             else:
                 self.assertEqual(len(got), 1, (box, got))
                 self.assertIn("element Root/Piece " + named, got[0])
-
-    def test_a_second_frame_in_the_frames_picture_is_the_frame(self):
-        # A window that hides the frame it was given behind a larger one of
-        # its own in the same picture is seen in the larger one; another
-        # picture that large, not covering it all, stands past the frame.
-        rows = picture((0, 0, 0))
-        frame = ("frame", 10, 2, 50, 28, "dev_window_frame")
-        own = ("sprite", "Root/Back", 0, 3, 51, 28, "dev_window_frame")
-        self.assertEqual(self.check(rows, [frame, own]), [])
-        other = ("sprite", "Root/Back", 0, 3, 51, 28, "dev_panel")
-        got = self.check(rows, [frame, other])
-        self.assertEqual(len(got), 1, got)
-        self.assertIn("element Root/Back reaches 10 pixels past the window's frame", got[0])
-        # A frame line without its picture reads as before.
-        self.assertEqual(len(self.check(rows, [frame[:5], own])), 1)
 
     def test_texts_over_each_other(self):
         rows = picture((0, 0, 0), glyphs(0, 0, 60, 40, (255, 255, 255)))
