@@ -22,6 +22,10 @@ FRAME_SLACK = 8
 # An element with this share of its box inside the frame or more stands in
 # it; one with less stands across the frame's edge or beside it.
 INSIDE_SHARE = 0.6
+# A piece standing on the frame's top edge (a title plate, a tab, a close
+# button on a top corner, an ornament) is at most this share of the frame's
+# height: a pane crossing the edge is taller.
+TOP_PIECE_SHARE = 0.2
 # ... and past the screen's edge (rounding of the box).
 SCREEN_SLACK = 2
 # Two texts are over each other when this share of the smaller one's glyph
@@ -206,6 +210,19 @@ def short(text):
     return text if len(text) <= 16 else text[:15] + "…"
 
 
+def on_top_edge(b, frame):
+    """Whether a box stands on the frame's top edge as a title plate, a tab,
+    a close button or an ornament is drawn there: across the edge with the
+    greater part of its height on the frame, low beside the frame, and past
+    no other edge (at a top corner, by less than half its own width)."""
+    height, width = b[3] - b[1], b[2] - b[0]
+    if not b[1] < frame[1] < b[3] or b[3] > frame[3]:
+        return False
+    if 2 * (frame[1] - b[1]) > height or height > TOP_PIECE_SHARE * (frame[3] - frame[1]):
+        return False
+    return max(frame[0] - b[0], b[2] - frame[2]) <= max(FRAME_SLACK, width / 2)
+
+
 def out_of_place(screen, frame, elements):
     """Elements the screen's edge cuts, and those standing in the frame
     (most of their box inside it) that reach past it (an element that covers the whole frame, a backdrop
@@ -232,13 +249,18 @@ def out_of_place(screen, frame, elements):
             out.append("%s is cut by the screen's edge" % what)
             named.append(e["path"])
             continue
-        if not frame or (b[0] <= frame[0] and b[1] <= frame[1] and b[2] >= frame[2] and b[3] >= frame[3]):
+        # One that covers the whole frame (to the rounding of the boxes) is a
+        # backdrop or a larger frame the window draws over its own.
+        if not frame or (b[0] <= frame[0] + SCREEN_SLACK and b[1] <= frame[1] + SCREEN_SLACK and
+                         b[2] >= frame[2] - SCREEN_SLACK and b[3] >= frame[3] - SCREEN_SLACK):
             continue
         # One standing across the frame's edge (a header band over its top,
         # a close button on its corner, a tab beside it) is the frame's own.
         if area(intersect(b, frame)) < INSIDE_SHARE * area(b):
             continue
         if any(area(intersect(b, band)) >= 0.9 * area(b) for band in across):
+            continue
+        if on_top_edge(b, frame):
             continue
         past = max(frame[0] - b[0], frame[1] - b[1], b[2] - frame[2], b[3] - frame[3])
         if past > FRAME_SLACK:
@@ -298,13 +320,20 @@ def has_letters(rows, box, width, height):
 
 
 def empty_plates(elements, worded, rows, width, height):
+    """Plates of words with no words: neither a text over them, nor letters
+    drawn in their picture, nor a lettered plate of words standing on them
+    (the centre piece of a header band that carries the band's words)."""
     texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+    plates = [e for e in elements if e["kind"] == "sprite" and e.get("sprite") in worded]
+    lettered = [e for e in plates if has_letters(rows, e["box"], width, height)]
     out = []
-    for e in elements:
-        if e["kind"] != "sprite" or e.get("sprite") not in worded:
+    for e in plates:
+        if e in lettered:
             continue
-        covered = any(area(intersect(t["box"], e["box"])) >= 0.5 * area(t["box"]) for t in texts)
-        if not covered and not has_letters(rows, e["box"], width, height):
+        if any(area(intersect(t["box"], e["box"])) >= 0.5 * area(t["box"]) for t in texts):
+            continue
+        if not any(area(intersect(p["box"], e["box"])) >= OVERLAP_SHARE * area(p["box"]) for p in lettered
+                   if p["sprite"] != e["sprite"]):
             out.append("plate %s (%s) shows no words" % (e["path"], e["sprite"]))
     return out
 

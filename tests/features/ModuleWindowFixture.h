@@ -41,6 +41,7 @@
 #include "ui/UIAssets.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/globals/GlobalsNames.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
@@ -61,6 +62,17 @@ struct RegistryViews : framework::IViewRegistry {
     framework::IRegisteredView* Get(const std::string& name, bool create) override {
         return ui::ComponentRegistry::Instance().Get(name, create);
     }
+};
+
+// For one test, the game's switchable windows as the main scene's start
+// lists them (a window of the list is placed and replaced as one of them).
+struct SwitchableWindowsListed {
+    SwitchableWindowsListed() : saved(ui::GameGlobals::FeatureWindows) {
+        ui::GameGlobals::FeatureWindows.assign(ui::globals_names::kFeatureWindows.begin(),
+                                               ui::globals_names::kFeatureWindows.end());
+    }
+    ~SwitchableWindowsListed() { ui::GameGlobals::FeatureWindows = saved; }
+    std::vector<std::string> saved;
 };
 
 class ModuleWindowTest : public ::testing::TestWithParam<engine::RendererKind> {

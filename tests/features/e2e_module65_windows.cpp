@@ -211,6 +211,7 @@ TEST_P(Module65WindowsOnTheServer, TheRecordListColoursTheOwnRowAndSendsTheChose
                                  "\"6\":9},{\"1\":2,\"2\":43,\"3\":\"白虎\",\"4\":4,\"6\":8}]\n");
     Connect(server);
     support::NotificationRecorder pages({Module65Notes::RowMessageArrived});
+    features::test::SwitchableWindowsListed switchable;
     auto* window = OpenWindow<Module65RecordListWindow>(n::kModule65PickViewName);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RowsReach(window, 2, [&] { Pump(); }))
@@ -227,6 +228,10 @@ TEST_P(Module65WindowsOnTheServer, TheRecordListColoursTheOwnRowAndSendsTheChose
     EXPECT_EQ(own->column4Label->GetText(), "9");
     EXPECT_EQ(own->column1Label->color, engine::Color(0, 1, 0, 1));
     EXPECT_NE(other->column1Label->color, engine::Color(0, 1, 0, 1));
+    // One of the game's switchable windows: placed as they are, 20 units
+    // right of the centred frame and 45 lower.
+    EXPECT_EQ(window->transform()->localPosition().x, 20 - 974 / 2);
+    EXPECT_EQ(window->transform()->localPosition().y, 535 / 2 + 45);
     support::CompareWithGolden(GoldenDir(), "module65_record_list", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     other->OnChoose(nullptr);
     net::Msg0638 chosen;

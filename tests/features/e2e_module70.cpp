@@ -127,6 +127,7 @@ bool Active(const engine::Component* c) { return c && c->gameObject()->activeSel
 TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     support::ModuleServer server(DEVSERVER_PATH, StateScript(0));
     Connect(server);
+    features::test::SwitchableWindowsListed switchable;
     Module70Window* window = OpenBracket();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(window->built);
@@ -134,9 +135,11 @@ TEST_P(Module70OnTheServer, TheBracketShowsTheSecondStage) {
     ASSERT_TRUE(window->closeButton);
     EXPECT_TRUE(window->closeButton->gameObject()->activeInHierarchy());
     EXPECT_FALSE(window->titleBar && window->titleBar->gameObject()->activeInHierarchy());
-    // The full-screen window stands in the entry bar's set, offset from the
-    // screen's corner; its close button keeps its centre on the 1136 x 640
-    // screen (the frame moves with the window).
+    // The full-screen window is not one of the switchable windows (which
+    // stand 20 to the right and 45 lower): it covers the 1136 x 640 screen
+    // from its top-left corner, its close button in the top-right corner.
+    EXPECT_EQ(window->transform()->localPosition().x, -570);
+    EXPECT_EQ(window->transform()->localPosition().y, 320);
     const engine::Vector3 at = window->transform()->localPosition() + window->closeButton->transform()->localPosition();
     EXPECT_EQ(at.x, 1115 - 570);
     EXPECT_EQ(at.y, 320 - 35);

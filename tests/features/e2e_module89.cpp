@@ -75,6 +75,7 @@ protected:
 TEST_P(Module89OnTheServer, TheBoardShowsTheFirstPageAndAsksForTheFirstRowsDetails) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
+    features::test::SwitchableWindowsListed switchable;
     Module89Window* window = OpenWindow<Module89Window>(n::kModule89WindowName);
     ASSERT_NE(window, nullptr);
     auto request = server.WaitForFrame(294, [&] { Pump(); });
@@ -102,6 +103,10 @@ TEST_P(Module89OnTheServer, TheBoardShowsTheFirstPageAndAsksForTheFirstRowsDetai
     EXPECT_EQ(window->ownRow->rankLabel->GetText(), "我的排名：未上榜");
     EXPECT_EQ(window->headerLabel->GetText(), "等级排行");
     EXPECT_EQ(window->currentKind, 1);
+    // The window bears the name its shortcut bar highlights, so it stands
+    // where the switchable windows stand: its bar's tabs left of the frame.
+    EXPECT_EQ(window->gameObject()->name(), n::kModule89WindowName);
+    EXPECT_FLOAT_EQ(window->transform()->localPosition().x, 20.0f - 974 / 2);
     support::CompareWithGolden(GoldenDir(), "module89_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
 
     // A refreshed auto-selected row asks no more; a click on it neither.

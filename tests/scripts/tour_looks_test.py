@@ -48,9 +48,9 @@ def encode_png(rows, filters):
             chunk(b"IDAT", zlib.compress(bytes(raw))) + chunk(b"IEND", b""))
 
 
-def picture(fill, boxes=()):
-    """W x H pixels of one colour with boxes (x0, y0, x1, y1, colour) over it."""
-    rows = [[fill] * W for _ in range(H)]
+def picture(fill, boxes=(), w=W, h=H):
+    """w x h pixels of one colour with boxes (x0, y0, x1, y1, colour) over it."""
+    rows = [[fill] * w for _ in range(h)]
     for x0, y0, x1, y1, c in boxes:
         for y in range(y0, y1):
             for x in range(x0, x1):
@@ -73,7 +73,7 @@ class Looks(unittest.TestCase):
         with open(png, "wb") as f:
             f.write(encode_png(rows, [0]))
         with open(plan, "w", encoding="utf-8") as f:
-            f.write("screen\t%d\t%d\n" % (W, H) + "".join("\t".join(str(v) for v in l) + "\n" for l in layout))
+            f.write("screen\t%d\t%d\n" % (len(rows[0]), len(rows)) + "".join("\t".join(str(v) for v in l) + "\n" for l in layout))
         return looks.faults(plan, png, worded)
 
     def test_the_rows_read_the_same_under_every_filter(self):
@@ -160,8 +160,13 @@ class Looks(unittest.TestCase):
             # its top edge.
             ((45, 0, 57, 12), None),
             ((8, 0, 52, 10), None),
-            # A backdrop or dimming layer larger than the frame.
+            # A backdrop or dimming layer larger than the frame, or a larger
+            # frame of the window's own over it, short of its top by the
+            # rounding of the boxes.
             ((0, 0, 60, 40), None),
+            ((0, 4, 55, 28), None),
+            # ... but not one short of it by more.
+            ((2, 6, 60, 28), "reaches 10 pixels past the window's frame"),
             # A backdrop bleeding past every edge of the screen: it covers
             # the screen, nothing of it is cut away that could be seen.
             ((-5, -5, 65, 45), None),
@@ -186,6 +191,33 @@ class Looks(unittest.TestCase):
                 self.assertIn("element Root/Pane", got[0])
                 self.assertIn(named, got[0])
 
+    def test_pieces_on_the_frames_top_edge_stand_with_the_frame(self):
+        # A window frame of 300 x 220 on a screen of 400 x 330: a title
+        # plate, a tab or a close button drawn on its top edge or a top
+        # corner, as such windows are drawn, is the frame's own; a pane
+        # running past the frame is not, however it stands on the edge.
+        rows = picture((0, 0, 0), w=400, h=330)
+        frame = ("frame", 50, 60, 350, 280)
+        cases = [
+            # (the element's box, what is named, or None)
+            ((150, 46, 250, 86), None),
+            ((330, 46, 370, 86), None),
+            ((300, 46, 340, 86), None),
+            ((41, 50, 155, 90), None),
+            # A pane that runs 30 below the frame (the centre pane of a
+            # window placed 30 too low).
+            ((100, 100, 300, 310), "reaches 30 pixels past the window's frame"),
+            # A pane across the top edge: too tall for a piece of the edge.
+            ((100, 20, 300, 200), "reaches 40 pixels past the window's frame"),
+        ]
+        for box, named in cases:
+            got = self.check(rows, [frame, ("element", "Root/Piece") + box])
+            if named is None:
+                self.assertEqual(got, [], box)
+            else:
+                self.assertEqual(len(got), 1, (box, got))
+                self.assertIn("element Root/Piece " + named, got[0])
+
     def test_texts_over_each_other(self):
         rows = picture((0, 0, 0), glyphs(0, 0, 60, 40, (255, 255, 255)))
         one = ("text", "Root/A", 10, 10, 40, 20, "#FFFFFFFF", "none", "#000000FF", "当前：35")
@@ -208,6 +240,15 @@ class Looks(unittest.TestCase):
         self.assertEqual(self.check(lettered, [plate], worded), [])
         title = ("text", "Root/Title", 20, 8, 40, 17, "#FFF0C8FF", "none", "#000000FF", "转盘")
         self.assertEqual(self.check(lettered, [plate, title], worded), [])
+        # A header band in two halves whose centre plate carries the words.
+        halves = [("sprite", "Root/Band", 0, 5, 30, 20, "dev_header"), ("sprite", "Root/Band", 30, 5, 60, 20,
+                                                                       "dev_header")]
+        centre = ("sprite", "Root/BandCentre", 22, 6, 38, 19, "dev_header_centre")
+        band = picture((30, 30, 40), [(0, 5, 60, 20, (150, 110, 60))] + glyphs(27, 8, 33, 17, (255, 240, 200)))
+        worded = {"dev_header", "dev_header_centre"}
+        self.assertEqual(self.check(band, halves + [centre], worded), [])
+        plain = picture((30, 30, 40), [(0, 5, 60, 20, (150, 110, 60))])
+        self.assertEqual(len(self.check(plain, halves + [centre], worded)), 3)
         # A plate no names file gives words is only a plate.
         self.assertEqual(self.check(blank, [plate]), [])
 

@@ -207,14 +207,9 @@ void Module70Window::Layout() {
 
 void Module70Window::PlaceCloseButton() {
     if (!closeButton) return;
-    // The button's place (1115, -35) is the one it has with the full-screen
-    // window at the screen's top-left corner. A window of the entry bar's set
-    // stands 20 to the right and 45 above it (WindowBase::Layout), which would
-    // put the button's centre above the screen, out of a tap's reach: it
-    // moves back by the window's offset and keeps its place on the screen.
-    const Vector3 at = transform()->localPosition();
-    const int32_t dx = int32_t(at.x) + kWidth / 2, dy = int32_t(at.y) - kHeight / 2;
-    closeButton->SetPosition(1115 - dx, -35 - dy, -10);
+    // The full-screen window stands with its top-left corner on the screen's:
+    // the button keeps its place in the screen's top-right corner.
+    closeButton->SetPosition(1115, -35, -10);
 }
 
 void Module70Window::Close() {

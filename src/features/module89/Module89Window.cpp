@@ -543,7 +543,9 @@ void Module89Window::OnBuilt() {
 
 void Module89Window::BuildLayout() {
     engine::GameObject* root = contentRoot.get();
-    gameObject()->SetName(n::kModule89ModuleName);
+    // The window's object bears the name its shortcut bar targets and the
+    // game's switchable windows list: it is placed and replaced as one of them.
+    gameObject()->SetName(n::kModule89WindowName);
     auto bar = UIFactory::AddChildAt(root, kShortcutX, kShortcutY, 0);
     bar->SetName(n::kModule89ShortcutBarName);
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(15, n::kModule89WindowName);
