@@ -40,7 +40,8 @@ field() { sed -n "s/^$2:[[:space:]]*\([0-9]*\) kB/\1/p" "/proc/$1/status" 2>/dev
 
 for r in $renderers; do
   # Each run a fresh client (its own data folder, a new guest) against a
-  # fresh world, so that each creates its role as the main job does.
+  # fresh world (the game server keeping its own, as scripts/run.sh's),
+  # so that each creates its role as the main job does.
   mkdir -p "$work/data-$r" "$work/world-$r"
   stop_dev_servers
   start_dev_servers "$data_root" scripts/run/world "$work/world-$r" --world "$work/world-$r/state" > "$work/servers-$r.log"

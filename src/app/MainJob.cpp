@@ -290,7 +290,7 @@ private:
             if (name.size() > suffix.size() && name.compare(name.size() - suffix.size(), suffix.size(), suffix) == 0)
                 name.resize(name.size() - suffix.size());
             if (!tables.HasTable(name)) return;
-            auto value = tables.Get(name);
+            auto value = tables.Peek(name);
             std::string what = !value              ? "does not read"
                                : value->IsObject() ? Count(value->AsObject().size(), "entry", "entries")
                                : value->IsArray()  ? Count(value->AsArray().size(), "entry", "entries")

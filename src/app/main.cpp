@@ -118,6 +118,12 @@ int main(int argc, char** argv) {
     // for a few megabytes used. Two arenas serve this program's threads
     // (MALLOC_ARENA_MAX, when set, still decides).
     if (!std::getenv("MALLOC_ARENA_MAX")) mallopt(M_ARENA_MAX, 2);
+    // Blocks from 128 KiB up (pixels, frame buffers, downloaded files) are
+    // mapped on their own and go back to the system when freed. Left to
+    // itself the library raises that bound to the largest block freed so
+    // far, and such blocks then come from the heap, whose freed middle it
+    // keeps: the peak of the loading screens stays for the whole run.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     app::ClientOptions opt;
     if (int status = app::ParseOptions(argc, argv, opt); status != 0) return status;
     if (opt.help) {

@@ -288,7 +288,12 @@ protected:
         UITextField::SyncKeyboard();
         const bool active = ViewOverlay::Active();
         Show(active);
-        if (!active) return;
+        if (!active) {
+            // The views' picture is a whole screen of pixels: it goes while
+            // no view shows, and the next view shown is painted anew.
+            DropTexture();
+            return;
+        }
         KeepOnTop();
         const int w = engine::Screen::width(), h = engine::Screen::height();
         if (!texture_ || texture_->width() != w || texture_->height() != h) Resize(w, h);
@@ -329,7 +334,15 @@ private:
         if (camera_) camera_->SetEnabled(on);
         if (renderer_) renderer_->SetEnabled(on);
     }
+    void DropTexture() {
+        if (!texture_) return;
+        material_->SetMainTexture(engine::Handle<engine::Texture>());
+        engine::Object::Destroy(texture_);
+        texture_ = {};
+        painted_ = 0;
+    }
     void Resize(int w, int h) {
+        DropTexture();
         texture_ = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false, "Platform Views");
         texture_->SetFilterMode(engine::FilterMode::Point);
         texture_->SetWrapMode(engine::TextureWrapMode::Clamp);

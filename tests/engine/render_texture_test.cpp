@@ -1,6 +1,7 @@
 // Textures: pixels, formats, Apply, and PNG / JPEG decoding and encoding.
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -207,4 +208,85 @@ TEST(Texture2D, ResizeClearsAndCountsAsANewVersion) {
     EXPECT_TRUE(Same(Color32(t.GetPixel(1, 1)), Color32(0, 0, 0, 0)));
     EXPECT_FALSE(t.Resize(0, 3));
     EXPECT_EQ(t.width(), 5);
+}
+
+// A renderer with its own copy lets a decoded texture drop its pixels: every
+// read gives them back as decoded, without a new version (nothing to upload
+// again); a texture written since, or made in code, keeps its pixels.
+TEST(Texture2D, DroppedPixelsOfADecodedImageComeBackOnRead) {
+    auto source = Sample();
+    const std::vector<uint8_t> png = source->EncodeToPNG();
+    const std::vector<Color32> expected = source->GetPixels32();
+    struct Read {
+        const char* what;
+        std::function<std::vector<Color32>(Texture2D&)> read;
+    };
+    const Read reads[] = {
+        {"applied pixels", [](Texture2D& t) { return std::vector<Color32>(t.appliedPixels(), t.appliedPixels() + 6); }},
+        {"GetPixels32", [](Texture2D& t) { return t.GetPixels32(); }},
+        {"GetPixel",
+         [](Texture2D& t) {
+             std::vector<Color32> out;
+             for (int y = 0; y < 2; ++y)
+                 for (int x = 0; x < 3; ++x) out.push_back(Color32(t.GetPixel(x, y)));
+             return out;
+         }},
+    };
+    for (const Read& r : reads) {
+        auto t = Texture2D::FromImageBytes(png, "decoded");
+        ASSERT_TRUE(t);
+        const uint32_t version = t->version();
+        t->DropRestorablePixels();
+        EXPECT_TRUE(t->pixelsDropped()) << r.what;
+        EXPECT_TRUE(t->hasAppliedPixels()) << r.what;
+        std::vector<Color32> got = r.read(*t);
+        ASSERT_EQ(got.size(), expected.size()) << r.what;
+        for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], expected[i])) << r.what << " " << i;
+        EXPECT_FALSE(t->pixelsDropped()) << r.what;
+        EXPECT_EQ(t->version(), version) << r.what;
+    }
+    // Written after the drop: the write lands on the decoded pixels, and
+    // from then on they are the texture's own.
+    auto written = Texture2D::FromImageBytes(png, "written");
+    written->DropRestorablePixels();
+    written->SetPixel(0, 0, Color::white);
+    written->Apply();
+    written->DropRestorablePixels();
+    EXPECT_FALSE(written->pixelsDropped());
+    EXPECT_TRUE(Same(Color32(written->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(Same(Color32(written->GetPixel(1, 0)), expected[1]));
+    // Made in code: nothing to decode again from.
+    auto own = Sample();
+    own->DropRestorablePixels();
+    EXPECT_FALSE(own->pixelsDropped());
+    EXPECT_NE(own->appliedPixels(), nullptr);
+}
+
+// Two textures of one image file hold its pixels once; a write to either
+// makes its pixels its own and leaves the other as decoded.
+TEST(Texture2D, TexturesOfTheSameImageShareTheirPixelsUntilOneIsWritten) {
+    const std::vector<uint8_t> png = Sample()->EncodeToPNG();
+    auto first = Texture2D::FromImageBytes(png, "first");
+    auto second = Texture2D::FromImageBytes(png, "second");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->name(), "second");
+    EXPECT_EQ(second->width(), 3);
+    EXPECT_EQ(second->format(), TextureFormat::RGBA32);
+    EXPECT_EQ(first->appliedPixels(), second->appliedPixels());
+    const std::vector<Color32> decoded = first->GetPixels32();
+    second->SetPixel(0, 0, Color::white);
+    second->Apply();
+    EXPECT_NE(first->appliedPixels(), second->appliedPixels());
+    EXPECT_TRUE(Same(Color32(second->GetPixel(0, 0)), Color32(255, 255, 255, 255)));
+    EXPECT_TRUE(Same(first->GetPixels32()[0], decoded[0]));
+    // The written one is no longer that image: a third shares the first's.
+    auto third = Texture2D::FromImageBytes(png, "third");
+    EXPECT_EQ(third->appliedPixels(), first->appliedPixels());
+    // One whose pixels are dropped gives the next its dropped state, and
+    // both decode again on a read.
+    first->DropRestorablePixels();
+    third->DropRestorablePixels();
+    auto fourth = Texture2D::FromImageBytes(png, "fourth");
+    EXPECT_TRUE(fourth->pixelsDropped());
+    EXPECT_TRUE(Same(fourth->GetPixels32()[5], decoded[5]));
 }

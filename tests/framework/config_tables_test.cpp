@@ -197,6 +197,36 @@ TEST_F(Tables, ATableThatDoesNotInflateReadsAsNoneAndIsLoggedOnce) {
     EXPECT_EQ(capture.Count(engine::LogType::Error, "bad"), 1);
 }
 
+// A look at a table before any Get parses it for the looker alone: the
+// table stays compressed (each look parses anew) until a Get keeps it, and
+// after that every look and Get gives the kept value. A broken table reads
+// as none and is logged once, looked at or got.
+TEST_F(Tables, PeekParsesWithoutKeepingUntilAGetKeeps) {
+    StartUp("obj,bad");
+    tables().LoadNext();
+    tables().LoadNext();
+    Arrive(Table("obj"), R"({"1001": {"lv": 3}})");
+    downloads[Table("bad")].Finish(std::string("not gzip at all"));
+    Settle();
+    auto first = tables().Peek("obj");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Find("1001")->Find("lv")->AsInt(), 3);
+    auto second = tables().Peek("obj");
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first.get(), second.get());
+    auto kept = tables().Get("obj");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(*kept, *first);
+    EXPECT_EQ(tables().Peek("obj").get(), kept.get());
+    EXPECT_EQ(tables().Get("obj").get(), kept.get());
+    engine::test::LogCapture capture;
+    EXPECT_EQ(tables().Peek("bad"), nullptr);
+    EXPECT_EQ(tables().Get("bad"), nullptr);
+    EXPECT_EQ(tables().Peek("bad"), nullptr);
+    EXPECT_EQ(capture.Count(engine::LogType::Error, "bad"), 1);
+    EXPECT_EQ(tables().Peek("nothing"), nullptr);
+}
+
 TEST_F(Tables, AFileThatKeepsFailingIsReportedAndCanBeTriedAgain) {
     engine::test::LogCapture capture;
     tables().LoadAll();

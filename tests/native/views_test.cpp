@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputEvents.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/Raster.h"
@@ -214,6 +215,13 @@ struct OverlayTest : ::testing::Test {
 // edges may move by a fraction of a pixel between FreeType builds.
 void CompareWithGolden(const std::string& name) {
     support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {24, 0.01});
+}
+
+// The drawn frame's pixel (top row first), without its alpha.
+std::tuple<int, int, int> FrameRgb(int x, int y) {
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    const engine::Color32 c = fb.pixels()[size_t(y * fb.width() + x)];
+    return std::tuple(int(c.r), int(c.g), int(c.b));
 }
 
 engine::Vector2 Pixels(platform::CGPoint p) { return {float(p.x * 2), float(640 - p.y * 2)}; }
@@ -420,14 +428,30 @@ TEST_F(OverlayTest, ACameraMadeAboveTheViewsWhileTheyAreShownDrawsBeneathThem) {
     top->SetBackgroundColor(engine::Color(0, 1, 0, 1));
     top->SetDepth(platform::ViewOverlay::kCameraDepth + 1);
     engine::test::Step(2);
-    const engine::FrameBuffer& fb = engine::Display::frame();
-    auto rgb = [&](int x, int y) {  // pixels, top row first
-        const engine::Color32 c = fb.pixels()[size_t(y * fb.width() + x)];
-        return std::tuple(int(c.r), int(c.g), int(c.b));
-    };
-    EXPECT_EQ(rgb(250, 250), std::tuple(255, 0, 0));
-    EXPECT_EQ(rgb(20, 20), std::tuple(0, 255, 0));
+    EXPECT_EQ(FrameRgb(250, 250), std::tuple(255, 0, 0));
+    EXPECT_EQ(FrameRgb(20, 20), std::tuple(0, 255, 0));
     view->removeFromSuperview();
+}
+
+// The views' picture, a whole screen of pixels, goes while no view shows,
+// and a view shown later has a picture again.
+TEST_F(OverlayTest, ThePictureGoesWhileNoViewShowsAndComesBackWithOne) {
+    auto view = std::make_shared<platform::UIView>(CGRect{100, 100, 50, 50});
+    view->backgroundColor = platform::UIColor::red();
+    platform::UnityGetGLView()->addSubview(view);
+    engine::test::Step(2);
+    EXPECT_EQ(FrameRgb(250, 250), std::tuple(255, 0, 0));
+    const int shown = engine::Assets::count();
+    view->hidden = true;
+    engine::test::Step(2);
+    EXPECT_EQ(engine::Assets::count(), shown - 1);
+    view->removeFromSuperview();
+    auto blue = std::make_shared<platform::UIView>(CGRect{100, 100, 50, 50});
+    blue->backgroundColor = platform::UIColor::blue();
+    platform::UnityGetGLView()->addSubview(blue);
+    engine::test::Step(2);
+    EXPECT_EQ(engine::Assets::count(), shown);
+    blue->removeFromSuperview();
 }
 
 TEST_F(OverlayTest, AFingerTheSystemTakesAwayCancelsThePanItWasDriving) {

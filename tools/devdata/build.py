@@ -1286,8 +1286,8 @@ VERSION_NAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 
 def build_startup_assets(src, out, bundletool):
     """The start-up's shared UI bundles that data/dev/src does not hold (the
-    font description and atlases B and C, each with a panel of its own and
-    the development skin's sprites; the slot-8 atlas and atlas A are
+    font description and atlases B and C, one picture with a panel for each
+    and the development skin's sprites; the slot-8 atlas and atlas A are
     ui/common and ui/devskin) and the channel-folder mapping, by the names
     of src/boot/UIAssetLoader.h and src/boot/VersionChecker.h."""
     ui = header_names(UI_NAMES, ("kBundleFolder", "kFontBundle", "kAtlasBBundle", "kAtlasCBundle", "kAtlasSuffix"))
@@ -1298,13 +1298,17 @@ def build_startup_assets(src, out, bundletool):
     # Atlases B and C hold the development skin's sprites too: the views
     # that draw from them (the chat's) ask them for those names.
     devskin = json.loads(read_text(os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")))
-    for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]), ("kAtlasCBundle", [160, 110, 70, 255])):
+    # One picture for both, with both panels (B's first, C's last): the
+    # client decodes a picture it already holds only once.
+    panels = [{"name": ui[key] + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
+               "color": colour} for key, colour in (("kAtlasBBundle", [70, 110, 160, 255]),
+                                                    ("kAtlasCBundle", [160, 110, 70, 255]))]
+    image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
+        panels[0]] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + rating_sprites() +
+        drop_sprites() + guide_sprites() + target_cycle_sprites() + show_sprites() +
+        module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites() + [panels[1]]})
+    for key in ("kAtlasBBundle", "kAtlasCBundle"):
         name = ui[key]
-        image, sprites = skin({"width": devskin["width"], "height": devskin["height"] + 400, "sprites": [
-            {"name": name + "_panel", "kind": "solid", "width": 12, "height": 12, "border": [4, 4, 4, 4],
-             "color": colour}] + devskin["sprites"] + player_badge_sprites() + chat_head_sprites() + rating_sprites() +
-            drop_sprites() + guide_sprites() + target_cycle_sprites() + show_sprites() +
-            module73_data_sprites(src) + instance_kind_sprites() + instance_choice_sprites()})
         atlas = {"name": name + ui["kAtlasSuffix"], "texture": name, "sprites": sprites}
         files = {name + ".png": image, name + ui["kAtlasSuffix"] + ".prefab": json.dumps(atlas, indent=2).encode("utf-8")}
         with tempfile.TemporaryDirectory() as stage:

@@ -687,7 +687,7 @@ private:
 
     GLuint TextureFor(const Texture2D* t) {
         const uint8_t* alpha = t ? t->appliedAlpha() : nullptr;
-        if (t == nullptr || (t->appliedPixels() == nullptr && alpha == nullptr)) {
+        if (t == nullptr || (!t->hasAppliedPixels() && alpha == nullptr)) {
             glBindTexture(GL_TEXTURE_2D, white_);
             return white_;
         }
@@ -724,6 +724,9 @@ private:
                 glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, e.width, e.height, GL_RGBA, GL_UNSIGNED_BYTE,
                                 t->appliedPixels());
             }
+            // The driver holds the pixels now; a texture that can decode
+            // them again keeps no copy of its own.
+            if (alpha == nullptr) t->DropRestorablePixels();
             if (resize) {
                 glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
                 // The one channel samples as (1, 1, 1, alpha), as the

@@ -4,7 +4,10 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
@@ -88,6 +91,16 @@ void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
     auto* p = static_cast<const uint8_t*>(data);
     out->insert(out->end(), p, p + size);
+}
+
+// The textures decoded from image files, by a hash of the file's bytes.
+std::unordered_map<size_t, std::vector<std::weak_ptr<Texture2D>>>& DecodedImages() {
+    static auto* images = new std::unordered_map<size_t, std::vector<std::weak_ptr<Texture2D>>>;
+    return *images;
+}
+std::mutex& DecodedImagesLock() {
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 // Top-row-first copy of bottom-row-first pixels.
@@ -201,12 +214,45 @@ std::shared_ptr<Texture2D::Buffer> Texture2D::Blank(int width, int height, Textu
     return b;
 }
 
+std::shared_ptr<Texture2D::Buffer> Texture2D::FromTopRowFirst(const std::vector<Color32>& pixels, int width,
+                                                              int height) {
+    auto b = std::make_shared<Buffer>();
+    b->rgba.resize(size_t(width) * size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&b->rgba[size_t(height - 1 - y) * width], &pixels[size_t(y) * width], sizeof(Color32) * width);
+    return b;
+}
+
+void Texture2D::Restore() const {
+    if (pixels_ || !source_) return;
+    image::Decoded img;
+    std::string why;
+    if (!image::Decode(*source_, img, why) || img.width != width_ || img.height != height_) {
+        // The bytes decoded once: this does not happen; blank rather than none.
+        Debug::LogError("Texture2D: the pixels of " + name() + " do not decode again: " + why);
+        pixels_ = Blank(width_, height_, format_);
+    } else {
+        pixels_ = FromTopRowFirst(img.pixels, width_, height_);
+    }
+    applied_ = pixels_;
+}
+
+void Texture2D::DropRestorablePixels() const {
+    if (source_ && pixels_ == applied_) {
+        pixels_.reset();
+        applied_.reset();
+    }
+}
+
 Texture2D::Buffer& Texture2D::Writable() {
+    Restore();
+    source_.reset();  // written: the file no longer gives these pixels
     if (pixels_.use_count() > 1) pixels_ = std::make_shared<Buffer>(*pixels_);
     return *pixels_;
 }
 
 Color32 Texture2D::Read(size_t i) const {
+    Restore();
     return pixels_->rgba.empty() ? Color32(255, 255, 255, pixels_->alpha[i]) : pixels_->rgba[i];
 }
 
@@ -218,6 +264,7 @@ void Texture2D::Write(Buffer& b, size_t i, Color32 v) const {
 }
 
 std::vector<Color32> Texture2D::AllPixels() const {
+    Restore();
     if (!pixels_->rgba.empty()) return pixels_->rgba;
     std::vector<Color32> out(size_t(width_) * size_t(height_));
     for (size_t i = 0; i < out.size(); ++i) out[i] = Read(i);
@@ -257,6 +304,9 @@ Handle<Texture2D> RenderTexture::color() const { return Handle<Texture2D>(color_
 
 std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> bytes, std::string name,
                                                      std::string* error) {
+    const size_t key =
+        std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    if (auto shared = SharingDecodedImage(bytes, key, name)) return shared;
     image::Decoded img;
     std::string why;
     if (!image::Decode(bytes, img, why)) {
@@ -266,13 +316,38 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
     auto tex = std::make_shared<Texture2D>(img.width, img.height,
                                            img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
     tex->SetName(std::move(name));
-    tex->applied_.reset();  // nothing drew the blank pixels: written in place
-    std::vector<Color32>& px = tex->Writable().rgba;
-    for (int y = 0; y < img.height; ++y)
-        std::memcpy(&px[size_t(img.height - 1 - y) * img.width], &img.pixels[size_t(y) * img.width],
-                    sizeof(Color32) * img.width);
+    tex->pixels_ = FromTopRowFirst(img.pixels, img.width, img.height);
     tex->Apply();
+    tex->source_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    std::lock_guard lock(DecodedImagesLock());
+    auto& same = DecodedImages()[key];
+    std::erase_if(same, [](const std::weak_ptr<Texture2D>& w) { return w.expired(); });
+    same.push_back(tex);
     return tex;
+}
+
+std::shared_ptr<Texture2D> Texture2D::SharingDecodedImage(std::span<const uint8_t> bytes, size_t key,
+                                                          std::string& name) {
+    std::lock_guard lock(DecodedImagesLock());
+    auto found = DecodedImages().find(key);
+    if (found == DecodedImages().end()) return nullptr;
+    for (const std::weak_ptr<Texture2D>& w : found->second) {
+        std::shared_ptr<Texture2D> other = w.lock();
+        // Written since it was decoded: its pixels are its own.
+        if (!other || !other->source_ ||
+            !std::equal(bytes.begin(), bytes.end(), other->source_->begin(), other->source_->end()))
+            continue;
+        auto tex = std::make_shared<Texture2D>(1, 1, other->format_, false);
+        tex->SetName(std::move(name));
+        tex->width_ = other->width_;
+        tex->height_ = other->height_;
+        tex->source_ = other->source_;
+        tex->pixels_ = other->pixels_;  // null while the other's are dropped
+        tex->applied_ = other->applied_;
+        ++tex->version_;
+        return tex;
+    }
+    return nullptr;
 }
 
 Color32 Texture2D::Store32(Color32 v) const {
@@ -356,6 +431,7 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
 }
 
 void Texture2D::Apply(bool, bool) {
+    Restore();
     applied_ = pixels_;  // shared: the next write copies
     ++version_;
 }
@@ -371,6 +447,7 @@ bool Texture2D::Resize(int width, int height, TextureFormat format, bool mipmap)
     height_ = height;
     format_ = format;
     mipmap_ = mipmap;
+    source_.reset();
     pixels_ = Blank(width, height, format);
     applied_ = pixels_;
     ++version_;
@@ -387,12 +464,9 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     width_ = img.width;
     height_ = img.height;
     format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
+    source_.reset();
     // A buffer of its own: the applied pixels stay as they are until Apply.
-    pixels_ = std::make_shared<Buffer>();
-    pixels_->rgba.resize(img.pixels.size());
-    for (int y = 0; y < height_; ++y)
-        std::memcpy(&pixels_->rgba[size_t(height_ - 1 - y) * width_], &img.pixels[size_t(y) * width_],
-                    sizeof(Color32) * width_);
+    pixels_ = FromTopRowFirst(img.pixels, width_, height_);
     Apply();
     return true;
 }

@@ -5,6 +5,9 @@
 // (0, 0) is; rows run from the bottom up (GetPixels order). An image file's
 // first row is its top row, so decoding and encoding flip the rows.
 //
+// Textures decoded from the same image file's bytes share their pixels
+// until one of them is written.
+//
 // Like the original, a texture has two copies of its pixels: the ones that
 // SetPixel(s) and GetPixel(s) work on, and the ones the renderer samples.
 // Apply() copies the first to the second; LoadImage sets both.
@@ -122,12 +125,23 @@ public:
     // formats have no alphas of their own (appliedAlpha() is null).
     static constexpr size_t kAlphaPadding = 4;
     const Color32* appliedPixels() const {
+        Restore();
         return applied_ && !applied_->rgba.empty() ? applied_->rgba.data() : nullptr;
     }
     const uint8_t* appliedAlpha() const {
         return applied_ && !applied_->alpha.empty() ? applied_->alpha.data() : nullptr;
     }
+    // Whether appliedPixels() has pixels, without decoding dropped ones.
+    bool hasAppliedPixels() const { return applied_ ? !applied_->rgba.empty() : source_ != nullptr; }
     uint32_t version() const { return version_; }
+
+    // For a renderer that keeps its own copy of the applied pixels (a GPU
+    // texture): a texture decoded from an image file and not written since
+    // drops its pixels, and decodes the file again when they are read. The
+    // file's bytes stay meanwhile, a small part of the decoded size.
+    void DropRestorablePixels() const;
+    // Whether the pixels are dropped now (tests).
+    bool pixelsDropped() const { return !pixels_ && source_ != nullptr; }
 
 private:
     Color32 Store32(Color32 c) const;
@@ -150,8 +164,20 @@ private:
     Color32 Read(size_t i) const;
     void Write(Buffer& b, size_t i, Color32 v) const;
     std::vector<Color32> AllPixels() const;
-    std::shared_ptr<Buffer> pixels_;
-    std::shared_ptr<const Buffer> applied_;
+    // A texture of the same image as a living texture made from the same
+    // bytes (`key` their hash) and not written since: it shares that one's
+    // pixels, and the first write of either copies them. Null when there is
+    // none.
+    static std::shared_ptr<Texture2D> SharingDecodedImage(std::span<const uint8_t> bytes, size_t key,
+                                                          std::string& name);
+    // Decodes the image file again when the pixels were dropped.
+    void Restore() const;
+    static std::shared_ptr<Buffer> FromTopRowFirst(const std::vector<Color32>& pixels, int width, int height);
+    // Both copies are null while dropped (source_ gives them back).
+    mutable std::shared_ptr<Buffer> pixels_;
+    mutable std::shared_ptr<const Buffer> applied_;
+    // The image file the pixels were decoded from, while they are unchanged.
+    std::shared_ptr<const std::vector<uint8_t>> source_;
     uint32_t version_ = 0;
 };
 

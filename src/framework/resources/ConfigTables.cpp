@@ -189,25 +189,40 @@ void ConfigTables::Retry() {
     }
 }
 
+std::shared_ptr<const JsonValue> ConfigTables::Parse(std::string_view name, const Entry& e) {
+    try {
+        std::string text = Decompress(*e.bytes);
+        JsonValue parsed = Json::Deserialize(text);
+        if (parsed.IsNull()) return std::make_shared<const JsonValue>(std::move(text));
+        return std::make_shared<const JsonValue>(std::move(parsed));
+    } catch (const std::exception& ex) {
+        engine::Debug::LogError("ConfigTables: table " + std::string(name) + " does not read: " + ex.what());
+        return nullptr;
+    }
+}
+
 std::shared_ptr<const JsonValue> ConfigTables::Get(std::string_view name) {
     auto it = tables_.find(std::string(name));
     if (it == tables_.end()) return nullptr;
     Entry& e = it->second;
     if (e.value || e.broken) return e.value;
-    try {
-        std::string text = Decompress(*e.bytes);
-        JsonValue parsed = Json::Deserialize(text);
-        if (parsed.IsNull())
-            e.value = std::make_shared<const JsonValue>(std::move(text));
-        else
-            e.value = std::make_shared<const JsonValue>(std::move(parsed));
-        e.bytes.reset();
-    } catch (const std::exception& ex) {
-        engine::Debug::LogError("ConfigTables: table " + std::string(name) + " does not read: " + ex.what());
+    e.value = Parse(name, e);
+    e.broken = !e.value;
+    e.bytes.reset();
+    return e.value;
+}
+
+std::shared_ptr<const JsonValue> ConfigTables::Peek(std::string_view name) {
+    auto it = tables_.find(std::string(name));
+    if (it == tables_.end()) return nullptr;
+    Entry& e = it->second;
+    if (e.value || e.broken) return e.value;
+    auto value = Parse(name, e);
+    if (!value) {
         e.broken = true;
         e.bytes.reset();
     }
-    return e.value;
+    return value;
 }
 
 }  // namespace framework

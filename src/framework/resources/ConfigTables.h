@@ -60,6 +60,10 @@ public:
     // The parsed table (or its decoded text when it parses to nothing);
     // none for a name that is not a table or a table that does not read.
     std::shared_ptr<const JsonValue> Get(std::string_view name);
+    // The same table for a look at it: a table no Get asked for yet is
+    // parsed for the caller alone and stays compressed here, so that
+    // looking at every table keeps no more than using some.
+    std::shared_ptr<const JsonValue> Peek(std::string_view name);
 
     // The largest a table or text file may inflate to: more is taken for a
     // decompression bomb and the file reads as failed.
@@ -109,6 +113,7 @@ private:
         bool broken = false;
     };
 
+    static std::shared_ptr<const JsonValue> Parse(std::string_view name, const Entry& e);
     void Request(const std::string& address, void (ConfigTables::*done)(LoadParam&));
     void OnTextTable(LoadParam& result);
     void OnTableList(LoadParam& result);
