@@ -600,24 +600,6 @@ TEST_F(LocalPlayerTest, AFailedScreenEffectLoadDoesNotBlockLaterOnes) {
 
 namespace {
 
-TEST(CompanionTest, RecordsFromTheServer) {
-    auto m = std::make_unique<net::Msg0151>();
-    m->entityId = 500;
-    m->ownerId = 7;
-    m->name = "小白";
-    m->grade = 3;
-    m->band = 20;
-    m->x = 10;
-    m->y = 20;
-    m->speed = 250;
-    auto d = scene::LinkedActorData::FromMessage(*m, 7);
-    EXPECT_TRUE(d->ownCompanion);
-    EXPECT_EQ(d->Kind, framework::EntityKind::Kind263);
-    EXPECT_DOUBLE_EQ(d->speed, 2.5);
-    EXPECT_EQ(d->ExtraText, "小白");
-    EXPECT_FALSE(scene::LinkedActorData::FromMessage(*m, 8)->ownCompanion);
-}
-
 TEST_F(LocalPlayerTest, TheOwnCompanionFollowsTheReportedWalkAndHaltsNearItsOwner) {
     auto companion = std::make_shared<scene::LinkedActorEntity>();
     auto d = std::make_shared<scene::LinkedActorData>();

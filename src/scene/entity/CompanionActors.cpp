@@ -34,25 +34,6 @@ namespace scene {
 
 namespace en = entity_names;
 
-std::shared_ptr<LinkedActorData> LinkedActorData::FromMessage(const net::Msg0151& m, int64_t ownId) {
-    auto d = std::make_shared<LinkedActorData>();
-    d->EntityId = m.entityId;
-    d->ownerId = m.ownerId;
-    d->ownCompanion = m.ownerId == ownId && ownId != 0;
-    d->KindText = std::to_string(m.modelKey);
-    auto table = framework::ConfigTables::Instance().Get(en::kCompanionTable5);
-    d->ModelName = ui::ConfigPath::GetString(table.get(), *d->KindText + en::kCompanionModelSuffix);
-    d->ExtraText = m.name;
-    d->level = m.grade;
-    d->grade = m.grade;
-    d->band = m.band;
-    d->MapX = m.x;
-    d->MapY = m.y;
-    d->speed = double(m.speed) / 100.0;
-    d->Field34 = m.groupValue;
-    return d;
-}
-
 // ---------------------------------------------------------------- name label
 
 CompanionNameLabel::CompanionNameLabel()

@@ -3,7 +3,7 @@
 // character's companion follows the own character's reported walk by
 // itself, halts when it has caught up and reports its own walk.
 //
-//   auto record = LinkedActorData::FromMessage(msg0151, ownId);
+//   (the companion record is built by the companion handler of Msg0151)
 //   companion->SetOwner(owner);  companion->RefreshFollow();
 //
 // Main thread only.
@@ -42,8 +42,6 @@ public:
     int32_t band = 0;
     int32_t grade = 0;
     std::string modelFolder;
-
-    static std::shared_ptr<LinkedActorData> FromMessage(const net::Msg0151& m, int64_t ownId);
 };
 
 // The companion's name with its band colour and its grade icon.
