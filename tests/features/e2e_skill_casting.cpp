@@ -31,6 +31,7 @@
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/OwnCharacterServices.h"
+#include "scene/player/PlayerEntity.h"
 #include "scene/services/ErrorCodeTable.h"
 #include "scene/services/SceneServices.h"
 #include "ui/util/EntityRegistry.h"
@@ -253,6 +254,22 @@ TEST_F(OwnCharacterAttacksOnTheServer, AMapObjectIsKnownByItsRowsKeyAndComesAfte
     const TargetCandidateComparer order(framework::DataManager::Instance().LocalPlayer->EntityId);
     EXPECT_LT(order.Compare(TargetCandidate(wolfSeen, 200), TargetCandidate(herbSeen, 10)), 0)
         << "the farther monster first";
+}
+
+// A player's state value (its record's field) is the status the PK rules
+// read: 98 and 99 may be attacked in PK mode 4, any other not.
+TEST_F(OwnCharacterAttacksOnTheServer, APlayersStateValueIsItsStatusForTheFightRules) {
+    for (const int32_t state : {98, 99, 97, 0}) {
+        auto data = std::make_shared<framework::PlayerData>();
+        data->EntityId = 20001;
+        data->Kind = framework::EntityKind::Kind259;
+        data->Field12 = state;
+        auto other = std::make_shared<PlayerEntity>();
+        other->SetEntityData(data);
+        const Combatant seen = CombatantOf(*other);
+        EXPECT_TRUE(seen.isPlayer) << state;
+        EXPECT_EQ(seen.status, state);
+    }
 }
 
 // The own character's waiting cast: an idle model (no model playing yet)

@@ -37,6 +37,7 @@
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0241.h"
 #include "net/messages/Msg0355.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
@@ -197,14 +198,19 @@ TEST_F(HubActionBarTest, ModeOneHoldsTheCardsAndOnlyTheResumingModesLetThemRun) 
     bar->SetMode(1);
     EXPECT_EQ(neighbours_.suspended, 1);
     EXPECT_EQ(bar->modeOneButton->GetDepth(), HubActionBar::kModeOneAboveMask);
+    // Skill input held elsewhere (a placed entity's hold) stays held until a
+    // resuming mode.
+    scene::SkillTargetState::skillInputEnabled = false;
     // Mode 4 leaves the mask and the held cards as they are.
     bar->SetMode(4);
     EXPECT_TRUE(Shown(bar->mask));
     EXPECT_EQ(neighbours_.resumed, 0);
     bar->SetMode(7);
+    EXPECT_FALSE(scene::SkillTargetState::skillInputEnabled);
     bar->SetMode(0);
     EXPECT_FALSE(Shown(bar->mask));
     EXPECT_EQ(neighbours_.resumed, 1);
+    EXPECT_TRUE(scene::SkillTargetState::skillInputEnabled);
     EXPECT_EQ(At(bar->leaveButton).x, 0);
     EXPECT_EQ(At(bar->leaveButton).y, -26);
 }

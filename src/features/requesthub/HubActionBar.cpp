@@ -26,6 +26,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "scene/combat/SkillTargetState.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/state/SceneState.h"
@@ -178,7 +179,9 @@ void HubActionBar::SetMode(int32_t m) {
         default:
             Show(mask, false);
             if (modeOneButton) modeOneButton->SetDepth(0);
-            HubBarNeighbours().AllowRoute();
+            // The skill input the planner holds while the mask is up is
+            // taken again (automatic play and the skill buttons).
+            scene::SkillTargetState::skillInputEnabled = true;
             ResumePanels();
             break;
     }

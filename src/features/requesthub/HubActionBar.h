@@ -59,8 +59,6 @@ public:
     // Module01's goal panel held or let run.
     virtual void SuspendModule01GoalPanel() {}
     virtual void ResumeModule01GoalPanel() {}
-    // The route planner may run again (its flag that the periodic action reads).
-    virtual void AllowRoute() {}
 };
 
 // The installed neighbours, or one that does nothing.

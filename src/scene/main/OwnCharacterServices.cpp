@@ -77,6 +77,8 @@ Combatant CombatantOf(const SceneEntity& entity) {
         c.guildId = player->GroupId;
         if (const PlayerLook* look = FindLook(*player)) c.guildName = look->groupName;
         c.camp = player->Camp;
+        // The player's state value of its record (98 and 99: open to PK mode 4).
+        c.status = player->Field12;
     }
     if (const auto* actor = dynamic_cast<const ActorEntity*>(&entity)) {
         c.isActor = true;

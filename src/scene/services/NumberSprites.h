@@ -38,8 +38,8 @@ public:
     int32_t height = 0;
 };
 
-// The debug catcher's list of lines (its window shows the last ones). Not
-// installed: the line goes to the engine log.
+// The debug catcher's list of lines (its window shows the last ones; the
+// debug module installs it). Without one the line goes to the engine log.
 class ICatcherLog {
 public:
     static constexpr const char* kServiceName = "scene::ICatcherLog";

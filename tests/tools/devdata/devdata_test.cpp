@@ -117,6 +117,11 @@ std::vector<uint8_t> ReadFile(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string ReadWorld(const fs::path& p) {
+    const std::vector<uint8_t> bytes = ReadFile(p);
+    return {bytes.begin(), bytes.end()};
+}
+
 std::string Config(const std::string& name) { return engine::Gzip::DecompressText(ReadFile(kRes / "config" / name)); }
 
 // The relative luminance of a colour of channels 0..1, for contrast ratios.
@@ -228,7 +233,8 @@ TEST_F(DevData, StartupFilesDecode) {
         "questreward,reward,guidedialog,guidename,limit,module03,module03_model,module12,module23,module24,featuretip,"
         "feature,featureentry,"
         "Module65Window,"
-        "Module65ShopWindow,module65models,module65upgrade,stage,module93,featurebadge,update_rewards,pkmode,guide,"
+        "Module65ShopWindow,module65models,module65upgrade,stage,module93,module93_scene,skill_companion,"
+        "featurebadge,update_rewards,pkmode,guide,"
         "guidepicture,"
         "packcontents,ornament,"
         "trail,"
@@ -764,6 +770,40 @@ TEST_F(DevData, TheTargetFramesPortraitsShowWhoIsTargeted) {
             differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 0.3f;
         }
     EXPECT_GT(differing, wolf->width() * wolf->height() / 10);
+}
+
+// Every cast the development world reports for a caster other than the own
+// character (the wolf's bite of module103_attacked) has its row in the
+// monster skill table, with the text and the hit effect the presentation
+// plays; the companions' table is there with the companion's silent skill.
+TEST_F(DevData, TheWorldsMonsterCastsHaveTheirSkillRows) {
+    namespace c = scene::combat_names;
+    const nlohmann::json monsters = Table(c::kMonsterSkillTable);
+    std::vector<std::pair<std::string, std::string>> casts;
+    for (const auto& file : fs::directory_iterator(WORLD_DIR)) {
+        if (file.path().extension() != ".script") continue;
+        for (const std::string& line : Lines(ReadWorld(file.path()))) {
+            if (line.find("reply Msg0057 ") == std::string::npos) continue;
+            auto field = [&](const std::string& name) {
+                const size_t at = line.find(" " + name + "=");
+                if (at == std::string::npos) return std::string();
+                const size_t from = at + name.size() + 2;
+                return line.substr(from, line.find(' ', from) - from);
+            };
+            const std::string caster = field("casterId"), skill = field("skillId");
+            if (caster == "10001" || caster.empty() || caster[0] == '@') continue;
+            casts.emplace_back(caster, skill);
+        }
+    }
+    ASSERT_FALSE(casts.empty());
+    for (const auto& [caster, skill] : casts) {
+        ASSERT_TRUE(monsters.contains(skill)) << "caster " << caster << " skill " << skill;
+        const nlohmann::json& row = monsters[skill];
+        EXPECT_FALSE(row.value(c::kText, std::string()).empty()) << skill;
+        EXPECT_GT(row.value(c::kEffectId, 0), 0) << skill;
+    }
+    const nlohmann::json companions = Table(c::kCompanionSkillTable);
+    EXPECT_TRUE(companions.contains(std::to_string(c::kSilentCompanionSkill)));
 }
 
 TEST_F(DevData, NamedPopupsArePictures) {
