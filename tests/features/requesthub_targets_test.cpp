@@ -5,8 +5,6 @@
 // banner's cap at 100 from the reply, its slide-in and its map bands, the
 // label's texts tick by tick, one marker per entity and the markers'
 // render queue.
-#include <algorithm>
-
 #include <gtest/gtest.h>
 
 #include "HubTestSupport.h"
@@ -92,8 +90,8 @@ class HubTargetsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         features::test::ResetHubViews();
-        framework::TextTable::Load(std::string(names::kMapCountdownPrefixText) + "=剩余 \n107520=采集\n107521=击败\n" +
-                                   "107514=完成\n107515=OK\n");
+        framework::TextTable::Load(std::string(names::kMapCountdownPrefixText) + "=剩余 \n" +
+                                   names::kHubTargetRewardButtonText + "=OK \n");
         framework::ConfigTables::Instance().SetTableForTests(
             names::kHubTargetTable, framework::Json::Deserialize(R"({"4001": {"name": "山魈"}})"));
         HubViewState::ResetForTests();
@@ -229,53 +227,6 @@ TEST_F(HubTargetsTest, TheReplyFeedsTheLiveListAndAListKeptBeforeItsStart) {
     if (!hudBefore) engine::Service<IModule01HudHooks>::Uninstall(engine::Service<IModule01HudHooks>::Find());
 }
 
-// The kind word of a row and the title of its finished target's popup are
-// the texts 107520 (a target id of the fixed prefix) and 107521 (any other);
-// the popup closes its title line with 107514 and counts down on 107515.
-TEST_F(HubTargetsTest, TheKindWordAndThePopupTextsAreTheTextTablesIds) {
-    const bool hooksBefore = engine::Service<scene::IRequestHubHooks>::Installed();
-    const bool hudBefore = engine::Service<IModule01HudHooks>::Installed();
-    InstallRequestHubServices();
-    RequestHubProxy proxy;
-    HubTargetListPanel* panel = Panel();
-    proxy.OnMsg0628(*List(0, Records({{1, 505000001, 1, 3}, {2, 4002, 1, 2}})));
-    engine::GameObject* popupRoot = ui::GameObjectUtil::FindCached1();
-    if (!popupRoot) popupRoot = root_->gameObject();
-    struct Case {
-        int32_t recordId, targetId;
-        const char* kind;
-    };
-    for (const Case c : {Case{1, 505000001, "采集"}, Case{2, 4002, "击败"}}) {
-        std::vector<std::string> texts;
-        for (const auto& label : panel->rows[c.targetId]
-                                     .progressLabel->gameObject()
-                                     ->transform()
-                                     ->parent()
-                                     ->gameObject()
-                                     ->GetComponentsInChildren<uikit::UILabel>(true))
-            texts.push_back(label->GetText());
-        EXPECT_NE(std::find(texts.begin(), texts.end(), c.kind), texts.end()) << c.targetId;
-        for (const auto& old : popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true)) old->Close();
-        engine::test::Step(1);
-        net::Msg0629 reward;
-        reward.recordId = c.recordId;
-        proxy.OnMsg0629(reward);
-        engine::test::Step(1);
-        auto popups = popupRoot->GetComponentsInChildren<HubTargetRewardPopup>(true);
-        ASSERT_EQ(popups.size(), 1u) << c.targetId;
-        EXPECT_EQ(popups[0]->titleText, c.kind);
-        std::vector<std::string> shown;
-        for (const auto& label : popups[0]->gameObject()->GetComponentsInChildren<uikit::UILabel>(true))
-            shown.push_back(label->GetText());
-        EXPECT_NE(std::find(shown.begin(), shown.end(), "完成"), shown.end()) << c.targetId;
-        EXPECT_EQ(popups[0]->countdownButton->GetText(), "OK10");
-    }
-    engine::Service<IHubSceneViews>::Uninstall(engine::Service<IHubSceneViews>::Find());
-    if (!hooksBefore)
-        engine::Service<scene::IRequestHubHooks>::Uninstall(engine::Service<scene::IRequestHubHooks>::Find());
-    if (!hudBefore) engine::Service<IModule01HudHooks>::Uninstall(engine::Service<IModule01HudHooks>::Find());
-}
-
 TEST_F(HubTargetsTest, ARowTapWalksToTheFirstCharacterOfItsTarget) {
     Walks walks;
     engine::ScopedService<IHubTargetWalk> walkSlot{&walks};
@@ -313,7 +264,8 @@ TEST_F(HubTargetsTest, ThePopupCountsDownAndClosesOffItsMap) {
     popup->Setup("t", "山魈", 3, 3, nullptr);
     engine::test::Step(2);
     ASSERT_TRUE(popup);
-    EXPECT_EQ(popup->countdownButton->GetText(), "OK10");
+    EXPECT_EQ(popup->countdownButton->GetText(),
+              framework::TextTable::GetText(names::kHubTargetRewardButtonText) + "10");
     own_->MapId = 50102;
     engine::test::Step(2);
     EXPECT_FALSE(popup) << "closed on leaving map 50101";

@@ -208,9 +208,8 @@ void HubTargetListPanel::AddRow(const std::shared_ptr<const net::Msg1107>& recor
         const std::string name = NameOf(record->targetId);
         ui::UIFactory::CreateButton(go, n::kHubTargetIconSprite, -110, 0);
         const bool fixed = IsFixedKind(record->targetId);
-        if (auto kind =
-                Label(go, TextTable::GetTextById(fixed ? n::kHubTargetFixedKindTextId : n::kHubTargetOtherKindTextId),
-                      -100, 0)) {
+        if (auto kind = Label(go, TextTable::GetText(fixed ? n::kHubTargetFixedKindText : n::kHubTargetOtherKindText),
+                              -100, 0)) {
             kind->SetEffectDistance(engine::Vector2(0.6f, 0.6f));
             kind->SetColor(kGreen);
         }
@@ -248,7 +247,7 @@ void HubTargetListPanel::ShowReward(const net::Msg0629& m) {
     if (!parent) return;
     auto popup = ui::UIFactory::AddChildComponent<HubTargetRewardPopup>(parent->gameObject(), 100, -70, 0);
     const bool fixed = IsFixedKind(record->targetId);
-    popup->Setup(TextTable::GetTextById(fixed ? n::kHubTargetFixedKindTextId : n::kHubTargetOtherKindTextId),
+    popup->Setup(TextTable::GetText(fixed ? n::kHubTargetFixedKindText : n::kHubTargetOtherKindText),
                  NameOf(record->targetId), record->required, record->required, &m);
 }
 
@@ -347,9 +346,9 @@ void HubTargetRewardPopup::Build() {
     line(titleText, -150, true);
     line(std::string(n::kHubTargetNameOpen) + nameText + n::kHubTargetNameClose, -105, false);
     line(countText, CountLabelX(nameLength), true);
-    line(TextTable::GetTextById(n::kHubTargetRewardClosingTextId), ClosingLabelX(nameLength, countLength), true);
-    countdownButton = ui::UIFactory::CreateWidget(go, TextTable::GetTextById(n::kHubTargetRewardButtonTextId) + "10", 0,
-                                                  -110, 125, 60, 24);
+    line(TextTable::GetText(n::kHubTargetRewardClosingText), ClosingLabelX(nameLength, countLength), true);
+    countdownButton =
+        ui::UIFactory::CreateWidget(go, TextTable::GetText(n::kHubTargetRewardButtonText) + "10", 0, -110, 125, 60, 24);
     if (countdownButton) {
         countdownButton->SetLabelEffect(2, 96.0f / 255, 36.0f / 255, 0, 1);
         countdownButton->onPress = uikit::UIObjectEventHandler::Callback(this, &HubTargetRewardPopup::OnButton);
@@ -362,8 +361,7 @@ void HubTargetRewardPopup::Update() {
     remaining -= engine::Time::deltaTime();
     if (countdownButton && int32_t(remaining) != shownSeconds) {
         shownSeconds = int32_t(remaining);
-        countdownButton->SetText(TextTable::GetTextById(n::kHubTargetRewardButtonTextId) +
-                                 std::to_string(shownSeconds));
+        countdownButton->SetText(TextTable::GetText(n::kHubTargetRewardButtonText) + std::to_string(shownSeconds));
     }
     if (remaining <= 0 || !scene::SceneState::IsMap50101()) Close();
 }

@@ -238,10 +238,8 @@ inline constexpr const char* kHubTargetRowPrefix = "HubTargetRow";
 inline constexpr const char* kHubTargetTitleText = "hub.targets.title";
 inline constexpr const char* kHubTargetFinishedText = "hub.targets.finished";
 inline constexpr const char* kHubTargetDoneText = "hub.targets.done";
-// The kind word of a target (the list's kind label, the reward popup's
-// title): the fixed-prefix kind, any other kind.
-inline constexpr int32_t kHubTargetFixedKindTextId = 107520;
-inline constexpr int32_t kHubTargetOtherKindTextId = 107521;
+inline constexpr const char* kHubTargetFixedKindText = "hub.targets.kind_fixed";
+inline constexpr const char* kHubTargetOtherKindText = "hub.targets.kind_other";
 inline constexpr const char* kHubTargetNameOpen = "【";
 inline constexpr const char* kHubTargetNameClose = "】";
 inline constexpr const char* kHubTargetCountOpen = "(";
@@ -249,8 +247,8 @@ inline constexpr const char* kHubTargetCountSeparator = "/";
 inline constexpr const char* kHubTargetCountClose = ")";
 inline constexpr const char* kHubTargetRewardBackSprite = "dev_window_frame";
 inline constexpr const char* kHubTargetRewardFrameSprite = "dev_notice_frame";
-inline constexpr int32_t kHubTargetRewardClosingTextId = 107514;
-inline constexpr int32_t kHubTargetRewardButtonTextId = 107515;
+inline constexpr const char* kHubTargetRewardClosingText = "hub.target_reward.closing";
+inline constexpr const char* kHubTargetRewardButtonText = "hub.target_reward.button";
 // A reward that is no item: its icon and the mark over it, from the
 // popup's own bundle.
 inline constexpr const char* kHubTargetRewardIconBundle = "hubtargetreward";
