@@ -860,9 +860,10 @@ std::string UpdateFlow::ProgressText() const {
     const int64_t total = queue_.bytesListed;
     int64_t received = std::min(total, queue_.bytesPresent + queue_.bytesDone + ChainValue(&Chain::bytesDone));
     if (ended_) received = total;
+    // It fits the loading bar's 500-wide line at the bar's font size with
+    // every count at its longest (the files' count would not).
     return "正在更新资源 " + std::to_string(int(GetProgressPercent())) + "% (" + std::to_string(received / 1000) + "/" +
-           std::to_string(total / 1000) + " KB，文件 " + std::to_string(DoneCount()) + "/" +
-           std::to_string(std::max(0, QueueCount())) + ")";
+           std::to_string(total / 1000) + " KB)";
 }
 
 // ---------------------------------------------------------------- services

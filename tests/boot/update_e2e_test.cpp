@@ -544,7 +544,7 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
     EXPECT_FALSE(flow.Armed());
     EXPECT_TRUE(boxes_.requests.empty());
     EXPECT_EQ(Count(Requests(), "a/one.bin"), 0u);
-    EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB，文件 0/2)");
+    EXPECT_EQ(flow.ProgressText(), "正在更新资源 0% (0/5 KB)");
     // Nothing present yet: done from 0 of every listed byte.
     EXPECT_EQ(flow.BytesPresent(), 0);
     EXPECT_EQ(flow.BytesDone(), 0);
@@ -565,7 +565,7 @@ TEST_F(Update, WithoutTheFixedNetworkWordTheDownloadsWaitForThePlayer) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ASSERT_TRUE(flow.Complete()) << flow.failure();
-    EXPECT_EQ(flow.ProgressText(), "正在更新资源 100% (5/5 KB，文件 2/2)");
+    EXPECT_EQ(flow.ProgressText(), "正在更新资源 100% (5/5 KB)");
     EXPECT_EQ(flow.GetRemainingKB(), 0);
     ExpectInstalled(tree);
 }

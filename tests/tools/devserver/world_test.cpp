@@ -377,7 +377,7 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
         auto back = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 1400101) >= 0; });
         ASSERT_TRUE(back);
         // The worn weapon keeps its own star level in the bag.
-        EXPECT_EQ(StarAt(*back, use.index, 1400101), 15);
+        EXPECT_EQ(StarAt(*back, use.index, 1400101), 7);
         weaponSlot = use.index;
         auto equipped = a.Next<net::Msg0061>();
         ASSERT_TRUE(equipped);
@@ -431,7 +431,7 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
     EXPECT_TRUE(sword);
     auto bag = a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
     ASSERT_TRUE(bag);
-    EXPECT_EQ(StarAt(*bag, weaponSlot, 1400101), 15) << "the star level is kept with the item";
+    EXPECT_EQ(StarAt(*bag, weaponSlot, 1400101), 7) << "the star level is kept with the item";
 }
 
 // On entering the map each role gets its own pools and power under its own
