@@ -36,15 +36,18 @@
 # the rewards' experience and items arriving; a screenshot at the end.
 #
 #   played_session.sh --shop DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
-# One player, signed in and on the map, buys a sword in Module92's shop
+# One player, signed in with a role made as the second class (法师, its
+# button on the role creation screen) and on the map, buys a sword in
+# Module92's shop
 # (its grocery tab, the first goods cell, 购买, the amount popup's confirm
 # and the second 确定), opens the bag, sorts it (the sword closes up to slot
 # 15), taps the sword, which puts it on, and opens the character window
 # (Module78).
-# Checked: the wallet's first amount falls by the price in the client's own
-# balances, the bag gains the sword, the weapon part wears it (the worn one
-# back in the bag), the power rises, and the character window shows the new
-# power; screenshots of the purchase (shop-bought.png) and of the equipped
+# Checked: the world made the role as the second class and the character
+# window names that class; the wallet's first amount falls by the price in
+# the client's own balances, the bag gains the sword, the weapon part wears
+# it (the worn one back in the bag), the power rises, and the character
+# window shows the new power; screenshots of the purchase (shop-bought.png) and of the equipped
 # character (equipped.png).
 set -uo pipefail
 mode=${1:-}
@@ -157,7 +160,10 @@ fi
 
 if [ "$mode" = --shop ]; then
   rm -f "$shots/shop-bought.png" "$shots/equipped.png"
-  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  # The second class's button once the role creation screen is there.
+  sed -e '/ wait-log [0-9]* main scene: entered map$/q' \
+      -e 's/^\([0-9]*\) wait-for \([0-9]*\) CreateButton$/&\n\1 tap-on login_job_2/' "$main_input" > "$work/a.input"
+  grep -q ' tap-on login_job_2$' "$work/a.input" || fail "the main job's script has no role creation to pick the class on"
   last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
   # The shop's entry in the main screen's second group, its grocery tab
   # (shop 11, which it opens on), the first goods cell's detail and its
@@ -196,6 +202,10 @@ EOF
   a_rc=$?
   [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
   grep -q 'input script line' "$work/a.err" && fail "client A's script failed: $(grep 'input script line' "$work/a.err")"
+  # The class: made as the second, named so in the character window.
+  grep -qE "^world: role 10001 '.*' made \(job 2," "$work/game.log" || fail "the world did not make a role of job 2"
+  grep -qP "\tModule78Window/.*/Label9\t.*\t职业：法师$" "$work/character.layout" ||
+    fail "the character window does not name the class 法师: $(grep Label9 "$work/character.layout")"
   # The purchase: 20 of the first amount for sword 200101, in the world and
   # in the client's own balances; the bag gains the sword.
   grep -q '^world: role 10001 bought 1 x item 200101 for 20$' "$work/game.log" || fail "the world sold no sword"

@@ -19,7 +19,6 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
-#include "scene/main/MainSceneNames.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/util/ItemUtil.h"
 
@@ -61,8 +60,11 @@ TEST(DevelopmentTables, EveryModelOfTheWorldHasItsPortraitPlacement) {
     using features::test::DevConfigText;
     tables.SetTableForTests(features::names::kQuestPortraitTable,
                             framework::Json::Deserialize(DevConfigText("questportrait.json.gz")));
-    std::vector<std::string> models{std::string(framework::DataManager::kModelNamePrefix) +
-                                    std::to_string(scene::mainnames::kDevModelNumber)};
+    // The own character's model of each of the four body classes a role can
+    // be made with.
+    std::vector<std::string> models;
+    for (int32_t bodyClass = 1; bodyClass <= 4; ++bodyClass)
+        models.push_back(std::string(framework::DataManager::kModelNamePrefix) + std::to_string(bodyClass));
     for (const char* file : {"npc.json.gz", "monster.json.gz"}) {
         const framework::JsonValue rows = framework::Json::Deserialize(DevConfigText(file));
         ASSERT_TRUE(rows.IsObject()) << file;

@@ -766,6 +766,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         // The maxima of its two pools (the main screen's frame shows them).
         record.value14 = 3600;
         record.value16 = 1500;
+        record.modelNumber = scene::mainnames::kDevModelNumber;
         if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
             record.entityId = own->id;
             record.name = own->name;
@@ -773,12 +774,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             record.experience = own->experience;
             record.value14 = world_->MaxHealth(*own);
             record.value16 = world_->MaxMana(*own);
+            // The model number is the body class: the class it was made with.
+            record.modelNumber = own->job;
         }
-        // The development map, at a walkable point, with the own character's model.
+        // The development map, at a walkable point.
         record.mapId = scene::names::kDevMapId;
         record.mapX = scene::mainnames::kDevEntryX;
         record.mapY = scene::mainnames::kDevEntryY;
-        record.modelNumber = scene::mainnames::kDevModelNumber;
         // The own character's look: the first development player's outfit,
         // held item, badge, ornaments, back part and piece.
         const auto& look = features::module103_dev::kDevEntities[0];

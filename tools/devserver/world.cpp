@@ -353,7 +353,8 @@ void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     m.entityId = role.id;
     m.name = role.name;
     m.level = role.level;
-    m.modelNumber = scene::mainnames::kDevModelNumber;
+    // Its body class, the class it was made with.
+    m.modelNumber = role.job;
     m.mapId = scene::names::kDevMapId;
     m.mapX = of.mapX;
     m.mapY = of.mapY;

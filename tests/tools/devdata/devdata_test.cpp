@@ -83,6 +83,7 @@
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/requesthub/StageMapWindow.h"
+#include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
 #include "scene/SceneNames.h"
 #include "scene/combat/CombatNames.h"
@@ -1348,12 +1349,16 @@ TEST_F(DevData, ModuleAtlasBundlesHoldTheirPictures) {
 
 // The models windows ask for by name: each class's bare body (the body of an
 // outfit item whose text has no model-name part, as the appearance records'
-// items have) and the models of Module53's catalogue records.
+// items have), each class's own character model (the session data's model
+// number after the model-name prefix) and the models of Module53's catalogue
+// records.
 TEST_F(DevData, BareBodiesAndCatalogueModelsAreModels) {
     namespace n = features::names;
     std::vector<std::string> models;
-    for (int bodyClass = 1; bodyClass <= 4; ++bodyClass)
+    for (int bodyClass = 1; bodyClass <= 4; ++bodyClass) {
         models.push_back(scene::player_names::kBodyPrefix + std::to_string(bodyClass));
+        models.push_back(framework::DataManager::kModelNamePrefix + std::to_string(bodyClass));
+    }
     const nlohmann::json panels = Table("module53panels");
     for (const auto& row : panels["catalog"]["rows"])
         for (const auto& id : row) models.push_back(std::to_string(id.get<int64_t>()));

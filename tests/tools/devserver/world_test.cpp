@@ -446,6 +446,7 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     auto sessionA = Enter(a, "account-a", "青云剑客", 1);
     ASSERT_TRUE(sessionA);
     const int64_t idA = sessionA->entityId;
+    EXPECT_EQ(sessionA->modelNumber, 1) << "the own body class, the class it was made with";
     auto pool = [](Player& p, int64_t id, int32_t kind) {
         auto m = p.Next<net::Msg0058>(
             [&](const net::Msg0058& x) { return x.entityId == id && x.change->changeKind == kind; });
@@ -462,19 +463,22 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     auto sessionB = Enter(*b, "account-b", "紫霞道长", 2);
     ASSERT_TRUE(sessionB);
     const int64_t idB = sessionB->entityId;
+    EXPECT_EQ(sessionB->modelNumber, 2) << "the own body class, the class it was made with";
     EXPECT_EQ(pool(*b, idB, 1), 3600) << "B's pools under B's own id";
+    // Each sees the other in the class it was made with.
     struct Case {
         Player* viewer;
         int64_t seen;
         const char* name;
-    } cases[] = {{&a, idB, "紫霞道长"}, {b.get(), idA, "青云剑客"}};
+        int32_t job;
+    } cases[] = {{&a, idB, "紫霞道长", 2}, {b.get(), idA, "青云剑客", 1}};
     for (const Case& c : cases) {
         auto seen = c.viewer->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == c.seen; });
         ASSERT_TRUE(seen) << c.name;
         EXPECT_EQ(seen->name, c.name);
         EXPECT_EQ(seen->level, 30);
         EXPECT_EQ(seen->playerValue11, 3600);
-        EXPECT_NE(seen->modelNumber, 0);
+        EXPECT_EQ(seen->modelNumber, c.job) << c.name;
         EXPECT_EQ(pool(*c.viewer, c.seen, 1), 3600) << "its health, " << c.name;
     }
 
