@@ -1462,7 +1462,8 @@ def player_names():
                                        "kHandPoint4", "kRideHandPoint1", "kRideHandPoint2", "kTablePoint",
                                        "kHeadPoint", "kBackPoint", "kOrnamentPoint", "kFootMarker", "kPartFolder",
                                        "kEffectFolder", "kMountFolder", "kMountName1", "kSeatPoint", "kSeatPointA",
-                                       "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault", "kVariantPrefix"))
+                                       "kSeatPointB", "kMarkerAnchor", "kMountHeadChild", "kMountDefault", "kVariantPrefix",
+                                       "kWeaponTrailEffect"))
 
 
 # The end of a fall calls the actor's third animation-event hook: its death
@@ -1905,7 +1906,10 @@ def build_player_bundles(out, bundletool):
     for folder, bundle, data in ((names["kPartFolder"], "cape", cape_model()),
                                  (names["kPartFolder"], "wing_a", wing_model()),
                                  (names["kEffectFolder"], "sword_glow", glow_model()),
-                                 (names["kEffectFolder"], names["kVariantPrefix"] + "sword_glow", glow_model())):
+                                 (names["kEffectFolder"], names["kVariantPrefix"] + "sword_glow", glow_model()),
+                                 # The trail a class-2 body's basic attack draws after its held item,
+                                 # played through the scene's effect registry.
+                                 (scene_names()["kEffectFolder"], names["kWeaponTrailEffect"], glow_model())):
         pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
         count += 1
     for mount in (names["kMountName1"], names["kMountDefault"]):

@@ -1389,6 +1389,9 @@ TEST_F(DevData, TheCastEffectsAndTheAlternateActorsModelsAreThere) {
                 EXPECT_TRUE(HoldsModel(kRes / scene::names::kEffectFolder / (key + kBundleExtension), key));
             }
     }
+    // A class-2 body's basic attack also draws the weapon's trail.
+    const std::string trail = scene::player_names::kWeaponTrailEffect;
+    EXPECT_TRUE(HoldsModel(kRes / scene::names::kEffectFolder / (trail + kBundleExtension), trail));
     const std::string alt = Table(features::module103_names::kActorTable)["4005"]["model"].get<std::string>();
     std::string error;
     auto bundle = engine::AssetBundle::LoadFromFile(kRes / en::kExtraModelFolder / (alt + kBundleExtension), &error);
