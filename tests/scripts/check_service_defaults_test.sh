@@ -63,7 +63,7 @@ check unread 0 '' \
 # The allow-list excuses its entries, and an entry that excuses nothing fails.
 check allowed 0 '' \
   "src/a/Host.h=$iface" "src/a/Use.cpp=$caller" \
-  'scripts/service_defaults_allowed.txt=# reasons\nIHost::Ping   its Part says it does nothing\nIHost::Ready  the same\nIHost::Tile   the same\nIHost::Tint   the same\nIHost::Name   the same\nIHost::Count  the same\n'
+  'scripts/service_defaults_allowed.txt=# reasons\nIHost::Ping   its design says it does nothing\nIHost::Ready  the same\nIHost::Tile   the same\nIHost::Tint   the same\nIHost::Name   the same\nIHost::Count  the same\n'
 check stale_entry 1 \
   'scripts/service_defaults_allowed.txt:2: IHost::Gone is no longer a default that does nothing unoverridden; take it out' \
   "src/a/Host.h=$iface" "src/a/Use.cpp=$caller" \

@@ -1,5 +1,5 @@
-// The fixed names of the start-up and the login front end that the Parts
-// leave to us: hub keys, scene and object names, built-in text keys, the
+// The fixed names of the start-up and the login front end that are ours to
+// choose: hub keys, scene and object names, built-in text keys, the
 // settings resource and the stored-value file. One table, read by the
 // client, the development servers and the development data.
 #pragma once

@@ -66,7 +66,7 @@ inline constexpr const char* kModule22SendStageMethod = "SendStageValue";
 inline constexpr const char* kModule22AtlasKind = "atlas";
 // The main window's background picture (a downloaded file).
 inline constexpr const char* kModule22MainBackground = "module22_background";
-// Sprites: those the Parts name as the module's atlas sprites are drawn
+// Sprites: those named as the module's atlas sprites are drawn
 // from the module's bundle, the others from the shared atlases.
 inline constexpr const char* kModule22TabSprite = "dev_tab";
 inline constexpr const char* kModule22TabSpriteSelected = "dev_tab_selected";
