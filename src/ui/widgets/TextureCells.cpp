@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
-#include "engine/io/Assets.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
@@ -62,7 +61,6 @@ void CellGroupView::LoadTexture(const std::string& name) {
 void CellGroupView::OnTextureLoaded(framework::LoadParam& record) {
     const std::string* name = record.userData.TryAs<std::string>();
     if (name == nullptr || *name != textureName || !textureWidget || !record.texture) return;
-    shownTexture_ = engine::Assets::Keep(record.texture);
     textureWidget->SetMainTexture(record.texture.get());
     if (width == 1 && height == 1) {
         width = record.texture->width();
@@ -76,10 +74,8 @@ void CellGroupView::OnTextureLoaded(framework::LoadParam& record) {
 void CellGroupView::OnTextureFailed(framework::LoadRequest&) {
     if (!textureWidget) return;
     loadFailed = true;
-    if (auto fallback = engine::Resources::Load(kFallbackTexture).As<engine::Texture2D>()) {
-        shownTexture_ = engine::Assets::Keep(fallback);
+    if (auto fallback = engine::Resources::Load(kFallbackTexture).As<engine::Texture2D>())
         textureWidget->SetMainTexture(fallback.get());
-    }
     if (loadedHandler) loadedHandler(gameObject());
 }
 
@@ -97,7 +93,6 @@ void CellGroupView::Rebuild() {
 
 void CellGroupView::Release() {
     if (textureWidget) textureWidget->gameObject()->SetActive(false);
-    shownTexture_ = nullptr;
     textureName.clear();
 }
 

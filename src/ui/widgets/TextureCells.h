@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <map>
-#include <memory>
 #include <string>
 
 #include "engine/render/Material.h"
@@ -86,11 +85,6 @@ protected:
         if (rebuild) Rebuild();
     }
     void OnDestroy() override { Release(); }
-
-private:
-    // The texture shown, held while it shows: the widget's own reference is
-    // weak, and a sweep of unused assets would take the picture away.
-    std::shared_ptr<engine::Texture> shownTexture_;
 };
 
 class TextureIconButton : public BadgeBehaviour {

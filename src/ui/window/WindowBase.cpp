@@ -1,8 +1,5 @@
 #include "ui/window/WindowBase.h"
 
-#include <string>
-#include <unordered_map>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Physics.h"
@@ -42,19 +39,6 @@ template <class T>
 engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string& name) {
     engine::Transform* c = ChildNamed(parent, name);
     return c == nullptr ? engine::Handle<T>() : c->gameObject()->GetComponent<T>();
-}
-
-// The picture each window gave its background (SetBackgroundSprite), by the
-// window's instance: the background is shared by the windows of a panel,
-// and each gives it its own picture back when it takes the frame. A window
-// that is not there set none and shows the frame's own.
-struct OwnBackground {
-    uikit::UISpriteAtlas* atlas = nullptr;
-    std::string sprite;
-};
-std::unordered_map<int, OwnBackground>& OwnBackgrounds() {
-    static std::unordered_map<int, OwnBackground> table;
-    return table;
 }
 
 }  // namespace
@@ -165,10 +149,9 @@ void WindowBase::AttachFrame() {
     // that window's picture: this window gives it its own (the frame's
     // unless it set another), so its look does not depend on what was
     // opened in the panel before it.
-    const auto own = OwnBackgrounds().find(GetInstanceID());
-    if (own != OwnBackgrounds().end()) {
-        background->SetAtlas(own->second.atlas);
-        background->SetSpriteName(own->second.sprite);
+    if (!ownBackgroundSprite.empty()) {
+        background->SetAtlas(ownBackgroundAtlas);
+        background->SetSpriteName(ownBackgroundSprite);
     } else {
         background->SetAtlas(UIAssets::GetAtlasA());
         background->SetSpriteName(kBackgroundSprite);
@@ -296,7 +279,8 @@ void WindowBase::SetBackgroundSprite(const std::string& spriteName) {
     if (!background) return;
     if (uikit::UISpriteAtlas* a = UIFactory::SharedAtlasOf(spriteName)) background->SetAtlas(a);
     background->SetSpriteName(spriteName);
-    OwnBackgrounds()[GetInstanceID()] = OwnBackground{background->GetAtlas(), spriteName};
+    ownBackgroundAtlas = background->GetAtlas();
+    ownBackgroundSprite = spriteName;
 }
 
 void WindowBase::SetCloseButtonSprite(const std::string& spriteName) {
@@ -322,8 +306,6 @@ void WindowBase::OnCloseClicked(engine::GameObject*) {
 }
 
 void WindowBase::Close() {
-    // A window destroyed as it closes takes no frame again.
-    if (destroyOnClose) OwnBackgrounds().erase(GetInstanceID());
     GameGlobals::OnExclusiveWindowClosed(ShownName());
     RegisteredView::Close();
     if (titleBar) titleBar->gameObject()->SetActive(false);

@@ -19,6 +19,7 @@ namespace uikit {
 class UIAtlasSprite;
 class UILabel;
 class UIRenderPanel;
+class UISpriteAtlas;
 }  // namespace uikit
 
 namespace ui {
@@ -90,6 +91,12 @@ public:
     engine::Handle<engine::GameObject> frameObject;
     engine::Handle<uikit::UIRenderPanel> framePanel;
     engine::Vector2 backgroundOffset{0, 0};
+    // The picture this window gave its background (SetBackgroundSprite): the
+    // background is shared by the windows of a panel, and the window gives
+    // it this picture back each time it takes the frame; none set, the
+    // frame's own.
+    uikit::UISpriteAtlas* ownBackgroundAtlas = nullptr;
+    std::string ownBackgroundSprite;
     engine::Handle<uikit::UILabel> titleLabel;
     int32_t headerHeight = 50;
 
