@@ -159,9 +159,9 @@ struct ReportValues {
     int32_t LV = 0, LVm = 0, X = 0, VIP0 = 0, VIP = 0, SID = 0, K = 0;
 };
 
-constexpr const char* kDefaultTextKey = "role.default_name";
-constexpr const char* kCurrencyKey = "pay.currency";
-constexpr const char* kReservedNameKey = "role.reserved_name";
+constexpr const char* kDefaultTextKey = StartNames::kReportDefaultTextKey;
+constexpr const char* kCurrencyKey = StartNames::kReportCurrencyKey;
+constexpr const char* kReservedNameKey = StartNames::kReportReservedNameKey;
 constexpr int32_t kTutorialMap = 60100;
 
 // Gathers the values; throws when the own character, its faction record

@@ -51,6 +51,13 @@ struct StartNames {
     static constexpr const char* kStoredValueFile = "storedvalue.txt";
     // The splash picture among the application's resources.
     static constexpr const char* kSplashPicture = "splash";
+
+    // Text-table keys of the payment's and the role reports' words: the
+    // default text (an empty faction, a name holding the reserved word),
+    // the reserved word itself and the currency word.
+    static constexpr const char* kReportDefaultTextKey = "role.default_name";
+    static constexpr const char* kReportReservedNameKey = "role.reserved_name";
+    static constexpr const char* kReportCurrencyKey = "pay.currency";
 };
 
 }  // namespace boot

@@ -16,6 +16,7 @@
 #include "boot/UIAssetLoader.h"
 #include "boot/login/LoginNames.h"
 #include "boot/start/ScreenBlocker.h"
+#include "boot/start/StartNames.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -1142,8 +1143,10 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
 TEST_F(DevData, TextsShownByKeyAreInTheTable) {
     namespace n = features::names;
     const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
-    for (const char* key : {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
-                            n::kModule82Activity44Text, n::kModule82Activity45Text}) {
+    for (const char* key :
+         {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
+          n::kModule82Activity44Text, n::kModule82Activity45Text, boot::StartNames::kReportDefaultTextKey,
+          boot::StartNames::kReportReservedNameKey, boot::StartNames::kReportCurrencyKey}) {
         auto it = texts.find(key);
         ASSERT_NE(it, texts.end()) << key << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << key;
