@@ -3,6 +3,7 @@
 #include "Module99ServerFixture.h"
 #include "features/module99/Module99ListPanel.h"
 #include "features/module99/Module99Window.h"
+#include "ui/popup/KeyedTipPopup.h"
 
 TEST_P(Module99OnTheServer, TheEntryListPagesItsEntriesAndSendsAnEntrysAction) {
     support::ModuleServer server(
@@ -44,5 +45,14 @@ TEST_P(Module99OnTheServer, TheEntryListPagesItsEntriesAndSendsAnEntrysAction) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(pair));
     EXPECT_EQ(Module99Data::badges, (std::vector<std::pair<std::string, int32_t>>{{n::kModule99EntryTab, 1}}));
+    // The second action asks first: "不再提示" is the check box's caption,
+    // and the tip has no title of its own.
+    ui::KeyedTipPopup::ResetForTests();
+    first->OnSecondClicked(nullptr);
+    Pump(2);
+    EXPECT_EQ(ui::KeyedTipPopup::ToggleCaption(), "不再提示");
+    EXPECT_TRUE(ui::KeyedTipPopup::IsToggleVisible());
+    EXPECT_EQ(ui::KeyedTipPopup::title, "");
+    ui::KeyedTipPopup::ResetForTests();
     window->Close();
 }

@@ -63,7 +63,7 @@ namespace {
 
 const engine::Color kWhite{1, 1, 1, 1};
 constexpr int32_t kTextFirstAction = 110434, kTextSecondAction = 110435;
-constexpr int32_t kTextTipTitle = 101300, kTextShortfallNotice = 102219;
+constexpr int32_t kTextTipToggle = 101300, kTextShortfallNotice = 102219;
 // The first value of the own character's resource record.
 int32_t OwnResource() {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
@@ -152,7 +152,7 @@ void Module99EntryCell::OnSecondClicked(engine::GameObject*) {
         text = TextTable::GetText(n::kModule99TextCellShortfall);
         confirm += engine::Callback<void()>(this, &Module99EntryCell::OnShortfall);
     }
-    ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, std::nullopt, Text(kTextTipTitle));
+    ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, Text(kTextTipToggle), "");
 }
 
 void Module99EntryCell::ConfirmSecond() {
@@ -331,7 +331,7 @@ void Module99ListPanel::OnAllSecondClicked(engine::GameObject*) {
         text = TextTable::GetText(n::kModule99TextShortfall);
         confirm += engine::Callback<void()>(this, &Module99ListPanel::OnShortfall);
     }
-    ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, std::nullopt, Text(kTextTipTitle));
+    ui::KeyedTipPopup::Show(n::kModule99TipKey, text, std::move(confirm), {}, Text(kTextTipToggle), "");
 }
 
 void Module99ListPanel::ConfirmAllSecond() { Post(Module99Note::SendEntryId, int32_t{2}); }
