@@ -1,6 +1,7 @@
 // The main screen's target frame: its target, health and player menu.
 #include "../framework/FrameworkTestSupport.h"
 #include "Module82HudFixture.h"
+#include "engine/core/Testing.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
 #include "features/module82/Module82AltTargetFrame.h"
@@ -355,5 +356,28 @@ TEST_F(Module82Hud, ABlockedTargetFrameTakesNoTargetAndStaysHiddenOnHealth) {
     Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
     EXPECT_EQ(hud_->target.get(), plain.get());
     EXPECT_TRUE(hud_->targetFrame->gameObject()->activeSelf());
+    ui::EntityRegistry::RemoveEntity(wolf);
+}
+
+// A placed NPC (the village head) has no portrait: selected after the wolf,
+// it leaves the frame on the wolf's portrait, name and share, and the log
+// says so rather than that the frame shows the NPC.
+TEST_F(Module82Hud, ATargetWithoutPortraitLeavesTheFrameOnTheOneBeforeAndTheLogSaysSo) {
+    const auto [plain, wolf] = AddWolf();
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
+    const std::string wolfName = hud_->targetFrame->nameLabel->GetText();
+    auto head = std::make_shared<scene::ActorData>();
+    head->EntityId = 3001;
+    head->Kind = 0x101;
+    head->ExtraText = "村长";
+    head->hp = 1;
+    head->maxHp = 1;
+    engine::test::LogCapture log;
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(head)));
+    EXPECT_EQ(hud_->targetFrame->gauge->EntityId, 77);
+    EXPECT_EQ(hud_->targetFrame->nameLabel->GetText(), wolfName);
+    EXPECT_TRUE(hud_->targetFrame->gameObject()->activeSelf());
+    EXPECT_FALSE(log.Contains("main screen: the target frame shows 3001"));
+    EXPECT_EQ(log.Count(engine::LogType::Log, "main screen: the target frame keeps 77 for 3001 (村长)"), 1);
     ui::EntityRegistry::RemoveEntity(wolf);
 }

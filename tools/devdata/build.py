@@ -316,9 +316,10 @@ def with_caption(spec):
     while size > 8 and (len(rows[0]) > width or len(rows) + 2 * abs(lift) > int(spec["height"]) - 2):
         size -= 1
         rows = caption_rows(text, size)
-    # "caption_shift": the caption stands that many pixels left of the middle.
+    # "caption_shift": the caption stands that many pixels left of the middle
+    # (right of it when negative).
     shift = int(spec.get("caption_shift", 0))
-    rows = [row + "0" * (2 * shift) for row in rows]
+    rows = [row + "0" * (2 * shift) if shift >= 0 else "0" * (-2 * shift) + row for row in rows]
     blank = ["0" * len(rows[0])] * (2 * abs(lift))
     return dict(spec, label=rows + blank if lift >= 0 else blank + rows)
 
@@ -2240,7 +2241,7 @@ def build_module95_scene_bundles(out, bundletool):
     return len(assets)
 
 
-def build_module94_bundles(out, bundletool):
+def build_module94_bundles(src, out, bundletool):
     """Module94's effects (the names of src/features/module94/Module94Names.h):
     the talk window's continue indicator, a small gold arrow pointing down
     whose first child is the drawn part, the quest list's hint marker,
@@ -2257,21 +2258,32 @@ def build_module94_bundles(out, bundletool):
                glb({"model": "sparkle", "scale": 30}))]
     for folder, bundle, data in assets:
         pack_bundle({bundle + ".glb": data}, folder, bundle, out, bundletool)
-    pack_atlas(quest_target_sprites(names), names["kQuestTrackerIconFolder"], names["kQuestTrackerIconBundle"], out,
-               bundletool)
+    pack_atlas(quest_target_sprites(names, src), names["kQuestTrackerIconFolder"], names["kQuestTrackerIconBundle"],
+               out, bundletool)
     return len(assets) + 1
 
 
-def quest_target_sprites(names):
+def quest_target_sprites(names, src):
     """The quest tracker's target pictures (96 x 96): the no-quest picture,
     the two fixed pictures, the prefix with each target kind and with the
-    automatic values 201-203, 205 and 207, each round icon in its own shade."""
+    automatic values 201-203, 205 and 207, and the target of every quest of
+    the by-id kind by its id (the target of its text B's link), each round
+    icon in its own shade."""
     prefix, suffix = names["kQuestTargetImagePrefix"], names["kQuestTargetImageSuffix"]
     pictures = [names["kQuestTrackerDefaultImage"], names["kQuestTrackerImageA"], names["kQuestTrackerImageB"]]
     pictures += [prefix + names[key] for key in ("kQuestKindTalk", "kQuestKindById", "kQuestKindCollect",
                                                  "kQuestKindImage", "kQuestKindModel", "kQuestKindStoryA",
                                                  "kQuestKindStoryB", "kQuestKindStoryC")]
     pictures += [prefix + str(r) + suffix for r in (201, 202, 203, 205, 207)]
+    quests = json.loads(read_text(os.path.join(src, "res", "config", "tables", "questmain.json")))
+    for row in quests.values():
+        if not isinstance(row, dict) or row.get(names["kQuestObjectiveKindKey"]) != names["kQuestKindById"]:
+            continue
+        link = re.search(r"\{[^|{}]*\|\d+\|\d+\|\d+\|(\d+)\}", row.get(names["kQuestStageTextKeyB"], ""))
+        if not link:
+            fail("questmain.json: the by-id quest %s names no target in its text B" % row.get("title"))
+        if link.group(1) not in pictures:
+            pictures.append(link.group(1))
     sprites = []
     for k, name in enumerate(pictures):
         shade = (k * 47) % 160
@@ -5211,7 +5223,7 @@ def main():
     bundles += build_show_bundles(a.out, a.bundletool)
     bundles += build_intro_bundles(a.out, a.bundletool)
     bundles += build_module95_scene_bundles(a.out, a.bundletool)
-    bundles += build_module94_bundles(a.out, a.bundletool)
+    bundles += build_module94_bundles(a.src, a.out, a.bundletool)
     bundles += build_startup_assets(a.src, a.out, a.bundletool)
     bundles += build_client_bundles(a.out, a.bundletool)
     bundles += build_login_art(a.src, a.out, a.bundletool)

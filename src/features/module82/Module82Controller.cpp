@@ -834,8 +834,16 @@ void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::Entit
     // The frame takes the entity first: it only shows an entity it knows.
     targetFrame->SetEntity(entity);
     targetFrame->Refresh(true);
-    engine::Debug::Log("main screen: the target frame shows " + std::to_string(entity->EntityId) + " (" +
-                       entity->ExtraText.value_or("") + ")");
+    // An entity without a portrait (a placed NPC) leaves the frame's
+    // contents as they were: the frame still shows the one before.
+    const int64_t shown = targetFrame->gauge ? targetFrame->gauge->EntityId : 0;
+    if (shown == entity->EntityId)
+        engine::Debug::Log("main screen: the target frame shows " + std::to_string(entity->EntityId) + " (" +
+                           entity->ExtraText.value_or("") + ")");
+    else
+        engine::Debug::Log("main screen: the target frame keeps " + std::to_string(shown) + " for " +
+                           std::to_string(entity->EntityId) + " (" + entity->ExtraText.value_or("") +
+                           "), which has no portrait");
 }
 
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {

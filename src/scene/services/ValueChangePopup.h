@@ -43,12 +43,16 @@ class ValueChangePopup : public engine::MonoBehaviour {
 public:
     // --- fixed texts
     static constexpr const char* kObjectName = "ValueChangePopup";
-    static constexpr const char* kBackgroundSprite = "dev_panel";
+    // The plate left of the number names the value the main screen shows
+    // changing (the power); it comes from the shared atlases.
+    static constexpr const char* kBackgroundSprite = "dev_power_change_bg";
+    // The digits, the signs and the change's digits come from the slot-8
+    // atlas (the sign's atlas and every number's own).
     static constexpr const char* kValuePrefix = "dev_num_";
     static constexpr const char* kGainPrefix = "dev_num_gain_";
     static constexpr const char* kLossPrefix = "dev_num_loss_";
-    static constexpr const char* kGainSprite = "dev_check_on";
-    static constexpr const char* kLossSprite = "dev_check_off";
+    static constexpr const char* kGainSprite = "dev_change_up";
+    static constexpr const char* kLossSprite = "dev_change_down";
     static constexpr std::array<const char*, 2> kPrefabNames = {"ValueChangeGlow", "ValueChangeFrame"};
     static constexpr const char* kPrefabFolder = "uiprefab";
     static constexpr int32_t kApplyTicks = 60;

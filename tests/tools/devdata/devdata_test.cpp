@@ -95,6 +95,7 @@
 #include "scene/services/FloatingValue.h"
 #include "scene/services/InfoPopup.h"
 #include "scene/services/QueuedPrefabLoader.h"
+#include "scene/services/ValueChangePopup.h"
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/notice/NamedPopup.h"
@@ -335,6 +336,63 @@ TEST_F(DevData, TheNoticeGuideWaitsForTheWorldsFirstQuest) {
     ASSERT_TRUE(quests.contains(quest));
     EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item"))
         << "a talk quest, done once taken";
+}
+
+// The world's chain as the quest views read it: a quest that counts kills
+// of a monster has the by-id target kind, so the quest list's row shows its
+// count beside the text and the tracker shows the picture of its target
+// (named by the target's id) with the count still missing; the tracker's
+// icon atlas holds that picture.
+TEST_F(DevData, TheWorldsKillQuestsShowTheirCountAndTarget) {
+    namespace n = features::names;
+    const nlohmann::json quests = Table("questmain");
+    std::vector<std::string> targets;
+    for (std::string id = "100100101"; !id.empty();) {
+        ASSERT_TRUE(quests.contains(id)) << id;
+        const nlohmann::json& row = quests[id];
+        if (row.contains("monster")) {
+            EXPECT_EQ(row.value(n::kQuestObjectiveKindKey, ""), n::kQuestKindById) << id;
+            EXPECT_GE(row.value(n::kQuestRequiredKey, 0), 1) << id;
+            // The target of its text B's link: {name|map|x|y|target}.
+            const std::string text = row.value(n::kQuestStageTextKeyB, "");
+            const std::size_t close = text.find('}'), last = text.rfind('|', close);
+            ASSERT_TRUE(close != std::string::npos && last != std::string::npos) << id << ": " << text;
+            const std::string target = text.substr(last + 1, close - last - 1);
+            EXPECT_EQ(target, std::to_string(row["monster"].get<int64_t>())) << id << " counts another monster";
+            targets.push_back(target);
+        }
+        id = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
+    }
+    ASSERT_FALSE(targets.empty()) << "the chain counts kills";
+    EXPECT_TRUE(
+        HoldsSprites(kRes / n::kQuestTrackerIconFolder / (std::string(n::kQuestTrackerIconBundle) + kBundleExtension),
+                     n::kQuestTrackerIconBundle, targets));
+}
+
+// The quests of the world's chain ask a level a new role has: a role starts
+// at the start's level, and no quest of the chain is below it or below the
+// quest before it. Once the chain is done the quest tracker names the level
+// of the quest that followed the last counting one ("N级可接新任务"): it is
+// above the start's level, not one a role of the world has long passed.
+TEST_F(DevData, TheWorldsChainAsksLevelsFromTheStartsLevelOn) {
+    std::ifstream in(fs::path(DEV_NATIVE_DIR) / "world.json");
+    const nlohmann::json start = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(start.is_object() && start.contains("level") && start.contains("firstQuest"));
+    const int startLevel = start["level"].get<int>();
+    const nlohmann::json quests = Table("questmain");
+    int previous = startLevel, followUpLevel = 0;
+    for (std::string id = std::to_string(start["firstQuest"].get<int64_t>()); !id.empty();) {
+        ASSERT_TRUE(quests.contains(id)) << id;
+        const nlohmann::json& row = quests[id];
+        const int level = row.value(features::names::kQuestFollowUpValueKey, 0);
+        EXPECT_GE(level, previous) << id << " asks a level below the one before it (or the start's)";
+        previous = level;
+        const std::string next = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
+        if ((row.contains("monster") || row.contains("item")) && !next.empty() && quests.contains(next))
+            followUpLevel = quests[next].value(features::names::kQuestFollowUpValueKey, 0);
+        id = next;
+    }
+    EXPECT_GT(followUpLevel, startLevel);
 }
 
 // The feature menu's top row grows to the left from its anchor (the top-right
@@ -984,6 +1042,10 @@ TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
         {n::kModule70Folder, n::kModule70Bundle, n::kModule70RecordTitleImage},
         {n::kModule26ImageFolder, n::kModule26ImageBundle, n::kModule26HeadingImage1},
         {n::kModule36BundleFolder, n::kModule36ArtBundle, n::kModule36ArtTitle},
+        // The main screen's hit counter (its digits stand left of the
+        // caption) and the power change's plate (its digits follow it).
+        {"ui", "devskin", scene::HitComboCounter::kBackgroundSprite},
+        {"ui", "devskin", scene::ValueChangePopup::kBackgroundSprite},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -1026,6 +1088,12 @@ TEST_F(DevData, SceneServicesFindTheirAssets) {
     }
     // The hit counter's number draws its digits from the same atlas.
     for (int d = 0; d <= 9; ++d) digits.push_back(scene::HitComboCounter::kNumberPrefix + std::to_string(d));
+    // So do the value change popup's sign and its numbers: the sign is made
+    // over the slot-8 atlas and every number draws from it.
+    using Popup = scene::ValueChangePopup;
+    digits.insert(digits.end(), {Popup::kGainSprite, Popup::kLossSprite});
+    for (const char* prefix : {Popup::kValuePrefix, Popup::kGainPrefix, Popup::kLossPrefix})
+        for (int d = 0; d <= 9; ++d) digits.push_back(prefix + std::to_string(d));
     EXPECT_TRUE(HoldsSprites(
         kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kSlot8Bundle) + kBundleExtension),
         boot::uiassets::kSlot8Bundle, digits));
@@ -1050,7 +1118,8 @@ TEST_F(DevData, SceneServicesFindTheirAssets) {
     EXPECT_TRUE(HoldsSprites(
         kRes / boot::uiassets::kBundleFolder / (std::string(boot::uiassets::kAtlasABundle) + kBundleExtension),
         boot::uiassets::kAtlasABundle,
-        {scene::InfoPopup::kBackgroundSprite, scene::InfoPopup::kInnerSprite, scene::InfoPopup::kTitleFrameSprite}));
+        {scene::InfoPopup::kBackgroundSprite, scene::InfoPopup::kInnerSprite, scene::InfoPopup::kTitleFrameSprite,
+         scene::ValueChangePopup::kBackgroundSprite}));
 }
 
 // The full-window pictures windows load by file name alone are loose
