@@ -816,6 +816,14 @@ TEST_F(Module103Records, TheDevelopmentActorsReadTheirRows) {
     EXPECT_FALSE(statue->enabledFlag || statue->canBeKnockedBack || statue->noMarker || statue->playsHitPose);
     EXPECT_EQ(statue->deathReaction, 5);
     EXPECT_EQ(statue->deathSound, 6);
+    // The statue's row leaves it out of selection: its actor cannot be
+    // targeted, the beast can.
+    for (const auto& [id, targetable] : {std::pair{int64_t(4001), true}, std::pair{int64_t(4002), false}}) {
+        auto record = EntityRegistry::Get(id);
+        scene::ActorEntity actor;
+        actor.data = std::shared_ptr<framework::EntityData>(record, record->GetData());
+        EXPECT_EQ(actor.IsTargetable(), targetable) << id;
+    }
     framework::ConfigTables::Instance().Reset();
 }
 
@@ -1490,7 +1498,7 @@ TEST(Module103Hooks, ATappedEntityBecomesTheOwnTargetAndTheFeaturesAnswerThePlay
     d->EntityId = 70;
     d->Kind = framework::EntityKind::Kind257;
     d->KindText = "3001";
-    d->Targetable = true;
+    d->enabledFlag = true;
     d->MapX = 900;
     d->MapY = 300;
     npc->SetEntityData(d);

@@ -127,11 +127,11 @@ TEST_F(SceneServicesTest, AScoreRowTargetsOnlyATargetableEntityInTheScene) {
     scene::MainScene::tapOnEntity = false;
     EXPECT_FALSE(targets->TargetEntity(99)) << "not in the scene";
     auto actor = AddMarker(99, 1100, 1000);
-    actor->GetData()->Targetable = false;
+    actor->GetData()->enabledFlag = false;
     EXPECT_FALSE(targets->TargetEntity(99)) << "its record does not allow it";
     EXPECT_EQ(player_->TargetEntity(), nullptr);
     EXPECT_FALSE(scene::MainScene::tapOnEntity);
-    actor->GetData()->Targetable = true;
+    actor->GetData()->enabledFlag = true;
     EXPECT_TRUE(targets->TargetEntity(99));
     EXPECT_EQ(player_->TargetEntity(), actor);
     EXPECT_TRUE(scene::MainScene::tapOnEntity);

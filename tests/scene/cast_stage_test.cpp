@@ -126,6 +126,18 @@ TEST_F(CastStage, TheActorStartsTheCastAndTheWaitingOneAfterIt) {
     stage.PlayCast(99, first);  // no such entity: nothing
 }
 
+// What the cast presentation reads of a target: its variant is its record's
+// variant flag, its key the configuration key its row came with.
+TEST_F(CastStage, AnActorsVariantIsItsRecordsVariantFlag) {
+    actor->data->ConfigKey = "201009999";
+    auto seen = stage.Actor(61);
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->variant, 0);
+    EXPECT_EQ(seen->keyText, "201009999");
+    actor->Values().noMarker = true;
+    EXPECT_EQ(stage.Actor(61)->variant, 1);
+}
+
 TEST_F(CastStage, APlayersCastEffectKeys) {
     HidingStage hiding;
     engine::ScopedService<scene::ICastStage> installed{&hiding};

@@ -879,6 +879,23 @@ TEST_F(EntityTest, HitFlashesByStyle) {
     }
 }
 
+// The death reaction is also what a dead actor leaves: 4 vanishes when its
+// death completes, 2 keeps its pose at the end of an action.
+TEST_F(EntityTest, TheDeathReactionDecidesWhatADeadActorLeaves) {
+    Sounds sounds;
+    engine::ScopedService<scene::IActorRules> installed(&sounds);
+    for (int32_t reaction : {1, 2, 4}) {
+        auto actor = Actor(0, 100);
+        actor->EnsureRoot();
+        actor->GetActorData()->deathReaction = reaction;
+        actor->SetDead(true);
+        actor->OnActionEnd();
+        EXPECT_EQ(actor->animState, reaction == 2 ? 0 : 4) << reaction;
+        actor->OnDeathComplete();
+        EXPECT_EQ(actor->GetRootObject()->activeSelf(), reaction != 4) << reaction;
+    }
+}
+
 TEST_F(EntityTest, DeathReactionsSoundsAndLowHealth) {
     Sounds sounds;
     engine::ScopedService<scene::IActorRules> installed(&sounds);

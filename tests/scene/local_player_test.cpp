@@ -441,9 +441,9 @@ TEST(PlacedEntitiesTest, MarkerFramesAndModelRotations) {
 
     scene::PlacedObjectData d;
     EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(0, 0, 180));
-    d.rotation = engine::Vector3(10, 20, 30);
+    d.Offset = engine::Vector3(10, 20, 30);
     EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(10, 20, 30));
-    d.tilt = true;
+    d.ConfigFlag = true;
     EXPECT_EQ(scene::PlacedModelEntity::CloneRotation(d), engine::Vector3(-25, 0, 180));
 }
 

@@ -1,5 +1,6 @@
 // The map's configured objects (against the development map's tables), the
 // map markers and the clean-up of a map's entities.
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,6 +29,7 @@
 #include "scene/entity/EntityFactory.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/MapObjectSpawner.h"
+#include "scene/entity/PlacedEntities.h"
 #include "ui/util/EntityRegistry.h"
 
 namespace {
@@ -208,6 +210,50 @@ TEST_F(SpawnerTest, DevelopmentMapGetsItsSceneryActorsAndObjects) {
                                                         ui::EntityClass::PlacedScenery, ui::EntityClass::PlacedActor,
                                                         ui::EntityClass::PlacedActor, ui::EntityClass::PlacedModel,
                                                         ui::EntityClass::Configured}));
+}
+
+// A placed model of the map configuration shows what its entry gives: the
+// scale, the rotation of its three-value text, and the tilt of its flag,
+// which replaces the rotation.
+TEST_F(SpawnerTest, APlacedModelTakesItsEntrysScaleRotationAndTilt) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "entity", framework::Json::Deserialize("{\"" + std::to_string(scene::names::kDevMapId) +
+                                               "\":[{\"type\":0,\"model\":\"tree\",\"x\":700,\"y\":300,"
+                                               "\"scale\":1.5,\"offset\":\"0,90,0\"},"
+                                               "{\"type\":0,\"model\":\"tree\",\"x\":100,\"y\":200,"
+                                               "\"offset\":\"0,90,0\",\"flag\":1}]}"));
+    scene::MapObjectSpawner spawner;
+    spawner.SpawnConfiguredObjects();
+    std::string error;
+    auto tree = engine::AssetBundle::LoadFromFile(
+        std::filesystem::path(DEVDATA_DIR) / "res" / "model" / "tree.iphone.assetbundle", &error);
+    ASSERT_TRUE(tree) << error;
+    struct Case {
+        int64_t id;
+        engine::Vector3 scale, angles;
+    };
+    for (const Case& c : {Case{100, {1.5f, 1.5f, 1.5f}, {0, 90, 0}}, Case{101, {1, 1, 1}, {-25, 0, 180}}}) {
+        auto record = std::dynamic_pointer_cast<Entity>(ui::EntityRegistry::Get(c.id));
+        ASSERT_TRUE(record) << c.id;
+        auto data = std::dynamic_pointer_cast<scene::PlacedObjectData>(record->data);
+        ASSERT_TRUE(data) << c.id;
+        scene::PlacedModelEntity entity;
+        entity.data = data;
+        entity.modelName = "tree";
+        entity.loadPending = true;
+        framework::LoadParam bundle;
+        bundle.bundle = tree;
+        entity.OnModelLoaded(bundle);
+        auto model = entity.GetGameObject();
+        ASSERT_TRUE(model) << c.id;
+        EXPECT_EQ(model->transform()->localScale(), c.scale) << c.id;
+        // The same rotation: the two quaternions' dot product is 1 or -1.
+        const engine::Quaternion want = engine::Quaternion::Euler(c.angles);
+        const engine::Quaternion got = model->transform()->rotation();
+        EXPECT_NEAR(std::abs(got.x * want.x + got.y * want.y + got.z * want.z + got.w * want.w), 1.0f, 1e-4f) << c.id;
+        entity.Destroy();
+    }
+    tree->Unload(true);
 }
 
 TEST_F(SpawnerTest, SomeMapsGetNoConfiguredObjects) {

@@ -177,7 +177,7 @@ TEST_F(Registry, PickingFindsTheEntityUnderTheTouch) {
     engine::Object::DestroyImmediate(stranger.get());
 
     auto record = PlayerRecord(70, framework::EntityKind::Kind257);
-    record->Targetable = true;
+    record->enabledFlag = true;
     EntityRegistry::CreatePlayer(record);
     auto target = box("70", 0);
     engine::test::Step(1);

@@ -111,7 +111,7 @@ public:
         scene::LocalPlayer* player = scene::LocalPlayer::Instance();
         if (!entity || !player) return false;
         const framework::EntityData* data = entity->GetData();
-        if (!data || !data->Targetable) return false;
+        if (!data || !data->enabledFlag) return false;
         scene::MainScene::tapOnEntity = true;
         player->SetTarget(entity);
         return true;

@@ -330,7 +330,7 @@ void HubStagePanel::OnStage(const net::Msg0241& m) {
     intOf(n::kHubStageXKey, data->MapX);
     intOf(n::kHubStageYKey, data->MapY);
     int32_t rotation = 0;
-    if (intOf(n::kHubStageRotationKey, rotation)) data->rotation = engine::Vector3(0, float(rotation), 0);
+    if (intOf(n::kHubStageRotationKey, rotation)) data->Offset = engine::Vector3(0, float(rotation), 0);
     ui::EntityRegistry::CreatePlacedModel(data);
     RemovePreviousStageModel();
     Invoke("RemovePreviousStageModel", 2);

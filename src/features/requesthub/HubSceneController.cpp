@@ -223,10 +223,10 @@ void HubSceneController::Step(int32_t s) {
         data->MapY = WholeNumber(TextAt(entry, names::kHubSceneMarkerYKey));
         float depth = 1;
         if (const framework::JsonValue* v = entry.Find(names::kHubSceneMarkerScaleKey)) depth = std::stof(v->ToText());
-        data->scale = Vector3(1, 1, depth);
+        data->Scale = Vector3(1, 1, depth);
         const std::vector<std::string> triple = SplitAtCommas(TextAt(entry, names::kHubSceneMarkerTripleKey));
         if (triple.size() == 3)
-            data->rotation =
+            data->Offset =
                 Vector3(float(WholeNumber(triple[0])), float(WholeNumber(triple[1])), float(WholeNumber(triple[2])));
     } catch (const std::exception&) {
         // A stage entry that does not read places nothing.

@@ -112,12 +112,9 @@ public:
     // and companions of another line than the own character's build no
     // model.
     int32_t lineId = -1;
-    // The facing direction the record is applied with, and whether the
-    // entity can be selected: a touch makes it the local player's target (the
-    // entity registry reads both), and target selection and the attack
-    // rules pass it over when clear. Set when the record is made.
+    // The facing direction the record is applied with (the entity registry
+    // reads it).
     int32_t Direction = 5;
-    bool Targetable = true;
     // What configured entities carry for their model: the bundle folder
     // (none: chosen by the entity), the configuration key, the model's
     // scale and offset, a texture and an asset of the bundle to use, a
@@ -142,7 +139,10 @@ public:
     int32_t ActorF07 = 0;
     int64_t ActorF15 = 0;
     std::optional<std::string> ConfigText1, ConfigText2, ConfigText3, ConfigText4;
-    // True at construction; the actor's row may clear it.
+    // Whether the entity can be selected: a touch makes it the local
+    // player's target (the entity registry reads it), and target selection
+    // and the attack rules pass it over when clear. True at construction; an
+    // actor's configuration row may clear it.
     bool enabledFlag = true;
     // The portrait picture of an entity that is no player (its configuration
     // row names it); none: the entity has no portrait.

@@ -543,7 +543,7 @@ bool ActorEntity::IsTargetable() const {
     const ActorData& v = Values();
     if (v.areaRule == 1 && Rules().MapBandRuleApplies()) return false;
     if (dead) return false;
-    if (const framework::EntityData* data = GetData(); data && !data->Targetable) return false;
+    if (const framework::EntityData* data = GetData(); data && !data->enabledFlag) return false;
     return !v.untargetable;
 }
 
@@ -567,7 +567,7 @@ void ActorEntity::SetModelPartsVisible(bool visible) {
 
 void ActorEntity::OnDeathComplete() {
     if (!dead) return;
-    if (Values().deathStyle == 4 && rootObject) rootObject->SetActive(false);
+    if (Values().deathReaction == 4 && rootObject) rootObject->SetActive(false);
     IActorRules& rules = Rules();
     if (data && data->EntityId != 0 && rules.SelectedTargetId() == data->EntityId) {
         rules.SetSelectedTargetId(0);
@@ -785,7 +785,7 @@ void ActorEntity::OnActionEnd() {
     }
     ActorData& v = Values();
     if (dead) {
-        if (v.deathStyle == 2) return;
+        if (v.deathReaction == 2) return;
         if (animState == 4 && data && data->Kind == framework::EntityKind::Kind261) {
             if (rootObject) rootObject->SetActive(false);
         } else {

@@ -69,7 +69,9 @@ public:
     bool playsHitPose = true;
     bool hasHealthBar = false;
     // The death reaction (1 to 5: knock-back, death effect after 77 ticks,
-    // none, a quick knock-back, the death effect at once) and the death
+    // none, a quick knock-back, the death effect at once; it is also the
+    // death style: 4 makes the actor vanish when its death completes, 2
+    // keeps the dead pose untouched at the end of an action) and the death
     // sound (1 to 4; 0 none).
     int32_t deathReaction = 1;
     int32_t deathSound = 0;
@@ -84,9 +86,6 @@ public:
     // 1 subjects the actor to the map-band targeting rule.
     int32_t areaRule = 0;
     bool untargetable = false;
-    // 4 makes the actor vanish when its death completes; 2 keeps the dead
-    // pose untouched at the end of an action.
-    int32_t deathStyle = 1;
     // Not 0: the HUD shows the actor in its alternative target frame.
     int32_t altFrameKind = 0;
     // Set: the HUD's target frame stays hidden while it shows this actor.

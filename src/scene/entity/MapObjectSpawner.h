@@ -48,10 +48,9 @@ public:
     int32_t valueB = 0;
     int32_t valueC = 0;
     bool IsConfiguredEntity() const { return type == 1; }
-    // The placed model's look.
-    engine::Vector3 scale = engine::Vector3(1, 1, 1);
-    engine::Vector3 rotation;
-    bool tilt = false;
+    // A placed model takes its look from the record: its scale, its
+    // rotation angles (Offset, the configured three-value text) and the
+    // tilt of the configured flag (ConfigFlag), which replaces them.
     // 0 a rectangle, else a circle; its second point and radius.
     int32_t shape = 0;
     int32_t secondX = 0, secondY = 0;

@@ -60,8 +60,8 @@ std::string BundleOf(const framework::EntityData* d, const std::string& folder) 
 // ---------------------------------------------------------------- placed model
 
 engine::Vector3 PlacedModelEntity::CloneRotation(const PlacedObjectData& d) {
-    if (d.tilt) return engine::Vector3(-25, 0, 180);
-    if (d.rotation.x != 0 || d.rotation.y != 0 || d.rotation.z != 0) return d.rotation;
+    if (d.ConfigFlag) return engine::Vector3(-25, 0, 180);
+    if (d.Offset.x != 0 || d.Offset.y != 0 || d.Offset.z != 0) return d.Offset;
     return engine::Vector3(0, 0, 180);
 }
 
@@ -75,7 +75,7 @@ void PlacedModelEntity::OnModelLoaded(framework::LoadParam& bundle) {
     engine::Transform* t = clone->transform();
     t->Rotate(CloneRotation(*d));
     modelObject = clone;
-    t->SetLocalScale(d->scale);
+    t->SetLocalScale(d->Scale);
     t->SetPosition(engine::Vector3(float(d->MapX), -35, float(d->MapY)));
     clone->SetName(std::to_string(d->EntityId));
     GameObjectUtil::RefreshShaders(t, false);

@@ -67,7 +67,7 @@ Combatant CombatantOf(const SceneEntity& entity) {
         // the map) is known by that row's key.
         c.keyText = data->KindText ? *data->KindText : data->ConfigKey.value_or("");
         c.name = data->ExtraText.value_or("");
-        c.selectable = data->Targetable;
+        c.selectable = data->enabledFlag;
     }
     c.position = entity.GetPosition();
     c.ready = entity.modelReady;
@@ -508,6 +508,9 @@ std::optional<CastActor> SceneCastStage::Actor(int64_t id) const {
         a.modelState = actor->animState;
         // A player the display filter hides shows neither its casts nor its hits.
         a.hidden = c.isPlayer && actor->displayMode == IPlayerHost::kHiddenDisplayMode;
+        // The record's variant flag (the one that also keeps its foot marker
+        // away) as the value the first effect's variant asks for.
+        a.variant = actor->Values().noMarker ? 1 : 0;
     }
     a.position = c.position;
     a.ownerId = c.ownerId;

@@ -149,7 +149,9 @@ public:
     void PlayOwnAnimation(int32_t state, int32_t mode, bool flag) override;
     ActionBarTarget BarTarget(int64_t id) const override;
     // The first feature-held id is the bracket's own side, the third the
-    // friendly entity of the own guild.
+    // friendly entity of the own guild. The second is the entity id that
+    // the data of Modules 21-23 would hold; none of those modules keeps or
+    // fills one, so it stays 0 and the rules' "below 1" path runs.
     int64_t FeatureId(int32_t which) const override {
         return which == 0 ? FeatureHeldIds::bracketSide : which == 2 ? ui::GameGlobals::ProtectedEntityB : 0;
     }

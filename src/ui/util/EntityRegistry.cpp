@@ -178,7 +178,7 @@ bool EntityRegistry::PickAt(const engine::Vector3& screenPoint) {
         drop->OnPicked();
         return true;
     }
-    if (data->Targetable) hooks->SetLocalTarget(lastPicked);
+    if (data->enabledFlag) hooks->SetLocalTarget(lastPicked);
     return true;
 }
 

@@ -64,7 +64,8 @@ protected:
     }
     std::string ExtraSkills() const override {
         return R"("320010": {"anim": 123456, "effect": 7, "effect_2": 9, "shake": 0.5, "shakeamt": 3},)"
-               R"("320011": {"effect": 7, "shake": 0.5, "shakeamt": 4, "shakeall": 1})";
+               R"("320011": {"effect": 7, "shake": 0.5, "shakeamt": 4, "shakeall": 1},)"
+               R"("320012": {"effects": ["fx_a", "fx_b"]})";
     }
     static std::shared_ptr<SkillRequest> Request(int64_t caster, int32_t skill, std::vector<int64_t> targets = {}) {
         auto r = std::make_shared<SkillRequest>();
@@ -112,6 +113,25 @@ TEST_F(CastPresentation, ValuesFromTheSkillTable) {
     EXPECT_EQ(basic->animationId, kBasic) << "a basic attack keeps its value";
     auto monster = flags.PrepareCast(Request(3, kBasic));
     EXPECT_EQ(monster, nullptr) << "monsters read the monster table, not loaded here";
+}
+
+// The first effect of a cast at the one target key whose record has the
+// variant value 1 is the effect's variant.
+TEST_F(CastPresentation, TheVariantTargetGetsTheFirstEffectsVariant) {
+    stage.actors[3].keyText = combat_names::kVariantTargetKey;
+    stage.actors[4].keyText = "201000001";
+    stage.actors[4].variant = 1;
+    const struct {
+        int64_t target;
+        int32_t variant;
+        std::string key;
+    } cases[] = {{3, 0, "fx_a"}, {3, 1, std::string("fx_a") + combat_names::kVariantEffectSuffix}, {4, 1, "fx_a"}};
+    for (const auto& c : cases) {
+        stage.actors[c.target].variant = c.variant;
+        auto r = flags.PrepareCast(Request(2, 320012, {c.target}));
+        ASSERT_NE(r, nullptr) << c.target;
+        EXPECT_EQ(r->firstEffectKey, c.key) << c.target << " " << c.variant;
+    }
 }
 
 TEST_F(CastPresentation, HitsReactInListOrderAndSkipMissingTargets) {
