@@ -127,7 +127,12 @@ TEST_P(Modules78To80OnTheServer, TheCharacterRepliesFillTheOwnDataAndTheNameInpu
     ASSERT_TRUE(RunUntil([&] { return Own().ExtraGrade != 0; })) << "no extra reply";
     EXPECT_EQ(Own().ExtraGrade, 100) << "grade 0 is stored as 100";
     EXPECT_EQ(Own().ExtraValue, 7);
-    EXPECT_EQ((std::vector<int32_t>{Own().Stat1, Own().Stat3, Own().Stat6}), (std::vector<int32_t>{1, 3, 6}));
+    const framework::LocalPlayerData& own = *framework::DataManager::Instance().LocalPlayer;
+    EXPECT_EQ((std::vector<int32_t>{Module78Stat(own, 1), Module78Stat(own, 3), Module78Stat(own, 6)}),
+              (std::vector<int32_t>{1, 3, 6}));
+    // They are the stat record's fields 6, 10 and 9.
+    EXPECT_EQ((std::vector<double>{own.StatsFields[6], own.StatsFields[10], own.StatsFields[9]}),
+              (std::vector<double>{1, 3, 6}));
     const Module65State& group = Module65StateOf(*framework::DataManager::Instance().LocalPlayer);
     EXPECT_EQ(group.Id, 9);
     EXPECT_EQ(group.GroupName, "青云");
@@ -167,8 +172,7 @@ TEST_P(Modules78To80OnTheServer, AKindOneItemsUseLeavesAsTheItemRequest) {
 TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
-    Module78State& s = Own();
-    s.Stat4 = 120;
+    SetModule78Stat(*framework::DataManager::Instance().LocalPlayer, 4, 120);
     Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
     ASSERT_NE(window, nullptr);
     auto score = server.WaitForFrame(n::kModule78ScoreCommand, [&] { Pump(); });

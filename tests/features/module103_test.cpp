@@ -29,6 +29,8 @@
 #include "features/module43/Module43Tracker.h"
 #include "features/module65/Module65Data.h"
 #include "features/module75/Module75Data.h"
+#include "features/module78/Module78.h"
+#include "features/module78/Module78Data.h"
 #include "features/module78/Module78Window.h"
 #include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
@@ -54,6 +56,7 @@
 #include "net/messages/Msg0150.h"
 #include "net/messages/Msg0151.h"
 #include "net/messages/Msg0190.h"
+#include "net/messages/Msg0232.h"
 #include "net/messages/Msg0351.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0376.h"
@@ -735,6 +738,36 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     refused.SetHeader({61, 0, 0, 0, 0xf9, 0xff, 0xff, 0xff});
     proxy.OnOwnStatsUpdate(m, refused);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"-7"});
+}
+
+// The stat record's fields 6 to 11 and the character info reply's six
+// attributes are one set of values: whichever came last is what the
+// character window shows (an equipment change's attack arrives in the stat
+// record after the info reply).
+TEST_F(Module103Records, TheStatRecordAndTheCharacterInfoShareTheAttributes) {
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    ASSERT_TRUE(own);
+    features::Module78Proxy character;
+    net::Msg0232 info;
+    info.stat1 = 1, info.stat2 = 2, info.stat3 = 45, info.stat4 = 860, info.stat5 = 38, info.stat6 = 420;
+    character.OnMsg0232(info);
+    EXPECT_EQ(features::Module78Stat(*own, 4), 860);
+    Module103Proxy proxy;
+    net::Msg0061 m;
+    m.entityId = own->EntityId;
+    m.level = own->Level;
+    // Fields 6 to 11 as the info reply's fields 1, 2, 6, 4, 3 and 5 hold them.
+    m.statsValue6 = 1, m.statsValue7 = 2, m.statsValue8 = 905, m.statsValue9 = 431, m.statsValue10 = 46,
+    m.statsValue11 = 39;
+    proxy.OnOwnStatsUpdate(m, packet);
+    EXPECT_EQ((std::vector<int32_t>{features::Module78Stat(*own, 1), features::Module78Stat(*own, 2),
+                                    features::Module78Stat(*own, 3), features::Module78Stat(*own, 4),
+                                    features::Module78Stat(*own, 5), features::Module78Stat(*own, 6)}),
+              (std::vector<int32_t>{1, 2, 46, 905, 39, 431}))
+        << "the attack the stat record brings is the window's";
+    info.stat4 = 870;
+    character.OnMsg0232(info);
+    EXPECT_EQ(own->StatsFields[8], 870) << "and the info reply's is the stat record's";
 }
 
 TEST_F(Module103Records, ALinkedActorTakesItsModelNameFromTheLinkedActorTable) {

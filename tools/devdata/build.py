@@ -1095,6 +1095,24 @@ def character_glb():
     return buf.pack(gltf)
 
 
+def shop_sell_prices(items, shops):
+    """An item Module92's shops sell sells back (its "price", which the item
+    windows show as 售价) for half its lowest price in the goods, at least
+    1, in that goods' currency: never for more than the shop asks."""
+    lowest = {}
+    for goods in shops.get("goods", {}).values():
+        for row in goods:
+            item, price, kind = str(row["item"]), int(row["price"]), int(row["priceKind"])
+            if item not in items:
+                fail("module92.json: the goods item %s is no item" % item)
+            if item not in lowest or price < lowest[item][0]:
+                lowest[item] = (price, kind)
+    for item, (price, kind) in lowest.items():
+        items[item]["price"] = max(1, price // 2)
+        if 1 <= kind <= 4:
+            items[item]["currency"] = kind
+
+
 def item_table(recipe):
     """The item table: the largest table of the sample, made from a short
     description so that the benchmark has a table of realistic size."""
@@ -4091,6 +4109,7 @@ def build_config(src, out):
             value = json.loads(read_text(path))
         elif os.path.exists(gen) and name == "item":
             value = item_table(json.loads(read_text(gen)))
+            shop_sell_prices(value, json.loads(read_text(os.path.join(tables_dir, "module92.json"))))
         else:
             fail("no source for table " + name)
         text = json.dumps(value, ensure_ascii=False, separators=(",", ":"))

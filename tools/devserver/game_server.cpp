@@ -796,6 +796,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         // The second appearance table wears the same outfit and held item.
         record.appearanceA2 = look.outfitItem;
         record.appearanceA11 = look.heldItem;
+        // A role of the world wears its own (its class's outfit).
+        if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
+            record.appearanceA2 = record.appearanceB2 = world_->WornItem(own->id, World::kOutfitPart);
+            record.appearanceA11 = record.appearanceB11 = world_->WornItem(own->id, World::kHeldPart);
+        }
         // Its mount and the mount's level, and its title (the wardrobe's
         // worn entry, shown over its head).
         record.linkedEntryModel = look.mount;
@@ -855,7 +860,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             net::Msg0006 m;
             m.entityId = e.id;
             m.name = e.name;
-            m.level = 20;
+            m.level = dev::kDevLevel;
             m.modelNumber = e.modelNumber;
             m.mapId = scene::names::kDevMapId;
             m.mapX = e.x;

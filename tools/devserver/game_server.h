@@ -39,7 +39,8 @@
 // keeps the accounts' roles and answers role creation, the login's role
 // list, the session data and the core of the game by its rules; a script
 // section for the same event still answers in its place (the main scene's
-// entry, a cast and a quest's taking and hand-in run both: world.h), and the
+// entry, the character window's info request, a cast and a quest's taking
+// and hand-in run both: world.h), and the
 // server list names the user its query names.
 // Unscripted, the main scene's first request (10400703) after entering the
 // game announces the development players (as the script action

@@ -7,6 +7,7 @@
 #include "boot/login/LoginNames.h"
 #include "features/chat/ChatNames.h"
 #include "features/module103/Module103DevEntities.h"
+#include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
 #include "features/module92/Module92Names.h"
 #include "features/module94/Module94Names.h"
@@ -44,6 +45,8 @@
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "net/messages/Msg0541.h"
+#include "net/messages/Msg0744.h"
+#include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1016.h"
@@ -51,6 +54,7 @@
 #include "net/messages/Msg1018.h"
 #include "net/messages/Msg1019.h"
 #include "net/messages/Msg1022.h"
+#include "net/messages/Msg1128.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
 
@@ -77,6 +81,9 @@ constexpr int32_t kQuestOffered = 2;
 constexpr int32_t kQuestTaken = 3;
 constexpr int32_t kQuestDone = 4;
 constexpr int32_t kQuestHandedIn = 5;
+// The colour grade of the players' entries in the list of those around (the
+// first colour of the item colours).
+constexpr int32_t kNearbyColourGrade = 98;
 // How long a dead monster lies before it leaves the map.
 constexpr int64_t kCorpseMs = 1500;
 
@@ -91,6 +98,8 @@ constexpr int32_t kBagSort = 30;
 constexpr int32_t kBagDrop = 33;
 constexpr int32_t kBagMove = 34;
 constexpr int32_t kBagOffer = 509;
+// The bag's slot looked at (its new mark gone; -1: every slot, as the bag closes).
+constexpr int32_t kBagSeen = 744;
 constexpr int32_t kPurchase = 367;
 constexpr int32_t kNpcQuests = 45;
 constexpr int32_t kTakeQuest = 42;
@@ -139,6 +148,8 @@ std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
     e->itemId = item.itemId;
     e->amount = item.amount;
     if (item.star > 0) e->details->starLevel = item.star;
+    // 0 marks the item new in the client's bag.
+    e->newFlag = item.seen ? 1 : 0;
     return e;
 }
 
@@ -206,6 +217,31 @@ void World::Detach(const std::shared_ptr<Link>& link) {
         net::Msg0007 gone;
         gone.entityId = link->roleId;
         ToMap(FrameOf(gone));
+        SendNearbyToMap();
+    }
+}
+
+void World::SendNearbyToMap() {
+    namespace dev = features::module103_dev;
+    for (const auto& to : links_) {
+        if (!to->inMap || to->chat || to->roleId == 0) continue;
+        net::Msg0792 list;
+        auto add = [&](int64_t id, const std::string& name, int32_t level, int32_t x, int32_t y) {
+            auto e = std::make_unique<net::Msg1128>();
+            e->entityId = id;
+            e->name = name;
+            e->value = level;
+            e->point->x = x;
+            e->point->y = y;
+            e->secondValue = kNearbyColourGrade;
+            list.entries.push_back(std::move(e));
+        };
+        for (const auto& e : dev::kDevEntities) add(e.id, e.name, dev::kDevLevel, e.x, e.y);
+        for (const auto& l : links_) {
+            if (l == to || !l->inMap || l->chat || l->roleId == 0 || l->roleId == to->roleId) continue;
+            if (auto role = store_.RoleById(l->roleId)) add(role->id, role->name, role->level, l->mapX, l->mapY);
+        }
+        to->write(FrameOf(list));
     }
 }
 
@@ -252,8 +288,9 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     if (!made) return login::kCodeNameTaken;
     link.roleId = made->id;
     for (const auto& [slot, item, amount, star] : data_.start.bag)
-        store_.PutItem(made->id, {kBag, slot, item, amount, star});
-    for (const auto& [part, item, star] : data_.start.worn) store_.PutItem(made->id, {kWorn, part, item, 1, star});
+        store_.PutItem(made->id, {kBag, slot, item, amount, star, true});
+    for (const auto& [part, item, star] : data_.start.WornOf(job))
+        store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
     if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
     Log("role " + std::to_string(made->id) + " '" + name + "' made (job " + std::to_string(job) + ", sex " +
         std::to_string(link.sex) + ", level " + std::to_string(made->level) + ")");
@@ -262,7 +299,9 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
 
 bool World::AnswersBeforeScripts(int32_t id) { return id == kCast || id == kTakeQuest || id == kHandIn; }
 
-bool World::AnswersAfterScripts(int32_t id) { return id == features::module103_dev::kSceneReadyCommand; }
+bool World::AnswersAfterScripts(int32_t id) {
+    return id == features::module103_dev::kSceneReadyCommand || id == fn::kModule78InfoCommand;
+}
 
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
@@ -276,6 +315,8 @@ bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
         EnterMap(link);
     else if (id == kWalk)
         Walk(link, payload);
+    else if (id == fn::kModule78InfoCommand)
+        CharacterInfo(link);
     else if (id == kCast)
         Cast(link, payload);
     else if (id == kPickUp)
@@ -284,7 +325,7 @@ bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
         Purchase(link, payload);
     else if (id == kUseItem)
         UseItem(link, payload);
-    else if (id == kBagList || id == kBagSort || id == kBagDrop || id == kBagMove || id == kBagOffer)
+    else if (id == kBagList || id == kBagSort || id == kBagDrop || id == kBagMove || id == kBagOffer || id == kBagSeen)
         BagRequest(link, id, payload);
     else if (id == fn::kModule94ListCommand && payload.empty())
         QuestList(link);
@@ -321,6 +362,7 @@ void World::EnterMap(Link& link) {
     for (const auto& [id, m] : monsters_)
         if (m.respawnAtMs == 0 || (m.dead && m.goneAtMs != 0)) SendMonster(link, m);
     for (const auto& [id, d] : drops_) SendDrop(link, d);
+    SendNearbyToMap();
     Log("role " + std::to_string(role->id) + " entered the map");
 }
 
@@ -348,7 +390,6 @@ void World::Walk(Link& link, const Bytes& payload) {
 
 void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     namespace dev = features::module103_dev;
-    const auto& look = dev::kDevEntities[0];
     net::Msg0006 m;
     m.entityId = role.id;
     m.name = role.name;
@@ -362,9 +403,9 @@ void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     m.playerValue11 = MaxHealth(role);
     m.playerValue13 = MaxMana(role);
     m.speed = dev::kDevSpeed;
-    // The look every role of this world wears (the own record's).
-    m.appearanceA2 = m.appearanceB2 = look.outfitItem;
-    m.appearanceA11 = m.appearanceB11 = look.heldItem;
+    // Its look: what it wears (the own record's too).
+    m.appearanceA2 = m.appearanceB2 = WornItem(role.id, kOutfitPart);
+    m.appearanceA11 = m.appearanceB11 = WornItem(role.id, kHeldPart);
     link.write(FrameOf(m));
     link.write(AttributeChange(role.id, 1, role.health));
 }
@@ -412,6 +453,12 @@ int32_t World::WornStats(int64_t roleId) {
     for (const WorldItem& item : store_.Items(roleId, kWorn))
         if (const ItemRow* row = data_.Item(item.itemId)) worn += row->statTotal;
     return worn;
+}
+
+int32_t World::WornItem(int64_t roleId, int32_t part) {
+    for (const WorldItem& item : store_.Items(roleId, kWorn))
+        if (item.slot == part) return item.itemId;
+    return 0;
 }
 
 int32_t World::Attack(const WorldRole& role) { return std::max(1, 40 + 10 * role.level + WornStats(role.id)); }
@@ -528,6 +575,12 @@ void World::SendBalances(Link& link, const WorldRole& role) {
     link.write(FrameOf(m));
 }
 
+void World::CharacterInfo(Link& link) {
+    // The module's info reply carries its group; the attributes are the
+    // role's own, in its stat record.
+    if (auto role = RoleOf(link)) SendStats(link, *role);
+}
+
 void World::SendStats(Link& link, const WorldRole& role) {
     net::Msg0061 m;
     m.entityId = role.id;
@@ -536,7 +589,15 @@ void World::SendStats(Link& link, const WorldRole& role) {
     // The pools' maxima, which the own record keeps.
     m.playerValue11 = MaxHealth(role);
     m.playerValue13 = MaxMana(role);
-    m.statsValue6 = Attack(role);
+    // The six attributes (the character window's): the start's, the attack
+    // the rule's.
+    const auto& a = data_.start.attributes;
+    m.statsValue6 = a[0];
+    m.statsValue7 = a[1];
+    m.statsValue8 = Attack(role);
+    m.statsValue9 = a[3];
+    m.statsValue10 = a[4];
+    m.statsValue11 = a[5];
     link.write(FrameOf(m));
     // The power follows the level and what the role wears (attribute kind 3).
     link.write(AttributeChange(role.id, 3, Power(role)));
@@ -580,6 +641,7 @@ bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount)
         }
         const int32_t put = std::min(amount, stack - into->amount);
         into->amount += put;
+        into->seen = false;  // what arrives is new
         amount -= put;
         store_.PutItem(roleId, *into);
         changed.entries.push_back(EntryOf(*into));
@@ -668,14 +730,14 @@ void World::UseItem(Link& link, const Bytes& payload) {
         removed.entries.push_back(std::move(e));
         link.write(FrameOf(removed));
         store_.PutItem(role->id, {kBag, used->slot, used->itemId, 0});
-        const WorldItem put{kWorn, part, used->itemId, 1, used->star};
+        const WorldItem put{kWorn, part, used->itemId, 1, used->star, true};
         store_.PutItem(role->id, put);
         net::Msg0040 on;
         on.container = kWorn;
         on.entries.push_back(EntryOf(put));
         link.write(FrameOf(on));
         if (worn) {
-            const WorldItem back{kBag, used->slot, worn->itemId, 1, worn->star};
+            const WorldItem back{kBag, used->slot, worn->itemId, 1, worn->star, true};
             store_.PutItem(role->id, back);
             net::Msg0040 gained;
             gained.container = kBag;
@@ -695,7 +757,7 @@ void World::UseItem(Link& link, const Bytes& payload) {
     e->amount = amount;
     removed.entries.push_back(std::move(e));
     link.write(FrameOf(removed));
-    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount, used->star});
+    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount, used->star, used->seen});
     if (row->kind == kPotionKind) {
         role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * amount);
         store_.SaveRole(*role);
@@ -732,6 +794,11 @@ void World::BagRequest(Link& link, int32_t id, const Bytes& payload) {
         SendList(link, link.roleId, request && request->value == kWorn ? kWorn : kBag);
         return;
     }
+    if (id == kBagSeen) {
+        // Nothing to answer: the next list carries the marks.
+        if (auto request = Read<net::Msg0744>(payload)) store_.SeeItems(link.roleId, kBag, request->value);
+        return;
+    }
     if (id == kBagSort) {
         link.write(MakeFrame(fn::kModule88EmptyReplyBId, 0, {}));
         for (const WorldItem& item : bag) store_.PutItem(link.roleId, {kBag, item.slot, item.itemId, 0});
@@ -764,8 +831,8 @@ void World::BagRequest(Link& link, int32_t id, const Bytes& payload) {
         WorldItem* to = at(request->index2);
         const WorldItem moved = *from;
         store_.PutItem(link.roleId, {kBag, from->slot, 0, 0});
-        if (to) store_.PutItem(link.roleId, {kBag, moved.slot, to->itemId, to->amount, to->star});
-        store_.PutItem(link.roleId, {kBag, request->index2, moved.itemId, moved.amount, moved.star});
+        if (to) store_.PutItem(link.roleId, {kBag, moved.slot, to->itemId, to->amount, to->star, to->seen});
+        store_.PutItem(link.roleId, {kBag, request->index2, moved.itemId, moved.amount, moved.star, moved.seen});
     }
     SendList(link, link.roleId, kBag);
 }

@@ -18,8 +18,10 @@
 //                        Msg0040 for a slot that gains or changes, Msg0039
 //                        for an amount that leaves a slot
 //   level, experience    Msg0061 (the stat record: level, field 3 the
-//                        experience, fields 4 and 5 the pools' maxima) after
-//                        each gain and each change of what it wears; a
+//                        experience, fields 4 and 5 the pools' maxima,
+//                        fields 6 to 11 the attributes, 8 the attack) after
+//                        each gain, each change of what it wears and the
+//                        character window's info request (10400600); a
 //                        level-up raises its level; the power with it
 //                        (Msg0058 attribute change kind 3)
 //   health and mana      Msg0058 (attribute change kinds 1 and 2) on entering
@@ -29,6 +31,9 @@
 //                        place: the end of its last walk) and its health
 //                        (Msg0058) when it or they enter, Msg0007 when one
 //                        leaves the game
+//   players around       the list of the other players in the map (Msg0792:
+//                        the development players and the roles, with their
+//                        level) to every role there when one enters or leaves
 //   walks                a role's walk (8: its path's cells) goes to every
 //                        other role in the map as that role's path (Msg0009)
 //   monsters             the map's spawns (Msg0142, field 10 the health
@@ -115,12 +120,17 @@ public:
     // The pools' maxima of a role (its session data and stat record).
     int32_t MaxHealth(const WorldRole& role) const;
     int32_t MaxMana(const WorldRole& role) const;
+    // The item a role wears on a part (0: none): its look is the outfit on
+    // kOutfitPart and the piece on kHeldPart.
+    static constexpr int32_t kOutfitPart = 2, kHeldPart = 11;
+    int32_t WornItem(int64_t roleId, int32_t part);
 
     // The events the world answers even where a module's script answers
     // too: before the script's frames (a cast, taking and handing in a
     // quest: the modules add their shows), or after them (the main scene's
     // entry: the modules push their states, the world its own character's,
-    // last).
+    // last; the character window's info request: the module's group, then
+    // the role's attributes).
     static bool AnswersBeforeScripts(int32_t id);
     static bool AnswersAfterScripts(int32_t id);
     // The world's answer to a client frame; false when it has none.
@@ -154,6 +164,10 @@ private:
     void UseItem(Link& link, const Bytes& payload);
     // The bag's own requests: its list again, the sort, a drop, a move.
     void BagRequest(Link& link, int32_t id, const Bytes& payload);
+    void CharacterInfo(Link& link);
+    // The players around each role in the map (Msg0792): the development
+    // players and the other roles in it, their level as the value.
+    void SendNearbyToMap();
     void SendList(Link& link, int64_t roleId, int32_t container);
     void QuestList(Link& link);
     void QuestOffers(Link& link, const Bytes& payload);

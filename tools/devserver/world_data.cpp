@@ -1,5 +1,6 @@
 #include "world_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -158,21 +159,42 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto wallet = first.find("wallet"); wallet != first.end() && wallet->is_array())
         for (size_t k = 0; k < wallet->size() && k < start.wallet.size(); ++k)
             start.wallet[k] = (*wallet)[k].get<int64_t>();
+    if (auto attributes = first.find("attributes"); attributes != first.end() && attributes->is_array())
+        for (size_t k = 0; k < attributes->size() && k < start.attributes.size(); ++k)
+            start.attributes[k] = (*attributes)[k].get<int32_t>();
     if (auto bag = first.find("bag"); bag != first.end() && bag->is_array())
         for (const Json& e : *bag)
             if (e.is_array() && (e.size() == 3 || e.size() == 4))
                 start.bag.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e[2].get<int32_t>(),
                                      e.size() == 4 ? e[3].get<int32_t>() : 0});
-    if (auto worn = first.find("worn"); worn != first.end() && worn->is_array())
-        for (const Json& e : *worn)
+    auto wornRows = [](const Json& rows, std::vector<std::array<int32_t, 3>>& out) {
+        if (!rows.is_array()) return;
+        for (const Json& e : rows)
             if (e.is_array() && (e.size() == 2 || e.size() == 3))
-                start.worn.push_back(
-                    {e[0].get<int32_t>(), e[1].get<int32_t>(), e.size() == 3 ? e[2].get<int32_t>() : 0});
+                out.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e.size() == 3 ? e[2].get<int32_t>() : 0});
+    };
+    if (auto worn = first.find("worn"); worn != first.end()) wornRows(*worn, start.worn);
+    if (auto classes = first.find("classWorn"); classes != first.end() && classes->is_object())
+        for (const auto& [job, rows] : classes->items()) wornRows(rows, start.classWorn[std::stoi(job)]);
     if (start.firstQuest != 0 && !quests.count(start.firstQuest)) {
         if (error) *error = startFile + ": the first quest has no row in questmain.json";
         return false;
     }
     return true;
+}
+
+std::vector<std::array<int32_t, 3>> StartRow::WornOf(int32_t job) const {
+    std::vector<std::array<int32_t, 3>> out = worn;
+    auto own = classWorn.find(job);
+    if (own == classWorn.end()) return out;
+    for (const auto& piece : own->second) {
+        auto at = std::find_if(out.begin(), out.end(), [&](const auto& w) { return w[0] == piece[0]; });
+        if (at != out.end())
+            *at = piece;
+        else
+            out.push_back(piece);
+    }
+    return out;
 }
 
 const ItemRow* WorldData::Item(int32_t id) const {

@@ -8,6 +8,9 @@
 //   damage of a cast   = 40 + 10 x the caster's level + the stat values of
 //                        the items it wears, at least 1; the target's health
 //                        falls by that much (not below 0)
+//   attack             = 40 + 10 x the role's level + the stat values of the
+//                        items it wears (the stat record's field 8, which
+//                        the character window shows)
 //   power              = the role's own (world.json "power") + 10 x its
 //                        level + the stat values of the items it wears
 //   a monster's health = its row's "health" (monster.json); at 0 it dies, and
@@ -28,6 +31,10 @@
 //                        its star level (world.json's start rows: the bag's
 //                        fourth value, the worn pieces' third) wherever it
 //                        goes, and its entries carry it in their details
+//   a role's look      = the outfit it wears on part 2 (its body's look) and
+//                        the piece on part 11 (held); a new role wears the
+//                        start's pieces with its class's own in their place
+//                        (world.json "classWorn")
 //   a quest reward     = questreward.json: "a1" experience, "a2".."a6" the
 //                        wallet amounts 1 to 5, "items" [item, amount] rows
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
@@ -102,9 +109,17 @@ struct StartRow {
     int32_t level = 1;
     int64_t experience = 0;
     int32_t health = 100, mana = 100, power = 0;
+    // The character's six attributes as the stat record's fields 6 to 11
+    // carry them ("attributes"); field 8, the attack, is the rule's.
+    std::array<int32_t, 6> attributes{};
     std::array<int64_t, 9> wallet{};
     std::vector<std::array<int32_t, 4>> bag;   // slot, item, amount, star level
     std::vector<std::array<int32_t, 3>> worn;  // part, item, star level
+    // A class's own pieces (its outfit: its body's look), worn in place of
+    // the start's on their parts ("classWorn": class -> rows as "worn").
+    std::map<int32_t, std::vector<std::array<int32_t, 3>>> classWorn;
+    // What a new role of the class wears.
+    std::vector<std::array<int32_t, 3>> WornOf(int32_t job) const;
     int32_t bagSlots = 50;
     int32_t firstQuest = 0;
 };

@@ -19,7 +19,7 @@ constexpr const char* kSchema =
     " PRIMARY KEY(role, kind));"
     "CREATE TABLE IF NOT EXISTS items(role INTEGER NOT NULL, container INTEGER NOT NULL, slot INTEGER NOT NULL,"
     " item INTEGER NOT NULL, amount INTEGER NOT NULL, star INTEGER NOT NULL DEFAULT 0,"
-    " PRIMARY KEY(role, container, slot));"
+    " seen INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
 
@@ -100,7 +100,15 @@ bool WorldStore::Open(const std::string& folder, std::string* error) {
         return false;
     }
     sqlite3_busy_timeout(db_, 5000);
-    return Exec(kSchema, error);
+    if (!Exec(kSchema, error)) return false;
+    // A store made before the items kept their new marks gets the column
+    // (its items count as seen: they were there before).
+    bool hasSeen = false;
+    {
+        Statement s(db_, "SELECT name FROM pragma_table_info('items')");
+        while (s.Step()) hasSeen = hasSeen || s.Text(0) == "seen";
+    }
+    return hasSeen || Exec("ALTER TABLE items ADD COLUMN seen INTEGER NOT NULL DEFAULT 1;", error);
 }
 
 int64_t WorldStore::GameAccountOf(const std::string& account) {
@@ -185,10 +193,11 @@ void WorldStore::SaveRole(const WorldRole& role) {
 std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     std::vector<WorldItem> out;
-    Statement s(db_, "SELECT slot, item, amount, star FROM items WHERE role = ? AND container = ? ORDER BY slot");
+    Statement s(db_, "SELECT slot, item, amount, star, seen FROM items WHERE role = ? AND container = ? ORDER BY slot");
     s.Bind(roleId).Bind(container);
     while (s.Step())
-        out.push_back({container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3))});
+        out.push_back(
+            {container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3)), s.Int(4) != 0});
     return out;
 }
 
@@ -202,13 +211,26 @@ void WorldStore::PutItem(int64_t roleId, const WorldItem& item) {
             .Run();
         return;
     }
-    Statement(db_, "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star) VALUES(?, ?, ?, ?, ?, ?)")
+    Statement(db_,
+              "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star, seen) "
+              "VALUES(?, ?, ?, ?, ?, ?, ?)")
         .Bind(roleId)
         .Bind(item.container)
         .Bind(item.slot)
         .Bind(item.itemId)
         .Bind(item.amount)
         .Bind(item.star)
+        .Bind(item.seen ? 1 : 0)
+        .Run();
+}
+
+void WorldStore::SeeItems(int64_t roleId, int32_t container, int32_t slot) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "UPDATE items SET seen = 1 WHERE role = ? AND container = ? AND (? < 0 OR slot = ?)")
+        .Bind(roleId)
+        .Bind(container)
+        .Bind(slot)
+        .Bind(slot)
         .Run();
 }
 

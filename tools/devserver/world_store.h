@@ -41,6 +41,10 @@ struct WorldItem {
     // The item's star level (its details' first value; 0 for none): it
     // stays with the item wherever it is moved or worn.
     int32_t star = 0;
+    // Whether the player has seen it since it arrived (its new mark gone):
+    // what the role starts with is seen, what arrives later is new until
+    // the client says it was looked at, or the bag closes.
+    bool seen = false;
 };
 
 struct WorldQuest {
@@ -73,6 +77,8 @@ public:
     std::vector<WorldItem> Items(int64_t roleId, int32_t container);
     // Sets a slot (amount 0 empties it).
     void PutItem(int64_t roleId, const WorldItem& item);
+    // Marks the bag's slot (every slot for -1) seen.
+    void SeeItems(int64_t roleId, int32_t container, int32_t slot);
 
     std::vector<WorldQuest> Quests(int64_t roleId);
     std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);

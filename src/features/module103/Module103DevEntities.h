@@ -54,6 +54,8 @@ inline constexpr DevEntity kDevEntities[] = {
 };
 // The walk speed in hundredths (the player record's field 15).
 inline constexpr int32_t kDevSpeed = 250;
+// Their level (the player record's field 3).
+inline constexpr int32_t kDevLevel = 20;
 // The companions' model key in the companion table and their name.
 inline constexpr int32_t kDevCompanionModelKey = 504;
 inline constexpr const char* kDevCompanionName = "小白";

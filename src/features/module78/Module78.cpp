@@ -132,12 +132,8 @@ void Module78Proxy::OnMsg0232(const net::Msg0232& m) {
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     if (!own) return;
     Module78State& state = Module78StateOf(*own);
-    state.Stat1 = m.stat1;
-    state.Stat2 = m.stat2;
-    state.Stat3 = m.stat3;
-    state.Stat4 = m.stat4;
-    state.Stat5 = m.stat5;
-    state.Stat6 = m.stat6;
+    const int32_t stats[] = {m.stat1, m.stat2, m.stat3, m.stat4, m.stat5, m.stat6};
+    for (int i = 0; i < 6; ++i) SetModule78Stat(*own, i + 1, stats[i]);
     state.GroupValue = m.groupValue;
     Module65State& group = Module65StateOf(*own);
     group.Id = m.groupId;

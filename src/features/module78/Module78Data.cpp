@@ -13,6 +13,16 @@ namespace n = names;
 
 Module78State& Module78StateOf(framework::PlayerData& player) { return player.Modules.Get<Module78State>(); }
 
+int32_t Module78Stat(const framework::LocalPlayerData& own, int number) {
+    if (number < 1 || number > int(kModule78StatFields.size())) return 0;
+    return int32_t(own.StatsFields[kModule78StatFields[std::size_t(number - 1)]]);
+}
+
+void SetModule78Stat(framework::LocalPlayerData& own, int number, int32_t value) {
+    if (number < 1 || number > int(kModule78StatFields.size())) return;
+    own.StatsFields[kModule78StatFields[std::size_t(number - 1)]] = value;
+}
+
 Module78Helper::ItemPtr Module78Helper::StoreEntry(const ItemGroupEntry& entry) {
     ItemPtr item = ItemCatalog::Instance().WrapItem(std::make_shared<ItemGroupEntry>(entry));
     if (!item) return nullptr;

@@ -29,12 +29,11 @@ namespace features {
 struct ItemGroupEntry;
 
 // The own character's values the character module keeps (on the own
-// record): the six attribute values and the extra value and grade of its
-// replies, and the values its window shows once the own-data updates set
-// them; a value not set yet shows as 0. The experience is the own record's
-// own (its experience field).
+// record): the extra value and grade of its replies, and the values its
+// window shows once the own-data updates set them; a value not set yet
+// shows as 0. The experience is the own record's own (its experience
+// field), and so are the six attribute values (Module78Stat).
 struct Module78State {
-    int32_t Stat1 = 0, Stat2 = 0, Stat3 = 0, Stat4 = 0, Stat5 = 0, Stat6 = 0;
     int32_t ExtraValue = 0;
     int32_t ExtraGrade = 0;
     int32_t GroupValue = 0;
@@ -47,6 +46,16 @@ struct Module78State {
 
 // The state on a player's record (made empty on first use).
 Module78State& Module78StateOf(framework::PlayerData& player);
+
+// The six attribute values of the character info reply (its fields 1 to 6)
+// are the values the own stat record's fields 6, 7, 10, 8, 11 and 9 set: one
+// value each, which either message sets, so that the window shows the last
+// one the server sent (the attack an equipment change brings with the stat
+// record).
+inline constexpr std::array<std::size_t, 6> kModule78StatFields{6, 7, 10, 8, 11, 9};
+// Attribute value `number` (1 to 6) of the own record.
+int32_t Module78Stat(const framework::LocalPlayerData& own, int number);
+void SetModule78Stat(framework::LocalPlayerData& own, int number, int32_t value);
 
 class Module78Helper {
 public:

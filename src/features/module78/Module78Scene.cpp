@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "engine/scene/Scene.h"
 #include "features/module78/Module78.h"
@@ -27,8 +28,8 @@ void BuildModule78Scene() {
     own->ExtraText = "云天行";
     own->Level = 1234;
     own->Field6 = 3;
-    features::Module78State& s = features::Module78StateOf(*own);
-    s.Stat3 = 45, s.Stat4 = 120, s.Stat5 = 30, s.Stat6 = 88;
+    for (auto [number, value] : {std::pair{3, 45}, {4, 120}, {5, 30}, {6, 88}})
+        features::SetModule78Stat(*own, number, value);
     framework::DataManager::Instance().LocalPlayer = own;
     Open(n::kModule78WindowName);
 }

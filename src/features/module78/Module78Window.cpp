@@ -757,10 +757,10 @@ void Module78Window::Refresh() {
         title->SetText(scene::TextHelpers::FormatFixedText(own->ExtraText.value_or(""), n::kModule78TitleColour));
     if (value1) value1->SetText(Pair(kPairOneText, s.PairOneCurrent, s.PairOneMax));
     if (value2) value2->SetText(Pair(kPairTwoText, s.PairTwoCurrent, s.PairTwoMax));
-    if (value4) value4->SetText(F(kStat4Text, {D(s.Stat4)}));
-    if (value6) value6->SetText(F(kStat6Text, {D(s.Stat6)}));
-    if (value3) value3->SetText(F(kStat3Text, {D(s.Stat3)}));
-    if (value5) value5->SetText(F(kStat5Text, {D(s.Stat5)}));
+    if (value4) value4->SetText(F(kStat4Text, {D(Module78Stat(*own, 4))}));
+    if (value6) value6->SetText(F(kStat6Text, {D(Module78Stat(*own, 6))}));
+    if (value3) value3->SetText(F(kStat3Text, {D(Module78Stat(*own, 3))}));
+    if (value5) value5->SetText(F(kStat5Text, {D(Module78Stat(*own, 5))}));
     if (level) level->SetText(LevelLine(own->Level));
     if (label7) label7->SetText(F(kPanelText, {D(s.PanelValue.value_or(0))}));
     if (label8) label8->SetText(F(kExtraText, {D(s.ExtraValue)}));

@@ -48,7 +48,9 @@ public:
 
 class ActionIndicator {
 public:
-    static constexpr const char* kTravelSprite = "dev_option";
+    // The travel button's picture, which carries its caption (the travel
+    // picture the quest hub's travel button shows too).
+    static constexpr const char* kTravelSprite = "questhub_travel";
     static constexpr const char* kMarkerFile = "destination_marker";
     static constexpr const char* kPrefabFolder = "uiprefab";
     static constexpr const char* kMarkerAsset = "DestinationMarker";

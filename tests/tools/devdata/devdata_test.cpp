@@ -297,6 +297,27 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
     EXPECT_FALSE(items["200001"].contains("jump"));
 }
 
+// An item the shops sell sells back (its price, the item windows' 售价) for
+// less than the shop asks, in the goods' currency: a sword bought for 20
+// does not show a price of 2010.
+TEST_F(DevData, ShopGoodsSellBackForLessThanTheyCost) {
+    const nlohmann::json items = Table("item");
+    const nlohmann::json shops = Table("module92");
+    ASSERT_TRUE(shops.contains("goods"));
+    int rows = 0;
+    for (auto& [shop, goods] : shops["goods"].items())
+        for (const auto& row : goods) {
+            const std::string id = std::to_string(row["item"].get<int64_t>());
+            ASSERT_TRUE(items.contains(id)) << id;
+            const nlohmann::json& item = items[id];
+            EXPECT_GE(item.value("price", 0), 1) << id << " sells back for something";
+            EXPECT_LT(item.value("price", 0), row["price"].get<int64_t>()) << id << " of shop " << shop;
+            EXPECT_EQ(item.value("currency", 0), row["priceKind"].get<int64_t>()) << id << " of shop " << shop;
+            ++rows;
+        }
+    EXPECT_GT(rows, 0);
+}
+
 // The development world's quest chain starts at the village head's first
 // quest and follows each row's "next". A quest with neither a monster nor
 // an item to collect is a talk, done once taken: the talk window has
@@ -1029,7 +1050,8 @@ TEST_F(DevData, Module53SlotPlateKeepsEveryQualitysNameReadable) {
 }
 
 // A title plate whose picture carries its caption shows the caption: light
-// ink inside the plate's edge, where a bare plate has only its dark face.
+// ink inside the plate's edge, where a bare plate has only its dark face; so
+// does the main screen's travel button, a picture without a label of its own.
 TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
     namespace n = features::names;
     struct Case {
@@ -1046,6 +1068,7 @@ TEST_F(DevData, TitlePlatesCarryTheirCaptions) {
         // caption) and the power change's plate (its digits follow it).
         {"ui", "devskin", scene::HitComboCounter::kBackgroundSprite},
         {"ui", "devskin", scene::ValueChangePopup::kBackgroundSprite},
+        {"ui", "devskin", scene::ActionIndicator::kTravelSprite},
     };
     for (const Case& c : cases) {
         std::string error;

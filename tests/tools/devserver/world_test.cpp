@@ -2,6 +2,7 @@
 // players on their own connections: accounts and roles, the fight and its
 // drops, experience and the level-up, the shop, equipping, chat between the
 // two, the quest chain, and a restart that keeps it all.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@
 #include <unistd.h>
 
 #include "../../support/DevServerProcess.h"
+#include "features/module78/Module78Names.h"
 #include "features/module92/Module92Names.h"
 #include "features/module94/Module94Names.h"
 #include "net/Registry.h"
@@ -33,6 +35,7 @@
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0020.h"
+#include "net/messages/Msg0027.h"
 #include "net/messages/Msg0032.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0040.h"
@@ -50,6 +53,8 @@
 #include "net/messages/Msg0246.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0367.h"
+#include "net/messages/Msg0744.h"
+#include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
 
 namespace {
@@ -381,7 +386,17 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
         weaponSlot = use.index;
         auto equipped = a.Next<net::Msg0061>();
         ASSERT_TRUE(equipped);
-        EXPECT_GT(equipped->statsValue6, levelUp->statsValue6);
+        // The attack is the stat record's field 8, the character window's
+        // (its info reply's field 4); the other attributes stay the start's.
+        EXPECT_GT(equipped->statsValue8, levelUp->statsValue8);
+        EXPECT_EQ((std::vector<int32_t>{equipped->statsValue6, equipped->statsValue7, equipped->statsValue9,
+                                        equipped->statsValue10, equipped->statsValue11}),
+                  (std::vector<int32_t>{1, 2, 420, 45, 38}));
+        // The character window's info request brings the same record.
+        a.SendRaw(features::names::kModule78InfoCommand, {});
+        auto info = a.Next<net::Msg0061>();
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->statsValue8, equipped->statsValue8);
 
         // Chat: a line comes back signed with its sender's role name, to the
         // other chat client too.
@@ -447,6 +462,11 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     ASSERT_TRUE(sessionA);
     const int64_t idA = sessionA->entityId;
     EXPECT_EQ(sessionA->modelNumber, 1) << "the own body class, the class it was made with";
+    // Each class wears its own outfit (world.json): the first the start's
+    // red robe, the others their plain cloth in their class's colour.
+    constexpr int32_t kRedRobe = 103000301, kPlainCloth = 103000302;
+    EXPECT_EQ(sessionA->appearanceB2, kRedRobe);
+    EXPECT_EQ(sessionA->appearanceA2, kRedRobe);
     auto pool = [](Player& p, int64_t id, int32_t kind) {
         auto m = p.Next<net::Msg0058>(
             [&](const net::Msg0058& x) { return x.entityId == id && x.change->changeKind == kind; });
@@ -464,6 +484,8 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     ASSERT_TRUE(sessionB);
     const int64_t idB = sessionB->entityId;
     EXPECT_EQ(sessionB->modelNumber, 2) << "the own body class, the class it was made with";
+    EXPECT_EQ(sessionB->appearanceB2, kPlainCloth) << "the second class's own outfit";
+    EXPECT_EQ(sessionB->appearanceA2, kPlainCloth);
     EXPECT_EQ(pool(*b, idB, 1), 3600) << "B's pools under B's own id";
     // Each sees the other in the class it was made with.
     struct Case {
@@ -471,7 +493,8 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         int64_t seen;
         const char* name;
         int32_t job;
-    } cases[] = {{&a, idB, "紫霞道长", 2}, {b.get(), idA, "青云剑客", 1}};
+        int32_t outfit;
+    } cases[] = {{&a, idB, "紫霞道长", 2, kPlainCloth}, {b.get(), idA, "青云剑客", 1, kRedRobe}};
     for (const Case& c : cases) {
         auto seen = c.viewer->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == c.seen; });
         ASSERT_TRUE(seen) << c.name;
@@ -479,6 +502,8 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         EXPECT_EQ(seen->level, 30);
         EXPECT_EQ(seen->playerValue11, 3600);
         EXPECT_EQ(seen->modelNumber, c.job) << c.name;
+        EXPECT_EQ(seen->appearanceA2, c.outfit) << "what it wears, " << c.name;
+        EXPECT_EQ(seen->appearanceB2, c.outfit) << c.name;
         EXPECT_EQ(pool(*c.viewer, c.seen, 1), 3600) << "its health, " << c.name;
     }
 
@@ -491,11 +516,94 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     a.Send(use);
     EXPECT_GT(pool(a, idA, 3), power);
 
+    // The players around (Msg0792, the main screen's target list): the
+    // development players and the other role in the map, each with its
+    // level; one that leaves the game leaves the list.
+    auto around = [](Player& p, const std::function<bool(const net::Msg0792&)>& accept) {
+        std::vector<std::pair<std::string, int32_t>> out;
+        if (auto m = p.Next<net::Msg0792>(accept))
+            for (const auto& e : m->entries) out.emplace_back(e->name, e->value);
+        return out;
+    };
+    auto holds = [](int64_t id) {
+        return [id](const net::Msg0792& m) {
+            return std::any_of(m.entries.begin(), m.entries.end(), [&](const auto& e) { return e->entityId == id; });
+        };
+    };
+    using Entries = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(around(a, holds(idB)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"紫霞道长", 30}}));
+    EXPECT_EQ(around(*b, holds(idA)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"青云剑客", 30}}));
+
+    a.Forget();  // the lists from before B left
     b.reset();
     EXPECT_TRUE(a.WaitFor(7, [&](const Frame& f) {
         auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
         return m && m->entityId == idB;
     })) << "B left the game";
+    EXPECT_EQ(around(a, [&](const net::Msg0792& m) { return !holds(idB)(m) && m.entries.size() == 2; }),
+              (Entries{{"巡山客", 20}, {"采药人", 20}}));
+}
+
+// The bag's new marks (an entry's newFlag 0): what the role starts with is
+// not new; what arrives later is, until the client says its slot was looked
+// at (744 with the slot) or the bag closes (744 with -1); a restart keeps
+// the marks.
+TEST_F(WorldTest, ABagItemIsNewFromItsArrivalUntilItIsSeen) {
+    auto flagAt = [](const net::Msg0035& list, int32_t slot) {
+        for (const auto& e : list.entries)
+            if (e && e->index == slot) return e->newFlag;
+        return -1;
+    };
+    auto list = [](Player& p) {
+        net::Msg0027 ask;  // the bag's list (container 0: the bag)
+        p.Send(ask);
+        return p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+    };
+    auto seen = [](Player& p, int32_t slot) {
+        net::Msg0744 m;
+        m.value = slot;
+        p.Send(m);
+    };
+    auto buy = [](Player& p, int32_t itemId) {
+        net::Msg0367 m;
+        m.kind = 11;
+        m.itemId = itemId;
+        m.times = 1;
+        m.mode = 1;
+        p.Send(m);
+        auto gained = p.Next<net::Msg0040>([&](const net::Msg0040& g) { return SlotOf(g, itemId) >= 0; });
+        EXPECT_TRUE(gained) << itemId;
+        EXPECT_EQ(gained ? gained->entries[0]->newFlag : -1, 0) << "it arrives new: " << itemId;
+        return gained ? SlotOf(*gained, itemId) : -1;
+    };
+    int32_t sword = -1, axe = -1;
+    {
+        WorldServer server(folder_);
+        Player p(server.port());
+        ASSERT_TRUE(Enter(p, "account-a", "青云剑客", 1));
+        auto start = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+        ASSERT_TRUE(start);
+        ASSERT_FALSE(start->entries.empty());
+        for (const auto& e : start->entries) EXPECT_EQ(e->newFlag, 1) << "held since the start: slot " << e->index;
+        sword = buy(p, 200101);
+        axe = buy(p, 200112);
+        seen(p, sword);
+        auto after = list(p);
+        ASSERT_TRUE(after);
+        EXPECT_EQ(flagAt(*after, sword), 1) << "looked at";
+        EXPECT_EQ(flagAt(*after, axe), 0) << "not yet looked at";
+    }
+    WorldServer again(folder_);
+    Player p(again.port());
+    ASSERT_TRUE(Login(p, "account-a"));
+    auto kept = list(p);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(flagAt(*kept, sword), 1);
+    EXPECT_EQ(flagAt(*kept, axe), 0) << "a restart keeps the mark";
+    seen(p, -1);
+    auto closed = list(p);
+    ASSERT_TRUE(closed);
+    for (const auto& e : closed->entries) EXPECT_EQ(e->newFlag, 1) << "the bag closed: slot " << e->index;
 }
 
 // A role's walk (8) reaches the other roles in the map as its path (9),
