@@ -302,8 +302,8 @@ protected:
             screenH_ = h;
             painted_ = 0;
         }
-        if (painted_ == UIView::DisplayGeneration()) return;
-        painted_ = UIView::DisplayGeneration();
+        const uint64_t generation = UIView::DisplayGeneration();
+        if (painted_ == generation) return;
         // The views are painted on a whole screen, but only the rectangle of
         // their visible pixels is kept: the texture holds that part (bottom
         // row first) and the quad lies over it, so that a small view does not
@@ -336,6 +336,7 @@ protected:
         Place(x0, y0, x1, y1);
         texture_->SetPixels32(rows);
         texture_->Apply(false);
+        painted_ = generation;  // after Place, whose new texture counts as not painted
     }
     void OnDestroy() override {
         if (source_) engine::InputEvents::RemoveSource(source_);
