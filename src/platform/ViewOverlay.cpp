@@ -1,5 +1,6 @@
 #include "platform/ViewOverlay.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/core/Component.h"
@@ -296,24 +297,46 @@ protected:
         }
         KeepOnTop();
         const int w = engine::Screen::width(), h = engine::Screen::height();
-        if (!texture_ || texture_->width() != w || texture_->height() != h) Resize(w, h);
-        if (painted_ == UIView::DisplayGeneration()) return;
-        painted_ = UIView::DisplayGeneration();
-        // The picture and its rows for the texture (bottom row first) are
-        // made for the paint: between paints only the texture keeps them.
-        std::vector<engine::Color32> rows(size_t(w) * size_t(h));
-        {
-            Painter painter(w, h, double(w) / UIScreen::bounds().width);
-            ViewOverlay::Paint(painter);
-            const auto& px = painter.pixels();
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) {
-                    const Rgba8& c = px[size_t(h - 1 - y) * size_t(w) + size_t(x)];
-                    rows[size_t(y) * size_t(w) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
-                }
+        if (w != screenW_ || h != screenH_) {
+            screenW_ = w;
+            screenH_ = h;
+            painted_ = 0;
         }
+        const uint64_t generation = UIView::DisplayGeneration();
+        if (painted_ == generation) return;
+        // The views are painted on a whole screen, but only the rectangle of
+        // their visible pixels is kept: the texture holds that part (bottom
+        // row first) and the quad lies over it, so that a small view does not
+        // keep a whole screen of pixels. Outside it the picture is fully
+        // transparent and shows nothing.
+        Painter painter(w, h, double(w) / UIScreen::bounds().width);
+        ViewOverlay::Paint(painter);
+        const auto& px = painter.pixels();
+        int x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y) {
+            const Rgba8* row = px.data() + size_t(y) * size_t(w);
+            int first = 0;
+            while (first < w && row[first].a == 0) ++first;
+            if (first == w) continue;
+            int last = w;
+            while (row[last - 1].a == 0) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        if (x0 >= x1) x0 = y0 = 0, x1 = y1 = 1;  // nothing visible: one transparent pixel
+        const int cw = x1 - x0, ch = y1 - y0;
+        std::vector<engine::Color32> rows(size_t(cw) * size_t(ch));
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const Rgba8& c = px[size_t(y1 - 1 - y) * size_t(w) + size_t(x0 + x)];
+                rows[size_t(y) * size_t(cw) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
+            }
+        Place(x0, y0, x1, y1);
         texture_->SetPixels32(rows);
         texture_->Apply(false);
+        painted_ = generation;  // after Place, whose new texture counts as not painted
     }
     void OnDestroy() override {
         if (source_) engine::InputEvents::RemoveSource(source_);
@@ -341,22 +364,28 @@ private:
         texture_ = {};
         painted_ = 0;
     }
-    void Resize(int w, int h) {
-        DropTexture();
-        texture_ = engine::Texture2D::Create(w, h, engine::TextureFormat::RGBA32, false, "Platform Views");
-        texture_->SetFilterMode(engine::FilterMode::Point);
-        texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
-        material_->SetMainTexture(texture_);
-        camera_->SetOrthographicSize(float(h) / 2);
-        const float hw = float(w) / 2, hh = float(h) / 2;
-        engine::Vector3 v[4] = {{-hw, -hh, 0}, {hw, -hh, 0}, {hw, hh, 0}, {-hw, hh, 0}};
+    // The texture and the quad for the kept rectangle [x0, x1) x [y0, y1)
+    // of the screen's pixels (top-left origin).
+    void Place(int x0, int y0, int x1, int y1) {
+        const int cw = x1 - x0, ch = y1 - y0;
+        if (!texture_ || texture_->width() != cw || texture_->height() != ch) {
+            DropTexture();
+            texture_ = engine::Texture2D::Create(cw, ch, engine::TextureFormat::RGBA32, false, "Platform Views");
+            texture_->SetFilterMode(engine::FilterMode::Point);
+            texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
+            material_->SetMainTexture(texture_);
+        }
+        camera_->SetOrthographicSize(float(screenH_) / 2);
+        const float hw = float(screenW_) / 2, hh = float(screenH_) / 2;
+        const float left = float(x0) - hw, right = float(x1) - hw;
+        const float bottom = float(screenH_ - y1) - hh, top = float(screenH_ - y0) - hh;
+        engine::Vector3 v[4] = {{left, bottom, 0}, {right, bottom, 0}, {right, top, 0}, {left, top, 0}};
         engine::Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int tris[6] = {0, 2, 1, 0, 3, 2};
         mesh_->Clear();
         mesh_->SetVertices(v);
         mesh_->SetUV(uv);
         mesh_->SetTriangles(tris);
-        painted_ = 0;
     }
 
     engine::Handle<engine::Camera> camera_;
@@ -366,6 +395,7 @@ private:
     engine::Handle<engine::Mesh> mesh_;
     engine::Handle<engine::Texture2D> texture_;
     uint64_t painted_ = 0;
+    int screenW_ = 0, screenH_ = 0;  // the screen the views were last painted for
     int source_ = 0;
 };
 

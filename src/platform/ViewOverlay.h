@@ -1,9 +1,10 @@
 // The phone-OS views over the game frame, and their touches.
 //
 // Drawing: once a frame, when something changed, the main view's tree
-// (UnityGetGLView) and the shown alerts are painted into a texture of the
-// screen's pixel size, which a quad shows to an orthographic camera that
-// draws after every other camera (depth kCameraDepth, only its own layer,
+// (UnityGetGLView) and the shown alerts are painted on the screen's pixels,
+// of which a texture keeps the rectangle of the visible ones; a quad over
+// that rectangle shows it to an orthographic camera that draws after every
+// other camera (depth kCameraDepth, only its own layer,
 // far away from the scene so that no game camera sees the quad). The
 // overlay's object is hidden while nothing of the toolkit is shown.
 //

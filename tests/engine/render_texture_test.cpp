@@ -141,6 +141,24 @@ TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
     EXPECT_TRUE(Same(Color32(t->GetPixel(0, 1)), Color32(255, 0, 0, 255)));
     EXPECT_TRUE(Same(Color32(t->GetPixel(0, 0)), Color32(0, 0, 255, 255)));
     EXPECT_EQ(t->name(), "two");
+    // Odd and even heights, two pixels a row: each row lands where it
+    // belongs, the middle one of an odd height included, on first decode
+    // and on a decode of dropped pixels.
+    for (int h : {1, 3, 4}) {
+        std::vector<Color32> top;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < 2; ++x) top.push_back(Color32(uint8_t(40 * y), uint8_t(x * 200), 7, 255));
+        std::vector<uint8_t> file = image::EncodePNG(top.data(), 2, h, 2, 4);
+        auto d = Texture2D::FromImageBytes(file, "rows");
+        ASSERT_TRUE(d);
+        for (int pass = 0; pass < 2; ++pass) {
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < 2; ++x)
+                    EXPECT_TRUE(Same(Color32(d->GetPixel(x, h - 1 - y)), top[size_t(y) * 2 + size_t(x)]))
+                        << "height " << h << ", pass " << pass << ", row " << y << ", column " << x;
+            d->DropRestorablePixels();
+        }
+    }
 }
 
 TEST(Texture2D, JpegDecodesCloseToTheOriginal) {

@@ -22,7 +22,9 @@
 #include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
+#include "engine/render/Material.h"
 #include "engine/render/Raster.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "native/AccountCentre.h"
 #include "native/FloatWindow.h"
@@ -452,6 +454,47 @@ TEST_F(OverlayTest, ThePictureGoesWhileNoViewShowsAndComesBackWithOne) {
     engine::test::Step(2);
     EXPECT_EQ(engine::Assets::count(), shown);
     blue->removeFromSuperview();
+}
+
+// The views' picture keeps only the rectangle of their visible pixels, at
+// its place on the screen: a small view keeps a small texture, the frame
+// shows it where it lies and the game's frame around it, and a view moved
+// or added later is drawn where it is now.
+TEST_F(OverlayTest, ThePictureKeepsOnlyTheViewsRectangleAndShowsItInPlace) {
+    auto texture = [] {
+        engine::Handle<engine::GameObject> go = engine::GameObject::Find("Platform Views");
+        EXPECT_TRUE(go);
+        auto renderer = go ? go->GetComponent<engine::MeshRenderer>() : engine::Handle<engine::MeshRenderer>();
+        engine::Handle<engine::Texture> t = renderer ? renderer->sharedMaterial()->mainTexture() : nullptr;
+        return t ? std::pair(t->width(), t->height()) : std::pair(0, 0);
+    };
+    const std::tuple<int, int, int> game = FrameRgb(5, 5);
+    auto view = std::make_shared<platform::UIView>(CGRect{100, 100, 50, 50});
+    view->backgroundColor = platform::UIColor::red();
+    platform::UnityGetGLView()->addSubview(view);
+    engine::test::Step(2);
+    EXPECT_EQ(texture(), std::pair(100, 100));  // 50 points at two pixels a point
+    struct Probe {
+        int x, y;
+        bool red;
+    };
+    for (const Probe& p : {Probe{200, 200, true}, Probe{299, 299, true}, Probe{199, 250, false}, Probe{300, 250, false},
+                           Probe{250, 199, false}, Probe{250, 300, false}})
+        EXPECT_EQ(FrameRgb(p.x, p.y), p.red ? std::tuple(255, 0, 0) : game) << p.x << ", " << p.y;
+    view->frame = CGRect{400, 200, 20, 10};
+    platform::UIView::SetNeedsDisplay();
+    auto blue = std::make_shared<platform::UIView>(CGRect{10, 250, 10, 10});
+    blue->backgroundColor = platform::UIColor::blue();
+    platform::UnityGetGLView()->addSubview(blue);
+    engine::test::Step(2);
+    EXPECT_EQ(texture(), std::pair(820, 120));  // from (20, 400) to (840, 520) in pixels
+    EXPECT_EQ(FrameRgb(250, 250), game);
+    EXPECT_EQ(FrameRgb(800, 400), std::tuple(255, 0, 0));
+    EXPECT_EQ(FrameRgb(839, 419), std::tuple(255, 0, 0));
+    EXPECT_EQ(FrameRgb(25, 505), std::tuple(0, 0, 255));
+    EXPECT_EQ(FrameRgb(400, 450), game);
+    blue->removeFromSuperview();
+    view->removeFromSuperview();
 }
 
 TEST_F(OverlayTest, AFingerTheSystemTakesAwayCancelsThePanItWasDriving) {

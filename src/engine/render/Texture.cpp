@@ -214,12 +214,21 @@ std::shared_ptr<Texture2D::Buffer> Texture2D::Blank(int width, int height, Textu
     return b;
 }
 
-std::shared_ptr<Texture2D::Buffer> Texture2D::FromTopRowFirst(const std::vector<Color32>& pixels, int width,
-                                                              int height) {
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipmap, std::vector<Color32>&& topRowFirst)
+    : Texture("", width, height), format_(format), mipmap_(mipmap) {
+    if (!SizeOk(width, height) || topRowFirst.size() != size_t(width) * size_t(height))
+        throw std::invalid_argument("Texture2D: size out of range");
+    pixels_ = FromTopRowFirst(std::move(topRowFirst), width, height);
+    applied_ = pixels_;
+}
+
+std::shared_ptr<Texture2D::Buffer> Texture2D::FromTopRowFirst(std::vector<Color32>&& pixels, int width, int height) {
+    for (int y = 0; y < height / 2; ++y) {
+        Color32* top = pixels.data() + size_t(y) * size_t(width);
+        std::swap_ranges(top, top + width, pixels.data() + size_t(height - 1 - y) * size_t(width));
+    }
     auto b = std::make_shared<Buffer>();
-    b->rgba.resize(size_t(width) * size_t(height));
-    for (int y = 0; y < height; ++y)
-        std::memcpy(&b->rgba[size_t(height - 1 - y) * width], &pixels[size_t(y) * width], sizeof(Color32) * width);
+    b->rgba = std::move(pixels);
     return b;
 }
 
@@ -232,7 +241,7 @@ void Texture2D::Restore() const {
         Debug::LogError("Texture2D: the pixels of " + name() + " do not decode again: " + why);
         pixels_ = Blank(width_, height_, format_);
     } else {
-        pixels_ = FromTopRowFirst(img.pixels, width_, height_);
+        pixels_ = FromTopRowFirst(std::move(img.pixels), width_, height_);
     }
     applied_ = pixels_;
 }
@@ -313,10 +322,10 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
         if (error) *error = why;
         return nullptr;
     }
-    auto tex = std::make_shared<Texture2D>(img.width, img.height,
-                                           img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24, false);
+    auto tex =
+        std::make_shared<Texture2D>(img.width, img.height, img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24,
+                                    false, std::move(img.pixels));
     tex->SetName(std::move(name));
-    tex->pixels_ = FromTopRowFirst(img.pixels, img.width, img.height);
     tex->Apply();
     tex->source_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
     std::lock_guard lock(DecodedImagesLock());
@@ -466,7 +475,7 @@ bool Texture2D::LoadImage(std::span<const uint8_t> bytes) {
     format_ = img.hasAlpha ? TextureFormat::RGBA32 : TextureFormat::RGB24;
     source_.reset();
     // A buffer of its own: the applied pixels stay as they are until Apply.
-    pixels_ = FromTopRowFirst(img.pixels, width_, height_);
+    pixels_ = FromTopRowFirst(std::move(img.pixels), width_, height_);
     Apply();
     return true;
 }

@@ -78,6 +78,9 @@ public:
 
     // Throws std::invalid_argument for sizes outside 1..kMaxSize; prefer Create.
     Texture2D(int width, int height, TextureFormat format = TextureFormat::RGBA32, bool mipmap = false);
+    // A texture of decoded rows given top row first (an image file's order),
+    // which it takes over instead of making a blank picture first.
+    Texture2D(int width, int height, TextureFormat format, bool mipmap, std::vector<Color32>&& topRowFirst);
     Texture2D(const Texture2D&) = default;
 
     TextureFormat format() const { return format_; }
@@ -172,7 +175,8 @@ private:
                                                           std::string& name);
     // Decodes the image file again when the pixels were dropped.
     void Restore() const;
-    static std::shared_ptr<Buffer> FromTopRowFirst(const std::vector<Color32>& pixels, int width, int height);
+    // Takes the rows over, turned in place to the bottom row first.
+    static std::shared_ptr<Buffer> FromTopRowFirst(std::vector<Color32>&& pixels, int width, int height);
     // Both copies are null while dropped (source_ gives them back).
     mutable std::shared_ptr<Buffer> pixels_;
     mutable std::shared_ptr<const Buffer> applied_;
