@@ -2974,12 +2974,15 @@ def module36_art_sprites(names):
     icon."""
     gold, dark = (220, 180, 90, 255), (50, 40, 36, 235)
     ink = [255, 236, 170, 255]
-    # The main picture is the run item's token before its count: drawn at
-    # its right end only, the hint line that runs into its left part reads
-    # on the window.
+    # The main picture is the bottom line's plate, under the red hint that
+    # runs into its left part, and the run item's token before its count
+    # (its centre stays where the token stood when the picture was the
+    # token alone); the right part stays clear for the owned amounts' bars.
     token = dict(sprite("token", "icon", 30, 30, (200, 120, 40, 255), (255, 240, 200, 255), (110, 60, 20, 255),
-                        caption="令", caption_size=18), x=88, y=3)
-    rows = [sprite(names["kModule36ArtMain"], "solid", 120, 36, (0, 0, 0, 0), parts=[token]),
+                        caption="令", caption_size=18), x=338, y=3)
+    plate = dict(sprite("plate", "frame", 300, 30, (34, 28, 26, 235), (24, 20, 18, 235), (120, 96, 60, 255),
+                        radius=8), x=0, y=3)
+    rows = [sprite(names["kModule36ArtMain"], "solid", 620, 36, (0, 0, 0, 0), parts=[plate, token]),
             # The two picture buttons carry their windows' words: the
             # reward groups and the store.
             sprite(names["kModule36ArtGroup"], "icon", 84, 80, (90, 140, 190, 255), (255, 255, 255, 255),
@@ -4328,16 +4331,12 @@ def build_feature_bundles(src, out, bundletool):
     part, folder = names["kModule93IconPart"], names["kModule93IconFolder"]
     for i, skill in enumerate(skills):
         colour = list(SKILL_ICON_COLOURS[i % len(SKILL_ICON_COLOURS)]) + [255]
-        pack_atlas([{"name": part, "kind": "icon", "width": 72, "height": 72, "thickness": 3, "color": colour,
-                     "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]}], folder, skill, out, bundletool,
-                   80, 80)
+        pack_atlas([skill_icon(part, colour, table.get(skill))], folder, skill, out, bundletool, 80, 80)
         count += 1
     pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10,
                  "thickness": 3, "edge": [196, 164, 96, 255]}], folder, names["kModule93FrameSprite"], out,
                bundletool, 96, 96)
-    pack_atlas([{"name": part, "kind": "frame", "width": 24, "height": 24, "radius": 6, "thickness": 2,
-                 "color": [120, 80, 160, 255], "color2": [80, 50, 120, 255], "edge": [220, 190, 255, 255]}],
-               folder, names["kModule93OverlaySprite"], out, bundletool, 32, 32)
+    pack_atlas([skill_icon_gloss(part)], folder, names["kModule93OverlaySprite"], out, bundletool, 64, 64)
     pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 84, "height": 84, "radius": 10,
                  "thickness": 3, "edge": [150, 110, 220, 255]}], folder, names["kModule93Kind2FrameSprite"], out,
                bundletool, 96, 96)
@@ -5217,6 +5216,26 @@ def module16_pictures(names):
             (names["kModule16Picture3"], {"width": 900, "height": 60, "color": [0, 0, 0, 0], "shapes": [
                 {"kind": "rect", "x": 0, "y": 0, "w": 900, "h": 15, "color": [96, 40, 34, 255]}] + trim})]
 
+# --- the skill buttons' pictures ------------------------------------------------
+
+def skill_icon(part, colour, row):
+    """A skill's icon: a disc in the skill's colour carrying the first
+    character of the skill's name from the skill table (a disc with a light
+    centre when the table names none), so each skill button shows which
+    skill it casts."""
+    spec = {"name": part, "kind": "icon", "width": 72, "height": 72, "thickness": 3, "color": colour,
+            "color2": [255, 255, 255, 255], "edge": [40, 36, 30, 255]}
+    name = row.get("name") if isinstance(row, dict) else None
+    if isinstance(name, str) and name.strip():
+        spec.update(caption=name.strip()[0], caption_size=34)
+    return spec
+
+
+def skill_icon_gloss(part):
+    """The shine a skill slot draws over its icon's upper half: a soft
+    see-through white glow, so the icon shows through it."""
+    return {"name": part, "kind": "glow", "width": 52, "height": 30, "color": [255, 255, 255, 70]}
+
 
 def main():
     p = argparse.ArgumentParser(description="Builds the development resource sample.")
@@ -5259,3 +5278,4 @@ def main():
 
 if __name__ == "__main__":
     main()
+
