@@ -530,6 +530,7 @@ def skin(recipe):
             out.append(line)
         return out
 
+    drawn = []
     for spec in recipe["sprites"]:
         spec = with_caption(spec)
         w, h = int(spec["width"]), int(spec["height"])
@@ -562,6 +563,11 @@ def skin(recipe):
                 padding = [left, h - 1 - bottom, w - 1 - right, top]
                 img = [line[left:right + 1] for line in img[top:bottom + 1]]
                 w, h = right - left + 1, bottom - top + 1
+        drawn.append((spec, img, w, h, padding))
+    # Packed in rows, the tallest first, so that each row wastes little
+    # height: the atlas keeps its power-of-two size, which samples the same
+    # on every renderer.
+    for spec, img, w, h, padding in sorted(drawn, key=lambda d: -d[3]):
         if x + w + pad > tw:
             x, y, row = pad, y + row + pad, 0
         if y + h + pad > th or w + 2 * pad > tw:
