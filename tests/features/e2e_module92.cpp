@@ -145,8 +145,9 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     {
         uikit::UILabel& question = *ui::ConfirmDialog::messageLabel;
         const std::string asked = question.GetText();
-        const std::u16string shown = question.GetProcessedText();
-        EXPECT_EQ(std::count(shown.begin(), shown.end(), u'\n'), std::count(asked.begin(), asked.end(), '\n'))
+        const int ownLines = 1 + static_cast<int>(std::count(asked.begin(), asked.end(), '\n'));
+        EXPECT_EQ(int(question.GetPrintedSize().y),
+                  ownLines * question.GetFontSize() + (ownLines - 1) * question.GetSpacingY())
             << asked;
     }
     ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);

@@ -966,7 +966,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeFromRequest(values, frameId, request, &why) && BuildReply(className, values, id, payload, &why)) {
+                if (TakeFromRequest(values, frameId, request, &why) &&
+                    BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
                     if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId)))

@@ -1246,11 +1246,10 @@ TEST_F(DevData, TextsShownByIdAreInTheTable) {
 TEST_F(DevData, TextsShownByKeyAreInTheTable) {
     namespace n = features::names;
     const std::map<std::string, std::string> texts = KeyValues(Config("texts.gz"));
-    for (const char* key :
-         {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
-          n::kModule82Activity44Text, n::kModule82Activity45Text, boot::StartNames::kReportDefaultTextKey,
-          boot::StartNames::kReportReservedNameKey, boot::StartNames::kReportCurrencyKey, n::kTravelPromptTextA,
-          n::kTravelPromptTextB}) {
+    for (const char* key : {n::kModule82ActivityOpenText, n::kModule82ActivityKind5Text, n::kModule82ActivityKind6Text,
+                            n::kModule82Activity44Text, n::kModule82Activity45Text,
+                            boot::StartNames::kReportDefaultTextKey, boot::StartNames::kReportReservedNameKey,
+                            boot::StartNames::kReportCurrencyKey, n::kTravelPromptTextA, n::kTravelPromptTextB}) {
         auto it = texts.find(key);
         ASSERT_NE(it, texts.end()) << key << " is not in the text table";
         EXPECT_FALSE(it->second.empty()) << key;
