@@ -3,6 +3,7 @@
 // from the popup goes out byte for byte with the tip choice; the changed
 // reply (no payload) asks for the main shop, whose list makes the main shop
 // current; the list window asks for the wallet-amount-5 shop and shows it.
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -138,6 +139,17 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     EXPECT_FALSE(popup->IsOpen());
     Pump(5);
     ASSERT_TRUE(ui::ConfirmDialog::instance);
+    // The question shows in its own lines: none of its words wraps onto a
+    // line of its own in the dialog's width.
+    ASSERT_TRUE(ui::ConfirmDialog::messageLabel);
+    {
+        uikit::UILabel& question = *ui::ConfirmDialog::messageLabel;
+        const std::string asked = question.GetText();
+        const int ownLines = 1 + static_cast<int>(std::count(asked.begin(), asked.end(), '\n'));
+        EXPECT_EQ(int(question.GetPrintedSize().y),
+                  ownLines * question.GetFontSize() + (ownLines - 1) * question.GetSpacingY())
+            << asked;
+    }
     ui::ConfirmDialog::Instance()->OnFirstButton(nullptr);
     auto bought = server.WaitForFrame(367, [&] { Pump(); });
     ASSERT_TRUE(bought);

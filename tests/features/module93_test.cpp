@@ -378,6 +378,28 @@ TEST_F(Module93TargetCycle, TheReviewModeCyclesNothing) {
     EXPECT_EQ(scene_.selected, "a");
 }
 
+// The first in the list is the target already (the nearest wolf, picked by
+// a tap), or a bystander that is not hostile: that use changes nothing and
+// does not rest the button; the next one starts one candidate further on.
+TEST_F(Module93TargetCycle, AUseThatMeetsTheCurrentTargetOrABystanderSelectsNothingAndTheNextMovesOn) {
+    struct HostileScene : TargetScene {
+        bool IsHostile(const std::string& key) override { return key != "bystander"; }
+    };
+    for (const char* first : {"wolf", "bystander"}) {
+        HostileScene scene;
+        engine::ScopedService<ITargetCycleScene> slot(&scene);
+        auto button = engine::GameObject::Create("another target button")->AddComponent<TargetCycleButton>();
+        scene.list = {C(first, 30), C("other wolf", 60)};
+        scene.selected = "wolf";
+        button->Cycle(nullptr);
+        EXPECT_EQ(scene.selected, "wolf") << first;
+        EXPECT_TRUE(scene.marks.empty()) << first;
+        EXPECT_EQ(button->Cooldown, 0) << first << ": nothing selected, no rest";
+        button->Cycle(nullptr);
+        EXPECT_EQ(scene.selected, "other wolf") << first;
+    }
+}
+
 TEST_F(Module93TargetCycle, NoPassingCandidateMovesTheCursorTwentyPlaces) {
     for (int i = 0; i < 25; ++i) scene_.list.push_back(C(std::to_string(i), 900));
     button_->Cursor = 10;

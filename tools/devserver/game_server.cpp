@@ -966,9 +966,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeFromRequest(values, frameId, request, &why) && BuildReply(className, values, id, payload, &why))
-                    write(Frame(ownId >= 0 ? ownId : id, static_cast<int32_t>(v[1]), payload));
-                else
+                if (TakeFromRequest(values, frameId, request, &why) &&
+                    BuildReply(className, values, id, payload, &why)) {
+                    const int32_t replyId = ownId >= 0 ? ownId : id;
+                    // A role in the world gets the world's own answer instead.
+                    if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId)))
+                        write(Frame(replyId, static_cast<int32_t>(v[1]), payload));
+                } else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
             } else if (a.verb == "expect") {
                 std::string difference;

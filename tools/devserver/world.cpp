@@ -45,6 +45,7 @@
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "net/messages/Msg0541.h"
+#include "net/messages/Msg0708.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
@@ -54,6 +55,7 @@
 #include "net/messages/Msg1018.h"
 #include "net/messages/Msg1019.h"
 #include "net/messages/Msg1022.h"
+#include "net/messages/Msg1118.h"
 #include "net/messages/Msg1128.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
@@ -303,6 +305,10 @@ bool World::AnswersAfterScripts(int32_t id) {
     return id == features::module103_dev::kSceneReadyCommand || id == fn::kModule78InfoCommand;
 }
 
+bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
+    return requestId == features::module103_dev::kSceneReadyCommand && replyId == net::Msg0708::kMessageId;
+}
+
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (link.chat) {
@@ -363,7 +369,28 @@ void World::EnterMap(Link& link) {
         if (m.respawnAtMs == 0 || (m.dead && m.goneAtMs != 0)) SendMonster(link, m);
     for (const auto& [id, d] : drops_) SendDrop(link, d);
     SendNearbyToMap();
+    SendPairList(link, *role);
     Log("role " + std::to_string(role->id) + " entered the map");
+}
+
+void World::SendPairList(Link& link, const WorldRole& role) {
+    // One pair of the two development players, the main screen's travel
+    // offer; the second pair holds the role itself, which is not offered.
+    namespace dev = features::module103_dev;
+    const auto& first = dev::kDevEntities[0];
+    const auto& second = dev::kDevEntities[1];
+    net::Msg0708 list;
+    auto pair = [&](int64_t firstId, const std::string& firstName) {
+        auto p = std::make_unique<net::Msg1118>();
+        p->firstId = firstId;
+        p->firstName = firstName;
+        p->secondId = second.id;
+        p->secondName = second.name;
+        list.pairs.push_back(std::move(p));
+    };
+    pair(first.id, first.name);
+    pair(role.id, role.name);
+    link.write(FrameOf(list));
 }
 
 void World::Walk(Link& link, const Bytes& payload) {

@@ -133,6 +133,10 @@ public:
     // the role's attributes).
     static bool AnswersBeforeScripts(int32_t id);
     static bool AnswersAfterScripts(int32_t id);
+    // A script's reply the world sends in its place to a role in the world
+    // (a role's own pair list on the main scene's entry: the script's is
+    // fixed to the development character's id).
+    static bool RepliesInPlaceOfScript(int32_t requestId, int32_t replyId);
     // The world's answer to a client frame; false when it has none.
     bool Handle(Link& link, int32_t id, const Bytes& payload);
 
@@ -157,6 +161,7 @@ private:
     };
 
     void EnterMap(Link& link);
+    void SendPairList(Link& link, const WorldRole& role);
     void Walk(Link& link, const Bytes& payload);
     void Cast(Link& link, const Bytes& payload);
     void PickUp(Link& link, const Bytes& payload);

@@ -268,6 +268,17 @@ TEST_F(DevData, TheRoleCreationsRefusalsHaveTheirTexts) {
     EXPECT_EQ(errors[std::to_string(l::kCodeNameTaken)], "角色名已存在");
 }
 
+// The keyed tip popups' check box caption (the travel offer's, the pair
+// pages', the draws') reads as a check box, not as a button, and differs
+// from the opt-out caption that shows beside it in the draw window.
+TEST_F(DevData, TheTipPopupsCheckBoxCaptionReadsAsACheckBox) {
+    auto texts = KeyValues(Config("texts.gz"));
+    const std::string caption = texts.at("100205");
+    EXPECT_NE(caption, texts.at("101210")) << "the confirm button's text";
+    EXPECT_NE(caption.find("不再提示"), std::string::npos) << caption;
+    EXPECT_NE(caption, texts.at("101300"));
+}
+
 TEST_F(DevData, EveryListedTableIsAJsonObject) {
     std::string list = Config("list.gz");
     size_t largest = 0;

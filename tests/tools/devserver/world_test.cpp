@@ -53,9 +53,11 @@
 #include "net/messages/Msg0246.h"
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0367.h"
+#include "net/messages/Msg0708.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
+#include "net/messages/Msg1118.h"
 
 namespace {
 
@@ -542,6 +544,35 @@ TEST_F(WorldTest, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     })) << "B left the game";
     EXPECT_EQ(around(a, [&](const net::Msg0792& m) { return !holds(idB)(m) && m.entries.size() == 2; }),
               (Entries{{"巡山客", 20}, {"采药人", 20}}));
+}
+
+// The main scene's pair list: one pair of the two development players, and
+// one that holds the role itself (so that the main screen leaves it out),
+// for every role its own.
+TEST_F(WorldTest, EachRoleGetsAPairListWhoseOwnPairIsItself) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port());
+    Player b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    struct Case {
+        Player* player;
+        int64_t id;
+        const char* name;
+    } cases[] = {{&a, sessionA->entityId, "青云剑客"}, {&b, sessionB->entityId, "紫霞道长"}};
+    ASSERT_NE(cases[0].id, cases[1].id);
+    for (const Case& c : cases) {
+        auto list = c.player->Next<net::Msg0708>();
+        ASSERT_TRUE(list) << c.name;
+        ASSERT_EQ(list->pairs.size(), 2u) << c.name;
+        EXPECT_EQ(list->pairs[0]->firstId, 20001) << c.name;
+        EXPECT_EQ(list->pairs[0]->firstName, "巡山客");
+        EXPECT_EQ(list->pairs[0]->secondId, 20002);
+        EXPECT_EQ(list->pairs[1]->firstId, c.id) << "the own pair holds the role itself, " << c.name;
+        EXPECT_EQ(list->pairs[1]->firstName, c.name);
+    }
 }
 
 // The bag's new marks (an entry's newFlag 0): what the role starts with is
