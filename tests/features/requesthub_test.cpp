@@ -60,6 +60,7 @@
 #include "net/messages/Msg0302.h"
 #include "net/messages/Msg0303.h"
 #include "net/messages/Msg0339.h"
+#include "net/messages/Msg0340.h"
 #include "net/messages/Msg0356.h"
 #include "net/messages/Msg0377.h"
 #include "net/messages/Msg0404.h"
@@ -80,6 +81,7 @@
 #include "net/messages/Msg0998.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/LocalPlayer.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/state/SceneState.h"
 #include "ui/RegisterTypes.h"
@@ -356,6 +358,24 @@ TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
         framework::Send(AppFacade::Instance(), *def);
         EXPECT_EQ(Out(), std::vector<Sent>{Command(id)}) << def->Name();
     }
+}
+
+// The map point reply sends the own character walking there; a refused one
+// leaves it standing.
+TEST_F(RequestHubTest, TheMapPointReplyWalksTheOwnCharacterThere) {
+    own_->EntityId = 7;
+    scene::LocalPlayer& player = scene::LocalPlayer::Spawn(own_);
+    player.PlaceAt(100, 100);
+    net::Msg0340 point;
+    point.x = 160;
+    point.y = 100;
+    point.value = 250;
+    Deliver(point, 1);
+    EXPECT_FALSE(player.IsMoving());
+    Deliver(point);
+    EXPECT_TRUE(player.IsMoving()) << "it walks, not jumps";
+    EXPECT_EQ(player.GetPosition(), engine::Vector2(100, 100));
+    scene::LocalPlayer::ResetInstance();
 }
 
 TEST_F(RequestHubTest, EntryRequestsRememberTheMapAndReadTheMapInfo) {

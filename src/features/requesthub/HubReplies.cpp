@@ -273,9 +273,12 @@ void RequestHubProxy::OnMsg0443(const net::Msg0443& m) {
         popup->SetReviveOffer(ui::ConfigDetailPopup::ReviveOffer{m.priceCount, m.availableCount});
 }
 
-// The own character placed at the map point (without one, nowhere).
+// The own character sent on to the map point (without one, nowhere), as a
+// character's move order takes it: no speed of its own, the value in
+// hundredths as its factor.
 void RequestHubProxy::OnMsg0340(const net::Msg0340& m) {
-    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->PlaceAt(float(m.x), float(m.y));
+    if (scene::LocalPlayer* player = scene::LocalPlayer::Instance())
+        player->MoveToPoint(float(m.x), float(m.y), 0, double(m.value) / 100.0);
 }
 
 void RequestHubProxy::OnMsg0308(const net::Msg0308& m) {
