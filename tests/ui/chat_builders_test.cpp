@@ -116,6 +116,9 @@ TEST_F(ChatBuilders, SpritesAreSlicedLegacySpritesOfTheirSize) {
     engine::Transform* button = inner->Find(ChatViewUtil::kButtonSprite);
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->gameObject()->GetComponent<uikit::UILegacySlicedSprite>());
+    // The button draws over the background, which a long line stretches
+    // down under it.
+    EXPECT_GT(button->gameObject()->GetComponent<uikit::UIAtlasSprite>()->GetDepth(), sprite->GetDepth());
 }
 
 TEST_F(ChatBuilders, TabsThreeAndSevenShareAPlaceAndTabOneKeepsASmallCollider) {

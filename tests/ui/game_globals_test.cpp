@@ -206,6 +206,10 @@ TEST_F(Globals, EachStartMeasuresTheHudAndOpensFeaturesWithoutATip) {
     EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 14u);
     EXPECT_EQ(GameGlobals::Module48FeatureWindows.size(), 5u);
     EXPECT_EQ(GameGlobals::WritingWindows.size(), 6u);
+    // Module36's full window covers the main screen; its result popup over
+    // it leaves the screen as it is.
+    EXPECT_FALSE(GameGlobals::IsOverlayWindow("Module36Window"));
+    EXPECT_TRUE(GameGlobals::IsOverlayWindow("Module36ResultPopup"));
     // A start without anchors or without the tip table is an error.
     HudScreenAnchors::Reset();
     EXPECT_THROW(GameGlobals{}, std::logic_error);

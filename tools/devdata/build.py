@@ -4348,12 +4348,16 @@ def build_feature_bundles(src, out, bundletool):
                bundletool, 96, 96)
     # Module82's side panel: the frames of its attack button and of its four
     # skill buttons, slot views of this folder.
-    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 110, "height": 110, "radius": 55,
-                 "thickness": 4, "edge": [232, 200, 120, 255]}], folder, names["kModule82SidePanelMainSprite"], out,
+    # Round frames are drawn as discs, whose rim runs all the way round.
+    clear = [0, 0, 0, 0]
+    pack_atlas([{"name": part, "kind": "icon", "width": 110, "height": 110, "thickness": 4, "color": clear,
+                 "color2": clear, "edge": [232, 200, 120, 255]}], folder, names["kModule82SidePanelMainSprite"], out,
                bundletool, 128, 128)
-    pack_atlas([{"name": part, "kind": "frame", "hollow": True, "width": 80, "height": 80, "radius": 40,
-                 "thickness": 3, "edge": [196, 164, 96, 255]}], folder, names["kModule82SidePanelRingSprite"], out,
-               bundletool, 96, 96)
+    # A ring slot without a skill shows this alone: a dark see-through disc
+    # in its gold rim, so that it reads as an empty slot.
+    pack_atlas([{"name": part, "kind": "icon", "width": 80, "height": 80, "thickness": 3,
+                 "color": [26, 23, 34, 160], "color2": [26, 23, 34, 160], "edge": [214, 180, 108, 255]}],
+               folder, names["kModule82SidePanelRingSprite"], out, bundletool, 96, 96)
     count += 2
     # The marks of a skill's kind: gold for the band-100 skills, silver for
     # the rest, violet for kind 2.

@@ -158,8 +158,10 @@ engine::GameObject* ChatViewUtil::BuildBarWithButton(engine::Transform* parent) 
     Sprite(inner, kPanelSprite, UIAssets::GetAtlasC(), 360, 40, kBackgroundPart, Pivot::TopLeft)
         ->transform()
         ->SetLocalPosition(Vector3(-50, 19, 0));
+    // The button lies on the bar's background, which grows under it with a
+    // line of two or three rows.
     uikit::UIAtlasSprite* button =
-        Button(inner, kButtonSprite, UIAssets::GetAtlasB(), -26, -2, 45, 36, Pivot::Center, 0);
+        Button(inner, kButtonSprite, UIAssets::GetAtlasB(), -26, -2, 45, 36, Pivot::Center, 1);
     button->transform()->SetLocalPosition(Vector3(-26, -2, -1));
     Relay(button->gameObject());
     Holder(inner, 6);

@@ -61,13 +61,15 @@ inline constexpr std::array<std::string_view, 38> kFeatureWindows = {
     "Module18Window",       "Module18SecondWindow",     "Module12Window",
 };
 
-// Popups and overlays that leave the main screen visible.
+// Popups and overlays that leave the main screen visible. Module36's is its
+// result popup, over the module's own full window, which covers the screen
+// and slides the HUD out as every other full window does.
 inline constexpr std::array<std::string_view, 23> kTrackedWindows = {
-    "GuideWindow",      "ObjectPairPopup",      "ConfigDetailPopup", "MainScreenView",   "Module41View",
-    "TextPopup",        "Module51View",         "ConfirmDialog",     "PanelSetWindow",   "ReservedViewA",
-    "ReservedViewB",    "Module92View",         "EntryDetailPanel",  "EntryDetailViewA", "EntryDetailViewB",
-    "EntryDetailViewC", "Module73SecondWindow", "RequestHubView",    "Module68View",     "Module46ViewA",
-    "Module46ViewB",    "Module46ViewC",        "Module36Window",
+    "GuideWindow",      "ObjectPairPopup",      "ConfigDetailPopup",   "MainScreenView",   "Module41View",
+    "TextPopup",        "Module51View",         "ConfirmDialog",       "PanelSetWindow",   "ReservedViewA",
+    "ReservedViewB",    "Module92View",         "EntryDetailPanel",    "EntryDetailViewA", "EntryDetailViewB",
+    "EntryDetailViewC", "Module73SecondWindow", "RequestHubView",      "Module68View",     "Module46ViewA",
+    "Module46ViewB",    "Module46ViewC",        "Module36ResultPopup",
 };
 
 // Windows the window manager leaves out of its backdrop stacking.
