@@ -434,6 +434,7 @@ void UpdateFlow::Reset() {
     remoteText_.reset();
     localLoaded_ = queueBuilt_ = armed_ = false;
     queue_ = {};
+    releasedCount_ = -1;
     complete_ = ended_ = fastPath_ = false;
     failure_.clear();
     pendingBox_.reset();
@@ -536,6 +537,7 @@ void UpdateFlow::BuildQueue() {
     remoteText_.reset();
     if (remote.refused) Log("the resource list has " + std::to_string(remote.refused) + " refused lines");
     queue_ = BuildDownloadQueue(remote, StartupState::Downloaded());
+    releasedCount_ = -1;
     // The shipped files the installer has already placed (or uses where they
     // lie) are present too: whichever of the two finished first.
     DropShippedCurrent();
@@ -764,6 +766,16 @@ void UpdateFlow::FinishRun() {
     Log("finished: " + std::to_string(finished) + " files downloaded, " + Kb(ChainValue(&Chain::bytesDone)) +
         " (100%)");
     ended_ = true;
+    // Every file is in place: the queue and the download thread's copy of
+    // it (a path, a hash and a group a file) are done with. A later check
+    // builds a queue of its own.
+    releasedCount_ = int32_t(queue_.entries.size());
+    std::vector<ResourceListEntry>().swap(queue_.entries);
+    std::vector<std::string>().swap(queue_.lines);
+    if (chain_) {
+        std::lock_guard lock(chain_->mutex);
+        std::vector<ResourceListEntry>().swap(chain_->queue);
+    }
     RefreshMainUi();
     framework::Send(kUpdateRefresh);
     // An update that ends inside the scene: the own character's model.
@@ -845,6 +857,7 @@ void UpdateFlow::Retry() {
     failure_.clear();
     queueBuilt_ = false;
     queue_ = {};
+    releasedCount_ = -1;
     ended_ = false;
     RequestLists();
 }

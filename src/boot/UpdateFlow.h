@@ -147,8 +147,11 @@ public:
     bool QueueBuilt() const { return queueBuilt_; }
 
     int32_t DoneCount() const;
-    // -1 until the queue is built.
-    int32_t QueueCount() const { return queueBuilt_ ? int32_t(queue_.entries.size()) : -1; }
+    // -1 until the queue is built; the files it held once a complete run
+    // has let it go.
+    int32_t QueueCount() const {
+        return !queueBuilt_ ? -1 : releasedCount_ >= 0 ? releasedCount_ : int32_t(queue_.entries.size());
+    }
     int32_t SkippedCount() const;
     int32_t FinishedFiles() const;
     // Saves of the local list during the downloads (every 50th file, the end).
@@ -161,6 +164,8 @@ public:
     int64_t BytesDone() const;
     int64_t BytesToGet() const { return ended_ ? 1 : queue_.bytesToGet; }
     int64_t ListVersion() const;
+    // The files still queued; empty once a complete run has every file in
+    // place, when neither the flow nor its download thread keeps the list.
     const std::vector<ResourceListEntry>& Queue() const { return queue_.entries; }
     // (present + done) / (present + to get) x 100; a to get of 0 divides by 1.
     float GetProgressPercent() const;
@@ -217,6 +222,7 @@ private:
     std::optional<std::string> remoteText_;
     bool localLoaded_ = false;
     bool queueBuilt_ = false;
+    int32_t releasedCount_ = -1;  // the queue's files, once a complete run let it go
     bool armed_ = false;
     DownloadQueue queue_;
     std::shared_ptr<Chain> chain_;

@@ -304,39 +304,21 @@ protected:
         }
         const uint64_t generation = UIView::DisplayGeneration();
         if (painted_ == generation) return;
-        // The views are painted on a whole screen, but only the rectangle of
-        // their visible pixels is kept: the texture holds that part (bottom
-        // row first) and the quad lies over it, so that a small view does not
-        // keep a whole screen of pixels. Outside it the picture is fully
-        // transparent and shows nothing.
-        Painter painter(w, h, double(w) / UIScreen::bounds().width);
-        ViewOverlay::Paint(painter);
-        const auto& px = painter.pixels();
-        int x0 = w, y0 = h, x1 = 0, y1 = 0;
-        for (int y = 0; y < h; ++y) {
-            const Rgba8* row = px.data() + size_t(y) * size_t(w);
-            int first = 0;
-            while (first < w && row[first].a == 0) ++first;
-            if (first == w) continue;
-            int last = w;
-            while (row[last - 1].a == 0) --last;
-            x0 = std::min(x0, first);
-            x1 = std::max(x1, last);
-            y0 = std::min(y0, y);
-            y1 = y + 1;
+        if (!texture_) {
+            texture_ = engine::Texture2D::Create(1, 1, engine::TextureFormat::RGBA32, false, "Platform Views");
+            texture_->SetFilterMode(engine::FilterMode::Point);
+            texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
+            material_->SetMainTexture(texture_);
+        } else {
+            // The picture shown so far is replaced before the frame draws:
+            // its pixels go before the new ones are painted.
+            texture_->Resize(1, 1);
         }
-        if (x0 >= x1) x0 = y0 = 0, x1 = y1 = 1;  // nothing visible: one transparent pixel
-        const int cw = x1 - x0, ch = y1 - y0;
-        std::vector<engine::Color32> rows(size_t(cw) * size_t(ch));
-        for (int y = 0; y < ch; ++y)
-            for (int x = 0; x < cw; ++x) {
-                const Rgba8& c = px[size_t(y1 - 1 - y) * size_t(w) + size_t(x0 + x)];
-                rows[size_t(y) * size_t(cw) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
-            }
+        int x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+        std::vector<engine::Color32> rows = PaintedRectangle(w, h, x0, y0, x1, y1);
         Place(x0, y0, x1, y1);
-        texture_->SetPixels32(rows);
-        texture_->Apply(false);
-        painted_ = generation;  // after Place, whose new texture counts as not painted
+        texture_->ApplyPixels32(x1 - x0, y1 - y0, std::move(rows));
+        painted_ = generation;
     }
     void OnDestroy() override {
         if (source_) engine::InputEvents::RemoveSource(source_);
@@ -357,6 +339,39 @@ private:
         if (camera_) camera_->SetEnabled(on);
         if (renderer_) renderer_->SetEnabled(on);
     }
+    // The views are painted on a whole screen, but only the rectangle of
+    // their visible pixels is kept: the texture holds that part (bottom row
+    // first) and the quad lies over it, so that a small view does not keep
+    // a whole screen of pixels. Outside it the picture is fully transparent
+    // and shows nothing. Sets the rectangle [x0, x1) x [y0, y1) (top-left
+    // origin); the whole screen's pixels go before the rectangle's are used.
+    static std::vector<engine::Color32> PaintedRectangle(int w, int h, int& x0, int& y0, int& x1, int& y1) {
+        Painter painter(w, h, double(w) / UIScreen::bounds().width);
+        ViewOverlay::Paint(painter);
+        const auto& px = painter.pixels();
+        x0 = w, y0 = h, x1 = 0, y1 = 0;
+        for (int y = 0; y < h; ++y) {
+            const Rgba8* row = px.data() + size_t(y) * size_t(w);
+            int first = 0;
+            while (first < w && row[first].a == 0) ++first;
+            if (first == w) continue;
+            int last = w;
+            while (row[last - 1].a == 0) --last;
+            x0 = std::min(x0, first);
+            x1 = std::max(x1, last);
+            y0 = std::min(y0, y);
+            y1 = y + 1;
+        }
+        if (x0 >= x1) x0 = y0 = 0, x1 = y1 = 1;  // nothing visible: one transparent pixel
+        const int cw = x1 - x0, ch = y1 - y0;
+        std::vector<engine::Color32> rows(size_t(cw) * size_t(ch));
+        for (int y = 0; y < ch; ++y)
+            for (int x = 0; x < cw; ++x) {
+                const Rgba8& c = px[size_t(y1 - 1 - y) * size_t(w) + size_t(x0 + x)];
+                rows[size_t(y) * size_t(cw) + size_t(x)] = engine::Color32(c.r, c.g, c.b, c.a);
+            }
+        return rows;
+    }
     void DropTexture() {
         if (!texture_) return;
         material_->SetMainTexture(engine::Handle<engine::Texture>());
@@ -364,17 +379,9 @@ private:
         texture_ = {};
         painted_ = 0;
     }
-    // The texture and the quad for the kept rectangle [x0, x1) x [y0, y1)
-    // of the screen's pixels (top-left origin).
+    // The quad for the kept rectangle [x0, x1) x [y0, y1) of the screen's
+    // pixels (top-left origin).
     void Place(int x0, int y0, int x1, int y1) {
-        const int cw = x1 - x0, ch = y1 - y0;
-        if (!texture_ || texture_->width() != cw || texture_->height() != ch) {
-            DropTexture();
-            texture_ = engine::Texture2D::Create(cw, ch, engine::TextureFormat::RGBA32, false, "Platform Views");
-            texture_->SetFilterMode(engine::FilterMode::Point);
-            texture_->SetWrapMode(engine::TextureWrapMode::Clamp);
-            material_->SetMainTexture(texture_);
-        }
         camera_->SetOrthographicSize(float(screenH_) / 2);
         const float hw = float(screenW_) / 2, hh = float(screenH_) / 2;
         const float left = float(x0) - hw, right = float(x1) - hw;

@@ -301,7 +301,9 @@ TEST_F(Update, AFileQueuedTwiceIsFetchedAgainOnlyOnceTheFirstIsInPlace) {
         ASSERT_TRUE(Run()->done());
         UpdateFlow& flow = UpdateFlow::Instance();
         ASSERT_TRUE(flow.Complete()) << flow.failure();
+        // Every file in place: the count stays, the list itself is let go.
         EXPECT_EQ(flow.QueueCount(), 2 * files);
+        EXPECT_TRUE(flow.Queue().empty());
         for (const auto& [path, data] : tree.files()) EXPECT_EQ(Count(Requests(), path), 2u) << path;
         ExpectInstalled(tree);
         EXPECT_FALSE(fs::exists(FileDownload::PartPath((local_ / "d/0.bin").string())));

@@ -131,6 +131,30 @@ TEST(Texture2D, PngRoundTripKeepsPixelsAndOrientation) {
     EXPECT_TRUE(Same(back.appliedPixels()[3], Color32(255, 255, 255, 255)));
 }
 
+// A picture replaced whole: the rows given become the texture's pixels,
+// written and applied, without a copy; the earlier ones are gone, and a
+// count that does not fit the size changes nothing.
+TEST(Texture2D, ApplyPixels32TakesTheRowsOverAtTheirNewSize) {
+    auto t = Sample();
+    const uint32_t version = t->version();
+    std::vector<Color32> rows = {{1, 2, 3, 4}, {5, 6, 7, 8}, {9, 10, 11, 12}, {13, 14, 15, 16}};
+    const Color32* given = rows.data();
+    ASSERT_TRUE(t->ApplyPixels32(1, 4, std::move(rows)));
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_EQ(t->height(), 4);
+    EXPECT_EQ(t->format(), TextureFormat::RGBA32);
+    EXPECT_GT(t->version(), version);
+    EXPECT_EQ(t->appliedPixels(), given);
+    EXPECT_TRUE(Same(Color32(t->GetPixel(0, 3)), Color32(13, 14, 15, 16)));
+    t->SetPixel(0, 0, Color::white);  // a later write leaves the applied picture as it was
+    EXPECT_TRUE(Same(t->appliedPixels()[0], Color32(1, 2, 3, 4)));
+    test::LogCapture log;
+    EXPECT_FALSE(t->ApplyPixels32(2, 2, std::vector<Color32>(3)));
+    EXPECT_EQ(log.Count(LogType::Error), 1);
+    EXPECT_EQ(t->width(), 1);
+    EXPECT_TRUE(Same(t->appliedPixels()[3], Color32(13, 14, 15, 16)));
+}
+
 TEST(Texture2D, DecodedImageTopRowIsTheTextureTop) {
     // A 1 x 2 image written top row red, bottom row blue.
     Color32 rows[2] = {{255, 0, 0, 255}, {0, 0, 255, 255}};

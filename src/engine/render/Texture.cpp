@@ -439,6 +439,24 @@ void Texture2D::SetPixels32(std::span<const Color32> colors) {
     for (size_t i = 0; i < colors.size(); ++i) Write(px, i, colors[i]);
 }
 
+bool Texture2D::ApplyPixels32(int width, int height, std::vector<Color32>&& rows) {
+    if (!SizeOk(width, height) || rows.size() != size_t(width) * size_t(height)) {
+        Debug::LogError("Texture2D.ApplyPixels32: " + std::to_string(rows.size()) + " colours for " +
+                        std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    format_ = TextureFormat::RGBA32;
+    source_.reset();
+    auto b = std::make_shared<Buffer>();
+    b->rgba = std::move(rows);
+    pixels_ = std::move(b);
+    applied_ = pixels_;
+    ++version_;
+    return true;
+}
+
 void Texture2D::Apply(bool, bool) {
     Restore();
     applied_ = pixels_;  // shared: the next write copies

@@ -103,6 +103,13 @@ public:
     void SetPixels(int x, int y, int blockWidth, int blockHeight, std::span<const Color> colors);
     std::vector<Color32> GetPixels32() const;
     void SetPixels32(std::span<const Color32> colors);
+    // A new size and picture at once, as RGBA32: the rows (from the bottom,
+    // width * height of them) are taken over rather than copied and applied,
+    // and the earlier pixels, written and applied, go at once. For a
+    // picture made afresh each time, which would otherwise be held three
+    // times over while it is replaced. False (and nothing changes) for a
+    // size out of range or a row count that does not match it.
+    bool ApplyPixels32(int width, int height, std::vector<Color32>&& rows);
 
     // Hands the written pixels to the renderer.
     void Apply(bool updateMipmaps = true, bool makeNoLongerReadable = false);

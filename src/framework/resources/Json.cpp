@@ -15,9 +15,9 @@ namespace framework {
 
 // ---------------------------------------------------------------- JsonValue
 
-JsonValue::JsonValue(std::string v) : kind_(Kind::String) { new (&s_) std::string(std::move(v)); }
-JsonValue::JsonValue(std::string_view v) : kind_(Kind::String) { new (&s_) std::string(v); }
-JsonValue::JsonValue(const char* v) : kind_(Kind::String) { new (&s_) std::string(v ? v : ""); }
+JsonValue::JsonValue(std::string v) : kind_(Kind::String) { s_ = new std::string(std::move(v)); }
+JsonValue::JsonValue(std::string_view v) : kind_(Kind::String) { s_ = new std::string(v); }
+JsonValue::JsonValue(const char* v) : kind_(Kind::String) { s_ = new std::string(v ? v : ""); }
 JsonValue::JsonValue(JsonArray v) : kind_(Kind::Array) { a_ = new JsonArray(std::move(v)); }
 JsonValue::JsonValue(JsonObject v) : kind_(Kind::Object) { o_ = new JsonObject(std::move(v)); }
 
@@ -47,7 +47,7 @@ JsonValue& JsonValue::operator=(JsonValue&& o) noexcept {
 void JsonValue::Reset() noexcept {
     switch (kind_) {
         case Kind::String:
-            s_.~basic_string();
+            delete s_;
             break;
         case Kind::Array:
             delete a_;
@@ -75,7 +75,7 @@ void JsonValue::CopyFrom(const JsonValue& o) {
             d_ = o.d_;
             break;
         case Kind::String:
-            new (&s_) std::string(o.s_);
+            s_ = new std::string(*o.s_);
             break;
         case Kind::Array:
             a_ = new JsonArray(*o.a_);
@@ -101,8 +101,7 @@ void JsonValue::MoveFrom(JsonValue& o) noexcept {
             d_ = o.d_;
             break;
         case Kind::String:
-            new (&s_) std::string(std::move(o.s_));
-            o.s_.~basic_string();
+            s_ = o.s_;
             break;
         case Kind::Array:
             a_ = o.a_;
@@ -133,7 +132,7 @@ double JsonValue::AsDouble() const {
 }
 const std::string& JsonValue::AsString() const {
     if (kind_ != Kind::String) WrongKind("a string");
-    return s_;
+    return *s_;
 }
 const JsonArray& JsonValue::AsArray() const {
     if (kind_ != Kind::Array) WrongKind("a list");
@@ -184,7 +183,7 @@ std::string JsonValue::ToText() const {
         case Kind::Double:
             return DoubleText(d_);
         case Kind::String:
-            return s_;
+            return *s_;
         case Kind::Array:
             return "List";
         case Kind::Object:
@@ -205,7 +204,7 @@ bool operator==(const JsonValue& a, const JsonValue& b) {
         case JsonValue::Kind::Double:
             return a.d_ == b.d_ || (std::isnan(a.d_) && std::isnan(b.d_));
         case JsonValue::Kind::String:
-            return a.s_ == b.s_;
+            return *a.s_ == *b.s_;
         case JsonValue::Kind::Array:
             return *a.a_ == *b.a_;
         case JsonValue::Kind::Object:
@@ -444,6 +443,7 @@ private:
             case Token::ArrayOpen:
                 return ParseArray();
             case Token::String:
+                Charge(sizeof(std::string));
                 return JsonValue(ParseString());
             case Token::Number:
                 return ParseNumber();

@@ -82,7 +82,7 @@ public:
     JsonObject& AsObject();
 
     // Pointers that are null when the kind differs.
-    const std::string* TryString() const noexcept { return kind_ == Kind::String ? &s_ : nullptr; }
+    const std::string* TryString() const noexcept { return kind_ == Kind::String ? s_ : nullptr; }
     const JsonArray* TryArray() const noexcept { return kind_ == Kind::Array ? a_ : nullptr; }
     JsonArray* TryArray() noexcept { return kind_ == Kind::Array ? a_ : nullptr; }
     const JsonObject* TryObject() const noexcept { return kind_ == Kind::Object ? o_ : nullptr; }
@@ -110,7 +110,10 @@ private:
         bool b_;
         int64_t i_;
         double d_;
-        std::string s_;
+        // Held apart, as the containers are: a value takes 16 bytes, not
+        // the 40 of a text kept in place, and most values of a table
+        // (numbers, lists, rows) hold no text.
+        std::string* s_;
         JsonArray* a_;
         JsonObject* o_;
     };
@@ -177,8 +180,9 @@ public:
     // What the reader may allocate for one text: this many bytes for each
     // byte of text, plus kMemorySlack. A text whose values would need more
     // (millions of empty objects, say) throws JsonError instead of taking
-    // gigabytes.
-    static constexpr std::size_t kMemoryPerTextByte = 32;
+    // gigabytes. A table's rows take a few bytes a byte of text; a list of
+    // empty objects, the most a text can ask for, about 24.
+    static constexpr std::size_t kMemoryPerTextByte = 16;
     static constexpr std::size_t kMemorySlack = std::size_t(1) << 20;
     // Objects and arrays may nest this deep; deeper texts throw JsonError.
     static constexpr int kMaxDepth = 256;
