@@ -121,6 +121,51 @@ TEST_F(Animators, TheClipsOutliveTheModelTheyCameFrom) {
     EXPECT_NEAR(root_->transform()->Find("Hips")->localPosition().y, 0.2f, 1e-4f);
 }
 
+// The animator keeps the transforms its clip moves from frame to frame: a
+// bone renamed, moved, replaced or destroyed is looked up again, so the
+// pose goes where a fresh lookup by name would put it.
+TEST_F(Animators, APoseFollowsRenamedReplacedAndDestroyedBones) {
+    Transform* root = root_->transform();
+    auto pose = [&] {
+        animator_->SetFloat("speed", 2);
+        animator_->Play("run", 0, 0);
+        animator_->Evaluate(0.25f / 1.5f);  // Hips at 0.2 high
+    };
+    auto standIn = [&](int siblingIndex) {
+        Handle<GameObject> go = GameObject::Create("Hips");
+        go->transform()->SetParent(root, false);
+        go->transform()->SetSiblingIndex(siblingIndex);
+        go->transform()->SetLocalPosition(Vector3(0, 7, 0));
+        return go;
+    };
+    pose();  // the bones looked up once
+    Transform* hips = root->Find("Hips");
+    ASSERT_NE(hips, nullptr);
+    EXPECT_NEAR(hips->localPosition().y, 0.2f, 1e-4f);
+
+    hips->gameObject()->SetName("Moved");
+    hips->SetLocalPosition(Vector3(0, 7, 0));
+    pose();
+    EXPECT_EQ(hips->localPosition().y, 7.0f) << "renamed: no longer the clip's Hips";
+    hips->gameObject()->SetName("Hips");
+    pose();
+    EXPECT_NEAR(hips->localPosition().y, 0.2f, 1e-4f) << "named back";
+
+    Handle<GameObject> first = standIn(0);
+    hips->SetLocalPosition(Vector3(0, 7, 0));
+    pose();
+    EXPECT_NEAR(first->transform()->localPosition().y, 0.2f, 1e-4f) << "the first of its name among the siblings";
+    EXPECT_EQ(hips->localPosition().y, 7.0f);
+
+    Object::DestroyImmediate(first);
+    pose();
+    EXPECT_NEAR(hips->localPosition().y, 0.2f, 1e-4f) << "the stand-in destroyed";
+    Object::DestroyImmediate(hips->gameObject());
+    Handle<GameObject> last = standIn(0);
+    pose();
+    EXPECT_NEAR(last->transform()->localPosition().y, 0.2f, 1e-4f) << "the bone destroyed, another in its place";
+}
+
 TEST_F(Animators, HashZeroRestartsTheCurrentState) {
     animator_->Play("run", 0, 0.5f);
     animator_->Play(0);

@@ -36,6 +36,11 @@ Handle<GameObject> GameObject::Create(std::string name) {
     return Handle<GameObject>(EngineAccess::NewGameObject(std::move(name)));
 }
 
+void GameObject::SetName(std::string name) {
+    Object::SetName(std::move(name));
+    if (transform_ != nullptr) transform_->TreeChanged();
+}
+
 void GameObject::SetLayer(int layer) {
     if (layer < 0 || layer > 31) {
         Debug::LogError("A game object can only be in one layer. The layer needs to be in the range [0...31]");
@@ -379,6 +384,7 @@ void DestroyGameObjectNow(GameObject* root) {
     CollectSubtree(root, tree);
     Transform* rt = root->transform();
     if (Transform* parent = rt->parent()) {
+        parent->TreeChanged();
         auto& siblings = EngineAccess::children(parent);
         siblings.erase(std::remove(siblings.begin(), siblings.end(), rt), siblings.end());
         EngineAccess::parent(rt) = nullptr;

@@ -22,6 +22,8 @@ public:
     ~GameObject() override;
 
     Transform* transform() const { return transform_; }
+    // Renamed, it tells the transforms above it (Transform::treeChanges).
+    void SetName(std::string name) override;
 
     const std::string& tag() const { return tag_; }
     void SetTag(std::string tag) { tag_ = std::move(tag); }

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/io/Assets.h"
 #include "engine/render/Model.h"
+#include "engine/scene/Transform.h"
 
 namespace engine {
 
@@ -175,6 +176,7 @@ Handle<AnimatorController> Animator::runtimeAnimatorController() const {
 
 void Animator::SetRuntimeAnimatorController(const Handle<AnimatorController>& controller) {
     controller_ = Assets::Keep(controller);
+    bound_.clip = nullptr;
     values_.clear();
     state_ = -1;
     time_ = 0;
@@ -191,6 +193,7 @@ void Animator::Rebind() {
 }
 
 void Animator::AddClip(const Handle<AnimationClip>& clip) {
+    bound_.clip = nullptr;
     if (auto kept = Assets::Keep(clip)) clips_.push_back(std::move(kept));
 }
 
@@ -367,7 +370,14 @@ void Animator::Pose() const {
     const AnimationClip* clip = ClipOf(state_);
     if (!clip) return;
     bool loop = controller_->states()[size_t(state_)].loop;
-    clip->SampleAnimation(gameObject(),
+    Bound& b = bound_;
+    if (b.clip != clip || b.channels != clip->channels().size() || b.epoch != transform()->treeChanges()) {
+        clip->Targets(gameObject(), b.targets);
+        b.clip = clip;
+        b.channels = clip->channels().size();
+        b.epoch = transform()->treeChanges();
+    }
+    clip->SampleAnimation(std::span<Transform* const>(b.targets),
                           WrapClipTime(time_, clip->length(), loop ? WrapMode::Loop : WrapMode::ClampForever));
 }
 
@@ -375,6 +385,7 @@ std::shared_ptr<Component> Animator::Clone(CloneContext& ctx) const { return ctx
 
 void Animator::UpdateAll(float dt) {
     std::vector<Handle<Animator>> now;
+    now.reserve(Live().size());
     for (Animator* a : Live()) now.emplace_back(a);
     for (const auto& a : now)
         if (a && a->isActiveAndEnabled()) a->Evaluate(dt);

@@ -33,6 +33,8 @@
 // a looping state: 2.5 is halfway through the third loop).
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -169,6 +171,21 @@ private:
     int state_ = -1;
     float time_ = 0;
     float speed_ = 1;
+    // The transforms the posed clip's channels move, looked up once for
+    // the clip and again when the tree below changed (treeChanges).
+    struct Bound {
+        const AnimationClip* clip = nullptr;
+        size_t channels = 0;
+        uint64_t epoch = 0;
+        std::vector<Transform*> targets;
+        Bound() = default;
+        Bound(const Bound&) {}  // a copy looks its own up
+        Bound& operator=(const Bound&) {
+            clip = nullptr;
+            return *this;
+        }
+    };
+    mutable Bound bound_;
 };
 
 }  // namespace engine

@@ -125,6 +125,18 @@ void AnimationClip::SampleAnimation(GameObject* root, float time) const {
     }
 }
 
+void AnimationClip::SampleAnimation(std::span<Transform* const> targets, float time) const {
+    const size_t n = std::min(targets.size(), channels_.size());
+    for (size_t i = 0; i < n; ++i)
+        if (Transform* t = targets[i]) Apply(t, channels_[i].property, channels_[i].Sample(time));
+}
+
+void AnimationClip::Targets(GameObject* root, std::vector<Transform*>& out) const {
+    out.clear();
+    if (root == nullptr) return;
+    for (const AnimationChannel& c : channels_) out.push_back(Target(root->transform(), c.path));
+}
+
 float WrapClipTime(float time, float length, WrapMode mode) {
     if (length <= 0) return 0;
     switch (mode) {

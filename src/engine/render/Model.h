@@ -129,6 +129,11 @@ public:
     // Poses the tree below `root` at `time` (seconds into the clip; no
     // wrapping here). Channels whose target is missing are skipped.
     void SampleAnimation(GameObject* root, float time) const;
+    // The same with the channels' targets looked up already (Targets: one
+    // a channel, null where it is missing), for a root posed frame after
+    // frame.
+    void SampleAnimation(std::span<Transform* const> targets, float time) const;
+    void Targets(GameObject* root, std::vector<Transform*>& out) const;
 
     // Kept in time order (events of equal time in the order added).
     void AddEvent(AnimationEvent event);

@@ -37,11 +37,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     // stays in the scene of the root it had.
     bool keptAcrossLoads = EngineAccess::dontDestroyOnLoad(root()->gameObject());
     if (parent_ != nullptr) {
+        parent_->TreeChanged();
         auto& siblings = parent_->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     }
     Changed();
     parent_ = parent;
+    TreeChanged();
     if (parent != nullptr) {
         parent->children_.push_back(this);
         EngineAccess::dontDestroyOnLoad(go) = false;
@@ -91,6 +93,7 @@ void Transform::SetSiblingIndex(int index) {
     siblings.erase(it);
     index = std::clamp(index, 0, int(siblings.size()));
     siblings.insert(siblings.begin() + index, this);
+    TreeChanged();
 }
 
 void Transform::SetAsLastSibling() {

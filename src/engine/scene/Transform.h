@@ -38,6 +38,15 @@ public:
     // clamped to the range.
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
+    // Grows whenever a lookup by path below this transform (Find) could come
+    // out otherwise: an object below it renamed, moved in or out, moved
+    // among its siblings, or destroyed. What keeps the result of a lookup
+    // keeps this number with it and looks again once it has grown.
+    uint64_t treeChanges() const { return treeChanges_; }
+    // This transform and every one above it: their trees changed.
+    void TreeChanged() {
+        for (Transform* t = this; t != nullptr; t = t->parent_) ++t->treeChanges_;
+    }
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     // A descendant by name path "a/b/c", each step among the direct
@@ -116,6 +125,9 @@ private:
     friend struct EngineAccess;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    // Beside the children: marking a subtree out of date reads the two.
+    mutable bool stale_ = true, inverseStale_ = true;
+    uint64_t treeChanges_ = 0;
     Vector3 localPosition_ = Vector3(0, 0, 0);
     Quaternion localRotation_ = Quaternion(0, 0, 0, 1);
     Vector3 localScale_ = Vector3(1, 1, 1);
@@ -132,7 +144,6 @@ private:
     // The very same bits (Vector3's == allows a little, and -0 is not 0 here).
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     static bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
-    mutable bool stale_ = true, inverseStale_ = true;
     mutable Matrix4x4 world_, worldInverse_;
 };
 
