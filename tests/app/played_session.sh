@@ -108,7 +108,8 @@ if [ "$mode" = --quests ]; then
     echo "$talk"     # the fourth taken
     fight 100100104
     echo "$talk"     # handed in
-    echo "$talk"     # the fifth, a talk, taken: done at once, handed in
+    echo "$talk"     # the fifth, a talk, taken, then done by the talk with the
+                     # village head that follows, handed in
     printf '60 screenshot %s\n' "$shots/quests-end.png"
   } | from_frame "${last%% *}" >> "$work/a.input"
   run_client a 9000
@@ -131,7 +132,7 @@ if [ "$mode" = --quests ]; then
   expect_in_order '100100102 change 3, state 3, 1 of 2' '100100102 change 3, state 4, 2 of 2' \
     '100100102 change 2' '100100103 change 1, state 2, 0 of 2' '100100103 change 3, state 4, 2 of 2' \
     '100100103 change 2' '100100104 change 1' '100100104 change 3, state 3, 0 of 1' \
-    '100100104 change 3, state 4, 1 of 1' '100100104 change 2' '100100105 change 1' '100100105 change 3, state 4' \
+    '100100104 change 3, state 4, 1 of 1' '100100104 change 2' '100100105 change 1' '100100105 change 3, state 3' '100100105 change 3, state 4' \
     '100100105 change 2'
   # Each kill the quests counted is one the world saw: at least the three
   # wolves of quests 2 and 4.

@@ -331,9 +331,9 @@ TEST_F(DevData, ShopGoodsSellBackForLessThanTheyCost) {
 
 // The development world's quest chain starts at the village head's first
 // quest and follows each row's "next". A quest with neither a monster nor
-// an item to collect is a talk, done once taken: the talk window has
-// nothing but its lines to show, so every such quest has its take lines,
-// each with a speaker and a text.
+// an item to collect is a talk, done by the talk after it is taken: the
+// talk window has nothing but its lines to show, so every such quest has
+// its take lines, each with a speaker and a text.
 TEST_F(DevData, EveryTalkQuestOfTheWorldsChainHasItsLines) {
     const nlohmann::json quests = Table("questmain");
     const nlohmann::json talks = Table("questtalk");
@@ -366,8 +366,7 @@ TEST_F(DevData, TheNoticeGuideWaitsForTheWorldsFirstQuest) {
     EXPECT_EQ(quest, "100100101");
     const nlohmann::json quests = Table("questmain");
     ASSERT_TRUE(quests.contains(quest));
-    EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item"))
-        << "a talk quest, done once taken";
+    EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item")) << "a talk quest";
 }
 
 // The world's chain as the quest views read it: a quest that counts kills
