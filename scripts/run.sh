@@ -18,9 +18,9 @@
 # shows the role's first quest, a tap on it walks the own character to the
 # village head and the talk window opens for him ("talk: opening the talk
 # window for 3001"), asks for his quests, types the quest's lines and,
-# tapped through, takes the quest, a talk that is done once taken; a tap on
-# its row brings the character back to the village head, whose talk shows
-# the quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
+# tapped through, takes the quest, a talk; a tap on its row brings the
+# character back to the village head, whose talk does it and shows the
+# quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
 # and, tapped on, hands the quest in: the world pays its rewards (the
 # stats record's experience, "own character: stats record, level 30,
 # experience 12500") and offers the chain's next quest, and the rewards fly

@@ -24,13 +24,14 @@
 #
 #   played_session.sh --quests DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # One player follows the quest chain on from the main job's end: the chain's
-# second quest (two wolves, the main job's kill the first of them) fought
-# out by the automatic play (自动), handed in through the quest row's talk
-# with the village head; the third (two of the wolves' stones: the main
-# job's wolf's, picked up from its drop, and the second quest's reward's)
-# taken and handed in; the fourth (one more wolf) taken,
-# fought and handed in; the fifth (a talk) taken and handed in (a quest done
-# while its talk is open is handed in by the same talk).
+# second quest (two wolves), which the main job's hand-in offered, taken
+# through the quest row's talk and fought out by the automatic play (自动),
+# handed in through the quest row's talk with the village head; the third
+# (two of the wolves' stones: the main job's wolf's, picked up from its
+# drop, and the second quest's reward's) taken and handed in; the fourth
+# (one more wolf) taken, fought and handed in; the fifth (a talk) taken,
+# then done by the next talk with the village head and handed in (a quest
+# done while its talk is open is handed in by the same talk).
 # Checked: each quest's progress and hand-in in the client's quest list, in
 # the chain's order, each kill counted from a wolf the world saw killed,
 # the rewards' experience and items arriving; a screenshot at the end.
@@ -100,7 +101,8 @@ if [ "$mode" = --quests ]; then
 30 tap 568 320'
   fight() { printf '30 tap 997 300\n1 wait-log 3000 quest %s change 3, state 4\n' "$1"; }
   {
-    fight 100100102  # its first wolf the main job's
+    echo "$talk"     # the second quest taken
+    fight 100100102
     echo "$talk"     # handed in
     echo "$talk"     # the stones' quest taken, done with the two stones held (the
                      # main job's wolf's, picked up, and the second quest's
@@ -108,7 +110,8 @@ if [ "$mode" = --quests ]; then
     echo "$talk"     # the fourth taken
     fight 100100104
     echo "$talk"     # handed in
-    echo "$talk"     # the fifth, a talk, taken: done at once, handed in
+    echo "$talk"     # the fifth, a talk, taken
+    echo "$talk"     # done by this talk with the village head, handed in
     printf '60 screenshot %s\n' "$shots/quests-end.png"
   } | from_frame "${last%% *}" >> "$work/a.input"
   run_client a 9000
@@ -131,7 +134,7 @@ if [ "$mode" = --quests ]; then
   expect_in_order '100100102 change 3, state 3, 1 of 2' '100100102 change 3, state 4, 2 of 2' \
     '100100102 change 2' '100100103 change 1, state 2, 0 of 2' '100100103 change 3, state 4, 2 of 2' \
     '100100103 change 2' '100100104 change 1' '100100104 change 3, state 3, 0 of 1' \
-    '100100104 change 3, state 4, 1 of 1' '100100104 change 2' '100100105 change 1' '100100105 change 3, state 4' \
+    '100100104 change 3, state 4, 1 of 1' '100100104 change 2' '100100105 change 1' '100100105 change 3, state 3' '100100105 change 3, state 4' \
     '100100105 change 2'
   # Each kill the quests counted is one the world saw: at least the three
   # wolves of quests 2 and 4.

@@ -2,12 +2,15 @@
 // development game server: requests go out byte for byte, replies land in
 // the own data, the windows and their pages; the three windows' golden
 // images.
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Service.h"
+#include "engine/render/Camera.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemRecords.h"
@@ -219,6 +222,28 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
         at(window->view->modelBackground.get()).y - float(window->view->modelBackground->GetHeight()) / 2;
     EXPECT_GT(sideBottom, backgroundBottom);
     EXPECT_NEAR(sideBottom, modelBackBottom, 2);
+    // The vertical caption's second line runs on over the lower panel's
+    // top edge and shows whole there: some of its light ink lies in the
+    // panel's columns just below that edge.
+    ASSERT_TRUE(window->caption && window->lowerPanel);
+    // The camera that draws the window's layer.
+    engine::Camera* camera = nullptr;
+    for (const auto& c : engine::Camera::allCameras())
+        if (c && (c->cullingMask() & (1 << window->gameObject()->layer()))) camera = c.get();
+    ASSERT_NE(camera, nullptr);
+    const engine::FrameBuffer& fb = engine::Display::frame();
+    const engine::Vector3* panel = window->lowerPanel->GetWorldCorners();
+    // Corners: bottom left, top left, top right, bottom right.
+    const engine::Vector3 topLeft = camera->WorldToScreenPoint(panel[1]);
+    const engine::Vector3 topRight = camera->WorldToScreenPoint(panel[2]);
+    const int firstRow = fb.height() - int(std::lround(topLeft.y));
+    int ink = 0;
+    for (int row = std::max(0, firstRow); row < std::min(fb.height(), firstRow + 6); ++row)
+        for (int x = std::max(0, int(topLeft.x)); x < std::min(fb.width(), int(topRight.x)); ++x) {
+            const engine::Color32 c = fb.pixels()[size_t(row * fb.width() + x)];
+            if (c.r > 180 && c.g > 180 && c.b > 180) ++ink;
+        }
+    EXPECT_GT(ink, 0) << "the lower panel covers the caption's second line";
     support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The tip button explains the extra value (7, grade 100 before any
     // grade reply came: the default grade's name, the third).

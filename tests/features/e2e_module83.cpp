@@ -341,6 +341,14 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     Pump(2);
     EXPECT_TRUE(panel->gameObject()->activeSelf());
     EXPECT_EQ(panel->shownMapId, 10100);
+    // Unanswered, the travel asks first: the tip's check box carries the
+    // do-not-ask-again caption, and the tip has no title.
+    world->OnMapButtonClick(world->buttons[0]->gameObject());
+    prompt->OnTravelClick(nullptr);
+    EXPECT_EQ(ui::KeyedTipPopup::key, n::kTravelPromptKey);
+    EXPECT_EQ(ui::KeyedTipPopup::toggleText, framework::TextTable::GetTextById(100205));
+    EXPECT_EQ(ui::KeyedTipPopup::title, "");
+    ui::KeyedTipPopup::confirmCallback.Clear();
     // With the question answered before, the travel goes out at once, to
     // the region map's arrival point (its birth point in the map table).
     ui::KeyedTipPopup::answers[n::kTravelPromptKey] = true;

@@ -2287,12 +2287,57 @@ def build_module94_bundles(src, out, bundletool):
     return len(assets) + 1
 
 
+# An actor's head in the 67 x 67 portrait's units (picture shapes): a
+# beast's (the wolf's model or a row marked beast), else a face.
+BEAST_HEAD = [{"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+              {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
+              {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
+              {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
+              {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
+              {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
+              {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]
+FACE = [{"kind": "disc", "x": 33, "y": 84, "r": 30, "color": [150, 60, 60, 255]},
+        {"kind": "disc", "x": 33, "y": 30, "r": 20, "color": [50, 36, 30, 255]},
+        {"kind": "disc", "x": 33, "y": 35, "r": 16, "color": [236, 196, 150, 255]},
+        {"kind": "rect", "x": 17, "y": 12, "w": 32, "h": 10, "color": [50, 36, 30, 255]},
+        {"kind": "disc", "x": 27, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+        {"kind": "disc", "x": 39, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
+        {"kind": "rect", "x": 30, "y": 43, "w": 6, "h": 2, "color": [170, 90, 80, 255]}]
+
+
+def is_beast(row):
+    """Whether an actor's row is a beast's: the wolf's model or marked beast."""
+    return isinstance(row, dict) and (row.get("model") == "npc_wolf" or row.get("text2") == "beast")
+
+
+def head_parts(shapes, scale, dx, dy, size):
+    """Picture shapes (discs and rectangles) as a sprite drawing's parts,
+    scaled and moved, the parts that fall outside the size x size sprite
+    cut to it."""
+    parts = []
+    for shape in shapes:
+        c = shape["color"]
+        if shape["kind"] == "disc":
+            r = shape["r"] * scale
+            x, y, w, h = shape["x"] * scale + dx - r, shape["y"] * scale + dy - r, 2 * r, 2 * r
+            part = {"kind": "icon", "thickness": 0, "color": c, "color2": c, "edge": c}
+        else:
+            x, y, w, h = shape["x"] * scale + dx, shape["y"] * scale + dy, shape["w"] * scale, shape["h"] * scale
+            part = {"kind": "solid", "color": c}
+        x, y = int(round(x)), int(round(y))
+        part.update({"x": x, "y": y, "width": max(1, int(round(w))), "height": max(1, int(round(h)))})
+        if x < size and y < size:
+            parts.append(part)
+    return parts
+
+
 def quest_target_sprites(names, src):
     """The quest tracker's target pictures (96 x 96): the no-quest picture,
     the two fixed pictures, the prefix with each target kind and with the
     automatic values 201-203, 205 and 207, and the target of every quest of
     the by-id kind by its id (the target of its text B's link), each round
-    icon in its own shade."""
+    icon in its own shade; a by-id target that is an actor of the monster
+    table shows its head on it, as its portrait does."""
     prefix, suffix = names["kQuestTargetImagePrefix"], names["kQuestTargetImageSuffix"]
     pictures = [names["kQuestTrackerDefaultImage"], names["kQuestTrackerImageA"], names["kQuestTrackerImageB"]]
     pictures += [prefix + names[key] for key in ("kQuestKindTalk", "kQuestKindById", "kQuestKindCollect",
@@ -2308,12 +2353,19 @@ def quest_target_sprites(names, src):
             fail("questmain.json: the by-id quest %s names no target in its text B" % row.get("title"))
         if link.group(1) not in pictures:
             pictures.append(link.group(1))
+    actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
     sprites = []
     for k, name in enumerate(pictures):
         shade = (k * 47) % 160
-        sprites.append({"name": name, "kind": "icon", "width": 96, "height": 96, "thickness": 3,
-                        "color": [70 + shade // 2, 110 + shade // 3, 190 - shade // 2, 255],
-                        "color2": [240, 230, 180, 255], "edge": [60, 40, 20, 255]})
+        sprite = {"name": name, "kind": "icon", "width": 96, "height": 96, "thickness": 3,
+                  "color": [70 + shade // 2, 110 + shade // 3, 190 - shade // 2, 255],
+                  "color2": [240, 230, 180, 255], "edge": [60, 40, 20, 255]}
+        if name in actors:
+            # The head fills the icon's disc: 67 units to 72 pixels, its
+            # middle (33, 40) on the icon's centre.
+            sprite["parts"] = head_parts(BEAST_HEAD if is_beast(actors[name]) else FACE, 72 / 67,
+                                         48 - 33 * 72 / 67, 48 - 40 * 72 / 67, 96)
+        sprites.append(sprite)
     return sprites
 
 
@@ -5178,32 +5230,14 @@ def build_window_assets(src, out, bundletool):
                        {"kind": "disc", "x": 52, "y": 45, "r": 2, "color": [40, 30, 30, 255]},
                        {"kind": "rect", "x": 41, "y": 54, "w": 8, "h": 2, "color": [170, 90, 80, 255]}]}))
     actors = json.loads(read_text(os.path.join(src, "res", "config", "tables", "monster.json")))
-    beasts = set()
-    for key in sorted(actors):
-        row = actors[key]
-        if isinstance(row, dict) and "portrait" in row and row["portrait"] not in beasts and \
-                (row.get("model") == "npc_wolf" or row.get("text2") == "beast"):
-            beasts.add(row["portrait"])
-    beast = [{"kind": "disc", "x": 18, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-             {"kind": "disc", "x": 49, "y": 16, "r": 9, "color": [90, 86, 84, 255]},
-             {"kind": "disc", "x": 33, "y": 36, "r": 22, "color": [130, 124, 120, 255]},
-             {"kind": "disc", "x": 33, "y": 47, "r": 11, "color": [205, 198, 190, 255]},
-             {"kind": "disc", "x": 33, "y": 43, "r": 4, "color": [30, 26, 26, 255]},
-             {"kind": "disc", "x": 24, "y": 31, "r": 3, "color": [240, 200, 60, 255]},
-             {"kind": "disc", "x": 42, "y": 31, "r": 3, "color": [240, 200, 60, 255]}]
-    face = [{"kind": "disc", "x": 33, "y": 84, "r": 30, "color": [150, 60, 60, 255]},
-            {"kind": "disc", "x": 33, "y": 30, "r": 20, "color": [50, 36, 30, 255]},
-            {"kind": "disc", "x": 33, "y": 35, "r": 16, "color": [236, 196, 150, 255]},
-            {"kind": "rect", "x": 17, "y": 12, "w": 32, "h": 10, "color": [50, 36, 30, 255]},
-            {"kind": "disc", "x": 27, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
-            {"kind": "disc", "x": 39, "y": 35, "r": 2, "color": [40, 30, 30, 255]},
-            {"kind": "rect", "x": 30, "y": 43, "w": 6, "h": 2, "color": [170, 90, 80, 255]}]
+    beasts = {row["portrait"] for row in actors.values() if is_beast(row) and "portrait" in row}
     for key in sorted({row["portrait"] for row in actors.values() if isinstance(row, dict) and "portrait" in row}):
         shade = sum(ord(ch) for ch in key) % 5
         write(os.path.join(out, "res", "file", names["kModule82PortraitPathPrefix"] + key +
                            names["kModule82IconPathSuffix"]),
               png({"width": 67, "height": 67, "fill": "gradient", "color": [170, 90 + 25 * shade, 60, 255],
-                   "color2": [60, 30 + 8 * shade, 24, 255], "shapes": beast if key in beasts else face}))
+                   "color2": [60, 30 + 8 * shade, 24, 255],
+                   "shapes": BEAST_HEAD if key in beasts else FACE}))
     return count
 
 

@@ -447,6 +447,16 @@ struct GameServer::Session {
     // time.
     std::shared_ptr<World::Link> link;
     std::mutex writeMutex;
+    // A section's actions after a "wait": run by the session's loop once due,
+    // with the frame that started the section, in the order they fall due
+    // (those due at one time in the order they were put off).
+    struct Waiting {
+        int64_t dueMs = 0;
+        const std::vector<GameScriptAction>* actions = nullptr;
+        size_t next = 0;
+        std::vector<uint8_t> frame;
+    };
+    std::vector<Waiting> waiting;
 };
 
 struct GameServer::Lists {
@@ -918,8 +928,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             Log(who + ": role query: the account has no role");
         }
     };
-    auto run = [&](const std::vector<GameScriptAction>& actions) {
-        for (const auto& a : actions) {
+    auto runFrom = [&](const std::vector<GameScriptAction>& actions, size_t from) {
+        for (size_t step = from; step < actions.size(); ++step) {
+            const auto& a = actions[step];
             if (s->closed) return;
             int64_t v[3] = {0, 0, 0};
             for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
@@ -1003,11 +1014,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             } else if (a.verb == "walk") {
                 walkEntities();
             } else if (a.verb == "wait") {
-                // Cut short by the server's stop.
-                const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(v[0]);
-                while (!stop_ && std::chrono::steady_clock::now() < until)
-                    std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(
-                        until - std::chrono::steady_clock::now(), std::chrono::milliseconds(20)));
+                // The rest of the section is put off; the session reads and
+                // answers meanwhile. The server's stop and the session's
+                // close drop what still waits.
+                Session::Waiting later{NowMs() + v[0], &actions, step + 1, lastFrame};
+                auto place = std::upper_bound(s->waiting.begin(), s->waiting.end(), later.dueMs,
+                                              [](int64_t due, const Session::Waiting& w) { return due < w.dueMs; });
+                s->waiting.insert(place, std::move(later));
+                return;
             } else if (a.verb == "close") {
                 s->closed = true;
             } else if (a.verb == "reset") {
@@ -1015,6 +1029,19 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 s->closed = true;
             }
         }
+    };
+    auto run = [&](const std::vector<GameScriptAction>& actions) { runFrom(actions, 0); };
+    // Runs the put-off actions now due; the milliseconds until the next is.
+    auto runWaiting = [&]() -> int64_t {
+        while (!s->waiting.empty() && !s->closed) {
+            const int64_t left = s->waiting.front().dueMs - NowMs();
+            if (left > 0) return left;
+            Session::Waiting due = std::move(s->waiting.front());
+            s->waiting.erase(s->waiting.begin());
+            lastFrame = std::move(due.frame);
+            runFrom(*due.actions, due.next);
+        }
+        return -1;
     };
     auto section = [&](const std::string& event) -> const std::vector<GameScriptAction>* {
         auto it = options_.script.sections.find(event);
@@ -1058,6 +1085,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
     while (!stop_ && !s->closed) {
         pollfd p{s->fd, POLLIN, 0};
         int wait = 100;
+        if (const int64_t left = runWaiting(); left >= 0) wait = static_cast<int>(std::min<int64_t>(wait, left));
+        if (s->closed) break;
         if (options_.clockEveryMs > 0) {
             int64_t left = s->nextClockMs - NowMs();
             if (left <= 0) {

@@ -866,6 +866,11 @@ void World::BagRequest(Link& link, int32_t id, const Bytes& payload) {
 
 // ---------------------------------------------------------------- quests
 
+namespace {
+// A quest whose only task is a talk: it counts no monster and no item.
+bool IsTalk(const QuestRow& row) { return row.monster == 0 && row.item == 0; }
+}  // namespace
+
 void World::SendQuestUpdate(Link& link, int32_t operation, int32_t questId, int32_t state, int32_t progress) {
     net::Msg0049 m;
     m.operation = operation;
@@ -900,9 +905,17 @@ void World::QuestOffers(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0045>(payload);
     if (!request) return;
     net::Msg0048 offers;
-    for (const WorldQuest& q : store_.Quests(link.roleId)) {
+    for (WorldQuest q : store_.Quests(link.roleId)) {
         auto row = data_.quests.find(q.questId);
         if (row == data_.quests.end()) continue;
+        // A taken talk is done by talking to the one it is handed in to.
+        if (q.state == kQuestTaken && IsTalk(row->second) && row->second.submitNpc == request->npcId) {
+            q.state = kQuestDone;
+            store_.PutQuest(link.roleId, q);
+            Log("role " + std::to_string(link.roleId) + " talks to " + std::to_string(request->npcId) + " for quest " +
+                std::to_string(q.questId));
+            SendQuestUpdate(link, 3, q.questId, q.state, q.progress);
+        }
         const bool offered = q.state == kQuestOffered && row->second.acceptNpc == request->npcId;
         const bool toHandIn = q.state == kQuestDone && row->second.submitNpc == request->npcId;
         if (!offered && !toHandIn) continue;
@@ -921,9 +934,8 @@ void World::TakeQuest(Link& link, const Bytes& payload) {
     auto q = store_.Quest(link.roleId, request->questId);
     auto row = data_.quests.find(request->questId);
     if (!q || q->state != kQuestOffered || row == data_.quests.end()) return;
+    // Taken, every kind alike: a talk is done by the talk that follows.
     q->state = kQuestTaken;
-    // A talk is done once taken.
-    if (row->second.monster == 0 && row->second.item == 0) q->state = kQuestDone;
     store_.PutQuest(link.roleId, *q);
     Log("role " + std::to_string(link.roleId) + " takes quest " + std::to_string(q->questId));
     SendQuestUpdate(link, 3, q->questId, q->state, q->progress);

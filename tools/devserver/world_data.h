@@ -39,7 +39,8 @@
 //                        wallet amounts 1 to 5, "items" [item, amount] rows
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
 //                        "item" (hold "count" of it, taken at the hand-in),
-//                        neither: a talk, done once taken; "next" the quest
+//                        neither: a talk, done by talking to the one it
+//                        is handed in to once taken; "next" the quest
 //                        the hand-in offers
 #pragma once
 

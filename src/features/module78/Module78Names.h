@@ -72,6 +72,10 @@ inline constexpr const char* kModule78SetIconName = "Module78SetIcon";
 // bundle of the same name (the shade folder): the slot frames are the frame
 // prefix followed by the slot key less one.
 inline constexpr const char* kModule78ViewBundle = "module78_view";
+// The window's lower panel, a row of the development skin: the panel
+// under 20 clear rows its top border keeps unstretched, so that the
+// vertical caption standing over its top shows whole.
+inline constexpr const char* kModule78LowerPanelSprite = "m78_lower_panel";
 inline constexpr const char* kModule78ViewFolder = "ui";
 inline constexpr const char* kModule78ShadeFolder = "atlas";
 inline constexpr const char* kModule78ViewRootName = "Module78ViewRoot";

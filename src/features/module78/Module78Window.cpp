@@ -695,7 +695,7 @@ void Module78Window::Build() {
     label(caption, "Caption", T(kCaptionText), 518, -162, 1);
     caption->SetFontSize(24);
     caption->SetSpacingY(14);
-    lowerPanel = Sprite(back, n::kModule78PanelSprite, 532, -414, 40, 300, 1);
+    lowerPanel = Sprite(back, n::kModule78LowerPanelSprite, 532, -414, 40, 300, 1);
     for (float y : {-161.4f, -199.4f, -237.4f}) rowMarker = Sprite(back, n::kModule78MarkerSprite, 586, y, 0, 0, 2);
     divider = Sprite(back, n::kModule78DividerSprite, 752, -367, 380, 3, 2);
     label(title, "Title", "", 736, -78, 3);

@@ -241,7 +241,7 @@ void Module83TravelPrompt::OnTravelClick(engine::GameObject*) {
     ui::KeyedTipPopup::SetVisible(true);
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module83TravelPrompt::TravelNow);
-    ui::KeyedTipPopup::Show(n::kTravelPromptKey, text, std::move(confirm), {}, std::nullopt, Text(kTipTitleId));
+    ui::KeyedTipPopup::Show(n::kTravelPromptKey, text, std::move(confirm), {}, Text(kTipToggleTextId), "");
     Hide();
 }
 

@@ -57,7 +57,8 @@ class Module83TravelPrompt : public engine::MonoBehaviour {
 public:
     static constexpr int32_t kThreeButtons = 0, kTwoButtons = 1;
     static constexpr int32_t kWalkTextId = 110339, kMapTextId = 110340, kTravelTextId = 110341;
-    static constexpr int32_t kTipTitleId = 100205;
+    // The travel tip's check-box caption; the tip has no title.
+    static constexpr int32_t kTipToggleTextId = 100205;
 
     // Keeps the target and the layout and makes what is missing; the caller
     // activates and places the prompt.

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <tuple>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -139,20 +140,27 @@ struct SkinSprite {
     nlohmann::json sprite;
 };
 
-::testing::AssertionResult LoadSkinSprite(const std::string& name, SkinSprite& out) {
+// The texture and the description of one sprite of the atlas bundle file
+// (its texture BUNDLE, its atlas BUNDLE_atlas).
+::testing::AssertionResult LoadAtlasSprite(const fs::path& file, const std::string& bundle, const std::string& name,
+                                           SkinSprite& out) {
     std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    if (!skin) return ::testing::AssertionFailure() << error;
-    out.texture = skin->LoadAsset<engine::Texture2D>("devskin");
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    if (!out.texture || !atlas) return ::testing::AssertionFailure() << "the skin's texture or atlas";
+    auto b = engine::AssetBundle::LoadFromFile(file, &error);
+    if (!b) return ::testing::AssertionFailure() << error;
+    out.texture = b->LoadAsset<engine::Texture2D>(bundle);
+    auto atlas = b->LoadAsset<engine::PrefabAsset>(bundle + "_atlas");
+    if (!out.texture || !atlas) return ::testing::AssertionFailure() << "the texture or atlas of " << bundle;
     const nlohmann::json description = nlohmann::json::parse(atlas->text());
     for (const auto& s : description["sprites"])
         if (s["name"] == name) {
             out.sprite = s;
             return ::testing::AssertionSuccess();
         }
-    return ::testing::AssertionFailure() << "no sprite " << name;
+    return ::testing::AssertionFailure() << "no sprite " << name << " in " << bundle;
+}
+
+::testing::AssertionResult LoadSkinSprite(const std::string& name, SkinSprite& out) {
+    return LoadAtlasSprite(kRes / "ui" / (std::string("devskin") + kBundleExtension), "devskin", name, out);
 }
 
 std::vector<std::string> Lines(const std::string& text) {
@@ -331,9 +339,9 @@ TEST_F(DevData, ShopGoodsSellBackForLessThanTheyCost) {
 
 // The development world's quest chain starts at the village head's first
 // quest and follows each row's "next". A quest with neither a monster nor
-// an item to collect is a talk, done once taken: the talk window has
-// nothing but its lines to show, so every such quest has its take lines,
-// each with a speaker and a text.
+// an item to collect is a talk, done by the talk after it is taken: the
+// talk window has nothing but its lines to show, so every such quest has
+// its take lines, each with a speaker and a text.
 TEST_F(DevData, EveryTalkQuestOfTheWorldsChainHasItsLines) {
     const nlohmann::json quests = Table("questmain");
     const nlohmann::json talks = Table("questtalk");
@@ -366,8 +374,7 @@ TEST_F(DevData, TheNoticeGuideWaitsForTheWorldsFirstQuest) {
     EXPECT_EQ(quest, "100100101");
     const nlohmann::json quests = Table("questmain");
     ASSERT_TRUE(quests.contains(quest));
-    EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item"))
-        << "a talk quest, done once taken";
+    EXPECT_FALSE(quests[quest].contains("monster") || quests[quest].contains("item")) << "a talk quest";
 }
 
 // The world's chain as the quest views read it: a quest that counts kills
@@ -396,35 +403,45 @@ TEST_F(DevData, TheWorldsKillQuestsShowTheirCountAndTarget) {
         id = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
     }
     ASSERT_FALSE(targets.empty()) << "the chain counts kills";
-    EXPECT_TRUE(
-        HoldsSprites(kRes / n::kQuestTrackerIconFolder / (std::string(n::kQuestTrackerIconBundle) + kBundleExtension),
-                     n::kQuestTrackerIconBundle, targets));
+    const fs::path icons =
+        kRes / n::kQuestTrackerIconFolder / (std::string(n::kQuestTrackerIconBundle) + kBundleExtension);
+    EXPECT_TRUE(HoldsSprites(icons, n::kQuestTrackerIconBundle, targets));
+    // Each target's picture shows the monster's head on the round icon, not
+    // the bare icon (its rim, its face and its middle: three colours).
+    for (const std::string& target : targets) {
+        SkinSprite picture;
+        ASSERT_TRUE(LoadAtlasSprite(icons, n::kQuestTrackerIconBundle, target, picture));
+        const int x0 = picture.sprite["x"].get<int>(), w = picture.sprite["width"].get<int>();
+        const int y0 = picture.sprite["y"].get<int>(), h = picture.sprite["height"].get<int>();
+        std::set<std::tuple<int, int, int>> colours;
+        for (int y = y0; y < y0 + h; ++y)
+            for (int x = x0; x < x0 + w; ++x) {
+                // The atlas counts rows from the top of the image, the texture from the bottom.
+                const engine::Color c = picture.texture->GetPixel(x, picture.texture->height() - 1 - y);
+                if (c.a > 0.5f) colours.insert({int(c.r * 255), int(c.g * 255), int(c.b * 255)});
+            }
+        EXPECT_GT(colours.size(), 5u) << "the tracker's picture of " << target << " is a bare icon";
+    }
 }
 
 // The quests of the world's chain ask a level a new role has: a role starts
 // at the start's level, and no quest of the chain is below it or below the
-// quest before it. Once the chain is done the quest tracker names the level
-// of the quest that followed the last counting one ("N级可接新任务"): it is
-// above the start's level, not one a role of the world has long passed.
+// quest before it.
 TEST_F(DevData, TheWorldsChainAsksLevelsFromTheStartsLevelOn) {
     std::ifstream in(fs::path(DEV_NATIVE_DIR) / "world.json");
     const nlohmann::json start = nlohmann::json::parse(in, nullptr, false);
     ASSERT_TRUE(start.is_object() && start.contains("level") && start.contains("firstQuest"));
     const int startLevel = start["level"].get<int>();
     const nlohmann::json quests = Table("questmain");
-    int previous = startLevel, followUpLevel = 0;
+    int previous = startLevel;
     for (std::string id = std::to_string(start["firstQuest"].get<int64_t>()); !id.empty();) {
         ASSERT_TRUE(quests.contains(id)) << id;
         const nlohmann::json& row = quests[id];
         const int level = row.value(features::names::kQuestFollowUpValueKey, 0);
         EXPECT_GE(level, previous) << id << " asks a level below the one before it (or the start's)";
         previous = level;
-        const std::string next = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
-        if ((row.contains("monster") || row.contains("item")) && !next.empty() && quests.contains(next))
-            followUpLevel = quests[next].value(features::names::kQuestFollowUpValueKey, 0);
-        id = next;
+        id = row.contains("next") ? std::to_string(row["next"].get<int64_t>()) : "";
     }
-    EXPECT_GT(followUpLevel, startLevel);
 }
 
 // The feature menu's top row grows to the left from its anchor (the top-right

@@ -20,6 +20,7 @@
 #include <unistd.h>
 
 #include "../../support/DevServerProcess.h"
+#include "PlayerConnection.h"
 #include "features/module78/Module78Names.h"
 #include "features/module92/Module92Names.h"
 #include "features/module94/Module94Names.h"
@@ -61,106 +62,15 @@
 
 namespace {
 
-using Bytes = std::vector<uint8_t>;
+using support::Bytes;
+using support::Frame;
+using support::Player;
 
 constexpr int32_t kRoleQuery = 10600103;
 constexpr int32_t kSceneReady = 10400703;
 constexpr int32_t kQuestList = 11400325;
 constexpr int32_t kWolfA = 30001, kWolfB = 30002;
 constexpr int32_t kBasicAttack = 100000001;
-
-struct Frame {
-    int32_t id = 0;
-    int32_t code = 0;
-    Bytes payload;
-};
-
-// One connection to the game server, as a client speaks on it: frames out
-// with their sequence numbers, frames in kept until a wait takes them.
-class Player {
-public:
-    explicit Player(int port) {
-        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_port = htons(static_cast<uint16_t>(port));
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
-    }
-    ~Player() { ::close(fd_); }
-    bool connected() const { return connected_; }
-
-    void SendRaw(int32_t id, const Bytes& payload) {
-        Bytes f;
-        auto put = [&](int32_t v) {
-            for (int i = 0; i < 4; ++i) f.push_back(static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * i)));
-        };
-        put(static_cast<int32_t>(12 + payload.size()));
-        put(sequence_++);
-        put(id);
-        put(0);
-        f.insert(f.end(), payload.begin(), payload.end());
-        ::send(fd_, f.data(), f.size(), MSG_NOSIGNAL);
-    }
-    template <class M>
-    void Send(M& m) {
-        SendRaw(M::kMessageId, net::MessageRegistry::Instance().Serialize(m));
-    }
-
-    // The first frame of the id that `accept` takes, removed from those kept;
-    // nullopt when none came (the bound only ends a run that hangs).
-    std::optional<Frame> WaitFor(int32_t id, const std::function<bool(const Frame&)>& accept = {}) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        for (;;) {
-            for (auto it = kept_.begin(); it != kept_.end(); ++it)
-                if (it->id == id && (!accept || accept(*it))) {
-                    Frame f = *it;
-                    kept_.erase(it);
-                    return f;
-                }
-            if (std::chrono::steady_clock::now() > end || !Read()) return std::nullopt;
-        }
-    }
-    template <class M>
-    std::unique_ptr<M> Next(const std::function<bool(const M&)>& accept = {}) {
-        std::unique_ptr<M> out;
-        auto f = WaitFor(M::kMessageId, [&](const Frame& frame) {
-            auto m = net::MessageRegistry::Instance().Deserialize<M>(frame.payload);
-            if (!m || frame.code != 0 || (accept && !accept(*m))) return false;
-            out = std::move(m);
-            return true;
-        });
-        return f ? std::move(out) : nullptr;
-    }
-    // Drops what came so far.
-    void Forget() { kept_.clear(); }
-
-private:
-    bool Read() {
-        pollfd p{fd_, POLLIN, 0};
-        if (::poll(&p, 1, 100) <= 0) return true;
-        uint8_t chunk[65536];
-        const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
-        buffer_.insert(buffer_.end(), chunk, chunk + n);
-        auto get = [&](size_t at) {
-            return static_cast<int32_t>(uint32_t(buffer_[at]) | uint32_t(buffer_[at + 1]) << 8 |
-                                        uint32_t(buffer_[at + 2]) << 16 | uint32_t(buffer_[at + 3]) << 24);
-        };
-        while (buffer_.size() >= 12 && buffer_.size() >= 4 + size_t(get(0))) {
-            const size_t length = size_t(get(0));
-            kept_.push_back({get(4), get(8), Bytes(buffer_.begin() + 12, buffer_.begin() + 4 + long(length))});
-            buffer_.erase(buffer_.begin(), buffer_.begin() + 4 + long(length));
-        }
-        return true;
-    }
-
-    int fd_ = -1;
-    bool connected_ = false;
-    int32_t sequence_ = 0;
-    Bytes buffer_;
-    std::vector<Frame> kept_;
-};
 
 // A world server on the folder, stopped with the object. Its log is read
 // as it comes (a full pipe would stop the server).
@@ -730,9 +640,28 @@ TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
     ASSERT_EQ(offers->quests.size(), 1u);
     EXPECT_EQ(offers->quests[0]->state, 2);
 
-    // 1: a talk, done once taken; its reward's experience arrives.
-    take(100100101);
-    ASSERT_TRUE(quest(3, 100100101, 4));
+    // A talk: taken (the tracker's follow-up comes from this state), then
+    // done by the next talk with the one it is handed in to, who offers
+    // it to hand in; a hand-in before that talk is refused.
+    auto paid = [&] {
+        return std::count(p.arrived().begin(), p.arrived().end(), features::names::kModule94RewardResultReplyId);
+    };
+    auto talkThrough = [&](int32_t id) {
+        const auto paidBefore = paid();
+        take(id);
+        if (!quest(3, id, 3)) return false;
+        net::Msg0044 early;
+        early.questId = id;
+        p.Send(early);
+        p.Send(talk);
+        if (!quest(3, id, 4)) return false;
+        auto offered = p.Next<net::Msg0048>();
+        EXPECT_EQ(paid(), paidBefore) << "quest " << id << " paid before its talk";
+        return offered && offered->quests.size() == 1 && offered->quests[0]->questId == id &&
+               offered->quests[0]->state == 4;
+    };
+    // 1: a talk; its reward's experience arrives.
+    ASSERT_TRUE(talkThrough(100100101));
     ASSERT_TRUE(handIn(100100101));
     EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 12500; }));
     ASSERT_TRUE(quest(1, 100100102, 2));
@@ -772,8 +701,7 @@ TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
     ASSERT_TRUE(handIn(100100104));
     // 5: the last talk ends the chain; its reward's sword arrives.
     ASSERT_TRUE(quest(1, 100100105, 2));
-    take(100100105);
-    ASSERT_TRUE(quest(3, 100100105, 4));
+    ASSERT_TRUE(talkThrough(100100105));
     ASSERT_TRUE(handIn(100100105));
     EXPECT_TRUE(p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200002) >= 0; }));
     p.SendRaw(kQuestList, {});

@@ -1,0 +1,56 @@
+// `devserver game --script`: a section's "wait" puts off the actions after
+// it while the connection keeps being read and answered.
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "../../support/DevServerProcess.h"
+#include "PlayerConnection.h"
+#include "framework/connection/Packet.h"
+#include "net/messages/Msg0566.h"
+#include "net/messages/Msg0567.h"
+
+namespace {
+
+constexpr int32_t kClockReply = 440;
+
+// The place of the id among the arrivals (-1: it never came).
+int PlaceOf(const std::vector<int32_t>& arrived, int32_t id) {
+    auto it = std::find(arrived.begin(), arrived.end(), id);
+    return it == arrived.end() ? -1 : static_cast<int>(it - arrived.begin());
+}
+
+TEST(DevserverScriptWait, AHeartbeatIsAnsweredWhileASectionWaitsAndTheWaitedActionsFollowInOrder) {
+    // The answers after the wait take their values from the frame that
+    // started the section, not from the heartbeat that came meanwhile.
+    support::ScriptedGameServer server(DEVSERVER,
+                                       "on message 567\n"
+                                       "  send 1001 0\n"
+                                       "  wait 2000\n"
+                                       "  send 1002 0\n"
+                                       "  reply Msg0566 0 chapter=@page\n"
+                                       "  wait 0\n"
+                                       "  send 1003 0\n");
+    support::Player p(server.port());
+    ASSERT_TRUE(p.connected());
+    net::Msg0567 request;
+    request.page = 7;
+    p.Send(request);
+    ASSERT_TRUE(p.WaitFor(1001));
+    p.SendRaw(framework::kHeartbeatCommand, {});
+    ASSERT_TRUE(p.WaitFor(kClockReply));
+    auto answer = p.Next<net::Msg0566>();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->chapter, 7);
+    ASSERT_TRUE(p.WaitFor(1003));
+    const auto& arrived = p.arrived();
+    const int clock = PlaceOf(arrived, kClockReply), second = PlaceOf(arrived, 1002),
+              reply = PlaceOf(arrived, net::Msg0566::kMessageId), third = PlaceOf(arrived, 1003);
+    EXPECT_LT(clock, second) << "the heartbeat waited for the section";
+    EXPECT_LT(second, reply);
+    EXPECT_LT(reply, third);
+}
+
+}  // namespace
