@@ -88,6 +88,8 @@ constexpr int32_t kQuestHandedIn = 5;
 constexpr int32_t kNearbyColourGrade = 98;
 // How long a dead monster lies before it leaves the map.
 constexpr int64_t kCorpseMs = 1500;
+// The hit kind of a health record that brings an actor back to life.
+constexpr int32_t kRevival = 7;
 
 // The error table's "错误的请求": a purchase of goods the shop does not sell.
 constexpr int32_t kCodeBadRequest = -1001;
@@ -453,8 +455,15 @@ void World::SendMonster(Link& link, const Monster& m) {
     appear.mapX = m.spawn.x;
     appear.mapY = m.spawn.y;
     link.write(FrameOf(appear));
-    // Its health: an attribute change without a source.
-    link.write(AttributeChange(m.spawn.entityId, 1, m.health));
+    // Its health: an attribute change without a source. The client builds
+    // a newcomer without health, and one whose model is in already lies down
+    // as dead; the health record of a revival stands it up.
+    net::Msg0058 health;
+    health.entityId = m.spawn.entityId;
+    health.change->changeKind = 1;
+    health.change->newValue = m.health;
+    health.change->hitKind = kRevival;
+    link.write(FrameOf(health));
 }
 
 void World::SendDrop(Link& link, const Drop& d) {
