@@ -38,6 +38,7 @@
 #include "net/messages/Msg0020.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0032.h"
+#include "net/messages/Msg0033.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg0041.h"
@@ -484,6 +485,34 @@ TEST_F(WorldTest, AKilledMonsterLeavesThenStandsAgainRevived) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->change->hitKind, 7);
     EXPECT_EQ(again->change->newValue, first->change->newValue);
+}
+
+// A new item takes the bag's lowest free slot: one freed on the first page
+// before the free ones at the end of the bag.
+TEST_F(WorldTest, ABoughtItemTakesTheLowestFreeSlot) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-s", "买家", 1));
+    auto buy = [&] {
+        net::Msg0367 m;
+        m.kind = 11;
+        m.itemId = 200101;
+        m.times = 1;
+        m.mode = 1;
+        p.Send(m);
+        auto bought = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
+        return bought ? SlotOf(*bought, 200101) : -1;
+    };
+    // The start bag holds the slots before the first free one.
+    const int32_t end = buy();
+    EXPECT_GT(end, 20);
+    net::Msg0033 drop;
+    drop.container = 2;
+    drop.index = 3;
+    p.Send(drop);
+    ASSERT_TRUE(p.WaitFor(39));
+    // A sword does not stack: the next one goes to the freed slot.
+    EXPECT_EQ(buy(), 3);
 }
 
 TEST_F(WorldTest, EachRoleGetsAPairListWhoseOwnPairIsItself) {
