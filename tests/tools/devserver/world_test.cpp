@@ -149,6 +149,15 @@ protected:
         }
         return healths;
     }
+    // A purchase of the goods of the shop's tab.
+    static void Buy(Player& p, int32_t kind, int32_t itemId, int32_t times = 1, int32_t mode = 1) {
+        net::Msg0367 m;
+        m.kind = kind;
+        m.itemId = itemId;
+        m.times = times;
+        m.mode = mode;
+        p.Send(m);
+    }
     static int32_t LastOf(const std::vector<int32_t>& v) { return v.empty() ? -1 : v.back(); }
     static int32_t SlotOf(const net::Msg0040& m, int32_t itemId) {
         for (const auto& e : m.entries)
@@ -259,24 +268,14 @@ TEST_F(WorldTest, TwoPlayersShareOneWorldThatARestartKeeps) {
 
         // The shop: the price leaves the wallet, the sword comes into the bag;
         // too little money is refused and takes nothing.
-        net::Msg0367 buy;
-        buy.kind = 11;
-        buy.itemId = 200101;
-        buy.times = 1;
-        buy.mode = 1;
-        a.Send(buy);
+        Buy(a, 11, 200101);
         auto paid = a.Next<net::Msg0041>();
         ASSERT_TRUE(paid);
         EXPECT_EQ(paid->value1, 1180);
         auto bought = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
         ASSERT_TRUE(bought);
         EXPECT_TRUE(a.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
-        net::Msg0367 tooDear;
-        tooDear.kind = 10;
-        tooDear.itemId = 200014;  // 35 of wallet amount 2 (88) each
-        tooDear.times = 3;
-        tooDear.mode = 2;
-        a.Send(tooDear);
+        Buy(a, 10, 200014, 3, 2);  // 35 of wallet amount 2 (88) each
         auto refused = a.WaitFor(368, [](const Frame& f) { return f.code != 0; });
         ASSERT_TRUE(refused);
         EXPECT_EQ(refused->code, features::names::kModule92CodeShortOfMoney);
@@ -494,12 +493,7 @@ TEST_F(WorldTest, ABoughtItemTakesTheLowestFreeSlot) {
     Player p(server.port());
     ASSERT_TRUE(Enter(p, "account-s", "买家", 1));
     auto buy = [&] {
-        net::Msg0367 m;
-        m.kind = 11;
-        m.itemId = 200101;
-        m.times = 1;
-        m.mode = 1;
-        p.Send(m);
+        Buy(p, 11, 200101);
         auto bought = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
         return bought ? SlotOf(*bought, 200101) : -1;
     };
@@ -562,12 +556,7 @@ TEST_F(WorldTest, ABagItemIsNewFromItsArrivalUntilItIsSeen) {
         p.Send(m);
     };
     auto buy = [](Player& p, int32_t itemId) {
-        net::Msg0367 m;
-        m.kind = 11;
-        m.itemId = itemId;
-        m.times = 1;
-        m.mode = 1;
-        p.Send(m);
+        Buy(p, 11, itemId);
         auto gained = p.Next<net::Msg0040>([&](const net::Msg0040& g) { return SlotOf(g, itemId) >= 0; });
         EXPECT_TRUE(gained) << itemId;
         EXPECT_EQ(gained ? gained->entries[0]->newFlag : -1, 0) << "it arrives new: " << itemId;
