@@ -119,10 +119,9 @@ void Apply(Transform* t, AnimationPath p, const Vector4& v) {
 }  // namespace
 
 void AnimationClip::SampleAnimation(GameObject* root, float time) const {
-    if (root == nullptr) return;
-    for (const AnimationChannel& c : channels_) {
-        if (Transform* t = Target(root->transform(), c.path)) Apply(t, c.property, c.Sample(time));
-    }
+    std::vector<Transform*> targets;
+    Targets(root, targets);
+    SampleAnimation(std::span<Transform* const>(targets), time);
 }
 
 void AnimationClip::SampleAnimation(std::span<Transform* const> targets, float time) const {
