@@ -57,6 +57,17 @@ TEST_F(HitCombo, AHitShowsAndPopsTheCountAndAnIdleBarHidesIt) {
     EXPECT_EQ(Counter().Count(), 1);
 }
 
+TEST_F(HitCombo, ThePopSettlesAtItsRestingScaleWithinAFewFrames) {
+    // The big digit of a fresh hit lasts only while the 0.05 s tween runs:
+    // three frames of 1/30 s later the count stands at its resting size.
+    Counter().CountHit();
+    ASSERT_EQ(Counter().Number()->transform()->localScale(), engine::Vector3(4, 4, 4));
+    Ticks(3);
+    EXPECT_EQ(Counter().Number()->transform()->localScale(), engine::Vector3(1.4f, 1.4f, 1.4f));
+    Ticks(10);
+    EXPECT_EQ(Counter().Number()->transform()->localScale(), engine::Vector3(1.4f, 1.4f, 1.4f));
+}
+
 TEST_F(HitCombo, AHitWhileDrainingRefillsTheBarAndTheCountWrapsAt10000) {
     for (int i = 0; i < 9999; ++i) Counter().CountHit();
     EXPECT_EQ(Counter().Count(), 9999);
