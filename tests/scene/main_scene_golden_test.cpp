@@ -166,6 +166,13 @@ TEST_F(MainSceneLabels, ADropBeforeAnyLabelLeavesTheOwnCharactersLabelFacingTheM
     engine::Handle<engine::Camera> camera = engine::Camera::main();
     ASSERT_TRUE(camera);
     EXPECT_NE(camera->cullingMask() & (1 << label->layer()), 0) << "the main camera draws the label";
+    // The main screen draws after the world, over its labels.
+    engine::GameObject* uiRoot = ui::UIRoots::UIRoot();
+    ASSERT_TRUE(uiRoot);
+    engine::Handle<engine::Camera> uiCamera = uiRoot->GetComponentInChildren<engine::Camera>();
+    ASSERT_TRUE(uiCamera);
+    EXPECT_GT(uiCamera->depth(), camera->depth());
+    EXPECT_EQ(uiCamera->cullingMask() & (1 << label->layer()), 0) << "the UI root's camera leaves the label alone";
 
     // The label's own axes as drawn (a mirroring scale on the way included),
     // a hundred of its units long.
