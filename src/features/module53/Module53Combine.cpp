@@ -561,21 +561,21 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
-    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
-    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(GetPanelDepth() + 2);
-    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
-    FillRows();
+    scrollArea = UIFactory::CreatePartPlacer(content.get());
+    scrollArea->colliderEnabled = true;
+    scrollArea->SetPosition(0, 118, 0);
+    scrollArea->SetSize(544, 444);
+    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows);
+    scrollArea->SetDepth(GetPanelDepth() + 2);
 }
 
 void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
-    if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
-        panel->SetClipping(uikit::PanelClipping::SoftEdge);
-        panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
-    }
+    if (!scrollArea || !scrollArea->clipPanel) return;
+    engine::GameObject* rowsObject = scrollArea->clipPanel->gameObject();
+    scrollArea->clipPanel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
     const framework::JsonValue* table = PanelTable();
     cells.clear();
-    BuildRows(scrollContent.get(), ConfigPath::GetNode(table, n::kModule53TargetRowsPath),
+    BuildRows(rowsObject, ConfigPath::GetNode(table, n::kModule53TargetRowsPath),
               ConfigPath::GetNode(table, n::kModule53TargetTitlesPath),
               [&](engine::GameObject* go, engine::GameObject*, const std::string& id) {
                   auto cell = ItemCell(go, 0, 0, 31, false);
@@ -585,8 +585,7 @@ void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
                       uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::OnCellTap);
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
                   // Drags on the items scroll the rows.
-                  cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel =
-                      scrollContent->GetComponent<uikit::UILegacyDragPanel>();
+                  cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel = scrollArea->dragPanel;
                   cells.push_back(cell);
               });
 }

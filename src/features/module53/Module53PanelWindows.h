@@ -21,6 +21,7 @@
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -235,7 +236,9 @@ class Module53CatalogWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CatalogWindow> instance;
     std::vector<engine::Handle<Module53CatalogItem>> items;
-    engine::Handle<engine::GameObject> content, scrollContent;
+    engine::Handle<engine::GameObject> content;
+    // The rows go under the clip object of the scroll area once it is built.
+    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<uikit::UILabel> title;
 
     Module53CatalogWindow();
@@ -438,7 +441,8 @@ protected:
 class Module53CombineTargetWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CombineTargetWindow> instance;
-    engine::Handle<engine::GameObject> content, scrollContent;
+    engine::Handle<engine::GameObject> content;
+    engine::Handle<ui::ScrollBox> scrollArea;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
 
     Module53CombineTargetWindow();
