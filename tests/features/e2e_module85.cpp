@@ -9,6 +9,7 @@
 #include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/MouseEvents.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "engine/input/InputEvents.h"
@@ -189,12 +190,7 @@ TEST_P(Module85OnTheServer, TheDevelopmentModelsWearTheirPartsAndEffectsAndTurnW
     ASSERT_EQ(camera, uiCamera);
     const engine::Vector3 at3 = camera->WorldToScreenPoint(pick->position());
     const engine::Vector2 at(at3.x, at3.y);
-    auto mouse = [](engine::InputEvent::Type type, engine::Vector2 where) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = where;
-        engine::InputEvents::Push(e);
-    };
+    const auto mouse = support::PushMouse;
     const engine::Quaternion before = pick->localRotation();
     mouse(engine::InputEvent::Type::MouseMove, at);
     mouse(engine::InputEvent::Type::MouseDown, at);

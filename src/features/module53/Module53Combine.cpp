@@ -135,6 +135,23 @@ std::vector<float> Module53RowLayout::RowTops(const std::vector<size_t>& counts)
     return tops;
 }
 
+engine::Handle<ui::ScrollBox> Module53RowLayout::MakeScrollArea(engine::GameObject* content, int32_t depth,
+                                                                uikit::UIObjectEventHandler onBuilt) {
+    engine::Handle<ui::ScrollBox> area = UIFactory::CreatePartPlacer(content);
+    area->colliderEnabled = true;
+    area->SetPosition(0, 118, 0);
+    area->SetSize(544, 444);
+    area->onBuilt = std::move(onBuilt);
+    area->SetDepth(depth);
+    return area;
+}
+
+engine::GameObject* Module53RowLayout::ClipRows(ui::ScrollBox* area) {
+    if (!area || !area->clipPanel) return nullptr;
+    area->clipPanel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
+    return area->clipPanel->gameObject();
+}
+
 // ================================================================ model
 
 Module53CombineModel& Module53CombineModel::Instance() {
@@ -561,18 +578,14 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
-    scrollArea = UIFactory::CreatePartPlacer(content.get());
-    scrollArea->colliderEnabled = true;
-    scrollArea->SetPosition(0, 118, 0);
-    scrollArea->SetSize(544, 444);
-    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows);
-    scrollArea->SetDepth(GetPanelDepth() + 2);
+    scrollArea = Module53RowLayout::MakeScrollArea(
+        content.get(), GetPanelDepth() + 2,
+        uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows));
 }
 
 void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
-    if (!scrollArea || !scrollArea->clipPanel) return;
-    engine::GameObject* rowsObject = scrollArea->clipPanel->gameObject();
-    scrollArea->clipPanel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
+    engine::GameObject* rowsObject = Module53RowLayout::ClipRows(scrollArea.get());
+    if (!rowsObject) return;
     const framework::JsonValue* table = PanelTable();
     cells.clear();
     BuildRows(rowsObject, ConfigPath::GetNode(table, n::kModule53TargetRowsPath),

@@ -399,19 +399,15 @@ void Module53CatalogWindow::OnBuilt() {
     title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
-    scrollArea = UIFactory::CreatePartPlacer(content.get());
-    scrollArea->colliderEnabled = true;
-    scrollArea->SetPosition(0, 118, 0);
-    scrollArea->SetSize(544, 444);
-    scrollArea->onBuilt = uikit::UIObjectEventHandler::Callback(this, &Module53CatalogWindow::FillRows);
-    scrollArea->SetDepth(GetPanelDepth() + 2);
+    scrollArea = Module53RowLayout::MakeScrollArea(
+        content.get(), GetPanelDepth() + 2,
+        uikit::UIObjectEventHandler::Callback(this, &Module53CatalogWindow::FillRows));
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
 }
 
 void Module53CatalogWindow::FillRows(engine::GameObject*) {
-    if (!scrollArea || !scrollArea->clipPanel) return;
-    engine::GameObject* rowsObject = scrollArea->clipPanel->gameObject();
-    scrollArea->clipPanel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
+    engine::GameObject* rowsObject = Module53RowLayout::ClipRows(scrollArea.get());
+    if (!rowsObject) return;
     if (auto box = rowsObject->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     const auto table = framework::ConfigTables::Instance().Get(n::kModule53PanelTable);
     const framework::JsonValue* rows = ConfigPath::GetNode(table.get(), n::kModule53CatalogRowsPath);

@@ -230,6 +230,13 @@ struct Module53RowLayout {
     static engine::Vector2 CellAt(size_t k) {
         return {-200.0f + 100.0f * float(k % 5), -75.0f - 100.0f * float(k / 5)};
     }
+    // The scroll area under the title (544 x 444 at (0, 118)); onBuilt runs
+    // once the box is built.
+    static engine::Handle<ui::ScrollBox> MakeScrollArea(engine::GameObject* content, int32_t depth,
+                                                        uikit::UIObjectEventHandler onBuilt);
+    // Clips the built area to the strip inside the frame (544 x 346) and
+    // gives the object the rows go under; nothing before the build.
+    static engine::GameObject* ClipRows(ui::ScrollBox* area);
 };
 
 class Module53CatalogWindow : public ui::WindowBase {
