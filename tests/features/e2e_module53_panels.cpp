@@ -220,9 +220,16 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     EXPECT_EQ(catalogue->items[5]->transform()->localPosition(), engine::Vector3(-200, -175, 0));
     EXPECT_EQ(catalogue->items[6]->transform()->parent()->localPosition().y, -254);
     support::CompareWithGolden(GoldenDir(), "module53_catalogue", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+    // The rows sit in the scroll area's clip object, which drags only up and
+    // down; the content's own collider is off, the rows take the drags.
+    ASSERT_TRUE(catalogue->scrollArea && catalogue->scrollArea->clipPanel);
+    EXPECT_EQ(catalogue->items[6]->transform()->parent()->parent(), catalogue->scrollArea->clipPanel->transform());
+    ASSERT_TRUE(catalogue->scrollArea->dragCollider);
+    EXPECT_FALSE(catalogue->scrollArea->dragCollider->enabled());
     // Drags on a row or on a member cell scroll the rows.
-    uikit::UILegacyDragPanel* rowsPanel = catalogue->scrollContent->GetComponent<uikit::UILegacyDragPanel>().get();
+    uikit::UILegacyDragPanel* rowsPanel = catalogue->scrollArea->dragPanel.get();
     ASSERT_NE(rowsPanel, nullptr);
+    EXPECT_EQ(rowsPanel->axisScale, engine::Vector3(0, 1, 0));
     auto rowRelay =
         catalogue->items[6]->transform()->parent()->gameObject()->GetComponent<uikit::UILegacyDragContents>();
     ASSERT_TRUE(rowRelay);
@@ -244,8 +251,11 @@ TEST_P(Module53PanelsOnTheServer, TheCatalogueAndTargetWindowsLayTheirRowsOutAnd
     ASSERT_EQ(target->cells.size(), 9u);
     auto targetRelay = target->cells[8]->gameObject()->GetComponent<uikit::UILegacyDragContents>();
     ASSERT_TRUE(targetRelay) << "drags on the items scroll the rows";
-    EXPECT_EQ(targetRelay->dragPanel.get(), target->scrollContent->GetComponent<uikit::UILegacyDragPanel>().get());
+    ASSERT_TRUE(target->scrollArea && target->scrollArea->clipPanel);
+    EXPECT_EQ(targetRelay->dragPanel.get(), target->scrollArea->dragPanel.get());
     EXPECT_TRUE(targetRelay->dragPanel);
+    EXPECT_EQ(target->scrollArea->dragPanel->axisScale, engine::Vector3(0, 1, 0));
+    EXPECT_TRUE(target->cells[8]->gameObject()->transform()->IsChildOf(target->scrollArea->clipPanel->transform()));
     // A tap opens the item's view; its pick makes the item the target.
     ItemDetailWindow::RegisterType();
     engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};

@@ -35,7 +35,7 @@ std::shared_ptr<framework::GeneralItemData> Item(const char* id, int32_t grade, 
 
 class Module58BOnTheServer : public features::test::ModuleWindowTest {
 protected:
-    std::vector<std::string> Tables() const override { return {"item"}; }
+    std::vector<std::string> Tables() const override { return {"item", n::kModule62Table}; }
     void Register() override {
         Module62Data::ResetForTests();
         RegisterModule58B();
@@ -84,10 +84,8 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     support::ModuleServer server(
         DEVSERVER_PATH,
         "on message 672\n"
-        "  reply Msg0673 0 resultId=100301 entries={\"1\":[{\"1\":5,\"2\":3,\"3\":40,\"4\":2}]}\n");
+        "  reply Msg0673 0 resultId=100301 entries={\"1\":[{\"1\":5,\"2\":3,\"3\":95,\"4\":2}]}\n");
     Connect(server);
-    framework::ConfigTables::Instance().SetTableForTests(
-        n::kModule62Table, framework::Json::Deserialize(R"({"module58b": {"entries": {"3": [11, 12]}}})"));
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     for (int32_t i = 0; i < 4; ++i)
@@ -117,9 +115,17 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->IdText, "100301");
     ASSERT_EQ(result->attributeList.size(), 1u);
-    EXPECT_EQ(result->attributeList[0].StatIndex, 3);
-    EXPECT_EQ(result->attributeList[0].Value5, 11);  // the configured pair
-    EXPECT_EQ(result->attributeList[0].Value6, 12);
+    // The row's values in the item's slots: the value where the detail panel
+    // shows it, and the development world's configured range of stat 3
+    // (40 to 160) as its low and high bounds.
+    const framework::Module64Entry& row = result->attributeList[0];
+    EXPECT_EQ(row.StatIndex, 3);
+    EXPECT_EQ(row.Value, 0);
+    EXPECT_EQ(row.Value3, 5);
+    EXPECT_EQ(row.Value4, 2);
+    EXPECT_EQ(row.Value5, 95);
+    EXPECT_EQ(row.Value6, 160);
+    EXPECT_EQ(row.Value7, 40);
 }
 
 TEST_P(Module58BOnTheServer, AGuideMarksTheFillButtonThenTheCombineButton) {

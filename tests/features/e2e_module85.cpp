@@ -3,13 +3,16 @@
 // failed price reply brings no price; a step and the start go out byte for
 // byte and their replies land on the panel; the collection window pages the
 // list, selects the active model, and switches it off or activates another.
+#include <cmath>
 #include <map>
 
 #include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "../support/MouseEvents.h"
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/input/InputEvents.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
@@ -24,12 +27,15 @@
 #include "net/messages/Msg0095.h"
 #include "net/messages/Msg0839.h"
 #include "net/messages/Msg1133.h"
+#include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -138,6 +144,75 @@ TEST_P(Module85OnTheServer, TheTrackShowsTheProgressAndSendsTheStepAndTheStart) 
     Pump(3);
     for (int32_t id : {600000001, 600000002})
         EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle(id))) << id << " stays loaded after the close";
+}
+
+TEST_P(Module85OnTheServer, TheDevelopmentModelsWearTheirPartsAndEffectsAndTurnWhenDragged) {
+    // Every model of the track has a pick child and a dress in the shared
+    // table: its parts, its effects and the first levels that show it plain.
+    const framework::JsonValue* track =
+        ui::ConfigPath::GetNode(framework::ConfigTables::Instance().Get(n::kModule85TableName).get(), "trackModel");
+    ASSERT_TRUE(track && track->IsObject());
+    for (const auto& [stage, id] : track->AsObject()) {
+        const std::string key = ui::ConfigPath::TextOf(id);
+        for (const char* suffix : {n::kModule85EffectsSuffix, n::kModule85PartsSuffix})
+            EXPECT_TRUE(ui::ConfigPath::GetNode(ConfigCache::Table1(), key + suffix)) << key << suffix;
+        EXPECT_TRUE(ui::ConfigPath::GetNode(ConfigCache::Table1(), key + n::kModule85FirstEffectSuffix)) << key;
+    }
+
+    // Level 16 is past the first three levels of model 600000002 (13 to 15).
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message kModule85InfoCommand\n"
+                                 "  reply Msg0094 0 level=16 state=0 modelId=600000002 value4=0\n");
+    Connect(server);
+    DevResources resources;
+    Module85Window* window = OpenWindow<Module85Window>(n::kModule85WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(server.WaitForFrame(n::kModule85InfoCommand, [&] { Pump(); }));
+    ASSERT_TRUE(window->panel);
+    Module85Panel& panel = *window->panel;
+    ASSERT_TRUE(RunUntil(DevResources::Loading([&] { return panel.model && !panel.effectObjects.empty(); })))
+        << "no model with its effect";
+    EXPECT_EQ(panel.shownModelId, 600000002);
+    engine::Transform* crest = panel.model->transform()->Find("Crest");
+    ASSERT_NE(crest, nullptr);
+    EXPECT_TRUE(crest->gameObject()->activeSelf()) << "the part is shown past the first levels";
+    EXPECT_EQ(panel.effectObjects[0]->transform()->parent(), panel.model->transform()->Find("Body/Saddle"));
+
+    // A press on the model picks its pick child; a drag to the right turns it.
+    engine::Transform* pick = panel.model->transform()->Find(n::kModule85PickName);
+    ASSERT_NE(pick, nullptr);
+    // The UI root's camera takes the events, as the running client's does.
+    engine::Camera* uiCamera = uikit::UITools::FindCameraForLayer(panel.gameObject()->layer());
+    ASSERT_NE(uiCamera, nullptr);
+    if (!uiCamera->gameObject()->GetComponent<uikit::UICamera>())
+        uiCamera->gameObject()->AddComponent<uikit::UICamera>();
+    engine::Camera* camera = uikit::UICamera::GetMainCamera();
+    ASSERT_EQ(camera, uiCamera);
+    const engine::Vector3 at3 = camera->WorldToScreenPoint(pick->position());
+    const engine::Vector2 at(at3.x, at3.y);
+    const auto mouse = support::PushMouse;
+    const engine::Quaternion before = pick->localRotation();
+    mouse(engine::InputEvent::Type::MouseMove, at);
+    mouse(engine::InputEvent::Type::MouseDown, at);
+    Pump();
+    ASSERT_TRUE(panel.dragging) << "the press missed the pick child";
+    EXPECT_EQ(panel.dragTarget.get(), pick->gameObject());
+    mouse(engine::InputEvent::Type::MouseMove, engine::Vector2(at.x + 20, at.y));
+    Pump();
+    // Fixed steps of 5 degrees about the child's own up axis.
+    const float turned = engine::Quaternion::Angle(before, pick->localRotation());
+    EXPECT_GE(turned, 5 - 1e-2);
+    EXPECT_NEAR(std::remainder(turned, 5.0f), 0, 1e-2);
+    const engine::Vector3 up = pick->localRotation() * engine::Vector3(0, 1, 0);
+    EXPECT_NEAR(up.y, 1, 1e-4);
+    mouse(engine::InputEvent::Type::MouseUp, engine::Vector2(at.x + 20, at.y));
+    Pump();
+    const engine::Quaternion released = pick->localRotation();
+    mouse(engine::InputEvent::Type::MouseMove, engine::Vector2(at.x + 40, at.y));
+    Pump();
+    EXPECT_LT(engine::Quaternion::Angle(released, pick->localRotation()), 1e-2) << "turned with the button up";
+    window->Close();
+    Pump(3);
 }
 
 TEST_P(Module85OnTheServer, TheCollectionPagesTheListAndSwitchesTheActiveModel) {

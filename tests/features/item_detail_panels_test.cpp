@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/DevServerProcess.h"
+#include "../support/MouseEvents.h"
 #include "FeaturesTestSupport.h"
 #include "engine/core/Application.h"
 #include "engine/core/Testing.h"
@@ -395,12 +396,7 @@ TEST_F(ItemDetailPanels, ADragThatBeginsOnTheModelPanelTurnsTheModelTenDegreesAM
     const Vector3 centre = p->transform()->TransformPoint(w->pickCollider->center());
     const Vector3 at3 = camera->WorldToScreenPoint(centre);
     const engine::Vector2 at(at3.x, at3.y);
-    auto mouse = [](engine::InputEvent::Type type, engine::Vector2 where) {
-        engine::InputEvent e;
-        e.type = type;
-        e.position = where;
-        engine::InputEvents::Push(e);
-    };
+    const auto mouse = support::PushMouse;
     auto frame = [] {
         engine::test::Step(1);
         framework::EventChannels::TickAll();

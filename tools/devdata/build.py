@@ -42,9 +42,11 @@ held item (root "Grip", child point "Grip/Tip"); "tree" a scenery object;
 core and a particle system; "status" a status ring in map units with the
 stack points "slot1" to "slot5" and the point "mark"; "routemark" a flat
 ground arrow in map units; {"model": "npc", "robe": RGB, "trim": RGB} a
-non-player character in map units with the point "top" for its name (and, for its "points",
-{NAME: [x, y, z]}, further empty points at those places, and for its "effect", a child of that name,
-hidden at first, with a burst of sparks about the body); a "parts" ({NAME: [x, y, z]}) adds to a rigid model a drawn child of each name at that place;
+non-player character in map units with the point "top" for its name (and for its "effect", a child of that name,
+hidden at first, with a burst of sparks about the body); a "points" ({NAME: [x, y, z]}) adds to a rigid model
+an empty point of each name at that place, a "namedPoints" the same with the names of the feature names files'
+keys; a "parts" ({NAME: [x, y, z]}) adds to a rigid model a drawn child of each name at that place, a
+"hiddenParts" the same inactive at first;
 a "scale" makes a rigid model that many times
 larger ({"model": "sparkle", "scale": 80} for an effect in the UI), a "parameter" adds an integer of that
 name to an animated one's animator and a
@@ -646,7 +648,7 @@ def glb(recipe):
     kind = recipe.get("model")
     if kind in RIGID_MODELS or kind == "npc":
         model = npc_model(recipe["robe"], recipe["trim"]) if kind == "npc" else RIGID_MODELS[kind]()
-        if kind == "npc" and "points" in recipe:
+        if "points" in recipe:
             nodes, clips, controller = model
             points = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at)}
                       for name, at in sorted(recipe["points"].items())]
@@ -671,6 +673,15 @@ def glb(recipe):
             parts = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at),
                       "boxes": [((-0.2, -0.2, -0.02), (0.2, 0.2, 0.02), (1, 1, 1, 0.9), 1)]}
                      for name, at in sorted(recipe["parts"].items())]
+            model = (nodes + parts, clips, controller)
+        if "hiddenParts" in recipe:
+            # The same drawn children, inactive at first: parts that a window
+            # switches on.
+            nodes, clips, controller = model
+            parts = [{"name": name, "parent": None, "translation": tuple(float(v) for v in at),
+                      "extras": {"active": False},
+                      "boxes": [((-0.2, -0.2, -0.02), (0.2, 0.2, 0.02), (1, 1, 1, 0.9), 1)]}
+                     for name, at in sorted(recipe["hiddenParts"].items())]
             model = (nodes + parts, clips, controller)
         if "scale" in recipe:
             model = scaled_model(model, float(recipe["scale"]))
@@ -4201,6 +4212,22 @@ def module82_level_table():
     return names["kModule82LevelTable"], table
 
 
+def named_points(recipe):
+    """A model recipe whose "namedPoints" ({NAME KEY: [x, y, z]}) are points
+    named by the feature names files, turned into its "points"."""
+    if "namedPoints" not in recipe:
+        return recipe
+    names = feature_names()
+    points = dict(recipe.get("points", {}))
+    for key, at in recipe["namedPoints"].items():
+        if key not in names:
+            fail("model recipe: %s is not in %s" % (key, FEATURE_NAMES))
+        points[names[key]] = at
+    recipe = {k: v for k, v in recipe.items() if k != "namedPoints"}
+    recipe["points"] = points
+    return recipe
+
+
 def build_bundle(bdir, target, name, bundletool):
     """One bundle folder's files, turned as the recipes say, packed into the
     bundle file target under the bundle name."""
@@ -4213,7 +4240,7 @@ def build_bundle(bdir, target, name, bundletool):
             elif entry.endswith(".wav.json"):
                 write(os.path.join(stage, entry[:-5]), wav(json.loads(read_text(path))))
             elif entry.endswith(".glb.json"):
-                write(os.path.join(stage, entry[:-5]), glb(json.loads(read_text(path))))
+                write(os.path.join(stage, entry[:-5]), glb(named_points(json.loads(read_text(path)))))
             elif entry.endswith(".png.json"):
                 write(os.path.join(stage, entry[:-5]), png(json.loads(read_text(path))))
             elif entry.endswith(".skin.json"):

@@ -135,6 +135,23 @@ std::vector<float> Module53RowLayout::RowTops(const std::vector<size_t>& counts)
     return tops;
 }
 
+engine::Handle<ui::ScrollBox> Module53RowLayout::MakeScrollArea(engine::GameObject* content, int32_t depth,
+                                                                uikit::UIObjectEventHandler onBuilt) {
+    engine::Handle<ui::ScrollBox> area = UIFactory::CreatePartPlacer(content);
+    area->colliderEnabled = true;
+    area->SetPosition(0, 118, 0);
+    area->SetSize(544, 444);
+    area->onBuilt = std::move(onBuilt);
+    area->SetDepth(depth);
+    return area;
+}
+
+engine::GameObject* Module53RowLayout::ClipRows(ui::ScrollBox* area) {
+    if (!area || !area->clipPanel) return nullptr;
+    area->clipPanel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
+    return area->clipPanel->gameObject();
+}
+
 // ================================================================ model
 
 Module53CombineModel& Module53CombineModel::Instance() {
@@ -561,21 +578,17 @@ void Module53CombineTargetWindow::OnBuilt() {
     SizedSprite(content.get(), n::kModule53InnerSprite, 0, -33, 498, 356, 2);
     SizedSprite(content.get(), n::kModule53TitleBarSprite, 0, 180, 498, 37, 3);
     Caption(content.get(), Text(n::kModule53TextTargetTitle), 0, 179, 4);
-    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
-    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(GetPanelDepth() + 2);
-    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
-    FillRows();
+    scrollArea = Module53RowLayout::MakeScrollArea(
+        content.get(), GetPanelDepth() + 2,
+        uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::FillRows));
 }
 
 void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
-    if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
-        panel->SetClipping(uikit::PanelClipping::SoftEdge);
-        panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
-    }
+    engine::GameObject* rowsObject = Module53RowLayout::ClipRows(scrollArea.get());
+    if (!rowsObject) return;
     const framework::JsonValue* table = PanelTable();
     cells.clear();
-    BuildRows(scrollContent.get(), ConfigPath::GetNode(table, n::kModule53TargetRowsPath),
+    BuildRows(rowsObject, ConfigPath::GetNode(table, n::kModule53TargetRowsPath),
               ConfigPath::GetNode(table, n::kModule53TargetTitlesPath),
               [&](engine::GameObject* go, engine::GameObject*, const std::string& id) {
                   auto cell = ItemCell(go, 0, 0, 31, false);
@@ -585,8 +598,7 @@ void Module53CombineTargetWindow::FillRows(engine::GameObject*) {
                       uikit::UIObjectEventHandler::Callback(this, &Module53CombineTargetWindow::OnCellTap);
                   cell->SetOrClearData(ui::ItemUtil::GetItemData(id));
                   // Drags on the items scroll the rows.
-                  cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel =
-                      scrollContent->GetComponent<uikit::UILegacyDragPanel>();
+                  cell->gameObject()->AddComponent<uikit::UILegacyDragContents>()->dragPanel = scrollArea->dragPanel;
                   cells.push_back(cell);
               });
 }

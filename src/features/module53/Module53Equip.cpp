@@ -399,20 +399,16 @@ void Module53CatalogWindow::OnBuilt() {
     title = UIFactory::CreateLabel(content.get(), Text(n::kModule53TextCatalogTitle), 0, 179, 100, 30, 20);
     title->SetPivot(Pivot::Center);
     title->SetDepth(4);
-    scrollContent = UIFactory::AddChildAt(content.get(), 0, 118, 0);
-    auto panel = scrollContent->AddComponent<uikit::UIRenderPanel>();
-    panel->SetDepth(GetPanelDepth() + 2);
-    scrollContent->AddComponent<uikit::UILegacyDragPanel>();
-    FillRows();
+    scrollArea = Module53RowLayout::MakeScrollArea(
+        content.get(), GetPanelDepth() + 2,
+        uikit::UIObjectEventHandler::Callback(this, &Module53CatalogWindow::FillRows));
     if (auto* page = Module53EquipPage::instance.get()) page->SetModelsVisible(false);
 }
 
 void Module53CatalogWindow::FillRows(engine::GameObject*) {
-    if (auto panel = scrollContent->GetComponent<uikit::UIRenderPanel>()) {
-        panel->SetClipping(uikit::PanelClipping::SoftEdge);
-        panel->SetBaseClipRegion(engine::Vector4(0, -153, 544, 346));
-    }
-    if (auto box = scrollContent->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
+    engine::GameObject* rowsObject = Module53RowLayout::ClipRows(scrollArea.get());
+    if (!rowsObject) return;
+    if (auto box = rowsObject->GetComponent<engine::BoxCollider>()) box->SetEnabled(false);
     const auto table = framework::ConfigTables::Instance().Get(n::kModule53PanelTable);
     const framework::JsonValue* rows = ConfigPath::GetNode(table.get(), n::kModule53CatalogRowsPath);
     const framework::JsonValue* titles = ConfigPath::GetNode(table.get(), n::kModule53CatalogTitlesPath);
@@ -421,7 +417,7 @@ void Module53CatalogWindow::FillRows(engine::GameObject*) {
     for (const auto& row : rows->AsArray()) counts.push_back(row.IsArray() ? row.AsArray().size() : 0);
     const std::vector<float> tops = Module53RowLayout::RowTops(counts);
     for (size_t i = 0; i < counts.size(); ++i) {
-        auto row = UIFactory::AddChildComponent<Module53CatalogRow>(scrollContent.get(), 0, tops[i], 0);
+        auto row = UIFactory::AddChildComponent<Module53CatalogRow>(rowsObject, 0, tops[i], 0);
         row->gameObject()->SetName(n::kModule53RowPrefix + std::to_string(i));
         std::string text;
         if (titles && titles->IsArray() && i < titles->AsArray().size())

@@ -21,6 +21,7 @@
 #include "framework/mvc/Notifications.h"
 #include "ui/grid/ListItemView.h"
 #include "ui/grid/ScrollGrid.h"
+#include "ui/widgets/ScrollBox.h"
 #include "ui/widgets/TabBar.h"
 #include "ui/window/WindowBase.h"
 
@@ -229,13 +230,22 @@ struct Module53RowLayout {
     static engine::Vector2 CellAt(size_t k) {
         return {-200.0f + 100.0f * float(k % 5), -75.0f - 100.0f * float(k / 5)};
     }
+    // The scroll area under the title (544 x 444 at (0, 118)); onBuilt runs
+    // once the box is built.
+    static engine::Handle<ui::ScrollBox> MakeScrollArea(engine::GameObject* content, int32_t depth,
+                                                        uikit::UIObjectEventHandler onBuilt);
+    // Clips the built area to the strip inside the frame (544 x 346) and
+    // gives the object the rows go under; nothing before the build.
+    static engine::GameObject* ClipRows(ui::ScrollBox* area);
 };
 
 class Module53CatalogWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CatalogWindow> instance;
     std::vector<engine::Handle<Module53CatalogItem>> items;
-    engine::Handle<engine::GameObject> content, scrollContent;
+    engine::Handle<engine::GameObject> content;
+    // The rows go under the clip object of the scroll area once it is built.
+    engine::Handle<ui::ScrollBox> scrollArea;
     engine::Handle<uikit::UILabel> title;
 
     Module53CatalogWindow();
@@ -438,7 +448,8 @@ protected:
 class Module53CombineTargetWindow : public ui::WindowBase {
 public:
     static inline engine::Handle<Module53CombineTargetWindow> instance;
-    engine::Handle<engine::GameObject> content, scrollContent;
+    engine::Handle<engine::GameObject> content;
+    engine::Handle<ui::ScrollBox> scrollArea;
     std::vector<engine::Handle<ui::ItemIconCell>> cells;
 
     Module53CombineTargetWindow();

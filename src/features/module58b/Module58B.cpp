@@ -465,13 +465,17 @@ void Module58BWindow::OnReply(const Module58BReply& reply) {
     if (auto* g = dynamic_cast<framework::GeneralItemData*>(item.get()); g && reply.entries) {
         g->attributeList.clear();
         for (const auto& e : *reply.entries) {
+            // The item's rows hold the entry's values in their order: the
+            // detail panel shows Value5 as the value, Value7 to Value6 as
+            // its configured range. The second value stays 0: the reply
+            // gives none.
             framework::Module64Entry row;
             row.StatIndex = e.Key;
-            row.Value = e.ValueC;
             row.Value3 = e.ValueA;
             row.Value4 = e.ValueB;
-            row.Value5 = e.ConfigA;
+            row.Value5 = e.ValueC;
             row.Value6 = e.ConfigB;
+            row.Value7 = e.ConfigA;
             g->attributeList.push_back(row);
         }
     }
