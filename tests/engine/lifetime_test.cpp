@@ -113,6 +113,28 @@ TEST_F(Lifetime, DestroyWithADelayWaitsForScaledTime) {
     }
 }
 
+TEST_F(Lifetime, ObjectsDestroyedRoundAfterRoundAreFreedWhereverTheyStood) {
+    // Each round destroys objects from before, between and after the gaps
+    // the rounds before left (the others move up in the engine's list).
+    std::vector<Handle<GameObject>> objects;
+    for (int i = 0; i < 10; ++i) objects.push_back(GameObject::Create("o" + std::to_string(i)));
+    test::Step();
+    const std::vector<std::vector<int>> rounds = {{4}, {5, 9}, {0, 8}, {6, 1}, {3}};
+    std::vector<bool> gone(objects.size(), false);
+    for (const auto& round : rounds) {
+        for (int i : round) {
+            Object::Destroy(objects[size_t(i)]);
+            gone[size_t(i)] = true;
+        }
+        test::Step();
+        for (size_t i = 0; i < objects.size(); ++i) {
+            SCOPED_TRACE("o" + std::to_string(i));
+            EXPECT_EQ(objects[i].weak().expired(), gone[i]);  // freed, not kept in the list
+            EXPECT_EQ(bool(GameObject::Find("o" + std::to_string(i))), !gone[i]);
+        }
+    }
+}
+
 TEST_F(Lifetime, DestroyingAGameObjectDisablesThenDestroysTheWholeTreeParentsFirst) {
     auto root = GameObject::Create("root");
     auto child = GameObject::Create("child");

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -115,6 +116,7 @@ public:
     std::vector<std::string> cameras;
     bool recolour = false;
     std::vector<Handle<GameObject>> destroy;  // destroyed at once when heard
+    std::function<void()> then;               // run once after those, when heard
     std::shared_ptr<Component> Clone(CloneContext& ctx) const override { return ctx.Copy(*this); }
     void OnWillRenderObject() override {
         Handle<Camera> c = Camera::current();
@@ -122,6 +124,7 @@ public:
         if (recolour) GetComponent<Renderer>()->sharedMaterial()->SetColor(Color(0, 1, 0, 1));
         for (const Handle<GameObject>& go : destroy) Object::DestroyImmediate(go);
         destroy.clear();
+        if (auto f = std::exchange(then, nullptr)) f();
     }
 };
 
@@ -252,6 +255,25 @@ TEST_P(RenderScene, ARendererDestroyedByAListenerIsLeftOutOfThatDraw) {
     EXPECT_TRUE(Same(Pixel(10, 10), kBlack)) << Str(Pixel(10, 10));
     EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << Str(Pixel(25, 10));
     EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << Str(Pixel(40, 10));
+}
+
+TEST_P(RenderScene, ARendererMadeByAListenerIsDrawnFromTheNextFrame) {
+    // The listener frees the quad listed after it and makes one of the same
+    // kind in its place (often at the freed one's address): the pass draws
+    // neither, the next frame the new one.
+    MakeCamera("cam", 0);
+    auto middle = MakeQuad("middle", 20, 5, 30, 15, kGreen, UIMaterial());
+    auto after = MakeQuad("after", 35, 5, 45, 15, kBlue, UIMaterial());
+    auto spy = middle->gameObject()->AddComponent<RenderSpy>();
+    spy->destroy = {Handle<GameObject>(after->gameObject())};
+    Handle<MeshRenderer> made;
+    spy->then = [&] { made = MakeQuad("made", 35, 5, 45, 15, kRed, UIMaterial()); };
+    test::Step();
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(Same(Pixel(25, 10), kGreen)) << Str(Pixel(25, 10));
+    EXPECT_TRUE(Same(Pixel(40, 10), kBlack)) << Str(Pixel(40, 10));
+    test::Step();
+    EXPECT_TRUE(Same(Pixel(40, 10), kRed)) << Str(Pixel(40, 10));
 }
 
 TEST_P(RenderScene, AMeshRendererDrawsTheMeshOfItsOwnCurrentFilter) {

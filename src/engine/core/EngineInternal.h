@@ -24,6 +24,7 @@ namespace engine {
 
 class TypeInfo;
 struct MethodInfo;
+class Renderer;
 
 namespace detail {
 
@@ -133,6 +134,10 @@ struct EngineState {
     // Raised whenever a parent, an active state or a component list changes
     // anywhere (what a search up the hierarchy finds may then differ).
     uint64_t hierarchyChanges = 1;
+    // While a camera's pass runs its listeners: the renderers freed since
+    // the first one ran (a renderer the pass listed is gone when it is
+    // here, whatever is made at its address later).
+    std::vector<const Renderer*>* renderersFreed = nullptr;
     // Deterministic wall clock, when the deterministic driver is in use.
     bool fakeWallClock = false;
     int64_t wallClockStartMs = 0;

@@ -458,8 +458,9 @@ void CompactLists() {
     }
     if (!s.destroyedSinceCompact && s.graveyard.empty()) return;
     s.destroyedSinceCompact = false;
-    size_t out = 0;
-    for (size_t i = 0; i < s.objects.size(); ++i) {
+    // The objects before the first gap keep their places (and their indices).
+    size_t out = size_t(std::find(s.objects.begin(), s.objects.end(), nullptr) - s.objects.begin());
+    for (size_t i = out; i < s.objects.size(); ++i) {
         if (!s.objects[i]) continue;
         EngineAccess::registryIndex(s.objects[i].get()) = out;
         if (out != i) s.objects[out] = std::move(s.objects[i]);

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -325,12 +326,11 @@ void SortFrontToBack(std::vector<DrawCommand>& draws, const std::vector<const Dr
 // takes no new memory for it (the passes never nest: see Render).
 struct PassScratch {
     std::vector<Renderer*> renderers;  // the renderers as the pass began
-    // Once a listener is about to run (guarded): handles to the renderers
-    // from the first one it may touch on, and to the renderer and material
-    // of each item (by its order).
+    // Once a listener is about to run (guarded): the renderers freed while
+    // the listeners run (a listed renderer among them is skipped), and
+    // handles to the renderer and material of each item (by its order).
     bool guarded = false;
-    size_t guardedFrom = 0;
-    std::vector<Handle<Renderer>> renderersHeld;
+    std::vector<const Renderer*> freed;
     std::vector<std::pair<Handle<Renderer>, Handle<Material>>> itemsHeld;
     std::vector<DrawItem> items;
     std::vector<const DrawItem*> from;  // the item of each draw
@@ -342,8 +342,7 @@ struct PassScratch {
     void Clear() {
         renderers.clear();
         guarded = false;
-        guardedFrom = 0;
-        renderersHeld.clear();
+        freed.clear();
         itemsHeld.clear();
         items.clear();
         from.clear();
@@ -387,32 +386,37 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
     std::vector<DrawItem>& items = scratch.items;
     items.clear();
     // A listener may destroy renderers and materials, or make new ones:
-    // before the first one runs, what the pass holds is kept by handles.
-    auto guard = [&scratch, &renderers, &items](size_t from) {
+    // from before the first one runs, the renderers freed are noted, and
+    // the items' renderers and materials are kept by handles.
+    auto guard = [&scratch, &items]() {
         scratch.guarded = true;
-        scratch.guardedFrom = from;
-        scratch.renderersHeld.assign(renderers.begin() + std::ptrdiff_t(from), renderers.end());
+        detail::State().renderersFreed = &scratch.freed;
         for (const DrawItem& it : items) scratch.itemsHeld.emplace_back(it.renderer, it.material);
     };
-    auto held = [&scratch, &renderers](size_t i) {
-        return scratch.guarded ? scratch.renderersHeld[i - scratch.guardedFrom].get() : renderers[i];
+    // The listed renderer, or nullptr once a listener freed it.
+    auto held = [&scratch, &renderers](size_t i) -> Renderer* {
+        Renderer* r = renderers[i];
+        if (!scratch.freed.empty() && std::find(scratch.freed.begin(), scratch.freed.end(), r) != scratch.freed.end())
+            return nullptr;
+        return r;
     };
     // The renderers and their objects lie all over the heap: each is asked
     // for a few steps ahead of its turn, so that the waits for memory
-    // overlap. Until a listener has run, every renderer in the list lives.
+    // overlap. Until a listener has freed one, every renderer in the list lives.
     constexpr size_t kAhead = 8;
     for (size_t i = 0; i < renderers.size(); ++i) {
         if (i + 2 * kAhead < renderers.size()) __builtin_prefetch(renderers[i + 2 * kAhead]);
-        if (!scratch.guarded && i + kAhead < renderers.size()) __builtin_prefetch(renderers[i + kAhead]->gameObject());
+        if (scratch.freed.empty() && i + kAhead < renderers.size())
+            __builtin_prefetch(renderers[i + kAhead]->gameObject());
         Renderer* r = held(i);
         if (r == nullptr || r->IsDestroyed() || !r->enabled()) continue;
         const GameObject* go = r->gameObject();
         if (go == nullptr || !go->activeInHierarchy() || (mask & (1 << go->layer())) == 0) continue;
         if (HasListeners(r)) {
-            if (!scratch.guarded) guard(i);
+            if (!scratch.guarded) guard();
             TellListeners(r);
             // A listener may have switched it off or destroyed it.
-            if (!scratch.renderersHeld[i - scratch.guardedFrom] || !r->isActiveAndEnabled()) continue;
+            if (held(i) == nullptr || r->IsDestroyed() || !r->isActiveAndEnabled()) continue;
         }
         r->MarkRendered(Time::frameCount());
         for (const std::shared_ptr<Material>& m : r->sharedMaterials())
@@ -421,6 +425,7 @@ void RenderCamera(RenderBackend* backend, Camera& cam, int width, int height) {
                 if (scratch.guarded) scratch.itemsHeld.emplace_back(r, m);
             }
     }
+    if (scratch.guarded) detail::State().renderersFreed = nullptr;  // the listeners are done
     // As a stable sort on queue and sorting order, without its buffer.
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
@@ -641,7 +646,7 @@ void Display::CloseWindow() {
 bool Display::windowOpen() { return window::IsOpen(); }
 
 void detail::EnsureRenderHooks() {
-    State& s = S();
+    auto& s = S();
     if (s.hooks) return;
     s.hooks = true;
     Engine::AddHook(FrameHook::Input, [] {
@@ -651,7 +656,7 @@ void detail::EnsureRenderHooks() {
 }
 
 void detail::SetGLBlockedForTesting(bool blocked) {
-    State& s = S();
+    auto& s = S();
     s.glBlocked = blocked;
     DropBackend();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/CloneContext.h"
+#include "engine/core/EngineInternal.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
@@ -75,6 +76,7 @@ Renderer::Renderer(const Renderer& other)
 }
 
 Renderer::~Renderer() {
+    if (auto* freed = detail::State().renderersFreed) freed->push_back(this);
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }

@@ -154,37 +154,26 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
     SetRotation(q);
 }
 
-void Transform::MarkStale() {
-    stale_ = inverseStale_ = true;
-    // The subtree in one loop over a list of what is left to mark (a
-    // moving character marks every transform below it each step). Nothing
-    // runs in between that could mark again, so one list serves.
-    thread_local std::vector<Transform*> pending;
-    const size_t base = pending.size();
-    for (Transform* child : children_)
-        if (!child->stale_) pending.push_back(child);
-    while (pending.size() > base) {
-        Transform* t = pending.back();
-        pending.pop_back();
-        t->stale_ = t->inverseStale_ = true;
-        for (Transform* child : t->children_)
-            if (!child->stale_) pending.push_back(child);
-    }
-}
-
 const Matrix4x4& Transform::WorldNow() const {
-    const Matrix4x4 local = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
-    if (parent_ != nullptr)
-        world_ = parent_->localToWorldMatrix() * local;
-    else
-        world_ = local;
-    stale_ = false;
+    if (parent_ != nullptr) {
+        const Matrix4x4& parentWorld = parent_->localToWorldMatrix();
+        if (changed_ || parentSeen_ != parent_->version_) {
+            world_ = parentWorld * Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+            parentSeen_ = parent_->version_;
+            version_ = ++versions_;
+        }
+    } else if (changed_) {
+        world_ = Matrix4x4::TRS(localPosition_, localRotation_, localScale_);
+        version_ = ++versions_;
+    }
+    changed_ = false;
+    checkedAt_ = changes_;
     return world_;
 }
 
-const Matrix4x4& Transform::InverseNow() const {
-    worldInverse_ = localToWorldMatrix().inverse();
-    inverseStale_ = false;
+const Matrix4x4& Transform::InverseNow(const Matrix4x4& world) const {
+    worldInverse_ = world.inverse();
+    inverseOf_ = version_;
     return worldInverse_;
 }
 

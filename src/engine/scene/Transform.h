@@ -2,9 +2,11 @@
 // hierarchy. Local values are stored; world values are derived from the
 // parents (left-handed, y up, z forward, as Math.h).
 //
-// The world matrix and its inverse are kept once worked out, until the
-// local values or the place in the hierarchy of the transform or of one
-// above it change: one moving character leaves the others' kept.
+// The world matrix and its inverse are worked out when read and kept: a
+// transform's kept matrix carries a version, and a child works its own out
+// again only when its local values or its parent changed or the parent's
+// version moved. A move costs the same however much hangs below it; what
+// is below catches up when it is read.
 #pragma once
 
 #include <bit>
@@ -95,8 +97,11 @@ public:
     void SetForward(const Vector3& v) { SetRotation(Quaternion::LookRotation(v)); }
 
     // The kept matrices: valid until this transform or one above it changes.
-    const Matrix4x4& localToWorldMatrix() const { return stale_ ? WorldNow() : world_; }
-    const Matrix4x4& worldToLocalMatrix() const { return inverseStale_ ? InverseNow() : worldInverse_; }
+    const Matrix4x4& localToWorldMatrix() const { return checkedAt_ == changes_ ? world_ : WorldNow(); }
+    const Matrix4x4& worldToLocalMatrix() const {
+        const Matrix4x4& world = localToWorldMatrix();
+        return inverseOf_ == version_ ? worldInverse_ : InverseNow(world);
+    }
 
     // Points get position, rotation and scale; directions rotation only;
     // vectors rotation and scale.
@@ -125,26 +130,33 @@ private:
     friend struct EngineAccess;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
-    // Beside the children: marking a subtree out of date reads the two.
-    mutable bool stale_ = true, inverseStale_ = true;
+    // The local values or the parent changed since the matrix was worked out.
+    mutable bool changed_ = true;
     uint64_t treeChanges_ = 0;
     Vector3 localPosition_ = Vector3(0, 0, 0);
     Quaternion localRotation_ = Quaternion(0, 0, 0, 1);
     Vector3 localScale_ = Vector3(1, 1, 1);
-    // The kept matrices are out of date. A transform out of date has every
-    // transform below it out of date too (one is worked out only after its
-    // parent), so marking a subtree stops where it finds one marked.
+    // The kept matrix is out of date, and so, maybe, are those below.
     void Changed() {
-        if (!stale_) MarkStale();
+        changed_ = true;
+        ++changes_;
     }
-    void MarkStale();
-    // The kept matrices, worked out again.
+    // The kept matrix brought up to date (worked out again only when it or
+    // the parent's changed), and the inverse of the given world matrix.
     const Matrix4x4& WorldNow() const;
-    const Matrix4x4& InverseNow() const;
+    const Matrix4x4& InverseNow(const Matrix4x4& world) const;
     // The very same bits (Vector3's == allows a little, and -0 is not 0 here).
     static bool Same(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     static bool Same(const Vector3& a, const Vector3& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
     mutable Matrix4x4 world_, worldInverse_;
+    // version_: of the kept matrix, a new one each time it is worked out
+    // (from versions_, so no two are alike); parentSeen_: the parent's
+    // version it was worked out from; inverseOf_: the version the kept
+    // inverse belongs to; checkedAt_: the count of changes anywhere
+    // (changes_) when the kept matrix was last found up to date: with no
+    // change since, it still is, and a read costs one comparison.
+    mutable uint64_t version_ = 0, parentSeen_ = 0, inverseOf_ = 0, checkedAt_ = 0;
+    static inline uint64_t changes_ = 1, versions_ = 0;
 };
 
 }  // namespace engine
