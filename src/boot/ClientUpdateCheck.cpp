@@ -80,7 +80,7 @@ bool ReadShippedClientVersion(std::string_view text, std::string_view separator,
 
 bool SaveClientVersion(const std::string& path, int64_t a, int64_t b, int64_t c) {
     if (!FileExists(path)) return false;
-    return engine::AtomicWriteFile(path, std::to_string(std::max({a, b, c})) + "\n");
+    return WriteRedoRecord(path, std::to_string(std::max({a, b, c})) + "\n");
 }
 
 bool UsesSecureUpdateLink(std::string_view osVersion) {

@@ -58,15 +58,12 @@ bool DownloadTarget::Open(int64_t keep) {
 
 bool DownloadTarget::Write(const uint8_t* data, size_t size) {
     if (fd_ < 0 || failed_) return false;
-    for (size_t at = 0; at < size; at += kBufferSize) {
-        const size_t n = std::min(kBufferSize, size - at);
-        if (!WriteAll(fd_, data + at, n)) {
-            failed_ = true;
-            error_ = "cannot write " + path_ + ": " + std::strerror(errno);
-            return false;
-        }
-        length_ += int64_t(n);
+    if (!WriteAll(fd_, data, size)) {
+        failed_ = true;
+        error_ = "cannot write " + path_ + ": " + std::strerror(errno);
+        return false;
     }
+    length_ += int64_t(size);
     return true;
 }
 

@@ -2,8 +2,8 @@
 // across runs, and UrlRequester, which requests an address and ignores the
 // answer.
 //
-// The body goes to TARGET.part as it arrives, in pieces of at most 1024
-// bytes, each handed to the system at once (DownloadTarget): a process
+// The body goes to TARGET.part as it arrives, each piece handed to the
+// system at once in one write (DownloadTarget): a process
 // killed or a transfer cut short keeps what came. Only the piece that
 // completes the listed size waits for Finish, which a worker calls once the
 // next file's request is out: the files of one answer are made while the
@@ -52,12 +52,11 @@
 
 namespace boot {
 
-// The open part file of one download: each piece is written in writes of
-// at most kBufferSize bytes, straight to the system (no buffer of its own).
+// The open part file of one download: each piece is handed to the system
+// in one write as it comes (no buffer of its own), so what came is kept
+// when the transfer stops.
 class DownloadTarget {
 public:
-    static constexpr size_t kBufferSize = 1024;
-
     explicit DownloadTarget(std::string path) : path_(std::move(path)) {}
     ~DownloadTarget();
     DownloadTarget(const DownloadTarget&) = delete;

@@ -539,7 +539,7 @@ void ResourceUpdater::Finish(bool writeVersion) {
         // The list first: a run stopped between the two writes finds its
         // files recorded, never a new version without them.
         if (filesDone_ > 0 && !StartupState::SaveDownloadedList(&why)) Log("the local list could not be saved: " + why);
-        if (!WriteKeptFile(VersionFilePath(), std::to_string(StartupState::ListVersion) + "\n", &why))
+        if (!WriteRedoRecord(VersionFilePath(), std::to_string(StartupState::ListVersion) + "\n", &why))
             Log("the version file could not be written: " + why);
         DeleteProgress();
     }

@@ -160,6 +160,13 @@ bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string*
     return engine::AtomicWriteFile(path, bytes, error);
 }
 
+bool WriteRedoRecord(const std::string& path, std::string_view bytes, std::string* error) {
+    if (const auto held = ReadWholeFile(path); held && *held == bytes) return true;
+    if (!SetAsideFolderInPlace(path, nullptr, error)) return false;
+    engine::StagedWrite staged(path, bytes);
+    return staged.Commit(error, false);
+}
+
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     // A folder (or anything else) in a file's place is no file to read.
     if (!FileExists(path)) return std::nullopt;

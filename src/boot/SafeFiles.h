@@ -43,5 +43,14 @@ bool CreateDefaultFile(const std::string& path, std::string_view bytes, std::str
 // engine::AtomicWriteFile of a file the update keeps (a list, a marker, a
 // version), with a folder in its place set aside first.
 bool WriteKeptFile(const std::string& path, std::string_view bytes, std::string* error = nullptr);
+// A record whose loss only has the next start do its work again (a version
+// the start-up compares, which reads as 0 when missing or cut short): written
+// as WriteKeptFile writes it (a flushed temporary file renamed over the
+// record, so it holds the old or the new text, whole), but the rename is
+// left to the file system's next commit instead of a flush of the folder;
+// after a power cut it may hold the text before, and the next start redoes
+// what that text asks. A record that already holds the bytes is left as it
+// is (it reads the same, lost or not).
+bool WriteRedoRecord(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 
 }  // namespace boot

@@ -471,7 +471,7 @@ void StartupInstaller::FinishInstall(bool copied) {
 void StartupInstaller::WriteLocalVersion(bool write) {
     if (!write) return;
     std::string why;
-    if (!WriteKeptFile(StartupState::PathInRoot(names::kVersionFile), std::to_string(ShippedVersion), &why))
+    if (!WriteRedoRecord(StartupState::PathInRoot(names::kVersionFile), std::to_string(ShippedVersion), &why))
         Log("the local version file could not be written: " + why);
 }
 

@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "boot/ResourceList.h"
@@ -144,6 +146,11 @@ namespace fs = std::filesystem;
 std::string Read(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+ino_t Inode(const fs::path& p) {
+    struct stat st {};
+    return ::stat(p.c_str(), &st) == 0 ? st.st_ino : 0;
 }
 
 class StartupStateTest : public ::testing::Test {
@@ -370,4 +377,48 @@ TEST_F(StartupStateTest, ASaveFlushesTheFoldersOfItsFilesAndTheParentsOfNewFolde
     EXPECT_EQ(Read(root_ / names::kLocalList),
               "a/b/c/five,h5,1,0,\na/b/c/one,h1,1,0,\na/b/c/three,h3,1,0,\nold/eight,h8,1,0,\nold/seven,h7,1,0,\n"
               "old/two,h2,1,0,\ntop,h4,1,0,\n");
+}
+
+// A record whose loss only redoes work (the version files) is replaced
+// whole, with no temporary file left beside it; a folder in its place is set
+// aside first; a record that already holds the bytes is not written again
+// (the same file stays), and any other text replaces it.
+TEST_F(StartupStateTest, ARedoRecordIsReplacedWholeOrLeftWhenItHoldsTheBytes) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> before;  // none: missing
+        bool folder;                        // a folder stands in its place
+        std::string bytes;
+        bool replaced;  // a new file stands there after the write
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, false, "1\n", true},    {"the default", "0", false, "0", false},
+        {"an older version", "0", false, "7\n", true},    {"a longer text", "123456\n", false, "7\n", true},
+        {"the same version", "7\n", false, "7\n", false}, {"cut short", "", false, "7\n", true},
+        {"a folder", std::nullopt, true, "7\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = root_ / c.name;
+        const fs::path record = dir / "version.txt";
+        fs::create_directories(dir);
+        if (c.folder) fs::create_directories(record / "inside");
+        if (c.before) std::ofstream(record, std::ios::binary) << *c.before;
+        std::optional<ino_t> inodeBefore;
+        if (c.before) inodeBefore = Inode(record);
+        std::string why;
+        ASSERT_TRUE(WriteRedoRecord(record.string(), c.bytes, &why)) << why;
+        EXPECT_EQ(Read(record), c.bytes);
+        EXPECT_TRUE(fs::is_regular_file(record));
+        if (inodeBefore) EXPECT_EQ(Inode(record) != *inodeBefore, c.replaced);
+        size_t besides = 0, asides = 0;
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            const std::string name = entry.path().filename().string();
+            if (name == "version.txt") continue;
+            ++besides;
+            if (name.rfind("version.txt.unreadable-", 0) == 0 && fs::is_directory(entry.path() / "inside")) ++asides;
+        }
+        EXPECT_EQ(besides, c.folder ? 1u : 0u) << "a temporary file or copy left beside the record";
+        EXPECT_EQ(asides, c.folder ? 1u : 0u);
+    }
 }
