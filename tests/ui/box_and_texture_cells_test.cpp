@@ -102,6 +102,16 @@ TEST_F(BoxAndTextures, ScrollBoxFoldsOverscrollIntoTheClipOffset) {
     box->ClampScroll();
     EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -150, 200, 300));
     EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(50, 150));
+    // A strip shorter than the box (rows clipped inside a window's frame,
+    // 200 x 160 from the top): folded, it keeps its size and its place.
+    clip.SetBaseClipRegion(Vector4(100, -80, 200, 160));
+    clip.SetClipOffset(0, 0);
+    box->ClampScroll();
+    EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -150, 200, 160));
+    EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(0, 70));
+    box->ClampScroll();
+    EXPECT_EQ(clip.GetBaseClipRegion(), Vector4(100, -150, 200, 160));
+    EXPECT_EQ(clip.GetClipOffset(), engine::Vector2(0, 70));
 }
 
 TEST_F(BoxAndTextures, TextureCellNamesSizeAndTints) {

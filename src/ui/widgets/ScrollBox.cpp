@@ -129,10 +129,12 @@ void ScrollBox::ClampScroll() {
         // The region's own centre goes into the offset on both axes, so that
         // what the region shows stays in place: a box whose owner set its
         // region beside the default (a sideways row) keeps its first column.
-        const float rx = clipPanel->GetBaseClipRegion().x;
-        clipPanel->SetClipOffset(offset.x + rx - halfW, offset.y + r + halfH);
+        // The region keeps its size too: rows an owner clipped to a strip
+        // shorter than the box (inside a window's frame) stay within it.
+        const Vector4 region = clipPanel->GetBaseClipRegion();
+        clipPanel->SetClipOffset(offset.x + region.x - halfW, offset.y + r + halfH);
         clipPanel->transform()->SetLocalPosition(Vector3(0, 0, 0));
-        clipPanel->SetBaseClipRegion(Vector4(halfW, -halfH, w, h));
+        clipPanel->SetBaseClipRegion(Vector4(halfW, -halfH, region.z, region.w));
         dragPanel->RefreshScrollBars(false);
     }
     if (h < -clipPanel->GetBaseClipRegion().y) {
