@@ -161,6 +161,27 @@ TEST_F(ChatBuilders, ListBarGoesUnderTheHolderWithTheLineTemplate) {
     EXPECT_EQ(parts.lineTemplate->gameObject()->name(), ChatViewUtil::kLineTemplateName);
 }
 
+// The loading screen moves the UI root aside while the main scene builds
+// its chat window under it: every part takes its place from its parent, so
+// the private panel's holders (built without a place of their own) sit at the
+// window's origin once the root is back, not a screen's width beside it.
+TEST_F(ChatBuilders, PartsWithoutAPlaceOfTheirOwnSitAtTheirParentsOrigin) {
+    engine::Handle<engine::GameObject> root = engine::GameObject::Create("UI Root");
+    root->transform()->SetLocalScale(Vector3(0.003125f, 0.003125f, 0.003125f));
+    root->transform()->SetLocalPosition(Vector3(1500, 0, 0));
+    window->transform()->SetParent(root->transform(), false);
+    engine::GameObject* holders = ChatViewUtil::BuildListHolders(window->transform());
+    engine::GameObject* layer = ChatViewUtil::BuildHiddenLayer(window->transform());
+    engine::GameObject* strip = ChatViewUtil::BuildTabStrip(layer->transform());
+    root->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    for (engine::GameObject* part : {holders, layer}) {
+        EXPECT_EQ(part->transform()->localPosition(), Vector3(0, 0, 0)) << part->name();
+        EXPECT_EQ(part->transform()->localScale(), Vector3(1, 1, 1)) << part->name();
+    }
+    EXPECT_EQ(holders->transform()->Find(ChatViewUtil::kListHolderA)->localPosition(), Vector3(0, 0, 0));
+    EXPECT_EQ(strip->transform()->localPosition(), Vector3(0, 112.7f, -1)) << "a stated place stays as it was";
+}
+
 // The screen height in pixels over the main scene's UI scale: ten units
 // above the bottom edge at any screen size.
 TEST_F(ChatBuilders, TheBottomAnchorSitsTenUnitsAboveTheScreenEdge) {

@@ -34,12 +34,13 @@ using Pivot = uikit::UIElementPivot;
 
 IChatViewParts* Parts() { return engine::Service<IChatViewParts>::Find(); }
 
-// A new object under the parent by plain assignment (it keeps its world
-// position, the origin), scale one, and the position when one is given.
+// A new object at its parent's origin, scale one, and the position when one
+// is given. Kept at the world origin instead, a part built while the loading
+// screen has moved the UI root aside would stay that far beside its window.
 engine::GameObject* NewObject(const std::string& name, engine::Transform* parent,
                               std::optional<Vector3> position = std::nullopt) {
     engine::Handle<engine::GameObject> go = engine::GameObject::Create(name);
-    if (parent != nullptr) go->transform()->SetParent(parent, true);
+    if (parent != nullptr) go->transform()->SetParent(parent, false);
     go->transform()->SetLocalScale(Vector3(1, 1, 1));
     if (position) go->transform()->SetLocalPosition(*position);
     return go.get();
