@@ -230,6 +230,9 @@ TEST_F(SceneSyncOnTheServer, AnnouncedPlayersAppearWalkTheirPathsAndLeave) {
         EXPECT_EQ(*p->GetData()->ExtraText, e.name);
         EXPECT_EQ(scene::LookOf(*p->GetPlayerData()).bodyClass, e.modelNumber);
         EXPECT_TRUE(p->IsMoving()) << e.name << " walks the first leg";
+        // The appearance's health maximum and the health record after it.
+        EXPECT_EQ(p->Values().maxHp, dev::kDevHealth) << e.name;
+        EXPECT_EQ(p->Values().hp, dev::kDevHealth) << e.name;
     }
     // 160 map units at speed 2.5 take seven steps of the fixed clock.
     for (int i = 0; i < 10; ++i) Frame();

@@ -4,9 +4,11 @@
 #include "engine/core/Testing.h"
 #include "engine/io/Resources.h"
 #include "engine/render/Texture.h"
+#include "features/module103/Module103.h"
 #include "features/module82/Module82AltTargetFrame.h"
 #include "features/module82/Module82Item.h"
 #include "framework/resources/ResourceLoader.h"
+#include "net/messages/Msg0061.h"
 
 // The target switch goes with the slide; the target frame comes back with a
 // slide-in only while the alternative frame is not up.
@@ -219,6 +221,112 @@ TEST_F(Module82Hud, TheTargetFrameFillsFromItsEntityAndShowsOnlyARegisteredActor
     // Its portrait's tap opens the player's action popup.
     frame->OnPortraitClick(frame->portrait->gameObject());
     EXPECT_NE(frame->transform()->Find(names::kModule82TargetPopupName), nullptr);
+    ui::EntityRegistry::ResetForTests();
+}
+
+namespace {
+
+// The scene's selected target, as the actors' health changes ask for it.
+struct SelectedTarget : scene::IActorRules {
+    int64_t id = 0;
+    int64_t SelectedTargetId() const override { return id; }
+};
+
+// A health record of the actor, as the server sends it.
+void SetHealth(scene::ActorEntity& actor, int32_t hp) {
+    net::Msg1022 change;
+    change.changeKind = 1;
+    change.newValue = hp;
+    actor.ApplyAttributeChange(change);
+}
+
+}  // namespace
+
+// A player is an actor too: selecting another player, or the own character
+// (on map 1001 every entity counts as hostile), shows it in the target frame
+// with its class portrait, level, name and health, which its scene entity
+// keeps, and the frame follows the health records that reach the entity.
+// The own character's maximum is its record's, which the stat record raises.
+TEST_F(Module82Hud, ASelectedPlayerShowsInTheTargetFrameWithItsHealth) {
+    ui::EntityRegistry::ResetForTests();
+    SelectedTarget selected;
+    engine::ScopedService<scene::IActorRules> rules{&selected};
+    Module82Item* frame = hud_->targetFrame.get();
+    const std::string percent = framework::TextTable::GetText(names::kModule82TextPercentSuffix);
+
+    auto other = std::make_shared<framework::PlayerData>();
+    other->EntityId = 20001;
+    other->Kind = framework::EntityKind::Kind259;
+    other->ExtraText = "云天河";
+    other->Field6 = 2;
+    other->Level = 31;
+    other->Field14 = 4000;
+    auto otherEntity = std::make_shared<scene::PlayerEntity>();
+    otherEntity->SetEntityData(other);
+    otherEntity->Values().maxHp = other->Field14;  // as the player's appearance gives it
+    ui::EntityRegistry::Add(otherEntity);
+
+    auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
+    own->EntityId = 10001;
+    own->Kind = framework::EntityKind::Kind262;
+    own->ExtraText = "测试角色";
+    own->Field6 = 1;
+    own->Field14 = 3600;
+    scene::SpawnOwnCharacter(own);
+    std::shared_ptr<scene::ActorEntity> ownEntity = scene::ExistingOwnEntity();
+    ASSERT_TRUE(ownEntity);
+
+    struct Case {
+        std::shared_ptr<framework::PlayerData> record;
+        std::shared_ptr<scene::ActorEntity> entity;
+        int32_t maximum;
+        const char* level;
+    };
+    for (const Case& c : {Case{other, otherEntity, 4000, "31"}, Case{own, ownEntity, 3600, "10"}}) {
+        const std::string who = *c.record->ExtraText;
+        selected.id = 0;
+        SetHealth(*c.entity, c.maximum);
+        Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(c.record)));
+        selected.id = c.record->EntityId;
+        engine::test::Step();  // the gauge builds its bars when it starts
+        EXPECT_EQ(hud_->target, c.record) << who;
+        EXPECT_TRUE(frame->gameObject()->activeSelf()) << who;
+        ASSERT_TRUE(frame->gauge && frame->gauge->firstBar) << who;
+        EXPECT_EQ(frame->gauge->EntityId, c.record->EntityId) << who;
+        EXPECT_EQ(frame->portrait->GetName(),
+                  framework::AssetPaths::SimplePath(std::string(names::kModule82PortraitPrefix) +
+                                                    std::to_string(c.record->Field6) + names::kModule82PortraitSuffix))
+            << who;
+        EXPECT_EQ(frame->levelLabel->GetText(), c.level) << who;
+        EXPECT_EQ(frame->nameLabel->GetText(),
+                  std::string(names::kModule82NameTextPrefix) + who + names::kModule82NameTextSuffix);
+        EXPECT_EQ(frame->percentLabel->GetText(), "100" + percent) << who;
+        EXPECT_EQ(frame->gauge->firstBar->GetWidth(), 70) << who;
+
+        // A hit to half its health: the frame follows.
+        SetHealth(*c.entity, c.maximum / 2);
+        EXPECT_EQ(frame->percentLabel->GetText(), "50" + percent) << who;
+        EXPECT_EQ(frame->gauge->firstBar->GetWidth(), 35) << who << ": half of the first bar's 70";
+        EXPECT_TRUE(frame->gameObject()->activeSelf()) << who;
+    }
+
+    // The stat record raises the own maximum: the next health record is
+    // measured against it.
+    features::Module103Proxy proxy;
+    net::Msg0061 stats;
+    stats.entityId = own->EntityId;
+    stats.level = own->Level;
+    stats.playerValue11 = 7200;
+    proxy.OnOwnStatsUpdate(stats, framework::NetPacket());
+    SetHealth(*ownEntity, 1800);
+    EXPECT_EQ(frame->percentLabel->GetText(), "25" + percent);
+
+    // A player whose entity has left the scene has no values to show: the
+    // frame keeps what it showed.
+    ui::EntityRegistry::RemoveEntity(otherEntity);
+    Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(other)));
+    EXPECT_EQ(hud_->target, own);
+    scene::ResetLocalPlayer();
     ui::EntityRegistry::ResetForTests();
 }
 

@@ -46,6 +46,7 @@
 #include "net/messages/Msg0022.h"
 #include "net/messages/Msg0025.h"
 #include "net/messages/Msg0026.h"
+#include "net/messages/Msg0058.h"
 #include "net/messages/Msg0151.h"
 #include "net/messages/Msg0440.h"
 #include "net/messages/Msg0725.h"
@@ -876,6 +877,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             m.mapX = e.x;
             m.mapY = e.y;
             m.speed = dev::kDevSpeed;
+            m.playerValue11 = dev::kDevHealth;
             // Their look: what they wear and hold, ride and carry.
             m.appearanceB2 = e.outfitItem;
             m.appearanceB11 = e.heldItem;
@@ -897,6 +899,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             m.attachmentLevel = e.attachmentLevel;
             m.companionId = e.companion;
             write(Frame(6, 0, registry.Serialize(m)));
+            // Their health: the appearance carries only its maximum.
+            net::Msg0058 health;
+            health.entityId = e.id;
+            health.change->changeKind = 1;
+            health.change->newValue = dev::kDevHealth;
+            write(Frame(58, 0, registry.Serialize(health)));
         }
         // The companions stand beside their players.
         for (const auto& e : dev::kDevEntities) {

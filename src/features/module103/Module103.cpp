@@ -728,6 +728,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
     own->Field18 = m.statsValue3;
     own->Field14 = m.playerValue11;
     own->Field16 = m.playerValue13;
+    if (scene::LocalPlayer* entity = scene::LocalPlayer::Instance()) entity->Values().maxHp = own->Field14;
     engine::Debug::Log("own character: stats record, level " + std::to_string(m.level) + ", experience " +
                        std::to_string(m.statsValue3));
     if (m.level > own->Level) {

@@ -56,6 +56,9 @@ inline constexpr DevEntity kDevEntities[] = {
 inline constexpr int32_t kDevSpeed = 250;
 // Their level (the player record's field 3).
 inline constexpr int32_t kDevLevel = 20;
+// Their health maximum (the player record's field 11); a health record
+// after the appearance gives them as much.
+inline constexpr int32_t kDevHealth = 2400;
 // The companions' model key in the companion table and their name.
 inline constexpr int32_t kDevCompanionModelKey = 504;
 inline constexpr const char* kDevCompanionName = "小白";

@@ -818,7 +818,8 @@ void Module82Controller::SetLocalPlayerPair(int32_t first, int32_t second) {
 void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::EntityData>& entity) {
     if (scene::SceneState::TargetFrameBlocked) return;
     if (!targetFrame) return;
-    const auto* actor = dynamic_cast<scene::ActorData*>(entity.get());
+    // A player's record is an actor's too: its values are its entity's.
+    const scene::ActorData* actor = scene::ActorValuesOf(entity.get());
     if (!actor) {
         engine::Debug::LogError("Module82Controller: a selected target that is no actor");
         return;
@@ -847,7 +848,7 @@ void Module82Controller::OnTargetSelected(const std::shared_ptr<framework::Entit
 }
 
 void Module82Controller::UpdateTargetHealth(const std::shared_ptr<framework::EntityData>& entity) {
-    const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
+    const scene::ActorData* actor = scene::ActorValuesOf(entity.get());
     if (!targetFrame || !actor) return;
     if (actor->altFrameKind != 0) {
         targetFrame->Refresh(false);

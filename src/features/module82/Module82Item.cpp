@@ -213,7 +213,7 @@ void Module82Item::SetCoordinates(int32_t px, int32_t py, int32_t pz) {
 void Module82Item::Refresh(bool shown) {
     bool visible = false;
     if (shown && gauge && ui::EntityRegistry::Get(gauge->EntityId))
-        if (const auto* actor = dynamic_cast<const scene::ActorData*>(data.get())) visible = !actor->frameHidden;
+        if (const scene::ActorData* actor = scene::ActorValuesOf(data.get())) visible = !actor->frameHidden;
     gameObject()->SetActive(visible);
 }
 
@@ -234,7 +234,8 @@ void Module82Item::ShowPortrait(const std::string& name) {
 void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entity) {
     if (!entity || !entity->ExtraText || dynamic_cast<const scene::PlacedObjectData*>(entity.get())) return;
     data = entity;
-    if (const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get())) {
+    const auto* player = dynamic_cast<const framework::PlayerData*>(entity.get());
+    if (player) {
         ShowPortrait(framework::AssetPaths::SimplePath(std::string(n::kModule82PortraitPrefix) +
                                                        std::to_string(player->Field6) + n::kModule82PortraitSuffix));
         if (levelLabel) levelLabel->SetText(FormatThousands(player->Level));
@@ -247,9 +248,10 @@ void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entit
     if (nameLabel)
         nameLabel->SetText(
             framework::TextTable::Concat({n::kModule82NameTextPrefix, *entity->ExtraText, n::kModule82NameTextSuffix}));
-    const auto* actor = dynamic_cast<const scene::ActorData*>(entity.get());
+    // A player is an actor too; its level is its record's.
+    const scene::ActorData* actor = scene::ActorValuesOf(entity.get());
     if (!actor) return;
-    if (levelLabel) levelLabel->SetText(FormatThousands(actor->level));
+    if (levelLabel) levelLabel->SetText(FormatThousands(player ? player->Level : actor->level));
     if (nameLabel && levelLabel)
         nameLabel->transform()->SetLocalPosition(
             Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));

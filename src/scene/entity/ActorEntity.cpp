@@ -1227,4 +1227,14 @@ void ActorEntity::SnapAndReport(const std::string& completion, float x, float y)
     framework::SceneRequests::SendPointRequest(data ? data->EntityId : 0, float(cx), float(cy));
 }
 
+const ActorData* ActorValuesOf(const framework::EntityData* record) {
+    if (!record) return nullptr;
+    if (const auto* actor = dynamic_cast<const ActorData*>(record)) return actor;
+    if (!dynamic_cast<const framework::PlayerData*>(record)) return nullptr;
+    const auto entity = std::dynamic_pointer_cast<ActorEntity>(ui::EntityRegistry::Get(record->EntityId));
+    // Only the entity of this very record: another one under the id is not it.
+    if (!entity || entity->data.get() != record) return nullptr;
+    return &entity->Values();
+}
+
 }  // namespace scene

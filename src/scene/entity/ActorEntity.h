@@ -563,4 +563,10 @@ private:
     ActorData ownValues_;
 };
 
+// The actor values of an entity's record: the record itself when it is an
+// actor's; for a player's record, which carries none, those its scene entity
+// keeps (ActorEntity::Values), found in the entity registry. None for a
+// record of no actor, or of a player whose entity is not in the scene.
+const ActorData* ActorValuesOf(const framework::EntityData* record);
+
 }  // namespace scene

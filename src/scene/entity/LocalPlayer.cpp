@@ -98,6 +98,9 @@ LocalPlayer& LocalPlayer::Create() {
 LocalPlayer& LocalPlayer::Spawn(const std::shared_ptr<framework::LocalPlayerData>& record) {
     LocalPlayer& player = Create();
     player.SetEntityData(record);
+    // The own record's field 14 is the health maximum; the entity keeps it
+    // with the health, as another player's entity keeps its record's.
+    if (record) player.Values().maxHp = record->Field14;
     player.EnsureRoot();
     player.PlaceAt(player.position.x, player.position.y);
     if (record && !ui::EntityRegistry::Get(record->EntityId)) ui::EntityRegistry::Add(instance_);
