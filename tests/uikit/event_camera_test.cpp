@@ -379,6 +379,27 @@ TEST_F(EventTest, RaycastDepthOfObjectsWithoutTheirOwnElement) {
     EXPECT_EQ(UICamera::hoveredObject->name(), "Negative");
 }
 
+TEST_F(EventTest, AContainerTiedWithAnElementInsideItLeavesThePressToTheElement) {
+    auto root = Root();
+    // A drag area's collider (made first, no element of its own) over two
+    // rows: it ranks at its lowest element's depth, the first row's.
+    Handle<GameObject> area = uikit::UITools::AddChild(root->gameObject());
+    area->SetName("Area");
+    area->AddComponent<engine::BoxCollider>()->SetSize(Vector3(400, 400, 0));
+    auto low = Button(area.get(), "Low", 0, 0, 100, 100, 3);
+    auto high = Button(area.get(), "High", 150, 0, 100, 100, 6);
+    engine::test::Step();
+    engine::RaycastHit hit;
+    const struct {
+        Vector2 at;
+        const char* reached;
+    } cases[] = {{At(low.get()), "Low"}, {At(high.get()), "High"}, {At(low.get(), {0, 120}), "Area"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(UICamera::Raycast(Vector3(c.at.x, c.at.y, 0), hit));
+        EXPECT_EQ(UICamera::hoveredObject->name(), c.reached);
+    }
+}
+
 TEST_F(EventTest, RaycastModesAndTheViewportEdge) {
     auto root = Root();
     auto b = Button(root->gameObject(), "B", 0, 0, 2000, 2000);

@@ -242,10 +242,22 @@ bool UICamera::Raycast(const Vector3& screenPoint, RaycastHit& hit) {
             }
             hitList.Sort(&UICamera::CompareHitDepth);
             for (int i = 0; i < hitList.size; ++i) {
-                const UIHitEntry& entry = hitList.buffer[size_t(i)];
-                if (!IsHitEntryVisible(entry)) continue;
-                hit = entry.hit;
-                hoveredObject = ObjectOf(entry.hit);
+                const UIHitEntry* entry = &hitList.buffer[size_t(i)];
+                if (!IsHitEntryVisible(*entry)) continue;
+                // A container without elements of its own takes the depth of
+                // its lowest one, so it ties with what lies inside it (a
+                // scroll area's drag collider and its rows): the element
+                // inside is in front.
+                for (int j = i + 1; j < hitList.size && hitList.buffer[size_t(j)].depth == entry->depth; ++j) {
+                    const UIHitEntry& inner = hitList.buffer[size_t(j)];
+                    GameObject* outer = ObjectOf(entry->hit);
+                    GameObject* within = ObjectOf(inner.hit);
+                    if (outer && within && within != outer && within->transform()->IsChildOf(outer->transform()) &&
+                        IsHitEntryVisible(inner))
+                        entry = &inner;
+                }
+                hit = entry->hit;
+                hoveredObject = ObjectOf(entry->hit);
                 hitList.Clear();
                 return true;
             }
