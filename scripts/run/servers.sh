@@ -1,7 +1,10 @@
 # Shared by scripts/run.sh and scripts/tour.sh, sourced from the repository's
 # root: starts the three development servers on loopback (resources on
 # DATA_ROOT, the game server playing WORLD with its server list, the account
-# server) with their logs in LOG_DIR, each for $server_seconds seconds at
+# server, which keeps its accounts in the game server's --world folder when
+# GAME_ARGS give one: the world's game accounts are keyed by the account
+# server's user ids, so both stores live and restart together) with their
+# logs in LOG_DIR, each for $server_seconds seconds at
 # most (four minutes when unset), and stops them when the script exits. Sets $resources_port, $lists, $account_port.
 # The programs are those of $bin (build/bin when unset).
 #   start_dev_servers DATA_ROOT WORLD LOG_DIR [GAME_ARGS...]
@@ -59,8 +62,13 @@ stop_dev_servers() {
 }
 
 start_dev_servers() {
-  local data_root=$1 world=$2 logs=$3
+  local data_root=$1 world=$2 logs=$3 state=() a
   shift 3
+  for a in "$@"; do
+    [ "${state[0]:-}" = pending ] && state=(--state "$a")
+    [ "$a" = --world ] && state=(pending)
+  done
+  [ "${state[0]:-}" = pending ] && state=()
   start "$logs/devserver-resources.log" 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
     resources --port 0 --root "$data_root"
   resources_port=$port
@@ -78,7 +86,7 @@ start_dev_servers() {
   echo "run: development game server on 127.0.0.1:$port, its server list on $lists (log: $logs/devserver-game.log)"
 
   start "$logs/devserver-account.log" 's/^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' \
-    account --port 0 --settings data/dev/native/account-server.json
+    account --port 0 --settings data/dev/native/account-server.json "${state[@]}"
   account_port=$port
   echo "run: development account server on 127.0.0.1:$account_port (log: $logs/devserver-account.log)"
 }

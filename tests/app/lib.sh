@@ -47,10 +47,11 @@ line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo
 
 # Starts the main job's three development servers (resources on DATA, the
 # game server with the main job's world folder or GAME_SCRIPT (a file or
-# a folder) beside a fresh stateful world in $work/world-state, the account server
-# with SETTINGS) and sets $res_port, $lists and $acc_port. The game server's
-# lifetime only ends a run that hangs (the test's own limit is 1200 s): a
-# sanitizer build on a busy machine may take minutes to reach the main scene.
+# a folder) beside a fresh stateful world in $work/world-state, the account
+# server with SETTINGS, keeping its accounts in the same folder) and sets
+# $res_port, $lists and $acc_port. The game server's lifetime only ends a
+# run that hangs (the test's own limit is 1200 s): a sanitizer build on a
+# busy machine may take minutes to reach the main scene.
 start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
   start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
         resources --port 0 --root "$1"
@@ -64,6 +65,7 @@ start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
     sleep 0.05
   done
   [ -n "$lists" ] || { echo "no list address:"; cat "$work/game.log"; exit 1; }
-  start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$2"
+  start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$2" \
+    --state "$work/world-state"
   acc_port=$port
 }

@@ -1,7 +1,10 @@
 // The native side end to end against the development account server:
 // launch, device report, headless sign-in, saved accounts, logout, the
 // update check, statistics and the server's own checks.
+#include <filesystem>
+#include <fstream>
 #include <regex>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -294,9 +297,132 @@ TEST(DevServerProgram, BadOptionsGiveOneLineAndStatusTwo) {
     for (std::vector<std::string> args : {std::vector<std::string>{"account"},
                                           {"account", "--port", "x"},
                                           {"account", "--port", "0", "--bogus"},
-                                          {"account", "--port", "0", "--settings", "/nonexistent.json"}}) {
+                                          {"account", "--port", "0", "--settings", "/nonexistent.json"},
+                                          {"account", "--port", "0", "--state"},
+                                          {"account", "--port", "0", "--state", "/dev/null/accounts"}}) {
         auto [status, err] = native::test::RunDevServer(args);
         EXPECT_EQ(status, 2) << args.back();
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     }
+}
+
+namespace {
+
+// Signed account requests made by hand with the development key values.
+class AccountRequests {
+public:
+    explicit AccountRequests(const AccountDevServer& server) : server_(server) {
+        std::ifstream in(native::test::DevDir() / "account-server.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto settings = platform::JSONSerialization::Parse(text.str()).value_or(platform::Value());
+        appKey_ = settings.get("appKey").stringValue();
+        appSecret_ = settings.get("appSecret").stringValue();
+    }
+
+    platform::Value Post(const std::string& op, platform::FormFields fields,
+                         const std::vector<std::string>& signedNames) {
+        fields.emplace_back("client_id", appKey_);
+        if (!signedNames.empty())
+            fields.emplace_back("sign", QelnCommonApi::Sign(Md5Lower(appKey_ + "#" + appSecret_), fields, signedNames));
+        auto reply = platform::HttpClient::SendSynchronous(
+            platform::HttpRequest::FormPost(server_.Url("/qeln/" + op), std::move(fields)));
+        return platform::JSONSerialization::Parse(reply.body).value_or(platform::Value());
+    }
+
+    platform::Value QuickRegister(const std::string& device) {
+        return Post("oauth2/fast_register_v04", {{"imei", device}, {"idfa", "idfa-" + device}, {"channel", "appstore"}},
+                    {"channel", "client_id", "idfa", "imei"});
+    }
+    platform::Value Register(const std::string& name, const std::string& password) {
+        return Post("oauth2/register",
+                    {{"username", name}, {"password", password}, {"imei", "imei-1"}, {"channel", "appstore"}},
+                    {"channel", "client_id", "imei", "password", "username"});
+    }
+    // The whole sign-in (login, code for token, user/me): the user id, or
+    // the first error met.
+    std::string SignIn(const std::string& name, const std::string& password) {
+        auto login = Post("oauth2/login",
+                          {{"username", name}, {"password", password}, {"imei", "imei-1"}, {"channel", "appstore"}},
+                          {"channel", "client_id", "imei", "password", "username"});
+        if (!login.contains("code")) return "login: " + login.get("error").stringValue();
+        auto token = Post("oauth2/token",
+                          {{"code", login.get("code").stringValue()},
+                           {"client_secret", appSecret_},
+                           {"grant_type", "authorization_code"}},
+                          {});
+        auto me = Post("user/me", {{"access_token", token.get("access_token").stringValue()}}, {});
+        if (!me.contains("id")) return "user/me: " + me.get("error").stringValue();
+        return std::to_string(me.get("id").integerValue());
+    }
+
+private:
+    const AccountDevServer& server_;
+    std::string appKey_, appSecret_;
+};
+
+}  // namespace
+
+// Started on a state folder, the account server keeps its accounts across a
+// restart: a returning guest and a registered account sign in again under
+// the same user ids, the same device finds its guest again, and a new guest
+// gets an id never given before (the world keys its game accounts by it).
+// The folder keeps no password in the clear.
+TEST(AccountServerState, ARestartOnTheSameFolderKeepsTheAccountsAndGivesNoIdTwice) {
+    const std::filesystem::path state =
+        std::filesystem::path(testing::TempDir()) / ("account-state-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(state);
+    const std::string accountPassword = QelnSdkMd5::md5("keeper-password");
+    std::string guest, guestPassword, guestId, accountId;
+    {
+        AccountDevServer server({"--state", state.string()});
+        ASSERT_GT(server.port, 0) << server.firstLine;
+        AccountRequests requests(server);
+        auto registered = requests.QuickRegister("device-1");
+        guest = registered.get("user_id").stringValue();
+        guestPassword = registered.get("password").stringValue();
+        ASSERT_FALSE(guest.empty()) << registered.Description();
+        EXPECT_EQ(registered.get("is_register").integerValue(), 1);
+        auto account = requests.Register("keeper01", accountPassword);
+        ASSERT_EQ(account.get("ok").integerValue(), 1) << account.Description();
+        accountId = std::to_string(account.get("user_id").integerValue());
+        guestId = requests.SignIn(guest, guestPassword);
+        EXPECT_EQ(requests.SignIn("keeper01", accountPassword), accountId);
+    }
+    AccountDevServer server({"--state", state.string()});
+    ASSERT_GT(server.port, 0) << server.firstLine;
+    AccountRequests requests(server);
+    EXPECT_EQ(requests.SignIn(guest, guestPassword), guestId);
+    EXPECT_EQ(requests.SignIn("keeper01", accountPassword), accountId);
+    EXPECT_EQ(requests.SignIn("keeper01", QelnSdkMd5::md5("wrong")), "login: username_or_password_error");
+    EXPECT_EQ(requests.Register("keeper01", accountPassword).get("error").stringValue(), "duplicate_username");
+
+    // The same device: its guest again (with a new password: the old one was
+    // kept only as its hash), under the same id.
+    auto again = requests.QuickRegister("device-1");
+    EXPECT_EQ(again.get("user_id").stringValue(), guest);
+    EXPECT_EQ(again.get("is_register").integerValue(), 0);
+    EXPECT_EQ(requests.SignIn(guest, again.get("password").stringValue()), guestId);
+
+    // A new device: a new guest, named and numbered as no one before.
+    auto fresh = requests.QuickRegister("device-2");
+    ASSERT_EQ(fresh.get("is_register").integerValue(), 1) << fresh.Description();
+    EXPECT_NE(fresh.get("user_id").stringValue(), guest);
+    const std::string freshId =
+        requests.SignIn(fresh.get("user_id").stringValue(), fresh.get("password").stringValue());
+    ASSERT_FALSE(freshId.empty());
+    EXPECT_GT(std::stoll(freshId), std::max(std::stoll(guestId), std::stoll(accountId)));
+    auto newAccount = requests.Register("keeper02", accountPassword);
+    EXPECT_GT(newAccount.get("user_id").integerValue(), std::stoll(freshId));
+
+    // No password as sent, nor as typed, in the folder.
+    std::string bytes;
+    for (const auto& file : std::filesystem::directory_iterator(state)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        bytes += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_NE(bytes.find("keeper01"), std::string::npos);
+    for (const std::string& secret : {guestPassword, accountPassword, std::string("keeper-password")})
+        EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
+    std::filesystem::remove_all(state);
 }

@@ -1,13 +1,15 @@
 // `devserver account`: the development account server as a program.
 //
-//   devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]
-//                     [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
+//   devserver account --port N [--settings FILE] [--state DIR] [--slow-ms MS]
+//                     [--test-control] [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //
 // Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
 //   devserver account: listening on 127.0.0.1:PORT and [::1]:PORT
 // The settings file (JSON) holds the development key values; without one the
-// server knows no client and refuses every signed request. --slow-ms sets the
+// server knows no client and refuses every signed request. --state keeps the
+// accounts in DIR/accounts.sqlite (made when missing) across restarts;
+// without it they live in memory only. --slow-ms sets the
 // delay of the "delay" fault, --test-control opens the test endpoints. Runs
 // until SIGINT or SIGTERM (or --lifetime seconds). Bad options: one line on
 // standard error, exit status 2.
@@ -21,11 +23,12 @@
 namespace devserver {
 
 extern const char* const kAccountUsage =
-    "devserver account --port N [--settings FILE] [--slow-ms MS] [--test-control]"
+    "devserver account --port N [--settings FILE] [--state DIR] [--slow-ms MS] [--test-control]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]";
 extern const char* const kAccountOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --settings FILE     the development key values (JSON); without it every signed request is refused\n"
+    "  --state DIR         keep the accounts in DIR/accounts.sqlite across restarts (else in memory)\n"
     "  --slow-ms MS        the delay of the \"delay\" fault (0 to 600000)\n"
     "  --test-control      open the test endpoints\n"
     "  --ipv4-only         listen on 127.0.0.1 only\n"
@@ -56,6 +59,9 @@ int RunAccountMode(const std::vector<std::string>& args) {
         } else if (a == "--settings") {
             if (i + 1 >= args.size()) return AccountUsage("--settings needs a file");
             settings = args[++i];
+        } else if (a == "--state") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) return AccountUsage("--state needs a folder");
+            options.stateDir = args[++i];
         } else if (a == "--slow-ms") {
             if (!value(0, 600000, v)) return AccountUsage("--slow-ms needs milliseconds");
             slowMs = v;
@@ -84,6 +90,7 @@ int RunAccountMode(const std::vector<std::string>& args) {
     BlockStopSignals();
     AccountServer server(std::move(options));
     std::string error;
+    if (!server.Load(&error)) return AccountUsage(error);
     if (!server.Start(&error)) {
         std::cerr << "devserver account: " << error << std::endl;
         return 1;

@@ -40,6 +40,8 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "sqlite_store.h"
+
 namespace devserver {
 
 using json = nlohmann::ordered_json;
@@ -49,17 +51,30 @@ namespace {
 
 // ---------------------------------------------------------------- helpers
 
+std::string Hex(const unsigned char* bytes, size_t len, bool upper) {
+    const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::string s;
+    for (size_t i = 0; i < len; ++i) {
+        s += hex[bytes[i] >> 4];
+        s += hex[bytes[i] & 15];
+    }
+    return s;
+}
+
 std::string Md5Hex(const std::string& text, bool upper) {
     unsigned char out[EVP_MAX_MD_SIZE];
     unsigned int len = 0;
     EVP_Digest(text.data(), text.size(), out, &len, EVP_md5(), nullptr);
-    const char* hex = upper ? "0123456789ABCDEF" : "0123456789abcdef";
-    std::string s;
-    for (unsigned int i = 0; i < len; ++i) {
-        s += hex[out[i] >> 4];
-        s += hex[out[i] & 15];
-    }
-    return s;
+    return Hex(out, len, upper);
+}
+
+// The kept form of a password as the client sends it: PBKDF2-HMAC-SHA256
+// with the account's own salt.
+std::string PasswordHash(const std::string& salt, const std::string& sent) {
+    unsigned char out[32];
+    PKCS5_PBKDF2_HMAC(sent.data(), int(sent.size()), reinterpret_cast<const unsigned char*>(salt.data()),
+                      int(salt.size()), 10000, EVP_sha256(), int(sizeof out), out);
+    return Hex(out, sizeof out, false);
 }
 
 int HexValue(char c) {
@@ -191,13 +206,36 @@ struct Fault {
 
 struct User {
     std::string name;
-    std::string password;  // as the client sends it
     int64_t id = 0;
     bool guest = false;
     bool bound = false;
     std::string email;
     std::string phone;
+    // The password (as the client sends it) is kept only as its salted hash.
+    std::string salt;
+    std::string hash;
+    // A guest's password as this run of the server gave it, to give it again
+    // to the same device; never kept in the store (after a restart the
+    // device's next quick registration gets a new one).
+    std::string guestPassword;
+
+    void SetPassword(const std::string& sent) {
+        salt = RandomHex(32);
+        hash = PasswordHash(salt, sent);
+    }
+    bool PasswordIs(const std::string& sent) const { return !hash.empty() && PasswordHash(salt, sent) == hash; }
 };
+
+// The accounts' store (AccountOptions::stateDir): the accounts with their
+// password hashes, the devices' guests and the next user id.
+constexpr const char* kAccountSchema =
+    "PRAGMA journal_mode=WAL;"
+    "CREATE TABLE IF NOT EXISTS users(id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, salt TEXT NOT NULL,"
+    " hash TEXT NOT NULL, guest INTEGER NOT NULL, bound INTEGER NOT NULL, email TEXT NOT NULL, phone TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS guests(device TEXT PRIMARY KEY, name TEXT NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS counters(name TEXT PRIMARY KEY, value INTEGER NOT NULL);";
+
+constexpr int64_t kFirstUserId = 100001;
 
 constexpr const char* kVerifyCode = "123456";  // the development verification code
 
@@ -242,13 +280,105 @@ struct AccountServer::Impl {
     std::set<std::string> credited;  // store transactions credited
     json records = json::array();
     json payRecords = json::array();
-    int64_t nextId = 100001;
+    int64_t nextId = kFirstUserId;
+    sqlite3* db = nullptr;  // the accounts' store; none: the accounts live in memory only
+    bool loaded = false;
 
-    explicit Impl(AccountOptions o) : options(std::move(o)) {
-        for (const auto& a : options.accounts) {
-            User u{a.username, Md5Hex(a.password, true), nextId++, false, false, a.email, a.phone};
-            users[u.name] = u;
+    explicit Impl(AccountOptions o) : options(std::move(o)) {}
+    ~Impl() {
+        if (db) sqlite3_close(db);
+    }
+
+    // Opens the store (when there is a folder for it) and reads what it
+    // keeps, then adds the settings' accounts it does not have yet.
+    bool Load(std::string* error) {
+        if (loaded) return true;
+        if (!options.stateDir.empty()) {
+            if (!OpenSqlite(options.stateDir, "accounts.sqlite", kAccountSchema, &db, error)) return false;
+            Statement s(db, "SELECT id, name, salt, hash, guest, bound, email, phone FROM users");
+            while (s.Step()) {
+                User u;
+                u.id = s.Int(0);
+                u.name = s.Text(1);
+                u.salt = s.Text(2);
+                u.hash = s.Text(3);
+                u.guest = s.Int(4) != 0;
+                u.bound = s.Int(5) != 0;
+                u.email = s.Text(6);
+                u.phone = s.Text(7);
+                nextId = std::max(nextId, u.id + 1);
+                users[u.name] = u;
+            }
+            Statement g(db, "SELECT device, name FROM guests");
+            while (g.Step()) guests[g.Text(0)] = g.Text(1);
+            Statement c(db, "SELECT value FROM counters WHERE name = 'next_user_id'");
+            if (c.Step()) nextId = std::max(nextId, c.Int(0));
         }
+        for (const auto& a : options.accounts) {
+            if (users.count(a.username)) continue;
+            User u = NewUser(a.username, false);
+            u.email = a.email;
+            u.phone = a.phone;
+            u.SetPassword(Md5Hex(a.password, true));
+            Save(u);
+        }
+        loaded = true;
+        return true;
+    }
+
+    // A user id never given before (the store keeps the count).
+    int64_t NewId() {
+        const int64_t id = nextId++;
+        if (db)
+            Kept(Statement(db, "INSERT OR REPLACE INTO counters(name, value) VALUES('next_user_id', ?)")
+                     .Bind(nextId)
+                     .Run());
+        return id;
+    }
+
+    User NewUser(const std::string& name, bool guest) {
+        User u;
+        u.name = name;
+        u.id = NewId();
+        u.guest = guest;
+        return u;
+    }
+
+    // Puts the account in the map and the store (found by its id: a bound
+    // guest keeps its id under its new name).
+    void Save(const User& u) {
+        users[u.name] = u;
+        if (!db) return;
+        Kept(Statement(db,
+                       "INSERT INTO users(id, name, salt, hash, guest, bound, email, phone) VALUES(?, ?, ?, ?, ?, ?, "
+                       "?, ?) ON CONFLICT(id) DO UPDATE SET name = excluded.name, salt = excluded.salt, hash = "
+                       "excluded.hash, guest = excluded.guest, bound = excluded.bound, email = excluded.email, "
+                       "phone = excluded.phone")
+                 .Bind(u.id)
+                 .Bind(u.name)
+                 .Bind(u.salt)
+                 .Bind(u.hash)
+                 .Bind(int64_t(u.guest))
+                 .Bind(int64_t(u.bound))
+                 .Bind(u.email)
+                 .Bind(u.phone)
+                 .Run());
+    }
+
+    void SaveGuest(const std::string& device, const std::string& name) {
+        guests[device] = name;
+        if (db)
+            Kept(Statement(db, "INSERT OR REPLACE INTO guests(device, name) VALUES(?, ?)")
+                     .Bind(device)
+                     .Bind(name)
+                     .Run());
+    }
+
+    // A write the store refused is said on standard error (the account
+    // still works until the server stops).
+    void Kept(bool ok) const {
+        if (!ok)
+            std::cerr << "devserver account: the accounts' store refused a write: " << sqlite3_errmsg(db) << std::endl;
     }
 
     std::string PrivateKey() const { return Md5Hex(options.appKey + "#" + options.appSecret, false); }
@@ -313,7 +443,7 @@ struct AccountServer::Impl {
         if (op == "oauth2/login") {
             auto u = users.find(Get(f, "username"));
             if (u == users.end()) return Error("username_not_exist");
-            if (u->second.password != Get(f, "password")) return Error("username_or_password_error");
+            if (!u->second.PasswordIs(Get(f, "password"))) return Error("username_or_password_error");
             std::string code = RandomHex(32);
             codes[code] = u->first;
             return json{{"code", code}};
@@ -322,8 +452,9 @@ struct AccountServer::Impl {
             std::string name = Get(f, "username");
             if (name.empty()) return Error("invalid_request");
             if (users.count(name)) return Error("duplicate_username");
-            User u{name, Get(f, "password"), nextId++, false, false, "", ""};
-            users[name] = u;
+            User u = NewUser(name, false);
+            u.SetPassword(Get(f, "password"));
+            Save(u);
             return json{{"ok", 1}, {"user_id", u.id}};
         }
         if (op == "oauth2/fast_register_v04") {
@@ -331,17 +462,29 @@ struct AccountServer::Impl {
             auto g = guests.find(device);
             if (g != guests.end()) {
                 auto u = users.find(g->second);
-                if (u != users.end() && u->second.guest)
-                    return json{
-                        {"user_id", u->second.name}, {"password", u->second.password}, {"type", 1}, {"is_register", 0}};
+                if (u != users.end() && u->second.guest) {
+                    if (u->second.guestPassword.empty()) {
+                        // Found again after a restart: its password was
+                        // kept only as a hash, so it gets a new one.
+                        u->second.guestPassword = RandomHex(12);
+                        u->second.SetPassword(u->second.guestPassword);
+                        Save(u->second);
+                    }
+                    return json{{"user_id", u->second.name},
+                                {"password", u->second.guestPassword},
+                                {"type", 1},
+                                {"is_register", 0}};
+                }
             }
             std::string name;
             do name = "G" + RandomDigits(9);
             while (users.count(name));
-            User u{name, RandomHex(12), nextId++, true, false, "", ""};
-            users[name] = u;
-            guests[device] = name;
-            return json{{"user_id", name}, {"password", u.password}, {"type", 1}, {"is_register", 1}};
+            User u = NewUser(name, true);
+            u.guestPassword = RandomHex(12);
+            u.SetPassword(u.guestPassword);
+            Save(u);
+            SaveGuest(device, name);
+            return json{{"user_id", name}, {"password", u.guestPassword}, {"type", 1}, {"is_register", 1}};
         }
         if (op == "oauth2/bind_username") {
             auto g = users.find(Get(f, "username"));
@@ -351,10 +494,11 @@ struct AccountServer::Impl {
             User u = g->second;
             users.erase(g);
             u.name = newName;
-            u.password = Get(f, "bind_password");
+            u.SetPassword(Get(f, "bind_password"));
+            u.guestPassword.clear();
             u.guest = false;
             u.bound = true;
-            users[newName] = u;
+            Save(u);
             for (auto& [token, name] : tokens)
                 if (name == Get(f, "username")) name = newName;
             return json{{"ok", 1}};
@@ -403,6 +547,7 @@ struct AccountServer::Impl {
                 if (name != u->name && (email ? other.email : other.phone) == value)
                     return Error(email ? "duplicate_email" : "duplicate_phone");
             (email ? u->email : u->phone) = value;
+            Save(*u);
             return json{{"ok", 1}};
         }
         if (op == "user/active_phone") {
@@ -427,14 +572,16 @@ struct AccountServer::Impl {
             auto u = users.find(Get(f, "username"));
             if (u == users.end()) return Error("username_not_exist");
             if (Get(f, "verify") != kVerifyCode) return Error("invalid_request");
-            u->second.password = Get(f, "password");
+            u->second.SetPassword(Get(f, "password"));
+            Save(u->second);
             return json{{"ok", 1}};
         }
         if (op == "user/change_password") {
             User* u = UserByToken(f);
             if (!u) return Error("access_denied");
-            if (u->password != Get(f, "old_password")) return Error("username_or_password_error");
-            u->password = Get(f, "new_password");
+            if (!u->PasswordIs(Get(f, "old_password"))) return Error("username_or_password_error");
+            u->SetPassword(Get(f, "new_password"));
+            Save(*u);
             return json{{"ok", 1}};
         }
         if (op == "game/support")
@@ -796,9 +943,12 @@ AccountServer::~AccountServer() { Stop(); }
 int AccountServer::port() const { return impl_->port; }
 int AccountServer::requests() const { return impl_->requests; }
 
+bool AccountServer::Load(std::string* error) { return impl_->Load(error); }
+
 bool AccountServer::Start(std::string* error) {
     Impl& s = *impl_;
     if (s.running) return true;
+    if (!s.Load(error)) return false;
     std::error_code ec;
     int port = s.options.port;
     auto open = [&](std::unique_ptr<tcp::acceptor>& acc, const asio::ip::address& address) {

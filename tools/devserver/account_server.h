@@ -56,6 +56,12 @@ struct AccountOptions {
     int slowMs = 11000;
     bool testControl = false;
     bool verbose = false;  // one line per request (path and status only) on standard output
+    // The folder of the accounts' store (accounts.sqlite: the accounts with
+    // their password hashes, the devices' guests, the next user id), so that
+    // a restart on it knows them again and never gives a user id twice;
+    // empty: the accounts live in memory only. Codes and tokens are never
+    // kept: a returning client signs in again with its saved account.
+    std::string stateDir;
     // Accounts that exist from the start (the password as typed: the server
     // keeps the upper-case MD5 the client sends).
     struct Account {
@@ -74,6 +80,9 @@ public:
     AccountServer(const AccountServer&) = delete;
     AccountServer& operator=(const AccountServer&) = delete;
 
+    // Opens the accounts' store and reads it (Start does it when not done
+    // yet); false with a one-line reason.
+    bool Load(std::string* error);
     bool Start(std::string* error);
     void Stop();
     int port() const;

@@ -1,9 +1,8 @@
 #include "world_store.h"
 
-#include <filesystem>
 #include <utility>
 
-#include <sqlite3.h>
+#include "sqlite_store.h"
 
 namespace devserver {
 
@@ -22,38 +21,6 @@ constexpr const char* kSchema =
     " seen INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
-
-// One prepared statement; values are bound by position, never written into
-// the text.
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
-    ~Statement() { sqlite3_finalize(stmt_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    Statement& Bind(int64_t v) {
-        sqlite3_bind_int64(stmt_, ++next_, v);
-        return *this;
-    }
-    Statement& Bind(const std::string& v) {
-        sqlite3_bind_text(stmt_, ++next_, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
-        return *this;
-    }
-    // True while there is a row.
-    bool Step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
-    // Runs a statement that returns no rows; false when it failed.
-    bool Run() { return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE; }
-    int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
-    std::string Text(int column) const {
-        const auto* t = sqlite3_column_text(stmt_, column);
-        return t ? std::string(reinterpret_cast<const char*>(t), size_t(sqlite3_column_bytes(stmt_, column))) : "";
-    }
-
-private:
-    sqlite3_stmt* stmt_ = nullptr;
-    int next_ = 0;
-};
 
 constexpr const char* kRoleColumns = "id, game_account, name, job, sex, level, experience, health, mana, power";
 
@@ -78,29 +45,10 @@ WorldStore::~WorldStore() {
     if (db_) sqlite3_close(db_);
 }
 
-bool WorldStore::Exec(const char* sql, std::string* error) {
-    char* message = nullptr;
-    if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) == SQLITE_OK) return true;
-    if (error) *error = message ? message : "the world's database refused its schema";
-    sqlite3_free(message);
-    return false;
-}
+bool WorldStore::Exec(const char* sql, std::string* error) { return ExecSql(db_, sql, error); }
 
 bool WorldStore::Open(const std::string& folder, std::string* error) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        if (error) *error = "cannot make the world folder " + folder;
-        return false;
-    }
-    const std::string file = (std::filesystem::path(folder) / "world.sqlite").string();
-    if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                        nullptr) != SQLITE_OK) {
-        if (error) *error = "cannot open " + file + ": " + (db_ ? sqlite3_errmsg(db_) : "out of memory");
-        return false;
-    }
-    sqlite3_busy_timeout(db_, 5000);
-    if (!Exec(kSchema, error)) return false;
+    if (!OpenSqlite(folder, "world.sqlite", kSchema, &db_, error)) return false;
     // A store made before the items kept their new marks gets the column
     // (its items count as seen: they were there before).
     bool hasSeen = false;
