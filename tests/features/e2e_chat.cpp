@@ -662,3 +662,35 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
     framework::ConfigTables::Instance().Reset();
     ui::ComponentRegistry::ResetInstance();
 }
+
+// The development world's chat login brings the private lines other players
+// sent while the player was away: each opens its sender's conversation and
+// shows there, unread, and the sixth player waits for a free conversation.
+TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConversations) {
+    std::stringstream world;
+    world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
+    ChatServer server(world.str());
+    SetOwnCharacter();
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    window_ = ChatWindow::Create(root_->gameObject());
+    PrivateChatPanel* panel = window_->privatePanel;
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(RunWindowUntil([&] { return panel->pendingCount == 1; })) << "the sixth player waits";
+    const struct {
+        const char* id;
+        int lines;
+    } senders[] = {{"20001", 2}, {"20002", 1}, {"20003", 1}, {"20004", 1}, {"20005", 1}};
+    ASSERT_EQ(panel->conversations.size(), std::size(senders));
+    for (const auto& s : senders) {
+        SCOPED_TRACE(s.id);
+        engine::GameObject* conversation = panel->Conversation(s.id);
+        ASSERT_NE(conversation, nullptr);
+        auto list = conversation->GetComponent<ChatListView>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->lineCount, s.lines) << "the waiting lines show in the conversation";
+        EXPECT_EQ(ChatState::UnreadCounts[std::stoll(s.id)], s.lines);
+    }
+    ASSERT_EQ(panel->pending.size(), 1u);
+    EXPECT_EQ(panel->pending[0].first, "20006");
+}
