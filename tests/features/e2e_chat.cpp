@@ -459,6 +459,12 @@ protected:
         }
         return out;
     }
+    // The development world's chat script.
+    static std::string WorldChatScript() {
+        std::stringstream world;
+        world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
+        return world.str();
+    }
     static bool Shows(const std::vector<std::string>& texts, const std::string& what) {
         for (const auto& t : texts)
             if (t.find(what) != std::string::npos) return true;
@@ -617,9 +623,7 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
     RegistryViews views;
     engine::ScopedService<framework::IViewRegistry> viewSlot(&views);
     engine::ScopedService<ui::IItemCatalog> catalog(&TheItemCatalogService());
-    std::stringstream world;
-    world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
-    ChatServer server(world.str());
+    ChatServer server(WorldChatScript());
     SetOwnCharacter();
     ConnectMain(server);
     auto proxy = RegisterProxy();
@@ -667,14 +671,12 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
 // sent while the player was away: each opens its sender's conversation and
 // shows there, unread, and the sixth player waits for a free conversation.
 TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConversations) {
-    std::stringstream world;
-    world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
-    ChatServer server(world.str());
+    ChatServer server(WorldChatScript());
     SetOwnCharacter();
     ConnectMain(server);
     auto proxy = RegisterProxy();
     window_ = ChatWindow::Create(root_->gameObject());
-    PrivateChatPanel* panel = window_->privatePanel;
+    engine::Handle<PrivateChatPanel> panel = window_->privatePanel;
     ASSERT_TRUE(panel);
     ASSERT_TRUE(RunWindowUntil([&] { return panel->pendingCount == 1; })) << "the sixth player waits";
     const struct {
