@@ -459,6 +459,12 @@ protected:
         }
         return out;
     }
+    // The development world's chat script.
+    static std::string WorldChatScript() {
+        std::stringstream world;
+        world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
+        return world.str();
+    }
     static bool Shows(const std::vector<std::string>& texts, const std::string& what) {
         for (const auto& t : texts)
             if (t.find(what) != std::string::npos) return true;
@@ -617,9 +623,7 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
     RegistryViews views;
     engine::ScopedService<framework::IViewRegistry> viewSlot(&views);
     engine::ScopedService<ui::IItemCatalog> catalog(&TheItemCatalogService());
-    std::stringstream world;
-    world << std::ifstream(std::string(WORLD_DIR) + "/chat.script").rdbuf();
-    ChatServer server(world.str());
+    ChatServer server(WorldChatScript());
     SetOwnCharacter();
     ConnectMain(server);
     auto proxy = RegisterProxy();
@@ -661,4 +665,34 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
     AppFacade::Instance().RemoveMediator(names::kPanelSetMediatorName);
     framework::ConfigTables::Instance().Reset();
     ui::ComponentRegistry::ResetInstance();
+}
+
+// The development world's chat login brings the private lines other players
+// sent while the player was away: each opens its sender's conversation and
+// shows there, unread, and the sixth player waits for a free conversation.
+TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConversations) {
+    ChatServer server(WorldChatScript());
+    SetOwnCharacter();
+    ConnectMain(server);
+    auto proxy = RegisterProxy();
+    window_ = ChatWindow::Create(root_->gameObject());
+    engine::Handle<PrivateChatPanel> panel = window_->privatePanel;
+    ASSERT_TRUE(panel);
+    ASSERT_TRUE(RunWindowUntil([&] { return panel->pendingCount == 1; })) << "the sixth player waits";
+    const struct {
+        const char* id;
+        int lines;
+    } senders[] = {{"20001", 2}, {"20002", 1}, {"20003", 1}, {"20004", 1}, {"20005", 1}};
+    ASSERT_EQ(panel->conversations.size(), std::size(senders));
+    for (const auto& s : senders) {
+        SCOPED_TRACE(s.id);
+        engine::GameObject* conversation = panel->Conversation(s.id);
+        ASSERT_NE(conversation, nullptr);
+        auto list = conversation->GetComponent<ChatListView>();
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->lineCount, s.lines) << "the waiting lines show in the conversation";
+        EXPECT_EQ(ChatState::UnreadCounts[std::stoll(s.id)], s.lines);
+    }
+    ASSERT_EQ(panel->pending.size(), 1u);
+    EXPECT_EQ(panel->pending[0].first, "20006");
 }

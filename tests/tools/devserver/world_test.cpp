@@ -36,6 +36,7 @@
 #include "net/messages/Msg0013.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0020.h"
+#include "net/messages/Msg0022.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0032.h"
 #include "net/messages/Msg0033.h"
@@ -56,6 +57,8 @@
 #include "net/messages/Msg0250.h"
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0708.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
@@ -77,9 +80,10 @@ constexpr int32_t kBasicAttack = 100000001;
 // as it comes (a full pipe would stop the server).
 class WorldServer {
 public:
-    explicit WorldServer(const std::string& folder)
-        : process_(std::make_unique<support::DevServerProcess>(
-              std::vector<std::string>{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder})),
+    // `scripts`: the module scripts that answer beside the world (none: the
+    // world alone).
+    explicit WorldServer(const std::string& folder, const std::string& scripts = {})
+        : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts))),
           port_(process_->port()),
           reader_([p = process_.get()] {
               while (!p->NextLine().empty()) {}
@@ -92,6 +96,11 @@ public:
     int port() const { return port_; }
 
 private:
+    static std::vector<std::string> Arguments(const std::string& folder, const std::string& scripts) {
+        std::vector<std::string> args{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder};
+        if (!scripts.empty()) args.insert(args.end(), {"--script", scripts});
+        return args;
+    }
     std::unique_ptr<support::DevServerProcess> process_;
     int port_ = 0;
     std::thread reader_;
@@ -756,3 +765,53 @@ TEST_F(WorldTest, TheQuestChainCountsRealKillsAndPaysItsRewards) {
 }
 
 }  // namespace
+
+// The development world's chat login with its scripts: the private lines
+// other players sent while the player was away come as private lines (each
+// shows in its sender's conversation), none of them from a name the
+// random-name button gives, so a role that took one never talks to itself.
+TEST_F(WorldTest, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player p(server.port());
+    ASSERT_TRUE(Login(p, "dev-waiting"));
+    std::vector<std::string> given;
+    for (int32_t sex : {1, 2})
+        for (int i = 0; i < 8; ++i) {
+            net::Msg0725 ask;
+            ask.sex = sex;
+            p.Send(ask);
+            auto name = p.Next<net::Msg0726>();
+            ASSERT_TRUE(name);
+            given.push_back(name->name);
+        }
+    ASSERT_EQ(Create(p, given[2], 1), 0);
+    p.SendRaw(kRoleQuery, {});
+    auto session = p.Next<net::Msg0005>();
+    ASSERT_TRUE(session);
+
+    Player chat(server.port());
+    net::Msg0013 login;
+    login.characterId = session->entityId;
+    chat.Send(login);
+    std::vector<std::pair<int64_t, std::string>> senders;
+    for (int i = 0; i < 7; ++i) {
+        auto line = chat.Next<net::Msg0022>();
+        ASSERT_TRUE(line) << "line " << i;
+        ASSERT_EQ(line->lines.size(), 1u);
+        EXPECT_EQ(line->lines[0]->channel, 5);
+        senders.emplace_back(line->lines[0]->senderId, line->lines[0]->senderName);
+    }
+    for (const auto& [id, name] : senders) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(id, session->entityId);
+        EXPECT_EQ(std::count(given.begin(), given.end(), name), 0) << "a name a role can be given";
+    }
+    // Six players: one waits for a free conversation.
+    std::vector<int64_t> ids;
+    for (const auto& s : senders) ids.push_back(s.first);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 6);
+    // Nothing comes as a history list, whose lines a conversation does not show.
+    ASSERT_TRUE(chat.WaitFor(269));
+    EXPECT_EQ(std::count(chat.arrived().begin(), chat.arrived().end(), 24), 0);
+}
