@@ -62,13 +62,13 @@ stop_dev_servers() {
 }
 
 start_dev_servers() {
-  local data_root=$1 world=$2 logs=$3 state=() a
+  local data_root=$1 world=$2 logs=$3 state=() a previous=""
   shift 3
+  # The folder after the game server's --world, if there is one.
   for a in "$@"; do
-    [ "${state[0]:-}" = pending ] && state=(--state "$a")
-    [ "$a" = --world ] && state=(pending)
+    [ "$previous" = --world ] && state=(--state "$a")
+    previous=$a
   done
-  [ "${state[0]:-}" = pending ] && state=()
   start "$logs/devserver-resources.log" 's|^devserver resources: serving .* on http://127\.0\.0\.1:\([0-9]*\)$|\1|p' \
     resources --port 0 --root "$data_root"
   resources_port=$port

@@ -248,10 +248,10 @@ void Module82Item::SetEntity(const std::shared_ptr<framework::EntityData>& entit
     if (nameLabel)
         nameLabel->SetText(
             framework::TextTable::Concat({n::kModule82NameTextPrefix, *entity->ExtraText, n::kModule82NameTextSuffix}));
-    // A player is an actor too; its level is its record's.
+    // A player is an actor too (its level is its record's, shown above).
     const scene::ActorData* actor = scene::ActorValuesOf(entity.get());
     if (!actor) return;
-    if (levelLabel) levelLabel->SetText(FormatThousands(player ? player->Level : actor->level));
+    if (levelLabel && !player) levelLabel->SetText(FormatThousands(actor->level));
     if (nameLabel && levelLabel)
         nameLabel->transform()->SetLocalPosition(
             Vector3(float(levelLabel->GetWidth() + kTargetLevelX + 2), float(kTargetRowY), 0));
