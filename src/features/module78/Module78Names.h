@@ -19,7 +19,6 @@ inline constexpr const char* kModule78ProxyName = "Module78Proxy";
 inline constexpr const char* kModule78MediatorName = "Module78Mediator";
 inline constexpr const char* kModule78OwnValuesName = "Module78OwnValues";
 inline constexpr const char* kModule78WindowName = "Module78Window";
-inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
 inline constexpr const char* kModule78ScoreRequestNote = "Module78Note.RequestScore";
