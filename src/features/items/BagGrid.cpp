@@ -239,7 +239,7 @@ void BagSlotCell::OnDelayedTap() {
         clicked = false;
         const auto* equipment = dynamic_cast<const framework::EquipmentData*>(shown.get());
         if (equipment && equipment->equipNumber == 1)
-            ui::NoticeManager::Instance().Show(TextTable::GetText(bn::kBoundNoticeKey));
+            ui::NoticeManager::Instance().Show(TextTable::GetText(bn::kNoUseNoticeKey));
         else
             Dispatcher().Jump(shown);
         ResetPress();

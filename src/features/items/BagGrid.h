@@ -64,7 +64,8 @@ inline constexpr const char* kLockHiddenSprite = "bag_lock_hidden";
 inline constexpr const char* kMaskName = "UnusableMask";
 inline constexpr const char* kBonusLabelName = "BonusLabel";
 inline constexpr const char* kBonusFormat = "+{0}";
-inline constexpr const char* kBoundNoticeKey = "bag.bound";
+// The notice of a quick tap on an item that has no use of its own.
+inline constexpr const char* kNoUseNoticeKey = "bag.no_use";
 inline constexpr const char* kItemCellPrefix = "BagSlot";
 inline constexpr const char* kLockCellPrefix = "BagLock";
 inline constexpr const char* kPagePrefix = "BagPage";
