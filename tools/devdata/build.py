@@ -2754,6 +2754,7 @@ def build_login_art(src, out, bundletool):
 # --- the feature modules' generated assets ----------------------------------
 
 WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
+ITEM_CELL_NAMES = os.path.join(SRC, "ui", "widgets", "ItemIconCell.h")
 # A UI effect: the spinning sparkle, large enough to be seen over a window.
 UI_EFFECT = {"model": "sparkle", "scale": 40}
 
@@ -4300,7 +4301,16 @@ def build_bundles(src, out, bundletool):
             build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
                          bundletool)
             count += 1
-    return count
+    # The item cells' check boxes are icon cells, which load their atlas
+    # from the atlas folder: the item atlas is built there as well.
+    cell = header_names(ITEM_CELL_NAMES, ("kItemAtlas", "kUiFolder"), members=True)
+    atlases = header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"]
+    bdir = os.path.join(res, cell["kUiFolder"], cell["kItemAtlas"])
+    if not os.path.isdir(bdir):
+        fail("no item atlas folder " + bdir)
+    build_bundle(bdir, os.path.join(out, "res", atlases, cell["kItemAtlas"] + BUNDLE_EXTENSION),
+                 atlases + "/" + cell["kItemAtlas"], bundletool)
+    return count + 1
 
 
 def build_files(src, out, bundletool):
