@@ -16,8 +16,8 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
-#include "features/items/WindowOpenHelper.h"
 #include "features/items/StatKeys.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
@@ -221,7 +221,8 @@ TEST_P(WornPiecesOnTheServer, AWornPiecesDetailTakesItOffThroughTheTakeOffReques
         return detail && detail->slots[ItemDetailWindow::NotifyTable];
     })) << "the tap opens no detail with the take-off";
     EXPECT_EQ(detail->kind, 8);
-    EXPECT_EQ(detail->slots[ItemDetailWindow::NotifyTable]->GetText(), framework::TextTable::GetText("item.button.NotifyTableButton"));
+    EXPECT_EQ(detail->slots[ItemDetailWindow::NotifyTable]->GetText(),
+              framework::TextTable::GetText("item.button.NotifyTableButton"));
     detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyTable)]->gameObject());
     ASSERT_TRUE(server.WaitForFrame(117, [&] { Pump(); })) << "no take-off request";
     Pump(4);

@@ -14,9 +14,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "features/ItemDetailTargets.h"
 #include "features/items/BagGrid.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module19/Module19Window.h"
 #include "features/module88/Module88.h"
@@ -40,6 +42,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
@@ -351,10 +354,10 @@ protected:
         FeatureJumpDispatcher::ResetForTests();
         // A sword and four stones, which the shop buys back, and a pet it
         // does not (its price is 0).
-        ItemCatalog::Instance().Init(
-            40, ItemGroupList{std::make_shared<ItemGroupEntry>(2, 0, "200001", 1, 0),
-                              std::make_shared<ItemGroupEntry>(2, 1, "200008", 4, 0),
-                              std::make_shared<ItemGroupEntry>(2, 2, "209101", 1, 0)});
+        ItemCatalog::Instance().Init(40, ItemGroupList{std::make_shared<ItemGroupEntry>(2, 0, "200001", 1, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 1, "200008", 4, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 2, "209101", 1, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 3, "200015", 2, 0)});
     }
     void RegisterProxies() override {
         Module92OnTheServer::RegisterProxies();
@@ -391,7 +394,9 @@ TEST_P(Module92SaleOnTheServer, TheBatchSaleTicksWhatTheShopBuysAndSellsIt) {
                                  "on message 365\n"
                                  "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40}]\n"
                                  "on message 369\n"
-                                 "  send kModule88SelectionSentReplyId 0\n");
+                                 "  send kModule88SelectionSentReplyId 0\n"
+                                 "on message 33\n"
+                                 "  expect Msg0033 container=2 index=3\n");
     Connect(server);
     Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName, 0);
     ASSERT_NE(window, nullptr);
@@ -437,6 +442,25 @@ TEST_P(Module92SaleOnTheServer, TheBatchSaleTicksWhatTheShopBuysAndSellsIt) {
     EXPECT_FALSE(BoxShown(*sword));
     EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
     EXPECT_TRUE(FeatureJumpDispatcher::Instance().selection.empty());
+
+    // A press on a cell shows its detail, whose one button sells the slot.
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    BagSlotCell* potions = panel.FindCellByItemKey(3);
+    ASSERT_TRUE(potions);
+    potions->OnPress();
+    ItemDetailWindow* detail = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return detail && detail->slots[ItemDetailWindow::NotifyC];
+    })) << "the press shows no detail with the sale";
+    EXPECT_EQ(detail->kind, 5);
+    detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyC)]->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(33, [&] { Pump(); })) << "no sale of the slot";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0033 ok"}));
 
     panel.OnBatchButton(nullptr);
     Tick(*stones, true);

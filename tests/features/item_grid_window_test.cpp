@@ -102,7 +102,8 @@ TEST_F(ItemGrid, TheSidePanelOpensInTheWindowsModeAndHearsItsNotes) {
     ASSERT_NE(side.view, nullptr);
     EXPECT_EQ(side.view->index, ItemGridWindow::kSidePanelMode);
     EXPECT_EQ(ItemGridWindow::sidePanel.get(), side.view);
-    EXPECT_EQ(side.view->transform()->localPosition(), engine::Vector3(ItemGridWindow::kSidePanelX, ItemGridWindow::kSidePanelY, 0));
+    EXPECT_EQ(side.view->transform()->localPosition(),
+              engine::Vector3(ItemGridWindow::kSidePanelX, ItemGridWindow::kSidePanelY, 0));
     framework::AppFacade::Instance().SendNotification("Side.Note");
     EXPECT_EQ(side.handled, std::vector<std::string>{"Side.Note to the panel"});
     SidePanelView* view = side.view;

@@ -14,8 +14,8 @@
 #include "features/items/JumpListWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
-#include "features/windows/SubView.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/SubView.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -61,8 +61,8 @@ ItemGridWindow* ItemGridMediator::GetWindow() const {
 std::vector<std::string> ItemGridMediator::ListNotificationInterests() {
     // The group panel shows the bag as the bag window's does: its pages'
     // notes, the bag's list and changes and the own amounts.
-    std::vector<std::string> names{names::kItemGridGroupReply, jn::Open.Name(), jn::Fill.Name(),
-                                   jn::ItemList.Name(), jn::OwnerText.Name()};
+    std::vector<std::string> names{names::kItemGridGroupReply, jn::Open.Name(), jn::Fill.Name(), jn::ItemList.Name(),
+                                   jn::OwnerText.Name()};
     if (IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find()) {
         const std::vector<std::string> more = side->Interests();
         names.insert(names.end(), more.begin(), more.end());
@@ -128,7 +128,9 @@ engine::IEnumerator ItemGridWindow::OpeningSequence() {
     auto barObject = engine::GameObject::Create(kBarName);
     barObject->SetLayer(content->layer());
     barObject->transform()->SetParent(content->transform(), false);
-    barObject->transform()->SetLocalPosition(engine::Vector3(-127, -7, 0));
+    // At the content's origin, where the other windows of its group (熔炼,
+    // 兑换, 仓库) put the same bar: further left its tabs leave the screen.
+    barObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(kShortcutGroup, kRegistryName);
     shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &ItemGridWindow::GuideHook);
