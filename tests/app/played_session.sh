@@ -57,16 +57,16 @@
 # shows check boxes on the bag's items; two are ticked (the sword in slot 0
 # and the four stones in slot 1) and 确认出售 sells them. In the bag (the
 # main screen's bag entry) the second page's gem (slot 32, 红宝石) is tapped:
-# the socket window (Module58) opens with the gems in its list. In the item
+# the socket window (Module58) opens with it in its gem list. In the item
 # window (道具, from the first group's 熔炼 window's bar) the worn wrist guard
 # (part 4) is tapped and its detail's 卸下 takes it off.
 # Checked: the world sold the two slots and the client's wallet rose by the
 # item table's prices, the bag lost them; the gem went to no use request and
-# the socket window lists gems; the world took the piece off into a free bag
-# slot and the client shows it there. Screenshots: the ticked check boxes
-# (sale-ticked.png), the wallet after the sale (sale-sold.png), the socket
-# window (gem-socket.png), the piece's detail (off-detail.png) and the item
-# window after (off-done.png).
+# the socket window's gem list holds it; the world took the piece off into a
+# free bag slot and the client shows it there. Screenshots: the ticked check
+# boxes (sale-ticked.png), the wallet after the sale (sale-sold.png), the
+# socket window (gem-socket.png), the piece's detail (off-detail.png) and the
+# item window after (off-done.png).
 set -uo pipefail
 mode=${1:-}
 case "$mode" in
@@ -285,7 +285,6 @@ if [ "$mode" = --items ]; then
 40 screenshot $shots/gem-socket.png
 1 layout Module58Window $work/socket.layout
 10 tap-on CloseButton
-10 tap-on CloseButton
 30 wait-for 900 GroupOneEntry
 1 tap-on GroupOneEntry
 20 wait-for 300 Module59Window
@@ -323,8 +322,8 @@ print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["20
   done
   # The gem went to its feature's window, not to a use request.
   grep -q 'cannot use item 260100101' "$work/game.log" && fail "the gem was sent as a use"
-  grep -qP "\tModule58Window/.*/GemIcon\t" "$work/socket.layout" ||
-    fail "the socket window lists no gem: $(grep -c GemIcon "$work/socket.layout") gem icons"
+  grep -qP "\tModule58Window/Content/Module58Gems/.*\t红宝石$" "$work/socket.layout" ||
+    fail "the socket window's gem list does not hold the gem: $(grep -c Module58Gems "$work/socket.layout") lines"
   # The take-off: the wrist guard into the bag's first free slot.
   free=$(sed -n "s/^world: role 10001 takes off item 1400401 (part 4) into the bag's slot \([0-9]*\)$/\1/p" \
            "$work/game.log")
