@@ -47,6 +47,10 @@
 // "entities 3000" does).
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
+// With the world, every connection has its own writer thread: the world's
+// frames wait in the connection's queue, so that the world never waits on
+// a socket, and a client that falls more than 4 MiB behind is
+// disconnected; the session's own frames go out after those waiting.
 // A frame the client should never send (a length outside 12..16 MiB, a
 // reserved field that is not 0, a sequence number out of turn) is logged and
 // the connection closed.
@@ -159,6 +163,11 @@ struct GameOptions {
     std::string worldDir;
     std::string worldTables;
     std::string worldStart;
+    // A fault planted in the world's store for the tests (world_store.h):
+    // the Nth write of the first request of the id fails, or kills the server.
+    int32_t faultRequest = 0;
+    int faultWrite = 0;
+    bool faultKill = false;
 };
 
 class GameServer {
@@ -174,6 +183,9 @@ public:
     // Connections accepted and frames received so far.
     int connections() const { return connections_; }
     int badFrames() const { return badFrames_; }
+    // Whether Start failed on the world's folder (another server keeps it,
+    // its store is empty or damaged).
+    bool worldRefused() const { return worldRefused_; }
     // The address of the server list (with --lists-port), else empty.
     std::string listsUrl() const;
 
@@ -181,6 +193,12 @@ private:
     struct Session;
     void AcceptLoop();
     void Serve(std::shared_ptr<Session> s);
+    // The world's frame for the connection, to wait for its writer; a
+    // connection that falls too far behind is disconnected.
+    static void Queue(Session& s, const std::vector<uint8_t>& frame, const std::string& who);
+    // The connection's writer: sends the waiting frames in order until the
+    // session ends.
+    static void SendQueued(Session& s);
     void Record(const std::string& line);
     void RecordFrame(int32_t id, const std::vector<uint8_t>& frame);
 
@@ -203,6 +221,7 @@ private:
     struct Lists;
     std::shared_ptr<Lists> lists_;
     std::unique_ptr<World> world_;
+    bool worldRefused_ = false;
     std::mutex recordMutex_;
     std::unique_ptr<std::ofstream> record_;
 };
