@@ -19,11 +19,13 @@ client's code: src/, less the test scenes and scene fixtures
 is a write when the member is the left side of an assignment or compound
 assignment, ++ or --, the object of a non-const member function other than
 the element accessors (push_back, clear, emplace_back, reserve, ...), given
-to a function by non-const reference or pointer, or reached through
-element accessors and sub-message arrows on the way to such a write
-(request.record->itemId = 3 writes record): that is the client building a
-message. Every other use is a read: a comparison, a copy, a const member
-function (size, empty), a loop over it, std::move out of it.
+to a function by non-const reference, its address taken as a non-const
+pointer, or reached through element accessors and sub-message arrows on the
+way to such a write (request.record->itemId = 3 writes record): that is the
+client building a message. Every other use is a read: a comparison, a copy,
+a const member function (size, empty), a loop over it, std::move out of it.
+A member the compiler cannot name (a template's dependent member) is not
+seen.
 
 Each read of a field of the table is printed as "FILE:LINE: reads MsgNNNN
 field N (name), which the client never reads", except the fields listed in
