@@ -1165,10 +1165,25 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     SignalLog signals;
     signals.calls = &calls;
     engine::ScopedService<features::IHubSignalWidget> signalInstalled{&signals};
-    net::Msg0373 guide;
-    guide.signal = 10;
-    proxy.OnGuideSignal(guide, packet);
+    namespace n = features::module103_names;
+    support::NotificationRecorder posted({n::kGuideSignal});
+    auto guide = std::make_shared<net::Msg0373>();
+    guide->signal = 10;
+    proxy.OnGuideSignal(guide);
     EXPECT_EQ(calls, (std::vector<std::string>{"overlay", "signal 10 0"}));
+    EXPECT_TRUE(posted.entries.empty()) << "signal 10 is the overlay's alone";
+    // Any other signal posts the message itself, the fields the proxy does
+    // not read as they came.
+    auto other = std::make_shared<net::Msg0373>();
+    other->value1 = 5;
+    other->signal = 30;
+    other->value3 = 7;
+    other->value4 = 9;
+    proxy.OnGuideSignal(other);
+    const auto* body = posted.Last<std::shared_ptr<const net::Msg0373>>(n::kGuideSignal);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->get(), other.get());
+    EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"首领出现了", "刺客攻击了你"}));
 
     // The revive popup's records wait while it is closed; an empty list is dropped.

@@ -59,7 +59,6 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1029.h"
-#include "net/messages/Msg1111.h"
 #include "resources_server.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
@@ -814,27 +813,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (it == roles_.end()) return std::nullopt;
         return it->second;
     };
+    // The login reply's field 1: 0 while the account has no role (the client
+    // then opens role creation), 1 once it has one. The role list (field 6)
+    // is not the client's to read and stays empty.
+    auto roleState = [&]() -> int64_t { return roleOf(s->account) ? 1 : 0; };
     auto loginReply = [&](int32_t code, int64_t serverListState, int32_t waitSeconds = 0) {
         net::Msg0003 reply;
         reply.serverListState = serverListState;
         reply.waitSeconds = waitSeconds;
-        if (code == 0) {
-            if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = own->id;
-                r->roleName = own->name;
-                r->job = own->job;
-                r->level = own->level;
-                reply.roles.push_back(std::move(r));
-            } else if (auto role = world_ ? std::nullopt : roleOf(s->account)) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = 10001;
-                r->roleName = *role;
-                r->job = 1;
-                r->level = 30;
-                reply.roles.push_back(std::move(r));
-            }
-        }
         int32_t id = 1;
         for (const char* address : {"127.0.0.1", "::1"}) {
             auto e = std::make_unique<net::Msg1010>();
@@ -1030,7 +1016,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             int64_t v[3] = {0, 0, 0};
             for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
             if (a.verb == "login") {
-                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0,
+                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : roleState(),
                            a.args.size() > 2 ? static_cast<int32_t>(v[2]) : 0);
             } else if (a.verb == "redirect") {
                 redirect(static_cast<int32_t>(v[0]), a.args.size() > 1 ? a.args[1] : std::string(),
@@ -1196,7 +1182,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              if (auto* actions = section("login")) {
                  run(*actions);
              } else {
-                 loginReply(0, 0);
+                 loginReply(0, roleState());
                  if (roleOf(s->account)) {
                      sessionData();
                      clock(std::nullopt, 0);

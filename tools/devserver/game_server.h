@@ -8,10 +8,10 @@
 //                               host name; the connection is then a login link
 //   heartbeat 10999999       -> on a login link: a frame of that id, result code =
 //                               server seconds, Msg0440 = the milliseconds
-//   login request (2)        -> login reply (3) with two server entries and the
-//                               account's roles (field 6); when the account has
-//                               a role, then the session data (5) and a clock
-//                               message (440)
+//   login request (2)        -> login reply (3) with two server entries and
+//                               field 1 = 0 while the account has no role, 1
+//                               once it has one; with a role, then the session
+//                               data (5) and a clock message (440)
 //   clock request 10999999   -> on a game link: a clock message: result code =
 //                               server seconds, field 1 = the milliseconds
 //   role query 10600103      -> with a role: the session data (unless sent on
@@ -69,8 +69,9 @@
 // word is WORD, which then runs in place of the "message 12" section (a
 // state or window message the world sends only when the developer asks for
 // it; the server logs every command's word). Actions:
-//   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1, default 0;
-//                            field 5, the seconds to wait, default 0)
+//   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1,
+//                            default the account's: 0 without a role, 1 with
+//                            one; field 5, the seconds to wait, default 0)
 //   redirect CODE [ADDR [PORT [HOST]]]  the login-server reply (1)
 //   session                  the session-data message
 //   clock CODE|now [MS]      a clock message

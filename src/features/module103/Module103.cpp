@@ -845,9 +845,9 @@ void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
     if (m.entityId != OwnId()) framework::SoundFacade::Play(n::kCueSound, false);
 }
 
-void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
+void Module103Proxy::OnGuideSignal(std::shared_ptr<const net::Msg0373> m) {
     // Signal 10 starts the guide overlay and the progress widget without a time.
-    if (m.signal == 10) {
+    if (m->signal == 10) {
         if (auto* guide = engine::Service<IGuideEntries>::Find())
             guide->StartGuideOverlay();
         else
@@ -858,12 +858,8 @@ void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
             engine::Debug::Log("module103: no hub signal widget; the hub signal not shown");
         return;
     }
-    auto record = std::make_shared<net::Msg0373>();
-    record->value1 = m.value1;
-    record->signal = m.signal;
-    record->value3 = m.value3;
-    record->value4 = m.value4;
-    SendNotification(n::kGuideSignal, record);
+    // Any other signal: the message itself is the body, as it came.
+    SendNotification(n::kGuideSignal, std::move(m));
 }
 
 void Module103Proxy::OnGuideSignalEmpty(const NetPacket&) { SendNotification(n::kGuideSignal); }

@@ -369,7 +369,7 @@ public:
     void OnActorNotice(const net::Msg0731& m);
     void OnPlayerEntryList(const net::Msg0792& m, const framework::NetPacket& packet);
     void OnSoundCue(const net::Msg0741& m, const framework::NetPacket& packet);
-    void OnGuideSignal(const net::Msg0373& m, const framework::NetPacket& packet);
+    void OnGuideSignal(std::shared_ptr<const net::Msg0373> m);
     void OnGuideSignalEmpty(const framework::NetPacket& packet);
     void OnIgnoredReply(const framework::NetPacket& packet);
     void OnBoardEntryAdd(const net::Msg0945& m);

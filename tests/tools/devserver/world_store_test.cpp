@@ -27,7 +27,8 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         // refused, the start level of the data.
         auto reply = Login(a, "account-a");
         ASSERT_TRUE(reply);
-        EXPECT_TRUE(reply->roles.empty());
+        EXPECT_EQ(reply->serverListState, 0) << "field 1: the account has no role yet";
+        EXPECT_TRUE(reply->roles.empty()) << "the role list is left at its default";
         a.SendRaw(kRoleQuery, {});
         auto noRole = a.WaitFor(kRoleQuery);
         ASSERT_TRUE(noRole);
@@ -179,12 +180,14 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
     Player a(again.port());
     auto reply = Login(a, "account-a");
     ASSERT_TRUE(reply);
-    ASSERT_EQ(reply->roles.size(), 1u);
-    EXPECT_EQ(reply->roles[0]->roleId, firstId);
-    EXPECT_EQ(reply->roles[0]->level, 31);
-    EXPECT_EQ(reply->roles[0]->job, 1);
+    EXPECT_EQ(reply->serverListState, 1) << "field 1: the account has its role";
+    EXPECT_TRUE(reply->roles.empty()) << "the role list is left at its default";
     a.SendRaw(kRoleQuery, {});
-    ASSERT_TRUE(a.Next<net::Msg0005>());
+    auto own = a.Next<net::Msg0005>();
+    ASSERT_TRUE(own);
+    EXPECT_EQ(own->entityId, firstId);
+    EXPECT_EQ(own->level, 31);
+    EXPECT_EQ(own->modelNumber, 1) << "the class it was made with";
     a.SendRaw(kSceneReady, {});
     auto wallet = a.Next<net::Msg0041>();
     ASSERT_TRUE(wallet);
