@@ -213,6 +213,18 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
         return window->transform()->InverseTransformPoint(c->transform()->position());
     };
     ASSERT_TRUE(window->headerStrip && window->title && window->rowMarker && window->sideSprite);
+    // The side sprite, the panel background and the header strip are the
+    // window's own art, from the bundle of its registry name.
+    const std::pair<uikit::UIAtlasSprite*, const char*> ownArt[] = {
+        {window->sideSprite.get(), n::kModule78SideSprite},
+        {window->panelBackground.get(), n::kModule78PanelBackSprite},
+        {window->headerStrip.get(), n::kModule78HeaderStripSprite}};
+    for (const auto& [sprite, name] : ownArt) {
+        const auto* art = dynamic_cast<const ui::GameSprite*>(sprite);
+        ASSERT_NE(art, nullptr) << name;
+        EXPECT_EQ(art->GetSpritePath(),
+                  framework::AssetPaths::BundlePathMapped(n::kModule78WindowName, name, n::kModule78ViewFolder));
+    }
     EXPECT_NEAR(at(window->headerStrip.get()).y, at(window->title.get()).y, 3);
     EXPECT_NEAR(at(window->rowMarker.get()).y, at(window->barThree.get()).y, 6);
     ASSERT_TRUE(window->background && window->view->modelBackground);

@@ -4981,8 +4981,9 @@ def build_module89_models(names, out, bundletool):
 def build_module78_view(names, out, bundletool, effect):
     """Module78's equipment view: its sprite bundle (a frame per slot, the
     bottom, corner, tip, model background and set placeholder sprites), its
-    shades' bundle of the same name and the level effects 1 to the level
-    effect count. Returns the bundle count."""
+    shades' bundle of the same name, the character window's own art bundle
+    and the level effects 1 to the level effect count. Returns the bundle
+    count."""
     def frame(width, height, colour, edge, border=None):
         drawing = {"kind": "frame", "width": width, "height": height, "radius": 8, "thickness": 2, "color": colour,
                    "color2": [c * 2 // 3 for c in colour[:3]] + [colour[3]], "edge": edge}
@@ -5011,10 +5012,21 @@ def build_module78_view(names, out, bundletool, effect):
     shade = {"name": names["kModule78ShadeSprite"], "kind": "frame", "hollow": True, "width": 70, "height": 70,
              "radius": 8, "thickness": 2, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [90, 80, 60, 200]}
     pack_atlas([shade], names["kModule78ShadeFolder"], names["kModule78ViewBundle"], out, bundletool)
+    # The character window's own art bundle (its registry name): the side
+    # sprite behind the right half, the panel background and its header
+    # strip, sliced so they keep their edges at the window's sizes.
+    window = [
+        dict(frame(64, 64, [70, 58, 46, 235], [150, 124, 84, 255], 16), name=names["kModule78SideSprite"]),
+        dict(frame(64, 48, [162, 136, 102, 255], [206, 172, 110, 255], 12), name=names["kModule78PanelBackSprite"]),
+        {"name": names["kModule78HeaderStripSprite"], "kind": "frame", "width": 48, "height": 33, "radius": 8,
+         "thickness": 2, "color": [160, 100, 46, 255], "color2": [116, 66, 28, 255], "edge": [236, 204, 130, 255],
+         "border": [12, 10, 12, 10]},
+    ]
+    pack_atlas(window, names["kModule78ViewFolder"], names["kModule78WindowName"], out, bundletool)
     for level in range(1, names["kModule78LevelEffectCount"] + 1):
         asset = names["kModule78LevelEffectPrefix"] + str(level)
         pack_bundle({asset + ".glb": effect}, names["kModule78EffectFolder"], asset, out, bundletool)
-    return 2 + names["kModule78LevelEffectCount"]
+    return 3 + names["kModule78LevelEffectCount"]
 
 
 def build_module83_assets(src, out, bundletool, names):
