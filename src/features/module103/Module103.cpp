@@ -22,6 +22,7 @@
 #include "features/module100/Module100.h"
 #include "features/module100/Module100Data.h"
 #include "features/module65/Module65Data.h"
+#include "features/module73/Module73.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module84/Module84Data.h"
@@ -143,6 +144,16 @@ void SetSpeed(const framework::EntityPtr& entity, double speed) {
     if (!actor) return;
     actor->Values().speed = speed;
     actor->SetMoveSpeed(speed);
+}
+
+// A player's extra entry (the record of its title): a Module73 record of the
+// id, held and listed, in its records' slot 22 (added or replaced).
+void SetExtraEntry(framework::PlayerData& player, int32_t id) {
+    auto entry = std::make_shared<Module73Data>();
+    entry->Id = id;
+    entry->Owned = 1;
+    entry->FromIdList = 1;
+    Module73ItemsOf(player).Items[kModule73OwnItemKey] = std::move(entry);
 }
 
 // The registry's entity classes: the scene's, the game's hostility rule, picking on.
@@ -267,7 +278,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         (*item.table)[item.slot] = general;
     }
     // The extra entry: the record's title entry, as the model assembly reads it.
-    if (m.extraEntryId != 0) scene::LookOf(*d).titles[n::kExtraEntryKey] = m.extraEntryId;
+    if (m.extraEntryId != 0) {
+        SetExtraEntry(*d, m.extraEntryId);
+        scene::LookOf(*d).titles[n::kExtraEntryKey] = m.extraEntryId;
+    }
 
     d->ModelName = std::string(n::kPlayerModelPrefix) + std::to_string(d->Field6);
     if (m.entryValue >= 1) {
@@ -931,11 +945,13 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             // the title sprite read): field 8, 0 removes it.
             std::map<int32_t, int32_t>& titles = scene::LookOf(*d).titles;
             if (m.extraEntryId == 0) {
+                Module73ItemsOf(*d).Items.erase(kModule73OwnItemKey);
                 d->Stats.erase(ui::GameGlobals::kGroupStatKey);
                 titles.erase(n::kExtraEntryKey);
                 player->DestroyTitle();
                 return;
             }
+            SetExtraEntry(*d, m.extraEntryId);
             d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
             titles[n::kExtraEntryKey] = m.extraEntryId;
             if (player->GetGameObject()) player->RefreshHeadLabels();
