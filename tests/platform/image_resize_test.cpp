@@ -1,11 +1,11 @@
 // The picture's resize operations: a stretched copy of a size, a cut-out of
 // a rectangle and a copy with rounded corners, each at the screen's scale.
-#include <gtest/gtest.h>
-
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+#include <gtest/gtest.h>
 
 #include "platform/Image.h"
 #include "platform/View.h"
@@ -62,17 +62,18 @@ TEST_F(ImageResize, AResizedCopyFillsTheWholeSizeAtTheScreenScale) {
 
 TEST_F(ImageResize, ACutOutTakesThePixelsOfTheRectangleAtTheScreenScale) {
     // Quadrants of a 4 x 4 picture: red, blue over green, white.
-    auto source = Picture(4, 4, [](int x, int y) { return y < 2 ? (x < 2 ? kRed : kBlue) : (x < 2 ? kGreen : kWhite); });
+    auto source =
+        Picture(4, 4, [](int x, int y) { return y < 2 ? (x < 2 ? kRed : kBlue) : (x < 2 ? kGreen : kWhite); });
     struct Case {
         double scale;
         CGRect rect;
         int pixels;  // the cut-out's width and height in pixels
         Pixel first, last;
     } cases[] = {
-        {1, {2, 0, 2, 2}, 2, kBlue, kBlue},     // the top-right quadrant
-        {2, {0, 1, 1, 1}, 2, kGreen, kGreen},   // one point at scale 2: pixels (0, 2)-(1, 3)
-        {1, {1, 1, 2, 2}, 2, kRed, kWhite},     // across the middle
-        {1, {3, 3, 2, 2}, 2, kWhite, kWhite},   // partly outside: the inside part, stretched
+        {1, {2, 0, 2, 2}, 2, kBlue, kBlue},    // the top-right quadrant
+        {2, {0, 1, 1, 1}, 2, kGreen, kGreen},  // one point at scale 2: pixels (0, 2)-(1, 3)
+        {1, {1, 1, 2, 2}, 2, kRed, kWhite},    // across the middle
+        {1, {3, 3, 2, 2}, 2, kWhite, kWhite},  // partly outside: the inside part, stretched
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "scale " << c.scale << " at " << c.rect.x << "," << c.rect.y);
