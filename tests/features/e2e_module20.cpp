@@ -145,8 +145,8 @@ TEST_P(Module20OnTheServer, ALinksKindIsTheKindTheShopAsksForFirst) {
         PendingLinks::Module20Text = linked;
         Module20Window* window = OpenWindow<Module20Window>(n::kModule20WindowName);
         ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(PendingLinks::Module20Text.empty()) << "taken";
         ASSERT_TRUE(RunUntil([&] { return server.FramesOf(187).size() > before; }));
+        EXPECT_TRUE(PendingLinks::Module20Text.empty()) << "taken";
         net::Msg0187 request;
         request.kind = kind;
         EXPECT_EQ(server.FramesOf(187).back().payloadHex, features::test::HexOf(request));
