@@ -28,7 +28,9 @@
 //   a drop             = the monster row's "drop" [item, amount], lying where
 //                        it died, for the killer to pick up
 //   a purchase         = the goods' price (module92.json "goods") x the count,
-//                        taken from the wallet amount of the goods' price kind
+//                        taken from the wallet amount of the goods' price kind;
+//                        goods the bag cannot hold all of are refused first
+//                        (kCodeBagFull), and no item is ever half given
 //   using an item      = by its row (the same rule marks the item table's
 //                        rows, tools/devdata item_uses): a sword (kind 1) or
 //                        armour (kind 2) is put on its part, the row's "type"
@@ -37,7 +39,7 @@
 //                        goes back to the bag; a potion (kind 3) gives back
 //                        500 health up to the maximum; a pack (its row in
 //                        packcontents.json) opens: it leaves the bag and its
-//                        contents arrive, refused when the bag cannot take
+//                        contents arrive, refused (kCodeBagFull) when the bag cannot take
 //                        them; any other item has no use of its own (a gem's
 //                        is the socket window's, a token's its feature's, on
 //                        the client): refused with kModule88CodeNoUse, and it
@@ -46,7 +48,7 @@
 //                        third) wherever it goes, and its entries carry it in
 //                        their details
 //   taking off         = the worn piece goes to the first free slot of the
-//                        bag; refused with a full bag (kModule88CodeBagFull)
+//                        bag; refused with a full bag (kCodeBagFull)
 //   a sale             = the item's price (the item table's "price", the 售价
 //                        of its detail) x the amount, into the wallet amount
 //                        of its "currency" (1 to 4): a generated item's

@@ -5,9 +5,11 @@
 // are world_data.h's "using an item" and "taking off"; an item keeps its
 // star level wherever it goes.
 #include <algorithm>
+#include <optional>
 
 #include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0032.h"
 #include "net/messages/Msg0034.h"
@@ -70,8 +72,9 @@ std::string Who(int64_t roleId) { return "role " + std::to_string(roleId); }
 
 void World::ItemRoutes(Routes& routes) {
     Add(routes, kUseItem, {&World::UseItem});
-    Add(routes, kUseEquipment, {&World::UseEquipment});
-    Add(routes, kTakeOff, {&World::TakeOff});
+    // Module78's requests not kept are answered by their bare replies.
+    Add(routes, kUseEquipment, {&World::UseEquipment, false, false, Turn::kAlone, fn::kModule78ReplyAId});
+    Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
     Add(routes, kBagList, {&World::BagList});
     Add(routes, kBagSort, {&World::BagSort});
     Add(routes, kBagMove, {&World::BagMove});
@@ -147,23 +150,18 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             return 0;
         }
         case ItemUse::kOpen: {
-            // The packs leave the bag and their contents take their place:
-            // refused, with nothing changed, when the bag cannot hold them.
+            // The packs leave the bag and their contents come in: refused,
+            // with nothing changed, when the bag cannot hold them.
             const int32_t opened = std::clamp(amount, 1, used->amount);
-            std::vector<WorldItem> bag = store_.Items(role->id, kBag);
-            for (WorldItem& item : bag)
-                if (item.slot == used->slot) item.amount -= opened;
             std::vector<std::pair<int32_t, int32_t>> contents;
             for (const auto& [itemId, each] : row->contents) contents.emplace_back(itemId, each * opened);
-            std::vector<WorldItem> changed;
-            if (!PlaceInBag(bag, contents, &changed)) {
+            if (!Fits(role->id, contents, {used->itemId, opened})) {
                 Log(Who(role->id) + " cannot open item " + std::to_string(used->itemId) + ": the bag is full");
-                return fn::kModule88CodeBagFull;
+                return fn::kCodeBagFull;
             }
             store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - opened, used->star, used->seen});
-            for (const WorldItem& item : changed) store_.PutItem(role->id, item);
             Send(link, Removed(kBag, {{used->slot, opened}}));
-            Send(link, Gained(kBag, changed));
+            GiveItems(link, role->id, contents);
             Log(Who(role->id) + " opens " + std::to_string(opened) + " x item " + std::to_string(used->itemId));
             return 0;
         }
@@ -186,15 +184,19 @@ void World::TakeOff(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(fn::kModule78ReplyBId, kCodeBadRequest, {}));
         return;
     }
-    std::vector<WorldItem> changed;
-    if (!PlaceInBag(store_.Items(role->id, kBag), {{worn->itemId, 1}}, &changed) || changed.size() != 1) {
+    // A worn piece does not stack: it takes the bag's lowest free slot.
+    const std::vector<WorldItem> bag = store_.Items(role->id, kBag);
+    int32_t free = 0;
+    while (free < data_.start.bagSlots &&
+           std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == free; }))
+        ++free;
+    if (free >= data_.start.bagSlots) {
         Log(Who(role->id) + " cannot take off part " + std::to_string(worn->slot) + ": the bag is full");
-        Send(link, MakeFrame(fn::kModule78ReplyBId, fn::kModule88CodeBagFull, {}));
+        Send(link, MakeFrame(fn::kModule78ReplyBId, fn::kCodeBagFull, {}));
         return;
     }
     // The piece keeps its star level in the bag.
-    WorldItem back = changed.front();
-    back.star = worn->star;
+    const WorldItem back{kBag, free, worn->itemId, 1, worn->star, false};
     store_.PutItem(role->id, {kWorn, worn->slot, worn->itemId, 0});
     store_.PutItem(role->id, back);
     Send(link, Removed(kWorn, {{worn->slot, 1}}));
@@ -203,43 +205,6 @@ void World::TakeOff(Link& link, const Bytes& payload) {
         ") into the bag's slot " + std::to_string(back.slot));
     SendStats(link, *role);
     Send(link, MakeFrame(fn::kModule78ReplyBId, 0, {}));
-}
-
-bool World::PlaceInBag(std::vector<WorldItem> bag, const std::vector<std::pair<int32_t, int32_t>>& items,
-                       std::vector<WorldItem>* changed) {
-    std::map<int32_t, WorldItem> touched;
-    for (auto [itemId, amount] : items) {
-        const ItemRow* row = data_.Item(itemId);
-        const int32_t stack = row ? row->stack : 1;
-        while (amount > 0) {
-            WorldItem* into = nullptr;
-            for (WorldItem& item : bag)
-                if (item.itemId == itemId && item.amount > 0 && item.amount < stack) into = &item;
-            if (!into) {
-                int32_t slot = 0;
-                auto taken = [&](int32_t s) {
-                    return std::any_of(bag.begin(), bag.end(),
-                                       [&](const WorldItem& i) { return i.slot == s && i.amount > 0; });
-                };
-                while (slot < data_.start.bagSlots && taken(slot)) ++slot;
-                if (slot >= data_.start.bagSlots) return false;
-                bag.erase(std::remove_if(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == slot; }),
-                          bag.end());
-                bag.push_back({kBag, slot, itemId, 0});
-                into = &bag.back();
-            }
-            const int32_t put = std::min(amount, stack - into->amount);
-            into->amount += put;
-            into->seen = false;  // what arrives is new
-            amount -= put;
-            touched[into->slot] = *into;
-        }
-    }
-    if (changed) {
-        changed->clear();
-        for (const auto& [slot, item] : touched) changed->push_back(item);
-    }
-    return true;
 }
 
 void World::SendList(Link& link, int64_t roleId, int32_t container) {
@@ -296,36 +261,83 @@ void World::BagMove(Link& link, const Bytes& payload) {
     SendList(link, link.roleId, kBag);
 }
 
-bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
-    const ItemRow* row = data_.Item(itemId);
-    const int32_t stack = row ? row->stack : 1;
-    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
-    net::Msg0040 changed;
-    changed.container = kBag;
+namespace {
+
+// Puts the amount of the item into the bag's entries as GiveItem does: the
+// first stack with room, then the lowest free slot; the entries it changed
+// (their slots), or nullopt when the bag cannot hold it all.
+std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t itemId, int32_t amount, int32_t stack,
+                                            int32_t slots) {
+    std::vector<int32_t> changed;
     while (amount > 0) {
         WorldItem* into = nullptr;
         for (WorldItem& item : bag)
             if (item.itemId == itemId && item.amount < stack) into = &item;
-        WorldItem fresh{kBag, 0, itemId, 0};
         if (!into) {
             int32_t slot = 0;
-            while (slot < data_.start.bagSlots &&
+            while (slot < slots &&
                    std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == slot; }))
                 ++slot;
-            if (slot >= data_.start.bagSlots) break;
-            fresh.slot = slot;
-            bag.push_back(fresh);
+            if (slot >= slots) return std::nullopt;
+            bag.push_back({kBag, slot, itemId, 0});
             into = &bag.back();
         }
         const int32_t put = std::min(amount, stack - into->amount);
         into->amount += put;
         into->seen = false;  // what arrives is new
         amount -= put;
-        store_.PutItem(roleId, *into);
-        changed.entries.push_back(EntryOf(*into));
+        if (std::find(changed.begin(), changed.end(), into->slot) == changed.end()) changed.push_back(into->slot);
     }
-    if (!changed.entries.empty()) Send(link, FrameOf(changed));
-    return amount == 0;
+    return changed;
+}
+
+}  // namespace
+
+bool World::Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
+                 std::pair<int32_t, int32_t> leaving) {
+    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
+    for (auto it = bag.begin(); it != bag.end() && leaving.second > 0;) {
+        if (it->itemId != leaving.first) {
+            ++it;
+            continue;
+        }
+        const int32_t take = std::min(leaving.second, it->amount);
+        it->amount -= take;
+        leaving.second -= take;
+        it = it->amount == 0 ? bag.erase(it) : it + 1;
+    }
+    for (const auto& [itemId, amount] : items) {
+        const ItemRow* row = data_.Item(itemId);
+        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots)) return false;
+    }
+    return true;
+}
+
+bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
+    return GiveItems(link, roleId, {{itemId, amount}});
+}
+
+bool World::GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items) {
+    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
+    std::vector<int32_t> changed;
+    for (const auto& [itemId, amount] : items) {
+        const ItemRow* row = data_.Item(itemId);
+        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots);
+        // All of it or nothing: what does not fit is not half given.
+        if (!slots) return false;
+        for (int32_t slot : *slots)
+            if (std::find(changed.begin(), changed.end(), slot) == changed.end()) changed.push_back(slot);
+    }
+    net::Msg0040 gained;
+    gained.container = kBag;
+    for (int32_t slot : changed)
+        for (const WorldItem& item : bag)
+            if (item.slot == slot) {
+                store_.PutItem(roleId, item);
+                gained.entries.push_back(EntryOf(item));
+            }
+    if (!gained.entries.empty()) Send(link, FrameOf(gained));
+    return true;
 }
 
 void World::TakeItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {

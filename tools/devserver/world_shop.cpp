@@ -1,12 +1,15 @@
 // The world's shop: Module92's purchase, and the sale of the bag's items
 // (a slot, or the batch sale's selection). The rules (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
-// of the goods' price kind, and the goods arrive in the bag; a sold item's
-// price (the item table's) x the amount arrives in its currency's amount.
+// of the goods' price kind, and the goods arrive in the bag, in one
+// transaction; goods the bag cannot hold are refused before any money moves;
+// a sold item's price (the item table's) x the amount arrives in its
+// currency's amount.
 #include <map>
 
 #include "features/module88/Module88Names.h"
 #include "features/module92/Module92Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0033.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0367.h"
@@ -34,9 +37,12 @@ constexpr int32_t kPriceCurrencies = 4;
 }  // namespace
 
 void World::ShopRoutes(Routes& routes) {
-    Add(routes, kPurchase, {&World::Purchase});
+    // A purchase not kept is answered by the bought reply with the failure.
+    Add(routes, kPurchase, {&World::Purchase, false, false, Turn::kAlone, net::Msg0368::kMessageId});
     Add(routes, kSellSlot, {&World::SellSlot});
-    Add(routes, kSellSelection, {&World::SellSelection});
+    // A sale not kept is answered by the selection's bare reply, which keeps
+    // the selection for the player.
+    Add(routes, kSellSelection, {&World::SellSelection, false, false, Turn::kAlone, fn::kModule88SelectionSentReplyId});
 }
 
 void World::Purchase(Link& link, const Bytes& payload) {
@@ -57,9 +63,15 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kModule92CodeShortOfMoney, {}));
         return;
     }
+    if (!Fits(role->id, {{goods->itemId, times}})) {
+        Log("role " + std::to_string(role->id) + " cannot hold " + std::to_string(times) + " x item " +
+            std::to_string(goods->itemId) + ": the purchase is refused");
+        Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kCodeBagFull, {}));
+        return;
+    }
     purse -= cost;
     store_.SaveRole(*role);
-    if (!GiveItem(link, role->id, goods->itemId, times)) Log("role " + std::to_string(role->id) + ": the bag is full");
+    GiveItem(link, role->id, goods->itemId, times);
     SendBalances(link, *role);
     net::Msg0368 bought;
     bought.kind = request->kind;

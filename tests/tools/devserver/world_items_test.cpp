@@ -3,6 +3,7 @@
 // off into the bag.
 #include "WorldFixture.h"
 #include "features/module88/Module88Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
@@ -239,7 +240,7 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
     // cannot come off.
     Buy(p, 11, 200101, 11);
     ASSERT_TRUE(p.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
-    EXPECT_EQ(takeOff(p, 4, 1400401), fn::kModule88CodeBagFull);
+    EXPECT_EQ(takeOff(p, 4, 1400401), fn::kCodeBagFull);
     auto worn = ListOf(p, 1);
     ASSERT_TRUE(worn);
     EXPECT_EQ(AmountAt(*worn, 4, 1400401), 1) << "refused: it stays worn";

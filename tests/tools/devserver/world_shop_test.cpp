@@ -1,5 +1,6 @@
-// The world's shop buys back: the batch sale's selection and a slot's sale,
-// at the item table's price (read from the built table the client reads), in
+// The world's shop: a purchase the bag cannot hold is refused before any
+// money moves; it buys back the batch sale's selection and a slot's sale at
+// the item table's price (read from the built table the client reads), in
 // one step: the items leave, the money arrives, or nothing happens at all.
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include "WorldFixture.h"
 #include "engine/io/Gzip.h"
 #include "features/module88/Module88Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0369.h"
 #include "net/messages/Msg1029.h"
@@ -19,6 +21,40 @@ using namespace support;
 namespace fn = features::names;
 
 class WorldShop : public WorldFixture {};
+
+// Swords do not stack: a purchase of one more than the bag's free slots is
+// refused with the full bag's code and takes nothing; one that fills them
+// is paid and arrives whole; then one more is refused again.
+TEST_F(WorldShop, APurchaseTheBagCannotHoldIsRefusedBeforeAnyMoneyMoves) {
+    constexpr int32_t kSword = 200101, kPrice = 20, kStart = 1200, kBagSlots = 60;
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "buyer", "买家", 1));
+    const Holdings start = HoldingsOf(p);
+    ASSERT_EQ(start.money, kStart);
+    ASSERT_TRUE(start.bag);
+    const int32_t free = kBagSlots - int32_t(start.bag->entries.size());
+    ASSERT_GT(free, 1);
+    struct Step {
+        int32_t times;
+        int32_t code;
+        int32_t swords;  // held after it
+    } steps[] = {
+        {free + 1, features::names::kCodeBagFull, 0}, {free, 0, free}, {1, features::names::kCodeBagFull, free}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.times) + " swords");
+        p.Forget();
+        Buy(p, 11, kSword, step.times);
+        auto reply = p.WaitFor(368);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->code, step.code);
+        // The map's entry again brings the wallet and the bag as they are.
+        p.SendRaw(kSceneReady, {});
+        const Holdings now = HoldingsOf(p);
+        EXPECT_EQ(now.Count(kSword), step.swords);
+        EXPECT_EQ(now.money, kStart - kPrice * step.swords);
+    }
+}
 
 // The built item table's row of an item (the client's 售价 and its currency).
 const nlohmann::json& BuiltItem(int32_t id) {
