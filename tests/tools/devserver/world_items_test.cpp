@@ -221,12 +221,26 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
         EXPECT_EQ(SlotOf(*into, 1400101), 48) << "the start bag's first free slot";
         EXPECT_EQ(StarAt(*into, 48, 1400101), 7);
         EXPECT_TRUE(p.Next<net::Msg0061>());
-        EXPECT_LE(power(), before);
+        const int32_t bare = power();
+        EXPECT_LE(bare, before);
         auto reply = p.WaitFor(fn::kModule78ReplyBId);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->code, 0);
         // Gone from the part: a second take-off of it is refused.
         EXPECT_EQ(takeOff(p, 1, 1400101), kBadRequest);
+        // A bought sword, whose stat values count, put on the empty part
+        // raises the power; taken off, the power is the bare one again.
+        Buy(p, 11, 200101);
+        auto bought = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
+        ASSERT_TRUE(bought);
+        net::Msg0032 use;
+        use.container = 2;
+        use.index = SlotOf(*bought, 200101);
+        use.amount = 1;
+        p.Send(use);
+        EXPECT_GT(power(), bare);
+        EXPECT_EQ(takeOff(p, 1, 200101), 0);
+        EXPECT_EQ(power(), bare);
     }
     WorldServer again(folder_);
     Player p(again.port());
@@ -236,9 +250,9 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
     auto bag = ListOf(p, 2);
     ASSERT_TRUE(bag);
     EXPECT_EQ(AmountAt(*bag, 48, 1400101), 1) << "a restart keeps it in the bag";
-    // Eleven swords fill the rest of the bag (60 slots); the next piece
+    // Ten more swords fill the rest of the bag (60 slots); the next piece
     // cannot come off.
-    Buy(p, 11, 200101, 11);
+    Buy(p, 11, 200101, 10);
     ASSERT_TRUE(p.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
     EXPECT_EQ(takeOff(p, 4, 1400401), fn::kCodeBagFull);
     auto worn = ListOf(p, 1);
