@@ -113,13 +113,6 @@ void AppendLocalLine(std::string& out, const ResourceListEntry& e) {
     out += ",\n";
 }
 
-std::string FormatLocalLine(const ResourceListEntry& e) {
-    std::string out;
-    out.reserve(LineRoom(e));
-    AppendLocalLine(out, e);
-    return out;
-}
-
 std::string FormatLocalList(const EntryMap& entries) { return FormatLocalList(entries, {}); }
 
 std::string FormatLocalList(const EntryMap& entries, std::span<const ResourceListEntry> over) {

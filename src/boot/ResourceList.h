@@ -46,8 +46,7 @@ bool ParseInt64(std::string_view text, int64_t& out);
 std::string ContentHash(std::span<const uint8_t> bytes);
 std::string ContentHash(std::string_view bytes);
 
-// One local-list line: "a/b.bin,3f2c,1200,7,\n".
-std::string FormatLocalLine(const ResourceListEntry& entry);
+// Appends one local-list line: "a/b.bin,3f2c,1200,7,\n".
 void AppendLocalLine(std::string& out, const ResourceListEntry& entry);
 // The whole local list, one line per entry in key order.
 std::string FormatLocalList(const EntryMap& entries);

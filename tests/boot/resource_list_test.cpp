@@ -36,6 +36,12 @@ ResourceListEntry Entry(std::string path, std::string hash, int64_t size = 1, in
     return e;
 }
 
+std::string FormatLocalLine(const ResourceListEntry& e) {
+    std::string line;
+    AppendLocalLine(line, e);
+    return line;
+}
+
 }  // namespace
 
 TEST(ResourceList, LocalLineIsByteExactAndReadsBack) {
