@@ -232,6 +232,10 @@ inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterU
 // Sent (no body) after each gained entry of the currency kind, and heard by
 // the top-up window and Module17's reward window.
 inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+// Sent (no body) by the own character's stat record when its level rises:
+// the HUD's feature menu rebuilds its entries, its groups' too, for the
+// level reached, so an entry opens the moment its level is reached.
+inline constexpr const char* kOwnLevelUpNote = "HudMenuRefreshAll";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
 // Module62's table node of a base stat row, formatted with the row's stat
