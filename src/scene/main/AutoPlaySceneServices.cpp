@@ -142,7 +142,7 @@ public:
             const auto* actor = dynamic_cast<const ActorEntity*>(entry.get());
             if (!actor || !actor->GetData()) continue;
             const framework::EntityData& d = *actor->GetData();
-            actors.push_back({d.EntityId, d.Kind, d.KindText.value_or(""), actor->IsTargetable(), actor->IsDead(),
+            actors.push_back({d.EntityId, d.Kind, TextRules::KeyTextOf(d), actor->IsTargetable(), actor->IsDead(),
                               OwnCharacterMayAttack(*actor), actor->GetPosition()});
         }
         return actors;
