@@ -221,6 +221,15 @@ inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
 inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
 inline constexpr const char* kTravelPromptArgument = "5";
 
+// ---------------------------------------------------------------- the own character's levels
+// The one table of the experience each level needs, read by the main
+// screen's level bar, the character window's experience bar, the result
+// page's bar and the development world: an entry per level (its decimal
+// text) whose first element is the experience that level needs to rise,
+// and the highest level under the max key.
+inline constexpr const char* kLevelTable = "level";
+inline constexpr const char* kLevelTableMaxKey = "max";
+
 // ---------------------------------------------------------------- the own character's balances
 // Posted by the item module's proxy (no body) each time it has copied a
 // balances message into the own character's balances; every window that
