@@ -23,7 +23,8 @@ void Put32(World::Bytes& b, int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-// How often the tick runs (the dead leave the map, and stand again).
+// How often the tick runs (the dead leave the map and stand again, the
+// monsters strike, the map's objects stand again).
 constexpr int kTickMs = 100;
 
 }  // namespace
@@ -87,7 +88,11 @@ void World::ToMap(const Bytes& frame) {
         if (l->inMap) Send(*l, frame);
 }
 
-void World::Tick() { TickField(); }
+void World::Tick() {
+    TickField();
+    TickStrikes();
+    TickObjects();
+}
 
 // ---------------------------------------------------------------- the dispatch table
 
@@ -101,8 +106,9 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ItemRoutes,
-                          &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
+        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+                          &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
+                          &World::ChatRoutes})
             add(routes);
         return routes;
     }();

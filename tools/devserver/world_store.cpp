@@ -20,7 +20,13 @@ constexpr const char* kSchema =
     " item INTEGER NOT NULL, amount INTEGER NOT NULL, star INTEGER NOT NULL DEFAULT 0,"
     " seen INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
-    " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
+    " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
+    // The map's field: whether it was laid out, its monsters and objects, its drops.
+    "CREATE TABLE IF NOT EXISTS field_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
+    " stands_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS field_drops(id INTEGER PRIMARY KEY, item INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);";
 
 constexpr const char* kRoleColumns = "id, game_account, name, job, sex, level, experience, health, mana, power";
 
@@ -206,6 +212,67 @@ void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
         .Bind(quest.state)
         .Bind(quest.progress)
         .Run();
+}
+
+// ---------------------------------------------------------------- the map's field
+
+bool WorldStore::FieldLaid() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT value FROM field_state WHERE key = 'laid'");
+    return s.Step() && s.Int(0) != 0;
+}
+
+void WorldStore::LayField(const std::vector<FieldEntity>& entities, const std::vector<FieldDrop>& drops) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    // All or nothing: a field half laid out would be laid again over it.
+    Exec("BEGIN IMMEDIATE;", nullptr);
+    for (const FieldEntity& e : entities) PutFieldEntity(e);
+    for (const FieldDrop& d : drops) PutFieldDrop(d);
+    Statement(db_, "INSERT OR REPLACE INTO field_state(key, value) VALUES('laid', 1)").Run();
+    Exec("COMMIT;", nullptr);
+}
+
+std::vector<FieldEntity> WorldStore::FieldEntities() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<FieldEntity> out;
+    Statement s(db_, "SELECT id, health, stands_at FROM field_entities ORDER BY id");
+    while (s.Step()) out.push_back({s.Int(0), int32_t(s.Int(1)), s.Int(2)});
+    return out;
+}
+
+void WorldStore::PutFieldEntity(const FieldEntity& entity) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR REPLACE INTO field_entities(id, health, stands_at) VALUES(?, ?, ?)")
+        .Bind(entity.id)
+        .Bind(entity.health)
+        .Bind(entity.standsAtMs)
+        .Run();
+}
+
+std::vector<FieldDrop> WorldStore::FieldDrops() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<FieldDrop> out;
+    Statement s(db_, "SELECT id, item, amount, x, y, owner FROM field_drops ORDER BY id");
+    while (s.Step())
+        out.push_back({s.Int(0), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3)), int32_t(s.Int(4)), s.Int(5)});
+    return out;
+}
+
+void WorldStore::PutFieldDrop(const FieldDrop& drop) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR REPLACE INTO field_drops(id, item, amount, x, y, owner) VALUES(?, ?, ?, ?, ?, ?)")
+        .Bind(drop.id)
+        .Bind(drop.itemId)
+        .Bind(drop.amount)
+        .Bind(drop.x)
+        .Bind(drop.y)
+        .Bind(drop.owner)
+        .Run();
+}
+
+void WorldStore::RemoveFieldDrop(int64_t dropId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "DELETE FROM field_drops WHERE id = ?").Bind(dropId).Run();
 }
 
 }  // namespace devserver

@@ -316,7 +316,7 @@ void ConfigDetailPopup::ReviveInPlace() {
             return;
         }
         KeyedTipPopup::SetVisible(true);
-        const int32_t price = 10 * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
+        const int32_t price = popup::kRevivePricePerCount * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
         TipCallback confirm;
         confirm += engine::Callback<void()>(this, &ConfigDetailPopup::ConfirmPaidRevive);
         KeyedTipPopup::Show(popup::kReviveTipKey, TextTable::GetText(popup::kReviveAskKey) + std::to_string(price),
