@@ -289,9 +289,14 @@ TEST_F(SceneServices, TheAutomaticPlaySeesTheOwnCharacterTheRegistryAndTheSelect
     EXPECT_TRUE(scene::SkillTargetState::specialSkillPending);
     view->SetRouting(false);
     EXPECT_FALSE(scene::SkillTargetState::specialSkillPending);
+    // The marked opponent is Module24's protected entity, not the attacker
+    // the PK rule remembers.
     scene::SkillTargetState::markedEntityId = 90;
-    EXPECT_EQ(view->MarkedOpponentA(), 90);
+    EXPECT_EQ(view->MarkedOpponentA(), 0);
     scene::SkillTargetState::markedEntityId = 0;
+    ui::GameGlobals::ProtectedEntityA = 92;
+    EXPECT_EQ(view->MarkedOpponentA(), 92);
+    ui::GameGlobals::ProtectedEntityA = 0;
     ui::GameGlobals::ProtectedEntityB = 91;
     EXPECT_EQ(view->MarkedOpponentB(), 91);
     ui::GameGlobals::ProtectedEntityB = 0;
