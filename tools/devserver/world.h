@@ -79,7 +79,8 @@
 //                        requests: 55 kind 1 at the revive point (Msg0056,
 //                        then the health record of a revival, Msg0058 hit
 //                        kind 7, to the map), 55 kind 2 with the revive item
-//                        in place (one taken, Msg0039), 442 the paid
+//                        in place (one taken, Msg0039, or a free revival of
+//                        the role's), 442 the paid
 //                        revive's offer (Msg0443), 444 the paid revive in
 //                        place (the price taken, Msg0041); a refusal is the
 //                        request's id with the code (-1001, -1201)

@@ -210,6 +210,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto revive = first.find("revive"); revive != first.end() && revive->is_object()) {
         rules.revivePriceKind = Int32Of(*revive, "priceKind", 2);
         rules.revivePriceCount = Int32Of(*revive, "priceCount", 1);
+        rules.freeRevives = std::max(0, Int32Of(*revive, "free"));
     }
     if (rules.revivePriceKind < 1 || rules.revivePriceKind > int32_t(start.wallet.size())) {
         if (error) *error = startFile + ": the revive's price kind is no wallet amount";

@@ -34,9 +34,12 @@
 //                        health falls by it, at 0 the role dies
 //   a revival          = at the revive point (revive kind 1: the map's
 //                        entry) free, with the whole health; in place with
-//                        the revive item (kind 2, one taken from the bag);
-//                        in place for 10 x max(1, world.json "revive"
-//                        "priceCount") of its "priceKind" (the paid revive)
+//                        the revive item (kind 2, one taken from the bag),
+//                        or without it while the role has free revivals
+//                        left (world.json "revive" "free", the ones
+//                        Module98's record counts); in place for 10 x max(1,
+//                        "revive" "priceCount") of its "priceKind" (the paid
+//                        revive)
 //   experience         = the monster's level x its row's "experience",
 //                        shared by every role that hit it by its share of
 //                        the damage dealt (rounded down; the rest to the
@@ -172,11 +175,13 @@ struct StartRow {
 };
 
 // The rules' constants that are no table's: a strike's share of the
-// defence, and the paid revival's price (world.json "strike", "revive").
+// defence, the paid revival's price and a role's free revivals (world.json
+// "strike", "revive").
 struct RulesRow {
     int32_t defencePercent = 50;
     int32_t revivePriceKind = 2;
     int32_t revivePriceCount = 1;
+    int32_t freeRevives = 0;  // a role's free revivals in place
 };
 
 struct WorldData {

@@ -1,8 +1,9 @@
 // A role's death and its revival: a role struck to 0 health dies (the
 // monsters forget it), and the revive popup's requests bring it back: at
 // the revive point for nothing (revive kind 1, the countdown's own request
-// too), in place with the revive item (kind 2 with the item), or in place
-// for the paid revive's price (444, after its offer, 442).
+// too), in place with the revive item or one of the role's free revivals
+// (kind 2 with the item), or in place for the paid revive's price (444,
+// after its offer, 442).
 // The rules (world_data.h): the revival gives back the whole health; the
 // paid revive costs kRevivePricePerCount x max(1, the offer's price count)
 // of the offer's price kind (world.json "revive").
@@ -81,13 +82,24 @@ void World::ReviveRequest(Link& link, const Bytes& payload) {
         Revive(link, *role, true);
         return;
     }
-    if (request->value != ui::popup::kReviveItemId || HeldAmount(role->id, ui::popup::kReviveItemId) < 1) {
-        Log("role " + std::to_string(role->id) + " has no revive item " + std::to_string(request->value));
+    // In place with the revive item: one taken from the bag, or, without
+    // it, one of the role's free revivals.
+    if (request->value == ui::popup::kReviveItemId && HeldAmount(role->id, ui::popup::kReviveItemId) >= 1) {
+        TakeItem(link, role->id, ui::popup::kReviveItemId, 1);
+        Log("role " + std::to_string(role->id) + " uses the revive item");
+        Revive(link, *role, false);
+        return;
+    }
+    const int32_t used = store_.RevivesUsed(role->id);
+    if (request->value != ui::popup::kReviveItemId || used >= data_.rules.freeRevives) {
+        Log("role " + std::to_string(role->id) + " has no revive item " + std::to_string(request->value) +
+            " and no free revival left");
         Send(link, MakeFrame(kReviveRequest, kCodeBadRequest, {}));
         return;
     }
-    TakeItem(link, role->id, ui::popup::kReviveItemId, 1);
-    Log("role " + std::to_string(role->id) + " uses the revive item");
+    store_.SetRevivesUsed(role->id, used + 1);
+    Log("role " + std::to_string(role->id) + " uses a free revival (" + std::to_string(used + 1) + " of " +
+        std::to_string(data_.rules.freeRevives) + ")");
     Revive(link, *role, false);
 }
 

@@ -21,6 +21,7 @@ constexpr const char* kSchema =
     " seen INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
     " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
+    "CREATE TABLE IF NOT EXISTS revives(role INTEGER PRIMARY KEY, used INTEGER NOT NULL);"
     // The map's field: whether it was laid out, its monsters and objects, its drops.
     "CREATE TABLE IF NOT EXISTS field_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
@@ -212,6 +213,19 @@ void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
         .Bind(quest.state)
         .Bind(quest.progress)
         .Run();
+}
+
+// ---------------------------------------------------------------- free revivals
+
+int32_t WorldStore::RevivesUsed(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT used FROM revives WHERE role = ?");
+    return s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
+}
+
+void WorldStore::SetRevivesUsed(int64_t roleId, int32_t used) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)").Bind(roleId).Bind(used).Run();
 }
 
 // ---------------------------------------------------------------- the map's field

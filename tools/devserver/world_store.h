@@ -102,6 +102,10 @@ public:
     std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);
     void PutQuest(int64_t roleId, const WorldQuest& quest);
 
+    // How many of its free revivals the role has used.
+    int32_t RevivesUsed(int64_t roleId);
+    void SetRevivesUsed(int64_t roleId, int32_t used);
+
     // The map's field: its monsters' and objects' states and its drops. A
     // new store has none until the field is laid out from the data, once.
     bool FieldLaid();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
@@ -70,6 +71,7 @@ std::string ConfigDetailPopup::MessageText() const {
 void ConfigDetailPopup::Show(int32_t s, int32_t m) {
     WindowBase::Show();
     mode = m;
+    engine::Debug::Log("revive popup: " + std::to_string(s) + " seconds, mode " + std::to_string(m));
     const bool listed = SharedIdListed();
     if (listed) line2 = TextTable::GetText(popup::kReviveListedKey);
     if (GameState::IsMapBand202()) line3 = TextTable::GetText(popup::kReviveBandKey);

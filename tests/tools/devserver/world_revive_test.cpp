@@ -22,8 +22,8 @@ protected:
     static std::unique_ptr<net::Msg0058> StruckDown(Player& p, int64_t roleId) {
         net::Msg0008 walk;
         auto cell = std::make_unique<net::Msg1011>();
-        cell->x = kBossX - 100;
-        cell->y = kBossY;
+        cell->x = kBossX + 100;
+        cell->y = kBossY - 50;
         walk.points.push_back(std::move(cell));
         p.Send(walk);
         return p.Next<net::Msg0058>([&](const net::Msg0058& m) {
@@ -40,11 +40,11 @@ protected:
         revive.value = value;
         p.Send(revive);
     }
-    static constexpr int32_t kBoss = 30004, kBossX = 1500, kBossY = 800;
+    static constexpr int32_t kBoss = 30004, kBossX = 250, kBossY = 1150;
     static constexpr int32_t kReviveItem = 200000016;
 };
 
-TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointOrInPlaceForItsPrice) {
+TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsPrice) {
     WorldServer server(folder_);
     Player p(server.port()), other(server.port());
     auto session = Enter(p, "account-d", "倒下者", 1);
@@ -63,7 +63,16 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointOrInPlaceForItsPrice) 
     ASSERT_TRUE(other.Next<net::Msg0058>(
         [&](const net::Msg0058& m) { return m.entityId == id && m.change->newValue == 0; }));
 
-    // In place with the revive item it does not hold: refused, still dead.
+    // In place with the revive item it does not hold: its two free
+    // revivals (struck down again each time, in the monster's reach), then
+    // refused, still dead.
+    for (int free = 0; free < 2; ++free) {
+        Ask(p, 2, kReviveItem);
+        auto revived = Revival(p, id);
+        ASSERT_TRUE(revived) << free;
+        EXPECT_EQ(revived->change->newValue, 3600);
+        ASSERT_TRUE(StruckDown(p, id)) << free;
+    }
     Ask(p, 2, kReviveItem);
     auto refused = p.WaitFor(55);
     ASSERT_TRUE(refused);
