@@ -193,8 +193,9 @@ TEST_F(PopupsOnTheServer, TheRevivePopupShowsTheStagesReviveOfferAndPaysThroughT
     std::stringstream world;
     world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
     ASSERT_FALSE(world.str().empty());
-    GameServer server(world.str() +
-                      "on message 442\n  dump\n  reply Msg0443 0 priceCount=3 availableCount=1\non message 444\n  dump\n");
+    GameServer server(
+        world.str() +
+        "on message 442\n  dump\n  reply Msg0443 0 priceCount=3 availableCount=1\non message 444\n  dump\n");
     std::vector<std::string> names(std::begin(features::HubNote::kAll), std::end(features::HubNote::kAll));
     framework::AppFacade::Instance().RegisterCommands<features::RequestHubCommand>(names);
     auto hub = std::make_shared<features::RequestHubProxy>();
@@ -241,8 +242,9 @@ TEST_F(PopupsOnTheServer, AFallenCharacterWaitsOutTheCountdownPopupAndTheWorldRe
     ASSERT_FALSE(world.str().empty());
     // The revival as the world answers a fallen character's request: its
     // health back in a record of a revival (hit kind 7).
-    GameServer server(world.str() + "on message 55\n  dump\n  reply Msg0058 0 entityId=10001 "
-                                    "change={\"1\":1,\"2\":1000,\"3\":10001,\"5\":1000,\"6\":7}\n");
+    GameServer server(world.str() +
+                      "on message 55\n  dump\n  reply Msg0058 0 entityId=10001 "
+                      "change={\"1\":1,\"2\":1000,\"3\":10001,\"5\":1000,\"6\":7}\n");
     Connect(server);
     SetMap(22050);
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);

@@ -2,11 +2,11 @@
 // fixed buttons.
 #include "Module82HudFixture.h"
 #include "boot/start/SDKInterface.h"
+#include "features/module103/Module103.h"
 #include "features/module42/Module42.h"
 #include "features/module82/Module82EntryRow.h"
 #include "features/module82/Module82FeatureMenu.h"
 #include "features/module82/Module82IconGroup.h"
-#include "features/module103/Module103.h"
 #include "framework/connection/Packet.h"
 #include "net/messages/Msg0061.h"
 #include "net/messages/Msg0364.h"

@@ -335,7 +335,9 @@ TEST_F(Autoplay, MapRulesDecideTheTarget) {
          {"move 61 kind 1"}},
         {"a herb nearer than a wolf: walked to and gathered, not attacked",
          10200,
-         [](SceneFake& s) { s.actors = {Actor(60, 400, "4004"), Actor(61, 300, "505000025")}; },
+         [](SceneFake& s) {
+             s.actors = {Actor(60, 400, "4004"), Actor(61, 300, "505000025")};
+         },
          {"move 61 kind 3"}},
         {"guarded key while the status lasts",
          30501,

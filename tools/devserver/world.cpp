@@ -106,9 +106,9 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
-                          &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
-                          &World::ChatRoutes})
+        for (auto* add :
+             {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+              &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
             add(routes);
         return routes;
     }();

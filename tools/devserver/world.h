@@ -277,7 +277,7 @@ private:
     struct Object {
         SpawnRow spawn;
         bool present = true;
-        int64_t standsAtMs = 0;  // when it stands again (0: it stands)
+        int64_t standsAtMs = 0;               // when it stands again (0: it stands)
         std::map<int64_t, int64_t> openings;  // role -> when its opening started
     };
     struct Drop {

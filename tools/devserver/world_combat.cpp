@@ -351,8 +351,8 @@ void World::Strike(Monster& m, Link& target) {
     hit.change->skillId = row.skill;
     hit.change->newValue = role->health;
     ToMap(FrameOf(hit));
-    Log("monster " + std::to_string(m.spawn.entityId) + " (" + row.name + ") strikes role " +
-        std::to_string(role->id) + " for " + std::to_string(damage) + ": health " + std::to_string(role->health));
+    Log("monster " + std::to_string(m.spawn.entityId) + " (" + row.name + ") strikes role " + std::to_string(role->id) +
+        " for " + std::to_string(damage) + ": health " + std::to_string(role->health));
     if (role->health == 0) RoleDies(target, *role, m);
 }
 

@@ -103,8 +103,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         for (const SpawnRow& s : *list)
             if (!monsters.count(s.monster)) {
                 if (error)
-                    *error = "map.json: the monster or object " + std::to_string(s.monster) +
-                             " has no row in monster.json";
+                    *error =
+                        "map.json: the monster or object " + std::to_string(s.monster) + " has no row in monster.json";
                 return false;
             }
     for (const SpawnRow& o : objects)

@@ -50,7 +50,8 @@ void World::Gather(Link& link, const Bytes& payload) {
     if (!request) return;
     auto it = field_.objects.find(request->entityId);
     // Only a herb is gathered; a chest is opened.
-    if (it == field_.objects.end() || !it->second.present || data_.monsters[it->second.spawn.monster].openMs > 0) return;
+    if (it == field_.objects.end() || !it->second.present || data_.monsters[it->second.spawn.monster].openMs > 0)
+        return;
     TakeObject(link, it->second);
 }
 
@@ -81,8 +82,7 @@ void World::TakeObject(Link& link, Object& o) {
     const MonsterRow& row = data_.monsters[o.spawn.monster];
     // A full bag leaves the object where it stands.
     if (!GiveItem(link, link.roleId, row.givesItem, row.givesAmount)) {
-        Log("role " + std::to_string(link.roleId) + ": the bag is full for object " +
-            std::to_string(o.spawn.entityId));
+        Log("role " + std::to_string(link.roleId) + ": the bag is full for object " + std::to_string(o.spawn.entityId));
         return;
     }
     o.present = false;

@@ -61,7 +61,8 @@ void World::ReviveRoutes(Routes& routes) {
 
 void World::RoleDies(Link&, WorldRole& role, const Monster& killer) {
     // The monsters forget the dead: none strikes it again.
-    for (auto& [id, m] : field_.monsters) m.foes.erase(std::remove(m.foes.begin(), m.foes.end(), role.id), m.foes.end());
+    for (auto& [id, m] : field_.monsters)
+        m.foes.erase(std::remove(m.foes.begin(), m.foes.end(), role.id), m.foes.end());
     Log("role " + std::to_string(role.id) + " killed by monster " + std::to_string(killer.spawn.entityId) + " (" +
         data_.monsters[killer.spawn.monster].name + ")");
 }

@@ -119,8 +119,8 @@ TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
     ASSERT_TRUE(blow(a));
     ASSERT_TRUE(blow(a));
     // What came so far is read (B saw A's second blow) and dropped.
-    ASSERT_TRUE(b.Next<net::Msg0058>(
-        [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 320; }));
+    ASSERT_TRUE(
+        b.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 320; }));
     a.Forget();
     b.Forget();
     auto last = blow(b);

@@ -62,10 +62,12 @@ TEST_F(WorldObjects, AHerbAndAChestGiveTheirItemsLeaveAndStayGoneOverARestart) {
     p.SendRaw(kSceneReady, {});
     ASSERT_TRUE(p.Next<net::Msg0708>()) << "the entry's end";
     for (int64_t id : {kHerb, kChest})
-        EXPECT_FALSE(p.Kept(net::Msg0142::kMessageId, [&](const Frame& f) {
-            auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0142>(f.payload);
-            return m && m->entityId == id;
-        })) << id << " came back";
+        EXPECT_FALSE(p.Kept(net::Msg0142::kMessageId,
+                            [&](const Frame& f) {
+                                auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0142>(f.payload);
+                                return m && m->entityId == id;
+                            }))
+            << id << " came back";
 }
 
 }  // namespace

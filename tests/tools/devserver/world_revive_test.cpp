@@ -60,8 +60,8 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     ASSERT_TRUE(killer);
     EXPECT_EQ(killer->killerId, kBoss);
     EXPECT_EQ(killer->name, "山魈王");
-    ASSERT_TRUE(other.Next<net::Msg0058>(
-        [&](const net::Msg0058& m) { return m.entityId == id && m.change->newValue == 0; }));
+    ASSERT_TRUE(
+        other.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == id && m.change->newValue == 0; }));
 
     // In place with the revive item it does not hold: its two free
     // revivals (struck down again each time, in the monster's reach), then
@@ -95,9 +95,9 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     auto back = Revival(p, id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->change->newValue, 3600);
-    ASSERT_TRUE(p.Next<net::Msg0058>(
-        [&](const net::Msg0058& m) { return m.entityId == id && m.change->sourceId == kBoss && m.change->newValue == 0; }))
-        << "revived in place, in the monster's reach";
+    ASSERT_TRUE(p.Next<net::Msg0058>([&](const net::Msg0058& m) {
+        return m.entityId == id && m.change->sourceId == kBoss && m.change->newValue == 0;
+    })) << "revived in place, in the monster's reach";
 
     // At the revive point (the countdown's own request): the map's entry,
     // out of reach, with the whole health; the other sees it stand there.
