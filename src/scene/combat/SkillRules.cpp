@@ -68,8 +68,6 @@ bool MapIdRules::SkillValueIs2(const std::string& key, int32_t value) {
     return ValueIs(key, names::kValueSuffix2, value);
 }
 
-bool TextRules::HasFixedPrefix(const std::string* text) { return text && HasPrefix(*text); }
-
 std::string TextRules::KeyTextOf(const framework::EntityData& data) {
     return data.KindText ? *data.KindText : data.ConfigKey.value_or("");
 }

@@ -52,7 +52,6 @@ public:
 class TextRules {
 public:
     // The first three characters are the fixed object prefix (ordinal).
-    static bool HasFixedPrefix(const std::string* text);
     static bool HasFixedPrefix(std::string_view text) { return HasPrefix(text); }
     // An entity's key text: its kind text, or, for an actor that came into
     // view with its configuration row only (a monster, a herb or a chest of
