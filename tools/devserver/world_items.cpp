@@ -107,6 +107,12 @@ void World::UseItem(Link& link, const Bytes& payload) {
         SendStats(link, *role);
         return;
     }
+    // The dead drink nothing: a potion does not stand a fallen role up.
+    if (row->kind == kPotionKind && role->health <= 0) {
+        Log("role " + std::to_string(role->id) + " cannot use item " + std::to_string(used->itemId) + ", dead");
+        Send(link, MakeFrame(kUseItem, kCodeBadRequest, {}));
+        return;
+    }
     const int32_t amount = std::clamp(request->amount, 1, used->amount);
     Send(link, Removed(used->slot, amount));
     store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount, used->star, used->seen});
@@ -119,7 +125,8 @@ void World::UseItem(Link& link, const Bytes& payload) {
         healed.change->value = kPotionHealth * amount;
         healed.change->sourceId = role->id;
         healed.change->newValue = role->health;
-        Send(link, FrameOf(healed));
+        // The others in the map see its health rise, as they saw it fall.
+        ToMap(FrameOf(healed));
     }
     Log("role " + std::to_string(role->id) + " uses " + std::to_string(amount) + " x item " +
         std::to_string(used->itemId));

@@ -100,6 +100,9 @@ TEST_F(WorldStrikes, AWolfStrikesBackAtTheRoleThatHitItAndAPotionHeals) {
     });
     ASSERT_TRUE(healed);
     EXPECT_EQ(healed->change->newValue, 3600);
+    EXPECT_TRUE(b.Next<net::Msg0058>([&](const net::Msg0058& m) {
+        return m.entityId == roleA && m.change->sourceId == roleA && m.change->newValue == 3600;
+    })) << "the others see the health rise";
 }
 
 // The experience of a kill two roles fought goes by the damage each dealt:

@@ -119,7 +119,8 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     EXPECT_EQ(back->change->newValue, 3600);
 }
 
-// The dead stays dead over a restart until it asks to revive.
+// The dead stays dead over a restart, and drinks no potion, until it asks
+// to revive.
 TEST_F(WorldRevive, DeathOutlivesARestart) {
     int64_t id = 0;
     {
@@ -140,6 +141,15 @@ TEST_F(WorldRevive, DeathOutlivesARestart) {
         p.Next<net::Msg0058>([&](const net::Msg0058& m) { return m.entityId == id && m.change->changeKind == 1; });
     ASSERT_TRUE(health);
     EXPECT_EQ(health->change->newValue, 0) << "still dead";
+    // A potion (the bag's slot 2) does not stand the dead up.
+    net::Msg0032 drink;
+    drink.container = 2;
+    drink.index = 2;
+    drink.amount = 1;
+    p.Send(drink);
+    auto refused = p.WaitFor(32);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, -1001);
     Ask(p, 1, 0);
     auto back = Revival(p, id);
     ASSERT_TRUE(back);
