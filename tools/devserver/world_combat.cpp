@@ -56,7 +56,7 @@ int64_t DistanceSquared(int32_t ax, int32_t ay, int32_t bx, int32_t by) {
 
 }  // namespace
 
-void World::SetUpField() {
+bool World::SetUpField(std::string* error) {
     for (const SpawnRow& s : data_.spawns) {
         Monster m;
         m.spawn = s;
@@ -75,8 +75,10 @@ void World::SetUpField() {
             field_.drops[d.entityId] = {d.entityId, d.itemId, d.amount, d.x, d.y, 0};
             drops.push_back({d.entityId, d.itemId, d.amount, d.x, d.y, 0});
         }
-        store_.LayField(entities, drops);
-        return;
+        std::string why;
+        if (store_.LayField(entities, drops, &why)) return true;
+        if (error) *error = "the map's field was not kept: " + why;
+        return false;
     }
     // The field as it was: who stands, who lies dead until when, what lies
     // on the ground (a drop picked up is gone for good).
@@ -99,6 +101,7 @@ void World::SetUpField() {
         field_.drops[d.id] = {d.id, d.itemId, d.amount, d.x, d.y, d.owner};
         field_.nextDropId = std::max(field_.nextDropId, d.id + 1);
     }
+    return true;
 }
 
 void World::KeepMonster(const Monster& m) {

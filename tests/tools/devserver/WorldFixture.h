@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +20,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../../support/DevServerProcess.h"
@@ -74,16 +77,20 @@ inline constexpr int32_t kWolfA = 30001, kWolfB = 30002;
 inline constexpr int32_t kBasicAttack = 100000001;
 
 // A world server on the folder, stopped with the object. Its log is read
-// as it comes (a full pipe would stop the server).
+// as it comes (a full pipe would stop the server), and shown on standard
+// error when WORLD_TEST_LOG is set.
 class WorldServer {
 public:
     // `scripts`: the module scripts that answer beside the world (none: the
-    // world alone).
-    explicit WorldServer(const std::string& folder, const std::string& scripts = {})
-        : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts))),
+    // world alone); `extra`: more of the server's options.
+    explicit WorldServer(const std::string& folder, const std::string& scripts = {},
+                         const std::vector<std::string>& extra = {})
+        : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts, extra))),
           port_(process_->port()),
           reader_([p = process_.get()] {
-              while (!p->NextLine().empty()) {}
+              const bool show = std::getenv("WORLD_TEST_LOG") != nullptr;
+              for (std::string line; !(line = p->NextLine()).empty();)
+                  if (show) std::fprintf(stderr, "%s", line.c_str());
           }) {}
     ~WorldServer() {
         // The server stops (its output ends), then the reader.
@@ -93,9 +100,11 @@ public:
     int port() const { return port_; }
 
 private:
-    static std::vector<std::string> Arguments(const std::string& folder, const std::string& scripts) {
+    static std::vector<std::string> Arguments(const std::string& folder, const std::string& scripts,
+                                              const std::vector<std::string>& extra) {
         std::vector<std::string> args{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder};
         if (!scripts.empty()) args.insert(args.end(), {"--script", scripts});
+        args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
     std::unique_ptr<support::DevServerProcess> process_;
@@ -136,6 +145,47 @@ protected:
         auto session = p.Next<net::Msg0005>();
         p.SendRaw(kSceneReady, {});
         return session;
+    }
+    // An account that has its role, back in the map; its session data.
+    static std::unique_ptr<net::Msg0005> Return(Player& p, const std::string& account) {
+        if (!Login(p, account)) return nullptr;
+        p.SendRaw(kRoleQuery, {});
+        auto session = p.Next<net::Msg0005>();
+        p.SendRaw(kSceneReady, {});
+        return session;
+    }
+    // What a role holds as it enters the map: its first wallet amount and
+    // its bag's list.
+    struct Holdings {
+        int64_t money = -1;
+        std::unique_ptr<net::Msg0035> bag;
+        int32_t Count(int32_t itemId) const {
+            int32_t n = 0;
+            if (bag)
+                for (const auto& e : bag->entries)
+                    if (e && e->itemId == itemId) n += e->amount;
+            return n;
+        }
+    };
+    static Holdings HoldingsOf(Player& p) {
+        Holdings h;
+        if (auto wallet = p.Next<net::Msg0041>()) h.money = wallet->value1;
+        h.bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+        return h;
+    }
+    // A game server run on the folder that is to refuse it: its exit status
+    // and its standard error (the lifetime only ends one that does not).
+    static std::pair<int, std::string> RunRefused(const std::string& folder) {
+        int out = -1;
+        const pid_t pid = support::SpawnPiped(
+            {DEVSERVER, "game", "--port", "0", "--ipv4-only", "--lifetime", "60", "--world", folder}, {2}, out);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t n; out >= 0 && (n = ::read(out, chunk, sizeof chunk)) > 0;) text.append(chunk, size_t(n));
+        if (out >= 0) ::close(out);
+        int status = -1;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
     }
     static void Cast(Player& p, int64_t target) {
         net::Msg0054 cast;
