@@ -139,8 +139,7 @@ public:
     bool FieldLaid();
     // Lays the field out (its states and drops, and that it is laid) in one
     // transaction; false with the reason.
-    bool LayField(const std::vector<FieldEntity>& entities, const std::vector<FieldDrop>& drops,
-                  std::string* error);
+    bool LayField(const std::vector<FieldEntity>& entities, const std::vector<FieldDrop>& drops, std::string* error);
     std::vector<FieldEntity> FieldEntities();
     void PutFieldEntity(const FieldEntity& entity);
     std::vector<FieldDrop> FieldDrops();
