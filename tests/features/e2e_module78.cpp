@@ -75,11 +75,10 @@ struct NameSink : IModule78NameSink {
 
 class Modules78To80OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    // The set levels and the experience rows.
-    // The experience table, and the record and grade tables of the player
-    // view's second page.
+    // The set levels (Module62's table), the level table's experience rows,
+    // and the record and grade tables of the player view's second page.
     std::vector<std::string> Tables() const override {
-        return {n::kModule78ExperienceTable, ConfigCache::kNames[0], ConfigCache::kNames[1]};
+        return {n::kModule62Table, n::kModule78ExperienceTable, ConfigCache::kNames[0], ConfigCache::kNames[1]};
     }
     void Register() override {
         ConfigCache::ResetForTests();

@@ -67,7 +67,6 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
-#include "scene/services/ActionProgressBar.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -465,7 +464,8 @@ public:
 
 // The development world's own answers to the Module102 requests, from its
 // script file: the map entry's place, group and slot list, the slot list
-// after a skill's level rises, the jump's move and the guide step's hold.
+// after a skill's level rises, the jump's move and the guide step's hold
+// (the map's objects are the stateful world's: world_objects_test.cpp).
 TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests) {
     framework::TextTable::Load("100224=传送成功\n100225=已前往\n");
     support::NoticeLog notices;
@@ -492,18 +492,6 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     // The list is the skill bar's; its slot 0 is the main screen's default
     // skill, none without the main screen.
     EXPECT_EQ(*features::Module93Data::Slots, (std::vector<int32_t>{0, 1002, 1001, 0, 0}));
-
-    // The map's objects: opening the glimmer runs the server's bar over it,
-    // the gathered herb leaves the map.
-    ASSERT_TRUE(RunUntil([] { return EntityRegistry::Get(60001) && EntityRegistry::Get(60002); }))
-        << "the herb and the glimmer did not appear";
-    EXPECT_EQ(EntityRegistry::Get(60001)->GetData()->ConfigKey, "505000025");
-    scene::SkillSenderInUse().SendOpen(60002);
-    ASSERT_TRUE(RunUntil([] { return scene::ActionProgressBar::Instance().IsRunning(); })) << "no opening bar";
-    scene::ActionProgressBar::Instance().End(false, true);
-    scene::SkillSenderInUse().SendStartGather();
-    scene::SkillSenderInUse().SendInteract(60001);
-    ASSERT_TRUE(RunUntil([] { return !EntityRegistry::Get(60001); })) << "the gathered herb stayed";
 
     net::Msg0664 levelUp;
     levelUp.skillId = 1002;

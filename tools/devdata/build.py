@@ -4195,24 +4195,30 @@ def build_config(src, out):
         text = json.dumps(feature_tables[name], ensure_ascii=False, separators=(",", ":"), sort_keys=True)
         write(os.path.join(dst, name + TABLE_SUFFIX), gz(text.encode("utf-8")))
         order.append(name)
-    # Module82's level bar: the progress each level needs, and the highest level.
-    name, table = module82_level_table()
-    if name in order:
-        fail("table %s is both in the table list and Module82's level table" % name)
-    write(os.path.join(dst, name + TABLE_SUFFIX), gz(json.dumps(table, separators=(",", ":")).encode("utf-8")))
-    order.append(name)
+    check_level_table(tables_dir, order)
     write(os.path.join(dst, files["kTableListFile"]), gz(",".join(order).encode("utf-8")))
     return len(order)
 
 
-def module82_level_table():
-    """Module82's level table (the names of Module82Names.h): levels 1 to
-    99, each needing 1000 progress a level ([1000 x level]), and 100 the
-    highest level under the max key."""
+def check_level_table(tables_dir, order):
+    """The one table of the experience each level needs (the names' table
+    and max key, FeatureNames.h), read by the main screen's level bar, the
+    character window, the result page and the world: listed, its levels 1
+    to max - 1 each [need] with a need above 0, its max key the highest
+    level."""
     names = feature_names()
-    table = {str(level): [1000 * level] for level in range(1, 100)}
-    table[names["kModule82LevelTableMaxKey"]] = 100
-    return names["kModule82LevelTable"], table
+    name, max_key = names["kLevelTable"], names["kLevelTableMaxKey"]
+    if name not in order:
+        fail("the level table %s is not in the table list" % name)
+    with open(os.path.join(tables_dir, name + ".json"), encoding="utf-8") as f:
+        table = json.load(f)
+    top = table.get(max_key)
+    if not isinstance(top, int) or top < 2:
+        fail("table %s: no highest level under %s" % (name, max_key))
+    for level in range(1, top):
+        row = table.get(str(level))
+        if not (isinstance(row, list) and row and isinstance(row[0], int) and row[0] > 0):
+            fail("table %s: level %d has no need [N > 0]" % (name, level))
 
 
 def named_points(recipe):

@@ -23,7 +23,8 @@ void Put32(World::Bytes& b, int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-// How often the tick runs (the dead leave the map, and stand again).
+// How often the tick runs (the dead leave the map and stand again, the
+// monsters strike, the map's objects stand again).
 constexpr int kTickMs = 100;
 
 }  // namespace
@@ -55,7 +56,7 @@ bool World::Open(const std::string& folder, const std::string& tables, const std
         return false;
     }
     Table();  // a request claimed twice stops the server before it serves
-    SetUpField();
+    if (!SetUpField(error)) return false;
     ticker_ = std::thread([this] {
         for (;;) {
             {
@@ -127,7 +128,13 @@ void World::ToMap(const Bytes& frame) {
 void World::Tick() {
     std::string why;
     if (!Atomically(
-            0, nullptr, [this] { TickField(); }, &why))
+            0, nullptr,
+            [this] {
+                TickField();
+                TickStrikes();
+                TickObjects();
+            },
+            &why))
         Log("the tick's change was not kept: " + why);
 }
 
@@ -143,8 +150,9 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ItemRoutes,
-                          &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
+        for (auto* add :
+             {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+              &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
             add(routes);
         return routes;
     }();

@@ -12,7 +12,11 @@
 //   world_map.cpp        entering the map, walks, other characters, players around
 //   world_character.cpp  the own character: balances, stats, power, pools,
 //                        experience and the level-up, the character window
-//   world_combat.cpp     monsters, casts, kills, drops and their pick-up
+//   world_combat.cpp     monsters, casts, kills, drops and their pick-up,
+//                        the monsters' strikes, the map's field in the store
+//   world_revive.cpp     a role's death and its revival (the revive popup's
+//                        options)
+//   world_objects.cpp    the map's objects: a herb gathered, a chest opened
 //   world_items.cpp      the bag and the equipment: item use, the bag's order,
 //                        items given and taken
 //   world_shop.cpp       purchases
@@ -67,9 +71,33 @@
 //                        health down (Msg0058 from the caster), at 0 it dies
 //                        (the killer's slow motion Msg0541, the end of its
 //                        action Msg0351), leaves the map (Msg0007) and stands
-//                        again later; its drop lies where it died (Msg0250)
+//                        again later; its drop lies where it died (Msg0250);
+//                        its experience is shared by the damage each role
+//                        dealt; its health, death and time to stand again are
+//                        kept in the store
+//   strikes              a monster strikes a role in its reach (the one that
+//                        hit it, or any when it is aggressive): its cast
+//                        (Msg0057, caster the monster, target the role) and
+//                        the role's health falling (Msg0058 kind 1 from the
+//                        monster) to every role in the map
+//   death and revival    at 0 health the role dies: the killer (Msg0621) to
+//                        it, then the health record of 0; the revive popup's
+//                        requests: 55 kind 1 at the revive point (Msg0056,
+//                        then the health record of a revival, Msg0058 hit
+//                        kind 7, to the map), 55 kind 2 with the revive item
+//                        in place (one taken, Msg0039, or a free revival of
+//                        the role's), 442 the paid
+//                        revive's offer (Msg0443), 444 the paid revive in
+//                        place (the price taken, Msg0041); a refusal is the
+//                        request's id with the code (-1001, -1201)
+//   map objects          the map's herbs and chests (Msg0142): a gathering
+//                        (311) or an opening (863: the server's bar, Msg0864;
+//                        863 again once it has run) gives its item (Msg0040,
+//                        the gain notice Msg0412) and the object leaves the
+//                        map (Msg0007) to stand again later, kept in the store
 //   drops                a pick-up (246) takes the drop (Msg0247 to the
-//                        picker, Msg0007 to the others) into the bag
+//                        picker, Msg0007 to the others) into the bag; the
+//                        drops on the map are kept in the store
 //   quests               per role: the list (11400325 -> Msg0047), a
 //                        villager's offers (45 -> Msg0048), taking (42) and
 //                        progress (Msg0049 operation 3), the hand-in (44: the
@@ -217,6 +245,8 @@ private:
     static void MapRoutes(Routes& routes);
     static void CharacterRoutes(Routes& routes);
     static void CombatRoutes(Routes& routes);
+    static void ReviveRoutes(Routes& routes);
+    static void ObjectRoutes(Routes& routes);
     static void ItemRoutes(Routes& routes);
     static void ShopRoutes(Routes& routes);
     static void QuestRoutes(Routes& routes);
@@ -253,8 +283,14 @@ private:
     void SendStats(Link& link, const WorldRole& role);
     // The own character's current pools (Msg0058 kinds 1 and 2).
     void SendPools(Link& link, const WorldRole& role);
-    // Experience for the role; a level-up when it reaches the need.
+    // Experience for the role; a level-up when it reaches the need. Without
+    // a link (a role not signed in) the store alone takes it.
     void GainExperience(Link& link, WorldRole& role, int64_t amount);
+    void GainExperience(Link* link, WorldRole& role, int64_t amount);
+    // The role's defence: the stat record's field 9.
+    int32_t Defence(const WorldRole& role) const;
+    // The game link in the map of a role (none when it is not there).
+    Link* MapLinkOf(int64_t roleId);
     // The sum of the stat values of what the role wears.
     int32_t WornStats(int64_t roleId);
     int32_t Attack(const WorldRole& role);
@@ -270,6 +306,18 @@ private:
         bool dead = false;
         int64_t goneAtMs = 0;     // leaves the map then (0: stays)
         int64_t respawnAtMs = 0;  // stands again then (0: alive)
+        // The damage each role dealt it since it stood (its experience's
+        // shares), and the roles that hit it, the last one last.
+        std::map<int64_t, int64_t> damageBy;
+        std::vector<int64_t> foes;
+        int64_t nextStrikeMs = 0;  // it may strike then (0: not yet set)
+    };
+    // A herb or a chest of the map.
+    struct Object {
+        SpawnRow spawn;
+        bool present = true;
+        int64_t standsAtMs = 0;               // when it stands again (0: it stands)
+        std::map<int64_t, int64_t> openings;  // role -> when its opening started
     };
     struct Drop {
         int64_t id = 0;
@@ -281,11 +329,16 @@ private:
     // The map's monsters and what lies on it, shared by every player.
     struct Field {
         std::map<int64_t, Monster> monsters;
+        std::map<int64_t, Object> objects;
         std::map<int64_t, Drop> drops;
         int64_t nextDropId = 40001;
     };
-    // The field as the data lays it out when the server starts.
-    void SetUpField();
+    // The field as the store keeps it; a new store's as the data lays it out
+    // (false with the reason when the store does not keep it).
+    bool SetUpField(std::string* error);
+    // A monster's and an object's state into the store.
+    void KeepMonster(const Monster& m);
+    void KeepObject(const Object& o);
     // The monsters standing or lying and the drops, to a role entering.
     void SendField(Link& link);
     void Cast(Link& link, const Bytes& payload);
@@ -294,6 +347,31 @@ private:
     void SendDrop(Link& link, const Drop& d);
     // The dead leave the map, and stand again when their time comes.
     void TickField();
+    // The monsters strike the roles in their reach when their time comes.
+    void TickStrikes();
+    void Strike(Monster& m, Link& target);
+    // A kill's experience to every role that hit the monster, by its share.
+    void ShareExperience(Link& killer, WorldRole& killerRole, const Monster& m, int64_t experience);
+
+    // ---- death and revival (world_revive.cpp)
+    // The role's health falls to 0: it dies; the monsters forget it.
+    void RoleDies(Link& link, WorldRole& role, const Monster& killer);
+    void ReviveRequest(Link& link, const Bytes& payload);
+    void ReviveOffer(Link& link, const Bytes& payload);
+    void PaidRevive(Link& link, const Bytes& payload);
+    // Brings a dead role back with its whole health, in place or at the
+    // revive point.
+    void Revive(Link& link, WorldRole& role, bool atRevivePoint);
+    // The role's health record as a revival, to its link alone.
+    void SendRevival(Link& link, const WorldRole& role);
+
+    // ---- the map's objects (world_objects.cpp)
+    void SendObject(Link& link, const Object& o);
+    void Gather(Link& link, const Bytes& payload);
+    void OpenChest(Link& link, const Bytes& payload);
+    // The object gives its item to the role and leaves the map.
+    void TakeObject(Link& link, Object& o);
+    void TickObjects();
 
     // ---- the bag and the equipment (world_items.cpp)
     // The bag's use request (32) and Module78's (116, for the kind of the

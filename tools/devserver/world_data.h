@@ -20,13 +20,44 @@
 //                        level + the stat values of the items it wears
 //   a monster's health = its row's "health" (monster.json); at 0 it dies, and
 //                        its row's "respawn" seconds later it stands again at
-//                        its spawn point of the map (map.json "monsters")
-//   experience         = the monster's level x its row's "experience" for
-//                        the killer; the level table (module62.json
-//                        "experience") gives each level's need; a role that
-//                        reaches it goes up a level and keeps the rest
+//                        its spawn point of the map (map.json "monsters");
+//                        its health, its death and its time to stand again
+//                        are kept in the store, as is every drop on the map
+//   a monster's strike = a monster with a row "attack" strikes a role in its
+//                        row's "reach" (map units, to the end of the role's
+//                        last walk) once every "rate" ms: the role that hit
+//                        it last, else another that hit it, else (a row
+//                        "aggressive") the nearest role in reach; damage =
+//                        its "attack" - the role's defence (the stat
+//                        record's field 9) x world.json "strike"
+//                        "defencePercent" / 100, at least 1; the role's
+//                        health falls by it, at 0 the role dies
+//   a revival          = at the revive point (revive kind 1: the map's
+//                        entry) free, with the whole health; in place with
+//                        the revive item (kind 2, one taken from the bag),
+//                        or without it while the role has free revivals
+//                        left (world.json "revive" "free", the ones
+//                        Module98's record counts); in place for 10 x max(1,
+//                        "revive" "priceCount") of its "priceKind" (the paid
+//                        revive)
+//   experience         = the monster's level x its row's "experience",
+//                        shared by every role that hit it by its share of
+//                        the damage dealt (rounded down; the rest to the
+//                        killer); the level table (level.json, the client's
+//                        one table of each level's need) gives each level's
+//                        need; a role that reaches it goes up a level and
+//                        keeps the rest; at the table's highest level ("max")
+//                        it rises no more
 //   a drop             = the monster row's "drop" [item, amount], lying where
 //                        it died, for the killer to pick up
+//   a map object       = map.json "objects" (a herb, a chest: rows of
+//                        monster.json with "gives" [item, amount]): a herb's
+//                        gathering (its bar on the client, then 311) or a
+//                        chest's opening (863 starts it, the server's bar;
+//                        863 again once its row's "openMs" have run opens
+//                        it) gives the item; the object leaves the map and
+//                        stands again its row's "respawn" seconds later,
+//                        kept in the store
 //   a purchase         = the goods' price (module92.json "goods") x the count,
 //                        taken from the wallet amount of the goods' price kind;
 //                        goods the bag cannot hold all of are refused first
@@ -90,6 +121,19 @@ struct MonsterRow {
     int32_t respawnSeconds = 5;
     int32_t dropItem = 0;
     int32_t dropAmount = 0;
+    // Its strike: the skill it casts, the damage before the target's
+    // defence, how far it reaches and how often it strikes; an aggressive
+    // one strikes a role in reach that never hit it.
+    int32_t skill = 0;
+    int32_t attack = 0;  // 0: it never strikes
+    int32_t reach = 0;
+    int32_t rateMs = 1500;
+    bool aggressive = false;
+    // A map object's: what gathering or opening it gives, and how long an
+    // opening takes on the server before the object opens (0: none).
+    int32_t givesItem = 0;
+    int32_t givesAmount = 0;
+    int32_t openMs = 0;
 };
 
 struct SpawnRow {
@@ -164,16 +208,29 @@ struct StartRow {
     int32_t firstQuest = 0;
 };
 
+// The rules' constants that are no table's: a strike's share of the
+// defence, the paid revival's price and a role's free revivals (world.json
+// "strike", "revive").
+struct RulesRow {
+    int32_t defencePercent = 50;
+    int32_t revivePriceKind = 2;
+    int32_t revivePriceCount = 1;
+    int32_t freeRevives = 0;  // a role's free revivals in place
+};
+
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
-    std::vector<SpawnRow> spawns;  // of the development map
-    std::vector<DropRow> drops;    // lying on it from the start, for everyone
+    std::vector<SpawnRow> spawns;   // of the development map
+    std::vector<SpawnRow> objects;  // the map's herbs and chests (their row in `monster`)
+    std::vector<DropRow> drops;     // lying on it from the start, for everyone
     std::map<int32_t, int64_t> levelNeed;
+    int32_t maxLevel = 0;  // the level table's highest level
     std::map<int32_t, ItemRow> items;
     std::vector<GoodsRow> goods;
     std::map<int32_t, QuestRow> quests;
     std::map<int32_t, RewardRow> rewards;
     StartRow start;
+    RulesRow rules;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.
@@ -183,7 +240,8 @@ struct WorldData {
     // The part a worn piece goes on (0: the row is not worn).
     static int32_t WearPart(const ItemRow& row);
     const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
-    // The experience the level needs to rise; 0 at the table's end.
+    // The experience the level needs to rise; 0 at the table's end and at
+    // its highest level.
     int64_t NeedOf(int32_t level) const;
 };
 

@@ -134,6 +134,11 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             return 0;
         }
         case ItemUse::kHeal: {
+            // The dead drink nothing: a potion does not stand a fallen role up.
+            if (role->health <= 0) {
+                Log(Who(role->id) + " cannot use item " + std::to_string(used->itemId) + ", dead");
+                return kCodeBadRequest;
+            }
             const int32_t taken = std::clamp(amount, 1, used->amount);
             role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * taken);
             store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - taken, used->star, used->seen});
@@ -145,7 +150,8 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             healed.change->value = kPotionHealth * taken;
             healed.change->sourceId = role->id;
             healed.change->newValue = role->health;
-            Send(link, FrameOf(healed));
+            // The others in the map see its health rise, as they saw it fall.
+            ToMap(FrameOf(healed));
             Log(Who(role->id) + " uses " + std::to_string(taken) + " x item " + std::to_string(used->itemId));
             return 0;
         }

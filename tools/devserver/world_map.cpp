@@ -72,6 +72,12 @@ void World::LeaveMap(Link& link) {
     SendNearbyToMap();
 }
 
+World::Link* World::MapLinkOf(int64_t roleId) {
+    for (const auto& l : links_)
+        if (InMap(*l) && l->roleId == roleId) return l.get();
+    return nullptr;
+}
+
 void World::SendNearbyToMap() {
     for (const auto& to : links_) {
         if (!InMap(*to)) continue;

@@ -156,7 +156,8 @@ inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
 // The own character's stats go out as the own data's change, on which the
 // character window refreshes its values and bars.
 inline constexpr const char* kOwnStatsChanged = names::kPlayerValuesChangedNote;
-inline constexpr const char* kLevelUp = "module103.level_up";
+// The level-up goes to the HUD, whose feature menu opens the level's entries.
+inline constexpr const char* kLevelUp = names::kOwnLevelUpNote;
 inline constexpr const char* kGuide = "module103.guide";
 // The guide signal goes to the HUD under the one name both sides use.
 inline constexpr const char* kGuideSignal = names::kHudAltTargetPopupNote;

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module100
@@ -48,7 +50,8 @@ inline constexpr const char* kModule78TierFormatText = "module78.tier_format";
 inline constexpr const char* kModule78BonusPathPrefix = "bonus.";
 inline constexpr const char* kModule78BonusSeparator = ".";
 inline constexpr const char* kModule78BonusKey = "percent";
-inline constexpr const char* kModule78ExperiencePrefix = "experience.";
+// Bar 3's maximum: the one level table's entry of the level (its decimal text).
+inline constexpr const char* kModule78ExperiencePrefix = "";
 // The title is the own name in this colour (the fixed colour-wrap text).
 inline constexpr const char* kModule78TitleColour = "ffd27a";
 inline constexpr const char* kModule78ShortcutBarName = "Module78ShortcutBar";
@@ -63,7 +66,7 @@ inline constexpr const char* kModule78MarkerSprite = "dev_arrow";
 inline constexpr const char* kModule78ViewName = "Module78EquipView";
 inline constexpr const char* kModule78ScoreName = "Module78Score";
 inline constexpr const char* kModule78RatingName = "Module78Rating";
-inline constexpr const char* kModule78ExperienceTable = "module62";
+inline constexpr const char* kModule78ExperienceTable = kLevelTable;
 inline constexpr const char* kModule78SetLevelKey = "setLevels";
 // The set badges: a bundle each in the badge folder, its model of the
 // bundle's name.

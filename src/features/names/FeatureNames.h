@@ -226,6 +226,15 @@ inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
 inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
 inline constexpr const char* kTravelPromptArgument = "5";
 
+// ---------------------------------------------------------------- the own character's levels
+// The one table of the experience each level needs, read by the main
+// screen's level bar, the character window's experience bar, the result
+// page's bar and the development world: an entry per level (its decimal
+// text) whose first element is the experience that level needs to rise,
+// and the highest level under the max key.
+inline constexpr const char* kLevelTable = "level";
+inline constexpr const char* kLevelTableMaxKey = "max";
+
 // ---------------------------------------------------------------- the own character's balances
 // Posted by the item module's proxy (no body) each time it has copied a
 // balances message into the own character's balances; every window that
@@ -237,6 +246,10 @@ inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterU
 // Sent (no body) after each gained entry of the currency kind, and heard by
 // the top-up window and Module17's reward window.
 inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+// Sent (no body) by the own character's stat record when its level rises:
+// the HUD's feature menu rebuilds its entries, its groups' too, for the
+// level reached, so an entry opens the moment its level is reached.
+inline constexpr const char* kOwnLevelUpNote = "HudMenuRefreshAll";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
 // Module62's table node of a base stat row, formatted with the row's stat

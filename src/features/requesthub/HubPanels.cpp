@@ -579,7 +579,7 @@ void HubItemPanel::OnItemClicked(engine::GameObject* clicked) {
         auto target =
             std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(player ? player->targetId : 0));
         const framework::EntityData* data = target ? target->GetData() : nullptr;
-        if (!data || scene::TextRules::HasFixedPrefix(data->KindText ? &*data->KindText : nullptr)) {
+        if (!data || scene::TextRules::IsObject(*data)) {
             framework::services::ShowNotice(TextTable::GetText(n::kHubItemNoTargetNotice));
             return;
         }

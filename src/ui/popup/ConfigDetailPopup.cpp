@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
@@ -70,6 +71,7 @@ std::string ConfigDetailPopup::MessageText() const {
 void ConfigDetailPopup::Show(int32_t s, int32_t m) {
     WindowBase::Show();
     mode = m;
+    engine::Debug::Log("revive popup: " + std::to_string(s) + " seconds, mode " + std::to_string(m));
     const bool listed = SharedIdListed();
     if (listed) line2 = TextTable::GetText(popup::kReviveListedKey);
     if (GameState::IsMapBand202()) line3 = TextTable::GetText(popup::kReviveBandKey);
@@ -316,7 +318,7 @@ void ConfigDetailPopup::ReviveInPlace() {
             return;
         }
         KeyedTipPopup::SetVisible(true);
-        const int32_t price = 10 * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
+        const int32_t price = popup::kRevivePricePerCount * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
         TipCallback confirm;
         confirm += engine::Callback<void()>(this, &ConfigDetailPopup::ConfirmPaidRevive);
         KeyedTipPopup::Show(popup::kReviveTipKey, TextTable::GetText(popup::kReviveAskKey) + std::to_string(price),

@@ -87,6 +87,12 @@ public:
         });
         return f ? std::move(out) : nullptr;
     }
+    // Whether a frame of the id that `accept` takes is among those kept (no
+    // wait: for what must not have come with what came).
+    bool Kept(int32_t id, const std::function<bool(const Frame&)>& accept = {}) const {
+        return std::any_of(kept_.begin(), kept_.end(),
+                           [&](const Frame& f) { return f.id == id && (!accept || accept(f)); });
+    }
     // Drops what came so far.
     void Forget() { kept_.clear(); }
     // Whether the server ended the connection (its end was read).
