@@ -119,7 +119,7 @@ void PlayerEntity::RefreshNameColor() {
         }
         if (titleLabel) {
             titleLabel->SetText(framework::TextTable::Format(
-                {framework::TextTable::GetTextById(names::kTitleText), TitleSecondText()}));
+                {framework::TextTable::GetTextById(names::kTitleText), LabelText(TitleSecondText())}));
             titleLabel->gameObject()->SetActive(true);
         }
         const bool local = rules.IsLocalPlayer(*this);
