@@ -794,7 +794,7 @@ TEST_F(WorldTest, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
     login.characterId = session->entityId;
     chat.Send(login);
     std::vector<std::pair<int64_t, std::string>> senders;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 3; ++i) {
         auto line = chat.Next<net::Msg0022>();
         ASSERT_TRUE(line) << "line " << i;
         ASSERT_EQ(line->lines.size(), 1u);
@@ -806,11 +806,12 @@ TEST_F(WorldTest, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
         EXPECT_NE(id, session->entityId);
         EXPECT_EQ(std::count(given.begin(), given.end(), name), 0) << "a name a role can be given";
     }
-    // Six players: one waits for a free conversation.
+    // Two players: three of the five conversations stay free for the players
+    // who write now.
     std::vector<int64_t> ids;
     for (const auto& s : senders) ids.push_back(s.first);
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 6);
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 2);
     // Nothing comes as a history list, whose lines a conversation does not show.
     ASSERT_TRUE(chat.WaitFor(269));
     EXPECT_EQ(std::count(chat.arrived().begin(), chat.arrived().end(), 24), 0);
