@@ -48,6 +48,7 @@ World::~World() {
 
 bool World::Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error) {
     if (!store_.Open(folder, error)) return false;
+    if (!session::LoadOrMakeKey(folder, &sessionKey_, error)) return false;
     try {
         if (!data_.Load(tables, start, scene::names::kDevMapId, error)) return false;
     } catch (const std::exception& e) {

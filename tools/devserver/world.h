@@ -8,7 +8,8 @@
 // a module's script answers the same request: before or after the world's
 // answer). Where each system lives:
 //   world.cpp            opening the world, links, the dispatch table, the tick
-//   world_login.cpp      game accounts, roles and their creation
+//   world_login.cpp      game accounts (the sign-in's ticket, one game link an
+//                        account), roles and their creation
 //   world_map.cpp        entering the map, walks, other characters, players around
 //   world_character.cpp  the own character: balances, stats, power, pools,
 //                        experience and the level-up, the character window
@@ -23,7 +24,12 @@
 //
 // What it keeps and the messages that carry each change:
 //   game accounts        one per account of the account server (the login
-//                        request's account)
+//                        request's account, taken only with the login
+//                        ticket its server list gave for the account
+//                        server's token: session_key.h; else the code
+//                        kCodeBadTicket); a second sign-in of an account
+//                        closes the first game link (the heartbeat reply
+//                        440 with code -3001 first) and its chat links
 //   roles                create role (4): the name, class and sex (the sex of
 //                        the connection's last random-name request); -1101 a
 //                        name against the rules, -1102 a taken name, -1103
@@ -79,7 +85,11 @@
 //                        up in the order of their ids), 33 (a slot dropped),
 //                        34 (a move: two slots swap), 509 (the list again):
 //                        the list (Msg0035) after each
-//   chat                 a channel line (14) comes back as Msg0020 signed with
+//   chat                 the chat login (13) holds for the role signed in on
+//                        a game link with the account and chat ticket that
+//                        link's chat endpoint (Msg0879) gave it, else the
+//                        chat link is closed;
+//                        a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
 //                        line (15) as Msg0022 to the sender and the receiver
 #pragma once
@@ -94,6 +104,7 @@
 #include <thread>
 #include <vector>
 
+#include "session_key.h"
 #include "world_data.h"
 #include "world_store.h"
 
@@ -111,7 +122,10 @@ public:
         bool chat = false;                        // the chat link
         int32_t sex = 0;                          // of the last random-name request
         int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
+        std::string account;                      // the signed-in user id (empty until a login held)
+        std::string chatTicket;                   // what its chat login must bring (world_login.cpp)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
+        std::function<void()> close;              // ends the connection (its session then detaches it)
     };
 
     // The id the first role gets; then one more each.
@@ -128,14 +142,25 @@ public:
     void Attach(const std::shared_ptr<Link>& link);
     void Detach(const std::shared_ptr<Link>& link);
 
-    // The login request's account: the link's game account and its role.
-    std::optional<WorldRole> Login(Link& link, const std::string& account);
+    // The login request: its account (the account server's user id) with
+    // the session texts 19 and 20 of that user's server list, the login
+    // ticket of the sign-in (session_key.h). 0 when the ticket holds for the
+    // account: the link has its game account and role, and an earlier game
+    // link of the account is closed (the second sign-in replaces the first);
+    // else the refusal's code, and the link has no account.
+    int32_t Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20);
+    // The server list's session texts for the user of an access token (the
+    // sign-in's, which the list's query carries): none when the token does
+    // not hold for that user.
+    std::optional<session::LoginTicket> TicketFor(const std::string& userId, const std::string& token) const;
     // Role creation; the reply's code (0: made, the link now has it).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
-    // The chat login's character: the link chats as that role when it is
-    // signed in on a game link; false (and no lines taken) otherwise.
-    bool ChatLogin(Link& link, int64_t characterId);
+    // The chat login: the link chats as the role of the character id when
+    // that role is signed in on a game link whose account (text 13) and chat
+    // ticket (text 20, which the game link's chat endpoint gave) it brings;
+    // false (and no lines taken) otherwise.
+    bool ChatLogin(Link& link, int64_t characterId, const std::string& text13, const std::string& text20);
     // The pools' maxima of a role (its session data and stat record).
     int32_t MaxHealth(const WorldRole& role) const;
     int32_t MaxMana(const WorldRole& role) const;
@@ -292,6 +317,7 @@ private:
 
     WorldStore store_;
     WorldData data_;
+    std::string sessionKey_;  // shared with the account server through the folder (session_key.h)
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;
     Field field_;

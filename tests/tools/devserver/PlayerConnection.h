@@ -86,6 +86,14 @@ public:
     }
     // Drops what came so far.
     void Forget() { kept_.clear(); }
+    // Whether the server closes the connection (what comes before is kept);
+    // false when it stays open (the bound only ends a run that hangs).
+    bool WaitClosed() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end)
+            if (!Read()) return true;
+        return false;
+    }
     // The ids of every frame read so far, in the order they came.
     const std::vector<int32_t>& arrived() const { return arrived_; }
 

@@ -31,9 +31,7 @@ TEST_F(WorldChat, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
     ASSERT_TRUE(session);
 
     Player chat(server.port());
-    net::Msg0013 login;
-    login.characterId = session->entityId;
-    chat.Send(login);
+    ChatLogin(chat, ChatPassOf(p, session->entityId));
     std::vector<std::pair<int64_t, std::string>> senders;
     for (int i = 0; i < 3; ++i) {
         auto line = chat.Next<net::Msg0022>();
