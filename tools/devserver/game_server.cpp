@@ -1406,6 +1406,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             } else if (auto* command = commandSection(id, payload)) {
                 run(*command);
                 Record("handled " + std::to_string(id));
+            } else if (world_ && world_->AnswersInPlaceOfScripts(*s->link, id, payload) &&
+                       world_->Handle(*s->link, id, payload)) {
+                // Between players the world answers a role, not the scripts.
+                Record("handled " + std::to_string(id));
             } else if (auto* scripted = messageSection(id, payload)) {
                 // The world's own answer first where the modules' scripts add to it.
                 if (world_ && World::AnswersBeforeScripts(id)) world_->Handle(*s->link, id, payload);

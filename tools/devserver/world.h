@@ -19,6 +19,7 @@
 //   world_shop.cpp       purchases
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
 //   world_chat.cpp       the chat login, channel and private lines
+//   world_social.cpp     each role's friends' and blocked lists, parties
 //   world_kit.h          what the system files share (containers, frames, log)
 // Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
 //
@@ -92,6 +93,14 @@
 //                        a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
 //                        line (15) as Msg0022 to the sender and the receiver
+//   players' lists       per role: its friends (list 1) and the players it
+//                        blocks (list 3): 62 -> Msg0066, 63 -> Msg0067, 64,
+//                        65 -> Msg0069, 77 -> Msg0078 (world_social.cpp)
+//   parties              while their members are signed in: 194 an
+//                        invitation or an application (Msg0198 to who
+//                        answers), 195 / 196 its answer (Msg0197 to every
+//                        member, or Msg0199 to who asked), 10100302 formed,
+//                        10100306 left
 #pragma once
 
 #include <cstdint>
@@ -177,6 +186,11 @@ public:
     // the role's attributes).
     static bool AnswersBeforeScripts(int32_t id);
     static bool AnswersAfterScripts(int32_t id);
+    // Whether the world answers this request of the link's role in place of
+    // a module's script (whose section then does not run): the requests
+    // between players (friends, parties), whose scripts answer with the
+    // development character's rows.
+    bool AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload);
     // A script's reply the world sends in its place to a role in the world
     // (a role's own pair list on the main scene's entry: the script's is
     // fixed to the development character's id).
@@ -193,12 +207,14 @@ private:
     // Where a module's script answers the same request too: the script
     // alone (the world does not answer), or the world's answer before the
     // script's frames, or after them.
-    enum class Turn { kAlone, kBeforeScripts, kAfterScripts };
+    enum class Turn { kAlone, kBeforeScripts, kAfterScripts, kInPlaceOfScripts };
     struct Route {
         Handler handler = nullptr;
         bool chat = false;      // a request of the chat link; else of a game link with a role
         bool bodyless = false;  // taken only without a payload (the same id with one is a module's)
         Turn turn = Turn::kAlone;
+        // In place of the scripts: only the requests this takes (none: all).
+        bool (*takes)(const Bytes& payload) = nullptr;
     };
     using Routes = std::map<int32_t, Route>;
     // The table, made once from every system's routes; a request id two
@@ -213,6 +229,7 @@ private:
     static void ShopRoutes(Routes& routes);
     static void QuestRoutes(Routes& routes);
     static void ChatRoutes(Routes& routes);
+    static void SocialRoutes(Routes& routes);
 
     // A frame to a link: every answer of the world goes out through here.
     void Send(Link& link, const Bytes& frame);
@@ -314,6 +331,49 @@ private:
     // ---- chat (world_chat.cpp)
     void ChannelLine(Link& link, const Bytes& payload);
     void PrivateLine(Link& link, const Bytes& payload);
+
+    // ---- players' lists and parties (world_social.cpp)
+    // The lists of other players (Module75: 62 lists, 63 adds or moves, 64
+    // removes, 65 searches by name, 77 one player's record).
+    void PlayerListRequest(Link& link, const Bytes& payload);
+    void AddToPlayerList(Link& link, const Bytes& payload);
+    void RemoveFromPlayerList(Link& link, const Bytes& payload);
+    void SearchPlayers(Link& link, const Bytes& payload);
+    void PlayerRecordRequest(Link& link, const Bytes& payload);
+    void SendPlayerList(Link& link, int32_t kind);
+    // Parties (Module97): 194 invites a player to the own party or asks to
+    // join the player's (295 the instance lobby's invitation), 195 and 196
+    // answer a request, 10100302 forms a party, 10100306 leaves it,
+    // 10100403 the players the lobby may invite.
+    void InviteOrApply(Link& link, const Bytes& payload);
+    void LobbyInvite(Link& link, const Bytes& payload);
+    void AnswerApplication(Link& link, const Bytes& payload);
+    void AnswerInvitation(Link& link, const Bytes& payload);
+    void FormParty(Link& link, const Bytes& payload);
+    void LeaveParty(Link& link, const Bytes& payload);
+    void InvitablePlayers(Link& link, const Bytes& payload);
+    // What the map's entry sends of them (the friends' list, the party).
+    void SendSocialOnEntry(Link& link);
+    // A role that leaves the game leaves its party.
+    void LeavePartyOf(int64_t roleId, bool told);
+    struct Party {
+        int64_t leader = 0;
+        std::vector<int64_t> members;  // the leader first
+    };
+    // The party a role is in (none: nullptr).
+    Party* PartyOf(int64_t roleId);
+    void SendParty(const Party& party);
+    // The game link of an online role (nullptr: not signed in).
+    Link* GameLinkOf(int64_t roleId);
+    // A request waiting for its answer: the asking role and its kind (0 an
+    // application to the answering leader's party, 1 an invitation into the
+    // asking role's party), by the answering role.
+    struct PartyRequest {
+        int64_t from = 0;
+        int32_t kind = 0;
+    };
+    std::map<int64_t, Party> parties_;                    // by the leader
+    std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
 
     WorldStore store_;
     WorldData data_;
