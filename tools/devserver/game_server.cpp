@@ -957,6 +957,22 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->walkEveryMs = everyMs;
         s->nextWalkMs = NowMs() + everyMs;
     };
+    // The own character a script's $own values stand for: the link's role
+    // in the world, else the development character (with the name of the
+    // role made on this server).
+    auto ownRole = [&]() {
+        OwnRole own;
+        if (auto role = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
+            own.id = role->id;
+            own.name = role->name;
+            own.level = role->level;
+            own.job = role->job;
+            own.power = world_->PowerOf(*role);
+        } else if (!world_) {
+            if (auto name = roleOf(s->account)) own.name = *name;
+        }
+        return own;
+    };
     auto answerRoleQuery = [&]() {
         if (roleOf(s->account)) {
             if (!s->sentRoleData) sessionData();
@@ -1019,7 +1035,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeFromRequest(values, frameId, request, &why) &&
+                if (TakeOwnRole(values, ownRole(), &why) && TakeFromRequest(values, frameId, request, &why) &&
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
@@ -1031,8 +1047,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string difference;
                 const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
                 const Bytes payload(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
-                const bool ok = MatchRequest(a.args[0], std::vector<std::string>(a.args.begin() + 1, a.args.end()),
-                                             frameId, payload, &difference);
+                std::vector<std::string> wanted(a.args.begin() + 1, a.args.end());
+                const bool ok = TakeOwnRole(wanted, ownRole(), &difference) &&
+                                MatchRequest(a.args[0], wanted, frameId, payload, &difference);
                 const std::string line =
                     ok ? "expect " + a.args[0] + " ok"
                        : "expect " + a.args[0] + " failed (" + GameScript::Where(a) + "): " + difference;
@@ -1314,8 +1331,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         {names::kRandomNameRequestId,
          [&](const Bytes& payload) {
              auto request = registry.Deserialize<net::Msg0725>(payload);
-             static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
-             static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
+             // Names no development player of the module scripts bears, so
+             // that a role's own row never has a namesake in their lists.
+             static const char* const kMale[] = {"凌云志", "陆千帆", "江寒舟", "顾北辰"};
+             static const char* const kFemale[] = {"沐清歌", "洛雪吟", "温婉清", "苏念卿"};
              const bool female = request && request->sex == 2;
              if (world_ && request) s->link->sex = request->sex;
              net::Msg0726 reply;

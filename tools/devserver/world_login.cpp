@@ -64,6 +64,11 @@ std::optional<session::LoginTicket> World::TicketFor(const std::string& userId, 
     return session::MakeLoginTicket(sessionKey_, userId, session::NowSeconds() + session::kLifetimeSeconds);
 }
 
+int32_t World::PowerOf(const WorldRole& role) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return Power(role);
+}
+
 std::optional<WorldRole> World::RoleOf(const Link& link) {
     if (link.roleId == 0) return std::nullopt;
     return store_.RoleById(link.roleId);

@@ -1,6 +1,9 @@
 // The world between players: each role's friends' and blocked lists, kept
 // in the store, and parties formed by an invitation or an application and
 // its answer.
+#include <fstream>
+#include <iterator>
+
 #include "WorldFixture.h"
 #include "features/module103/Module103DevEntities.h"
 #include "features/module75/Module75Names.h"
@@ -22,8 +25,14 @@
 #include "net/messages/Msg0198.h"
 #include "net/messages/Msg0199.h"
 #include "net/messages/Msg0300.h"
+#include "net/messages/Msg0330.h"
+#include "net/messages/Msg0584.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
 #include "net/messages/Msg1020.h"
 #include "net/messages/Msg1045.h"
+#include "net/messages/Msg1065.h"
+#include "net/messages/Msg1100.h"
 
 namespace {
 
@@ -241,6 +250,60 @@ TEST_F(WorldSocial, AMemberLeavingTheGameLeavesTheParty) {
     b.reset();
     auto alone = c.Next<net::Msg0197>([](const net::Msg0197& m) { return m.resetFlag != 0; });
     EXPECT_TRUE(alone);
+}
+
+// The module scripts' rows of the own character are the signed-in role's:
+// each role finds its own id, name and level in a ranking, at the place
+// the list marks as its own, whichever role it is.
+TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    for (auto [p, session] : {std::pair{&a, sessionA.get()}, std::pair{&b, sessionB.get()}}) {
+        SCOPED_TRACE(session->name);
+        // Module33's ranking: the own place's row.
+        p->SendRaw(10401205, {});
+        auto ranking = p->Next<net::Msg0584>();
+        ASSERT_TRUE(ranking);
+        bool found = false;
+        for (const auto& e : ranking->entries)
+            if (e->rank == ranking->ownRank) {
+                found = true;
+                EXPECT_EQ(e->memberId, session->entityId);
+                EXPECT_EQ(e->name, session->name);
+            }
+        EXPECT_TRUE(found);
+        // Module08's score rows: the own entry is the role.
+        p->SendRaw(10400801, {});
+        auto scores = p->Next<net::Msg0330>();
+        ASSERT_TRUE(scores);
+        EXPECT_EQ(scores->ownEntry->id, session->entityId);
+        EXPECT_EQ(scores->ownEntry->name, session->name);
+    }
+}
+
+// No name the random-name button gives is a name a module script gives
+// another player: a role's own row never has a namesake in their lists.
+TEST_F(WorldSocial, NoRandomNameIsAnotherPlayersInTheScripts) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Login(p, "account-a"));
+    std::string scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(WORLD_DIR)) {
+        std::ifstream in(entry.path());
+        scripts += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    for (int32_t sex : {1, 2})
+        for (int i = 0; i < 4; ++i) {
+            net::Msg0725 ask;
+            ask.sex = sex;
+            p.Send(ask);
+            auto name = p.Next<net::Msg0726>();
+            ASSERT_TRUE(name);
+            EXPECT_EQ(scripts.find(name->name), std::string::npos) << name->name;
+        }
 }
 
 }  // namespace
