@@ -47,7 +47,8 @@ line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo
 
 # Starts the main job's three development servers (resources on DATA, the
 # game server with the main job's world folder or GAME_SCRIPT (a file or
-# a folder) beside a fresh stateful world in $work/world-state, the account
+# a folder) beside a fresh stateful world in $work/world-state (its new
+# roles start with the values of $world_start when it names a file), the account
 # server with SETTINGS, keeping its accounts in the same folder) and sets
 # $res_port, $lists and $acc_port. The game server's lifetime only ends a
 # run that hangs (the test's own limit is 1200 s): a sanitizer build on a
@@ -57,7 +58,8 @@ start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
         resources --port 0 --root "$1"
   res_port=$port
   start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
-    --script "${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}" --world "$work/world-state"
+    --script "${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}" --world "$work/world-state" \
+    ${world_start:+--world-start "$world_start"}
   lists=""
   for _ in $(seq 1 1200); do
     lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
