@@ -3,6 +3,7 @@
 // and out once, parts that are missing), the battle bar, the name window, the
 // trackers and the effects on the HUD's root.
 #include "Module82HudFixture.h"
+#include "engine/core/Clock.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module03/Module03PanelBase.h"
 #include "features/module82/Module82BottomInfo.h"
@@ -328,13 +329,20 @@ TEST(Module82Rules, StatusTextsTakeOneValueAPassAndClocksShowMinutesAndSeconds) 
 
 TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     framework::TextTable::Load("106900=start {0}\n106901=end {0}\n");
-    auto tickSecond = [] {
-        for (int i = 0; i < framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    // The countdowns follow the clock's seconds (the second ticker).
+    int64_t clock = 1500000000000LL;
+    engine::Clock::SetNow(clock);
+    framework::SecondTicker::Check();
+    auto tickSecond = [&clock] {
+        engine::Clock::SetNow(clock += 1000);
+        framework::SecondTicker::Check();
     };
     Module33State::Current = Module33Record{1, 3};
     Notify(hudnote::kMatchCountdown);
     ASSERT_TRUE(hud_->matchLabel);
     EXPECT_EQ(hud_->matchLabel->GetText(), "start 3");
+    for (int i = 0; i < 3 * framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(hud_->matchSeconds, 3) << "frames alone count nothing";
     EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 325, -350));
     // Every second one text, until the label goes.
     std::vector<std::string> shown{hud_->matchLabel->GetText()};
@@ -350,7 +358,7 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     Notify(hudnote::kMatchCountdown);
     EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 130, -350));
     for (int i = 0; i < 3; ++i) tickSecond();
-    EXPECT_EQ(hud_->matchSeconds, 3) << "one count a second";
+    EXPECT_EQ(hud_->matchSeconds, 2) << "one count a second";
     // No seconds: the label stays, empty.
     Module33State::Current = Module33Record{1, 0};
     Notify(hudnote::kMatchCountdown);
@@ -363,6 +371,8 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     EXPECT_FALSE(hud_->secondLabel);
     Module33State::ResetForTests();
     framework::TextTable::ResetForTests();
+    framework::SecondTicker::Reset();
+    engine::Clock::UseSystemClock();
 }
 
 // The two effects stand on the root side by side under their own names, and

@@ -4,10 +4,12 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -57,7 +59,6 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1029.h"
-#include "net/messages/Msg1111.h"
 #include "resources_server.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
@@ -71,6 +72,13 @@ namespace {
 constexpr int64_t kDevRoleCreatedTime = 1767225600;
 
 constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
+// The most bytes of the world's frames that may wait for one connection: a
+// client that falls this far behind is disconnected (its frames are not
+// kept for it without end, and no other player waits for it).
+constexpr size_t kMostWaitingBytes = 4u * 1024 * 1024;
+// How long the writer of a connection waits for room in its socket before
+// it looks again whether it should stop.
+constexpr int kWriterPollMs = 100;
 // The most payload bytes one "repeat" action makes.
 constexpr uint64_t kMaxRepeatBytes = 64u * 1024 * 1024;
 constexpr int32_t kLoginRequestId = 2;
@@ -462,6 +470,23 @@ struct GameServer::Session {
     // time.
     std::shared_ptr<World::Link> link;
     std::mutex writeMutex;
+    // The world's frames to this connection wait here for its own writer
+    // thread, so that the world never waits on a socket: a client that
+    // reads slowly holds up only itself, and one that falls more than
+    // kMostWaitingBytes behind is disconnected. The session's own frames
+    // go out after those already waiting.
+    struct Outbound {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::vector<uint8_t>> frames;
+        size_t bytes = 0;      // waiting, and the one being sent
+        bool sending = false;  // the writer holds a frame
+        std::atomic<bool> stop{false};
+        std::atomic<bool> overflow{false};
+        bool closeWhenSent = false;  // the world closes it: once the queue is empty
+    };
+    Outbound out;
+    std::thread writer;
     // A section's actions after a "wait": run by the session's loop once due,
     // with the frame that started the section, in the order they fall due
     // (those due at one time in the order they were put off).
@@ -473,6 +498,67 @@ struct GameServer::Session {
     };
     std::vector<Waiting> waiting;
 };
+
+void GameServer::Queue(Session& s, const std::vector<uint8_t>& frame, const std::string& who) {
+    Session::Outbound& q = s.out;
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.stop || q.overflow) return;
+    if (q.bytes + frame.size() > kMostWaitingBytes) {
+        q.overflow = true;
+        Log(who + ": reads too slowly (" + std::to_string(q.bytes) + " bytes wait for it); disconnected");
+        q.changed.notify_all();
+        return;
+    }
+    q.bytes += frame.size();
+    q.frames.push_back(frame);
+    q.changed.notify_all();
+}
+
+void GameServer::SendQueued(Session& s) {
+    Session::Outbound& q = s.out;
+    // Sends one frame whole; false when the connection failed or the writer
+    // is to stop.
+    auto sendWhole = [&](const std::vector<uint8_t>& frame) {
+        std::lock_guard<std::mutex> writing(s.writeMutex);
+        for (size_t done = 0; done < frame.size();) {
+            if (s.fd < 0 || q.stop || q.overflow) return false;
+            const ssize_t w = ::send(s.fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (w > 0) {
+                done += static_cast<size_t>(w);
+            } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd p{s.fd, POLLOUT, 0};
+                ::poll(&p, 1, kWriterPollMs);
+            } else if (!(w < 0 && errno == EINTR)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::unique_lock<std::mutex> lock(q.mutex);
+    for (;;) {
+        q.changed.wait(lock, [&] { return q.stop || q.overflow || !q.frames.empty() || q.closeWhenSent; });
+        if (q.stop || q.overflow) break;
+        if (q.frames.empty()) break;  // closed by the world, everything sent
+        std::vector<uint8_t> frame = std::move(q.frames.front());
+        q.frames.pop_front();
+        q.sending = true;
+        lock.unlock();
+        const bool sent = sendWhole(frame);
+        lock.lock();
+        q.bytes -= frame.size();
+        q.sending = false;
+        q.changed.notify_all();
+        if (!sent) break;
+    }
+    if (q.overflow || q.closeWhenSent) {
+        // The session's read then ends, and with it the connection.
+        std::lock_guard<std::mutex> writing(s.writeMutex);
+        if (s.fd >= 0) ::shutdown(s.fd, SHUT_RDWR);
+    }
+    q.stop = true;
+    q.frames.clear();
+    q.changed.notify_all();
+}
 
 struct GameServer::Lists {
     std::filesystem::path folder;
@@ -559,8 +645,11 @@ bool GameServer::Start(std::string* error) {
         std::string why;
         if (!world_->Open(options_.worldDir, options_.worldTables, options_.worldStart, &why)) {
             world_.reset();
+            worldRefused_ = true;
             return fail("the world: " + why);
         }
+        if (options_.faultRequest != 0)
+            world_->PlantFault({options_.faultRequest, options_.faultWrite, options_.faultKill});
     }
 
     if (options_.neverAccept) {
@@ -698,26 +787,28 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->link = std::make_shared<World::Link>();
         s->link->id = s->id;
         std::weak_ptr<Session> weak = s;
-        s->link->write = [weak](const Bytes& bytes) {
-            auto session = weak.lock();
-            if (!session) return;
-            std::lock_guard<std::mutex> writing(session->writeMutex);
-            for (size_t done = 0; session->fd >= 0 && done < bytes.size();) {
-                const ssize_t w = ::send(session->fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-                if (w <= 0 && !(w < 0 && errno == EINTR)) return;
-                if (w > 0) done += static_cast<size_t>(w);
-            }
+        s->link->write = [weak, who](const Bytes& bytes) {
+            if (auto session = weak.lock()) Queue(*session, bytes, who);
         };
+        // The world's close: the connection ends once what is queued for it
+        // (its last word) has gone out.
         s->link->close = [weak] {
             auto session = weak.lock();
             if (!session) return;
-            std::lock_guard<std::mutex> writing(session->writeMutex);
-            if (session->fd >= 0) ::shutdown(session->fd, SHUT_RDWR);
+            std::lock_guard<std::mutex> lock(session->out.mutex);
+            session->out.closeWhenSent = true;
+            session->out.changed.notify_all();
         };
+        s->writer = std::thread([s] { SendQueued(*s); });
         world_->Attach(s->link);
     }
 
     auto write = [&](const Bytes& bytes) {
+        if (s->link) {
+            // After the world's frames that wait for this connection.
+            std::unique_lock<std::mutex> lock(s->out.mutex);
+            s->out.changed.wait(lock, [&] { return (s->out.frames.empty() && !s->out.sending) || s->out.stop; });
+        }
         std::lock_guard<std::mutex> writing(s->writeMutex);
         if (s->closed) return;
         // A cut sends the bytes up to it, then closes the connection there.
@@ -755,27 +846,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (it == roles_.end()) return std::nullopt;
         return it->second;
     };
+    // The login reply's field 1: 0 while the account has no role (the client
+    // then opens role creation), 1 once it has one. The role list (field 6)
+    // is not the client's to read and stays empty.
+    auto roleState = [&]() -> int64_t { return roleOf(s->account) ? 1 : 0; };
     auto loginReply = [&](int32_t code, int64_t serverListState, int32_t waitSeconds = 0) {
         net::Msg0003 reply;
         reply.serverListState = serverListState;
         reply.waitSeconds = waitSeconds;
-        if (code == 0) {
-            if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = own->id;
-                r->roleName = own->name;
-                r->job = own->job;
-                r->level = own->level;
-                reply.roles.push_back(std::move(r));
-            } else if (auto role = world_ ? std::nullopt : roleOf(s->account)) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = 10001;
-                r->roleName = *role;
-                r->job = 1;
-                r->level = 30;
-                reply.roles.push_back(std::move(r));
-            }
-        }
         int32_t id = 1;
         for (const char* address : {"127.0.0.1", "::1"}) {
             auto e = std::make_unique<net::Msg1010>();
@@ -993,7 +1071,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             int64_t v[3] = {0, 0, 0};
             for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
             if (a.verb == "login") {
-                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0,
+                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : roleState(),
                            a.args.size() > 2 ? static_cast<int32_t>(v[2]) : 0);
             } else if (a.verb == "redirect") {
                 redirect(static_cast<int32_t>(v[0]), a.args.size() > 1 ? a.args[1] : std::string(),
@@ -1152,10 +1230,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              s->account = request ? request->account : std::string();
              s->loggedIn = true;
              if (world_) {
+                 // Refused (a sign-in's ticket that does not hold, or an
+                 // account the world could not keep): no role, no session,
+                 // and the script's login section does not run.
                  const int32_t code = world_->Login(*s->link, s->account, request ? request->sessionText19 : "",
                                                     request ? request->sessionText20 : "");
                  if (code != 0) {
-                     // Refused: no role, no session, and the script's login section does not run.
                      loginReply(code, 0);
                      return true;
                  }
@@ -1163,7 +1243,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              if (auto* actions = section("login")) {
                  run(*actions);
              } else {
-                 loginReply(0, 0);
+                 loginReply(0, roleState());
                  if (roleOf(s->account)) {
                      sessionData();
                      clock(std::nullopt, 0);
@@ -1445,7 +1525,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
     }
-    if (world_) world_->Detach(s->link);
+    if (world_) {
+        world_->Detach(s->link);
+        {
+            std::lock_guard<std::mutex> lock(s->out.mutex);
+            s->out.stop = true;
+        }
+        s->out.changed.notify_all();
+        s->writer.join();
+    }
     if (s->reset) {
         // Closed at once with a zero linger time: a reset, no orderly end.
         linger hard{1, 0};

@@ -84,14 +84,56 @@ void World::Detach(const std::shared_ptr<Link>& link) {
     if (!link->chat && link->roleId != 0) LeavePartyOf(link->roleId, false);
 }
 
-void World::Send(Link& link, const Bytes& frame) { link.write(frame); }
+void World::PlantFault(const WriteFault& fault) { store_.Plant(fault); }
+
+void World::Send(Link& link, const Bytes& frame) {
+    if (collecting_)
+        outbox_.push_back({&link, frame});
+    else
+        link.write(frame);
+}
+
+bool World::Atomically(int32_t requestId, Link* link, const std::function<void()>& change, std::string* why) {
+    if (collecting_) {
+        // Inside a running request: part of its transaction.
+        change();
+        return true;
+    }
+    // What the store does not keep, put back by hand when the change fails.
+    const Field field = field_;
+    const Link place = link ? *link : Link();
+    outbox_.clear();
+    collecting_ = true;
+    const bool kept = store_.Transaction(requestId, change, why);
+    collecting_ = false;
+    std::vector<Outgoing> out;
+    out.swap(outbox_);
+    if (!kept) {
+        field_ = field;
+        if (link) {
+            link->gameAccount = place.gameAccount;
+            link->roleId = place.roleId;
+            link->inMap = place.inMap;
+            link->mapX = place.mapX;
+            link->mapY = place.mapY;
+        }
+        return false;
+    }
+    for (const Outgoing& o : out) o.link->write(o.frame);
+    return true;
+}
 
 void World::ToMap(const Bytes& frame) {
     for (const auto& l : links_)
         if (l->inMap) Send(*l, frame);
 }
 
-void World::Tick() { TickField(); }
+void World::Tick() {
+    std::string why;
+    if (!Atomically(
+            0, nullptr, [this] { TickField(); }, &why))
+        Log("the tick's change was not kept: " + why);
+}
 
 // ---------------------------------------------------------------- the dispatch table
 
@@ -147,7 +189,15 @@ bool World::Handle(Link& link, int32_t id, const Bytes& payload) {
     // A chat link takes only chat lines; a game link's requests need its role.
     if (route.chat != link.chat || (!route.chat && link.roleId == 0)) return false;
     if (route.bodyless && !payload.empty()) return false;
-    (this->*route.handler)(link, payload);
+    // The request's change is kept whole and answered, or nothing of it is
+    // kept and the failure is answered and logged.
+    std::string why;
+    if (!Atomically(
+            id, &link, [&] { (this->*route.handler)(link, payload); }, &why)) {
+        Log("request " + std::to_string(id) + " of role " + std::to_string(link.roleId) +
+            " not kept, answered as failed: " + why);
+        link.write(MakeFrame(route.failureReply != 0 ? route.failureReply : id, kCodeSystemError, {}));
+    }
     return true;
 }
 

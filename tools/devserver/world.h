@@ -23,6 +23,12 @@
 //   world_kit.h          what the system files share (containers, frames, log)
 // Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
 //
+// Every request is one transaction of the store (Atomically): its changes
+// are kept whole or not at all, its frames go out once they are kept, and
+// one not kept is answered with kCodeSystemError and logged. Nothing of the
+// world waits on a socket: a link's write only queues the frame for its
+// connection (game_server.cpp).
+//
 // What it keeps and the messages that carry each change:
 //   game accounts        one per account of the account server (the login
 //                        request's account, taken only with the login
@@ -139,14 +145,21 @@ public:
 
     // The id the first role gets; then one more each.
     static constexpr int64_t kFirstRoleId = 10001;
+    // The error table's "系统错误": the answer to a request whose change the
+    // store could not keep (nothing of it was kept).
+    static constexpr int32_t kCodeSystemError = -1007;
 
     World() = default;
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Opens FOLDER's store and reads the data; false with a one-line reason.
+    // Opens FOLDER's store and reads the data; false with a one-line reason
+    // (another game server keeps the folder, its store is empty or damaged,
+    // the data cannot be read).
     bool Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error);
+    // A fault for the tests, planted in the store (world_store.h).
+    void PlantFault(const WriteFault& fault);
 
     void Attach(const std::shared_ptr<Link>& link);
     void Detach(const std::shared_ptr<Link>& link);
@@ -156,13 +169,15 @@ public:
     // ticket of the sign-in (session_key.h). 0 when the ticket holds for the
     // account: the link has its game account and role, and an earlier game
     // link of the account is closed (the second sign-in replaces the first);
-    // else the refusal's code, and the link has no account.
+    // else the refusal's code (kCodeSystemError when the store failed), and
+    // the link has no account.
     int32_t Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20);
     // The server list's session texts for the user of an access token (the
     // sign-in's, which the list's query carries): none when the token does
     // not hold for that user.
     std::optional<session::LoginTicket> TicketFor(const std::string& userId, const std::string& token) const;
-    // Role creation; the reply's code (0: made, the link now has it).
+    // Role creation; the reply's code (0: made, the link now has it;
+    // kCodeSystemError when the store failed, and nothing was made).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
@@ -215,6 +230,9 @@ private:
         bool chat = false;      // a request of the chat link; else of a game link with a role
         bool bodyless = false;  // taken only without a payload (the same id with one is a module's)
         Turn turn = Turn::kAlone;
+        // The reply that carries kCodeSystemError when the request's change
+        // could not be kept (0: one under the request's own id).
+        int32_t failureReply = 0;
         // In place of the scripts: only the requests this takes (none: all).
         bool (*takes)(const Bytes& payload) = nullptr;
     };
@@ -233,7 +251,13 @@ private:
     static void ChatRoutes(Routes& routes);
     static void SocialRoutes(Routes& routes);
 
-    // A frame to a link: every answer of the world goes out through here.
+    // Runs a request's change as one transaction of the store: it is kept
+    // whole or not at all, and the frames it sends (Send) go out only once
+    // it is kept; when it fails, the map's field and the link's place are
+    // put back as they were, nothing is sent, and the reason is in `why`.
+    bool Atomically(int32_t requestId, Link* link, const std::function<void()>& change, std::string* why);
+    // A frame to a link: every answer of the world goes out through here
+    // (held back while a request runs, until its change is kept).
     void Send(Link& link, const Bytes& frame);
     // To every link in the map.
     void ToMap(const Bytes& frame);
@@ -311,9 +335,13 @@ private:
     void BagMove(Link& link, const Bytes& payload);
     void BagSeen(Link& link, const Bytes& payload);
     void SendList(Link& link, int64_t roleId, int32_t container);
-    // Items into the bag (a free slot, or the slot of a stack); false when
-    // the bag is full.
+    // Items into the bag (a free slot, or the slot of a stack); false, and
+    // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    // Whether the bag holds room for all these items (item, amount), after
+    // an amount of one item leaves it (`leaving`: item, amount).
+    bool Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
+              std::pair<int32_t, int32_t> leaving = {0, 0});
     // Takes an amount of an item from the bag.
     void TakeItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
     int32_t HeldAmount(int64_t roleId, int32_t itemId);
@@ -383,6 +411,13 @@ private:
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;
     Field field_;
+    // The frames of the running request, sent once its change is kept.
+    struct Outgoing {
+        Link* link = nullptr;
+        Bytes frame;
+    };
+    std::vector<Outgoing> outbox_;
+    bool collecting_ = false;
     bool stop_ = false;  // under mutex_
     std::thread ticker_;
 };

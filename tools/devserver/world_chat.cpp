@@ -1,6 +1,8 @@
 // The world's chat: the chat login (a link chats as a role signed in on a
-// game link, with what that link's chat endpoint gave it), channel lines to every chat link, private lines to the sender
-// and the receiver, each signed with the sender's role name.
+// game link, with what that link's chat endpoint gave it), channel lines
+// to every chat link, private lines to the sender and the receiver, each
+// signed with the sender's role name, its text no longer than the chat
+// input takes.
 #include <algorithm>
 #include <chrono>
 
@@ -43,6 +45,20 @@ bool World::ChatLogin(Link& link, int64_t characterId, const std::string& text13
 
 namespace {
 
+// A line's text as it is passed on: at most the chat input's length (UTF-16
+// units), cut at a whole character.
+std::string Bounded(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        units += n == 4 ? 2 : 1;
+        if (units > size_t(chat::kLineCharacterLimit)) return text.substr(0, i);
+        i += n;
+    }
+    return text;
+}
+
 // A chat line of the role (its name and head), sent now.
 std::unique_ptr<net::Msg1016> LineOf(int64_t roleId, const std::optional<WorldRole>& role) {
     auto line = std::make_unique<net::Msg1016>();
@@ -66,7 +82,7 @@ void World::ChannelLine(Link& link, const Bytes& payload) {
     line->channel = m->channel;
     line->lineKind = m->kind;
     line->voiceValue = m->seconds;
-    line->text = m->text;
+    line->text = Bounded(m->text);
     net::Msg0020 out;
     out.lines.push_back(std::move(line));
     const Bytes frame = MakeFrame(chat::kChannelLineId, 0, net::MessageRegistry::Instance().Serialize(out));
@@ -85,7 +101,7 @@ void World::PrivateLine(Link& link, const Bytes& payload) {
     line->receiverId = m->targetId;
     line->lineKind = m->kind;
     line->voiceValue = m->seconds;
-    line->text = m->text;
+    line->text = Bounded(m->text);
     net::Msg0022 out;
     out.lines.push_back(std::move(line));
     const Bytes frame = MakeFrame(chat::kPrivateLineId, 0, net::MessageRegistry::Instance().Serialize(out));

@@ -28,7 +28,9 @@
 //   a drop             = the monster row's "drop" [item, amount], lying where
 //                        it died, for the killer to pick up
 //   a purchase         = the goods' price (module92.json "goods") x the count,
-//                        taken from the wallet amount of the goods' price kind
+//                        taken from the wallet amount of the goods' price kind;
+//                        goods the bag cannot hold all of are refused first
+//                        (kCodeBagFull), and no item is ever half given
 //   equipping          = an item of kind 1 (a sword) goes to part 1 (the
 //                        weapon), of kind 2 (armour) to part 3; what was worn
 //                        there goes back to the bag; a potion (kind 3) gives

@@ -5,6 +5,7 @@
 // on the body's; a potion gives back 500 health up to the maximum; an item
 // keeps its star level wherever it goes.
 #include <algorithm>
+#include <optional>
 
 #include "features/module88/Module88Names.h"
 #include "net/messages/Msg0027.h"
@@ -191,36 +192,74 @@ void World::BagMove(Link& link, const Bytes& payload) {
     SendList(link, link.roleId, kBag);
 }
 
-bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
-    const ItemRow* row = data_.Item(itemId);
-    const int32_t stack = row ? row->stack : 1;
-    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
-    net::Msg0040 changed;
-    changed.container = kBag;
+namespace {
+
+// Puts the amount of the item into the bag's entries as GiveItem does: the
+// first stack with room, then the lowest free slot; the entries it changed
+// (their slots), or nullopt when the bag cannot hold it all.
+std::optional<std::vector<int32_t>> PutInto(std::vector<WorldItem>& bag, int32_t itemId, int32_t amount, int32_t stack,
+                                            int32_t slots) {
+    std::vector<int32_t> changed;
     while (amount > 0) {
         WorldItem* into = nullptr;
         for (WorldItem& item : bag)
             if (item.itemId == itemId && item.amount < stack) into = &item;
-        WorldItem fresh{kBag, 0, itemId, 0};
         if (!into) {
             int32_t slot = 0;
-            while (slot < data_.start.bagSlots &&
+            while (slot < slots &&
                    std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == slot; }))
                 ++slot;
-            if (slot >= data_.start.bagSlots) break;
-            fresh.slot = slot;
-            bag.push_back(fresh);
+            if (slot >= slots) return std::nullopt;
+            bag.push_back({kBag, slot, itemId, 0});
             into = &bag.back();
         }
         const int32_t put = std::min(amount, stack - into->amount);
         into->amount += put;
         into->seen = false;  // what arrives is new
         amount -= put;
-        store_.PutItem(roleId, *into);
-        changed.entries.push_back(EntryOf(*into));
+        if (std::find(changed.begin(), changed.end(), into->slot) == changed.end()) changed.push_back(into->slot);
     }
-    if (!changed.entries.empty()) Send(link, FrameOf(changed));
-    return amount == 0;
+    return changed;
+}
+
+}  // namespace
+
+bool World::Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
+                 std::pair<int32_t, int32_t> leaving) {
+    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
+    for (auto it = bag.begin(); it != bag.end() && leaving.second > 0;) {
+        if (it->itemId != leaving.first) {
+            ++it;
+            continue;
+        }
+        const int32_t take = std::min(leaving.second, it->amount);
+        it->amount -= take;
+        leaving.second -= take;
+        it = it->amount == 0 ? bag.erase(it) : it + 1;
+    }
+    for (const auto& [itemId, amount] : items) {
+        const ItemRow* row = data_.Item(itemId);
+        if (!PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots)) return false;
+    }
+    return true;
+}
+
+bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
+    const ItemRow* row = data_.Item(itemId);
+    std::vector<WorldItem> bag = store_.Items(roleId, kBag);
+    auto changed = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots);
+    // All of it or nothing: what does not fit is not half given.
+    if (!changed) return false;
+    net::Msg0040 gained;
+    gained.container = kBag;
+    for (int32_t slot : *changed)
+        for (const WorldItem& item : bag)
+            if (item.slot == slot) {
+                store_.PutItem(roleId, item);
+                gained.entries.push_back(EntryOf(item));
+            }
+    if (!gained.entries.empty()) Send(link, FrameOf(gained));
+    return true;
 }
 
 void World::TakeItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {

@@ -14,6 +14,13 @@ using namespace world_kit;
 
 namespace login = boot::login;
 
+namespace {
+
+// The login request (its game account made on first use).
+constexpr int32_t kLoginRequest = 2;
+
+}  // namespace
+
 int32_t World::Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     link.account.clear();
@@ -23,9 +30,22 @@ int32_t World::Login(Link& link, const std::string& account, const std::string& 
         Log("login refused: the request's session texts are no ticket of its account's sign-in");
         return login::kCodeBadTicket;
     }
+    std::optional<WorldRole> role;
+    std::string why;
+    const bool kept = Atomically(
+        kLoginRequest, &link,
+        [&] {
+            link.gameAccount = store_.GameAccountOf(account);
+            role = store_.RoleOfAccount(link.gameAccount);
+        },
+        &why);
+    if (!kept) {
+        Log("a login not kept: " + why);
+        link.gameAccount = 0;
+        link.roleId = 0;
+        return kCodeSystemError;
+    }
     link.account = account;
-    link.gameAccount = store_.GameAccountOf(account);
-    auto role = store_.RoleOfAccount(link.gameAccount);
     link.roleId = role ? role->id : 0;
     link.chatTicket = session::RandomHex(16);
     // One game link an account: an earlier one is told its session ended
@@ -89,14 +109,28 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     role.mana = data_.start.mana;
     role.power = data_.start.power;
     role.wallet = data_.start.wallet;
-    auto made = store_.CreateRole(role, kFirstRoleId);
+    // The role, its start bag, what it wears and its first quest, made
+    // together or not at all.
+    std::optional<WorldRole> made;
+    std::string why;
+    const bool kept = Atomically(
+        login::kCreateRoleId, &link,
+        [&] {
+            made = store_.CreateRole(role, kFirstRoleId);
+            if (!made) return;
+            for (const auto& [slot, item, amount, star] : data_.start.bag)
+                store_.PutItem(made->id, {kBag, slot, item, amount, star, true});
+            for (const auto& [part, item, star] : data_.start.WornOf(job))
+                store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
+            if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
+        },
+        &why);
+    if (!kept) {
+        Log("role '" + name + "' not made: " + why);
+        return kCodeSystemError;
+    }
     if (!made) return login::kCodeNameTaken;
     link.roleId = made->id;
-    for (const auto& [slot, item, amount, star] : data_.start.bag)
-        store_.PutItem(made->id, {kBag, slot, item, amount, star, true});
-    for (const auto& [part, item, star] : data_.start.WornOf(job))
-        store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
-    if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
     Log("role " + std::to_string(made->id) + " '" + name + "' made (job " + std::to_string(job) + ", sex " +
         std::to_string(link.sex) + ", level " + std::to_string(made->level) + ")");
     return 0;

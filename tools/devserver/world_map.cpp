@@ -1,6 +1,7 @@
 // The world's map: entering it (what a role gets on the main scene's first
 // request), walks, the other characters in view and the players around.
 #include "features/module103/Module103DevEntities.h"
+#include "features/module103/Module103Names.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0008.h"
@@ -120,7 +121,14 @@ void World::Walk(Link& link, const Bytes& payload) {
     net::Msg0009 path;
     path.entityId = link.roleId;
     path.direction = walk->direction;
+    // A walk is passed on with no more cells than a client walks: a longer
+    // one (no client sends it) is cut, so no peer gets more than that.
+    const size_t limit = size_t(features::names::kModule103PathCellLimit);
+    if (walk->points.size() > limit)
+        Log("role " + std::to_string(link.roleId) + " walks " + std::to_string(walk->points.size()) +
+            " cells: the first " + std::to_string(limit) + " passed on");
     for (const auto& cell : walk->points) {
+        if (path.points.size() >= limit) break;
         if (!cell) continue;
         auto copy = std::make_unique<net::Msg1011>();
         copy->x = cell->x;

@@ -2,10 +2,14 @@
 // progress from kills and held items, and the hand-in with its rewards and
 // the next quest. The rules (world_data.h): questmain.json gives each
 // quest's goal (a monster to kill "count" times, an item to hold, or a talk)
-// and the next; questreward.json its reward.
+// and the next; questreward.json its reward. A hand-in is one transaction:
+// the quest handed in, its items taken, its reward and the next quest's
+// offer are kept together, so a hand-in the server did not keep is still
+// to hand in; one whose reward items the bag cannot hold is refused.
 #include <algorithm>
 
 #include "features/module94/Module94Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0042.h"
 #include "net/messages/Msg0044.h"
 #include "net/messages/Msg0045.h"
@@ -40,7 +44,7 @@ void World::QuestRoutes(Routes& routes) {
     Add(routes, kNpcQuests, {&World::QuestOffers});
     // Taking and handing in: the modules add their shows after the world's answer.
     Add(routes, kTakeQuest, {&World::TakeQuest, false, false, Turn::kBeforeScripts});
-    Add(routes, kHandIn, {&World::HandIn, false, false, Turn::kBeforeScripts});
+    Add(routes, kHandIn, {&World::HandIn, false, false, Turn::kBeforeScripts, fn::kModule94RewardResultReplyId});
 }
 
 void World::SendQuestUpdate(Link& link, int32_t operation, int32_t questId, int32_t state, int32_t progress) {
@@ -141,16 +145,21 @@ void World::HandIn(Link& link, const Bytes& payload) {
     auto row = data_.quests.find(request->questId);
     if (!q || q->state != kQuestDone || row == data_.quests.end()) return;
     const QuestRow& r = row->second;
-    if (r.item != 0) {
-        if (HeldAmount(role->id, r.item) < r.count) return;
-        TakeItem(link, role->id, r.item, r.count);
+    if (r.item != 0 && HeldAmount(role->id, r.item) < r.count) return;
+    auto reward = data_.rewards.find(r.reward);
+    if (reward != data_.rewards.end() && !Fits(role->id, reward->second.items, {r.item, r.item != 0 ? r.count : 0})) {
+        Log("role " + std::to_string(role->id) + " cannot hold the reward of quest " + std::to_string(q->questId) +
+            ": the hand-in is refused");
+        Send(link, MakeFrame(fn::kModule94RewardResultReplyId, fn::kCodeBagFull, {}));
+        return;
     }
+    if (r.item != 0) TakeItem(link, role->id, r.item, r.count);
     q->state = kQuestHandedIn;
     store_.PutQuest(role->id, *q);
     Send(link, MakeFrame(fn::kModule94RewardResultReplyId, 0, {}));
     SendQuestUpdate(link, 2, q->questId, kQuestDone, q->progress);
     Log("role " + std::to_string(role->id) + " hands in quest " + std::to_string(q->questId));
-    if (auto reward = data_.rewards.find(r.reward); reward != data_.rewards.end()) {
+    if (reward != data_.rewards.end()) {
         for (size_t k = 0; k < reward->second.wallet.size(); ++k) role->wallet[k] += reward->second.wallet[k];
         store_.SaveRole(*role);
         SendBalances(link, *role);

@@ -1,7 +1,9 @@
 // The world's shop: Module92's purchase. The rule (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
-// of the goods' price kind, and the goods arrive in the bag.
+// of the goods' price kind, and the goods arrive in the bag, in one
+// transaction; goods the bag cannot hold are refused before any money moves.
 #include "features/module92/Module92Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "world.h"
@@ -19,7 +21,10 @@ constexpr int32_t kPurchase = 367;
 
 }  // namespace
 
-void World::ShopRoutes(Routes& routes) { Add(routes, kPurchase, {&World::Purchase}); }
+void World::ShopRoutes(Routes& routes) {
+    // A purchase not kept is answered by the bought reply with the failure.
+    Add(routes, kPurchase, {&World::Purchase, false, false, Turn::kAlone, net::Msg0368::kMessageId});
+}
 
 void World::Purchase(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0367>(payload);
@@ -39,9 +44,15 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kModule92CodeShortOfMoney, {}));
         return;
     }
+    if (!Fits(role->id, {{goods->itemId, times}})) {
+        Log("role " + std::to_string(role->id) + " cannot hold " + std::to_string(times) + " x item " +
+            std::to_string(goods->itemId) + ": the purchase is refused");
+        Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kCodeBagFull, {}));
+        return;
+    }
     purse -= cost;
     store_.SaveRole(*role);
-    if (!GiveItem(link, role->id, goods->itemId, times)) Log("role " + std::to_string(role->id) + ": the bag is full");
+    GiveItem(link, role->id, goods->itemId, times);
     SendBalances(link, *role);
     net::Msg0368 bought;
     bought.kind = request->kind;

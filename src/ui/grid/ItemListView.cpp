@@ -157,6 +157,8 @@ void ItemListView::OnParentClick(engine::GameObject*) {
 }
 
 void ItemListView::Select(int32_t index) {
+    // Bounded by the cells, not the view's children: the selection marker is
+    // a child too, and an index at it would read past the cells.
     if (index < 0 || index >= int32_t(cells.size())) return;
     ListItemView* cell = cells[std::size_t(index)].get();
     if (cell == nullptr) return;

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +21,7 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "../../../tools/devserver/session_key.h"
@@ -76,22 +79,35 @@ inline constexpr int32_t kQuestList = 11400325;
 inline constexpr int32_t kWolfA = 30001, kWolfB = 30002;
 inline constexpr int32_t kBasicAttack = 100000001;
 
+// The folder whose session key the logins sign with: the world server's
+// started last (session_key.h).
+inline std::string& TicketFolder() {
+    static std::string folder;
+    return folder;
+}
+
 // A world server on the folder, stopped with the object. Its log is read
-// as it comes (a full pipe would stop the server) and kept.
+// as it comes (a full pipe would stop the server) and kept, and shown on
+// standard error when WORLD_TEST_LOG is set.
 class WorldServer {
 public:
     // `scripts`: the module scripts that answer beside the world (none: the
-    // world alone); `extra`: more of the game mode's options.
+    // world alone); `extra`: more of the server's options.
     explicit WorldServer(const std::string& folder, const std::string& scripts = {},
                          const std::vector<std::string>& extra = {})
         : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts, extra))),
+          folder_(folder),
           port_(process_->port()),
           reader_([this, p = process_.get()] {
+              const bool show = std::getenv("WORLD_TEST_LOG") != nullptr;
               for (std::string line; !(line = p->NextLine()).empty();) {
+                  if (show) std::fprintf(stderr, "%s", line.c_str());
                   std::lock_guard<std::mutex> lock(mutex_);
                   lines_.push_back(line);
               }
-          }) {}
+          }) {
+        TicketFolder() = folder_;
+    }
     ~WorldServer() {
         // The server stops (its output ends), then the reader.
         process_->Stop();
@@ -122,6 +138,7 @@ private:
         return args;
     }
     std::unique_ptr<support::DevServerProcess> process_;
+    std::string folder_;
     int port_ = 0;
     std::mutex mutex_;
     std::vector<std::string> lines_;
@@ -134,15 +151,9 @@ protected:
         folder_ = ::testing::TempDir() + "world_" + std::to_string(::getpid()) + "_" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(folder_);
-        TicketFolder() = folder_;
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // The folder whose session key the logins sign with (the test's world).
-    static std::string& TicketFolder() {
-        static std::string folder;
-        return folder;
-    }
     // The login ticket the server list hands the account after its sign-in
     // (session_key.h), signed with the world's key as the list signs it.
     static devserver::session::LoginTicket TicketOf(const std::string& account) {
@@ -199,6 +210,47 @@ protected:
         auto session = p.Next<net::Msg0005>();
         p.SendRaw(kSceneReady, {});
         return session;
+    }
+    // An account that has its role, back in the map; its session data.
+    static std::unique_ptr<net::Msg0005> Return(Player& p, const std::string& account) {
+        if (!Login(p, account)) return nullptr;
+        p.SendRaw(kRoleQuery, {});
+        auto session = p.Next<net::Msg0005>();
+        p.SendRaw(kSceneReady, {});
+        return session;
+    }
+    // What a role holds as it enters the map: its first wallet amount and
+    // its bag's list.
+    struct Holdings {
+        int64_t money = -1;
+        std::unique_ptr<net::Msg0035> bag;
+        int32_t Count(int32_t itemId) const {
+            int32_t n = 0;
+            if (bag)
+                for (const auto& e : bag->entries)
+                    if (e && e->itemId == itemId) n += e->amount;
+            return n;
+        }
+    };
+    static Holdings HoldingsOf(Player& p) {
+        Holdings h;
+        if (auto wallet = p.Next<net::Msg0041>()) h.money = wallet->value1;
+        h.bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+        return h;
+    }
+    // A game server run on the folder that is to refuse it: its exit status
+    // and its standard error (the lifetime only ends one that does not).
+    static std::pair<int, std::string> RunRefused(const std::string& folder) {
+        int out = -1;
+        const pid_t pid = support::SpawnPiped(
+            {DEVSERVER, "game", "--port", "0", "--ipv4-only", "--lifetime", "60", "--world", folder}, {2}, out);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t n; out >= 0 && (n = ::read(out, chunk, sizeof chunk)) > 0;) text.append(chunk, size_t(n));
+        if (out >= 0) ::close(out);
+        int status = -1;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
     }
     static void Cast(Player& p, int64_t target) {
         net::Msg0054 cast;

@@ -1,5 +1,6 @@
 // The world's chat with the development scripts.
 #include "WorldFixture.h"
+#include "net/messages/Msg0015.h"
 
 namespace {
 
@@ -54,6 +55,70 @@ TEST_F(WorldChat, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
     // Nothing comes as a history list, whose lines a conversation does not show.
     ASSERT_TRUE(chat.WaitFor(269));
     EXPECT_EQ(std::count(chat.arrived().begin(), chat.arrived().end(), 24), 0);
+}
+
+// A line's text is passed on no longer than the chat input takes (30
+// UTF-16 units), cut at a whole character; the receiver and the sender get
+// the same line.
+TEST_F(WorldChat, ALineIsPassedOnNoLongerThanTheChatInputTakes) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    Player chatA(server.port()), chatB(server.port());
+    ChatLogin(chatA, ChatPassOf(a, sessionA->entityId));
+    ChatLogin(chatB, ChatPassOf(b, sessionB->entityId));
+    // Each login taken (its own line back) before the lines to look at.
+    const std::string hello = "在";
+    for (Player* chat : {&chatA, &chatB}) {
+        net::Msg0014 line;
+        line.channel = 1;
+        line.text = hello;
+        chat->Send(line);
+        ASSERT_TRUE(chat->Next<net::Msg0020>());
+    }
+    auto notHello = [&](const auto& m) { return !m.lines.empty() && m.lines[0]->text != hello; };
+    auto repeat = [](const std::string& unit, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += unit;
+        return out;
+    };
+    struct Case {
+        std::string text, passed;
+    } cases[] = {
+        {repeat("a", 30), repeat("a", 30)},
+        {repeat("a", 100000), repeat("a", 30)},
+        {repeat("狼", 1000), repeat("狼", 30)},
+        {"a" + repeat("😀", 20), "a" + repeat("😀", 14)},  // two units each: the 15th would make 31
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passed);
+        for (bool priv : {false, true}) {
+            if (priv) {
+                net::Msg0015 line;
+                line.targetId = sessionB->entityId;
+                line.text = c.text;
+                chatA.Send(line);
+                auto heard = chatB.Next<net::Msg0022>(notHello);
+                ASSERT_TRUE(heard);
+                EXPECT_EQ(heard->lines[0]->text, c.passed);
+                auto own = chatA.Next<net::Msg0022>(notHello);
+                ASSERT_TRUE(own);
+                EXPECT_EQ(own->lines[0]->text, c.passed);
+            } else {
+                net::Msg0014 line;
+                line.channel = 1;
+                line.text = c.text;
+                chatA.Send(line);
+                auto heard = chatB.Next<net::Msg0020>(notHello);
+                ASSERT_TRUE(heard);
+                EXPECT_EQ(heard->lines[0]->text, c.passed);
+                EXPECT_EQ(heard->lines[0]->senderName, "青云剑客");
+                ASSERT_TRUE(chatA.Next<net::Msg0020>(notHello));
+            }
+        }
+    }
 }
 
 }  // namespace

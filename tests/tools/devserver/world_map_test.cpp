@@ -1,5 +1,7 @@
 // The world's map: entering it (the own pools and power, the monsters, the
 // other roles in view, the players around, the pair list), and walks.
+#include <fstream>
+
 #include "WorldFixture.h"
 
 namespace {
@@ -187,6 +189,68 @@ TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
     ASSERT_TRUE(seen);
     EXPECT_EQ(seen->mapX, 760);
     EXPECT_EQ(seen->mapY, 990);
+}
+
+// A walk is passed on with no more cells than a client walks: B gets the
+// first cells of A's 12 MB walk. A player whose client reads nothing (C)
+// is disconnected once more than the world keeps for it waits, while A and
+// B play on: the world never waits on one slow connection.
+TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
+    constexpr size_t kPathCellLimit = 512;
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port()), c(server.port(), 4096);
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    ASSERT_TRUE(Enter(b, "account-b", "紫霞道长", 2));
+    auto sessionC = Enter(c, "account-c", "寻路人", 3);
+    ASSERT_TRUE(sessionC);
+    const int64_t idA = sessionA->entityId;
+    // All three in the map: B sees A, A sees C.
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    ASSERT_TRUE(a.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == sessionC->entityId; }));
+    // Cells whose numbers all take as many bytes, so that a walk's size
+    // follows its count.
+    auto fill = [](net::Msg0008& w, size_t cells) {
+        for (size_t i = 0; i < cells; ++i) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = int32_t(1000 + i % 1000);
+            cell->y = int32_t(1000 + i / 1000 % 1000);
+            w.points.push_back(std::move(cell));
+        }
+    };
+    auto& registry = net::MessageRegistry::Instance();
+    net::Msg0008 one, many;
+    fill(one, 1);
+    fill(many, 1001);
+    const size_t perCell = (registry.Serialize(many).size() - registry.Serialize(one).size()) / 1000;
+    ASSERT_GT(perCell, 0u);
+    net::Msg0008 huge;
+    fill(huge, 12 * 1024 * 1024 / perCell);
+    ASSERT_LT(registry.Serialize(huge).size(), 13u << 20);
+    a.Send(huge);
+    auto path = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
+    ASSERT_TRUE(path) << "B gets A's walk";
+    ASSERT_EQ(path->points.size(), kPathCellLimit);
+    EXPECT_EQ(path->points.back()->x, int32_t(1000 + kPathCellLimit - 1)) << "its first cells";
+    // Walks of the longest path, more of them than the world keeps for C and
+    // the sockets hold (the system's largest send buffer), B reading its.
+    net::Msg0008 longest;
+    fill(longest, kPathCellLimit);
+    const size_t relayed = registry.Serialize(longest).size() + 12;
+    size_t sendBuffer = 4u << 20;
+    std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> sendBuffer >> sendBuffer >> sendBuffer;
+    const size_t walks = ((4u << 20) + sendBuffer + (2u << 20)) / relayed;
+    for (size_t sent = 0; sent < walks; sent += 50) {
+        for (int i = 0; i < 50; ++i) a.Send(longest);
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; }))
+                << "B's walk " << sent + size_t(i) << " of " << walks;
+    }
+    // The world still answers A; C was disconnected.
+    a.SendRaw(kQuestList, {});
+    EXPECT_TRUE(a.Next<net::Msg0047>());
+    EXPECT_FALSE(c.WaitFor(-1));
+    EXPECT_TRUE(c.closed());
 }
 
 }  // namespace
