@@ -18,6 +18,8 @@ namespace {
 
 // The login request (its game account made on first use).
 constexpr int32_t kLoginRequest = 2;
+// The friends' list of world_social.cpp.
+constexpr int32_t kFriendsList = 1;
 
 }  // namespace
 
@@ -123,6 +125,7 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
             for (const auto& [part, item, star] : data_.start.WornOf(job))
                 store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
             if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
+            for (int64_t other : data_.start.friends) store_.PutInList(made->id, kFriendsList, other);
         },
         &why);
     if (!kept) {

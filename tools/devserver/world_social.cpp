@@ -5,8 +5,8 @@
 // Lists (Module75's requests; a record is Msg1020: id, name, level, the
 // portrait as the class, online as its active flag, the list's kind):
 //   62 kind 1 or 3    the list (Msg0066)
-//   63 ids, kind      each id that is a player and not the role itself goes
-//                     on the list: Msg0067 (the ids, the list they came from
+//   63 ids, kind      each id that is a player, not the role itself and not
+//                     on the list yet goes on it: Msg0067 (the ids, the list they came from
 //                     (the other list, or 0), the kind); the client then
 //                     asks each record (77 -> Msg0078) and the list again
 //   64 ids, kind      off the list: the acknowledgement kModule75RemoveAckReplyId
@@ -37,7 +37,9 @@
 //                     the party without it, a new leader when it led, or no
 //                     party (Msg0197 with its no-party flag) when one is left
 // A role that leaves the game leaves its party the same way; one entering
-// the map gets its friends' list and, in a party, the party.
+// the map gets its friends' list and, in a party, the party. A new role's
+// list holds the start's friends (world.json: the map's development
+// players).
 #include <algorithm>
 
 #include "features/module103/Module103DevEntities.h"
@@ -188,8 +190,10 @@ void World::AddToPlayerList(Link& link, const Bytes& payload) {
     added.sourceKind = 0;
     moved.targetKind = added.targetKind = m->kind;
     const std::vector<int64_t> onOther = store_.PlayerList(link.roleId, other);
+    const std::vector<int64_t> onTarget = store_.PlayerList(link.roleId, m->kind);
     for (int64_t id : m->ids) {
         if (id == link.roleId || !RecordOf(store_, id, m->kind, false)) continue;
+        if (std::find(onTarget.begin(), onTarget.end(), id) != onTarget.end()) continue;
         if (std::find(onOther.begin(), onOther.end(), id) != onOther.end()) {
             store_.TakeFromList(link.roleId, other, id);
             moved.ids.push_back(id);

@@ -92,15 +92,18 @@ TEST_F(WorldSocial, EachRoleKeepsItsOwnFriendsAndBlockedPlayers) {
         ASSERT_TRUE(sessionA && sessionB);
         idA = sessionA->entityId;
         idB = sessionB->entityId;
-        // The entry's list is the role's own: empty, not the script's five.
+        // The entry's list is the role's own: the start's two players of the
+        // map, not the script's five.
+        const std::vector<int64_t> start{20001, 20002};
         auto entry = a.Next<net::Msg0066>([](const net::Msg0066& m) { return m.kind == 1; });
         ASSERT_TRUE(entry);
-        EXPECT_TRUE(entry->records.empty());
+        EXPECT_EQ(IdsOf(*entry), start);
 
         Put(a, 1, {idB, idA, 99999, 20001});
         auto added = a.Next<net::Msg0067>();
         ASSERT_TRUE(added);
-        EXPECT_EQ(added->ids, (std::vector<int64_t>{idB, 20001})) << "not the role itself, not an unknown id";
+        EXPECT_EQ(added->ids, (std::vector<int64_t>{idB}))
+            << "not the role itself, not an unknown id, not one on the list";
         EXPECT_EQ(added->sourceKind, 0);
         EXPECT_EQ(added->targetKind, 1);
         net::Msg0077 ask;
@@ -113,10 +116,10 @@ TEST_F(WorldSocial, EachRoleKeepsItsOwnFriendsAndBlockedPlayers) {
         EXPECT_EQ(record->record->active, 1) << "signed in";
         auto friends = List(a, 1);
         ASSERT_TRUE(friends);
-        EXPECT_EQ(IdsOf(*friends), (std::vector<int64_t>{idB, 20001}));
+        EXPECT_EQ(IdsOf(*friends), (std::vector<int64_t>{20001, 20002, idB}));
         auto ofB = List(b, 1);
         ASSERT_TRUE(ofB);
-        EXPECT_TRUE(ofB->records.empty()) << "B's list is B's own";
+        EXPECT_EQ(IdsOf(*ofB), start) << "B's list is B's own";
 
         // Blocking B moves it from the friends to the blocked list.
         Put(a, 3, {idB});
@@ -125,7 +128,7 @@ TEST_F(WorldSocial, EachRoleKeepsItsOwnFriendsAndBlockedPlayers) {
         EXPECT_EQ(moved->ids, (std::vector<int64_t>{idB}));
         EXPECT_EQ(moved->sourceKind, 1);
         EXPECT_EQ(moved->targetKind, 3);
-        EXPECT_EQ(IdsOf(*List(a, 1)), (std::vector<int64_t>{20001}));
+        EXPECT_EQ(IdsOf(*List(a, 1)), start);
         EXPECT_EQ(IdsOf(*List(a, 3)), (std::vector<int64_t>{idB}));
         // And back.
         Put(a, 1, {idB});
@@ -155,8 +158,8 @@ TEST_F(WorldSocial, EachRoleKeepsItsOwnFriendsAndBlockedPlayers) {
     ASSERT_TRUE(Login(a, "account-a"));
     auto kept = List(a, 1);
     ASSERT_TRUE(kept);
-    ASSERT_EQ(IdsOf(*kept), (std::vector<int64_t>{idB}));
-    EXPECT_EQ(kept->records[0]->active, 0) << "B is not signed in now";
+    ASSERT_EQ(IdsOf(*kept), (std::vector<int64_t>{20002, idB}));
+    EXPECT_EQ(kept->records[1]->active, 0) << "B is not signed in now";
 }
 
 // A party between players: A invites B, B's yes forms A's party and both
