@@ -21,6 +21,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Value.h"
+#include "engine/io/AssetBundle.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -213,6 +214,10 @@ protected:
         WindowManager::ResetForTests();
         UIRoots::Reset();
         UIAssets::Clear();
+        // The skin's bundle goes with the test: the bundles' memory budget
+        // is the whole program's, so a binary of many tests would run out.
+        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+            if (bundle) bundle->Unload(true);
         engine::test::Shutdown();
     }
     static void ResetPopups() {

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "features/module103/Module103DevEntities.h"
+#include "net/messages/Msg0066.h"
+#include "net/messages/Msg0198.h"
 #include "net/messages/Msg0708.h"
 #include "scene/SceneNames.h"
 #include "world_kit.h"
@@ -49,6 +51,7 @@ World::~World() {
 
 bool World::Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error) {
     if (!store_.Open(folder, error)) return false;
+    if (!session::LoadOrMakeKey(folder, &sessionKey_, error)) return false;
     try {
         if (!data_.Load(tables, start, scene::names::kDevMapId, error)) return false;
     } catch (const std::exception& e) {
@@ -79,6 +82,7 @@ void World::Detach(const std::shared_ptr<Link>& link) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
     LeaveMap(*link);
+    if (!link->chat && link->roleId != 0) LeavePartyOf(link->roleId, false);
 }
 
 void World::PlantFault(const WriteFault& fault) { store_.Plant(fault); }
@@ -150,9 +154,9 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add :
-             {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
-              &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
+        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+                          &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
+                          &World::ChatRoutes, &World::SocialRoutes})
             add(routes);
         return routes;
     }();
@@ -169,8 +173,20 @@ bool World::AnswersAfterScripts(int32_t id) {
     return it != Table().end() && it->second.turn == Turn::kAfterScripts;
 }
 
+bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload) {
+    auto it = Table().find(id);
+    if (it == Table().end() || it->second.turn != Turn::kInPlaceOfScripts) return false;
+    if (link.chat || link.roleId == 0) return false;
+    return !it->second.takes || it->second.takes(payload);
+}
+
 bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
-    return requestId == features::module103_dev::kSceneReadyCommand && replyId == net::Msg0708::kMessageId;
+    // The map's entry: a role's own pair list, its own friends' list and
+    // the party requests the world keeps (world_social.cpp) in place of the
+    // scripts', fixed to the development character's.
+    return requestId == features::module103_dev::kSceneReadyCommand &&
+           (replyId == net::Msg0708::kMessageId || replyId == net::Msg0066::kMessageId ||
+            replyId == net::Msg0198::kMessageId);
 }
 
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {

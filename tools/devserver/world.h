@@ -8,7 +8,8 @@
 // a module's script answers the same request: before or after the world's
 // answer). Where each system lives:
 //   world.cpp            opening the world, links, the dispatch table, the tick
-//   world_login.cpp      game accounts, roles and their creation
+//   world_login.cpp      game accounts (the sign-in's ticket, one game link an
+//                        account), roles and their creation
 //   world_map.cpp        entering the map, walks, other characters, players around
 //   world_character.cpp  the own character: balances, stats, power, pools,
 //                        experience and the level-up, the character window
@@ -22,6 +23,7 @@
 //   world_shop.cpp       purchases
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
 //   world_chat.cpp       the chat login, channel and private lines
+//   world_social.cpp     each role's friends' and blocked lists, parties
 //   world_kit.h          what the system files share (containers, frames, log)
 // Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
 //
@@ -33,7 +35,12 @@
 //
 // What it keeps and the messages that carry each change:
 //   game accounts        one per account of the account server (the login
-//                        request's account)
+//                        request's account, taken only with the login
+//                        ticket its server list gave for the account
+//                        server's token: session_key.h; else the code
+//                        kCodeBadTicket); a second sign-in of an account
+//                        closes the first game link (the heartbeat reply
+//                        440 with code -3001 first) and its chat links
 //   roles                create role (4): the name, class and sex (the sex of
 //                        the connection's last random-name request); -1101 a
 //                        name against the rules, -1102 a taken name, -1103
@@ -128,9 +135,21 @@
 //                        up in the order of their ids), 34 (a move: two
 //                        slots swap), 509 (the list again): the list
 //                        (Msg0035) after each
-//   chat                 a channel line (14) comes back as Msg0020 signed with
+//   chat                 the chat login (13) holds for the role signed in on
+//                        a game link with the account and chat ticket that
+//                        link's chat endpoint (Msg0879) gave it, else the
+//                        chat link is closed;
+//                        a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
 //                        line (15) as Msg0022 to the sender and the receiver
+//   players' lists       per role: its friends (list 1) and the players it
+//                        blocks (list 3): 62 -> Msg0066, 63 -> Msg0067, 64,
+//                        65 -> Msg0069, 77 -> Msg0078 (world_social.cpp)
+//   parties              while their members are signed in: 194 an
+//                        invitation or an application (Msg0198 to who
+//                        answers), 195 / 196 its answer (Msg0197 to every
+//                        member, or Msg0199 to who asked), 10100302 formed,
+//                        10100306 left
 #pragma once
 
 #include <cstdint>
@@ -143,6 +162,7 @@
 #include <thread>
 #include <vector>
 
+#include "session_key.h"
 #include "world_data.h"
 #include "world_store.h"
 
@@ -160,7 +180,10 @@ public:
         bool chat = false;                        // the chat link
         int32_t sex = 0;                          // of the last random-name request
         int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
+        std::string account;                      // the signed-in user id (empty until a login held)
+        std::string chatTicket;                   // what its chat login must bring (world_login.cpp)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
+        std::function<void()> close;              // ends the connection (its session then detaches it)
     };
 
     // The id the first role gets; then one more each.
@@ -184,16 +207,29 @@ public:
     void Attach(const std::shared_ptr<Link>& link);
     void Detach(const std::shared_ptr<Link>& link);
 
-    // The login request's account: the link's game account and its role
-    // (the game account 0 when the store failed).
-    std::optional<WorldRole> Login(Link& link, const std::string& account);
+    // The login request: its account (the account server's user id) with
+    // the session texts 19 and 20 of that user's server list, the login
+    // ticket of the sign-in (session_key.h). 0 when the ticket holds for the
+    // account: the link has its game account and role, and an earlier game
+    // link of the account is closed (the second sign-in replaces the first);
+    // else the refusal's code (kCodeSystemError when the store failed), and
+    // the link has no account.
+    int32_t Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20);
+    // The server list's session texts for the user of an access token (the
+    // sign-in's, which the list's query carries): none when the token does
+    // not hold for that user.
+    std::optional<session::LoginTicket> TicketFor(const std::string& userId, const std::string& token) const;
     // Role creation; the reply's code (0: made, the link now has it;
     // kCodeSystemError when the store failed, and nothing was made).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
-    // The chat login's character: the link chats as that role when it is
-    // signed in on a game link; false (and no lines taken) otherwise.
-    bool ChatLogin(Link& link, int64_t characterId);
+    // The power the main screen shows for the role (world_character.cpp).
+    int32_t PowerOf(const WorldRole& role);
+    // The chat login: the link chats as the role of the character id when
+    // that role is signed in on a game link whose account (text 13) and chat
+    // ticket (text 20, which the game link's chat endpoint gave) it brings;
+    // false (and no lines taken) otherwise.
+    bool ChatLogin(Link& link, int64_t characterId, const std::string& text13, const std::string& text20);
     // The pools' maxima of a role (its session data and stat record).
     int32_t MaxHealth(const WorldRole& role) const;
     int32_t MaxMana(const WorldRole& role) const;
@@ -210,6 +246,11 @@ public:
     // the role's attributes).
     static bool AnswersBeforeScripts(int32_t id);
     static bool AnswersAfterScripts(int32_t id);
+    // Whether the world answers this request of the link's role in place of
+    // a module's script (whose section then does not run): the requests
+    // between players (friends, parties), whose scripts answer with the
+    // development character's rows.
+    bool AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload);
     // A script's reply the world sends in its place to a role in the world
     // (a role's own pair list on the main scene's entry: the script's is
     // fixed to the development character's id).
@@ -226,7 +267,7 @@ private:
     // Where a module's script answers the same request too: the script
     // alone (the world does not answer), or the world's answer before the
     // script's frames, or after them.
-    enum class Turn { kAlone, kBeforeScripts, kAfterScripts };
+    enum class Turn { kAlone, kBeforeScripts, kAfterScripts, kInPlaceOfScripts };
     struct Route {
         Handler handler = nullptr;
         bool chat = false;      // a request of the chat link; else of a game link with a role
@@ -235,6 +276,8 @@ private:
         // The reply that carries kCodeSystemError when the request's change
         // could not be kept (0: one under the request's own id).
         int32_t failureReply = 0;
+        // In place of the scripts: only the requests this takes (none: all).
+        bool (*takes)(const Bytes& payload) = nullptr;
     };
     using Routes = std::map<int32_t, Route>;
     // The table, made once from every system's routes; a request id two
@@ -251,6 +294,7 @@ private:
     static void ShopRoutes(Routes& routes);
     static void QuestRoutes(Routes& routes);
     static void ChatRoutes(Routes& routes);
+    static void SocialRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -427,8 +471,52 @@ private:
     void ChannelLine(Link& link, const Bytes& payload);
     void PrivateLine(Link& link, const Bytes& payload);
 
+    // ---- players' lists and parties (world_social.cpp)
+    // The lists of other players (Module75: 62 lists, 63 adds or moves, 64
+    // removes, 65 searches by name, 77 one player's record).
+    void PlayerListRequest(Link& link, const Bytes& payload);
+    void AddToPlayerList(Link& link, const Bytes& payload);
+    void RemoveFromPlayerList(Link& link, const Bytes& payload);
+    void SearchPlayers(Link& link, const Bytes& payload);
+    void PlayerRecordRequest(Link& link, const Bytes& payload);
+    void SendPlayerList(Link& link, int32_t kind);
+    // Parties (Module97): 194 invites a player to the own party or asks to
+    // join the player's (295 the instance lobby's invitation), 195 and 196
+    // answer a request, 10100302 forms a party, 10100306 leaves it,
+    // 10100403 the players the lobby may invite.
+    void InviteOrApply(Link& link, const Bytes& payload);
+    void LobbyInvite(Link& link, const Bytes& payload);
+    void AnswerApplication(Link& link, const Bytes& payload);
+    void AnswerInvitation(Link& link, const Bytes& payload);
+    void FormParty(Link& link, const Bytes& payload);
+    void LeaveParty(Link& link, const Bytes& payload);
+    void InvitablePlayers(Link& link, const Bytes& payload);
+    // What the map's entry sends of them (the friends' list, the party).
+    void SendSocialOnEntry(Link& link);
+    // A role that leaves the game leaves its party.
+    void LeavePartyOf(int64_t roleId, bool told);
+    struct Party {
+        int64_t leader = 0;
+        std::vector<int64_t> members;  // the leader first
+    };
+    // The party a role is in (none: nullptr).
+    Party* PartyOf(int64_t roleId);
+    void SendParty(const Party& party);
+    // The game link of an online role (nullptr: not signed in).
+    Link* GameLinkOf(int64_t roleId);
+    // A request waiting for its answer: the asking role and its kind (0 an
+    // application to the answering leader's party, 1 an invitation into the
+    // asking role's party), by the answering role.
+    struct PartyRequest {
+        int64_t from = 0;
+        int32_t kind = 0;
+    };
+    std::map<int64_t, Party> parties_;                    // by the leader
+    std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
+
     WorldStore store_;
     WorldData data_;
+    std::string sessionKey_;  // shared with the account server through the folder (session_key.h)
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;
     Field field_;

@@ -225,6 +225,9 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                 out.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e.size() == 3 ? e[2].get<int32_t>() : 0});
     };
     if (auto worn = first.find("worn"); worn != first.end()) wornRows(*worn, start.worn);
+    if (auto friends = first.find("friends"); friends != first.end() && friends->is_array())
+        for (const Json& id : *friends)
+            if (id.is_number_integer()) start.friends.push_back(id.get<int64_t>());
     if (auto classes = first.find("classWorn"); classes != first.end() && classes->is_object())
         for (const auto& [job, rows] : classes->items()) wornRows(rows, start.classWorn[std::stoi(job)]);
     if (auto strike = first.find("strike"); strike != first.end() && strike->is_object())

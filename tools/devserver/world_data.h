@@ -206,6 +206,9 @@ struct StartRow {
     std::vector<std::array<int32_t, 3>> WornOf(int32_t job) const;
     int32_t bagSlots = 50;
     int32_t firstQuest = 0;
+    // The players a new role has on its friends' list ("friends": the
+    // map's development players who greet a newcomer).
+    std::vector<int64_t> friends;
 };
 
 // The rules' constants that are no table's: a strike's share of the

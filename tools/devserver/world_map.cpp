@@ -61,6 +61,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendField(link);
     SendNearbyToMap();
     SendPairList(link, *role);
+    SendSocialOnEntry(link);
     Log("role " + std::to_string(role->id) + " entered the map");
 }
 

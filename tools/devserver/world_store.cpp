@@ -36,7 +36,9 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
     " stands_at INTEGER NOT NULL);"
     "CREATE TABLE IF NOT EXISTS field_drops(id INTEGER PRIMARY KEY, item INTEGER NOT NULL, amount INTEGER NOT NULL,"
-    " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);";
+    " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS player_lists(role INTEGER NOT NULL, kind INTEGER NOT NULL, other INTEGER NOT NULL,"
+    " PRIMARY KEY(role, kind, other));";
 
 constexpr const char* kRoleColumns = "id, game_account, name, job, sex, level, experience, health, mana, power";
 
@@ -221,6 +223,47 @@ bool WorldStore::NameTaken(const std::string& name) {
     const bool taken = s.Bind(name).Step();
     Check(s);
     return taken;
+}
+
+std::vector<WorldRole> WorldStore::RolesNamed(const std::string& text) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<int64_t> ids;
+    {
+        Statement s(db_, "SELECT id FROM roles WHERE instr(name, ?) > 0 ORDER BY id");
+        s.Bind(text);
+        while (s.Step()) ids.push_back(s.Int(0));
+    }
+    std::vector<WorldRole> roles;
+    for (int64_t id : ids)
+        if (auto r = RoleById(id)) roles.push_back(*r);
+    return roles;
+}
+
+std::vector<int64_t> WorldStore::PlayerList(int64_t roleId, int32_t kind) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<int64_t> out;
+    Statement s(db_, "SELECT other FROM player_lists WHERE role = ? AND kind = ? ORDER BY rowid");
+    s.Bind(roleId).Bind(kind);
+    while (s.Step()) out.push_back(s.Int(0));
+    return out;
+}
+
+void WorldStore::PutInList(int64_t roleId, int32_t kind, int64_t other) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR IGNORE INTO player_lists(role, kind, other) VALUES(?, ?, ?)")
+        .Bind(roleId)
+        .Bind(kind)
+        .Bind(other)
+        .Run();
+}
+
+void WorldStore::TakeFromList(int64_t roleId, int32_t kind, int64_t other) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "DELETE FROM player_lists WHERE role = ? AND kind = ? AND other = ?")
+        .Bind(roleId)
+        .Bind(kind)
+        .Bind(other)
+        .Run();
 }
 
 std::optional<WorldRole> WorldStore::CreateRole(WorldRole role, int64_t firstId) {

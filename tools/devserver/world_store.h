@@ -126,6 +126,16 @@ public:
     // Marks the bag's slot (every slot for -1) seen.
     void SeeItems(int64_t roleId, int32_t container, int32_t slot);
 
+    // The roles whose names hold the text (every role for an empty one), in
+    // the order of their ids.
+    std::vector<WorldRole> RolesNamed(const std::string& text);
+
+    // A role's lists of other players (the friends' list, the blocked list:
+    // world_social.cpp), in the order they were put there.
+    std::vector<int64_t> PlayerList(int64_t roleId, int32_t kind);
+    void PutInList(int64_t roleId, int32_t kind, int64_t other);
+    void TakeFromList(int64_t roleId, int32_t kind, int64_t other);
+
     std::vector<WorldQuest> Quests(int64_t roleId);
     std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);
     void PutQuest(int64_t roleId, const WorldQuest& quest);

@@ -127,8 +127,8 @@ void PlayerEntity::RefreshNameColor() {
             }
         }
         if (titleLabel) {
-            titleLabel->SetText(
-                framework::TextTable::Format({framework::TextTable::GetTextById(names::kTitleText), GroupName()}));
+            titleLabel->SetText(framework::TextTable::Format(
+                {framework::TextTable::GetTextById(names::kTitleText), LabelText(GroupName())}));
             titleLabel->gameObject()->SetActive(true);
         }
         const bool local = rules.IsLocalPlayer(*this);

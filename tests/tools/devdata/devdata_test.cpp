@@ -900,7 +900,7 @@ TEST_F(DevData, TheWorldsMonsterCastsHaveTheirSkillRows) {
                 return line.substr(from, line.find(' ', from) - from);
             };
             const std::string caster = field("casterId"), skill = field("skillId");
-            if (caster == "10001" || caster.empty() || caster[0] == '@') continue;
+            if (caster == "10001" || caster == "$ownId" || caster.empty() || caster[0] == '@') continue;
             casts.emplace_back(caster, skill);
         }
     }
