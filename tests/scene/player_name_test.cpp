@@ -152,7 +152,7 @@ TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
 TEST(PlayerNameRecordTest, TheRecordsTitleColoursTheNameAndFillsTheTitleLabel) {
     engine::test::Reset();
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{1}");
+    framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{0}");
     struct TitleRules : scene::IPlayerNameRules {
         mutable std::string asked;
         engine::Color TitleColor(const std::string& text) const override {
