@@ -69,6 +69,7 @@ BASE = {
 LOOKUP = {
     'framework::TextTable::GetTextById': 'id',
     'framework::TextTable::GetText': 'key',
+    'framework::BuiltinText::Get': 'builtin',
 }
 # Calls a text or number goes through unchanged.
 THROUGH = ('std::basic_string', 'std::optional', 'std::basic_string_view', 'std::__cxx11::basic_string')
@@ -859,7 +860,22 @@ def numbers(first, count, more):
     return '{%d}' % first if count == 1 else '{%d}..{%d}' % (first, first + count - 1)
 
 
-def judge(sites, texts, allowed, listing):
+def read_builtin_texts(root):
+    """The texts compiled into the client (BuiltinText's "key=text"
+    entries in src/framework/text/Texts.cpp)."""
+    path = os.path.join(root, 'src', 'framework', 'text', 'Texts.cpp')
+    if not os.path.exists(path):
+        return {}
+    with open(path, encoding='utf-8') as f:
+        text = f.read()
+    out = {}
+    for key, value in re.findall(r'^\s*"([\w.]+)=([^"\n]*)",?$', text, re.M):
+        out.setdefault(key, value)
+    return out
+
+
+def judge(sites, texts, allowed, listing, builtin=None):
+    builtin = builtin or {}
     problems, used = [], set()
     for (rel, line), template, lst, first, qual in sites:
         count, more = None, True
@@ -872,6 +888,10 @@ def judge(sites, texts, allowed, listing):
         for kind, value in found:
             if kind == 'const':
                 text, name = value, 'in the code'
+            elif kind == 'builtin':
+                if value not in builtin:
+                    continue
+                text, name = builtin[value], value + ' (built in)'
             elif kind == 'joined':
                 pieces = [v if k == 'const' else texts.get(v) for k, v in value]
                 if any(p is None for p in pieces):
@@ -944,7 +964,8 @@ def main(argv):
     results, _ = units.collect(root, build, jobs, Worker, 'placeholders', parsing)
     PROGRAM = Program(results)
     texts = read_dev_texts(root)
-    problems, used = judge(sorted(PROGRAM.sites(), key=lambda s: s[0]), texts, allowed, listing)
+    problems, used = judge(sorted(PROGRAM.sites(), key=lambda s: s[0]), texts, allowed, listing,
+                           read_builtin_texts(root))
     if listing:
         return 0
     status = 0

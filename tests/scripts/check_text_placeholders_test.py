@@ -5,10 +5,10 @@ texts of the development table (by id, by key, by a names file's constant
 through features.txt) and with a template in the code; through a lookup
 helper, a wrapper that puts the template in front of its arguments, a
 wrapper lambda, both sides of a conditional and an array element a caller
-names. It lists a placeholder no argument fills, a text that shows none of
-its call's arguments (unless the allow-list gives its reason, and a stale
-entry there), and a text missing from the table; a call that agrees with
-its text is not listed.
+names; and a built-in text. It lists a placeholder no argument fills, a
+text that shows none of its call's arguments (unless the allow-list gives
+its reason, and a stale entry there), and a text missing from the table;
+a call that agrees with its text is not listed.
 
     check_text_placeholders_test.py CHECK_SCRIPT
 """
@@ -32,6 +32,9 @@ struct TextTable {
     static std::string GetText(std::string_view key);
     static std::string GetTextById(int32_t id);
     static std::string Format(const std::vector<std::optional<std::string>>& args);
+};
+struct BuiltinText {
+    static std::string Get(std::string_view key);
 };
 std::string FormatIndexedSafe(const std::string& format, const std::vector<std::string>& args);
 }  // namespace framework
@@ -96,7 +99,17 @@ std::string ByFeaturesText(int v) {
 std::string PickedByTheCaller() {
     return Line(1, "z");
 }
+std::string BuiltIn() {
+    return TextTable::Format({framework::BuiltinText::Get("demo.builtin"), "x"});
+}
 }  // namespace features
+''',
+    'src/framework/text/Texts.cpp': '''#include "framework/text/Texts.h"
+namespace framework {
+const char* const kEntries[] = {
+    "demo.builtin=剩余{0}",
+};
+}  // namespace framework
 ''',
     'data/dev/src/res/config/texts.txt': '''100=等级{0}
 101={1}与{2}
@@ -129,6 +142,7 @@ LISTED = [
     'src/features/demo/Demo.cpp:44: text 117 is not in the development text table: the call shows its key',
     'src/features/demo/Demo.cpp:47: text 900 "次数{0}/{1}" shows {0},{1}, the call fills {0} (1 argument)',
     'src/features/demo/Demo.cpp:50: text demo.second "第二{1}" shows {1}, the call fills {0} (1 argument)',
+    'src/features/demo/Demo.cpp:53: text demo.builtin (built in) "剩余{0}" shows {0}, the call fills {1} (1 argument)',
 ]
 
 
