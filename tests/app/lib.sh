@@ -49,23 +49,35 @@ line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo
 # game server with the main job's world folder or GAME_SCRIPT (a file or
 # a folder) beside a fresh stateful world in $work/world-state, the account
 # server with SETTINGS, keeping its accounts in the same folder) and sets
-# $res_port, $lists and $acc_port. The game server's lifetime only ends a
+# $res_port, $lists and $acc_port; the array game_args, when set, holds
+# more of the game server's options. The game server's lifetime only ends a
 # run that hangs (the test's own limit is 1200 s): a sanitizer build on a
 # busy machine may take minutes to reach the main scene.
 start_main_job_servers() {  # DATA SETTINGS [GAME_SCRIPT]
+  game_script=${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}
   start resources '^devserver resources: serving .* on http:\/\/127\.0\.0\.1:\([0-9]*\)$' \
         resources --port 0 --root "$1"
   res_port=$port
-  start game '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
-    --script "${3:-$(dirname "${BASH_SOURCE[0]}")/../../scripts/run/world}" --world "$work/world-state"
-  lists=""
-  for _ in $(seq 1 1200); do
-    lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/game.log")
-    [ -n "$lists" ] && break
-    sleep 0.05
-  done
-  [ -n "$lists" ] || { echo "no list address:"; cat "$work/game.log"; exit 1; }
+  start_game_server game ${game_args[@]+"${game_args[@]}"}
   start account '^devserver account: listening on 127\.0\.0\.1:\([0-9]*\).*' account --port 0 --settings "$2" \
     --state "$work/world-state"
   acc_port=$port
+}
+
+# Starts the main job's game server (its log $work/NAME.log) on the world in
+# $work/world-state with the script of start_main_job_servers and ARGS
+# after its own, and sets $lists: the first time, and again after it
+# stopped (a restart on the same world).
+start_game_server() {  # NAME [ARGS...]
+  local name=$1
+  shift
+  start "$name" '^devserver game: listening on 127\.0\.0\.1:\([0-9]*\).*' game --port 0 --lists-port 0 --lifetime 1150 \
+    --script "$game_script" --world "$work/world-state" "$@"
+  lists=""
+  for _ in $(seq 1 1200); do
+    lists=$(sed -n 's|^devserver game: lists at http://\(127\.0\.0\.1:[0-9]*\)/.*|\1|p' "$work/$name.log")
+    [ -n "$lists" ] && break
+    sleep 0.05
+  done
+  [ -n "$lists" ] || { echo "no list address:"; cat "$work/$name.log"; exit 1; }
 }

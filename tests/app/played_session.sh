@@ -50,10 +50,23 @@
 # it (the worn one back in the bag), the power rises, and the character
 # window shows the new power; screenshots of the purchase (shop-bought.png) and of the equipped
 # character (equipped.png).
+#
+#   played_session.sh --kill-mid-purchase DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One player, on the map, buys a sword in Module92's shop as in --shop; the
+# game server dies in the middle of the purchase's writes (killed there by
+# its planted fault). The client tells the player the connection is lost
+# at its next send (the shop closed, a tap on the map walks).
+# The game server starts again on the same world and the player signs in
+# again (the saved guest, the role it has).
+# Checked: the first client ends on the lost-connection box and never saw
+# the purchase paid; the world was killed within the purchase; after the
+# restart the client's wallet is whole (1200) and its bag holds no sword:
+# the purchase is kept whole or not at all (here not at all); a screenshot
+# of the bag after the restart (kill-bag.png).
 set -uo pipefail
 mode=${1:-}
 case "$mode" in
-  --quests | --shop) shift ;;
+  --quests | --shop | --kill-mid-purchase) shift ;;
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
@@ -68,6 +81,9 @@ fail() {
   exit 1
 }
 
+# The purchase's fifth write (its wallet's rows come after its role's)
+# kills the game server: the price partly written, the goods not yet.
+[ "$mode" = --kill-mid-purchase ] && game_args=(--kill-at-write 367:5)
 start_main_job_servers "$data" "$settings"
 mkdir -p "$shots" "$work/a" "$work/b"
 
@@ -158,6 +174,67 @@ if [ "$mode" = --quests ]; then
   grep -qE 'own character: bag slot [0-9]+: 1 x item 200002' "$work/a.err" || fail "no reward item 200002 in the bag"
   [ -s "$shots/quests-end.png" ] || fail "no screenshot $shots/quests-end.png"
   echo "played session: the quest chain followed to its fifth quest's hand-in ($final)"
+  exit 0
+fi
+
+if [ "$mode" = --kill-mid-purchase ]; then
+  rm -f "$shots/kill-bag.png"
+  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+  # The shop's entry, its grocery tab's first goods cell, 购买, the amount
+  # popup's confirm and the second 确定, as in --shop; the kill answers it;
+  # then the shop's close and a walk.
+  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+120 wait-for 900 GroupTwoEntry
+1 tap-on GroupTwoEntry
+20 wait-for 300 Module92Window
+1 tap-on Module92Window
+1 wait-window 300 Module92Window
+40 tap-on Module92Goods/Item000
+1 wait-for 300 Module91Button
+10 tap-on Module91Button
+1 wait-for 300 PurchaseConfirm
+20 tap-on PurchaseConfirm
+30 tap 568 242
+1 wait-log 600 connection GameSession closed by the server
+10 tap-on CloseButton
+30 tap 300 300
+1 wait-log 600 client: message box:
+EOF
+  run_client a 4000
+  a_rc=$?
+  # The headless run ends with its script (0) or on the box (1).
+  [ "$a_rc" = 0 ] || [ "$a_rc" = 1 ] || fail "client A exit status $a_rc, expected 0 or 1"
+  grep -qE 'client: message box: (连接服务器失败，请检查网络后重试|网络异常，与服务器的连接已断开)' "$work/a.err" ||
+    fail "client A showed no lost-connection box"
+  grep -q '^world: a planted kill at write 5 of request 367$' "$work/game.log" ||
+    fail "the game server was not killed within the purchase"
+  grep -qE 'own character: balances 1180' "$work/a.err" && fail "client A saw the purchase paid"
+  # The game server again on the same world; A signs in again with its
+  # saved guest and enters with its role (no role creation: the main
+  # screen's entries come up), then opens the bag.
+  mv "$work/a.err" "$work/a-killed.err"
+  start_game_server game-again
+  sed -n '1,/^360 tap 568 110$/p' "$main_input" > "$work/a.input"
+  grep -q '^360 tap 568 110$' "$work/a.input" || fail "the main job's script has no entry tap to stop at"
+  cat >> "$work/a.input" <<EOF
+361 wait-for 3000 GroupTwoEntry
+400 tap 900 600
+401 wait-window 300 Module88Window
+460 screenshot $shots/kill-bag.png
+EOF
+  run_client a 3000
+  a_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A's second run: exit status $a_rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "client A's second run failed: $(grep 'input script line' "$work/a.err")"
+  grep -qE "^world: role 10001 '.*' made" "$work/game-again.log" && fail "the second run made a new role"
+  wallets=$(grep -oE 'own character: balances [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
+  [ "$wallets" = "1200 " ] || fail "after the restart A's first amount is '$wallets', expected '1200 '"
+  grep -qE 'own character: bag slot [0-9]+: [0-9]+ x item 200101$' "$work/a.err" &&
+    fail "after the restart A's bag holds a sword it did not pay for"
+  grep -qE 'own character: bag slot [0-9]+: ' "$work/a.err" || fail "after the restart A got no bag"
+  [ -s "$shots/kill-bag.png" ] || fail "no screenshot $shots/kill-bag.png"
+  echo "played session: the game server killed mid-purchase; after its restart the wallet (1200) and the bag agree"
   exit 0
 fi
 

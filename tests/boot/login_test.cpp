@@ -42,11 +42,15 @@
 #include "framework/connection/DeviceInfo.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
+#include "framework/connection/Packet.h"
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/Texts.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg1010.h"
+#include "net/messages/Msg1111.h"
 #include "ui/RegisterTypes.h"
 #include "ui/UIAssets.h"
 #include "ui/grid/ListItemView.h"
@@ -608,9 +612,62 @@ TEST_F(LoginFrontEnd, AWaitOf61SecondsShowsTwoMinutes) {
     EXPECT_EQ(fakes_.boxes.front(), "服务器排队中，请2分钟后再试");
 }
 
+// Whether the account has a role yet is the login reply's field 1 (0: none,
+// the role creation screen opens), never its role list (field 6), which the
+// client does not read: replies in which the two disagree, each way.
+struct RoleStateCase {
+    const char* what;
+    int64_t field1;
+    bool listsARole;
+    bool roleCreation;
+};
+
+class TheLoginReplysRoleState : public LoginFrontEnd, public ::testing::WithParamInterface<RoleStateCase> {};
+
+TEST_P(TheLoginReplysRoleState, DecidesTheRoleCreationScreen) {
+    const RoleStateCase& c = GetParam();
+    net::Msg0003 reply;
+    reply.serverListState = c.field1;
+    auto entry = std::make_unique<net::Msg1010>();
+    entry->serverId = 1;
+    entry->address = "127.0.0.1";
+    entry->port = 1000;
+    reply.servers.push_back(std::move(entry));
+    if (c.listsARole) {
+        auto role = std::make_unique<net::Msg1111>();
+        role->roleId = 10001;
+        role->roleName = "测试角色";
+        role->job = 1;
+        role->level = 30;
+        reply.roles.push_back(std::move(role));
+    }
+    StartServer("on login\n  send 3 0 " + support::ScriptHex(framework::MessageEncoder::Serialize(reply)) + "\n");
+    scene_ = BuildLoginScene(DEVDATA_DIR, true);
+    engine::test::Step(2);
+    LoginSwitcher::ShowServerSelect();
+    auto* window = scene_.serverWindowObject->GetComponent<ServerSelectWindow>().get();
+    ASSERT_TRUE(window);
+    window->Enter();  // once the list arrives
+    // The reply is taken in one frame: the session and the flow have both
+    // answered it once the session is accepted.
+    ASSERT_TRUE(RunUntil([&] { return scene_.flow->Session() && scene_.flow->Session()->IsLoginAccepted(); }));
+    engine::test::Step(3);
+    EXPECT_EQ(scene_.roleCreationObject->activeSelf(), c.roleCreation);
+    EXPECT_EQ(scene_.flow->Session()->Connection()->Servers().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, TheLoginReplysRoleState,
+    ::testing::Values(RoleStateCase{"field 1 is 0 beside a listed role: no role yet", 0, true, true},
+                      RoleStateCase{"field 1 is not 0 beside an empty role list: a role", 7, false, false}),
+    [](const ::testing::TestParamInfo<RoleStateCase>& info) {
+        return info.param.roleCreation ? std::string("NoRoleYet") : std::string("HasItsRole");
+    });
+
 // A hostile login reply: one full 16 MiB frame of empty role entries (tag,
-// zero length; about eight million). It arrives 4096 bytes a frame, is
-// decoded in memory in proportion to its bytes and logged as a count.
+// zero length; about eight million). It arrives 4096 bytes a frame and is
+// decoded by the session in memory in proportion to its bytes; it has no
+// field 1 (so 0: no role yet), and the role creation screen opens.
 TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
     constexpr int kEntries = (framework::PacketAssembler::kMaxPacketLength - 12) / 2;
     StartServer("on login\n  repeat 3 0 3200 " + std::to_string(kEntries) + "\n");
@@ -622,10 +679,10 @@ TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
     ASSERT_TRUE(window);
     support::PeakMeter meter;
     window->Enter();
-    const std::string line = "login: the account has " + std::to_string(kEntries) + " role(s)";
     // About 4,000 frames; the bound only ends a run that hangs, on a machine
     // however loaded (the test's own time limit is longer still).
-    ASSERT_TRUE(RunUntil([&] { return log.Contains(line); }, 500)) << "the reply was not read";
+    ASSERT_TRUE(RunUntil([&] { return scene_.roleCreationObject->activeSelf(); }, 500)) << "the reply was not read";
+    EXPECT_TRUE(log.Contains("login: the account has no role"));
     // The frame itself, the assembler's copy and the decoded list's marks.
     EXPECT_LT(meter.Peak(), std::size_t(96) << 20);
     EXPECT_FALSE(log.Contains("3200320032"));

@@ -9,6 +9,7 @@
 #include "features/notes/SharedNotes.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0365.h"
+#include "net/messages/Msg0366.h"
 #include "net/messages/Msg0367.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
@@ -69,6 +70,11 @@ TEST_P(Module04OnTheServer, TheOffersAreShownAndAnExchangeRefreshesTheirCounts) 
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->payloadHex, features::test::HexOf(ask));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() == 1; })) << "no offers";
+    // The proxy posts the reply itself; the window makes the offers of it.
+    const auto* posted = recorder.Last<std::shared_ptr<const net::Msg0366>>(Module04Note::ListReady.Name());
+    ASSERT_TRUE(posted && *posted);
+    EXPECT_EQ((*posted)->kind, 101);
+    EXPECT_EQ((*posted)->entries.size(), 2u);
     Pump(4);
 
     std::vector<Module04Cell*> cells = Cells(window);

@@ -20,6 +20,7 @@
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
+#include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -100,6 +101,9 @@ TEST_P(Module16OnTheServer, TheFirstStatusOpensTheWindowWithTheRewards) {
     EXPECT_EQ(rewards->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return Window() && Window()->IsOpen() && Window()->grid; }));
     Module16Window* window = Window();
+    // The list's clip panel lies just above the window's own panel.
+    ASSERT_TRUE(window->grid->ClipPanel());
+    EXPECT_EQ(window->grid->ClipPanel()->GetDepth(), window->GetPanelDepth() + 1);
     // The rows, one a frame, then the scroll to the claimable day three
     // ticks after the last one and its spring (a second).
     Pump(features::test::ListBuildFrames(7) + 30);

@@ -33,6 +33,7 @@
 #include "net/messages/Msg0619.h"
 #include "net/messages/Msg1083.h"
 #include "scene/main/SessionGlobals.h"
+#include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -92,6 +93,15 @@ protected:
         EXPECT_EQ(sprite->GetAtlas()->name(), std::string(bundle) + "_atlas") << name;
         EXPECT_EQ(sprite->GetSpriteName(), name);
     }
+    // The sprite is the named sprite of a shared atlas, sliced (its frame
+    // keeps its corners at any size).
+    static void ExpectShared(const uikit::UIAtlasSprite* sprite, const char* name) {
+        ASSERT_NE(sprite, nullptr) << name;
+        EXPECT_EQ(sprite->GetSpriteName(), name);
+        ASSERT_NE(sprite->GetAtlas(), nullptr) << name << ": no atlas";
+        EXPECT_EQ(sprite->GetAtlas(), ui::UIFactory::SharedAtlasOf(name)) << name;
+        EXPECT_EQ(sprite->GetSpriteType(), uikit::UISpriteType::Sliced) << name;
+    }
     features::test::SkinAtlasDecoder decoder_;
     Module52Window* Open() {
         auto* w = OpenWindow<Module52Window>(n::kModule52WindowName);
@@ -149,10 +159,12 @@ TEST_P(Module52OnTheServer, TheKeptFormIsShownAndASentFormGoesOutByteForByte) {
     page->SetData(Module52FormArrival{2, 3, "旧标题", "旧内容", "请耐心等待回复"});
     EXPECT_TRUE(window->badge->gameObject()->activeSelf());
     EXPECT_EQ(window->badgeLabel->GetText(), "3");
-    // The frame and the badge come from the window's own bundle.
+    // The frame and the badge are shared-atlas sprites.
     ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
-    ExpectArt(page->background.get(), n::kModule52WindowName, n::kModule52FrameSprite);
-    ExpectArt(window->badge.get(), n::kModule52WindowName, n::kModule52BadgeSprite);
+    ExpectShared(page->background.get(), n::kModule52FrameSprite);
+    ASSERT_TRUE(window->badge);
+    EXPECT_EQ(window->badge->GetSpriteName(), n::kModule52BadgeSprite);
+    EXPECT_EQ(window->badge->GetAtlas(), ui::UIFactory::SharedAtlasOf(n::kModule52BadgeSprite));
     Pump(5);
     support::CompareWithGolden(GoldenDir(), "module52_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
@@ -206,9 +218,10 @@ TEST_P(Module52OnTheServer, ClosingWithTypedTextKeepsTheFormAndEmptyInputsSendNo
     EXPECT_EQ(window->badgeLabel->GetText(), "4");
     EXPECT_TRUE(server.FramesOf(n::kModule52EntriesCommand).empty());
     page->bodyInput->SetText("只写了内容");
-    // The window's bundle is held while it is open and given back on close.
+    // The form page takes nothing of the window's bundle (its frame is a
+    // shared sprite); the close gives back nothing it did not hold.
     ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
-    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
     window->Close();
     EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
     net::Msg0461 kept;
@@ -248,8 +261,8 @@ TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
     EXPECT_EQ(page->selectedChoice, 5);
     EXPECT_TRUE(page->choices[4]->GetState());
     EXPECT_TRUE(page->SubmitVisible());
-    // The two pictures, the text frames and the cells' frames and title bars
-    // come from the window's own bundle.
+    // The two pictures come from the window's own bundle; the text frames
+    // and the cells' frames and title bars are shared-atlas sprites.
     ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
     // The texts keep their widths as they fill (one line each here).
     ASSERT_TRUE(page->selectedCell);
@@ -259,9 +272,13 @@ TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
     EXPECT_EQ(page->selectedCell->headingLabel->GetText(), framework::TextTable::GetTextById(106690) + "充值");
     ExpectArt(page->leftPicture.get(), n::kModule52WindowName, n::kModule52PictureSprite);
     ExpectArt(page->rightPicture.get(), n::kModule52WindowName, n::kModule52PictureSprite);
-    ExpectArt(page->frame1.get(), n::kModule52WindowName, n::kModule52TextFrameSprite);
-    ExpectArt(page->selectedCell->frame.get(), n::kModule52WindowName, n::kModule52TextFrameSprite);
-    ExpectArt(page->selectedCell->titleBar.get(), n::kModule52WindowName, n::kModule52TitleBarSprite);
+    ExpectShared(page->frame1.get(), n::kModule52TextFrameSprite);
+    ExpectShared(page->frame2.get(), n::kModule52TextFrameSprite);
+    ExpectShared(page->selectedCell->frame.get(), n::kModule52TextFrameSprite);
+    ExpectShared(page->selectedCell->titleBar.get(), n::kModule52TitleBarSprite);
+    EXPECT_EQ(page->selectedCell->frame->GetWidth(), 251);
+    EXPECT_EQ(page->selectedCell->titleBar->GetHeight(), 33);
+    EXPECT_EQ(page->selectedCell->titleBar->GetDepth(), 1);
     // The art arrived: the panels take a few frames to draw it in order.
     Pump(5);
     support::CompareWithGolden(GoldenDir(), "module52_entries", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
@@ -297,6 +314,10 @@ TEST_P(Module52OnTheServer, TheEntryPageShowsAnEntryAndSendsTheChoice) {
     EXPECT_EQ(page->text2->GetText(), framework::TextTable::GetTextById(106678));
     EXPECT_TRUE(page->choices.empty());
     EXPECT_FALSE(page->SubmitVisible());
+    // The entry page's pictures hold the window's bundle; the close gives it back.
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
+    window->Close();
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(WindowBundle()));
 }
 
 TEST_P(Module52OnTheServer, AnEmptyListLeavesNoChoiceToSend) {
@@ -402,13 +423,8 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
-    // The dialog's own bundle is held while it is there and goes with it.
-    const std::string bundle = framework::AssetPaths::BundlePath(n::kModule52NameBundle, n::kModule52BundleName);
-    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
-    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(bundle));
     dialog->CloseDialog();
     Pump(2);
-    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 

@@ -158,17 +158,21 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
     ASSERT_TRUE(window && window->view);
     Module53PageHost* host = window->view.get();
     Module53TabBar* bar = host->tabBar.get();
-    ASSERT_EQ(bar->tabs.size(), 7u) << "six pages and the record slot panel";
+    // Six pages, no more, on tabs 100 wide and 10 apart (at 60 + 110 i on
+    // the bar at 275); the badges of tabs 1-3 stand over them at 485, 594
+    // and 706.
+    ASSERT_EQ(bar->tabs.size(), 6u);
+    EXPECT_EQ(bar->IndexOfPage(n::kModule53SlotPanelPage), -1) << "the record slot panel is no page of the bar";
     ASSERT_EQ(host->badges.size(), 3u);
-    // Each badge stands as far right of its tab as over the six-tab layout
-    // (tabs at 60 + 110 i on the bar at 275; badges at 485, 594 and 706).
     Pump(2);
     const float tabRowX = bar->transform()->localPosition().x + bar->tabRoot->transform()->localPosition().x;
-    const float sixTabOffsets[] = {40, 39, 41};
+    for (size_t k = 0; k < bar->tabs.size(); ++k)
+        EXPECT_FLOAT_EQ(bar->tabs[k]->transform()->localPosition().x, float(60 + 110 * int32_t(k))) << "tab " << k;
+    const float badgeOffsets[] = {40, 39, 41};
     for (size_t k = 1; k <= 3; ++k)
         EXPECT_FLOAT_EQ(host->badges[k - 1]->transform()->localPosition().x -
                             (tabRowX + bar->tabs[k]->transform()->localPosition().x),
-                        sixTabOffsets[k - 1])
+                        badgeOffsets[k - 1])
             << "tab " << k;
     EXPECT_EQ(bar->tabs[0]->lockState, 2) << "the first tab is never locked";
     EXPECT_EQ(bar->tabs[1]->lockState, 2);
@@ -198,7 +202,7 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
     EXPECT_FALSE(host->badges[1]->gameObject()->activeSelf()) << "a closed page's badge stays as it is";
 
     // A guide's region over a tab: the inactive tab's size, one tab step to
-    // the right per index from 20 left of the first (seven tabs: 90 wide, 4
+    // the right per index from 20 left of the first (tabs 100 wide, 10
     // apart); tabs 1-5 only.
     const float scale = ui::RegisteredView::ScreenScale();
     for (int32_t index : {0, 6, -1}) EXPECT_EQ(host->BuildTabRegion(index), nullptr) << index;
@@ -206,9 +210,9 @@ TEST_P(Module53OnTheServer, AClosedPagesTabStaysShutAndTheBadgesFollowTheirFlags
         auto region = host->BuildTabRegion(index);
         ASSERT_NE(region, nullptr) << index;
         EXPECT_EQ(region->Kind, 1);
-        EXPECT_EQ(region->Width, int32_t(90 * scale));
+        EXPECT_EQ(region->Width, int32_t(100 * scale));
         EXPECT_EQ(region->Height, int32_t(45 * scale));
-        EXPECT_EQ(region->X, int32_t(float(94 * (index - 1) - 20) * scale)) << index;
+        EXPECT_EQ(region->X, int32_t(float(110 * (index - 1) - 20) * scale)) << index;
         EXPECT_EQ(region->Y, int32_t(200 * scale));
     }
 

@@ -276,43 +276,4 @@ TEST_P(Module53PagesOnTheServer, TheDetailPageShowsItsMemberAndSwitchesItsSettin
     EXPECT_EQ(frame->payloadHex, Frame(toggle));
 }
 
-// The record slot panel is the window's seventh page: shown, it asks for
-// its slot records and takes the current member's records as its rows; a
-// member record that arrives while it is shown refills them.
-TEST_P(Module53PagesOnTheServer, TheSlotPanelIsTheSeventhPageWithSlotsAndRows) {
-    ui::GameGlobals::SetFeatureOpen(n::kModule53SlotPanelPage, true);
-    // The page's costs are checked against the own character.
-    framework::DataManager::Instance().LocalPlayer = std::make_shared<framework::LocalPlayerData>();
-    support::ModuleServer server(DEVSERVER_PATH, std::string(kRows) + kRecord +
-                                                     "on message kModule53Command17\n"
-                                                     "  reply Msg0109 0 entries=[{\"1\":418100053,\"2\":3,\"5\":1},"
-                                                     "{\"1\":418100054,\"2\":2,\"5\":4}]\n");
-    Module53Window* w = OpenWithRows(server);
-    ASSERT_NE(w, nullptr);
-    framework::Send(AppFacade::Instance(), N::RequestMsg0098);
-    ASSERT_TRUE(RunUntil([&] { return Module53Data::detail != nullptr; }));
-    EXPECT_EQ(w->view->tabBar->IndexOfPage(n::kModule53SlotPanelPage), 6);
-    w->view->tabBar->SetSelectedIndex(6);
-    Pump(2);
-    w->view->CachePages();
-    Module53SlotPanel* panel = w->view->page6.get();
-    ASSERT_TRUE(panel && panel->IsBuilt());
-    EXPECT_TRUE(server.WaitForFrame(n::kModule53Command17, [&] { Pump(); }));
-    ASSERT_TRUE(RunUntil([&] { return panel->slotRecords.size() == 2; }));
-    EXPECT_EQ(panel->slotRecords[4]->recordId, 418100054);
-    std::vector<int32_t> rows;
-    for (const auto& [slot, record] : panel->rowRecords) rows.push_back(record->recordId);
-    EXPECT_EQ(rows, (std::vector<int32_t>{418100051, 418100050, 418100052}));
-    // Another member's record while the page is shown.
-    auto other = std::make_shared<Module53Detail>();
-    auto entry = std::make_shared<net::Msg1031>();
-    entry->recordId = 418100056;
-    entry->slot = 3;
-    other->entries.push_back(entry);
-    w->ShowDetail(other);
-    ASSERT_EQ(panel->rowRecords.size(), 1u);
-    EXPECT_EQ(panel->rowRecords[3]->recordId, 418100056);
-    framework::DataManager::Instance().LocalPlayer.reset();
-}
-
 INSTANTIATE_TEST_SUITE_P(Backends, Module53PagesOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -8,7 +8,9 @@
 
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
+#include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
+#include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
 #include "features/config/ConfigCache.h"
@@ -173,6 +175,11 @@ TEST_P(Modules78To80OnTheServer, AKindOneItemsUseLeavesAsTheItemRequest) {
 }
 
 TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
+    // The window's and its view's art, from the development resources.
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    framework::ResourceLoader::Instance().Reset();
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
     SetModule78Stat(*framework::DataManager::Instance().LocalPlayer, 4, 120);
@@ -213,6 +220,18 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
         return window->transform()->InverseTransformPoint(c->transform()->position());
     };
     ASSERT_TRUE(window->headerStrip && window->title && window->rowMarker && window->sideSprite);
+    // The side sprite, the panel background and the header strip are the
+    // window's own art, from the bundle of its registry name.
+    const std::pair<uikit::UIAtlasSprite*, const char*> ownArt[] = {
+        {window->sideSprite.get(), n::kModule78SideSprite},
+        {window->panelBackground.get(), n::kModule78PanelBackSprite},
+        {window->headerStrip.get(), n::kModule78HeaderStripSprite}};
+    for (const auto& [sprite, name] : ownArt) {
+        const auto* art = dynamic_cast<const ui::GameSprite*>(sprite);
+        ASSERT_NE(art, nullptr) << name;
+        EXPECT_EQ(art->GetSpritePath(),
+                  framework::AssetPaths::BundlePathMapped(n::kModule78WindowName, name, n::kModule78ViewFolder));
+    }
     EXPECT_NEAR(at(window->headerStrip.get()).y, at(window->title.get()).y, 3);
     EXPECT_NEAR(at(window->rowMarker.get()).y, at(window->barThree.get()).y, 6);
     ASSERT_TRUE(window->background && window->view->modelBackground);
@@ -244,6 +263,8 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
             if (c.r > 180 && c.g > 180 && c.b > 180) ++ink;
         }
     EXPECT_GT(ink, 0) << "the lower panel covers the caption's second line";
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    Pump(5);
     support::CompareWithGolden(GoldenDir(), "module78_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     // The tip button explains the extra value (7, grade 100 before any
     // grade reply came: the default grade's name, the third).
@@ -287,7 +308,12 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
         ASSERT_NE(shown.TryAs<int64_t>(), nullptr);
         EXPECT_EQ(*shown.TryAs<int64_t>(), 40);
     }
+    // The window holds its bundle while open and gives it back on close.
+    const std::string bundle = framework::AssetPaths::BundlePath(n::kModule78WindowName, n::kModule78ViewFolder);
+    EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(bundle));
     window->Close();
+    EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
+    engine::Application::SetPersistentDataPath("");
 }
 
 // The class line names the own character's class, whatever its entity kind

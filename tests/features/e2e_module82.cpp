@@ -36,6 +36,7 @@
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/widgets/CodeBuiltPanel.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
@@ -185,6 +186,14 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
     GameGlobals::WritingEnabled = true;
     GameGlobals::ShowSwitchEntryA = false;
     GameGlobals::SetFeatureOpen("Module48Window", true);
+    // The number panel is there: writing switched off closes it through its
+    // own close (its close callback runs); the picker is not, so its name
+    // goes through the window-open notification like the others.
+    GameGlobals::WritingWindows = {"Module81SecondWindow", "Module81Window", "Module75View", "CodeBuiltPanel"};
+    int panelCloses = 0;
+    ui::CodeBuiltPanel::CodeBuiltPanelCallback onPanelClose;
+    onPanelClose += engine::Callback<void()>([&] { ++panelCloses; });
+    ui::CodeBuiltPanel::Instance()->Show(5, 0, {}, std::move(onPanelClose));
     framework::Send(AppFacade::Instance(), Module82Note::FollowUpRequest);
     ASSERT_TRUE(RunUntil([&] { return Module82State::Flag1003; })) << "no flag reply";
 
@@ -207,7 +216,8 @@ TEST_F(Module82OnTheServer, PushedSwitchesFlagsAndStatusesReachTheGlobalsAndClos
         closed.push_back(r->windowName);
     }
     EXPECT_EQ(closed, (std::vector<std::string>{"Module48Window", "Module48SecondWindow", "Module81SecondWindow",
-                                                "Module81Window", n::kModule82Switch4Window}));
+                                                "Module81Window", "Module75View", n::kModule82Switch4Window}));
+    EXPECT_EQ(panelCloses, 1) << "the number panel closed itself";
     EXPECT_EQ(ui::FeatureBadgeState::StateOf(7), 0);
     EXPECT_EQ(ui::FeatureBadgeState::StateOf(9), 1);
     const std::string badge = ui::globals_names::kFeatureBadgeChanged;

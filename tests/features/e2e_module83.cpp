@@ -4,8 +4,10 @@
 // failed arrival only ends the pending teleport; the travel, move, fixed
 // and body-less requests go out byte for byte; the travel window shows the
 // map panel with its markers and the world map with its prompt.
+#include <functional>
 #include <limits>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "../support/DevResources.h"
@@ -59,8 +61,20 @@ struct ArrivalFake : IModule83Arrival {
     void ResetAction() override { ++resets; }
     void ReleaseHeldModel() override { ++screenEffectsReleased; }
     void PlaceOnMap(int32_t x, int32_t y) override { placed.emplace_back(x, y); }
-    void ChangeMap(int32_t mapId, int32_t, int32_t) override { changedTo.push_back(mapId); }
+    void ChangeMap(int32_t mapId, int32_t, int32_t) override {
+        changedTo.push_back(mapId);
+        steps.push_back("change");
+    }
+    // The map view follows the map change's notification: how many of them
+    // had been recorded when it was set.
+    void SetMapBounds(int32_t x, int32_t y) override {
+        bounds.emplace_back(x, y);
+        steps.push_back("bounds after " + std::to_string(mapChangesSeen ? mapChangesSeen() : 0) + " told");
+    }
     int32_t CurrentMapValue() override { return 1001; }
+    std::vector<std::pair<int32_t, int32_t>> bounds;
+    std::vector<std::string> steps;
+    std::function<int()> mapChangesSeen;
 };
 
 using support::DevResources;
@@ -154,8 +168,17 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     using N = Module83Note;
     support::NotificationRecorder log(
         {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()});
+    arrival_.mapChangesSeen = [&log] {
+        int told = 0;
+        for (const auto& e : log.entries) told += e.name == Module83Note::MapChanged.Name() ? 1 : 0;
+        return told;
+    };
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     ASSERT_TRUE(RunUntil([&] { return log.entries.size() >= 5; }));
+    // The map changes, the change is told, then the map view is set.
+    EXPECT_EQ(arrival_.steps, (std::vector<std::string>{"change", "bounds after 1 told"}));
+    EXPECT_EQ(arrival_.bounds, (std::vector<std::pair<int32_t, int32_t>>{{40, 50}}));
+    arrival_.mapChangesSeen = nullptr;
     // The failure: no placement, only the end of the arrival.
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{N::ArrivalDone.Name(), N::PositionUpdated.Name(), N::MapChanged.Name(),
@@ -305,11 +328,12 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
         << "the module's atlas";
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module83_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
-    // Removing an unknown player changes nothing; the known one goes.
+    // Removing an unknown player changes nothing; the known one goes, also
+    // when the removal's id was boxed as a 32-bit number.
     const size_t players = panel->playerMarkers.size();
-    panel->RemovePlayer(12345);
+    framework::Send(AppFacade::Instance(), Module83Note::PlayerRemoved, int64_t(12345));
     EXPECT_EQ(panel->playerMarkers.size(), players);
-    panel->RemovePlayer(88);
+    AppFacade::Instance().SendNotification(Module83Note::PlayerRemoved.Name(), engine::Value(int32_t(88)));
     EXPECT_FALSE(panel->playerMarkers.count("88"));
 
     // The world map: a region shows one prompt, moved on the second choice.

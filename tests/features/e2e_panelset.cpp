@@ -366,9 +366,10 @@ TEST_P(PanelSetWindow, TheAnswerGoesToModule53WithTheRecordAndTheTableId) {
     ConfigCache::ResetForTests();
 }
 
-// The further buttons of a record of the slot panel's cells: the first
-// gives the record to the current member under the name of its cell kind,
-// the second opens the pick window on it with the other slots' records.
+// The further buttons of a record of the slot panel's cells stay hidden;
+// pressed, the first would give the record to the current member under the
+// name of its cell kind, the second open the pick window on it with the
+// other slots' records.
 TEST_P(PanelSetWindow, ASlotPanelRecordGoesToTheMemberOrToThePickWindow) {
     framework::ConfigTables::Instance().SetTableForTests(
         ConfigCache::kNames[3],
@@ -402,12 +403,11 @@ TEST_P(PanelSetWindow, ASlotPanelRecordGoesToTheMemberOrToThePickWindow) {
     struct Case {
         int32_t kind;
         bool actions;
-        bool buttons;
         const char* note;
     };
-    for (const Case& c : {Case{1, false, true, AnswerNote::RecordChoiceSlot.Name()},
-                          Case{2, false, true, AnswerNote::RecordChoiceOther.Name()}, Case{3, false, false, nullptr},
-                          Case{1, true, false, nullptr}}) {
+    for (const Case& c :
+         {Case{1, false, AnswerNote::RecordChoiceSlot.Name()}, Case{2, false, AnswerNote::RecordChoiceOther.Name()},
+          Case{3, false, nullptr}, Case{1, true, nullptr}}) {
         SCOPED_TRACE(testing::Message() << "cell kind " << c.kind << (c.actions ? " with actions" : ""));
         PanelSetManager* m = Open();
         ASSERT_NE(m, nullptr);
@@ -415,9 +415,10 @@ TEST_P(PanelSetWindow, ASlotPanelRecordGoesToTheMemberOrToThePickWindow) {
         Pump(2);
         auto* panel = dynamic_cast<AnswerPanel*>(m->panels[PanelSetManager::kAnswer].get());
         ASSERT_TRUE(panel);
-        EXPECT_EQ(panel->furtherButton1->gameObject()->activeSelf(), c.buttons);
-        EXPECT_EQ(panel->furtherButton2->gameObject()->activeSelf(), c.buttons);
-        if (!c.buttons) {
+        // The further buttons are built hidden and the panel set never shows them.
+        EXPECT_FALSE(panel->furtherButton1->gameObject()->activeSelf());
+        EXPECT_FALSE(panel->furtherButton2->gameObject()->activeSelf());
+        if (!c.note) {
             m->Close();
             Pump(2);
             continue;

@@ -2,6 +2,8 @@
 // object, the models' places and a reward item's claim.
 #include "Module03TestFixture.h"
 #include "features/module03/Module03PanelBase.h"
+#include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 
 // A model row's second name goes to the record, its prefab key names the
 // object the bundle's instance is made of (the model's name without one).
@@ -78,4 +80,35 @@ TEST_F(Module03Test, ARewardItemClaimsTheRewardContainerAndCarriesItsStatRecord)
     // An element without an id, or with an unknown one, gives no item.
     EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize("{}")));
     EXPECT_FALSE(Module03PanelBase::RewardItem(framework::Json::Deserialize(R"({"id": "900001"})")));
+}
+
+// The countdown ticks on the main timer channel, once a second of real
+// time: frames alone do not move it. From 1 it shows one second, then zero,
+// then the end text, and its tick leaves the channel.
+TEST_F(Module03Test, TheCountdownTicksOnTheMainTimerChannel) {
+    auto host = engine::GameObject::Create("Panel");
+    auto panel = host->AddComponent<Module03Panel<0>>();
+    auto labelObject = engine::GameObject::Create("Countdown");
+    panel->countdownLabel = labelObject->AddComponent<uikit::UILabel>();
+    const auto shown = [&](int32_t seconds) {
+        return framework::FormatIndexedSafe(framework::TextTable::GetText(n::kModule03TextCountdown),
+                                            {framework::DateTimeText::Instance().FormatHourMinSec(seconds)});
+    };
+    auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
+    const framework::ChannelListener tick(panel.get(), &Module03PanelBase::OnCountdownTick);
+    panel->StartCountdown(1, 5);
+    EXPECT_EQ(panel->countdownLabel->GetText(), shown(1));
+    EXPECT_GE(timer->IndexOf(tick), 0);
+    for (int i = 0; i < 3 * framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(panel->countdownLabel->GetText(), shown(1)) << "frames are not seconds";
+    timer->Fire();
+    EXPECT_EQ(panel->countdownLabel->GetText(), shown(0));
+    timer->Fire();
+    EXPECT_EQ(panel->countdownLabel->GetText(), framework::TextTable::GetText(n::kModule03TextEnded));
+    EXPECT_LT(timer->IndexOf(tick), 0) << "the tick leaves at the end";
+    panel->StartCountdown(0, 0);
+    EXPECT_EQ(panel->countdownLabel->GetText(), framework::TextTable::GetTextById(110518));
+    EXPECT_LT(timer->IndexOf(tick), 0) << "nothing to count";
+    engine::Object::DestroyImmediate(labelObject.get());
+    engine::Object::DestroyImmediate(host.get());
 }

@@ -209,7 +209,10 @@ TEST_F(Module03SideTest, TheGoButtonOfTheTwoMapsTravelsToTheFixedPlaceOnceTheAut
     side->GoToFixedPlace();
     EXPECT_FALSE(framework::SceneContext::PeriodicActionRunning) << "the automatic play stops first";
     EXPECT_FALSE(ui::AutoTravel::pendingRequest) << "and the journey waits for a tick";
+    // The wait runs on the main timer channel: frames alone do not end it.
     for (int i = 0; i < 2 * framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    EXPECT_FALSE(ui::AutoTravel::pendingRequest) << "no second of real time has passed";
+    framework::EventChannels::GetTimer(framework::kMainChannelName)->Fire();
     ASSERT_TRUE(ui::AutoTravel::pendingRequest);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->First, 10400);
     EXPECT_EQ(ui::AutoTravel::pendingRequest->X, 9275);

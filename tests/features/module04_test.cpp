@@ -176,13 +176,11 @@ TEST_F(Module04Test, TheListHidesIconCountsAndTheGuideMarksTheExchangeButton) {
     Module04Window* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->detailIcon->showCount);
-    Module04List list;
-    list.kind = 101;
-    list.entries = {Offer({{1, 2}})};
+    const auto list = features::test::Module04ListReply(101, {{{1, 2}}});
     for (bool guided : {false, true}) {
         GuideSession::guideName.reset();
         if (guided) GuideSession::guideName = std::string(Module04Start::kWindowName);
-        window->OnList(list);
+        window->OnList(list.get());
         features::test::Frames(features::test::ListBuildFrames(1));
         const engine::GameObject* marked = GuideSession::lastTarget.get();
         EXPECT_EQ(marked, guided ? window->exchangeOneButton->gameObject() : nullptr) << guided;
@@ -198,10 +196,7 @@ TEST_F(Module04Test, TheListHidesIconCountsAndTheGuideMarksTheExchangeButton) {
 TEST_F(Module04Test, ClosingReleasesTheIconOfEveryOfferCell) {
     Module04Window* window = Open();
     ASSERT_NE(window, nullptr);
-    Module04List list;
-    list.kind = 101;
-    list.entries = {Offer({{1, 2}}), Offer({{1, 3}}), Offer({{1, 4}})};
-    window->OnList(list);
+    window->OnList(features::test::Module04ListReply(101, {{{1, 2}}, {{1, 3}}, {{1, 4}}}).get());
     features::test::Frames(features::test::ListBuildFrames(3));
     const auto cells = window->gameObject()->GetComponentsInChildren<Module04Cell>();
     ASSERT_GE(cells.size(), 3u);
@@ -212,4 +207,17 @@ TEST_F(Module04Test, ClosingReleasesTheIconOfEveryOfferCell) {
         ASSERT_TRUE(cell);
         EXPECT_FALSE(cell->iconCell) << cell->gameObject()->name();
     }
+}
+
+// A list reply the window gets without its message (it did not decode)
+// empties the shown list and builds nothing.
+TEST_F(Module04Test, AListWithoutItsMessageEmptiesTheOffers) {
+    Module04Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->OnList(features::test::Module04ListReply(101, {{{1, 2}}, {{1, 3}}}).get());
+    ASSERT_EQ(window->entries.size(), 2u);
+    EXPECT_EQ(window->entries[1].costs[0].needed, 3);
+    EXPECT_EQ(window->entries[1].kind, 101) << "each offer takes the reply's category";
+    window->OnList(nullptr);
+    EXPECT_TRUE(window->entries.empty());
 }

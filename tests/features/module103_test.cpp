@@ -28,6 +28,7 @@
 #include "features/module100/Module100Data.h"
 #include "features/module43/Module43Tracker.h"
 #include "features/module65/Module65Data.h"
+#include "features/module73/Module73.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
@@ -456,11 +457,21 @@ TEST_F(Module103Records, OwnVariantsOfOutfitAndHeldItemAndTheExtraEntry) {
     EXPECT_FALSE(scene::SlotItem(d->ItemsA, scene::PlayerLook::kOutfitSlot)->variantText)
         << "the first table's outfit has no variant";
     EXPECT_EQ(scene::LookOf(*d).titles.at(22), 77);
+    // The extra entry is the player's Module73 record of slot 22, held and listed.
+    const auto& entries = features::Module73ItemsOf(*d).Items;
+    ASSERT_EQ(entries.count(features::kModule73OwnItemKey), 1u);
+    const features::Module73DataPtr& extra = entries.at(features::kModule73OwnItemKey);
+    ASSERT_TRUE(extra);
+    EXPECT_EQ(extra->Id, 77);
+    EXPECT_EQ(extra->Owned, 1);
+    EXPECT_EQ(extra->FromIdList, 1);
 
     m.characterVariant = 4;
+    m.extraEntryId = 0;
     d = Module103Proxy::PlayerRecordOf(m);
     EXPECT_FALSE(scene::SlotItem(d->ItemsB, scene::PlayerLook::kOutfitSlot)->variantText) << "another variant's id";
     EXPECT_FALSE(d->ConfigText2);
+    EXPECT_TRUE(features::Module73ItemsOf(*d).Items.empty()) << "no extra entry without its id";
 }
 
 TEST_F(Module103Records, EffectsWaitOnAnEntityWithoutItsModel) {
@@ -1028,6 +1039,18 @@ TEST_F(Module103Records, TheOtherAttributeKindsKeepTheirValues) {
     change(17, [](net::Msg0190& m) { m.trailId = 12; });
     EXPECT_EQ(v.F45, 12);
     EXPECT_EQ(look.trailId, 12);
+    // The extra entry of slot 22: a new record of the id, or none for 0.
+    auto& entries = features::Module73ItemsOf(*d).Items;
+    for (int32_t id : {91, 92, 0}) {
+        change(4, [id](net::Msg0190& m) { m.extraEntryId = id; });
+        if (id == 0) {
+            EXPECT_EQ(entries.count(features::kModule73OwnItemKey), 0u);
+            continue;
+        }
+        ASSERT_TRUE(entries[features::kModule73OwnItemKey]) << id;
+        EXPECT_EQ(entries[features::kModule73OwnItemKey]->Id, id);
+        EXPECT_EQ(entries[features::kModule73OwnItemKey]->Owned, 1);
+    }
     change(13, [](net::Msg0190& m) {
         m.ornamentA = 3;
         m.ornamentStep = 25;
@@ -1165,10 +1188,25 @@ TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
     SignalLog signals;
     signals.calls = &calls;
     engine::ScopedService<features::IHubSignalWidget> signalInstalled{&signals};
-    net::Msg0373 guide;
-    guide.signal = 10;
-    proxy.OnGuideSignal(guide, packet);
+    namespace n = features::module103_names;
+    support::NotificationRecorder posted({n::kGuideSignal});
+    auto guide = std::make_shared<net::Msg0373>();
+    guide->signal = 10;
+    proxy.OnGuideSignal(guide);
     EXPECT_EQ(calls, (std::vector<std::string>{"overlay", "signal 10 0"}));
+    EXPECT_TRUE(posted.entries.empty()) << "signal 10 is the overlay's alone";
+    // Any other signal posts the message itself, the fields the proxy does
+    // not read as they came.
+    auto other = std::make_shared<net::Msg0373>();
+    other->value1 = 5;
+    other->signal = 30;
+    other->value3 = 7;
+    other->value4 = 9;
+    proxy.OnGuideSignal(other);
+    const auto* body = posted.Last<std::shared_ptr<const net::Msg0373>>(n::kGuideSignal);
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->get(), other.get());
+    EXPECT_EQ(calls.size(), 2u);
     EXPECT_EQ(notices.shown, (std::vector<std::string>{"首领出现了", "刺客攻击了你"}));
 
     // The revive popup's records wait while it is closed; an empty list is dropped.

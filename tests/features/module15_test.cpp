@@ -14,7 +14,14 @@ TEST(Module15Rules, TheLevelTextKeepsOneNumberUpTo1000) {
     framework::TextTable::Load(std::string(features::names::kLevelFormatKey) + "={0}转{1}级\n" +
                                features::names::kLevelSuffixKey + "=级\n");
     const std::vector<std::pair<int32_t, std::string>> cases = {
-        {999, "999级"}, {1000, "0级"}, {1001, "1转1级"}, {2005, "2转5级"}, {60, "60级"}};
+        {999, "999级"},
+        {1000, "0级"},
+        {1001, "1转1级"},
+        {2005, "2转5级"},
+        {60, "60级"},
+        // Below 1001 every level is its one number, negative ones too.
+        {-1500, "-500级"},
+        {-1001, "-1级"}};
     for (const auto& [level, text] : cases) EXPECT_EQ(Module15Cell::FormatLevel(level), text) << level;
     framework::TextTable::ResetForTests();
 }

@@ -105,7 +105,9 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     player->Values().maxHp = 120;
     // The second bar's value as the player's attribute changes leave it.
     player->Values().secondStat = 2;
-    // The player's record keeps values of its own; the bars do not read them.
+    // The player's record: its second maximum is the second bar's; its
+    // other values the bars do not read.
+    data->Field16 = 10;
     data->Field15 = 1;
     data->Field17 = 4;
     auto r = std::make_shared<net::Msg0866>();
@@ -128,7 +130,7 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     EXPECT_EQ(slot->percentLabelB->GetText(), "50%");
     Seconds(1.05);
     EXPECT_EQ(slot->percentLabelA->GetText(), "75%") << "then the live player's";
-    EXPECT_EQ(slot->percentLabelB->GetText(), "20%") << "the live second value against the record's maximum";
+    EXPECT_EQ(slot->percentLabelB->GetText(), "20%") << "the live second value against the player's maximum";
     EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.2f);
     // An attribute change of the second value shows at the next tick.
     net::Msg1022 change;
@@ -138,6 +140,11 @@ TEST_F(Module22Test, ASlotShowsItsPlayersLiveBarsAndARedSlotWalksToThatPlayer) {
     Seconds(1);
     EXPECT_EQ(slot->percentLabelB->GetText(), "70%");
     EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.7f);
+    // A raised maximum during the match shows too.
+    data->Field16 = 20;
+    Seconds(1);
+    EXPECT_EQ(slot->percentLabelB->GetText(), "35%");
+    EXPECT_FLOAT_EQ(slot->barB->transform()->localScale().x, 0.35f);
 
     scene::LocalPlayer& own = scene::LocalPlayer::Create();
     own.EnsureRoot();

@@ -22,7 +22,9 @@
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "net/messages/Msg0472.h"
 #include "net/messages/Msg0479.h"
+#include "net/messages/Msg1085.h"
 #include "scene/map/MapBounds.h"
 #include "scene/state/SceneState.h"
 #include "tween/TweenEngine.h"
@@ -196,6 +198,28 @@ TEST_P(Module46Views, TheOutcomeGoesToTheSplashOnlyWhenJoined) {
     EXPECT_TRUE(Module46Data::outcomeFlag);
     ASSERT_TRUE(Module46ResultSplash::instance) << "joined: the splash";
     EXPECT_TRUE(Module46ResultSplash::instance->outcomeFlag);
+}
+
+// A state reply replaces both lists and tells the window also while the
+// own character's record is not there.
+TEST_P(Module46Views, AStateWithoutTheOwnRecordStillReplacesTheListsAndTells) {
+    framework::DataManager::Instance().LocalPlayer.reset();
+    Module46Data::players.emplace_back();
+    Module46Data::entries.push_back(Module46ListEntry{1, 2, false, "old", 3, false});
+    support::NotificationRecorder recorder({Module46Note::StateChanged.Name()});
+    net::Msg0472 m;
+    m.headerNumber = 5;
+    auto player = std::make_unique<net::Msg1085>();
+    player->entityId = 9;
+    player->value = 4;
+    m.players.push_back(std::move(player));
+    auto handler = std::make_shared<Module46Proxy>();
+    handler->HandleMsg0472(m);
+    EXPECT_EQ(Module46Data::headerNumber, 5);
+    ASSERT_EQ(Module46Data::players.size(), 1u);
+    EXPECT_EQ(Module46Data::players[0].entityId, 9);
+    EXPECT_TRUE(Module46Data::entries.empty()) << "the reply's empty second list";
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module46Note::StateChanged.Name()});
 }
 
 TEST_P(Module46Views, TheStartSplashReturnsTheCameraExceptOnTheSeventyMaps) {

@@ -23,7 +23,9 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0287.h"
 #include "net/messages/Msg0490.h"
+#include "net/messages/Msg1060.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/SpriteNumber.h"
@@ -146,6 +148,36 @@ TEST_F(Module51Game, AnItemWithoutASpeedEntryCountsAsMissed) {
     const auto* body = recorder.Last<Module51ItemPtr>(Module51Note::ReportItem.Name());
     ASSERT_TRUE(body && *body);
     EXPECT_FALSE((*body)->caught);
+}
+
+// A round's items take their kind's speed and, on its own, their kind's
+// score: the score table may know a kind the speed table does not.
+TEST_F(Module51Game, RoundItemsTakeTheirKindsSpeedAndScore) {
+    Module51Data::speedByKind = {{31, 4.0f}};
+    Module51Data::scoreByKind = {{31, 10}, {41, 20}};
+    net::Msg0287 m;
+    for (int32_t kind : {31, 41, 99}) {
+        auto e = std::make_unique<net::Msg1060>();
+        e->kind = kind;
+        m.entries.push_back(std::move(e));
+    }
+    support::NotificationRecorder recorder({Module51Note::RoundItems.Name()});
+    Module51Proxy proxy;
+    proxy.OnRoundItems(m);
+    const auto* items = recorder.Last<Module51Items>(Module51Note::RoundItems.Name());
+    ASSERT_TRUE(items);
+    ASSERT_EQ(items->size(), 3u);
+    struct Case {
+        float speed;
+        bool hasSpeed;
+        int32_t score;
+    } cases[] = {{4.0f, true, 10}, {0, false, 20}, {0, false, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        const Module51ItemData& item = *(*items)[i];
+        EXPECT_FLOAT_EQ(item.fallSpeed, cases[i].speed) << item.kind;
+        EXPECT_EQ(item.hasSpeed, cases[i].hasSpeed) << item.kind;
+        EXPECT_EQ(item.score, cases[i].score) << item.kind;
+    }
 }
 
 TEST_F(Module51Game, TheCatcherCatchesByTriggerContactOnce) {

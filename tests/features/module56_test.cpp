@@ -9,6 +9,7 @@
 #include "features/module56/Module56.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <memory>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "FeaturesTestSupport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module56/Module56Names.h"
 #include "features/module75/Module75Data.h"
@@ -392,6 +394,36 @@ TEST_F(Module56TurnTest, EffectsLoadTheirBundleByKind) {
         EXPECT_TRUE(asked) << "kind " << c.kind;
     }
     loader.Reset();
+}
+
+// The load's user data is the kind: its text picks the asset of the
+// loaded bundle (6 the first effect's, 7 the second's, others the third's).
+TEST_F(Module56TurnTest, ALoadedEffectTakesTheAssetOfItsKind) {
+    struct Case {
+        int32_t kind;
+        const char* bundle;
+        bool placed;
+    };
+    const Case cases[] = {{6, names::kModule56EffectA, true},
+                          {7, names::kModule56EffectB, true},
+                          {9, names::kModule56EffectC, true},
+                          // The kind, not the bundle, names the asset.
+                          {6, names::kModule56EffectC, false}};
+    for (const Case& c : cases) {
+        framework::LoadParam loaded;
+        loaded.path = framework::AssetPaths::BundlePath(c.bundle, names::kModule56EffectFolder);
+        std::string error;
+        loaded.bundle = engine::AssetBundle::LoadFromFile(std::filesystem::path(DEVDATA_DIR) / "res" /
+                                                              names::kModule56EffectFolder /
+                                                              (std::string(c.bundle) + ".iphone.assetbundle"),
+                                                          &error);
+        ASSERT_TRUE(loaded.bundle) << error;
+        loaded.userData = engine::Value(c.kind);
+        board_->OnEffectLoaded(loaded);
+        EXPECT_EQ(bool(board_->effect), c.placed) << "kind " << c.kind << " from " << c.bundle;
+        if (board_->effect) EXPECT_EQ(board_->effect->name(), names::kModule56EffectObject);
+        board_->PlayEffect(true, 0);
+    }
 }
 
 TEST_F(Module56TurnTest, FootprintsStayTwentyTicksAndOneRetiresATick) {

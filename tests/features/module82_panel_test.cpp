@@ -1,6 +1,7 @@
 // The main screen's side panel: its tabs, skill buttons, cooldowns and timed
 // effects.
 #include "Module82HudFixture.h"
+#include "engine/core/Clock.h"
 #include "features/module03/Module03SidePanel.h"
 #include "features/module82/EntryButtonBar.h"
 #include "features/module82/Module82Panel.h"
@@ -301,13 +302,25 @@ TEST_F(Module82Hud, TheSidePanelSlidesAwayAndBackWithItsButton) {
 }
 
 TEST_F(Module82Hud, TheShortNoticeGoesAfterFiveSecondsAndTheLockHidesTheSkillButtons) {
+    // The notice counts the clock's seconds (the second ticker), not frames.
+    int64_t clock = 1500000000000LL;
+    engine::Clock::SetNow(clock);
+    framework::SecondTicker::Check();
+    const auto tickSecond = [&clock] {
+        engine::Clock::SetNow(clock += 1000);
+        framework::SecondTicker::Check();
+    };
     Notify(hudnote::kShortNotice);
     ASSERT_TRUE(hud_->shortNoticeLabel);
     EXPECT_EQ(hud_->shortNoticeLabel->transform()->localPosition(), engine::Vector3(0, 325, -250));
-    for (int i = 0; i < 30 * 5; ++i) framework::EventChannels::TickAll();
+    for (int i = 0; i < 30 * 10; ++i) framework::EventChannels::TickAll();
+    EXPECT_TRUE(hud_->shortNoticeLabel) << "frames alone do not end it";
+    for (int i = 0; i < 5; ++i) tickSecond();
     EXPECT_TRUE(hud_->shortNoticeLabel) << "five ticks of a second are left";
-    for (int i = 0; i < 30 * 2; ++i) framework::EventChannels::TickAll();
+    tickSecond();
     EXPECT_FALSE(hud_->shortNoticeLabel);
+    framework::SecondTicker::Reset();
+    engine::Clock::UseSystemClock();
 
     Notify(hudnote::kControlsLocked, engine::Value(true));
     EXPECT_FALSE(hud_->sidePanel->gameObject()->activeSelf());

@@ -3,12 +3,14 @@
 // and out once, parts that are missing), the battle bar, the name window, the
 // trackers and the effects on the HUD's root.
 #include "Module82HudFixture.h"
+#include "engine/core/Clock.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module03/Module03PanelBase.h"
 #include "features/module82/Module82BottomInfo.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Item.h"
 #include "features/module92/Module92Names.h"
+#include "features/notes/SharedNotes.h"
 
 TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
     const struct {
@@ -328,13 +330,20 @@ TEST(Module82Rules, StatusTextsTakeOneValueAPassAndClocksShowMinutesAndSeconds) 
 
 TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     framework::TextTable::Load("106900=start {0}\n106901=end {0}\n");
-    auto tickSecond = [] {
-        for (int i = 0; i < framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    // The countdowns follow the clock's seconds (the second ticker).
+    int64_t clock = 1500000000000LL;
+    engine::Clock::SetNow(clock);
+    framework::SecondTicker::Check();
+    auto tickSecond = [&clock] {
+        engine::Clock::SetNow(clock += 1000);
+        framework::SecondTicker::Check();
     };
     Module33State::Current = Module33Record{1, 3};
     Notify(hudnote::kMatchCountdown);
     ASSERT_TRUE(hud_->matchLabel);
     EXPECT_EQ(hud_->matchLabel->GetText(), "start 3");
+    for (int i = 0; i < 3 * framework::EventChannel::TicksPerSecond; ++i) framework::EventChannels::TickAll();
+    EXPECT_EQ(hud_->matchSeconds, 3) << "frames alone count nothing";
     EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 325, -350));
     // Every second one text, until the label goes.
     std::vector<std::string> shown{hud_->matchLabel->GetText()};
@@ -350,7 +359,7 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     Notify(hudnote::kMatchCountdown);
     EXPECT_EQ(hud_->matchLabel->transform()->localPosition(), engine::Vector3(0, 130, -350));
     for (int i = 0; i < 3; ++i) tickSecond();
-    EXPECT_EQ(hud_->matchSeconds, 3) << "one count a second";
+    EXPECT_EQ(hud_->matchSeconds, 2) << "one count a second";
     // No seconds: the label stays, empty.
     Module33State::Current = Module33Record{1, 0};
     Notify(hudnote::kMatchCountdown);
@@ -363,6 +372,8 @@ TEST_F(Module82Hud, TheMatchCountdownShowsEachSecondAndGoesOnTheTickAfterOne) {
     EXPECT_FALSE(hud_->secondLabel);
     Module33State::ResetForTests();
     framework::TextTable::ResetForTests();
+    framework::SecondTicker::Reset();
+    engine::Clock::UseSystemClock();
 }
 
 // The two effects stand on the root side by side under their own names, and
@@ -468,7 +479,16 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule04) + "_4"));
-    EXPECT_EQ(PendingLinks::Module04Number, 4);
+    EXPECT_EQ(Module04Start::InitialTabIndex, 4) << "the tab Module04's window opens on";
+    Module04Start::InitialTabIndex = 0;
+    // The instance link's parameter is a feature, and as a number the map
+    // the scene map window opens on.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyInstance) + "_20001")) << "closed";
+    EXPECT_EQ(SceneMapStart::MapId, 0);
+    GameGlobals::SetFeatureOpen("20001", true);
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyInstance) + "_20001"));
+    EXPECT_EQ(SceneMapStart::MapId, 20001);
+    SceneMapStart::MapId = 0;
     // A key outside the table is a feature check of the key.
     EXPECT_FALSE(PrepareLink("Module99Window_1"));
     GameGlobals::SetFeatureOpen("Module99Window", true);

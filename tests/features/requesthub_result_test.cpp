@@ -318,6 +318,21 @@ TEST_F(HubResultTest, CardCountdownPicksAnyCardAtRandomThenLeaves) {
     EXPECT_EQ(picked, (std::set<int32_t>{1, 2, 3, 4}));
 }
 
+// The card page's effect starts the hop when it arrives before a pick; one
+// that arrives after the pick leaves the picked cards still.
+TEST_F(HubResultTest, TheCardEffectStartsTheHopOnlyBeforeAPick) {
+    for (bool pickedFirst : {false, true}) {
+        SCOPED_TRACE(pickedFirst ? "effect after the pick" : "effect before the pick");
+        Controller* w = Built(Window(), 3);
+        w->OnButton(w->timerButton->gameObject());
+        ASSERT_EQ(w->cards.size(), 4u);
+        for (auto& card : w->cards) card->BuildFace(nullptr);
+        if (pickedFirst) w->OnCardPicked(w->cards[1]->gameObject());
+        w->PlaceEffect(engine::GameObject::Create(n::kHubResultCardEffect), n::kHubResultCardEffect);
+        EXPECT_EQ(w->hopArmed, !pickedFirst);
+    }
+}
+
 TEST_F(HubResultTest, PickedDoubledCardTurnsShowsItsFaceAndDoublesTheCount) {
     framework::ConfigTables::Instance().SetTableForTests("item", framework::Json::Deserialize("{}"));
     auto card = ui::UIFactory::AddChildComponent<StageRewardCard>(root_->gameObject(), 0, 0, 0);

@@ -153,11 +153,8 @@ TEST_F(EndToEndTest, LoginSessionDataAndClockOverIPv4AndIPv6) {
         session->Connect(v6 ? "::1" : "127.0.0.1", server.port());
         ASSERT_TRUE(session->GetConnection()->IsConnected());
         auto& c = *session->GetConnection();
-        // The list is ready once the entry named by its host has been looked up.
-        ASSERT_TRUE(RunUntil(
-            c, [&] { return session->HasSessionData() && !watch->clockMs.empty() && !watch->signals.empty(); }));
+        ASSERT_TRUE(RunUntil(c, [&] { return session->HasSessionData() && !watch->clockMs.empty(); }));
         EXPECT_TRUE(session->IsLoginAccepted());
-        EXPECT_EQ(watch->signals.size(), 1u) << "server list ready";
         ASSERT_EQ(session->Connection()->Servers().size(), 3u);
         EXPECT_EQ(session->Connection()->GetServer(1)->address, "127.0.0.1");
         EXPECT_EQ(session->Connection()->GetServer(2)->address, "::1");
@@ -174,6 +171,9 @@ TEST_F(EndToEndTest, LoginSessionDataAndClockOverIPv4AndIPv6) {
         StartupClock::SendClockRequest(*session);
         ASSERT_TRUE(RunUntil(c, [&] { return watch->clockMs.size() >= 2; }));
         EXPECT_TRUE(services.boxes.empty());
+        // The account has its role: the reply's field 1 is not 0, and the
+        // list is stored without the no-role announcement.
+        EXPECT_TRUE(watch->signals.empty());
         session->GetConnection()->Close();
     }
 }

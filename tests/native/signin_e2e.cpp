@@ -426,3 +426,43 @@ TEST(AccountServerState, ARestartOnTheSameFolderKeepsTheAccountsAndGivesNoIdTwic
         EXPECT_EQ(bytes.find(secret), std::string::npos) << secret;
     std::filesystem::remove_all(state);
 }
+
+// A write the store refuses (a full disk): the operation is answered
+// "server_error" and nothing of it is kept, in the running server as after
+// a restart (the name is free, the device has no guest); the next one is
+// kept. An empty store file is refused, never taken for a new one.
+TEST(AccountServerState, AWriteTheStoreRefusesIsAnsweredAsAFailureAndKeepsNothing) {
+    const std::filesystem::path state =
+        std::filesystem::path(testing::TempDir()) / ("account-full-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(state);
+    const std::string password = QelnSdkMd5::md5("keeper-password");
+    std::string accountId;
+    {
+        AccountDevServer server({"--state", state.string()});
+        ASSERT_GT(server.port, 0) << server.firstLine;
+        AccountRequests requests(server);
+        server.Fault("oauth2/register", "full");
+        EXPECT_EQ(requests.Register("keeper01", password).get("error").stringValue(), "server_error");
+        server.Fault("oauth2/fast_register_v04", "full");
+        EXPECT_EQ(requests.QuickRegister("device-1").get("error").stringValue(), "server_error");
+        EXPECT_EQ(requests.SignIn("keeper01", password), "login: username_not_exist");
+        auto account = requests.Register("keeper01", password);
+        ASSERT_EQ(account.get("ok").integerValue(), 1) << account.Description();
+        accountId = std::to_string(account.get("user_id").integerValue());
+    }
+    {
+        AccountDevServer server({"--state", state.string()});
+        ASSERT_GT(server.port, 0) << server.firstLine;
+        AccountRequests requests(server);
+        EXPECT_EQ(requests.SignIn("keeper01", password), accountId);
+        EXPECT_EQ(requests.QuickRegister("device-1").get("is_register").integerValue(), 1) << "no guest was kept";
+    }
+    std::filesystem::remove_all(state);
+    std::filesystem::create_directories(state);
+    std::ofstream(state / "accounts.sqlite").flush();
+    auto [status, err] = native::test::RunDevServer({"account", "--port", "0", "--state", state.string()});
+    EXPECT_EQ(status, 2);
+    EXPECT_NE(err.find("is empty"), std::string::npos) << err;
+    EXPECT_EQ(std::filesystem::file_size(state / "accounts.sqlite"), 0u);
+    std::filesystem::remove_all(state);
+}

@@ -3166,30 +3166,10 @@ def module51_picture_sprites(names):
 
 def module52_art_sprites(names):
     """Module52's window bundle: the entry page's picture (stretched to both
-    sides), the form page's frame, the text frames of the entry page and
-    its cells, the cells' title bar and the badge."""
+    sides); the frames, title bars and badge are shared-atlas sprites."""
     gold = (220, 180, 90, 255)
     return [sprite(names["kModule52PictureSprite"], "frame", 160, 200, (84, 70, 54, 240), (52, 42, 32, 240), gold,
-                   border=[24, 24, 24, 24], radius=12),
-            sprite(names["kModule52FrameSprite"], "frame", 64, 64, (46, 42, 52, 230), (30, 28, 36, 230), gold,
-                   border=[16, 16, 16, 16], radius=10),
-            sprite(names["kModule52TextFrameSprite"], "frame", 64, 48, (236, 226, 200, 255), (214, 200, 170, 255),
-                   (150, 120, 70, 255), border=[14, 14, 14, 14], radius=8),
-            sprite(names["kModule52TitleBarSprite"], "frame", 64, 33, (150, 96, 50, 255), (104, 62, 30, 255), gold,
-                   border=[14, 12, 14, 12], radius=8),
-            sprite(names["kModule52BadgeSprite"], "icon", 30, 30, (220, 56, 44, 255), (255, 220, 210, 255))]
-
-
-def module52_name_sprites(names):
-    """Module52's name dialog bundle: its background, inner frame and title
-    bar."""
-    gold = (220, 180, 90, 255)
-    return [sprite(names["kModule52NameBackSprite"], "frame", 64, 64, (56, 46, 40, 245), (36, 30, 26, 245), gold,
-                   border=[18, 18, 18, 18], radius=12),
-            sprite(names["kModule52NameFrameSprite"], "frame", 64, 64, (236, 226, 200, 255), (214, 200, 170, 255),
-                   (150, 120, 70, 255), border=[14, 14, 14, 14], radius=8),
-            sprite(names["kModule52NameTitleBarSprite"], "frame", 64, 33, (150, 96, 50, 255), (104, 62, 30, 255),
-                   gold, border=[14, 12, 14, 12], radius=8)]
+                   border=[24, 24, 24, 24], radius=12)]
 
 
 def card_selector_sprites(names):
@@ -3809,7 +3789,6 @@ def build_feature_assets(out, bundletool, src):
         (module51_atlas_sprites(names), 512, 256,
          header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"], names["kModule51Atlas"]),
         (module52_art_sprites(names), 256, 256, names["kModule52BundleName"], names["kModule52WindowName"]),
-        (module52_name_sprites(names), 256, 128, names["kModule52BundleName"], names["kModule52NameBundle"]),
         ([sprite(names["kExternalLinkBanner%d" % i], "frame", 560, 110, c, (30, 26, 40, 240), (230, 200, 120, 255),
                  radius=14) for i, c in enumerate(((170, 70, 60, 240), (60, 120, 170, 240), (90, 150, 70, 240)))],
          1024, 512, names["kExternalLinkBannerFolder"], names["kExternalLinkBannerBundle"]),
@@ -5002,8 +4981,9 @@ def build_module89_models(names, out, bundletool):
 def build_module78_view(names, out, bundletool, effect):
     """Module78's equipment view: its sprite bundle (a frame per slot, the
     bottom, corner, tip, model background and set placeholder sprites), its
-    shades' bundle of the same name and the level effects 1 to the level
-    effect count. Returns the bundle count."""
+    shades' bundle of the same name, the character window's own art bundle
+    and the level effects 1 to the level effect count. Returns the bundle
+    count."""
     def frame(width, height, colour, edge, border=None):
         drawing = {"kind": "frame", "width": width, "height": height, "radius": 8, "thickness": 2, "color": colour,
                    "color2": [c * 2 // 3 for c in colour[:3]] + [colour[3]], "edge": edge}
@@ -5032,10 +5012,21 @@ def build_module78_view(names, out, bundletool, effect):
     shade = {"name": names["kModule78ShadeSprite"], "kind": "frame", "hollow": True, "width": 70, "height": 70,
              "radius": 8, "thickness": 2, "color": [0, 0, 0, 0], "color2": [0, 0, 0, 0], "edge": [90, 80, 60, 200]}
     pack_atlas([shade], names["kModule78ShadeFolder"], names["kModule78ViewBundle"], out, bundletool)
+    # The character window's own art bundle (its registry name): the side
+    # sprite behind the right half, the panel background and its header
+    # strip, sliced so they keep their edges at the window's sizes.
+    window = [
+        dict(frame(64, 64, [70, 58, 46, 235], [150, 124, 84, 255], 16), name=names["kModule78SideSprite"]),
+        dict(frame(64, 48, [162, 136, 102, 255], [206, 172, 110, 255], 12), name=names["kModule78PanelBackSprite"]),
+        {"name": names["kModule78HeaderStripSprite"], "kind": "frame", "width": 48, "height": 33, "radius": 8,
+         "thickness": 2, "color": [160, 100, 46, 255], "color2": [116, 66, 28, 255], "edge": [236, 204, 130, 255],
+         "border": [12, 10, 12, 10]},
+    ]
+    pack_atlas(window, names["kModule78ViewFolder"], names["kModule78WindowName"], out, bundletool)
     for level in range(1, names["kModule78LevelEffectCount"] + 1):
         asset = names["kModule78LevelEffectPrefix"] + str(level)
         pack_bundle({asset + ".glb": effect}, names["kModule78EffectFolder"], asset, out, bundletool)
-    return 2 + names["kModule78LevelEffectCount"]
+    return 3 + names["kModule78LevelEffectCount"]
 
 
 def build_module83_assets(src, out, bundletool, names):

@@ -13,6 +13,8 @@
 //          error    {"error": V}
 //          nullerror  {"error": null, "ok": "1"}
 //          status   HTTP status V with a JSON error body
+//          full     the operation's writes to the state folder's store fail,
+//                   as on a full disk
 //   POST /__control/update  result=R[&url=U][&type=text]   the update check's answer
 //                           (type=text: "result" as a text)
 //   POST /__control/reset   drops the faults and the records
@@ -283,6 +285,8 @@ struct AccountServer::Impl {
     int64_t nextId = kFirstUserId;
     sqlite3* db = nullptr;  // the accounts' store; none: the accounts live in memory only
     bool loaded = false;
+    bool writeFailed = false;  // of the running operation
+    bool storeFull = false;    // the test control's "full" fault on the running operation
 
     explicit Impl(AccountOptions o) : options(std::move(o)) {}
     ~Impl() {
@@ -294,7 +298,25 @@ struct AccountServer::Impl {
     bool Load(std::string* error) {
         if (loaded) return true;
         if (!options.stateDir.empty()) {
-            if (!OpenSqlite(options.stateDir, "accounts.sqlite", kAccountSchema, &db, error)) return false;
+            if (!OpenSqlite(options.stateDir, "accounts.sqlite", kAccountSchema, "users", &db, error)) return false;
+            ReadStore();
+        }
+        for (const auto& a : options.accounts) {
+            if (users.count(a.username)) continue;
+            User u = NewUser(a.username, false);
+            u.email = a.email;
+            u.phone = a.phone;
+            u.SetPassword(Md5Hex(a.password, true));
+            Save(u);
+        }
+        loaded = true;
+        return true;
+    }
+
+    // The accounts, the devices' guests and the next user id as the store
+    // keeps them.
+    void ReadStore() {
+        {
             Statement s(db, "SELECT id, name, salt, hash, guest, bound, email, phone FROM users");
             while (s.Step()) {
                 User u;
@@ -314,16 +336,28 @@ struct AccountServer::Impl {
             Statement c(db, "SELECT value FROM counters WHERE name = 'next_user_id'");
             if (c.Step()) nextId = std::max(nextId, c.Int(0));
         }
-        for (const auto& a : options.accounts) {
-            if (users.count(a.username)) continue;
-            User u = NewUser(a.username, false);
-            u.email = a.email;
-            u.phone = a.phone;
-            u.SetPassword(Md5Hex(a.password, true));
-            Save(u);
+    }
+
+    // An account operation's writes in one transaction: when the store
+    // refuses one (a full disk), none is kept, the accounts are read again
+    // as the store has them, and the operation is answered "server_error":
+    // nothing is answered as done that the store did not keep.
+    json KeptOp(const std::string& op, const Fields& f, const std::string& host) {
+        if (!db) return AccountOp(op, f, host);
+        writeFailed = false;
+        std::string why;
+        if (!ExecSql(db, "BEGIN IMMEDIATE", &why)) {
+            std::cerr << "devserver account: " << op << " not run: " << why << std::endl;
+            return Error("server_error");
         }
-        loaded = true;
-        return true;
+        json answer = AccountOp(op, f, host);
+        if (!writeFailed && ExecSql(db, "COMMIT", &why)) return answer;
+        ExecSql(db, "ROLLBACK", nullptr);
+        std::cerr << "devserver account: " << op << " not kept" << (writeFailed ? "" : ": " + why) << std::endl;
+        users.clear();
+        guests.clear();
+        ReadStore();
+        return Error("server_error");
     }
 
     // A user id never given before (the store keeps the count).
@@ -374,11 +408,13 @@ struct AccountServer::Impl {
                      .Run());
     }
 
-    // A write the store refused is said on standard error (the account
-    // still works until the server stops).
-    void Kept(bool ok) const {
-        if (!ok)
-            std::cerr << "devserver account: the accounts' store refused a write: " << sqlite3_errmsg(db) << std::endl;
+    // A write the store refused is said on standard error, and fails the
+    // operation (KeptOp).
+    void Kept(bool ok) {
+        if (ok && !storeFull) return;
+        writeFailed = true;
+        std::cerr << "devserver account: the accounts' store refused a write: "
+                  << (storeFull ? "a full disk (test control)" : sqlite3_errmsg(db)) << std::endl;
     }
 
     std::string PrivateKey() const { return Md5Hex(options.appKey + "#" + options.appSecret, false); }
@@ -660,8 +696,8 @@ struct AccountServer::Impl {
             if (f.count("count")) fault.remaining = std::atoi(Get(f, "count").c_str());
             if (fault.kind == "noid") fault = Fault{"omit", "id", fault.remaining};
             if (fault.kind == "notoken") fault = Fault{"omit", "access_token", fault.remaining};
-            static const std::set<std::string> kinds = {"drop", "delay", "nonjson",   "array",
-                                                        "omit", "error", "nullerror", "status"};
+            static const std::set<std::string> kinds = {"drop",  "delay",     "nonjson", "array", "omit",
+                                                        "error", "nullerror", "status",  "full"};
             if (!kinds.count(fault.kind) || Get(f, "op").empty() || fault.remaining < 0) {
                 out.status = 400;
                 out.body = Error("invalid_request").dump();
@@ -772,8 +808,11 @@ struct AccountServer::Impl {
             answer = json{{"url", options.marketUrl}};
         else if (op == "regstat")
             answer = json{{"ok", 1}};
-        else
-            answer = AccountOp(op, f, Origin(r));
+        else {
+            storeFull = fault && fault->kind == "full";
+            answer = KeptOp(op, f, Origin(r));
+            storeFull = false;
+        }
 
         if (fault && fault->kind == "omit" && answer.is_object()) answer.erase(fault->value);
         out.body = answer.dump();

@@ -3,10 +3,16 @@
 //   devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
+//                  [--fail-write FAULT] [--kill-at-write FAULT]
 //
 // --world keeps the stateful world (world.h) in DIR (made when missing; a
 // restart finds it as it was): its rules answer the core of the game from
-// the development tables, where no script section answers first.
+// the development tables, where no script section answers first. One game
+// server keeps a folder: a second one on it, and a folder whose
+// world.sqlite is empty or damaged, are refused (one line, status 2).
+// --fail-write and --kill-at-write plant a fault for the tests, FAULT being
+// REQUEST:N: the Nth write of the first request of that id (its commit the
+// last) fails as on a full disk, or the server kills itself there.
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -19,6 +25,7 @@
 // --server-list serves that file as the list in place of the made one (four
 // servers in two zones on this port). Runs until SIGINT or SIGTERM (or --lifetime seconds). Bad
 // options: one line on standard error, exit status 2.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -34,7 +41,7 @@ namespace devserver {
 extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-    " [--record FILE] [--chat] [--world DIR]";
+    " [--record FILE] [--chat] [--world DIR] [--fail-write FAULT] [--kill-at-write FAULT]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -48,10 +55,24 @@ extern const char* const kGameOptions =
     "  --server-list FILE  serve that file as the server list (needs --lists-port)\n"
     "  --record FILE       write every frame received and every expect result, a line each\n"
     "  --chat              also serve the chat endpoint on the same port\n"
-    "  --world DIR         keep the world's state in DIR and answer the game's core by its rules\n";
+    "  --world DIR         keep the world's state in DIR and answer the game's core by its rules\n"
+    "  --fail-write FAULT  for tests: write N of the first request ID fails (FAULT: ID:N; needs --world)\n"
+    "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
+
+// A planted fault's REQUEST:N (a request id, the write from 1).
+bool ParseFault(const std::string& text, int32_t& request, int& write) {
+    const size_t colon = text.find(':');
+    int64_t id = 0, n = 0;
+    if (colon == std::string::npos || !ParseInt(text.substr(0, colon), id) || !ParseInt(text.substr(colon + 1), n) ||
+        id <= 0 || id > INT32_MAX || n < 1 || n > 1000000)
+        return false;
+    request = static_cast<int32_t>(id);
+    write = static_cast<int>(n);
+    return true;
+}
 }  // namespace
 
 int RunGameMode(const std::vector<std::string>& args) {
@@ -99,6 +120,11 @@ int RunGameMode(const std::vector<std::string>& args) {
             options.worldDir = args[++i];
             options.worldTables = DEVSERVER_WORLD_TABLES;
             options.worldStart = DEVSERVER_WORLD_START;
+        } else if (a == "--fail-write" || a == "--kill-at-write") {
+            if (i + 1 >= args.size() || !ParseFault(args[i + 1], options.faultRequest, options.faultWrite))
+                return Usage(a + " needs REQUEST:N (a request id and a write from 1)");
+            options.faultKill = a == "--kill-at-write";
+            ++i;
         } else if (a == "--chat") {
             options.chat = true;
         } else if (a == "--verbose") {
@@ -110,6 +136,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (!havePort) return Usage("--port is required");
     if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
     if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
+    if (options.faultRequest != 0 && options.worldDir.empty()) return Usage("a planted fault needs --world");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     const std::string worldDir = options.worldDir;
     BlockStopSignals();
@@ -117,7 +144,8 @@ int RunGameMode(const std::vector<std::string>& args) {
     std::string error;
     if (!server.Start(&error)) {
         std::cerr << "devserver game: " << error << std::endl;
-        return 1;
+        // A world folder the server may not take is refused as a bad option is.
+        return server.worldRefused() ? 2 : 1;
     }
     std::cout << "devserver game: listening on " << LoopbackWhere(v4, v6, server.port())
               << (never ? " (never accepting)" : "") << std::endl;

@@ -4,12 +4,15 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <sstream>
 
@@ -56,7 +59,6 @@
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1029.h"
-#include "net/messages/Msg1111.h"
 #include "resources_server.h"
 #include "scene/SceneNames.h"
 #include "scene/main/MainSceneNames.h"
@@ -70,13 +72,19 @@ namespace {
 constexpr int64_t kDevRoleCreatedTime = 1767225600;
 
 constexpr int32_t kMaxFrame = 16 * 1024 * 1024;
+// The most bytes of the world's frames that may wait for one connection: a
+// client that falls this far behind is disconnected (its frames are not
+// kept for it without end, and no other player waits for it).
+constexpr size_t kMostWaitingBytes = 4u * 1024 * 1024;
+// How long the writer of a connection waits for room in its socket before
+// it looks again whether it should stop.
+constexpr int kWriterPollMs = 100;
 // The most payload bytes one "repeat" action makes.
 constexpr uint64_t kMaxRepeatBytes = 64u * 1024 * 1024;
 constexpr int32_t kLoginRequestId = 2;
 constexpr int32_t kLoginReplyId = 3;
 constexpr int32_t kSessionDataId = 5;
 constexpr int32_t kClockId = 440;
-constexpr int32_t kClockRequestCommand = framework::kHeartbeatCommand;
 namespace names = boot::login;
 
 // The class of a top-level message id (its class number); empty for a
@@ -448,6 +456,22 @@ struct GameServer::Session {
     // time.
     std::shared_ptr<World::Link> link;
     std::mutex writeMutex;
+    // The world's frames to this connection wait here for its own writer
+    // thread, so that the world never waits on a socket: a client that
+    // reads slowly holds up only itself, and one that falls more than
+    // kMostWaitingBytes behind is disconnected. The session's own frames
+    // go out after those already waiting.
+    struct Outbound {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<std::vector<uint8_t>> frames;
+        size_t bytes = 0;      // waiting, and the one being sent
+        bool sending = false;  // the writer holds a frame
+        std::atomic<bool> stop{false};
+        std::atomic<bool> overflow{false};
+    };
+    Outbound out;
+    std::thread writer;
     // A section's actions after a "wait": run by the session's loop once due,
     // with the frame that started the section, in the order they fall due
     // (those due at one time in the order they were put off).
@@ -459,6 +483,66 @@ struct GameServer::Session {
     };
     std::vector<Waiting> waiting;
 };
+
+void GameServer::Queue(Session& s, const std::vector<uint8_t>& frame, const std::string& who) {
+    Session::Outbound& q = s.out;
+    std::lock_guard<std::mutex> lock(q.mutex);
+    if (q.stop || q.overflow) return;
+    if (q.bytes + frame.size() > kMostWaitingBytes) {
+        q.overflow = true;
+        Log(who + ": reads too slowly (" + std::to_string(q.bytes) + " bytes wait for it); disconnected");
+        q.changed.notify_all();
+        return;
+    }
+    q.bytes += frame.size();
+    q.frames.push_back(frame);
+    q.changed.notify_all();
+}
+
+void GameServer::SendQueued(Session& s) {
+    Session::Outbound& q = s.out;
+    // Sends one frame whole; false when the connection failed or the writer
+    // is to stop.
+    auto sendWhole = [&](const std::vector<uint8_t>& frame) {
+        std::lock_guard<std::mutex> writing(s.writeMutex);
+        for (size_t done = 0; done < frame.size();) {
+            if (s.fd < 0 || q.stop || q.overflow) return false;
+            const ssize_t w = ::send(s.fd, frame.data() + done, frame.size() - done, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (w > 0) {
+                done += static_cast<size_t>(w);
+            } else if (w < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+                pollfd p{s.fd, POLLOUT, 0};
+                ::poll(&p, 1, kWriterPollMs);
+            } else if (!(w < 0 && errno == EINTR)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    std::unique_lock<std::mutex> lock(q.mutex);
+    for (;;) {
+        q.changed.wait(lock, [&] { return q.stop || q.overflow || !q.frames.empty(); });
+        if (q.stop || q.overflow) break;
+        std::vector<uint8_t> frame = std::move(q.frames.front());
+        q.frames.pop_front();
+        q.sending = true;
+        lock.unlock();
+        const bool sent = sendWhole(frame);
+        lock.lock();
+        q.bytes -= frame.size();
+        q.sending = false;
+        q.changed.notify_all();
+        if (!sent) break;
+    }
+    if (q.overflow) {
+        // The session's read then ends, and with it the connection.
+        std::lock_guard<std::mutex> writing(s.writeMutex);
+        if (s.fd >= 0) ::shutdown(s.fd, SHUT_RDWR);
+    }
+    q.stop = true;
+    q.frames.clear();
+    q.changed.notify_all();
+}
 
 struct GameServer::Lists {
     std::filesystem::path folder;
@@ -545,8 +629,11 @@ bool GameServer::Start(std::string* error) {
         std::string why;
         if (!world_->Open(options_.worldDir, options_.worldTables, options_.worldStart, &why)) {
             world_.reset();
+            worldRefused_ = true;
             return fail("the world: " + why);
         }
+        if (options_.faultRequest != 0)
+            world_->PlantFault({options_.faultRequest, options_.faultWrite, options_.faultKill});
     }
 
     if (options_.neverAccept) {
@@ -676,20 +763,19 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->link = std::make_shared<World::Link>();
         s->link->id = s->id;
         std::weak_ptr<Session> weak = s;
-        s->link->write = [weak](const Bytes& bytes) {
-            auto session = weak.lock();
-            if (!session) return;
-            std::lock_guard<std::mutex> writing(session->writeMutex);
-            for (size_t done = 0; session->fd >= 0 && done < bytes.size();) {
-                const ssize_t w = ::send(session->fd, bytes.data() + done, bytes.size() - done, MSG_NOSIGNAL);
-                if (w <= 0 && !(w < 0 && errno == EINTR)) return;
-                if (w > 0) done += static_cast<size_t>(w);
-            }
+        s->link->write = [weak, who](const Bytes& bytes) {
+            if (auto session = weak.lock()) Queue(*session, bytes, who);
         };
+        s->writer = std::thread([s] { SendQueued(*s); });
         world_->Attach(s->link);
     }
 
     auto write = [&](const Bytes& bytes) {
+        if (s->link) {
+            // After the world's frames that wait for this connection.
+            std::unique_lock<std::mutex> lock(s->out.mutex);
+            s->out.changed.wait(lock, [&] { return (s->out.frames.empty() && !s->out.sending) || s->out.stop; });
+        }
         std::lock_guard<std::mutex> writing(s->writeMutex);
         if (s->closed) return;
         // A cut sends the bytes up to it, then closes the connection there.
@@ -727,27 +813,14 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (it == roles_.end()) return std::nullopt;
         return it->second;
     };
+    // The login reply's field 1: 0 while the account has no role (the client
+    // then opens role creation), 1 once it has one. The role list (field 6)
+    // is not the client's to read and stays empty.
+    auto roleState = [&]() -> int64_t { return roleOf(s->account) ? 1 : 0; };
     auto loginReply = [&](int32_t code, int64_t serverListState, int32_t waitSeconds = 0) {
         net::Msg0003 reply;
         reply.serverListState = serverListState;
         reply.waitSeconds = waitSeconds;
-        if (code == 0) {
-            if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = own->id;
-                r->roleName = own->name;
-                r->job = own->job;
-                r->level = own->level;
-                reply.roles.push_back(std::move(r));
-            } else if (auto role = world_ ? std::nullopt : roleOf(s->account)) {
-                auto r = std::make_unique<net::Msg1111>();
-                r->roleId = 10001;
-                r->roleName = *role;
-                r->job = 1;
-                r->level = 30;
-                reply.roles.push_back(std::move(r));
-            }
-        }
         int32_t id = 1;
         for (const char* address : {"127.0.0.1", "::1"}) {
             auto e = std::make_unique<net::Msg1010>();
@@ -943,7 +1016,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             int64_t v[3] = {0, 0, 0};
             for (size_t i = 0; i < a.args.size() && i < 3; ++i) ParseInt(a.args[i], v[i]);
             if (a.verb == "login") {
-                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : 0,
+                loginReply(static_cast<int32_t>(v[0]), a.args.size() > 1 ? v[1] : roleState(),
                            a.args.size() > 2 ? static_cast<int32_t>(v[2]) : 0);
             } else if (a.verb == "redirect") {
                 redirect(static_cast<int32_t>(v[0]), a.args.size() > 1 ? a.args[1] : std::string(),
@@ -1085,6 +1158,218 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->closed = true;
     };
 
+    // The server's answers by request id. The first two are taken before
+    // any script section (a script adds to them: the login's reply, a
+    // chat login's section); the others where no script section and no
+    // world answers first. An answer that does not take the frame (a
+    // heartbeat on a link it is not for) returns false.
+    using Answer = std::function<bool(const Bytes& payload)>;
+    const std::map<int32_t, Answer> firstAnswers = {
+        {kLoginRequestId,
+         [&](const Bytes& payload) {
+             auto request = registry.Deserialize<net::Msg0002>(payload);
+             // The request carries the player's credentials: only their presence is logged.
+             Log(who + ": login request (" + std::to_string(payload.size()) + " bytes, account " +
+                 (request && !request->account.empty() ? "given" : "empty") + ")");
+             s->account = request ? request->account : std::string();
+             s->loggedIn = true;
+             if (world_) world_->Login(*s->link, s->account);
+             if (world_ && s->link->gameAccount == 0) {
+                 // The world could not keep the account: the login fails.
+                 loginReply(World::kCodeSystemError, 0);
+                 return true;
+             }
+             if (auto* actions = section("login")) {
+                 run(*actions);
+             } else {
+                 loginReply(0, roleState());
+                 if (roleOf(s->account)) {
+                     sessionData();
+                     clock(std::nullopt, 0);
+                     if (options_.chat) announceChat();
+                 }
+             }
+             if (s->pendingQuery) {
+                 s->pendingQuery = false;
+                 answerRoleQuery();
+             }
+             return true;
+         }},
+        {features::chat_names::kLoginId,
+         [&](const Bytes& payload) {
+             auto login = registry.Deserialize<net::Msg0013>(payload);
+             s->chatLink = true;
+             s->chatCharacter = login ? login->characterId : 0;
+             if (world_ && !world_->ChatLogin(*s->link, s->chatCharacter))
+                 Log(who + ": chat login of a character that is not signed in: its lines are not taken");
+             Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
+                 (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") + ")");
+             if (auto* actions = messageSection(features::chat_names::kLoginId, payload)) run(*actions);
+             return true;
+         }},
+    };
+    // A chat line without the world: back to the sender, signed with the
+    // development character; a voice line keeps its voice under a new id.
+    auto chatLine = [&](int32_t id, const Bytes& payload) {
+        if (!s->chatLink) return false;
+        auto line = std::make_unique<net::Msg1016>();
+        line->senderId = s->chatCharacter;
+        line->senderName = "测试角色";
+        line->sendTime = static_cast<int32_t>(NowMs() / 1000);
+        // The own character's head (the development character's class 1).
+        line->showHead = 1;
+        line->headNumber = 1;
+        if (id == features::chat_names::kChannelMessageId) {
+            auto m = registry.Deserialize<net::Msg0014>(payload);
+            if (!m) return true;
+            line->channel = m->channel;
+            line->lineKind = m->kind;
+            line->voiceValue = m->seconds;
+            line->text = m->text;
+            net::Msg0020 out;
+            out.lines.push_back(std::move(line));
+            write(Frame(features::chat_names::kChannelLineId, 0, registry.Serialize(out)));
+            return true;
+        }
+        auto m = registry.Deserialize<net::Msg0015>(payload);
+        if (!m) return true;
+        line->channel = features::chat_names::kPrivateChannel;
+        line->receiverId = m->targetId;
+        line->lineKind = m->kind;
+        line->voiceValue = m->seconds;
+        line->text = m->text;
+        if (m->kind == features::chat_names::kVoiceKind) {
+            std::lock_guard<std::mutex> lock(voiceMutex_);
+            line->voiceId = nextVoiceId_++;
+            voices_[line->voiceId] = {m->voice.value_or(Bytes{}), m->seconds};
+        }
+        Log(who + ": private line to " + std::to_string(m->targetId) + " (kind " + std::to_string(m->kind) + ")");
+        net::Msg0022 out;
+        out.lines.push_back(std::move(line));
+        write(Frame(features::chat_names::kPrivateLineId, 0, registry.Serialize(out)));
+        return true;
+    };
+    const std::map<int32_t, Answer> answers = {
+        // One id, three uses: the chat link's heartbeat, the login link's,
+        // and the game link's clock request.
+        {framework::kHeartbeatCommand,
+         [&](const Bytes& payload) {
+             if (s->chatLink) {
+                 Log(who + ": chat heartbeat");
+             } else if (s->loginLink) {
+                 if (options_.verbose) Log(who + ": heartbeat");
+                 // Answered under its own id: result code = server seconds, Msg0440 = the milliseconds.
+                 const int64_t now = NowMs();
+                 net::Msg0440 m;
+                 m.milliseconds = static_cast<int32_t>(now % 1000);
+                 write(Frame(names::kHeartbeatCommand, static_cast<int32_t>(now / 1000), registry.Serialize(m)));
+             } else if (payload.empty()) {
+                 if (options_.verbose) Log(who + ": clock request");
+                 if (auto* actions = section("clock"))
+                     run(*actions);
+                 else
+                     clock(std::nullopt, 0);
+             } else {
+                 return false;
+             }
+             return true;
+         }},
+        {features::chat_names::kChannelMessageId,
+         [&](const Bytes& payload) { return chatLine(features::chat_names::kChannelMessageId, payload); }},
+        {features::chat_names::kPrivateMessageId,
+         [&](const Bytes& payload) { return chatLine(features::chat_names::kPrivateMessageId, payload); }},
+        {features::chat_names::kVoiceRequestId,
+         [&](const Bytes& payload) {
+             if (!s->chatLink) return false;
+             auto m = registry.Deserialize<net::Msg0025>(payload);
+             net::Msg0026 out;
+             int32_t code = -1;
+             if (m) {
+                 std::lock_guard<std::mutex> lock(voiceMutex_);
+                 auto it = voices_.find(m->voiceId);
+                 if (it != voices_.end()) {
+                     out.voiceId = it->first;
+                     out.voice = it->second.first;
+                     out.seconds = it->second.second;
+                     code = 0;
+                 }
+             }
+             write(Frame(features::chat_names::kVoiceDataId, code, code == 0 ? registry.Serialize(out) : Bytes{}));
+             return true;
+         }},
+        {names::kLoginRequestId,
+         [&](const Bytes& payload) {
+             auto request = registry.Deserialize<net::Msg0000>(payload);
+             s->loginLink = true;
+             Log(who + ": login-server login (user id " + (request && !request->account.empty() ? "given" : "empty") +
+                 ")");
+             redirect(0, "", 0, "");
+             return true;
+         }},
+        {names::kRoleQueryCommand,
+         [&](const Bytes&) {
+             if (!s->loggedIn)
+                 s->pendingQuery = true;
+             else
+                 answerRoleQuery();
+             return true;
+         }},
+        {names::kCreateRoleId,
+         [&](const Bytes& payload) {
+             auto request = registry.Deserialize<net::Msg0004>(payload);
+             std::string name = request ? request->roleName : std::string();
+             size_t units = 0;
+             int32_t code = 0;
+             const bool ok = CheckRoleName(name, units);
+             if (!ok || units < 1 || units > size_t(names::kRoleNameLimit) ||
+                 name.find(names::kRoleNameForbiddenText) != std::string::npos) {
+                 code = names::kCodeBadName;
+             } else if (world_) {
+                 code = world_->CreateRole(*s->link, name, request ? request->job : 0);
+             } else {
+                 std::lock_guard<std::mutex> lock(rolesMutex_);
+                 bool taken = false;
+                 for (const auto& [account, role] : roles_) taken = taken || role == name;
+                 if (roles_.count(s->account))
+                     code = names::kCodeHasRole;
+                 else if (taken)
+                     code = names::kCodeNameTaken;
+                 else
+                     roles_[s->account] = name;
+             }
+             Log(who + ": create role '" + name + "' (job " + std::to_string(request ? request->job : 0) +
+                 "): " + (code == 0 ? std::string("created") : "refused with " + std::to_string(code)));
+             bodyless(names::kCreateRoleId, code);
+             return true;
+         }},
+        {names::kRandomNameRequestId,
+         [&](const Bytes& payload) {
+             auto request = registry.Deserialize<net::Msg0725>(payload);
+             static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
+             static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
+             const bool female = request && request->sex == 2;
+             if (world_ && request) s->link->sex = request->sex;
+             net::Msg0726 reply;
+             int pick;
+             {
+                 std::lock_guard<std::mutex> lock(rolesMutex_);
+                 pick = randomNames_++;
+             }
+             reply.name = female ? kFemale[pick % 4] : kMale[pick % 4];
+             write(Frame(names::kRandomNameReplyId, 0, registry.Serialize(reply)));
+             return true;
+         }},
+        {features::module103_dev::kSceneReadyCommand,
+         [&](const Bytes&) {
+             // Unscripted, the development players come into view once
+             // the client's main scene is up.
+             if (!s->sentRoleData || !options_.script.sections.empty() || s->walkEveryMs != 0) return false;
+             Log(who + ": main scene ready: announcing the development players");
+             announceEntities(features::module103_dev::kDevWalkEveryMs);
+             return true;
+         }},
+    };
+
     if (auto* actions = section("connect")) run(*actions);
     if (options_.clockEveryMs > 0) s->nextClockMs = NowMs() + options_.clockEveryMs;
 
@@ -1147,38 +1432,8 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 break;
             }
             s->expectedSequence = static_cast<int32_t>(static_cast<uint32_t>(sequence) + 1u);
-            if (id == kLoginRequestId) {
-                auto request = registry.Deserialize<net::Msg0002>(payload);
-                // The request carries the player's credentials: only their presence is logged.
-                Log(who + ": login request (" + std::to_string(payload.size()) + " bytes, account " +
-                    (request && !request->account.empty() ? "given" : "empty") + ")");
-                s->account = request ? request->account : std::string();
-                s->loggedIn = true;
-                if (world_) world_->Login(*s->link, s->account);
-                if (auto* actions = section("login")) {
-                    run(*actions);
-                } else {
-                    loginReply(0, 0);
-                    if (roleOf(s->account)) {
-                        sessionData();
-                        clock(std::nullopt, 0);
-                        if (options_.chat) announceChat();
-                    }
-                }
-                if (s->pendingQuery) {
-                    s->pendingQuery = false;
-                    answerRoleQuery();
-                }
-            } else if (id == features::chat_names::kLoginId) {
-                auto login = registry.Deserialize<net::Msg0013>(payload);
-                s->chatLink = true;
-                s->chatCharacter = login ? login->characterId : 0;
-                if (world_ && !world_->ChatLogin(*s->link, s->chatCharacter))
-                    Log(who + ": chat login of a character that is not signed in: its lines are not taken");
-                Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
-                    (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") +
-                    ")");
-                if (auto* actions = messageSection(id, payload)) run(*actions);
+            if (auto first = firstAnswers.find(id); first != firstAnswers.end()) {
+                first->second(payload);
             } else if (auto* command = commandSection(id, payload)) {
                 run(*command);
                 Record("handled " + std::to_string(id));
@@ -1191,141 +1446,22 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 Record("handled " + std::to_string(id));
             } else if (world_ && world_->Handle(*s->link, id, payload)) {
                 Record("handled " + std::to_string(id));
-            } else if (id == features::chat_names::kHeartbeatCommand && s->chatLink) {
-                Log(who + ": chat heartbeat");
-            } else if (s->chatLink && (id == features::chat_names::kChannelMessageId ||
-                                       id == features::chat_names::kPrivateMessageId)) {
-                auto line = std::make_unique<net::Msg1016>();
-                line->senderId = s->chatCharacter;
-                line->senderName = "测试角色";
-                line->sendTime = static_cast<int32_t>(NowMs() / 1000);
-                // The own character's head (the development character's class 1).
-                line->showHead = 1;
-                line->headNumber = 1;
-                Bytes reply;
-                if (id == features::chat_names::kChannelMessageId) {
-                    auto m = registry.Deserialize<net::Msg0014>(payload);
-                    if (!m) continue;
-                    line->channel = m->channel;
-                    line->lineKind = m->kind;
-                    line->voiceValue = m->seconds;
-                    line->text = m->text;
-                    net::Msg0020 out;
-                    out.lines.push_back(std::move(line));
-                    write(Frame(features::chat_names::kChannelLineId, 0, registry.Serialize(out)));
-                } else {
-                    auto m = registry.Deserialize<net::Msg0015>(payload);
-                    if (!m) continue;
-                    line->channel = features::chat_names::kPrivateChannel;
-                    line->receiverId = m->targetId;
-                    line->lineKind = m->kind;
-                    line->voiceValue = m->seconds;
-                    line->text = m->text;
-                    if (m->kind == features::chat_names::kVoiceKind) {
-                        std::lock_guard<std::mutex> lock(voiceMutex_);
-                        line->voiceId = nextVoiceId_++;
-                        voices_[line->voiceId] = {m->voice.value_or(Bytes{}), m->seconds};
-                    }
-                    Log(who + ": private line to " + std::to_string(m->targetId) + " (kind " + std::to_string(m->kind) +
-                        ")");
-                    net::Msg0022 out;
-                    out.lines.push_back(std::move(line));
-                    write(Frame(features::chat_names::kPrivateLineId, 0, registry.Serialize(out)));
-                }
-            } else if (s->chatLink && id == features::chat_names::kVoiceRequestId) {
-                auto m = registry.Deserialize<net::Msg0025>(payload);
-                net::Msg0026 out;
-                int32_t code = -1;
-                if (m) {
-                    std::lock_guard<std::mutex> lock(voiceMutex_);
-                    auto it = voices_.find(m->voiceId);
-                    if (it != voices_.end()) {
-                        out.voiceId = it->first;
-                        out.voice = it->second.first;
-                        out.seconds = it->second.second;
-                        code = 0;
-                    }
-                }
-                write(Frame(features::chat_names::kVoiceDataId, code, code == 0 ? registry.Serialize(out) : Bytes{}));
-            } else if (id == names::kLoginRequestId) {
-                auto request = registry.Deserialize<net::Msg0000>(payload);
-                s->loginLink = true;
-                Log(who + ": login-server login (user id " +
-                    (request && !request->account.empty() ? "given" : "empty") + ")");
-                redirect(0, "", 0, "");
-            } else if (id == names::kHeartbeatCommand && s->loginLink) {
-                if (options_.verbose) Log(who + ": heartbeat");
-                // Answered under its own id: result code = server seconds, Msg0440 = the milliseconds.
-                const int64_t now = NowMs();
-                net::Msg0440 m;
-                m.milliseconds = static_cast<int32_t>(now % 1000);
-                write(Frame(names::kHeartbeatCommand, static_cast<int32_t>(now / 1000), registry.Serialize(m)));
-            } else if (id == names::kRoleQueryCommand) {
-                if (!s->loggedIn)
-                    s->pendingQuery = true;
-                else
-                    answerRoleQuery();
-            } else if (id == names::kCreateRoleId) {
-                auto request = registry.Deserialize<net::Msg0004>(payload);
-                std::string name = request ? request->roleName : std::string();
-                size_t units = 0;
-                int32_t code = 0;
-                const bool ok = CheckRoleName(name, units);
-                if (!ok || units < 1 || units > size_t(names::kRoleNameLimit) ||
-                    name.find(names::kRoleNameForbiddenText) != std::string::npos) {
-                    code = names::kCodeBadName;
-                } else if (world_) {
-                    code = world_->CreateRole(*s->link, name, request ? request->job : 0);
-                } else {
-                    std::lock_guard<std::mutex> lock(rolesMutex_);
-                    bool taken = false;
-                    for (const auto& [account, role] : roles_) taken = taken || role == name;
-                    if (roles_.count(s->account))
-                        code = names::kCodeHasRole;
-                    else if (taken)
-                        code = names::kCodeNameTaken;
-                    else
-                        roles_[s->account] = name;
-                }
-                Log(who + ": create role '" + name + "' (job " + std::to_string(request ? request->job : 0) +
-                    "): " + (code == 0 ? std::string("created") : "refused with " + std::to_string(code)));
-                bodyless(names::kCreateRoleId, code);
-            } else if (id == names::kRandomNameRequestId) {
-                auto request = registry.Deserialize<net::Msg0725>(payload);
-                static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
-                static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
-                const bool female = request && request->sex == 2;
-                if (world_ && request) s->link->sex = request->sex;
-                net::Msg0726 reply;
-                int pick;
-                {
-                    std::lock_guard<std::mutex> lock(rolesMutex_);
-                    pick = randomNames_++;
-                }
-                reply.name = female ? kFemale[pick % 4] : kMale[pick % 4];
-                write(Frame(names::kRandomNameReplyId, 0, registry.Serialize(reply)));
-            } else if (id == kClockRequestCommand && payload.empty()) {
-                if (options_.verbose) Log(who + ": clock request");
-                if (auto* actions = section("clock"))
-                    run(*actions);
-                else
-                    clock(std::nullopt, 0);
-            } else if (id == features::module103_dev::kSceneReadyCommand && s->sentRoleData &&
-                       options_.script.sections.empty() && s->walkEveryMs == 0) {
-                // Unscripted, the development players come into view once
-                // the client's main scene is up.
-                Log(who + ": main scene ready: announcing the development players");
-                announceEntities(features::module103_dev::kDevWalkEveryMs);
-            } else {
-                if (auto* actions = messageSection(id, payload))
-                    run(*actions);
-                else if (options_.verbose)
-                    Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");
+            } else if (auto own = answers.find(id); own != answers.end() && own->second(payload)) {
+            } else if (options_.verbose) {
+                Log(who + ": message " + std::to_string(id) + " (" + std::to_string(payload.size()) + " bytes)");
             }
         }
         buffer.erase(buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(std::min(at, buffer.size())));
     }
-    if (world_) world_->Detach(s->link);
+    if (world_) {
+        world_->Detach(s->link);
+        {
+            std::lock_guard<std::mutex> lock(s->out.mutex);
+            s->out.stop = true;
+        }
+        s->out.changed.notify_all();
+        s->writer.join();
+    }
     if (s->reset) {
         // Closed at once with a zero linger time: a reset, no orderly end.
         linger hard{1, 0};

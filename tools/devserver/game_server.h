@@ -8,10 +8,10 @@
 //                               host name; the connection is then a login link
 //   heartbeat 10999999       -> on a login link: a frame of that id, result code =
 //                               server seconds, Msg0440 = the milliseconds
-//   login request (2)        -> login reply (3) with two server entries and the
-//                               account's roles (field 6); when the account has
-//                               a role, then the session data (5) and a clock
-//                               message (440)
+//   login request (2)        -> login reply (3) with two server entries and
+//                               field 1 = 0 while the account has no role, 1
+//                               once it has one; with a role, then the session
+//                               data (5) and a clock message (440)
 //   clock request 10999999   -> on a game link: a clock message: result code =
 //                               server seconds, field 1 = the milliseconds
 //   role query 10600103      -> with a role: the session data (unless sent on
@@ -47,6 +47,10 @@
 // "entities 3000" does).
 // Roles live as long as the server: the empty account has the test role
 // "测试角色"; every other account starts without one.
+// With the world, every connection has its own writer thread: the world's
+// frames wait in the connection's queue, so that the world never waits on
+// a socket, and a client that falls more than 4 MiB behind is
+// disconnected; the session's own frames go out after those waiting.
 // A frame the client should never send (a length outside 12..16 MiB, a
 // reserved field that is not 0, a sequence number out of turn) is logged and
 // the connection closed.
@@ -65,8 +69,9 @@
 // word is WORD, which then runs in place of the "message 12" section (a
 // state or window message the world sends only when the developer asks for
 // it; the server logs every command's word). Actions:
-//   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1, default 0;
-//                            field 5, the seconds to wait, default 0)
+//   login CODE [FIELD1 [WAIT]]  login reply with that result code (field 1,
+//                            default the account's: 0 without a role, 1 with
+//                            one; field 5, the seconds to wait, default 0)
 //   redirect CODE [ADDR [PORT [HOST]]]  the login-server reply (1)
 //   session                  the session-data message
 //   clock CODE|now [MS]      a clock message
@@ -159,6 +164,11 @@ struct GameOptions {
     std::string worldDir;
     std::string worldTables;
     std::string worldStart;
+    // A fault planted in the world's store for the tests (world_store.h):
+    // the Nth write of the first request of the id fails, or kills the server.
+    int32_t faultRequest = 0;
+    int faultWrite = 0;
+    bool faultKill = false;
 };
 
 class GameServer {
@@ -174,6 +184,9 @@ public:
     // Connections accepted and frames received so far.
     int connections() const { return connections_; }
     int badFrames() const { return badFrames_; }
+    // Whether Start failed on the world's folder (another server keeps it,
+    // its store is empty or damaged).
+    bool worldRefused() const { return worldRefused_; }
     // The address of the server list (with --lists-port), else empty.
     std::string listsUrl() const;
 
@@ -181,6 +194,12 @@ private:
     struct Session;
     void AcceptLoop();
     void Serve(std::shared_ptr<Session> s);
+    // The world's frame for the connection, to wait for its writer; a
+    // connection that falls too far behind is disconnected.
+    static void Queue(Session& s, const std::vector<uint8_t>& frame, const std::string& who);
+    // The connection's writer: sends the waiting frames in order until the
+    // session ends.
+    static void SendQueued(Session& s);
     void Record(const std::string& line);
     void RecordFrame(int32_t id, const std::vector<uint8_t>& frame);
 
@@ -203,6 +222,7 @@ private:
     struct Lists;
     std::shared_ptr<Lists> lists_;
     std::unique_ptr<World> world_;
+    bool worldRefused_ = false;
     std::mutex recordMutex_;
     std::unique_ptr<std::ofstream> record_;
 };

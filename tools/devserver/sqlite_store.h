@@ -27,9 +27,18 @@ public:
         return *this;
     }
     // True while there is a row.
-    bool Step() { return stmt_ && sqlite3_step(stmt_) == SQLITE_ROW; }
+    bool Step() {
+        rc_ = stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR;
+        return rc_ == SQLITE_ROW;
+    }
     // Runs a statement that returns no rows; false when it failed.
-    bool Run() { return stmt_ && sqlite3_step(stmt_) == SQLITE_DONE; }
+    bool Run() {
+        rc_ = stmt_ ? sqlite3_step(stmt_) : SQLITE_ERROR;
+        return rc_ == SQLITE_DONE;
+    }
+    // Whether the statement failed: its text did not compile, or its last
+    // step did (a read that stopped early, a write that did not land).
+    bool Failed() const { return !stmt_ || (rc_ != SQLITE_OK && rc_ != SQLITE_ROW && rc_ != SQLITE_DONE); }
     int64_t Int(int column) const { return sqlite3_column_int64(stmt_, column); }
     std::string Text(int column) const {
         const auto* t = sqlite3_column_text(stmt_, column);
@@ -39,6 +48,7 @@ public:
 private:
     sqlite3_stmt* stmt_ = nullptr;
     int next_ = 0;
+    int rc_ = SQLITE_OK;
 };
 
 // Runs statements without values (a schema); false with the reason.
@@ -50,11 +60,14 @@ inline bool ExecSql(sqlite3* db, const char* sql, std::string* error) {
     return false;
 }
 
-// Opens (or makes) FOLDER/FILE, making the folder when it is missing, and
-// applies the schema; false with a one-line reason (`db` is then still to
-// be closed by the caller when set).
-inline bool OpenSqlite(const std::string& folder, const char* file, const char* schema, sqlite3** db,
-                       std::string* error) {
+// Opens FOLDER/FILE and applies the schema, making the folder and the
+// file when they are missing. A file that is there must be a sound store
+// of this kind, holding the table KEY_TABLE: an empty file, one that is not
+// a database, a damaged one or another program's is refused, never taken
+// for a new store. False with a one-line reason (`db` is then still to be
+// closed by the caller when set).
+inline bool OpenSqlite(const std::string& folder, const char* file, const char* schema, const char* keyTable,
+                       sqlite3** db, std::string* error) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     if (!std::filesystem::is_directory(folder, ec)) {
@@ -62,12 +75,25 @@ inline bool OpenSqlite(const std::string& folder, const char* file, const char* 
         return false;
     }
     const std::string path = (std::filesystem::path(folder) / file).string();
+    const bool existed = std::filesystem::exists(path, ec);
+    auto refuse = [&](const std::string& why) {
+        if (error) *error = path + " " + why + "; move it away to start anew";
+        return false;
+    };
+    if (existed && std::filesystem::file_size(path, ec) == 0) return refuse("is empty");
     if (sqlite3_open_v2(path.c_str(), db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         if (error) *error = "cannot open " + path + ": " + (*db ? sqlite3_errmsg(*db) : "out of memory");
         return false;
     }
     sqlite3_busy_timeout(*db, 5000);
+    if (existed) {
+        Statement check(*db, "PRAGMA quick_check");
+        if (!check.Step() || check.Text(0) != "ok")
+            return refuse("is damaged (" + (check.Failed() ? std::string(sqlite3_errmsg(*db)) : check.Text(0)) + ")");
+        Statement table(*db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?");
+        if (!table.Bind(std::string(keyTable)).Step()) return refuse(std::string("holds no ") + keyTable);
+    }
     if (!ExecSql(*db, schema, error)) {
         if (error) *error = path + ": " + *error;
         return false;

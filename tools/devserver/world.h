@@ -2,6 +2,31 @@
 // state as a game server does, in DIR/world.sqlite (world_store.h), with
 // the rules of world_data.h over the development data.
 //
+// A request reaches its system through one table from message id to
+// handler (World::Handle): each system's file adds its routes (the
+// request's id, its handler, whether it comes on the chat link, and where
+// a module's script answers the same request: before or after the world's
+// answer). Where each system lives:
+//   world.cpp            opening the world, links, the dispatch table, the tick
+//   world_login.cpp      game accounts, roles and their creation
+//   world_map.cpp        entering the map, walks, other characters, players around
+//   world_character.cpp  the own character: balances, stats, power, pools,
+//                        experience and the level-up, the character window
+//   world_combat.cpp     monsters, casts, kills, drops and their pick-up
+//   world_items.cpp      the bag and the equipment: item use, the bag's order,
+//                        items given and taken
+//   world_shop.cpp       purchases
+//   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
+//   world_chat.cpp       the chat login, channel and private lines
+//   world_kit.h          what the system files share (containers, frames, log)
+// Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
+//
+// Every request is one transaction of the store (Atomically): its changes
+// are kept whole or not at all, its frames go out once they are kept, and
+// one not kept is answered with kCodeSystemError and logged. Nothing of the
+// world waits on a socket: a link's write only queues the frame for its
+// connection (game_server.cpp).
+//
 // What it keeps and the messages that carry each change:
 //   game accounts        one per account of the account server (the login
 //                        request's account)
@@ -97,21 +122,30 @@ public:
 
     // The id the first role gets; then one more each.
     static constexpr int64_t kFirstRoleId = 10001;
+    // The error table's "系统错误": the answer to a request whose change the
+    // store could not keep (nothing of it was kept).
+    static constexpr int32_t kCodeSystemError = -1007;
 
     World() = default;
     ~World();
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
-    // Opens FOLDER's store and reads the data; false with a one-line reason.
+    // Opens FOLDER's store and reads the data; false with a one-line reason
+    // (another game server keeps the folder, its store is empty or damaged,
+    // the data cannot be read).
     bool Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error);
+    // A fault for the tests, planted in the store (world_store.h).
+    void PlantFault(const WriteFault& fault);
 
     void Attach(const std::shared_ptr<Link>& link);
     void Detach(const std::shared_ptr<Link>& link);
 
-    // The login request's account: the link's game account and its role.
+    // The login request's account: the link's game account and its role
+    // (the game account 0 when the store failed).
     std::optional<WorldRole> Login(Link& link, const std::string& account);
-    // Role creation; the reply's code (0: made, the link now has it).
+    // Role creation; the reply's code (0: made, the link now has it;
+    // kCodeSystemError when the store failed, and nothing was made).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
     // The chat login's character: the link chats as that role when it is
@@ -144,6 +178,76 @@ public:
     static Bytes MakeFrame(int32_t id, int32_t code, const Bytes& payload);
 
 private:
+    // ---- the dispatch table (world.cpp)
+    using Handler = void (World::*)(Link& link, const Bytes& payload);
+    // Where a module's script answers the same request too: the script
+    // alone (the world does not answer), or the world's answer before the
+    // script's frames, or after them.
+    enum class Turn { kAlone, kBeforeScripts, kAfterScripts };
+    struct Route {
+        Handler handler = nullptr;
+        bool chat = false;      // a request of the chat link; else of a game link with a role
+        bool bodyless = false;  // taken only without a payload (the same id with one is a module's)
+        Turn turn = Turn::kAlone;
+        // The reply that carries kCodeSystemError when the request's change
+        // could not be kept (0: one under the request's own id).
+        int32_t failureReply = 0;
+    };
+    using Routes = std::map<int32_t, Route>;
+    // The table, made once from every system's routes; a request id two
+    // systems claim stops the program at its first use.
+    static const Routes& Table();
+    static void Add(Routes& routes, int32_t id, Route route);
+    // Each system's routes, in its own file.
+    static void MapRoutes(Routes& routes);
+    static void CharacterRoutes(Routes& routes);
+    static void CombatRoutes(Routes& routes);
+    static void ItemRoutes(Routes& routes);
+    static void ShopRoutes(Routes& routes);
+    static void QuestRoutes(Routes& routes);
+    static void ChatRoutes(Routes& routes);
+
+    // Runs a request's change as one transaction of the store: it is kept
+    // whole or not at all, and the frames it sends (Send) go out only once
+    // it is kept; when it fails, the map's field and the link's place are
+    // put back as they were, nothing is sent, and the reason is in `why`.
+    bool Atomically(int32_t requestId, Link* link, const std::function<void()>& change, std::string* why);
+    // A frame to a link: every answer of the world goes out through here
+    // (held back while a request runs, until its change is kept).
+    void Send(Link& link, const Bytes& frame);
+    // To every link in the map.
+    void ToMap(const Bytes& frame);
+    void Tick();
+
+    // ---- the map (world_map.cpp)
+    void EnterMap(Link& link, const Bytes& payload);
+    // A character that leaves the game leaves the others' view.
+    void LeaveMap(Link& link);
+    void SendPairList(Link& link, const WorldRole& role);
+    void Walk(Link& link, const Bytes& payload);
+    // The players around each role in the map (Msg0792): the development
+    // players and the other roles in it, their level as the value.
+    void SendNearbyToMap();
+    // Another role in view (signed in on the link `of`): its appearance
+    // (Msg0006) where it stands, and its health.
+    void SendPlayer(Link& link, const Link& of, const WorldRole& role);
+
+    // ---- the own character (world_character.cpp)
+    void CharacterInfo(Link& link, const Bytes& payload);
+    void SendBalances(Link& link, const WorldRole& role);
+    void SendStats(Link& link, const WorldRole& role);
+    // The own character's current pools (Msg0058 kinds 1 and 2).
+    void SendPools(Link& link, const WorldRole& role);
+    // Experience for the role; a level-up when it reaches the need.
+    void GainExperience(Link& link, WorldRole& role, int64_t amount);
+    // The sum of the stat values of what the role wears.
+    int32_t WornStats(int64_t roleId);
+    int32_t Attack(const WorldRole& role);
+    // The power the main screen shows: the role's own, 10 a level and the
+    // stat values of what it wears.
+    int32_t Power(const WorldRole& role);
+
+    // ---- monsters and drops (world_combat.cpp)
     struct Monster {
         SpawnRow spawn;
         int32_t health = 0;
@@ -159,64 +263,73 @@ private:
         int32_t x = 0, y = 0;
         int64_t owner = 0;  // 0: everyone's
     };
-
-    void EnterMap(Link& link);
-    void SendPairList(Link& link, const WorldRole& role);
-    void Walk(Link& link, const Bytes& payload);
+    // The map's monsters and what lies on it, shared by every player.
+    struct Field {
+        std::map<int64_t, Monster> monsters;
+        std::map<int64_t, Drop> drops;
+        int64_t nextDropId = 40001;
+    };
+    // The field as the data lays it out when the server starts.
+    void SetUpField();
+    // The monsters standing or lying and the drops, to a role entering.
+    void SendField(Link& link);
     void Cast(Link& link, const Bytes& payload);
     void PickUp(Link& link, const Bytes& payload);
-    void Purchase(Link& link, const Bytes& payload);
-    void UseItem(Link& link, const Bytes& payload);
-    // The bag's own requests: its list again, the sort, a drop, a move.
-    void BagRequest(Link& link, int32_t id, const Bytes& payload);
-    void CharacterInfo(Link& link);
-    // The players around each role in the map (Msg0792): the development
-    // players and the other roles in it, their level as the value.
-    void SendNearbyToMap();
-    void SendList(Link& link, int64_t roleId, int32_t container);
-    void QuestList(Link& link);
-    void QuestOffers(Link& link, const Bytes& payload);
-    void TakeQuest(Link& link, const Bytes& payload);
-    void HandIn(Link& link, const Bytes& payload);
-    void ChatLine(Link& link, int32_t id, const Bytes& payload);
+    void SendMonster(Link& link, const Monster& m);
+    void SendDrop(Link& link, const Drop& d);
+    // The dead leave the map, and stand again when their time comes.
+    void TickField();
 
-    // Experience for the role; a level-up when it reaches the need.
-    void GainExperience(Link& link, WorldRole& role, int64_t amount);
-    // Items into the bag (a free slot, or the slot of a stack); false when
-    // the bag is full.
+    // ---- the bag and the equipment (world_items.cpp)
+    void UseItem(Link& link, const Bytes& payload);
+    // The bag's own requests: its list again, the sort, a drop, a move,
+    // a slot looked at.
+    void BagList(Link& link, const Bytes& payload);
+    void BagOffer(Link& link, const Bytes& payload);
+    void BagSort(Link& link, const Bytes& payload);
+    void BagDrop(Link& link, const Bytes& payload);
+    void BagMove(Link& link, const Bytes& payload);
+    void BagSeen(Link& link, const Bytes& payload);
+    void SendList(Link& link, int64_t roleId, int32_t container);
+    // Items into the bag (a free slot, or the slot of a stack); false, and
+    // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    // Whether the bag holds room for all these items (item, amount), after
+    // an amount of one item leaves it (`leaving`: item, amount).
+    bool Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
+              std::pair<int32_t, int32_t> leaving = {0, 0});
     // Takes an amount of an item from the bag.
     void TakeItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
     int32_t HeldAmount(int64_t roleId, int32_t itemId);
+
+    // ---- the shop (world_shop.cpp)
+    void Purchase(Link& link, const Bytes& payload);
+
+    // ---- quests (world_quests.cpp)
+    void QuestList(Link& link, const Bytes& payload);
+    void QuestOffers(Link& link, const Bytes& payload);
+    void TakeQuest(Link& link, const Bytes& payload);
+    void HandIn(Link& link, const Bytes& payload);
     // After a kill or an item gain: the role's quests that count it.
     void CountForQuests(Link& link, int64_t roleId, int32_t monster);
     void SendQuestUpdate(Link& link, int32_t operation, int32_t questId, int32_t state, int32_t progress);
-    void SendBalances(Link& link, const WorldRole& role);
-    void SendStats(Link& link, const WorldRole& role);
-    // The sum of the stat values of what the role wears.
-    int32_t WornStats(int64_t roleId);
-    int32_t Attack(const WorldRole& role);
-    // The power the main screen shows: the role's own, 10 a level and the
-    // stat values of what it wears.
-    int32_t Power(const WorldRole& role);
-    // The own character's current pools (Msg0058 kinds 1 and 2).
-    void SendPools(Link& link, const WorldRole& role);
-    // Another role in view (signed in on the link `of`): its appearance
-    // (Msg0006) where it stands, and its health.
-    void SendPlayer(Link& link, const Link& of, const WorldRole& role);
-    void SendMonster(Link& link, const Monster& m);
-    void SendDrop(Link& link, const Drop& d);
-    // To every link in the map.
-    void ToMap(const Bytes& frame);
-    void Tick();
+
+    // ---- chat (world_chat.cpp)
+    void ChannelLine(Link& link, const Bytes& payload);
+    void PrivateLine(Link& link, const Bytes& payload);
 
     WorldStore store_;
     WorldData data_;
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;
-    std::map<int64_t, Monster> monsters_;
-    std::map<int64_t, Drop> drops_;
-    int64_t nextDropId_ = 40001;
+    Field field_;
+    // The frames of the running request, sent once its change is kept.
+    struct Outgoing {
+        Link* link = nullptr;
+        Bytes frame;
+    };
+    std::vector<Outgoing> outbox_;
+    bool collecting_ = false;
     bool stop_ = false;  // under mutex_
     std::thread ticker_;
 };

@@ -4,7 +4,12 @@
 // (data/dev/native/world.json), read once when the server starts, so that
 // client and server agree on every row.
 //
-// The rules, as world_rules.cpp plays them:
+// The rules, each played by its system's file (world.h lists them): the
+// cast, a monster's life, experience from a kill and the drop in
+// world_combat.cpp; the attack, the power and the level-up in
+// world_character.cpp; equipping and the potion in world_items.cpp; the
+// purchase in world_shop.cpp; the quests' goals and rewards in
+// world_quests.cpp; a role's look in world_map.cpp and world_login.cpp:
 //   damage of a cast   = 40 + 10 x the caster's level + the stat values of
 //                        the items it wears, at least 1; the target's health
 //                        falls by that much (not below 0)
@@ -23,7 +28,9 @@
 //   a drop             = the monster row's "drop" [item, amount], lying where
 //                        it died, for the killer to pick up
 //   a purchase         = the goods' price (module92.json "goods") x the count,
-//                        taken from the wallet amount of the goods' price kind
+//                        taken from the wallet amount of the goods' price kind;
+//                        goods the bag cannot hold all of are refused first
+//                        (kCodeBagFull), and no item is ever half given
 //   equipping          = an item of kind 1 (a sword) goes to part 1 (the
 //                        weapon), of kind 2 (armour) to part 3; what was worn
 //                        there goes back to the bag; a potion (kind 3) gives

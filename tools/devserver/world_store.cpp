@@ -1,6 +1,15 @@
 #include "world_store.h"
 
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
 #include <utility>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "sqlite_store.h"
 
@@ -43,12 +52,32 @@ WorldRole RoleFrom(const Statement& s) {
 
 WorldStore::~WorldStore() {
     if (db_) sqlite3_close(db_);
+    if (lockFd_ >= 0) ::close(lockFd_);  // the lock goes with it
 }
 
 bool WorldStore::Exec(const char* sql, std::string* error) { return ExecSql(db_, sql, error); }
 
 bool WorldStore::Open(const std::string& folder, std::string* error) {
-    if (!OpenSqlite(folder, "world.sqlite", kSchema, &db_, error)) return false;
+    // One game server a folder: the lock is held for the life of the
+    // process (a second server, or a second world of this one, is refused).
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const std::string lock = (std::filesystem::path(folder) / "world.lock").string();
+    lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (lockFd_ < 0) {
+        if (error) *error = "cannot open " + lock + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        if (error)
+            *error = errno == EWOULDBLOCK
+                         ? "another game server keeps its world in " + folder + " (" + lock + " is held)"
+                         : "cannot lock " + lock + ": " + std::strerror(errno);
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return false;
+    }
+    if (!OpenSqlite(folder, "world.sqlite", kSchema, "roles", &db_, error)) return false;
     // A store made before the items kept their new marks gets the column
     // (its items count as seen: they were there before).
     bool hasSeen = false;
@@ -59,19 +88,91 @@ bool WorldStore::Open(const std::string& folder, std::string* error) {
     return hasSeen || Exec("ALTER TABLE items ADD COLUMN seen INTEGER NOT NULL DEFAULT 1;", error);
 }
 
+void WorldStore::Plant(const WriteFault& fault) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    fault_ = fault;
+    faultSpent_ = false;
+}
+
+bool WorldStore::Transaction(int32_t requestId, const std::function<void()>& change, std::string* error) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (inTransaction_) {
+        change();
+        return failure_.empty();
+    }
+    inTransaction_ = true;
+    requestId_ = requestId;
+    writes_ = 0;
+    failure_.clear();
+    std::string why;
+    if (!Exec("BEGIN IMMEDIATE", &why)) {
+        Fail("cannot begin: " + why);
+    } else {
+        try {
+            change();
+        } catch (const std::exception& e) {
+            Fail(std::string("the request failed: ") + e.what());
+        }
+        // The commit is the transaction's last write.
+        if (failure_.empty() && !Faulted() && !Exec("COMMIT", &why)) Fail("cannot commit: " + why);
+        if (!failure_.empty()) Exec("ROLLBACK", nullptr);
+    }
+    inTransaction_ = false;
+    if (error) *error = failure_;
+    return failure_.empty();
+}
+
+void WorldStore::Fail(const std::string& why) {
+    if (!inTransaction_) {
+        // Nothing to roll back: said where the server's log is.
+        std::cout << "world: the store failed outside a request: " << why << std::endl;
+        return;
+    }
+    if (failure_.empty()) failure_ = why.empty() ? "a write failed" : why;
+}
+
+bool WorldStore::Faulted() {
+    if (!inTransaction_ || fault_.requestId == 0 || faultSpent_ || fault_.requestId != requestId_ ||
+        ++writes_ != fault_.write)
+        return false;
+    faultSpent_ = true;
+    if (fault_.kill) {
+        std::cout << "world: a planted kill at write " << fault_.write << " of request " << fault_.requestId
+                  << std::endl;
+        ::kill(::getpid(), SIGKILL);
+    }
+    Fail("a planted fault: write " + std::to_string(fault_.write) + " of request " + std::to_string(requestId_) +
+         " failed (as on a full disk)");
+    return true;
+}
+
+bool WorldStore::Write(Statement& s) {
+    // A write after a failure changes nothing: the transaction is rolled back.
+    if ((inTransaction_ && !failure_.empty()) || Faulted()) return false;
+    if (s.Run()) return true;
+    Fail(sqlite3_errmsg(db_));
+    return false;
+}
+
+void WorldStore::Check(const Statement& s) {
+    if (s.Failed()) Fail(sqlite3_errmsg(db_));
+}
+
 int64_t WorldStore::GameAccountOf(const std::string& account) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     {
         Statement s(db_, "SELECT game_account FROM accounts WHERE account = ?");
         if (s.Bind(account).Step()) return s.Int(0);
+        Check(s);
     }
     int64_t next = 1;
     {
         Statement s(db_, "SELECT COALESCE(MAX(game_account), 0) + 1 FROM accounts");
         if (s.Step()) next = s.Int(0);
+        Check(s);
     }
-    Statement(db_, "INSERT INTO accounts(account, game_account) VALUES(?, ?)").Bind(account).Bind(next).Run();
-    return next;
+    Statement insert(db_, "INSERT INTO accounts(account, game_account) VALUES(?, ?)");
+    return Write(insert.Bind(account).Bind(next)) ? next : 0;
 }
 
 std::optional<WorldRole> WorldStore::RoleOfAccount(int64_t gameAccount) {
@@ -79,7 +180,10 @@ std::optional<WorldRole> WorldStore::RoleOfAccount(int64_t gameAccount) {
     int64_t id = 0;
     {
         Statement s(db_, "SELECT id FROM roles WHERE game_account = ?");
-        if (!s.Bind(gameAccount).Step()) return std::nullopt;
+        if (!s.Bind(gameAccount).Step()) {
+            Check(s);
+            return std::nullopt;
+        }
         id = s.Int(0);
     }
     return RoleById(id);
@@ -90,20 +194,26 @@ std::optional<WorldRole> WorldStore::RoleById(int64_t roleId) {
     std::optional<WorldRole> role;
     {
         Statement s(db_, (std::string("SELECT ") + kRoleColumns + " FROM roles WHERE id = ?").c_str());
-        if (!s.Bind(roleId).Step()) return std::nullopt;
+        if (!s.Bind(roleId).Step()) {
+            Check(s);
+            return std::nullopt;
+        }
         role = RoleFrom(s);
     }
     Statement w(db_, "SELECT kind, amount FROM wallet WHERE role = ?");
     w.Bind(roleId);
     while (w.Step())
         if (w.Int(0) >= 1 && w.Int(0) <= kWalletKinds) role->wallet[size_t(w.Int(0) - 1)] = w.Int(1);
+    Check(w);
     return role;
 }
 
 bool WorldStore::NameTaken(const std::string& name) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "SELECT 1 FROM roles WHERE name = ?");
-    return s.Bind(name).Step();
+    const bool taken = s.Bind(name).Step();
+    Check(s);
+    return taken;
 }
 
 std::optional<WorldRole> WorldStore::CreateRole(WorldRole role, int64_t firstId) {
@@ -112,13 +222,14 @@ std::optional<WorldRole> WorldStore::CreateRole(WorldRole role, int64_t firstId)
     {
         Statement s(db_, "SELECT COALESCE(MAX(id) + 1, ?) FROM roles");
         if (s.Bind(firstId).Step()) role.id = std::max(s.Int(0), firstId);
+        Check(s);
     }
     Statement insert(db_,
                      "INSERT INTO roles(id, game_account, name, job, sex, level, experience, health, mana, power)"
                      " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     insert.Bind(role.id).Bind(role.gameAccount).Bind(role.name).Bind(role.job).Bind(role.sex).Bind(role.level);
     insert.Bind(role.experience).Bind(role.health).Bind(role.mana).Bind(role.power);
-    if (!insert.Run()) return std::nullopt;
+    if (!Write(insert)) return std::nullopt;
     SaveRole(role);
     return role;
 }
@@ -129,13 +240,11 @@ void WorldStore::SaveRole(const WorldRole& role) {
                 "UPDATE roles SET job = ?, sex = ?, level = ?, experience = ?, health = ?, mana = ?, power = ?"
                 " WHERE id = ?");
     s.Bind(role.job).Bind(role.sex).Bind(role.level).Bind(role.experience).Bind(role.health).Bind(role.mana);
-    s.Bind(role.power).Bind(role.id).Run();
-    for (int kind = 1; kind <= kWalletKinds; ++kind)
-        Statement(db_, "INSERT OR REPLACE INTO wallet(role, kind, amount) VALUES(?, ?, ?)")
-            .Bind(role.id)
-            .Bind(kind)
-            .Bind(role.wallet[size_t(kind - 1)])
-            .Run();
+    Write(s.Bind(role.power).Bind(role.id));
+    for (int kind = 1; kind <= kWalletKinds; ++kind) {
+        Statement w(db_, "INSERT OR REPLACE INTO wallet(role, kind, amount) VALUES(?, ?, ?)");
+        Write(w.Bind(role.id).Bind(kind).Bind(role.wallet[size_t(kind - 1)]));
+    }
 }
 
 std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
@@ -146,40 +255,33 @@ std::vector<WorldItem> WorldStore::Items(int64_t roleId, int32_t container) {
     while (s.Step())
         out.push_back(
             {container, int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3)), s.Int(4) != 0});
+    Check(s);
     return out;
 }
 
 void WorldStore::PutItem(int64_t roleId, const WorldItem& item) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (item.amount <= 0) {
-        Statement(db_, "DELETE FROM items WHERE role = ? AND container = ? AND slot = ?")
-            .Bind(roleId)
-            .Bind(item.container)
-            .Bind(item.slot)
-            .Run();
+        Statement s(db_, "DELETE FROM items WHERE role = ? AND container = ? AND slot = ?");
+        Write(s.Bind(roleId).Bind(item.container).Bind(item.slot));
         return;
     }
-    Statement(db_,
-              "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star, seen) "
-              "VALUES(?, ?, ?, ?, ?, ?, ?)")
-        .Bind(roleId)
-        .Bind(item.container)
-        .Bind(item.slot)
-        .Bind(item.itemId)
-        .Bind(item.amount)
-        .Bind(item.star)
-        .Bind(item.seen ? 1 : 0)
-        .Run();
+    Statement s(db_,
+                "INSERT OR REPLACE INTO items(role, container, slot, item, amount, star, seen) "
+                "VALUES(?, ?, ?, ?, ?, ?, ?)");
+    Write(s.Bind(roleId)
+              .Bind(item.container)
+              .Bind(item.slot)
+              .Bind(item.itemId)
+              .Bind(item.amount)
+              .Bind(item.star)
+              .Bind(item.seen ? 1 : 0));
 }
 
 void WorldStore::SeeItems(int64_t roleId, int32_t container, int32_t slot) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement(db_, "UPDATE items SET seen = 1 WHERE role = ? AND container = ? AND (? < 0 OR slot = ?)")
-        .Bind(roleId)
-        .Bind(container)
-        .Bind(slot)
-        .Bind(slot)
-        .Run();
+    Statement s(db_, "UPDATE items SET seen = 1 WHERE role = ? AND container = ? AND (? < 0 OR slot = ?)");
+    Write(s.Bind(roleId).Bind(container).Bind(slot).Bind(slot));
 }
 
 std::vector<WorldQuest> WorldStore::Quests(int64_t roleId) {
@@ -188,24 +290,24 @@ std::vector<WorldQuest> WorldStore::Quests(int64_t roleId) {
     Statement s(db_, "SELECT quest, state, progress FROM quests WHERE role = ? ORDER BY quest");
     s.Bind(roleId);
     while (s.Step()) out.push_back({int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))});
+    Check(s);
     return out;
 }
 
 std::optional<WorldQuest> WorldStore::Quest(int64_t roleId, int32_t questId) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "SELECT quest, state, progress FROM quests WHERE role = ? AND quest = ?");
-    if (!s.Bind(roleId).Bind(questId).Step()) return std::nullopt;
+    if (!s.Bind(roleId).Bind(questId).Step()) {
+        Check(s);
+        return std::nullopt;
+    }
     return WorldQuest{int32_t(s.Int(0)), int32_t(s.Int(1)), int32_t(s.Int(2))};
 }
 
 void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
-    Statement(db_, "INSERT OR REPLACE INTO quests(role, quest, state, progress) VALUES(?, ?, ?, ?)")
-        .Bind(roleId)
-        .Bind(quest.questId)
-        .Bind(quest.state)
-        .Bind(quest.progress)
-        .Run();
+    Statement s(db_, "INSERT OR REPLACE INTO quests(role, quest, state, progress) VALUES(?, ?, ?, ?)");
+    Write(s.Bind(roleId).Bind(quest.questId).Bind(quest.state).Bind(quest.progress));
 }
 
 }  // namespace devserver

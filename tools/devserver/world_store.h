@@ -3,10 +3,17 @@
 // account server), their roles and each role's values, wallet, items and
 // quests; a restart of the server finds them as they were. Every statement
 // takes its values as bound parameters.
+//
+// Every change runs in a transaction (Transaction): a request's writes land
+// all together or not at all, so a server killed at any point, or a write
+// that fails (a full disk), leaves the store as it was before the request.
+// One game server keeps a folder: the store holds FOLDER/world.lock (an
+// exclusive lock) as long as it is open.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -53,6 +60,17 @@ struct WorldQuest {
     int32_t progress = 0;
 };
 
+class Statement;
+
+// A fault the tests plant in the store: the Nth write (a statement that
+// changes the store, or the commit) of the first request of the id fails as
+// it does on a full disk, or ends the process there as a kill does.
+struct WriteFault {
+    int32_t requestId = 0;  // 0: none
+    int write = 0;          // 1: the request's first write
+    bool kill = false;
+};
+
 class WorldStore {
 public:
     WorldStore() = default;
@@ -60,8 +78,18 @@ public:
     WorldStore(const WorldStore&) = delete;
     WorldStore& operator=(const WorldStore&) = delete;
 
-    // Opens (or makes) FOLDER/world.sqlite; false with a one-line reason.
+    // Opens FOLDER/world.sqlite, made when there is no such file (an empty
+    // or damaged one is refused), and takes the folder's lock; false with a
+    // one-line reason (another game server keeps the folder: its lock held).
     bool Open(const std::string& folder, std::string* error);
+
+    // Runs `change` as one transaction (BEGIN IMMEDIATE ... COMMIT): its
+    // writes land together, or none does when one of them fails, `change`
+    // throws or the commit fails (then rolled back). `requestId` names the
+    // request for a planted fault. A transaction inside another is part of
+    // the outer one. False with the reason of the first failure.
+    bool Transaction(int32_t requestId, const std::function<void()>& change, std::string* error);
+    void Plant(const WriteFault& fault);
 
     // The game account of an account server's account, made on first use.
     int64_t GameAccountOf(const std::string& account);
@@ -86,8 +114,24 @@ public:
 
 private:
     bool Exec(const char* sql, std::string* error);
+    // Runs a statement that changes the store; false (and the transaction
+    // failed with the reason) when it, or a fault planted at it, fails.
+    bool Write(Statement& s);
+    // After a read: a statement that failed fails the transaction.
+    void Check(const Statement& s);
+    void Fail(const std::string& why);
+    // Whether the planted fault falls on this write (a kill does not return).
+    bool Faulted();
+
     sqlite3* db_ = nullptr;
+    int lockFd_ = -1;
     std::recursive_mutex mutex_;
+    bool inTransaction_ = false;
+    int32_t requestId_ = 0;
+    int writes_ = 0;       // of the running transaction
+    std::string failure_;  // its first failure
+    WriteFault fault_;
+    bool faultSpent_ = false;
 };
 
 }  // namespace devserver

@@ -160,7 +160,7 @@ void LoginFlow::RegisterListeners() {
     MessageHub::AddListener(KeyOf(names::kRoleQueryCommand), MessageHandler(this, &LoginFlow::OnEnterReply));
     MessageHub::AddListener(KeyOf(names::kRandomNameReplyId), MessageHandler(this, &LoginFlow::OnRandomName));
     MessageHub::AddListener(NetworkSession::kConnectionName, MessageHandler(this, &LoginFlow::OnGameConnected));
-    MessageHub::AddListener(names::kNoRoleKey, MessageHandler(this, &LoginFlow::OnNoRole));
+    MessageHub::AddListener(NetworkSession::kServerListReadyKey, MessageHandler(this, &LoginFlow::OnNoRole));
     MessageHub::AddListener(NetworkSession::kSessionDataReadyKey, MessageHandler(this, &LoginFlow::OnRoleDataReady));
 }
 
@@ -169,7 +169,7 @@ void LoginFlow::RemoveListeners() {
          {std::string(names::kLoginConnectionName), std::string(names::kSecondLoginConnectionName),
           KeyOf(names::kLoginReplyId), KeyOf(names::kRoleListReplyId), KeyOf(names::kCreateRoleId),
           KeyOf(names::kRoleQueryCommand), KeyOf(names::kRandomNameReplyId),
-          std::string(NetworkSession::kConnectionName), std::string(names::kNoRoleKey),
+          std::string(NetworkSession::kConnectionName), std::string(NetworkSession::kServerListReadyKey),
           std::string(NetworkSession::kSessionDataReadyKey)})
         MessageHub::RemoveListener(key);
 }
@@ -339,25 +339,17 @@ void LoginFlow::SendHeartbeat() {
 
 void LoginFlow::OnRoleListReply(const engine::Value& argument) {
     const framework::NetPacket* packet = framework::PacketOf(argument);
-    if (!packet) return;
+    if (!packet || packet->ResultCode() != names::kCodeMustWait) return;
+    // Every other code is the session's, and so is whether the account has
+    // a role: the session announces its server list ready (the reply's
+    // field 1 is 0) when the account has none yet.
     auto reply = MessageHub::Deserialize<net::Msg0003>(packet->Payload());
-    if (packet->ResultCode() == names::kCodeMustWait) {
-        const int32_t minutes = WaitMinutes(reply ? reply->waitSeconds : 0);
-        framework::MessageBoxRequest box;
-        box.message = FormatText(names::texts::kMustWait, {std::to_string(minutes)});
-        box.confirmText = framework::BuiltinText::Get(framework::BuiltinText::kDialogButton);
-        box.secondText = framework::kDefaultSecondButton;
-        framework::services::ShowMessageBox(box);
-        return;
-    }
-    // An accepted login whose role list is empty: the account has no role.
-    if (packet->ResultCode() == 0 && reply && reply->roles.empty()) {
-        Line("the account has no role");
-        MessageHub::Broadcast(names::kNoRoleKey);
-    } else if (packet->ResultCode() == 0 && reply) {
-        // A count, never the list: a hostile reply can hold millions of entries.
-        Line("the account has " + std::to_string(reply->roles.size()) + " role(s)");
-    }
+    const int32_t minutes = WaitMinutes(reply ? reply->waitSeconds : 0);
+    framework::MessageBoxRequest box;
+    box.message = FormatText(names::texts::kMustWait, {std::to_string(minutes)});
+    box.confirmText = framework::BuiltinText::Get(framework::BuiltinText::kDialogButton);
+    box.secondText = framework::kDefaultSecondButton;
+    framework::services::ShowMessageBox(box);
 }
 
 void LoginFlow::OnCreateRoleReply(const engine::Value& argument) {
@@ -398,6 +390,7 @@ void LoginFlow::OnRandomName(const engine::Value& argument) {
 void LoginFlow::OnGameConnected(const engine::Value&) { SendRoleQuery(); }
 
 void LoginFlow::OnNoRole(const engine::Value&) {
+    Line("the account has no role");
     HideScreenBlocker();
     if (loginRoot) loginRoot->SetActive(false);
     if (!roleCreationObject) return;

@@ -41,7 +41,6 @@ inline constexpr int32_t kCodeLoginRefused = -1005;  // login reply: the user id
 // Hub keys of the front end (message ids are the decimal text of the id).
 inline constexpr const char* kLoginConnectionName = "LoginConnection";
 inline constexpr const char* kSecondLoginConnectionName = "SecondLoginConnection";
-inline constexpr const char* kNoRoleKey = "NoRole";
 // A connection of the front end failed: the session's login-failed key, on
 // which the start-up behaviour listens as well.
 inline constexpr const char* kSessionFailedKey = "LoginFailed";

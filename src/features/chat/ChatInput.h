@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "features/chat/ChatNames.h"
+
 namespace features {
 
 class ChatInput {
@@ -17,7 +19,7 @@ public:
     static constexpr int32_t kTooLongText = 105128;
     static constexpr const char* kNoPrivateTarget = "ChatText.NoPrivateTarget";
     static constexpr int32_t kCutWidth = 60;
-    static constexpr std::size_t kMostCharacters = 30;
+    static constexpr std::size_t kMostCharacters = chat_names::kLineCharacterLimit;
     // Control characters never leave in a chat line.
     static constexpr const char* kOutgoingPattern = "[\\x01-\\x08\\x0B\\x0C\\x0E-\\x1F]";
     static constexpr const char* kOutgoingReplacement = "";

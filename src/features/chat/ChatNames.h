@@ -150,6 +150,10 @@ inline constexpr const char* kStyleKey = "";
 inline constexpr std::array<int32_t, 4> kMenuTabs{1, 1, 2, 3};
 // The broadcast item of the input bar.
 inline constexpr int32_t kBroadcastItem = 100501;
+// The page the input bar opens the item jump window on, and the bar's entry
+// that does it.
+inline constexpr int32_t kJumpWindowPage = 13;
+inline constexpr const char* kOpenJumpWindowMethod = "OpenJumpWindow";
 
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;
@@ -164,6 +168,9 @@ inline constexpr std::size_t kVoiceCacheLimit = 8;
 // The lines of a history list (Msg0019, Msg0024) that are taken: the private
 // panel keeps five conversations of 50 lines, a tab's list its latest 70.
 inline constexpr std::size_t kHistoryLineLimit = 250;
+// The longest text of a line a player sends (UTF-16 units): the chat
+// input's limit, and the game server's for a line it passes on.
+inline constexpr int32_t kLineCharacterLimit = 30;
 
 inline constexpr int32_t kLoginId = 13;
 inline constexpr int32_t kChannelMessageId = 14;

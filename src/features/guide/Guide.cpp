@@ -116,6 +116,8 @@ void OnGuideStageReply(int32_t stage) {
 }
 
 void OnGuideFinalReply() {
+    // The story's controller is gone once the story has ended: a late final
+    // reply then finds none and changes nothing.
     if (auto controller = GuideController::Instance) controller->OnFinalReply();
 }
 

@@ -46,6 +46,7 @@ void Module01Proxy::RequestEnter(int32_t level) {
 }
 
 void Module01Proxy::OnInfo(const net::Msg0566& m) {
+    // Fields 1-4 and 6-15 are kept; the state has no place for field 5.
     Module01Data& d = Module01Data::Instance();
     d.RecordCLevel = m.recordCLevel;
     d.RecordCHolder = m.recordCHolder;

@@ -301,6 +301,8 @@ std::shared_ptr<framework::ItemData> Module03PanelBase::RewardItem(const framewo
 
 void Module03PanelBase::ShowRewards(const Module03Entry& e) {
     const framework::JsonArray* list = e.Rewards ? e.Rewards->TryArray() : nullptr;
+    // The six icons are made once and refilled: making new ones on every
+    // kind shown would stack them over the old ones.
     for (size_t i = 0; i < rewardCells.size(); ++i) {
         if (!rewardCells[i]) {
             const float x = 788 + 86 * float(i % 3), y = -345 - 86 * float(i / 3);
@@ -412,12 +414,11 @@ void Module03PanelBase::StartCountdown(int32_t seconds, int64_t endFlag) {
     countdownLabel->SetText(
         framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextCountdown),
                                      {framework::DateTimeText::Instance().FormatHourMinSec(seconds)}));
-    MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
-                               framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick), nullptr, -1);
+    MainTimer()->Add(1, 0, framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick));
 }
 
 void Module03PanelBase::StopCountdown() {
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick));
+    MainTimer()->Remove(framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick));
 }
 
 void Module03PanelBase::OnCountdownTick() {

@@ -119,8 +119,7 @@ void Module03SidePanel::Start() {
     current_ = engine::Handle<engine::Object>(this);
     if (!ticking) {
         ticking = true;
-        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
-                                   framework::ChannelListener(this, &Module03SidePanel::Tick), nullptr, -1);
+        MainTimer()->Add(1, 0, framework::ChannelListener(this, &Module03SidePanel::Tick));
     }
 }
 
@@ -375,9 +374,7 @@ void Module03SidePanel::Tick() {
 void Module03SidePanel::GoToFixedPlace(engine::GameObject*) {
     if (framework::SceneContext::PeriodicActionRunning) {
         ui::PeriodicActionService::Instance().Stop();
-        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, kIdleWaitValue,
-                                   framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel), nullptr,
-                                   -1);
+        MainTimer()->Add(1, kIdleWaitValue, framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
         return;
     }
     TravelToFixedPlace();
@@ -386,7 +383,7 @@ void Module03SidePanel::GoToFixedPlace(engine::GameObject*) {
 void Module03SidePanel::WaitIdleThenTravel() {
     auto* scene = engine::Service<ui::IAutoPlayScene>::Find();
     if (scene && scene->LocalModelState() != 0) return;
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
+    MainTimer()->Remove(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
     TravelToFixedPlace();
 }
 
@@ -405,8 +402,8 @@ void Module03SidePanel::Teardown() {
     list.reset();
     if (goButton) engine::Object::Destroy(goButton->gameObject());
     goButton = {};
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::Tick));
-    MainChannel()->RemoveListener(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
+    MainTimer()->Remove(framework::ChannelListener(this, &Module03SidePanel::Tick));
+    MainTimer()->Remove(framework::ChannelListener(this, &Module03SidePanel::WaitIdleThenTravel));
     ticking = false;
 }
 

@@ -84,8 +84,10 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr int32_t kWidth = 1060, kHeight = 590;
-inline std::shared_ptr<framework::EventChannel> MainChannel() {
-    return framework::EventChannels::Get(framework::kMainChannelName);
+// The main timer channel: the countdowns' once-a-second ticks, in real time
+// (a dropped frame does not slow them).
+inline std::shared_ptr<framework::TimerChannel> MainTimer() {
+    return framework::EventChannels::GetTimer(framework::kMainChannelName);
 }
 
 }  // namespace

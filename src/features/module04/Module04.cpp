@@ -125,21 +125,8 @@ void Module04Proxy::RequestExchange(const Module04Exchange& request) {
     SendOn(m);
 }
 
-void Module04Proxy::OnListReply(const net::Msg0366& m) {
-    Module04List list;
-    list.kind = m.kind;
-    list.entries.reserve(m.entries.size());
-    for (const auto& offer : m.entries) {
-        if (!offer) continue;
-        Module04Entry e;
-        e.itemId = offer->itemId;
-        e.value4 = offer->value4;
-        e.kind = m.kind;
-        for (const auto& cost : offer->costs)
-            if (cost) e.costs.push_back(Module04Cost{cost->first, cost->second});
-        list.entries.push_back(std::move(e));
-    }
-    framework::Send(framework::AppFacade::Instance(), Module04Note::ListReady, std::move(list));
+void Module04Proxy::OnListReply(std::shared_ptr<const net::Msg0366> m) {
+    framework::Send(framework::AppFacade::Instance(), Module04Note::ListReady, std::move(m));
 }
 
 void Module04Proxy::OnExchangeReply(const engine::Value& packet) {
@@ -172,8 +159,8 @@ std::vector<std::string> Module04Mediator::ListNotificationInterests() {
 void Module04Mediator::HandleNotification(framework::INotification& notification) {
     Module04Window* window = Window();
     if (!window) return;
-    if (const Module04List* list = framework::TryBodyOf(Module04Note::ListReady, notification))
-        window->OnList(*list);
+    if (const auto* list = framework::TryBodyOf(Module04Note::ListReady, notification))
+        window->OnList(list->get());
     else if (const Module04Exchange* result = framework::TryBodyOf(Module04Note::Exchanged, notification))
         window->OnExchanged(*result);
     else if (Module04Note::EntrySelected.Matches(notification))
@@ -462,13 +449,20 @@ void Module04Window::ReloadGrid(const std::vector<Module04Entry>& list) {
     offerGrid->Reload(std::move(rows));
 }
 
-void Module04Window::OnList(const Module04List& list) {
+void Module04Window::OnList(const net::Msg0366* list) {
     Invoke("SelectDefaultTab", kDefaultTabDelay);
     entries.clear();
     ShowEntry(nullptr);
     ReloadGrid({});
-    for (Module04Entry e : list.entries) {
-        e.kind = list.kind;
+    if (!list) return;
+    for (const auto& offer : list->entries) {
+        if (!offer) continue;
+        Module04Entry e;
+        e.itemId = offer->itemId;
+        e.value4 = offer->value4;
+        e.kind = list->kind;
+        for (const auto& cost : offer->costs)
+            if (cost) e.costs.push_back(Module04Cost{cost->first, cost->second});
         e.times = MaxTimes(e.costs);
         entries.push_back(std::move(e));
     }

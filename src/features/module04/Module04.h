@@ -62,12 +62,6 @@ struct Module04Entry {
     std::vector<Module04Cost> costs;
 };
 
-// The offers of one category, as the list reply brings them.
-struct Module04List {
-    int32_t kind = 0;
-    std::vector<Module04Entry> entries;
-};
-
 // An exchange request, and (kind and item only) its result.
 struct Module04Exchange {
     int32_t kind = 0;
@@ -79,7 +73,9 @@ struct Module04Exchange {
 struct Module04Note {
     static constexpr framework::NotificationDef<int32_t> RequestList{"Module04Note.RequestList"};
     static constexpr framework::NotificationDef<Module04Exchange> Exchange{"Module04Note.Exchange"};
-    static constexpr framework::NotificationDef<Module04List> ListReady{"Module04Note.ListReady"};
+    // The list reply itself: the category's offers, as the server sent them.
+    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0366>> ListReady{
+        "Module04Note.ListReady"};
     static constexpr framework::NotificationDef<Module04Exchange> Exchanged{"Module04Note.Exchanged"};
     // The selected offer (none: a cell without an offer).
     static constexpr framework::NotificationDef<Module04Entry> EntrySelected{"Module04Note.EntrySelected"};
@@ -92,7 +88,7 @@ public:
     Module04Proxy();
     void RequestList(int32_t kind);
     void RequestExchange(const Module04Exchange& request);
-    void OnListReply(const net::Msg0366& m);
+    void OnListReply(std::shared_ptr<const net::Msg0366> m);
     void OnExchangeReply(const engine::Value& packet);
 
 private:
@@ -182,7 +178,9 @@ public:
     void UpdateTabBadges();
     static bool AnyAffordable(const std::vector<Module04Cost>& costs);
     static int32_t MaxTimes(const std::vector<Module04Cost>& costs);
-    void OnList(const Module04List& list);
+    // The offers of the list reply (none: a reply that did not decode
+    // empties the list).
+    void OnList(const net::Msg0366* list);
     void OnFilter(bool on);
     const std::vector<Module04Entry>& Filtered();
     void ShowEntry(const Module04Entry* entry);

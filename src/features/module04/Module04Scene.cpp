@@ -1,4 +1,7 @@
 #include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 #include "features/module04/Module04.h"
@@ -8,6 +11,9 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "net/messages/Msg0366.h"
+#include "net/messages/Msg1028.h"
+#include "net/messages/Msg1029.h"
 
 namespace features {
 namespace {
@@ -30,12 +36,24 @@ void BuildModule04Scene() {
     features::Module04Window::HeldAmount = [](int32_t id) { return id == 200001 ? 7 : 4; };
     Open(features::Module04Start::kWindowName);
     FeatureSceneTicker::reply = [] {
-        features::Module04List list;
-        list.kind = 101;
-        list.entries = {{200010, 0, 0, 101, {{200001, 3}}},
-                        {200011, 0, 0, 101, {{200002, 5}}},
-                        {200012, 0, 0, 101, {{200001, 1}, {200002, 1}, {200003, 1}, {200004, 1}}}};
-        framework::Send(features::Module04Note::ListReady, list);
+        auto list = std::make_shared<net::Msg0366>();
+        list->kind = 101;
+        const std::vector<std::pair<int32_t, std::vector<std::pair<int32_t, int32_t>>>> offers = {
+            {200010, {{200001, 3}}},
+            {200011, {{200002, 5}}},
+            {200012, {{200001, 1}, {200002, 1}, {200003, 1}, {200004, 1}}}};
+        for (const auto& [item, costs] : offers) {
+            auto offer = std::make_unique<net::Msg1028>();
+            offer->itemId = item;
+            for (const auto& [id, needed] : costs) {
+                auto cost = std::make_unique<net::Msg1029>();
+                cost->first = id;
+                cost->second = needed;
+                offer->costs.push_back(std::move(cost));
+            }
+            list->entries.push_back(std::move(offer));
+        }
+        framework::Send(features::Module04Note::ListReady, std::shared_ptr<const net::Msg0366>(std::move(list)));
     };
 }
 

@@ -22,6 +22,7 @@
 #include "features/module100/Module100.h"
 #include "features/module100/Module100Data.h"
 #include "features/module65/Module65Data.h"
+#include "features/module73/Module73.h"
 #include "features/module75/Module75Data.h"
 #include "features/module78/Module78.h"
 #include "features/module84/Module84Data.h"
@@ -146,6 +147,16 @@ void SetSpeed(const framework::EntityPtr& entity, double speed) {
     actor->SetMoveSpeed(speed);
 }
 
+// A player's extra entry (the record of its title): a Module73 record of the
+// id, held and listed, in its records' slot 22 (added or replaced).
+void SetExtraEntry(framework::PlayerData& player, int32_t id) {
+    auto entry = std::make_shared<Module73Data>();
+    entry->Id = id;
+    entry->Owned = 1;
+    entry->FromIdList = 1;
+    Module73ItemsOf(player).Items[kModule73OwnItemKey] = std::move(entry);
+}
+
 // The registry's entity classes: the scene's, the game's hostility rule, picking on.
 class DefaultRegistryHooks : public ui::IEntityRegistryHooks {
 public:
@@ -268,7 +279,10 @@ std::shared_ptr<framework::PlayerData> Module103Proxy::PlayerRecordOf(const net:
         (*item.table)[item.slot] = general;
     }
     // The extra entry: the record's title entry, as the model assembly reads it.
-    if (m.extraEntryId != 0) scene::LookOf(*d).titles[n::kExtraEntryKey] = m.extraEntryId;
+    if (m.extraEntryId != 0) {
+        SetExtraEntry(*d, m.extraEntryId);
+        scene::LookOf(*d).titles[n::kExtraEntryKey] = m.extraEntryId;
+    }
 
     d->ModelName = std::string(n::kPlayerModelPrefix) + std::to_string(d->Field6);
     if (m.entryValue >= 1) {
@@ -846,9 +860,9 @@ void Module103Proxy::OnSoundCue(const net::Msg0741& m, const NetPacket&) {
     if (m.entityId != OwnId()) framework::SoundFacade::Play(n::kCueSound, false);
 }
 
-void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
+void Module103Proxy::OnGuideSignal(std::shared_ptr<const net::Msg0373> m) {
     // Signal 10 starts the guide overlay and the progress widget without a time.
-    if (m.signal == 10) {
+    if (m->signal == 10) {
         if (auto* guide = engine::Service<IGuideEntries>::Find())
             guide->StartGuideOverlay();
         else
@@ -859,12 +873,8 @@ void Module103Proxy::OnGuideSignal(const net::Msg0373& m, const NetPacket&) {
             engine::Debug::Log("module103: no hub signal widget; the hub signal not shown");
         return;
     }
-    auto record = std::make_shared<net::Msg0373>();
-    record->value1 = m.value1;
-    record->signal = m.signal;
-    record->value3 = m.value3;
-    record->value4 = m.value4;
-    SendNotification(n::kGuideSignal, record);
+    // Any other signal: the message itself is the body, as it came.
+    SendNotification(n::kGuideSignal, std::move(m));
 }
 
 void Module103Proxy::OnGuideSignalEmpty(const NetPacket&) { SendNotification(n::kGuideSignal); }
@@ -936,11 +946,13 @@ void Module103Proxy::OnPlayerAttributeChange(const net::Msg0190& m, const NetPac
             // the title sprite read): field 8, 0 removes it.
             std::map<int32_t, int32_t>& titles = scene::LookOf(*d).titles;
             if (m.extraEntryId == 0) {
+                Module73ItemsOf(*d).Items.erase(kModule73OwnItemKey);
                 d->Stats.erase(ui::GameGlobals::kGroupStatKey);
                 titles.erase(n::kExtraEntryKey);
                 player->DestroyTitle();
                 return;
             }
+            SetExtraEntry(*d, m.extraEntryId);
             d->Stats[ui::GameGlobals::kGroupStatKey] = m.extraEntryId;
             titles[n::kExtraEntryKey] = m.extraEntryId;
             if (player->GetGameObject()) player->RefreshHeadLabels();

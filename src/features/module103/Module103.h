@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "features/module103/Module103Names.h"
 #include "features/names/FeatureNames.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
@@ -282,7 +283,7 @@ public:
     static constexpr const char* NAME = "Module103Proxy";
     // The cells of an entity's path that are walked; the rest of a longer
     // list is dropped with one log line.
-    static constexpr std::size_t kMaxPathCells = 512;
+    static constexpr std::size_t kMaxPathCells = names::kModule103PathCellLimit;
 
     // The last other player an actor notice named.
     static inline int64_t LastNoticeActorId = 0;
@@ -368,7 +369,7 @@ public:
     void OnActorNotice(const net::Msg0731& m);
     void OnPlayerEntryList(const net::Msg0792& m, const framework::NetPacket& packet);
     void OnSoundCue(const net::Msg0741& m, const framework::NetPacket& packet);
-    void OnGuideSignal(const net::Msg0373& m, const framework::NetPacket& packet);
+    void OnGuideSignal(std::shared_ptr<const net::Msg0373> m);
     void OnGuideSignalEmpty(const framework::NetPacket& packet);
     void OnIgnoredReply(const framework::NetPacket& packet);
     void OnBoardEntryAdd(const net::Msg0945& m);

@@ -162,7 +162,10 @@ void Module103Proxy::OnNumberedPopup(const net::Msg0928& m) {
 }
 
 void Module103Proxy::OnHubSceneSignal(const net::Msg0832& m) {
-    // The name is the text of a bubble over the character of the value.
+    // The hub's scene signal is one speech bubble: its name is the line, its
+    // value the character (or scene effect) it stands over, its mode the
+    // seconds it stays (4); shown at once, it closes itself on the main
+    // timer channel.
     auto bubble = std::make_shared<EntityTextBubble>();
     bubble->text = m.name;
     bubble->targetId = m.value;

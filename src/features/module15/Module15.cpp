@@ -122,7 +122,7 @@ void Module15Command::Execute(framework::INotification& notification) {
 
 std::string Module15Cell::FormatLevel(int32_t level) {
     return LevelText(level, 1001, std::string("{0}") + TextTable::GetText(n::kLevelSuffixKey),
-                     TextTable::GetText(n::kLevelFormatKey));
+                     TextTable::GetText(n::kLevelFormatKey), false);
 }
 
 void Module15Cell::Build() {

@@ -362,7 +362,7 @@ void Module16Window::OnBuilt() {
     grid->SetLayout(kGridX, kGridY, 0);
     grid->SetScrollBarVisible(false);
     grid->EnableCulling(80, 80);
-    grid->SetDepth(std::max(ui::WindowManager::NextDepth(), GetPanelDepth() + 1));
+    grid->SetDepth(GetPanelDepth() + 1);
     FillList();
 }
 

@@ -73,7 +73,7 @@ bool Module19Config::CanEnter() {
 
 std::string Module19Config::FormatLevel(int32_t level) {
     return LevelText(level, 1000, TextTable::GetText(n::kModule19LevelFormat1),
-                     TextTable::GetText(n::kModule19LevelFormat2));
+                     TextTable::GetText(n::kModule19LevelFormat2), true);
 }
 
 }  // namespace features

@@ -175,11 +175,13 @@ void Module22SidesSlot::Tick() {
     if (!entry) return;
     auto player = PlayerOf(entry->entityId);
     if (!player) return;
-    // Both bars follow the player as the scene keeps it: its health and its
-    // second bar value, which the attribute changes write. The scene keeps no
-    // maximum of the second bar, so that one stays the server record's.
+    // Both bars follow the player as the scene keeps it: its health against
+    // its maximum, and its second bar value, which the attribute changes
+    // write, against the second maximum of its player record (the value its
+    // stat record raises).
     const scene::ActorData& values = player->Values();
-    const int32_t v[4] = {values.hp, values.maxHp, values.secondStat, entry->maxB};
+    const framework::PlayerData* record = player->GetPlayerData();
+    const int32_t v[4] = {values.hp, values.maxHp, values.secondStat, record ? record->Field16 : entry->maxB};
     barA->transform()->SetLocalScale(Vector3(BarScale(v[0], v[1], true), 1, 1));
     barB->transform()->SetLocalScale(Vector3(BarScale(v[2], v[3], false), 1, 1));
     percentLabelA->SetText(Percent(v[0], v[1]));

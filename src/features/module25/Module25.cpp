@@ -202,6 +202,9 @@ void Module25Proxy::OnTextReply(const net::Msg0722& m) {
     framework::Send(AppFacade::Instance(), Module25Note::Text, m.text);
 }
 
+// The two feature replies and the flag reply change state only: the feature's
+// open flag (and, when it closes, its window) and Module24's value switch,
+// which the windows read when they next refresh; none sends a notification.
 void Module25Proxy::OnFeatureFlagReply(const net::Msg0976& m) {
     ui::GameGlobals::SetFeatureOpen(n::kModule24Kind6WindowName, m.closedFlag == 0);
 }

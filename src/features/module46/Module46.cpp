@@ -260,10 +260,10 @@ void Module46Proxy::HandleMsg0472(const net::Msg0472& m) {
     Module46Data::stateNumber7 = m.stateNumber7;
     Module46Data::refreshSeconds = m.refreshSeconds;
     Module46Data::stateFlag = m.stateFlag == 1;
-    if (!framework::DataManager::Instance().LocalPlayer) {
-        engine::Debug::LogError("Module46: a state reply without the own character's data");
-        return;
-    }
+    // The two lists need nothing of the own character's record: a state
+    // reply that comes before it (or after the scene dropped it) still
+    // replaces them and tells the window, rather than leaving the last
+    // state's players under the new numbers.
     std::vector<Module46PlayerEntry> players;
     players.reserve(m.players.size());
     for (const auto& e : m.players) {

@@ -131,9 +131,11 @@ void Module51Proxy::OnRoundItems(const net::Msg0287& m) {
         if (auto it = Module51Data::speedByKind.find(item->kind); it != Module51Data::speedByKind.end()) {
             item->fallSpeed = it->second;
             item->hasSpeed = true;
-            auto score = Module51Data::scoreByKind.find(item->kind);
-            item->score = score != Module51Data::scoreByKind.end() ? score->second : 0;
         }
+        // The score is the kind's entry whether or not the kind has a speed
+        // (the score table outlives the speed table when the window closes).
+        if (auto score = Module51Data::scoreByKind.find(item->kind); score != Module51Data::scoreByKind.end())
+            item->score = score->second;
         items.push_back(std::move(item));
     }
     Module51Data::round = m.round;

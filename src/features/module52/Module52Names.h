@@ -21,14 +21,15 @@ inline constexpr int32_t kModule52EntriesCommand = 10100902;
 inline constexpr int32_t kModule52ReplyAId = 10100903;
 inline constexpr int32_t kModule52ReplyBId = 10100904;
 inline constexpr const char* kModule52ShortcutBarName = "Module52ShortcutBar";
-// The window's art bundle: its registry name in this folder. Its pictures,
-// frames, title bar and badge; the window gives it back on close.
+// The window's art bundle: its registry name in this folder, with the entry
+// page's picture; the window gives it back on close. The frames, title bars
+// and badge are sprites of the shared atlases.
 inline constexpr const char* kModule52BundleName = "module52";
-inline constexpr const char* kModule52BadgeSprite = "m52_badge";
 inline constexpr const char* kModule52PictureSprite = "m52_picture";
-inline constexpr const char* kModule52FrameSprite = "m52_frame";
-inline constexpr const char* kModule52TextFrameSprite = "m52_text_frame";
-inline constexpr const char* kModule52TitleBarSprite = "m52_title_bar";
+inline constexpr const char* kModule52BadgeSprite = "dev_badge";
+inline constexpr const char* kModule52FrameSprite = "dev_panel";
+inline constexpr const char* kModule52TextFrameSprite = "dev_list_row";
+inline constexpr const char* kModule52TitleBarSprite = "dev_title_bar";
 inline constexpr const char* kModule52InfoTable = "module52info";
 inline constexpr const char* kModule52InfoEntrySuffix = ".text";
 inline constexpr const char* kModule52InfoDefaultPath = "default.text";
@@ -79,12 +80,10 @@ inline constexpr const char* kModule52NameRemoved = "\\n";
 inline constexpr const char* kModule52NameForbiddenPart = "GM";
 // The built-in text of the notice for a forbidden name.
 inline constexpr const char* kModule52NameForbiddenNotice = "start.name_forbidden";
-// The name dialog's own art bundle (in the window's folder): its
-// background, inner frame and title bar; given back when the dialog goes.
-inline constexpr const char* kModule52NameBundle = "Module52NameDialog";
-inline constexpr const char* kModule52NameBackSprite = "m52_name_back";
-inline constexpr const char* kModule52NameFrameSprite = "m52_name_frame";
-inline constexpr const char* kModule52NameTitleBarSprite = "m52_name_title_bar";
+// The name dialog's background, inner frame and title bar (shared atlases).
+inline constexpr const char* kModule52NameBackSprite = "dev_window_frame";
+inline constexpr const char* kModule52NameFrameSprite = "dev_panel";
+inline constexpr const char* kModule52NameTitleBarSprite = "dev_title_bar";
 inline constexpr const char* kModule52NameCloseSprite = "dev_close";
 
 }  // namespace features::names

@@ -84,20 +84,15 @@ std::string CategoryCaption(int32_t category) {
     return "";
 }
 
-// A sprite of the named art bundle of the window's folder, of the size and
-// depth; it shows once the bundle has loaded.
-engine::Handle<ui::GameSprite> Art(engine::GameObject* parent, const char* bundle, const char* sprite, float x, float y,
-                                   int w, int h, int depth) {
-    auto s = UIFactory::CreateSprite(
-        parent, framework::AssetPaths::BundlePathMapped(bundle, sprite, n::kModule52BundleName), x, y, 0, w, h);
-    s->SetDepth(depth);
-    return s;
-}
-
-// A sprite of the window's bundle (its registry name).
+// A picture of the window's bundle (its registry name in the module's
+// folder), of the size and depth; it shows once the bundle has loaded.
 engine::Handle<ui::GameSprite> WindowArt(engine::GameObject* parent, const char* sprite, float x, float y, int w, int h,
                                          int depth) {
-    return Art(parent, n::kModule52WindowName, sprite, x, y, w, h, depth);
+    auto s = UIFactory::CreateSprite(
+        parent, framework::AssetPaths::BundlePathMapped(n::kModule52WindowName, sprite, n::kModule52BundleName), x, y,
+        0, w, h);
+    s->SetDepth(depth);
+    return s;
 }
 }  // namespace
 
@@ -131,7 +126,7 @@ void Module52FormPage::Build() {
         }
     }
     if (!background) {
-        background = WindowArt(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
+        background = SizedSprite(go, n::kModule52FrameSprite, 455, -234, 902, 355, 0);
         background->gameObject()->SetName(n::kModule52BackgroundName);
     }
     if (!titleLabel) {
@@ -288,7 +283,7 @@ void Module52EntryPage::Build() {
         categoryLabel =
             named(UIFactory::CreateLabelB(go, T(106653), 780, -24, 100, 30, 20), n::kModule52CategoryLabelName);
     if (!frame1)
-        frame1 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 0),
+        frame1 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -106, 604, 110, 0),
                        n::kModule52TextFrameName + std::string("1"));
     // A text scrolls inside its own clip panel when it is longer than its frame.
     auto text = [&](int y, int index, Vector3 colliderSize, Vector3 colliderCenter) {
@@ -318,7 +313,7 @@ void Module52EntryPage::Build() {
         heading2 = named(UIFactory::CreateLabelB(go, T(106676), 541, -172, 100, 30, 20),
                          n::kModule52HeadingName + std::string("2"));
     if (!frame2)
-        frame2 = named(WindowArt(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 0),
+        frame2 = named(SizedSprite(go, n::kModule52TextFrameSprite, 600, -253, 604, 110, 0),
                        n::kModule52TextFrameName + std::string("2"));
     if (!text2) text2 = text(-208, 2, Vector3(600, 110, 0), Vector3(292, -49, 0));
     if (!submitButton) {
@@ -500,11 +495,11 @@ void Module52EntryCell::Build() {
     entry = std::make_shared<net::Msg1083>();
     engine::GameObject* go = gameObject();
     if (!frame) {
-        frame = WindowArt(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
+        frame = SizedSprite(go, n::kModule52TextFrameSprite, 0, 0, 251, 134, 0);
         frame->gameObject()->SetName(n::kModule52CellFrameName);
     }
     if (!titleBar) {
-        titleBar = WindowArt(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
+        titleBar = SizedSprite(go, n::kModule52TitleBarSprite, 0, 40, 250, 33, 1);
         titleBar->gameObject()->SetName(n::kModule52CellTitleBarName);
     }
     if (!dateLabel) {
@@ -535,6 +530,8 @@ void Module52EntryCell::Build() {
 void Module52EntryCell::SetData(const engine::Value& data) {
     const auto* p = data.TryAs<Module52Entry>();
     entry = p ? *p : nullptr;
+    // Anything but an entry leaves the cell without one and its labels as
+    // they are, rather than failing on the missing entry.
     if (!entry) return;
     Module52EntryPage* page = Module52EntryPage::instance.get();
     if (page && !page->selectedCell) {
@@ -548,6 +545,7 @@ void Module52EntryCell::SetData(const engine::Value& data) {
 
 void Module52EntryCell::OnClick(engine::GameObject*) {
     Module52EntryPage* page = Module52EntryPage::instance.get();
+    // A cell without an entry has nothing to show.
     if (!page || !entry) return;
     page->selectedCell = engine::Handle<Module52EntryCell>(this);
     page->ShowEntry(entry);
@@ -572,7 +570,7 @@ void Module52Window::BuildWidgets() {
     bar->transform()->SetLocalPosition(Vector3(-127, -7, 0));
     bar->AddComponent<ui::WindowShortcutBar>()->SetTarget(10, n::kModule52WindowName);
     if (!badge) {
-        badge = WindowArt(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
+        badge = SizedSprite(root, n::kModule52BadgeSprite, 233, -80, 30, 30, 3);
         badge->gameObject()->SetActive(false);
     }
     if (!badgeLabel) {
@@ -707,9 +705,9 @@ void Module52NameDialog::BuildDialog() {
         panel->renderQueueAssignment = uikit::RenderQueueAssignment::FromStart;
         panel->startingRenderQueue = kRenderQueue;
     }
-    Art(go, n::kModule52NameBundle, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
-    Art(go, n::kModule52NameBundle, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
-    Art(go, n::kModule52NameBundle, n::kModule52NameTitleBarSprite, 0, 118, 320, 33, 0);
+    SizedSprite(go, n::kModule52NameBackSprite, 0, 15, 350, 290, -1);
+    SizedSprite(go, n::kModule52NameFrameSprite, 0, 48, 322, 189, 0);
+    SizedSprite(go, n::kModule52NameTitleBarSprite, 0, 118, 320, 33, 0);
     const bool kindB = item.kind == n::kModule52NameKindB;
     auto title = kindB ? UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleA), -45, 126, 100, 30, 21)
                        : UIFactory::CreateLabelB(go, TextTable::GetText(n::kModule52TextTitleB), -65, 126, 150, 30, 21);
@@ -780,9 +778,6 @@ void Module52NameDialog::CloseDialog() {
 
 void Module52NameDialog::OnDestroy() {
     RegisteredView::OnDestroy();
-    // The dialog's bundle goes back with it.
-    framework::ResourceLoader::Instance().Release(
-        framework::AssetPaths::BundlePath(n::kModule52NameBundle, n::kModule52BundleName));
     if (instance.get() == this || !instance) instance = {};
 }
 

@@ -57,9 +57,8 @@ void AnswerPanel::BuildWidgets() {
     // The text wraps in the label's 320 units, whatever width its first text
     // gave it while it still sized itself freely.
     textLabel->SetDimensions(kTextWidth, kTextHeight);
-    // Two further buttons, shown for the records of Module53's record cells.
-    // The first is named after the manager, the second after the window it
-    // opens.
+    // Two further buttons, built hidden; the panel set never shows them. The
+    // first is named after the manager, the second after the window it opens.
     auto further = [&](const char* key, int32_t x, const char* name, void (AnswerPanel::*click)(engine::GameObject*)) {
         auto b = ui::UIFactory::CreateWidget(gameObject(), TextTable::GetText(key), x, -224, 86, 52, 24);
         b->gameObject()->SetName(name);
@@ -133,11 +132,6 @@ void AnswerPanel::Show(const PanelSetEntryPtr& given, PanelSetManager* owner) {
     IPanelSetHostViews& views = PanelSetHostViews();
     if (views.Exists(IPanelSetHostViews::View::A)) views.SetVisible(IPanelSetHostViews::View::A, false);
     if (views.Exists(IPanelSetHostViews::View::B)) views.SetVisible(IPanelSetHostViews::View::B, false);
-    // A record of the slot panel's slot and row cells can go to the member
-    // or take others in the pick window.
-    const bool recordCell = entry->extra->kind == 1 || entry->extra->kind == 2;
-    if (furtherButton1) furtherButton1->gameObject()->SetActive(recordCell && !entry->showActions);
-    if (furtherButton2) furtherButton2->gameObject()->SetActive(recordCell && !entry->showActions);
     if (!entry->showActions) return;
     if (views.Exists(IPanelSetHostViews::View::C)) views.SetVisible(IPanelSetHostViews::View::C, false);
     manager = owner;

@@ -379,6 +379,8 @@ void EquipPreviewPanel::Fill(const PanelSetEntry& shown) {
     if (!m) return;
     std::shared_ptr<framework::ItemData> item = ui::ItemUtil::BuildItemData(std::to_string(m->itemId));
     if (!item) return;
+    // Besides the item's id the preview reads the entry's fourth field: the
+    // item's state, which its state line shows.
     item->State = m->rowValue4;
     titleLabel->SetText(ColoredNameWithCount(dynamic_cast<const framework::GeneralItemData*>(item.get())));
     captionLabel->SetText(TextTable::GetText(n::kPanelCaptionKey) + std::to_string(item->level));

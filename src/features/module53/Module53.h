@@ -620,7 +620,6 @@ public:
     engine::Handle<Module53PairPage> page3;
     engine::Handle<Module53DetailPage> page4;
     engine::Handle<Module53EquipPage> page5;
-    engine::Handle<Module53SlotPanel> page6;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> badges;
     std::vector<Module53Row> slotList;
     engine::Handle<Module53SlotListView> slotListView;

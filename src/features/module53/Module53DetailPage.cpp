@@ -213,6 +213,8 @@ void Module53DetailPage::FillTexts() {
     int64_t sum = 0;
     for (const auto& e : record->entries)
         if (e) sum += e->bonus;
+    // The member's name is a player's text: its bracket codes are escaped so
+    // that they show as typed instead of colouring or cutting the line.
     if (nameLabel)
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
                            uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);

@@ -65,10 +65,6 @@ using N = Module53Notes;
 
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
-// The tab bar's seven tabs: their width and the gap between them.
-constexpr int32_t kModule53SevenTabWidth = 90;
-constexpr int32_t kModule53SevenTabGap = 4;
-
 engine::Handle<uikit::UIAtlasSprite> Sprite(engine::GameObject* parent, const std::string& name, float x, float y,
                                             int w, int h, int depth) {
     return SizedSprite(parent, name, x, y, w, h, depth);
@@ -158,12 +154,6 @@ bool Module53TabBar::Select(engine::GameObject* clicked) {
     if (selectedIndex == 2) clearBadge(Module53PageHost::badgeFlag2, 2);
     if (selectedIndex == 5)
         if (auto* equip = Module53EquipPage::instance.get()) equip->RemoveEffect();
-    // The record slot panel, shown, takes the current member's records as
-    // its rows.
-    if (selectedIndex == 6 && host) {
-        host->CachePages();
-        if (host->page6 && Module53Data::detail) host->page6->SetRowRecords(Module53Data::detail->entries);
-    }
     Module53PageHost::RefreshShortcutBadge();
     return true;
 }
@@ -187,18 +177,9 @@ void Module53PageHost::Build() {
     tabBar->AddPage<Module53PairPage>();
     tabBar->AddPage<Module53DetailPage>();
     tabBar->AddPage<Module53EquipPage>();
-    // The record slot panel is the seventh page; seven tabs take narrower
-    // tabs and gaps to stay on the bar's background.
-    tabBar->AddPage<Module53SlotPanel>();
-    tabBar->selectedTabWidth = kModule53SevenTabWidth;
-    tabBar->tabWidth = kModule53SevenTabWidth;
-    tabBar->tabGap = kModule53SevenTabGap;
-    // The badges of tabs 1-3 stand where they stand over six tabs (100 wide,
-    // 10 apart), moved with their tabs by what the seventh takes off each step.
-    const int32_t sixTabX[] = {485, 594, 706};
-    const int32_t narrowing = (100 + 10) - (tabBar->selectedTabWidth + tabBar->tabGap);
-    for (int32_t tab = 1; tab <= 3; ++tab) {
-        const int32_t x = sixTabX[tab - 1] - narrowing * tab;
+    // The bar carries the window's six pages on tabs 100 wide and 10 apart;
+    // the badges of tabs 1-3 stand over their tabs.
+    for (int32_t x : {485, 594, 706}) {
         auto b = Sprite(gameObject(), n::kModule53BadgeSprite, float(x), -75, 15, 15, 5);
         b->gameObject()->SetActive(false);
         badges.push_back(b);
@@ -297,7 +278,6 @@ void Module53PageHost::CachePages() {
     if (auto* go = page(3)) page3 = go->GetComponent<Module53PairPage>();
     if (auto* go = page(4)) page4 = go->GetComponent<Module53DetailPage>();
     if (auto* go = page(5)) page5 = go->GetComponent<Module53EquipPage>();
-    if (auto* go = page(6)) page6 = go->GetComponent<Module53SlotPanel>();
 }
 
 void Module53PageHost::OnListReceived(const std::vector<Module53Row>& list) {
@@ -344,9 +324,6 @@ void Module53PageHost::RefreshCurrentPage() {
         case 5:
             if (page5) page5->OnShow();
             break;
-        case 6:
-            if (page6) page6->OnShow();
-            break;
         default:
             break;
     }
@@ -368,10 +345,6 @@ void Module53PageHost::OnRecordReceived(const std::shared_ptr<Module53Detail>& r
         case 5:
             if (page5) page5->Refresh();
             break;
-        case 6:
-            // The record slot panel's rows are the member's records.
-            if (page6 && record) page6->SetRowRecords(record->entries);
-            break;
         default:
             break;
     }
@@ -382,7 +355,6 @@ void Module53PageHost::OnCurrencyChanged() {
     if (auto* choice = Module53ChoiceWindow::instance.get()) choice->RefreshCurrency();
     if (page1 && page1->gameObject()->activeInHierarchy()) page1->RefreshCounter();
     if (page2 && page2->gameObject()->activeInHierarchy()) page2->RefreshCost();
-    if (page6 && page6->gameObject()->activeInHierarchy() && page6->IsBuilt()) page6->RefreshCosts();
 }
 
 void Module53PageHost::OnMsg0605(const std::shared_ptr<net::Msg0605>& m) {
@@ -405,7 +377,6 @@ void Module53PageHost::OnWindowClose() {
     if (page5) page5->OnHide();
     if (page2) page2->OnHide();
     if (page3) page3->OnHide();
-    if (page6) page6->OnHide();
     if (slotListView) slotListView->OnClose();
     FeatureJumpDispatcher::openedByJump = false;
     if (instance.get() == this) instance = {};

@@ -1062,18 +1062,20 @@ void Module56BoardView::PlayEffect(bool stop, int32_t kind) {
         return;
     }
     const char* bundle = kind == 6 ? n::kModule56EffectA : kind == 7 ? n::kModule56EffectB : n::kModule56EffectC;
+    // The load carries the kind; its callback picks the asset by it.
     framework::ResourceLoader::Instance().LoadBundle(
         framework::AssetPaths::BundlePath(bundle, n::kModule56EffectFolder),
-        framework::LoadCallback(this, &Module56BoardView::OnEffectLoaded), engine::Value(std::string(bundle)));
+        framework::LoadCallback(this, &Module56BoardView::OnEffectLoaded), engine::Value(kind));
 }
 
 void Module56BoardView::OnEffectLoaded(framework::LoadParam& loaded) {
     PlayEffect(true, 0);
     const engine::Vector2 p = CellPosition(D::DrawKey);
-    const std::string* chosen = loaded.userData.TryAs<std::string>();
-    const char* asset = chosen && *chosen == n::kModule56EffectA   ? n::kModule56EffectA
-                        : chosen && *chosen == n::kModule56EffectB ? n::kModule56EffectB
-                                                                   : n::kModule56EffectC;
+    const int32_t* kind = loaded.userData.TryAs<int32_t>();
+    const std::string chosen = kind ? std::to_string(*kind) : std::string();
+    const char* asset = chosen == n::kModule56EffectKindTextA   ? n::kModule56EffectA
+                        : chosen == n::kModule56EffectKindTextB ? n::kModule56EffectB
+                                                                : n::kModule56EffectC;
     engine::Handle<engine::GameObject> copy = scene::InstantiateAsset(loaded.bundle, asset);
     if (!copy) return;
     effect = copy;

@@ -82,6 +82,10 @@ inline constexpr const char* kModule56EffectFolder = "effect";
 inline constexpr const char* kModule56EffectA = "m56_effect_stop";
 inline constexpr const char* kModule56EffectB = "m56_effect_draws";
 inline constexpr const char* kModule56EffectC = "m56_effect_jump";
+// The texts of the effect load's kind that pick the first and the second
+// effect's asset (kinds 6 and 7); any other text picks the third's.
+inline constexpr const char* kModule56EffectKindTextA = "6";
+inline constexpr const char* kModule56EffectKindTextB = "7";
 inline constexpr const char* kModule56EffectObject = "Module56Effect";
 inline constexpr const char* kModule56StepSound = "m56_step";
 inline constexpr const char* kModule56RollSound = "m56_roll";

@@ -82,6 +82,9 @@ void Module62Proxy::Send(const Module62UpgradeBody& body) {
     m.itemB = body.item.itemB;
     m.useCurrency = body.useCurrency;
     m.variantA = body.variantA;
+    // The confirmation is this proxy's own, not a flag kept for several
+    // modules: another module's confirmation must not make an upgrade here
+    // cover a shortfall the player never agreed to.
     m.coverConfirmed = coverConfirmed;
     m.variantB = body.variantB;
     SendOn(m);

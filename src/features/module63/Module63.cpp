@@ -38,6 +38,9 @@ std::string NameOfItem(int32_t id) {
 
 // ---------------------------------------------------------------- proxy
 
+// The module's one request is its upgrade (Msg0112); it builds no other
+// request from entries. Its replies count on result code 0 only: a failed
+// second result (Msg0115) is dropped and leaves every flag as it was.
 Module63Proxy::Module63Proxy() : framework::Proxy(std::string(NAME)) {
     connection_ = MainConnectionAtStart("Module63Proxy");
     framework::OnReply(this, &Module63Proxy::OnUpgradeReply);
@@ -62,6 +65,8 @@ void Module63Proxy::Send(const Module63UpgradeBody& body) {
     m.itemId = id;
     m.rowValue3 = body.rowValue3;
     m.itemB = body.itemB;
+    // Its own request carries the confirmation (field 4), so it never sets
+    // a flag that Module62's next upgrade would read.
     m.coverShortfall = body.coverShortfall;
     SendOnMainConnection(connection_, m);
 }

@@ -19,6 +19,12 @@ inline constexpr const char* kModule78ProxyName = "Module78Proxy";
 inline constexpr const char* kModule78MediatorName = "Module78Mediator";
 inline constexpr const char* kModule78OwnValuesName = "Module78OwnValues";
 inline constexpr const char* kModule78WindowName = "Module78Window";
+// The window's own art bundle (its registry name, in the view folder): the
+// side sprite, the panel background and its header strip; the window gives
+// it back on close.
+inline constexpr const char* kModule78SideSprite = "m78_side";
+inline constexpr const char* kModule78PanelBackSprite = "m78_panel_back";
+inline constexpr const char* kModule78HeaderStripSprite = "m78_header_strip";
 inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";

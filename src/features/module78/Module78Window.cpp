@@ -680,9 +680,15 @@ void Module78Window::Build() {
         backRoot->SetName(n::kModule78BackRootName);
     }
     engine::GameObject* back = backRoot.get();
-    sideSprite = Sprite(back, n::kModule78PanelSprite, 734, -335, 462, 464, 0);
-    panelBackground = Sprite(back, n::kModule78PanelSprite, 743, -412, 422, 284, 1);
-    headerStrip = Sprite(panelBackground->gameObject(), n::kModule78StripSprite, 0, 286, 358, 33, 1);
+    // The side sprite, the panel background and its header strip are the
+    // window's own art (its bundle, given back on close).
+    const auto windowArt = [](const char* sprite) {
+        return framework::AssetPaths::BundlePathMapped(n::kModule78WindowName, sprite, n::kModule78ViewFolder);
+    };
+    sideSprite = ViewSprite(back, windowArt(n::kModule78SideSprite), 734, -335, 462, 464, 0);
+    panelBackground = ViewSprite(back, windowArt(n::kModule78PanelBackSprite), 743, -412, 422, 284, 1);
+    headerStrip =
+        ViewSprite(panelBackground->gameObject(), windowArt(n::kModule78HeaderStripSprite), 0, 286, 358, 33, 1);
     auto label = [&](engine::Handle<uikit::UILabel>& field, const char* name, const std::string& text, float x, float y,
                      int32_t depth) {
         field = UIFactory::CreateLabel(root, text, 0, 0, int(kLabelW), int(kLabelH), kLabelFont);

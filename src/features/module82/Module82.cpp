@@ -16,6 +16,10 @@
 #include "features/module16/Module16.h"
 #include "features/module27/Module27.h"
 #include "features/module40/Module40.h"
+#include "features/module48/Module48Names.h"
+#include "features/module48/Module48Windows.h"
+#include "features/module75/Module75Names.h"
+#include "features/module75/Module75Picker.h"
 #include "features/module82/EntryButtonBar.h"
 #include "features/module82/MiniMapWidget.h"
 #include "features/module82/Module82BottomInfo.h"
@@ -61,6 +65,7 @@
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/globals/GlobalsNames.h"
+#include "ui/widgets/CodeBuiltPanel.h"
 
 namespace features {
 
@@ -75,6 +80,34 @@ void CloseWindow(const std::string& name) {
     request.openArgument = -1;
     request.mode = 2;
     framework::Send(AppFacade::Instance(), framework::kWindowOpen, request);
+}
+
+// The Module48 feature switched off: its second window goes through its own
+// close (it gives back its icon and its mediator) when it is there; the
+// third window has no instance of its own, so it and every other name go
+// through the window-open notification.
+void CloseModule48FeatureWindow(const std::string& name) {
+    if (name == names::kModule48SecondWindowName && Module48SecondWindow::Exists()) {
+        Module48SecondWindow::Instance()->Close();
+        return;
+    }
+    CloseWindow(name);
+}
+
+// Writing switched off: the picker and the number panel close through their
+// own close (the picker forgets its owner, the panel runs its close callback
+// and resets its wheels) when their instance is there.
+void CloseWritingWindow(const std::string& name) {
+    if (name == names::kModule75PickerWindowName) {
+        if (Module75View* picker = Module75View::GetOpenInstance()) {
+            picker->Close();
+            return;
+        }
+    } else if (name == ui::CodeBuiltPanel::kWindowName && ui::CodeBuiltPanel::Exists()) {
+        ui::CodeBuiltPanel::Instance()->Close();
+        return;
+    }
+    CloseWindow(name);
 }
 
 // The switch block's int fields by number (field 16 is a text and 1 the
@@ -210,6 +243,8 @@ void Module82Proxy::OnFlagCleared(const net::Msg0400& m) { ui::FeatureBadgeState
 void Module82Proxy::OnStartState(const net::Msg0471& m) {
     framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.startState);
     boot::StartupState::StartFlag = m.startState == 1;
+    // The start notification follows a start state of 0 only, whatever flags
+    // the start-up state holds besides.
     if (m.startState == 0) framework::Send(AppFacade::Instance(), Module82Note::StartState);
 }
 
@@ -252,14 +287,14 @@ void Module82Proxy::OnStatusList(const engine::Value& packet) {
 void Module82Proxy::OnSwitchReply(const net::Msg0549& m) {
     GameGlobals::SetFeatureOpen(kModule48Feature, m.featureOpen != 0);
     if (!GameGlobals::IsFeatureOpen(kModule48Feature, false)) {
-        for (const std::string& name : GameGlobals::Module48FeatureWindows) CloseWindow(name);
+        for (const std::string& name : GameGlobals::Module48FeatureWindows) CloseModule48FeatureWindow(name);
     }
     EntryButtonBar::Instance()->RefreshOpenStates();
     for (int field = 2; field <= 35; ++field) {
         if (bool* target = GameGlobals::SwitchOfField(field)) *target = SwitchField(m, field) != 0;
     }
     if (m.switch2 == 0) {
-        for (const std::string& name : GameGlobals::WritingWindows) CloseWindow(name);
+        for (const std::string& name : GameGlobals::WritingWindows) CloseWritingWindow(name);
     }
     if (m.switch4 == 0) CloseWindow(names::kModule82Switch4Window);
     if (Module82Controller* controller = Module82Controller::Current())

@@ -178,9 +178,10 @@ engine::GameObject* Module82Controller::HintParent() {
 void Module82Controller::Destroy() {
     if (Slot()) {
         framework::AppFacade::Instance().RemoveMediator(Module82Mediator::NAME);
-        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnShortNoticeTick));
-        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnMatchTick));
-        MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnSecondTick));
+        framework::SecondTicker::Unsubscribe(
+            framework::SecondTickCallback(Slot(), &Module82Controller::OnShortNoticeTick));
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(Slot(), &Module82Controller::OnMatchTick));
+        framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(Slot(), &Module82Controller::OnSecondTick));
         MainChannel()->RemoveListener(framework::ChannelListener(Slot(), &Module82Controller::OnEffectBTimer));
         if (Slot()->effectBLoading)
             framework::ResourceLoader::Instance().ReleasePath(
@@ -455,10 +456,10 @@ void Module82Controller::ShowFixedWidget(bool shown) {
 void Module82Controller::ShowMatchCountdown() {
     const std::optional<Module33Record>& state = Module33State::Current;
     if (!state) return;
+    // The announcements count down with the clock's seconds (the second
+    // ticker), whatever the frame rate; a tick is registered once.
     const auto everySecond = [this](void (Module82Controller::*tick)()) {
-        const framework::ChannelListener listener(shared_from_this(), tick);
-        MainChannel()->RemoveListener(listener);  // registered once
-        MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0, listener);
+        framework::SecondTicker::Subscribe(framework::SecondTickCallback(shared_from_this(), tick));
     };
     if (state->kind == 1 || state->kind == 2) {
         ClearMatchLabels();
@@ -506,7 +507,8 @@ void Module82Controller::OnMatchTick() {
         matchLabel->SetText(WithSeconds(state->kind == 1 ? kMatchStartTextId : kMatchEndTextId, matchSeconds));
     if (matchSeconds-- >= 1) return;
     ClearMatchLabels();
-    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnMatchTick));
+    framework::SecondTicker::Unsubscribe(
+        framework::SecondTickCallback(shared_from_this(), &Module82Controller::OnMatchTick));
 }
 
 void Module82Controller::OnSecondTick() {
@@ -514,21 +516,22 @@ void Module82Controller::OnSecondTick() {
     if (secondSeconds-- >= 1) return;
     RemoveLabel(secondLabel);
     Module33State::SecondCountdownActive = false;
-    MainChannel()->RemoveListener(framework::ChannelListener(shared_from_this(), &Module82Controller::OnSecondTick));
+    framework::SecondTicker::Unsubscribe(
+        framework::SecondTickCallback(shared_from_this(), &Module82Controller::OnSecondTick));
 }
 
 void Module82Controller::ShowShortNotice() {
     if (!shortNoticeLabel)
         shortNoticeLabel = AnnouncementLabel("Module82ShortNoticeLabel", 35,
                                              framework::TextTable::GetTextById(kShortNoticeTextId), {0, 325, -250});
-    MainChannel()->AddListener(framework::EventChannel::TicksPerSecond, 0,
-                               framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+    framework::SecondTicker::Subscribe(
+        framework::SecondTickCallback(shared_from_this(), &Module82Controller::OnShortNoticeTick));
 }
 
 void Module82Controller::OnShortNoticeTick() {
     if (shortNoticeTicks-- > 0) return;
-    MainChannel()->RemoveListener(
-        framework::ChannelListener(shared_from_this(), &Module82Controller::OnShortNoticeTick));
+    framework::SecondTicker::Unsubscribe(
+        framework::SecondTickCallback(shared_from_this(), &Module82Controller::OnShortNoticeTick));
     RemoveLabel(shortNoticeLabel);
 }
 

@@ -217,6 +217,7 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
             own->MapId = mapId;
             arrival.ChangeMap(mapId, x, y);
             framework::Send(AppFacade::Instance(), Module83Note::MapChanged, mapId);
+            arrival.SetMapBounds(x, y);
         } else {
             arrival.PlaceOnMap(x, y);
         }

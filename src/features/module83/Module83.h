@@ -100,6 +100,9 @@ public:
     virtual void PlaceOnMap(int32_t /*x*/, int32_t /*y*/) {}
     // The scene switched to the map, the own character at (x, y) there.
     virtual void ChangeMap(int32_t /*mapId*/, int32_t /*x*/, int32_t /*y*/) {}
+    // The map view set from the own character's position on the new map
+    // (after the map change was told).
+    virtual void SetMapBounds(int32_t /*x*/, int32_t /*y*/) {}
     // The scene's current map value: 9999999 without a map record.
     virtual int32_t CurrentMapValue() { return 9999999; }
     // A configured point next to the arrival: the guide window (unless the

@@ -26,10 +26,8 @@ public:
         }
         if (auto* slots = engine::Service<IArrivalSkillSlots>::Find()) slots->MakeSlotsReady();
     }
-    void ChangeMap(int32_t mapId, int32_t x, int32_t y) override {
-        Module83Arrival::ChangeMap(mapId, x, y);
-        scene::MapBounds::SetView(float(x), float(y));
-    }
+    void ChangeMap(int32_t mapId, int32_t x, int32_t y) override { Module83Arrival::ChangeMap(mapId, x, y); }
+    void SetMapBounds(int32_t x, int32_t y) override { scene::MapBounds::SetView(float(x), float(y)); }
     void OnNearbyPoint(int32_t pointId, bool openGuide) override {
         Module83Arrival::OnNearbyPoint(pointId, openGuide);
         if (pointId == n::kModule83OverlayPointA) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -50,6 +51,18 @@
 namespace features {
 
 namespace {
+
+// A notification's number, of whichever integer or float type it was boxed
+// as (a float to its integer toward zero); none for another body.
+std::optional<int64_t> BodyNumber(const engine::Value& body) {
+    if (const auto* v = body.TryAs<int64_t>()) return *v;
+    if (const auto* v = body.TryAs<int32_t>()) return *v;
+    if (const auto* v = body.TryAs<uint32_t>()) return *v;
+    if (const auto* v = body.TryAs<uint64_t>()) return engine::CheckedInt<int64_t>(*v, "Module83 mediator", "number");
+    if (const auto* v = body.TryAs<double>()) return engine::CheckedInt<int64_t>(*v, "Module83 mediator", "number");
+    if (const auto* v = body.TryAs<float>()) return engine::CheckedInt<int64_t>(*v, "Module83 mediator", "number");
+    return std::nullopt;
+}
 namespace n = names;
 using engine::Vector2;
 using engine::Vector3;
@@ -784,11 +797,11 @@ void Module83Mediator::HandleNotification(framework::INotification& notification
     } else if (N::PlayerAdded.Matches(notification)) {
         if (const auto* p = framework::BodyOf(N::PlayerAdded, notification)) window->AddPlayer(*p);
     } else if (N::PlayerRemoved.Matches(notification)) {
-        if (const int64_t* id = framework::BodyOf(N::PlayerRemoved, notification)) window->RemovePlayer(*id);
-    } else if (N::ShowMap.Matches(notification)) {
-        if (const int32_t* id = framework::BodyOf(N::ShowMap, notification)) window->ShowMap(*id);
-    } else if (N::MapChanged.Matches(notification)) {
-        if (const int32_t* id = framework::BodyOf(N::MapChanged, notification)) window->ShowMap(*id);
+        // Whatever number its sender boxed, the id goes on as 64 bits.
+        if (const std::optional<int64_t> id = BodyNumber(notification.Body())) window->RemovePlayer(*id);
+    } else if (N::ShowMap.Matches(notification) || N::MapChanged.Matches(notification)) {
+        if (const std::optional<int64_t> id = BodyNumber(notification.Body()))
+            window->ShowMap(engine::CheckedInt<int32_t>(*id, "Module83 mediator", "map id"));
     }
 }
 

@@ -149,6 +149,8 @@ void Module92Proxy::RequestBuy(const Module92Table& table) {
     m.itemId = *item;
     m.times = *quantity;
     m.mode = *kind;
+    // The tip choice is this proxy's own; a purchase is sent once, for the
+    // player's request only (no kept request goes out again with it).
     m.tipChoice = tipChoice;
     SendOnMainConnection(connection_, m);
     tipChoice = ui::KeyedTipPopup::Answered(n::kModule92TipKey) ? 1 : 0;

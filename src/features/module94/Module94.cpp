@@ -224,6 +224,7 @@ void Module94Proxy::OnQuestList(const net::Msg0047& m) {
 }
 
 void Module94Proxy::OnQuestChangeFull(const net::Msg0049& m) {
+    // A change without its quest record has nothing to apply.
     if (!m.quest) return;
     Module96Node node(m.quest->questId, m.operation, m.quest->state);
     node.Children = ObjectivesOf(*m.quest, false);
@@ -275,6 +276,8 @@ void Module94Proxy::OnCountdown(const net::Msg0484& m, const framework::NetPacke
 
 void Module94Proxy::OnItemResult(const net::Msg0487& m, const framework::NetPacket& packet) {
     IQuestViews* views = Views();
+    // Kind 3 plays the reply's item whenever it carries one (whatever its id
+    // and the result code); the choice closes only on success of another kind.
     if (m.kind == 3 && m.item && views) views->PlayItem(*m.item);
     if (packet.ResultCode() == 0 && m.kind != 3 && views) views->CloseChoice(m.flag == 1);
 }

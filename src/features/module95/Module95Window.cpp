@@ -506,6 +506,8 @@ void Module95Panel::OnOwnIcon(engine::GameObject*) {
     Open(n::kModule79WindowName, 0);
 }
 
+// The partner icon and the middle icon act on the record's partner (its
+// field 2): the player view and the gift window take that id.
 void Module95Panel::OnPartnerIcon(engine::GameObject*) {
     if (!record) return;
     PlayerViewTarget::TargetId = record->partnerId;

@@ -329,6 +329,8 @@ void Module99Proxy::OnSummary(const net::Msg0259& m) {
                         framework::WindowOpenRequest{n::kModule99WindowName, 0, 0, {}});
 }
 
+// The milestones reply comes under its own id; its body has the layout of
+// Msg0494 (the progress, a value, then the claimed list), which decodes it.
 void Module99Proxy::OnMilestones(const framework::NetPacket& packet) {
     auto m = framework::MessageHub::Deserialize<net::Msg0494>(packet.Payload());
     if (!m) return;

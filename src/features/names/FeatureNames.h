@@ -15,6 +15,11 @@
 
 namespace features::names {
 
+// ---------------------------------------------------------------- the game server's reply codes
+// A request whose goods the bag cannot hold (a purchase, a hand-in's reward
+// items): refused before anything moves; its text is the error table's.
+inline constexpr int32_t kCodeBagFull = -1202;
+
 // ---------------------------------------------------------------- Module01
 // The window's registry name, its bundle and the part of the bundle path
 // that the window's bundle name leaves out.

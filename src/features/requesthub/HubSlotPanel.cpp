@@ -213,7 +213,9 @@ void HubSlotPanel::SetSlots(const std::vector<int32_t>& list, int32_t flag) {
         hasPendingSlots = true;
         return;
     }
-    // A list shorter than three leaves the missing slots closed.
+    // The panel has three slots, so the flags' first three elements count;
+    // a list shorter than three leaves the missing slots closed. The effect
+    // bundle loads only while no effect is shown.
     const int32_t count = std::min<int32_t>(kSlots, int32_t(list.size()));
     for (int32_t i = 0; i < count; ++i) {
         auto& s = slots[size_t(i)];

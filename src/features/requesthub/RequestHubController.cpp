@@ -735,6 +735,9 @@ void RequestHubController::PlaceEffect(engine::Handle<engine::GameObject> effect
     effectObject->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     effectObject->transform()->SetLocalPosition(engine::Vector3(19, 157, 0));
     effectObject->transform()->SetLocalEulerAngles(engine::Vector3(0, 0, 0));
+    // The card page's effect starts the hop, unless a card was picked before
+    // it arrived: a late effect would otherwise set the picked, flipped cards
+    // hopping again.
     if (name == n::kHubResultCardEffect && !cardPicked) hopArmed = true;
 }
 

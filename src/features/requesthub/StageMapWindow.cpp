@@ -109,6 +109,9 @@ int32_t StageMapRules::ClaimedMask(const std::vector<int32_t>& thresholds) {
 }
 
 int32_t StageMapRules::ClaimableMask(int32_t total, const std::vector<int32_t>& thresholds) {
+    // The reached entries less the marked ones, bit by bit: a subtraction of
+    // the two masks would borrow into other entries' bits whenever a marked
+    // entry is not (or no longer) reached.
     return ReachedMask(total) & ~ClaimedMask(thresholds);
 }
 

@@ -68,6 +68,9 @@ public:
     static constexpr int32_t kClockId = 440;      // Msg0440
     static constexpr int32_t kClockRequestCommand = kHeartbeatCommand;
     static constexpr const char* kLoginFailedKey = "LoginFailed";
+    // Broadcast once the login reply's entries are stored, when its field 1
+    // is 0: the account has no role yet, and the login flow opens the role
+    // creation screen on it.
     static constexpr const char* kServerListReadyKey = "ServerListReady";
     static constexpr const char* kSessionDataReadyKey = "SessionDataReady";
     // Entries of the login reply's server list stored in one frame; a longer

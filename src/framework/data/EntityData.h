@@ -511,10 +511,6 @@ public:
     // The player's side on the camp maps (0: none); set by the modules of
     // those maps.
     int32_t Camp = 0;
-    // The player's title: its text (the name's colour on map 30201) and its
-    // second text (the title label on map 30401).
-    std::string TitleText;
-    std::string TitleSecondText;
 };
 
 // The own character's balances, as the server last sent them: the item

@@ -124,6 +124,8 @@ void PkModePanel::Refresh(int32_t mode) {
     ui::GameGlobals::RouteMode = mode;
     expanded_ = false;
     if (!IsBuilt()) return;
+    // The panel names the mode by its icon: the label is emptied, not given
+    // the mode's text.
     label_->SetText("");
     currentIcon_->SetSpriteName(kIconPrefix + std::to_string(mode));
     float y = rowOrigin_.y;

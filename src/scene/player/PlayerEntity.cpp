@@ -73,6 +73,10 @@ bool PlayerEntity::FamilyHidden(int32_t othersOption) const {
     return host.HideOption(IPlayerHost::kHideOwnParts);
 }
 
+// A recorded load is given back once in all: the callback that releases it
+// takes its path off the record, so the teardown's release of the recorded
+// paths does not give the same bundle back a second time (which would drop
+// the loader's count below the loads still in use).
 void PlayerEntity::ReleaseRecorded(std::vector<std::string>& paths, const std::string& path) {
     for (auto it = paths.begin(); it != paths.end(); ++it) {
         if (*it != path) continue;
@@ -517,8 +521,9 @@ void PlayerEntity::ApplyAttributeChange(const net::Msg1022& change) {
 }
 
 std::optional<float> PlayerEntity::RideSpeed() const {
+    // The record's ride decides, whether or not its model has come yet.
     const PlayerLook* look = Look();
-    if (!riding || !look || !look->mount) return std::nullopt;
+    if (!look || !look->mount) return std::nullopt;
     return look->mount->speedFactor;
 }
 

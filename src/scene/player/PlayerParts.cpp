@@ -372,6 +372,9 @@ void PlayerEntity::OnPairedEffectLoaded(framework::LoadParam& loaded) {
         return;
     }
     if (heldSecond && !HasDirectChild(heldSecond->transform(), name)) PlaceEffect(heldSecond, loaded);
+    // Released here also when the second piece has no point for it: the
+    // path leaves the record with it, so the bundle is given back once
+    // either way.
     ReleaseRecorded(loadedPartPaths, loaded.path);
 }
 

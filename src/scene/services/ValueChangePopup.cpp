@@ -87,6 +87,8 @@ void ValueChangePopup::Show(int32_t oldValue, int32_t change) {
     // change has no 32-bit one).
     changeNumber->SetNumber(int32_t(std::min<int64_t>(std::llabs(int64_t(change)), INT32_MAX)), "");
     Channel()->AddListener(kApplyTicks, 1, framework::ChannelListener(this, &ValueChangePopup::ApplyChange));
+    // The sum is taken in 64 bits and clamped to the 32-bit range (with a log
+    // line): a plain 32-bit sum near the ends would wrap to the other sign.
     result = engine::CheckedInt<int32_t>(int64_t(oldValue) + int64_t(change), "value change", "new value");
     gameObject()->SetActive(true);
     SetPrefab0Active(false);

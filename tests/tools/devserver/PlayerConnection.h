@@ -31,8 +31,11 @@ struct Frame {
 // with their sequence numbers, frames in kept until a wait takes them.
 class Player {
 public:
-    explicit Player(int port) {
+    // `receiveBuffer`: the socket's receive buffer in bytes (0: the
+    // system's, which grows as the client reads).
+    explicit Player(int port, int receiveBuffer = 0) {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (receiveBuffer > 0) ::setsockopt(fd_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_port = htons(static_cast<uint16_t>(port));
@@ -86,6 +89,8 @@ public:
     }
     // Drops what came so far.
     void Forget() { kept_.clear(); }
+    // Whether the server ended the connection (its end was read).
+    bool closed() const { return closed_; }
     // The ids of every frame read so far, in the order they came.
     const std::vector<int32_t>& arrived() const { return arrived_; }
 
@@ -95,7 +100,10 @@ private:
         if (::poll(&p, 1, 100) <= 0) return true;
         uint8_t chunk[65536];
         const ssize_t n = ::recv(fd_, chunk, sizeof chunk, 0);
-        if (n <= 0) return false;
+        if (n <= 0) {
+            closed_ = true;
+            return false;
+        }
         buffer_.insert(buffer_.end(), chunk, chunk + n);
         auto get = [&](size_t at) {
             return static_cast<int32_t>(uint32_t(buffer_[at]) | uint32_t(buffer_[at + 1]) << 8 |
@@ -112,6 +120,7 @@ private:
 
     int fd_ = -1;
     bool connected_ = false;
+    bool closed_ = false;
     int32_t sequence_ = 0;
     Bytes buffer_;
     std::vector<Frame> kept_;

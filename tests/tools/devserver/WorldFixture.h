@@ -1,0 +1,235 @@
+// The fixture of the development world's tests (world_*_test.cpp, one file
+// a system): a world server on a folder of its own, and the requests a
+// player makes, over the protocol on loopback.
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "../../support/DevServerProcess.h"
+#include "PlayerConnection.h"
+#include "features/module78/Module78Names.h"
+#include "features/module92/Module92Names.h"
+#include "features/module94/Module94Names.h"
+#include "net/Registry.h"
+#include "net/messages/Msg0002.h"
+#include "net/messages/Msg0003.h"
+#include "net/messages/Msg0004.h"
+#include "net/messages/Msg0005.h"
+#include "net/messages/Msg0006.h"
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0009.h"
+#include "net/messages/Msg0013.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0020.h"
+#include "net/messages/Msg0022.h"
+#include "net/messages/Msg0027.h"
+#include "net/messages/Msg0032.h"
+#include "net/messages/Msg0033.h"
+#include "net/messages/Msg0035.h"
+#include "net/messages/Msg0040.h"
+#include "net/messages/Msg0041.h"
+#include "net/messages/Msg0042.h"
+#include "net/messages/Msg0044.h"
+#include "net/messages/Msg0045.h"
+#include "net/messages/Msg0047.h"
+#include "net/messages/Msg0048.h"
+#include "net/messages/Msg0049.h"
+#include "net/messages/Msg0054.h"
+#include "net/messages/Msg0058.h"
+#include "net/messages/Msg0061.h"
+#include "net/messages/Msg0142.h"
+#include "net/messages/Msg0246.h"
+#include "net/messages/Msg0250.h"
+#include "net/messages/Msg0367.h"
+#include "net/messages/Msg0708.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
+#include "net/messages/Msg0744.h"
+#include "net/messages/Msg0792.h"
+#include "net/messages/Msg1011.h"
+#include "net/messages/Msg1118.h"
+
+namespace support {
+
+inline constexpr int32_t kRoleQuery = 10600103;
+inline constexpr int32_t kSceneReady = 10400703;
+inline constexpr int32_t kQuestList = 11400325;
+inline constexpr int32_t kWolfA = 30001, kWolfB = 30002;
+inline constexpr int32_t kBasicAttack = 100000001;
+
+// A world server on the folder, stopped with the object. Its log is read
+// as it comes (a full pipe would stop the server), and shown on standard
+// error when WORLD_TEST_LOG is set.
+class WorldServer {
+public:
+    // `scripts`: the module scripts that answer beside the world (none: the
+    // world alone); `extra`: more of the server's options.
+    explicit WorldServer(const std::string& folder, const std::string& scripts = {},
+                         const std::vector<std::string>& extra = {})
+        : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts, extra))),
+          port_(process_->port()),
+          reader_([p = process_.get()] {
+              const bool show = std::getenv("WORLD_TEST_LOG") != nullptr;
+              for (std::string line; !(line = p->NextLine()).empty();)
+                  if (show) std::fprintf(stderr, "%s", line.c_str());
+          }) {}
+    ~WorldServer() {
+        // The server stops (its output ends), then the reader.
+        process_->Stop();
+        reader_.join();
+    }
+    int port() const { return port_; }
+
+private:
+    static std::vector<std::string> Arguments(const std::string& folder, const std::string& scripts,
+                                              const std::vector<std::string>& extra) {
+        std::vector<std::string> args{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder};
+        if (!scripts.empty()) args.insert(args.end(), {"--script", scripts});
+        args.insert(args.end(), extra.begin(), extra.end());
+        return args;
+    }
+    std::unique_ptr<support::DevServerProcess> process_;
+    int port_ = 0;
+    std::thread reader_;
+};
+
+class WorldFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = ::testing::TempDir() + "world_" + std::to_string(::getpid()) + "_" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    // Signs in with the account; the login reply.
+    static std::unique_ptr<net::Msg0003> Login(Player& p, const std::string& account) {
+        net::Msg0002 login;
+        login.account = account;
+        p.Send(login);
+        return p.Next<net::Msg0003>();
+    }
+    // The create-role reply's code.
+    static int32_t Create(Player& p, const std::string& name, int32_t job) {
+        net::Msg0004 create;
+        create.roleName = name;
+        create.job = job;
+        p.Send(create);
+        auto reply = p.WaitFor(4);
+        return reply ? reply->code : 99;
+    }
+    // A new account with a role, in the map; its session data.
+    static std::unique_ptr<net::Msg0005> Enter(Player& p, const std::string& account, const std::string& name,
+                                               int32_t job) {
+        if (!Login(p, account) || Create(p, name, job) != 0) return nullptr;
+        p.SendRaw(kRoleQuery, {});
+        auto session = p.Next<net::Msg0005>();
+        p.SendRaw(kSceneReady, {});
+        return session;
+    }
+    // An account that has its role, back in the map; its session data.
+    static std::unique_ptr<net::Msg0005> Return(Player& p, const std::string& account) {
+        if (!Login(p, account)) return nullptr;
+        p.SendRaw(kRoleQuery, {});
+        auto session = p.Next<net::Msg0005>();
+        p.SendRaw(kSceneReady, {});
+        return session;
+    }
+    // What a role holds as it enters the map: its first wallet amount and
+    // its bag's list.
+    struct Holdings {
+        int64_t money = -1;
+        std::unique_ptr<net::Msg0035> bag;
+        int32_t Count(int32_t itemId) const {
+            int32_t n = 0;
+            if (bag)
+                for (const auto& e : bag->entries)
+                    if (e && e->itemId == itemId) n += e->amount;
+            return n;
+        }
+    };
+    static Holdings HoldingsOf(Player& p) {
+        Holdings h;
+        if (auto wallet = p.Next<net::Msg0041>()) h.money = wallet->value1;
+        h.bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+        return h;
+    }
+    // A game server run on the folder that is to refuse it: its exit status
+    // and its standard error (the lifetime only ends one that does not).
+    static std::pair<int, std::string> RunRefused(const std::string& folder) {
+        int out = -1;
+        const pid_t pid = support::SpawnPiped(
+            {DEVSERVER, "game", "--port", "0", "--ipv4-only", "--lifetime", "60", "--world", folder}, {2}, out);
+        std::string text;
+        char chunk[4096];
+        for (ssize_t n; out >= 0 && (n = ::read(out, chunk, sizeof chunk)) > 0;) text.append(chunk, size_t(n));
+        if (out >= 0) ::close(out);
+        int status = -1;
+        if (pid > 0) ::waitpid(pid, &status, 0);
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
+    }
+    static void Cast(Player& p, int64_t target) {
+        net::Msg0054 cast;
+        cast.skillId = kBasicAttack;
+        cast.selectedTargetId = target;
+        p.Send(cast);
+    }
+    // Casts at the monster until it falls; the health after each blow.
+    static std::vector<int32_t> Kill(Player& p, int64_t target) {
+        std::vector<int32_t> healths;
+        for (int blow = 0; blow < 20 && (healths.empty() || healths.back() > 0); ++blow) {
+            Cast(p, target);
+            auto hit = p.Next<net::Msg0058>(
+                [&](const net::Msg0058& m) { return m.entityId == target && m.change->sourceId != 0; });
+            if (!hit) break;
+            healths.push_back(hit->change->newValue);
+        }
+        return healths;
+    }
+    // A purchase of the goods of the shop's tab.
+    static void Buy(Player& p, int32_t kind, int32_t itemId, int32_t times = 1, int32_t mode = 1) {
+        net::Msg0367 m;
+        m.kind = kind;
+        m.itemId = itemId;
+        m.times = times;
+        m.mode = mode;
+        p.Send(m);
+    }
+    static int32_t LastOf(const std::vector<int32_t>& v) { return v.empty() ? -1 : v.back(); }
+    static int32_t SlotOf(const net::Msg0040& m, int32_t itemId) {
+        for (const auto& e : m.entries)
+            if (e && e->itemId == itemId) return e->index;
+        return -1;
+    }
+    // The star level an entry of the list gives the item at the slot (-1:
+    // no such entry).
+    template <class List>
+    static int32_t StarAt(const List& m, int32_t slot, int32_t itemId) {
+        for (const auto& e : m.entries)
+            if (e && e->index == slot && e->itemId == itemId) return e->details->starLevel;
+        return -1;
+    }
+
+    std::string folder_;
+};
+
+}  // namespace support

@@ -1,0 +1,128 @@
+// The world's chat with the development scripts.
+#include "WorldFixture.h"
+#include "net/messages/Msg0015.h"
+
+namespace {
+
+using namespace support;
+
+class WorldChat : public WorldFixture {};
+
+// The development world's chat login with its scripts: the private lines
+// other players sent while the player was away come as private lines (each
+// shows in its sender's conversation), none of them from a name the
+// random-name button gives, so a role that took one never talks to itself.
+TEST_F(WorldChat, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player p(server.port());
+    ASSERT_TRUE(Login(p, "dev-waiting"));
+    std::vector<std::string> given;
+    for (int32_t sex : {1, 2})
+        for (int i = 0; i < 8; ++i) {
+            net::Msg0725 ask;
+            ask.sex = sex;
+            p.Send(ask);
+            auto name = p.Next<net::Msg0726>();
+            ASSERT_TRUE(name);
+            given.push_back(name->name);
+        }
+    ASSERT_EQ(Create(p, given[2], 1), 0);
+    p.SendRaw(kRoleQuery, {});
+    auto session = p.Next<net::Msg0005>();
+    ASSERT_TRUE(session);
+
+    Player chat(server.port());
+    net::Msg0013 login;
+    login.characterId = session->entityId;
+    chat.Send(login);
+    std::vector<std::pair<int64_t, std::string>> senders;
+    for (int i = 0; i < 7; ++i) {
+        auto line = chat.Next<net::Msg0022>();
+        ASSERT_TRUE(line) << "line " << i;
+        ASSERT_EQ(line->lines.size(), 1u);
+        EXPECT_EQ(line->lines[0]->channel, 5);
+        senders.emplace_back(line->lines[0]->senderId, line->lines[0]->senderName);
+    }
+    for (const auto& [id, name] : senders) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(id, session->entityId);
+        EXPECT_EQ(std::count(given.begin(), given.end(), name), 0) << "a name a role can be given";
+    }
+    // Six players: one waits for a free conversation.
+    std::vector<int64_t> ids;
+    for (const auto& s : senders) ids.push_back(s.first);
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 6);
+    // Nothing comes as a history list, whose lines a conversation does not show.
+    ASSERT_TRUE(chat.WaitFor(269));
+    EXPECT_EQ(std::count(chat.arrived().begin(), chat.arrived().end(), 24), 0);
+}
+
+// A line's text is passed on no longer than the chat input takes (30
+// UTF-16 units), cut at a whole character; the receiver and the sender get
+// the same line.
+TEST_F(WorldChat, ALineIsPassedOnNoLongerThanTheChatInputTakes) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    Player chatA(server.port()), chatB(server.port());
+    net::Msg0013 loginA, loginB;
+    loginA.characterId = sessionA->entityId;
+    loginB.characterId = sessionB->entityId;
+    chatA.Send(loginA);
+    chatB.Send(loginB);
+    // Each login taken (its own line back) before the lines to look at.
+    const std::string hello = "在";
+    for (Player* chat : {&chatA, &chatB}) {
+        net::Msg0014 line;
+        line.channel = 1;
+        line.text = hello;
+        chat->Send(line);
+        ASSERT_TRUE(chat->Next<net::Msg0020>());
+    }
+    auto notHello = [&](const auto& m) { return !m.lines.empty() && m.lines[0]->text != hello; };
+    auto repeat = [](const std::string& unit, size_t times) {
+        std::string out;
+        for (size_t i = 0; i < times; ++i) out += unit;
+        return out;
+    };
+    struct Case {
+        std::string text, passed;
+    } cases[] = {
+        {repeat("a", 30), repeat("a", 30)},
+        {repeat("a", 100000), repeat("a", 30)},
+        {repeat("狼", 1000), repeat("狼", 30)},
+        {"a" + repeat("😀", 20), "a" + repeat("😀", 14)},  // two units each: the 15th would make 31
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passed);
+        for (bool priv : {false, true}) {
+            if (priv) {
+                net::Msg0015 line;
+                line.targetId = sessionB->entityId;
+                line.text = c.text;
+                chatA.Send(line);
+                auto heard = chatB.Next<net::Msg0022>(notHello);
+                ASSERT_TRUE(heard);
+                EXPECT_EQ(heard->lines[0]->text, c.passed);
+                auto own = chatA.Next<net::Msg0022>(notHello);
+                ASSERT_TRUE(own);
+                EXPECT_EQ(own->lines[0]->text, c.passed);
+            } else {
+                net::Msg0014 line;
+                line.channel = 1;
+                line.text = c.text;
+                chatA.Send(line);
+                auto heard = chatB.Next<net::Msg0020>(notHello);
+                ASSERT_TRUE(heard);
+                EXPECT_EQ(heard->lines[0]->text, c.passed);
+                EXPECT_EQ(heard->lines[0]->senderName, "青云剑客");
+                ASSERT_TRUE(chatA.Next<net::Msg0020>(notHello));
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,256 @@
+// The world's map: entering it (the own pools and power, the monsters, the
+// other roles in view, the players around, the pair list), and walks.
+#include <fstream>
+
+#include "WorldFixture.h"
+
+namespace {
+
+using namespace support;
+
+class WorldMap : public WorldFixture {};
+
+// On entering the map each role gets its own pools and power under its own
+// id, the monsters with their health maximum, and the other roles in view
+// (and they it); one that leaves the game leaves their view. Putting on a
+// piece raises the power.
+TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port());
+    auto b = std::make_unique<Player>(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    const int64_t idA = sessionA->entityId;
+    EXPECT_EQ(sessionA->modelNumber, 1) << "the own body class, the class it was made with";
+    // Each class wears its own outfit (world.json): the first the start's
+    // red robe, the others their plain cloth in their class's colour.
+    constexpr int32_t kRedRobe = 103000301, kPlainCloth = 103000302;
+    EXPECT_EQ(sessionA->appearanceB2, kRedRobe);
+    EXPECT_EQ(sessionA->appearanceA2, kRedRobe);
+    auto pool = [](Player& p, int64_t id, int32_t kind) {
+        auto m = p.Next<net::Msg0058>(
+            [&](const net::Msg0058& x) { return x.entityId == id && x.change->changeKind == kind; });
+        return m ? m->change->newValue : -1;
+    };
+    EXPECT_EQ(pool(a, idA, 1), 3600);
+    EXPECT_EQ(pool(a, idA, 2), 1500);
+    const int32_t power = pool(a, idA, 3);
+    EXPECT_EQ(power, 60 + 10 * 30) << "the role's own and its level's (the pieces it starts in have no stats)";
+    auto wolf = a.Next<net::Msg0142>([](const net::Msg0142& m) { return m.entityId == kWolfA; });
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(wolf->playerValue11, 1000) << "the health maximum";
+
+    auto sessionB = Enter(*b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionB);
+    const int64_t idB = sessionB->entityId;
+    EXPECT_EQ(sessionB->modelNumber, 2) << "the own body class, the class it was made with";
+    EXPECT_EQ(sessionB->appearanceB2, kPlainCloth) << "the second class's own outfit";
+    EXPECT_EQ(sessionB->appearanceA2, kPlainCloth);
+    EXPECT_EQ(pool(*b, idB, 1), 3600) << "B's pools under B's own id";
+    // Each sees the other in the class it was made with.
+    struct Case {
+        Player* viewer;
+        int64_t seen;
+        const char* name;
+        int32_t job;
+        int32_t outfit;
+    } cases[] = {{&a, idB, "紫霞道长", 2, kPlainCloth}, {b.get(), idA, "青云剑客", 1, kRedRobe}};
+    for (const Case& c : cases) {
+        auto seen = c.viewer->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == c.seen; });
+        ASSERT_TRUE(seen) << c.name;
+        EXPECT_EQ(seen->name, c.name);
+        EXPECT_EQ(seen->level, 30);
+        EXPECT_EQ(seen->playerValue11, 3600);
+        EXPECT_EQ(seen->modelNumber, c.job) << c.name;
+        EXPECT_EQ(seen->appearanceA2, c.outfit) << "what it wears, " << c.name;
+        EXPECT_EQ(seen->appearanceB2, c.outfit) << c.name;
+        EXPECT_EQ(pool(*c.viewer, c.seen, 1), 3600) << "its health, " << c.name;
+    }
+
+    // A puts on the bag's first sword (slot 0) for the weapon it wears,
+    // which has no stats: the power grows by the sword's.
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 0;
+    use.amount = 1;
+    a.Send(use);
+    EXPECT_GT(pool(a, idA, 3), power);
+
+    // The players around (Msg0792, the main screen's target list): the
+    // development players and the other role in the map, each with its
+    // level; one that leaves the game leaves the list.
+    auto around = [](Player& p, const std::function<bool(const net::Msg0792&)>& accept) {
+        std::vector<std::pair<std::string, int32_t>> out;
+        if (auto m = p.Next<net::Msg0792>(accept))
+            for (const auto& e : m->entries) out.emplace_back(e->name, e->value);
+        return out;
+    };
+    auto holds = [](int64_t id) {
+        return [id](const net::Msg0792& m) {
+            return std::any_of(m.entries.begin(), m.entries.end(), [&](const auto& e) { return e->entityId == id; });
+        };
+    };
+    using Entries = std::vector<std::pair<std::string, int32_t>>;
+    EXPECT_EQ(around(a, holds(idB)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"紫霞道长", 30}}));
+    EXPECT_EQ(around(*b, holds(idA)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"青云剑客", 30}}));
+
+    a.Forget();  // the lists from before B left
+    b.reset();
+    EXPECT_TRUE(a.WaitFor(7, [&](const Frame& f) {
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+        return m && m->entityId == idB;
+    })) << "B left the game";
+    EXPECT_EQ(around(a, [&](const net::Msg0792& m) { return !holds(idB)(m) && m.entries.size() == 2; }),
+              (Entries{{"巡山客", 20}, {"采药人", 20}}));
+}
+
+// The main scene's pair list: one pair of the two development players, and
+// one that holds the role itself (so that the main screen leaves it out),
+// for every role its own.
+TEST_F(WorldMap, EachRoleGetsAPairListWhoseOwnPairIsItself) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port());
+    Player b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    struct Case {
+        Player* player;
+        int64_t id;
+        const char* name;
+    } cases[] = {{&a, sessionA->entityId, "青云剑客"}, {&b, sessionB->entityId, "紫霞道长"}};
+    ASSERT_NE(cases[0].id, cases[1].id);
+    for (const Case& c : cases) {
+        auto list = c.player->Next<net::Msg0708>();
+        ASSERT_TRUE(list) << c.name;
+        ASSERT_EQ(list->pairs.size(), 2u) << c.name;
+        EXPECT_EQ(list->pairs[0]->firstId, 20001) << c.name;
+        EXPECT_EQ(list->pairs[0]->firstName, "巡山客");
+        EXPECT_EQ(list->pairs[0]->secondId, 20002);
+        EXPECT_EQ(list->pairs[1]->firstId, c.id) << "the own pair holds the role itself, " << c.name;
+        EXPECT_EQ(list->pairs[1]->firstName, c.name);
+    }
+}
+
+// A role's walk (8) reaches the other roles in the map as its path (9),
+// cell by cell with its direction, and not the walker itself; a role that
+// enters later sees it where its last walk ended.
+TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionB);
+    const int64_t idA = sessionA->entityId, idB = sessionB->entityId;
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+
+    struct Walk {
+        std::vector<std::pair<int32_t, int32_t>> cells;
+        int32_t direction;
+    } walks[] = {{{{700, 900}, {730, 930}, {760, 960}}, 45}, {{{760, 990}}, 90}};
+    for (const Walk& w : walks) {
+        net::Msg0008 walk;
+        for (auto [x, y] : w.cells) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = x;
+            cell->y = y;
+            walk.points.push_back(std::move(cell));
+        }
+        walk.direction = w.direction;
+        a.Send(walk);
+        auto path = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
+        ASSERT_TRUE(path) << "B sees A walk";
+        EXPECT_EQ(path->direction, w.direction);
+        ASSERT_EQ(path->points.size(), w.cells.size());
+        for (size_t i = 0; i < w.cells.size(); ++i) {
+            EXPECT_EQ(path->points[i]->x, w.cells[i].first);
+            EXPECT_EQ(path->points[i]->y, w.cells[i].second);
+        }
+    }
+    // B's own walk reaches A: by then A would have had its own back.
+    net::Msg0008 walkB;
+    auto cell = std::make_unique<net::Msg1011>();
+    cell->x = 500;
+    cell->y = 600;
+    walkB.points.push_back(std::move(cell));
+    b.Send(walkB);
+    auto pathB = a.Next<net::Msg0009>();
+    ASSERT_TRUE(pathB);
+    EXPECT_EQ(pathB->entityId, idB) << "A gets no path of its own";
+
+    // C enters: A stands at the end of its last walk.
+    Player c(server.port());
+    ASSERT_TRUE(Enter(c, "account-c", "寻路人", 3));
+    auto seen = c.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->mapX, 760);
+    EXPECT_EQ(seen->mapY, 990);
+}
+
+// A walk is passed on with no more cells than a client walks: B gets the
+// first cells of A's 12 MB walk. A player whose client reads nothing (C)
+// is disconnected once more than the world keeps for it waits, while A and
+// B play on: the world never waits on one slow connection.
+TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
+    constexpr size_t kPathCellLimit = 512;
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port()), c(server.port(), 4096);
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionA);
+    ASSERT_TRUE(Enter(b, "account-b", "紫霞道长", 2));
+    auto sessionC = Enter(c, "account-c", "寻路人", 3);
+    ASSERT_TRUE(sessionC);
+    const int64_t idA = sessionA->entityId;
+    // All three in the map: B sees A, A sees C.
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    ASSERT_TRUE(a.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == sessionC->entityId; }));
+    // Cells whose numbers all take as many bytes, so that a walk's size
+    // follows its count.
+    auto fill = [](net::Msg0008& w, size_t cells) {
+        for (size_t i = 0; i < cells; ++i) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = int32_t(1000 + i % 1000);
+            cell->y = int32_t(1000 + i / 1000 % 1000);
+            w.points.push_back(std::move(cell));
+        }
+    };
+    auto& registry = net::MessageRegistry::Instance();
+    net::Msg0008 one, many;
+    fill(one, 1);
+    fill(many, 1001);
+    const size_t perCell = (registry.Serialize(many).size() - registry.Serialize(one).size()) / 1000;
+    ASSERT_GT(perCell, 0u);
+    net::Msg0008 huge;
+    fill(huge, 12 * 1024 * 1024 / perCell);
+    ASSERT_LT(registry.Serialize(huge).size(), 13u << 20);
+    a.Send(huge);
+    auto path = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
+    ASSERT_TRUE(path) << "B gets A's walk";
+    ASSERT_EQ(path->points.size(), kPathCellLimit);
+    EXPECT_EQ(path->points.back()->x, int32_t(1000 + kPathCellLimit - 1)) << "its first cells";
+    // Walks of the longest path, more of them than the world keeps for C and
+    // the sockets hold (the system's largest send buffer), B reading its.
+    net::Msg0008 longest;
+    fill(longest, kPathCellLimit);
+    const size_t relayed = registry.Serialize(longest).size() + 12;
+    size_t sendBuffer = 4u << 20;
+    std::ifstream("/proc/sys/net/ipv4/tcp_wmem") >> sendBuffer >> sendBuffer >> sendBuffer;
+    const size_t walks = ((4u << 20) + sendBuffer + (2u << 20)) / relayed;
+    for (size_t sent = 0; sent < walks; sent += 50) {
+        for (int i = 0; i < 50; ++i) a.Send(longest);
+        for (int i = 0; i < 50; ++i)
+            ASSERT_TRUE(b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; }))
+                << "B's walk " << sent + size_t(i) << " of " << walks;
+    }
+    // The world still answers A; C was disconnected.
+    a.SendRaw(kQuestList, {});
+    EXPECT_TRUE(a.Next<net::Msg0047>());
+    EXPECT_FALSE(c.WaitFor(-1));
+    EXPECT_TRUE(c.closed());
+}
+
+}  // namespace

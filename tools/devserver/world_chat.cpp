@@ -1,0 +1,110 @@
+// The world's chat: the chat login (a link chats as a role signed in on a
+// game link), channel lines to every chat link, private lines to the sender
+// and the receiver, each signed with the sender's role name, its text no
+// longer than the chat input takes.
+#include <algorithm>
+#include <chrono>
+
+#include "features/chat/ChatNames.h"
+#include "net/messages/Msg0014.h"
+#include "net/messages/Msg0015.h"
+#include "net/messages/Msg0020.h"
+#include "net/messages/Msg0022.h"
+#include "net/messages/Msg1016.h"
+#include "world.h"
+#include "world_kit.h"
+
+namespace devserver {
+
+using namespace world_kit;
+
+namespace {
+
+namespace chat = features::chat_names;
+
+}  // namespace
+
+void World::ChatRoutes(Routes& routes) {
+    Add(routes, chat::kChannelMessageId, {&World::ChannelLine, true});
+    Add(routes, chat::kPrivateMessageId, {&World::PrivateLine, true});
+}
+
+bool World::ChatLogin(Link& link, int64_t characterId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    link.chat = true;
+    // Only a role signed in on a game link of this server may chat as itself.
+    const bool online = std::any_of(links_.begin(), links_.end(), [&](const std::shared_ptr<Link>& l) {
+        return !l->chat && l->roleId != 0 && l->roleId == characterId;
+    });
+    link.roleId = online ? characterId : 0;
+    return online;
+}
+
+namespace {
+
+// A line's text as it is passed on: at most the chat input's length (UTF-16
+// units), cut at a whole character.
+std::string Bounded(const std::string& text) {
+    size_t units = 0;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        const size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+        units += n == 4 ? 2 : 1;
+        if (units > size_t(chat::kLineCharacterLimit)) return text.substr(0, i);
+        i += n;
+    }
+    return text;
+}
+
+// A chat line of the role (its name and head), sent now.
+std::unique_ptr<net::Msg1016> LineOf(int64_t roleId, const std::optional<WorldRole>& role) {
+    auto line = std::make_unique<net::Msg1016>();
+    line->senderId = roleId;
+    line->senderName = role ? role->name : std::string();
+    line->sendTime = static_cast<int32_t>(
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count());
+    line->showHead = 1;
+    line->headNumber = role ? role->job : 0;
+    return line;
+}
+
+}  // namespace
+
+void World::ChannelLine(Link& link, const Bytes& payload) {
+    if (link.roleId == 0) return;
+    auto role = RoleOf(link);
+    auto m = Read<net::Msg0014>(payload);
+    if (!m) return;
+    auto line = LineOf(link.roleId, role);
+    line->channel = m->channel;
+    line->lineKind = m->kind;
+    line->voiceValue = m->seconds;
+    line->text = Bounded(m->text);
+    net::Msg0020 out;
+    out.lines.push_back(std::move(line));
+    const Bytes frame = MakeFrame(chat::kChannelLineId, 0, net::MessageRegistry::Instance().Serialize(out));
+    for (const auto& l : links_)
+        if (l->chat) Send(*l, frame);
+    Log("chat: '" + (role ? role->name : std::string()) + "' on channel " + std::to_string(m->channel));
+}
+
+void World::PrivateLine(Link& link, const Bytes& payload) {
+    if (link.roleId == 0) return;
+    auto role = RoleOf(link);
+    auto m = Read<net::Msg0015>(payload);
+    if (!m) return;
+    auto line = LineOf(link.roleId, role);
+    line->channel = chat::kPrivateChannel;
+    line->receiverId = m->targetId;
+    line->lineKind = m->kind;
+    line->voiceValue = m->seconds;
+    line->text = Bounded(m->text);
+    net::Msg0022 out;
+    out.lines.push_back(std::move(line));
+    const Bytes frame = MakeFrame(chat::kPrivateLineId, 0, net::MessageRegistry::Instance().Serialize(out));
+    for (const auto& l : links_)
+        if (l->chat && (l.get() == &link || l->roleId == m->targetId)) Send(*l, frame);
+    Log("chat: '" + (role ? role->name : std::string()) + "' to " + std::to_string(m->targetId));
+}
+
+}  // namespace devserver

@@ -1,0 +1,74 @@
+// What the world's system files (world_*.cpp) share: the containers and
+// quest states several systems read, the frame and message helpers, and the
+// world's log line. Only the world's own files include it.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "net/Registry.h"
+#include "net/messages/Msg0058.h"
+#include "net/messages/Msg1014.h"
+#include "world.h"
+
+namespace devserver::world_kit {
+
+// The item containers: what the role wears (its equipment parts) and the bag.
+inline constexpr int32_t kWorn = 1;
+inline constexpr int32_t kBag = 2;
+
+// Quest states of the records: to take, taken, to hand in, handed in (the
+// last one only kept here).
+inline constexpr int32_t kQuestOffered = 2;
+inline constexpr int32_t kQuestTaken = 3;
+inline constexpr int32_t kQuestDone = 4;
+inline constexpr int32_t kQuestHandedIn = 5;
+
+// The error table's "错误的请求": a request the world cannot take (goods the
+// shop does not sell, a count below one).
+inline constexpr int32_t kCodeBadRequest = -1001;
+
+inline int64_t NowMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+inline void Log(const std::string& line) { std::cout << "world: " << line << std::endl; }
+
+template <class M>
+World::Bytes FrameOf(M& m, int32_t code = 0) {
+    return World::MakeFrame(M::kMessageId, code, net::MessageRegistry::Instance().Serialize(m));
+}
+
+template <class M>
+std::unique_ptr<M> Read(const World::Bytes& payload) {
+    return net::MessageRegistry::Instance().Deserialize<M>(payload);
+}
+
+// The frame of an attribute change of an entity without a source: its new
+// value alone (kind 1 health, 2 mana, 3 power).
+inline World::Bytes AttributeChange(int64_t entityId, int32_t kind, int32_t newValue) {
+    net::Msg0058 m;
+    m.entityId = entityId;
+    m.change->changeKind = kind;
+    m.change->newValue = newValue;
+    return FrameOf(m);
+}
+
+// A bag's or the equipment's entry of an item: its slot, id and amount, and
+// its star level in its details when it has one.
+inline std::unique_ptr<net::Msg1014> EntryOf(const WorldItem& item) {
+    auto e = std::make_unique<net::Msg1014>();
+    e->index = item.slot;
+    e->itemId = item.itemId;
+    e->amount = item.amount;
+    if (item.star > 0) e->details->starLevel = item.star;
+    // 0 marks the item new in the client's bag.
+    e->newFlag = item.seen ? 1 : 0;
+    return e;
+}
+
+}  // namespace devserver::world_kit

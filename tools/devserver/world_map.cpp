@@ -1,0 +1,167 @@
+// The world's map: entering it (what a role gets on the main scene's first
+// request), walks, the other characters in view and the players around.
+#include "features/module103/Module103DevEntities.h"
+#include "features/module103/Module103Names.h"
+#include "net/messages/Msg0006.h"
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0009.h"
+#include "net/messages/Msg0708.h"
+#include "net/messages/Msg0792.h"
+#include "net/messages/Msg1011.h"
+#include "net/messages/Msg1118.h"
+#include "net/messages/Msg1128.h"
+#include "scene/SceneNames.h"
+#include "scene/main/MainSceneNames.h"
+#include "world.h"
+#include "world_kit.h"
+
+namespace devserver {
+
+using namespace world_kit;
+
+namespace {
+
+namespace dev = features::module103_dev;
+
+constexpr int32_t kWalk = 8;
+// The colour grade of the players' entries in the list of those around (the
+// first colour of the item colours).
+constexpr int32_t kNearbyColourGrade = 98;
+
+// Whether the link is a role's game link in the map.
+bool InMap(const World::Link& l) { return l.inMap && !l.chat && l.roleId != 0; }
+
+}  // namespace
+
+void World::MapRoutes(Routes& routes) {
+    // The main scene's entry: the modules push their states, the world its
+    // own character's, last.
+    Add(routes, dev::kSceneReadyCommand, {&World::EnterMap, false, false, Turn::kAfterScripts});
+    Add(routes, kWalk, {&World::Walk});
+}
+
+void World::EnterMap(Link& link, const Bytes&) {
+    auto role = RoleOf(link);
+    if (!role) return;
+    link.inMap = true;
+    link.mapX = scene::mainnames::kDevEntryX;
+    link.mapY = scene::mainnames::kDevEntryY;
+    SendBalances(link, *role);
+    for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
+    SendStats(link, *role);
+    SendPools(link, *role);
+    // The other characters in the map come into this one's view, and this
+    // one into theirs.
+    for (const auto& l : links_) {
+        if (l.get() == &link || !InMap(*l) || l->roleId == role->id) continue;
+        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
+        SendPlayer(*l, link, *role);
+    }
+    SendField(link);
+    SendNearbyToMap();
+    SendPairList(link, *role);
+    Log("role " + std::to_string(role->id) + " entered the map");
+}
+
+void World::LeaveMap(Link& link) {
+    if (!InMap(link)) return;
+    net::Msg0007 gone;
+    gone.entityId = link.roleId;
+    ToMap(FrameOf(gone));
+    SendNearbyToMap();
+}
+
+void World::SendNearbyToMap() {
+    for (const auto& to : links_) {
+        if (!InMap(*to)) continue;
+        net::Msg0792 list;
+        auto add = [&](int64_t id, const std::string& name, int32_t level, int32_t x, int32_t y) {
+            auto e = std::make_unique<net::Msg1128>();
+            e->entityId = id;
+            e->name = name;
+            e->value = level;
+            e->point->x = x;
+            e->point->y = y;
+            e->secondValue = kNearbyColourGrade;
+            list.entries.push_back(std::move(e));
+        };
+        for (const auto& e : dev::kDevEntities) add(e.id, e.name, dev::kDevLevel, e.x, e.y);
+        for (const auto& l : links_) {
+            if (l == to || !InMap(*l) || l->roleId == to->roleId) continue;
+            if (auto role = store_.RoleById(l->roleId)) add(role->id, role->name, role->level, l->mapX, l->mapY);
+        }
+        Send(*to, FrameOf(list));
+    }
+}
+
+void World::SendPairList(Link& link, const WorldRole& role) {
+    // One pair of the two development players, the main screen's travel
+    // offer; the second pair holds the role itself, which is not offered.
+    const auto& first = dev::kDevEntities[0];
+    const auto& second = dev::kDevEntities[1];
+    net::Msg0708 list;
+    auto pair = [&](int64_t firstId, const std::string& firstName) {
+        auto p = std::make_unique<net::Msg1118>();
+        p->firstId = firstId;
+        p->firstName = firstName;
+        p->secondId = second.id;
+        p->secondName = second.name;
+        list.pairs.push_back(std::move(p));
+    };
+    pair(first.id, first.name);
+    pair(role.id, role.name);
+    Send(link, FrameOf(list));
+}
+
+void World::Walk(Link& link, const Bytes& payload) {
+    auto walk = Read<net::Msg0008>(payload);
+    if (!walk || !link.inMap) return;
+    net::Msg0009 path;
+    path.entityId = link.roleId;
+    path.direction = walk->direction;
+    // A walk is passed on with no more cells than a client walks: a longer
+    // one (no client sends it) is cut, so no peer gets more than that.
+    const size_t limit = size_t(features::names::kModule103PathCellLimit);
+    if (walk->points.size() > limit)
+        Log("role " + std::to_string(link.roleId) + " walks " + std::to_string(walk->points.size()) +
+            " cells: the first " + std::to_string(limit) + " passed on");
+    for (const auto& cell : walk->points) {
+        if (path.points.size() >= limit) break;
+        if (!cell) continue;
+        auto copy = std::make_unique<net::Msg1011>();
+        copy->x = cell->x;
+        copy->y = cell->y;
+        path.points.push_back(std::move(copy));
+        link.mapX = cell->x;
+        link.mapY = cell->y;
+    }
+    if (path.points.empty()) return;
+    // The walker moves itself; the others see it walk.
+    const Bytes frame = FrameOf(path);
+    for (const auto& l : links_)
+        if (l.get() != &link && l->inMap && !l->chat && l->roleId != link.roleId) Send(*l, frame);
+}
+
+void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
+    net::Msg0006 m;
+    m.entityId = role.id;
+    m.name = role.name;
+    m.level = role.level;
+    // Its body class, the class it was made with.
+    m.modelNumber = role.job;
+    m.mapId = scene::names::kDevMapId;
+    m.mapX = of.mapX;
+    m.mapY = of.mapY;
+    // The pools' maxima, as the own record has them.
+    m.playerValue11 = MaxHealth(role);
+    m.playerValue13 = MaxMana(role);
+    m.speed = dev::kDevSpeed;
+    // Its look: what it wears (the own record's too).
+    m.appearanceA2 = m.appearanceB2 = WornItem(role.id, kOutfitPart);
+    m.appearanceA11 = m.appearanceB11 = WornItem(role.id, kHeldPart);
+    Send(link, FrameOf(m));
+    Send(link, AttributeChange(role.id, 1, role.health));
+}
+
+}  // namespace devserver
