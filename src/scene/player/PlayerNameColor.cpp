@@ -128,8 +128,8 @@ void PlayerEntity::RefreshNameColor() {
             }
         }
         if (titleLabel) {
-            titleLabel->SetText(framework::FormatIndexedSafe(framework::TextTable::GetTextById(names::kTitleText),
-                                                             {GroupName()}));
+            titleLabel->SetText(
+                framework::FormatIndexedSafe(framework::TextTable::GetTextById(names::kTitleText), {GroupName()}));
             titleLabel->gameObject()->SetActive(true);
         }
         const bool local = rules.IsLocalPlayer(*this);
