@@ -591,7 +591,7 @@ TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
 }
 
 TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
-    framework::TextTable::Load("107606={1}攻击了你\n");
+    framework::TextTable::Load("107606={0}攻击了你\n");
     framework::SceneMath::MapIdText = features::module103_names::kTimedTextMapKey;
     support::NoticeLog notices;
     ui::NamedPopupEntry::ResetForTests();

@@ -2165,7 +2165,7 @@ def instance_kind_sprites():
     """The instance progress view's kind icons (atlas B), one per picture id
     of the three kinds (shown 60 x 60)."""
     fmt = feature_names()["kInstanceProgressKindFormat"]
-    return [{"name": fmt.replace("{1}", str(picture)), "kind": "icon", "width": 20, "height": 20, "thickness": 2,
+    return [{"name": fmt.replace("{0}", str(picture)), "kind": "icon", "width": 20, "height": 20, "thickness": 2,
              "color": colour, "color2": [255, 250, 230, 255], "edge": [60, 40, 20, 255]}
             for picture, colour in ((508000009, [220, 90, 70, 255]), (508000010, [90, 160, 220, 255]),
                                     (508000011, [150, 110, 210, 255]))]
@@ -2181,7 +2181,7 @@ def instance_progress_sprites(names):
             sprite(names["kInstanceProgressCoverSprite"], "frame", 16, 16, (0, 0, 0, 90), (0, 0, 0, 90))]
     for picture, colour in ((508000009, (220, 90, 70, 255)), (508000010, (90, 160, 220, 255)),
                             (508000011, (150, 110, 210, 255))):
-        rows.append(sprite(fmt.replace("{1}", str(picture)), "icon", 60, 60, colour, (255, 250, 230, 255),
+        rows.append(sprite(fmt.replace("{0}", str(picture)), "icon", 60, 60, colour, (255, 250, 230, 255),
                            (60, 40, 20, 255)))
     return rows
 

@@ -209,7 +209,7 @@ inline constexpr int32_t kNoticeActionFirst = 420000001;
 inline constexpr int32_t kNoticeActionLast = 420000006;
 inline constexpr int32_t kNoticeActionText = 106524;
 // A marked entity's new name: this format with the name.
-inline constexpr const char* kMarkNameFormat = "[{1}]";
+inline constexpr const char* kMarkNameFormat = "[{0}]";
 // The action bar of Msg0864: its seconds, and the own character's pose meanwhile.
 inline constexpr int32_t kActionBarSeconds = 3;
 inline constexpr int32_t kActionPose = 7;

@@ -94,7 +94,7 @@ inline constexpr const char* kHubSpotDescriptionKey = "hub.spot.description";
 inline constexpr const char* kHubSpotButtonKey = "hub.spot.button";
 inline constexpr const char* kHubSpotCountdownKey = "hub.spot.countdown";
 inline constexpr const char* kHubSpotWaitingKey = "hub.spot.waiting";
-inline constexpr const char* kHubSpotCountdownFormat = "{1}:{2}";
+inline constexpr const char* kHubSpotCountdownFormat = "{0}:{1}";
 inline constexpr const char* kHubSpotSecondsPad = "0";
 inline constexpr const char* kHubSpotValueKey = "hub.spot.value";
 inline constexpr const char* kHubSpotNameOpen = "[u]";
@@ -208,7 +208,7 @@ inline constexpr const char* kHubItemHelpCaption = "hub.card.item_help_caption";
 inline constexpr const char* kHubItemHelpText = "hub.card.item_help";
 inline constexpr const char* kHubWaypointCaption = "hub.card.waypoints";
 inline constexpr const char* kHubPadText = "0";
-inline constexpr const char* kHubTwoNumberFormat = "{1}/{2}";
+inline constexpr const char* kHubTwoNumberFormat = "{0}/{1}";
 inline constexpr const char* kHubGoalSeparator = "\n";
 inline constexpr const char* kHubScoreSeparator = "/";
 inline constexpr const char* kHubTargetTable = "monster";
@@ -584,7 +584,7 @@ inline constexpr const char* kHubSlotInitialProgress = "hub.slot.initial_progres
 inline constexpr const char* kHubSlotSeparator = "/";
 inline constexpr const char* kHubSlotWatchMethod = "WatchAtlas";
 inline constexpr const char* kHubSlotStartedMethod = "OnStarted";
-inline constexpr const char* kHubClockTextFormat = "{1}:{2}";
+inline constexpr const char* kHubClockTextFormat = "{0}:{1}";
 // The hub's picture window: its registry name, its picture, its two links
 // and the window the second link opens.
 inline constexpr const char* kHubPictureWindowName = "HubPictureWindow";

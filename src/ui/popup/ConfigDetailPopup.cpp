@@ -12,6 +12,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -104,7 +105,8 @@ void ConfigDetailPopup::SetDroppedItem(std::shared_ptr<DroppedItems> record) {
         const auto& [itemId, count] = droppedItems->entries.front();
         IReviveState* state = engine::Service<IReviveState>::Find();
         const std::string name = state != nullptr ? state->ColoredItemName(itemId) : std::to_string(itemId);
-        line2 = TextTable::Format({TextTable::GetText(popup::kReviveDroppedKey), name, std::to_string(count)});
+        line2 =
+            framework::FormatIndexedSafe(TextTable::GetText(popup::kReviveDroppedKey), {name, std::to_string(count)});
         line3.clear();
     }
     SetCountdown(seconds);
