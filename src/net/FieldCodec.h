@@ -99,10 +99,9 @@ struct Out {
     // left for the length (1 to 5); it becomes the number the length took,
     // so that the elements of a list, which tend to be alike, are moved at
     // most once between them. With a final class M the nested Write is a
-    // direct call. A sub-message that encodes to nothing leaves nothing,
-    // not even its tag.
+    // direct call.
     template <class M>
-    [[gnu::always_inline]] void Message(uint32_t field, M& m, size_t& room) {
+    [[gnu::always_inline]] void Message(uint32_t field, M& m, bool keepEmpty, size_t& room) {
         Room(kFieldRoom);
         const size_t start = static_cast<size_t>(p - w.Base());
         p = codec::PutTag(p, field, kWireLengthDelimited);
@@ -127,7 +126,7 @@ struct Out {
         }
         uint8_t* base = w.Base();
         const size_t length = static_cast<size_t>(p - base) - bodyAt;
-        if (length == 0) {
+        if (length == 0 && !keepEmpty) {
             p = base + start;
             return;
         }
@@ -144,9 +143,9 @@ struct Out {
         codec::PutVarint(base + lengthAt, length);
     }
     template <class M>
-    void Message(uint32_t field, M& m) {
+    void Message(uint32_t field, M& m, bool keepEmpty) {
         size_t room = 1;
-        Message(field, m, room);
+        Message(field, m, keepEmpty, room);
     }
     void Finish() { w.SetCursor(p); }
 };
@@ -243,12 +242,12 @@ inline void PutValue(Out& out, uint32_t field, const Bytes& v) {
 }
 template <class Sub>
 inline void PutValue(Out& out, uint32_t field, const std::unique_ptr<Sub>& v) {
-    if (v) out.Message(field, *v);
+    if (v) out.Message(field, *v, false);
 }
 // An unset sub-message writes what an empty one does: nothing.
 template <class Sub>
 inline void PutValue(Out& out, uint32_t field, const SubMessage<Sub>& v) {
-    if (Sub* made = v.Made()) out.Message(field, *made);
+    if (Sub* made = v.Made()) out.Message(field, *made, false);
 }
 inline void PutValue(Out& out, uint32_t field, const std::vector<int32_t>& list) {
     for (int32_t v : list) out.Varint(field, static_cast<uint64_t>(static_cast<int64_t>(v)));
@@ -277,10 +276,8 @@ inline void PutValue(Out& out, uint32_t field, const std::vector<bool>& list) {
 inline void PutValue(Out& out, uint32_t field, const std::vector<Bytes>& list) {
     for (const Bytes& v : list) out.BytesValue(field, v);
 }
-// One field an element, in list order. An element that encodes to nothing
-// (all its fields at their defaults) is not written, as a single
-// sub-message is not: the peer's reader adds no element for it either, so
-// the list arrives without it. A missing element ends the field. Elements
+// Every element keeps its place: one that encodes to nothing goes out as
+// its tag and a zero length. A missing element ends the field. Elements
 // not made yet are written from a temporary, so the bytes are those of the
 // decoded element, as for a made one.
 template <class Sub>
@@ -289,10 +286,10 @@ inline void PutValue(Out& out, uint32_t field, const MessageList<Sub>& list) {
     for (size_t k = 0, n = list.size(); k < n; ++k) {
         if (const std::unique_ptr<Sub>* element = list.Made(k)) {
             if (!*element) break;
-            out.Message(field, **element, room);
+            out.Message(field, **element, true, room);
         } else {
             std::unique_ptr<Sub> temp = list.Decode(k);
-            out.Message(field, *temp, room);
+            out.Message(field, *temp, true, room);
         }
     }
 }
@@ -317,7 +314,7 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
     } else if constexpr (Code == kString) {
         if (obj) PutValue(out, field, *static_cast<const std::string*>(obj));
     } else if constexpr (Code == kMessage) {
-        if (obj) out.Message(field, *static_cast<Sub*>(s.GetObject()));
+        if (obj) out.Message(field, *static_cast<Sub*>(s.GetObject()), false);
     } else if constexpr (Code == kBytes) {
         if (obj) PutValue(out, field, *static_cast<const Bytes*>(obj));
     } else if constexpr (Code == kRepeated + kInt32) {
@@ -347,7 +344,7 @@ inline void WriteValue(Out& out, uint32_t field, const FieldSlot& s) {
             for (size_t k = 0; k < n; ++k) {
                 MessageBase* element = type->at(obj, k);
                 if (!element) break;
-                out.Message(field, *element, room);
+                out.Message(field, *element, true, room);
             }
         } else {
             PutValue(out, field, *static_cast<const MessageList<Sub>*>(obj));
@@ -405,8 +402,7 @@ inline void Take(double& v, const uint8_t* buf, size_t& pos, size_t limit) {
 
 // How many elements of a list of sub-messages follow in a run from pos
 // (the length of the first, its tag read), each tagged Tag in its shortest
-// form, and how many bytes they hold, each cut to the input. A value of
-// length 0 is no element.
+// form, and how many bytes they hold, each cut to the input.
 struct Run {
     size_t count = 0;
     size_t bytes = 0;
@@ -417,7 +413,6 @@ inline Run RunAhead(const uint8_t* buf, size_t pos, size_t limit) {
     do {
         const int32_t declared = GetLength(buf, pos, limit);
         if (declared < 0) break;
-        if (declared == 0) continue;
         const size_t length = std::min(static_cast<size_t>(declared), limit - pos);
         pos += length;
         ++run.count;
@@ -430,9 +425,9 @@ inline Run RunAhead(const uint8_t* buf, size_t pos, size_t limit) {
 // of elements that starts with the one whose header is at `header` (its
 // value read, up to `pos`) in one go: those that follow it, each tagged Tag
 // in its shortest form and whole, kept by offset as AppendEncoded keeps
-// them one at a time. The run stops before a value cut by the limit or of
-// a length below 1 (no element), which the caller's loop then reads as
-// usual. Returns the position after the run.
+// them one at a time. The run stops before an element cut by the limit or
+// of a negative length, which the caller's loop then reads as usual.
+// Returns the position after the run.
 template <uint64_t Tag, class Sub>
 inline size_t KeepRun(MessageList<Sub>& list, SharedSource& source, const uint8_t* buf, size_t header, size_t pos,
                       size_t limit, int depth) {
@@ -440,7 +435,7 @@ inline size_t KeepRun(MessageList<Sub>& list, SharedSource& source, const uint8_
     size_t end = pos;
     for (size_t p = pos; NextTagIs<Tag>(buf, p, limit);) {
         const int32_t declared = GetLength(buf, p, limit);
-        if (declared < 1 || static_cast<size_t>(declared) > limit - p) break;
+        if (declared < 0 || static_cast<size_t>(declared) > limit - p) break;
         p += static_cast<size_t>(declared);
         end = p;
         ++count;
@@ -514,10 +509,9 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
         }
         if (!obj || !type) return;
         constexpr bool repeated = Code != kMessage;
-        // A value of length 0 (or a negative one) reads as nothing: a single
-        // field keeps its current value, a list gets no element, as the
-        // writer leaves out an element that encodes to nothing.
-        if (declared < 1) return;
+        // A single field keeps its current value for a zero length; a list
+        // gets a default element for it.
+        if (declared < 1 && !(repeated && declared == 0)) return;
         if (r.Depth() >= kMaxReadDepth) return;
         if constexpr (!repeated) {
             WireReader sub;
@@ -526,26 +520,26 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
         } else {
             if constexpr (std::is_same_v<Sub, MessageBase>) {
                 MessageBase* element = type->append(obj);
+                if (declared < 1) return;  // the new element stays at its defaults
                 WireReader sub;
                 sub.InitNested(r, offset, length);
                 element->ReadFresh(sub);
             } else {
-                // Kept encoded until it is asked for.
+                // Kept encoded until it is asked for; an empty element reads as the defaults.
                 auto& list = *static_cast<MessageList<Sub>*>(obj);
-                const bool whole = length == size_t(declared);
                 Run run;
                 if constexpr (Tag != 0) {
                     if (list.empty()) {
                         SharedSource* source = r.Source();
-                        if (source != nullptr && whole) {
+                        if (source != nullptr && (declared < 1 || length == size_t(declared))) {
                             pos = KeepRun<Tag>(list, *source, buf, header, pos, limit, r.Depth() + 1);
                             return;
                         }
                         run = RunAhead<Tag>(buf, header, limit);
                     }
                 }
-                list.AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(), buf + header, whole, run.count,
-                                   run.bytes);
+                list.AppendEncoded(buf + offset, length, r.Depth() + 1, r.Source(), buf + header,
+                                   declared < 1 || length == size_t(declared), run.count, run.bytes);
             }
         }
     } else if constexpr (Code > kRepeated && Code <= kRepeated + kBool) {

@@ -133,7 +133,7 @@ void WireWriter::WriteBytes(const uint8_t* source, size_t sourceLength, size_t o
     pos_ += n;
 }
 
-void WireWriter::WriteMessageField(uint32_t field, MessageBase& message) {
+void WireWriter::WriteMessageField(uint32_t field, MessageBase& message, bool keepEmpty) {
     // The sub-message is encoded in place after its tag and a one-byte
     // length; when its length needs more than one byte the body is moved up.
     // The bytes are those of encoding it on a writer of its own and copying.
@@ -145,7 +145,7 @@ void WireWriter::WriteMessageField(uint32_t field, MessageBase& message) {
     size_t bodyAt = pos_;
     message.Write(*this);
     size_t length = pos_ - bodyAt;
-    if (length == 0) {
+    if (length == 0 && !keepEmpty) {
         pos_ = start;
         return;
     }

@@ -134,8 +134,10 @@ public:
         WriteBytes(source, sourceLength, offset, count);
     }
     // Tag, length and the sub-message's own fields. A sub-message whose
-    // encoding is empty writes nothing at all, also as an element of a list.
-    void WriteMessageField(uint32_t field, MessageBase& message);
+    // encoding is empty writes nothing at all unless keepEmpty is set, in
+    // which case it is written as its tag and a zero length (the elements of
+    // a repeated field keep their place that way).
+    void WriteMessageField(uint32_t field, MessageBase& message, bool keepEmpty = false);
 
 private:
     uint8_t* buf_ = nullptr;

@@ -665,10 +665,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 // A hostile login reply: one full 16 MiB frame of empty role entries (tag,
-// zero length; about eight million, each read as no entry). It arrives 4096
-// bytes a frame and is decoded by the session in memory in proportion to
-// its bytes; it has no field 1 (so 0: no role yet), and the role creation
-// screen opens.
+// zero length; about eight million). It arrives 4096 bytes a frame and is
+// decoded by the session in memory in proportion to its bytes; it has no
+// field 1 (so 0: no role yet), and the role creation screen opens.
 TEST_F(LoginFrontEnd, AFullFrameOfEmptyRolesIsReadInBoundedMemory) {
     constexpr int kEntries = (framework::PacketAssembler::kMaxPacketLength - 12) / 2;
     StartServer("on login\n  repeat 3 0 3200 " + std::to_string(kEntries) + "\n");

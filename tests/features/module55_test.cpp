@@ -236,7 +236,7 @@ TEST_F(Module55Test, TheBoardListsRecordsOldestFirstWithNamesEscaped) {
 // The costs reply fills the pairs A to G in order: a pair the list does not
 // reach is one the page lacks; the counters come with it.
 TEST_F(Module55Test, TheCostsReplyFillsThePairsItReachesAndLeavesTheRestMissing) {
-    const std::vector<std::pair<int32_t, int32_t>> sent = {{1, 10}, {3, 0}, {2, 20}};
+    const std::vector<std::pair<int32_t, int32_t>> sent = {{1, 10}, {0, 0}, {2, 20}};
     net::Msg0505 m;
     for (const auto& [id, amount] : sent) {
         auto pair = std::make_unique<net::Msg1029>();

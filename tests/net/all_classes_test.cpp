@@ -12,11 +12,9 @@
 //     what we would write is set) its bytes must equal ours exactly.
 //   - A byte field with no bytes is "none" for us and empty for the
 //     reference; both compare as "".
-//   - A repeated sub-message element that encodes to nothing (all its
-//     fields at defaults we leave out) we do not write, and a zero-length
-//     element we do not read as one; the reference library writes it as
-//     its tag and a zero length and reads that as a default element. Such
-//     elements are taken out of the values before they are compared.
+//   - A repeated sub-message element that encodes to nothing is written by
+//     both as its tag and a zero length and read by both as a default
+//     element.
 //   - A repeated sub-message list with a null element is cut at it by our
 //     writer; the random values have no null elements.
 //   - Strings are valid UTF-8 (our reader replaces malformed sequences).
@@ -182,31 +180,6 @@ Json RandomJson(const net::MessageType& type, Rng& rng, int depth) {
     return out;
 }
 
-// The values as they travel: the elements of lists of sub-messages that
-// encode to nothing are neither written nor read, at any depth.
-Json AsWritten(const net::MessageType& type, const Json& values) {
-    std::unique_ptr<net::MessageBase> m(type.create());
-    Json out = values;
-    for (uint64_t i = 0; i < m->FieldCount(); ++i) {
-        const net::FieldSlot& s = m->Slot(i);
-        const std::string key = std::to_string(i + 1);
-        if (s.ValueType() != net::kMessage || !s.GetType() || !out.contains(key) || out[key].is_null()) continue;
-        const net::MessageType& sub = *s.GetType();
-        if (!s.IsRepeated()) {
-            out[key] = AsWritten(sub, out[key]);
-            continue;
-        }
-        Json kept = Json::array();
-        for (const Json& e : out[key]) {
-            std::unique_ptr<net::MessageBase> element(sub.create());
-            msgjson::FromJson(e, *element);
-            if (!net::MessageRegistry::Instance().Serialize(*element).empty()) kept.push_back(AsWritten(sub, e));
-        }
-        out[key] = kept;
-    }
-    return out;
-}
-
 std::string Short(const Json& j) {
     std::string s = j.dump();
     return s.size() > 600 ? s.substr(0, 600) + "..." : s;
@@ -237,7 +210,6 @@ TEST(AllClasses, RandomRoundTrip) {
             std::unique_ptr<net::MessageBase> back = r.Deserialize(bytes, type->name);
             ASSERT_NE(back, nullptr);
             Json got = msgjson::ToJson(*back);
-            expected = AsWritten(*type, expected);
             if (got != expected) {
                 ++failures;
                 ADD_FAILURE() << type->name << " round " << round << "\n  set:  " << Short(expected)
@@ -415,11 +387,8 @@ pb::compiler::Importer* Reference::importer_;
 const pb::FileDescriptor* Reference::file_;
 pb::DynamicMessageFactory* Reference::factory_;
 
-// A reference message in the same JSON form as ours; absent fields as their
-// defaults. With dropEmpty the elements of lists of sub-messages that the
-// reference library encodes as a zero length are left out (we read no
-// element for them).
-Json ProtoJson(const pb::Message& m, bool dropEmpty = false) {
+// A reference message in the same JSON form as ours; absent fields as their defaults.
+Json ProtoJson(const pb::Message& m) {
     const pb::Descriptor* d = m.GetDescriptor();
     const pb::Reflection* r = m.GetReflection();
     Json out = Json::object();
@@ -451,19 +420,14 @@ Json ProtoJson(const pb::Message& m, bool dropEmpty = false) {
                     return s;
                 }
                 case pb::FieldDescriptor::CPPTYPE_MESSAGE:
-                    return ProtoJson(rep ? r->GetRepeatedMessage(m, f, k) : r->GetMessage(m, f), dropEmpty);
+                    return ProtoJson(rep ? r->GetRepeatedMessage(m, f, k) : r->GetMessage(m, f));
                 default:
                     return nullptr;
             }
         };
         if (f->is_repeated()) {
             Json a = Json::array();
-            for (int k = 0; k < r->FieldSize(m, f); ++k) {
-                if (dropEmpty && f->cpp_type() == pb::FieldDescriptor::CPPTYPE_MESSAGE &&
-                    r->GetRepeatedMessage(m, f, k).ByteSizeLong() == 0)
-                    continue;
-                a.push_back(scalar(k));
-            }
+            for (int k = 0; k < r->FieldSize(m, f); ++k) a.push_back(scalar(k));
             out[key] = a;
         } else {
             out[key] = scalar(-1);
@@ -663,7 +627,7 @@ TEST_F(Reference, OurBytesReadTheSameAndMatchByteForByte) {
         for (int round = 0; round < 6 && failures < 10; ++round) {
             std::unique_ptr<net::MessageBase> m(type->create());
             msgjson::FromJson(RandomJson(*type, rng, 0), *m);
-            Json ours = AsWritten(*type, msgjson::ToJson(*m));
+            Json ours = msgjson::ToJson(*m);
             std::vector<uint8_t> bytes = r.Serialize(*m);
             std::string wire(bytes.begin(), bytes.end());
 
@@ -706,7 +670,7 @@ TEST_F(Reference, ReferenceBytesReadTheSame) {
             pm->SerializeToString(&wire);
             auto m = r.Deserialize(reinterpret_cast<const uint8_t*>(wire.data()), wire.size(), type->name);
             Json ours = msgjson::ToJson(*m);
-            Json theirs = ProtoJson(*pm, true);
+            Json theirs = ProtoJson(*pm);
             if (ours != theirs) {
                 ++failures;
                 ADD_FAILURE() << type->name << " round " << round << "\n  reference: " << Short(theirs)

@@ -145,13 +145,13 @@ TEST(MessageWrite, EachKindOfField) {
              m.rflag = {true, false};
          },
          "D a0 01 01 a0 01 00"},
-        {"repeated sub-message leaves out an element that encodes to nothing",
+        {"repeated sub-message keeps an empty element in its place",
          [](Kinds& m) {
              m.rleaf.push_back(MakeLeaf(1));
              m.rleaf.push_back(MakeLeaf(0));
              m.rleaf.push_back(MakeLeaf(2));
          },
-         "D 92 01 02 08 01 92 01 02 08 02"},
+         "D 92 01 02 08 01 92 01 00 92 01 02 08 02"},
         {"repeated sub-message: a null element ends the field",
          [](Kinds& m) {
              m.rleaf.push_back(MakeLeaf(1));
@@ -320,16 +320,12 @@ TEST(MessageRead, TolerantReadsOfEveryKind) {
          }},
         {"a zero-length sub-message keeps the current one", "42 02 08 01 42 00",
          [](const Kinds& m) { EXPECT_EQ(m.leaf->field1, 1); }},
-        {"a zero-length list element adds no element", "92 01 02 08 01 92 01 00 92 01 02 08 02",
+        {"a zero-length list element is a default element", "92 01 02 08 01 92 01 00 92 01 02 08 02",
          [](const Kinds& m) {
-             ASSERT_EQ(m.rleaf.size(), 2u);
+             ASSERT_EQ(m.rleaf.size(), 3u);
              EXPECT_EQ(m.rleaf[0]->field1, 1);
-             EXPECT_EQ(m.rleaf[1]->field1, 2);
-         }},
-        {"an element of default values that has bytes is one", "92 01 02 08 00",
-         [](const Kinds& m) {
-             ASSERT_EQ(m.rleaf.size(), 1u);
-             EXPECT_EQ(m.rleaf[0]->field1, 0);
+             EXPECT_EQ(m.rleaf[1]->field1, 0);
+             EXPECT_EQ(m.rleaf[2]->field1, 2);
          }},
         {"a negative element length adds nothing", "92 01 ff ff ff ff 0f",
          [](const Kinds& m) { EXPECT_TRUE(m.rleaf.empty()); }},
@@ -395,7 +391,7 @@ TEST(MessageRead, RoundTripOfEveryKind) {
     m.rf = {-0.0f};
     m.rd = {1.5};
     m.rstr = {"", "x"};
-    m.rleaf.push_back(MakeLeaf(0, "x"));
+    m.rleaf.push_back(MakeLeaf(0));
     m.rleaf.push_back(MakeLeaf(9, "y"));
     m.rbytes = {std::vector<uint8_t>{1}};
     m.rflag = {false, true};
@@ -712,8 +708,7 @@ TEST(FieldSlot, FourByteValuesKeepTheHighBytes) {
 
 namespace {
 
-// A list of lists of leaves, each value distinct; every leaf has a value,
-// so none encodes to nothing.
+// A list of lists of leaves, each value distinct.
 std::unique_ptr<net::Msg1115> ListsOfLists(int outer, int inner) {
     auto m = std::make_unique<net::Msg1115>();
     m->listValue = 99;
@@ -723,7 +718,6 @@ std::unique_ptr<net::Msg1115> ListsOfLists(int outer, int inner) {
             auto& leaf = mid->entries.emplace_back(new net::Msg1113());
             leaf->entryValue3 = i;
             leaf->statIndex = k;
-            leaf->value = 1;
             leaf->highBound = 1000 * i + k;
         }
     }
@@ -967,7 +961,7 @@ TEST(DeepRecords, RepeatedTextsKeepTheirEmptyElementsInOrder) {
 // ---------------------------------------------------------------- lists beside lists
 
 TEST(MessageLists, ListsOfOneElementClassTakeOnlyTheirOwnFieldsInPayloadOrder) {
-    // Fields 3, 1, 5, 3 again, the single 4 and a zero-length value of 2.
+    // Fields 3, 1, 5, 3 again, the single 4 and an empty element of 2.
     auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0856>(
         Bytes("1a 02 08 01 0a 02 08 02 2a 02 10 05 1a 02 08 03 20 09 12 00"));
     ASSERT_TRUE(m);
@@ -977,7 +971,7 @@ TEST(MessageLists, ListsOfOneElementClassTakeOnlyTheirOwnFieldsInPayloadOrder) {
         return v;
     };
     EXPECT_EQ(firsts(m->field1), std::vector<int32_t>{2});
-    EXPECT_TRUE(m->field2.empty()) << "a zero-length element is none";
+    EXPECT_EQ(firsts(m->field2), std::vector<int32_t>{0}) << "an empty element is a default one";
     EXPECT_EQ(firsts(m->goals), (std::vector<int32_t>{1, 3}));
     ASSERT_EQ(m->counts.size(), 1u);
     EXPECT_EQ(m->counts[0]->second, 5);

@@ -30,7 +30,7 @@ class MsgTool(unittest.TestCase):
         cases = [
             ("Msg0003", {"serverListState": 5,
                          "servers": [{"serverId": 1, "address": "host", "port": 0, "hostName": ""},
-                                     {"serverId": 0, "address": "", "port": 7001, "hostName": ""}],
+                                     {"serverId": 0, "address": "", "port": 0, "hostName": ""}],
                          "value3": 0, "value4": -1, "waitSeconds": 2147483647,
                          "roles": [{"roleId": -9223372036854775808, "roleName": "中文", "job": 0, "level": 0,
                                     "field5": 0}]},

@@ -154,14 +154,14 @@ TEST(MessageRegistry, LargePayloadsGrowTheBuffer) {
     net::Msg0003 m;
     for (int i = 0; i < 3000; ++i) {
         m.servers.push_back(std::make_unique<net::Msg1010>());
-        m.servers.back()->serverId = i + 1;
+        m.servers.back()->serverId = i;
         m.servers.back()->address = std::string(static_cast<size_t>(i % 300), 'a');
     }
     auto bytes = r.Serialize(m);
     auto back = r.Deserialize<net::Msg0003>(bytes);
     ASSERT_EQ(back->servers.size(), 3000u);
     for (int i = 0; i < 3000; ++i) {
-        ASSERT_EQ(back->servers[static_cast<size_t>(i)]->serverId, i + 1);
+        ASSERT_EQ(back->servers[static_cast<size_t>(i)]->serverId, i);
         ASSERT_EQ(back->servers[static_cast<size_t>(i)]->address.size(), static_cast<size_t>(i % 300));
     }
     EXPECT_EQ(r.Serialize(*back), bytes);
