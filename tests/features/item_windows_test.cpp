@@ -33,6 +33,7 @@
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
 #include "features/items/Module88TipView.h"
+#include "features/items/StatKeys.h"
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module09/Module09QuantityDialog.h"
@@ -1039,8 +1040,9 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级" + "\n" +
                                names::kStatTipTextMax + "=已满" + "\n" + names::kStatTipTextNext + "=升级" + "\n" +
                                names::kStatTipTextColon + "=：");
-    framework::ConfigTables::Instance().SetTableForTests(names::kStatTipTable,
-                                                         framework::Json::Deserialize(R"({"levels": {
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule62Table,
+                                                         framework::Json::Deserialize(R"({"setLevels": {
             "3": {"stats": {"a": 12, "b": 0, "c": "7"}},
             "4": {"stats": {"a": 15}}}})"));
     StoreMode store;
@@ -1053,7 +1055,7 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     EXPECT_NE(popup->bodyText.find("[00ff00]12"), std::string::npos);
     EXPECT_EQ(popup->bodyText.find("[00ff00]0"), std::string::npos) << "a zero stat is left out";
     EXPECT_NE(popup->bodyText.find("[00ff00]7"), std::string::npos);
-    EXPECT_NE(popup->headerText.find("等级3 / 100"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->headerText.find("等级3 (100/12)"), std::string::npos) << popup->headerText;
     EXPECT_NE(popup->footerText.find("200"), std::string::npos);
     EXPECT_NE(popup->nextText.find("[00ff00]15"), std::string::npos);
 
@@ -1079,14 +1081,16 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     popup->Close(nullptr);
     engine::test::Step(1);
     EXPECT_FALSE(StatTipPopup::instance);
+    Module62Data::ResetForTests();
 }
 
 TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
     // The character module's set state, as the client installs it.
     StatTipPopup::RegisterType();
     framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级");
+    Module62Data::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(
-        names::kStatTipTable, framework::Json::Deserialize(R"({"levels": {"3": {"stats": {"a": 12}}}})"));
+        names::kModule62Table, framework::Json::Deserialize(R"({"setLevels": {"3": {"stats": {"a": 12}}}})"));
     InstallModule78Services();
     Module78Helper::ResetForTests();
     StatTipPopup* popup = StatTipPopup::Instance();
@@ -1098,6 +1102,7 @@ TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
         EXPECT_EQ(popup->headerText.find("100") == std::string::npos, setActive == 1) << popup->headerText;
     }
     Module78Helper::ResetForTests();
+    Module62Data::ResetForTests();
     popup->Close(nullptr);
     engine::test::Step(1);
 }

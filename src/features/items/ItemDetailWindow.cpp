@@ -602,6 +602,9 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         }
         case QuantityA:
+            // The quantity buttons close the window on every path, after a
+            // notice and after opening the quantity window too: only the
+            // guarded jump's notice and dialog keep it open.
             if (kind == 29) {
                 if (DetailTargets().SendIfSingle(r, dn::Q1)) {
                     Close();

@@ -67,7 +67,6 @@ inline constexpr const char* kModule78ViewName = "Module78EquipView";
 inline constexpr const char* kModule78ScoreName = "Module78Score";
 inline constexpr const char* kModule78RatingName = "Module78Rating";
 inline constexpr const char* kModule78ExperienceTable = kLevelTable;
-inline constexpr const char* kModule78SetLevelKey = "setLevels";
 // The set badges: a bundle each in the badge folder, its model of the
 // bundle's name.
 inline constexpr const char* kModule78SetBadge1 = "m78_set_1";
@@ -94,11 +93,6 @@ inline constexpr const char* kModule78CornerSprite = "m78_corner";
 inline constexpr const char* kModule78TipSprite = "m78_tip";
 inline constexpr const char* kModule78ViewBackSprite = "m78_back";
 inline constexpr const char* kModule78SetNoneSprite = "m78_set_none";
-// The set tooltip: its text (current level, next level, the two counts, the
-// state line) and the two state lines.
-inline constexpr const char* kModule78SetTipText = "module78.set_tip";
-inline constexpr const char* kModule78SetActiveText = "module78.set_active";
-inline constexpr const char* kModule78SetInactiveText = "module78.set_inactive";
 inline constexpr int32_t kModule78DisplaySlotA = 2;
 inline constexpr int32_t kModule78DisplaySlotB = 11;
 inline constexpr int32_t kModule78DisplaySlotC = 12;

@@ -159,17 +159,11 @@ SetTipPanel& SetTipPanel::Instance() {
     return panel;
 }
 
-std::string SetTipPanel::TextOf(const SetTipInfo& info) {
-    return FormatIndexedSafe(
-        TextTable::GetText(n::kModule78SetTipText),
-        {D(info.currentLevel), D(info.nextLevel), D(info.countAtCurrent), D(info.countAtNext),
-         TextTable::GetText(info.active ? n::kModule78SetActiveText : n::kModule78SetInactiveText)});
+StatTipRecord SetTipPanel::RecordOf(const SetTipInfo& info) {
+    return StatTipRecord{info.currentLevel, 0, info.nextLevel, info.countAtCurrent, info.countAtNext, info.active};
 }
 
-void SetTipPanel::Show(const SetTipInfo& info) {
-    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
-        popup->Show(TextOf(info), "", 300, 200, 20, 150, -100, true);
-}
+void SetTipPanel::Show(const SetTipInfo& info) { StatTipPopup::Instance()->Show(RecordOf(info)); }
 
 // ---------------------------------------------------------------- view
 
@@ -212,7 +206,7 @@ void Module78EquipView::OnInit() {
     ItemListPanel::mode = ItemListMode::Plain;
     SubView::OnInit();
     setLevels.clear();
-    const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kModule78SetLevelKey);
+    const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kSetLevelsKey);
     if (const framework::JsonObject* levels = node ? node->TryObject() : nullptr) {
         for (const auto& [key, value] : *levels) {
             int32_t level = 0;

@@ -75,6 +75,10 @@ inline constexpr const char* kStatJ = "statJ";
 inline constexpr const char* kStatTextPrefix = "stat.";
 // Module62's configuration table and the path pieces of its level bonuses.
 inline constexpr const char* kModule62Table = "module62";
+// The equipment set's levels in its table, keyed by the level as decimal
+// text in rising order: what the character window's set badge reaches and
+// the stat tip lists.
+inline constexpr const char* kSetLevelsKey = "setLevels";
 // Its pieces of currency per premium unit (ItemCatalog.CheckAmount).
 inline constexpr const char* kModule62CostUnit = "unit";
 inline constexpr const char* kModule62ItemCount = "bonus";
@@ -283,9 +287,8 @@ inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
 inline constexpr const char* kJumpItemTable = "jumpitem";
 
 // ---------------------------------------------------------------- stat tip popup
-// The level table, its level node and each level's stats object.
-inline constexpr const char* kStatTipTable = "statlevel";
-inline constexpr const char* kStatTipLevelsKey = "levels";
+// The popup lists the equipment set's levels (kSetLevelsKey of Module62's
+// table); each level's stats object.
 inline constexpr const char* kStatTipStatsKey = "stats";
 inline constexpr const char* kStatTipObjectName = "StatTipPopup";
 inline constexpr const char* kStatTipFrameSprite = "dev_window_frame";
@@ -295,12 +298,16 @@ inline constexpr const char* kStatTipPrefixA = "[e8d5a3]";
 inline constexpr const char* kStatTipPrefixB = "[9fd3ff]";
 inline constexpr const char* kStatTipValueOpen = "[00ff00]";
 inline constexpr const char* kStatTipValueClose = "[-]\n";
-inline constexpr const char* kStatTipJoiner = " / ";
+// The header: level caption, level, joiner, then the count of the twelve
+// items at that level and its close (or the last level's text and
+// close C); the footer with a next level: its caption, the joiner, the
+// count at the next level, the next joiner, the level caption and level.
+inline constexpr const char* kStatTipJoiner = " (";
 inline constexpr const char* kStatTipCloseC = ")";
-inline constexpr const char* kStatTipCloseD = ")";
+inline constexpr const char* kStatTipCloseD = "/12)";
 inline constexpr const char* kStatTipLineEnd = "[-]";
 inline constexpr const char* kStatTipMaxJoiner = " (";
-inline constexpr const char* kStatTipNextJoiner = " -> ";
+inline constexpr const char* kStatTipNextJoiner = "/12) ";
 // Text keys: the title, the level caption, the stat separator, the footer
 // of the last level and of a level with a next one.
 inline constexpr const char* kStatTipTextTitle = "stattip.title";
