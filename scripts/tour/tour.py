@@ -212,7 +212,6 @@ def read_table(path, background=None):
         w["ends_run"] = w["name"] in ends
         w["timed"] = w["name"] in timed
         w["settles"] = w["name"] in settles
-        w["last"] = w["name"] in last
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
@@ -239,16 +238,13 @@ def window_frames(w):
 
 
 def ends_a_run(w):
-    """Whether nothing may follow the window in its client run: no tap closes
-    it, its path leaves the map, or it leaves the main screen's entries
-    hidden (a 'last' window, which comes after every other of its part)."""
-    return ["-"] in w["closes"] or w["ends_run"] or w["last"]
+    return ["-"] in w["closes"] or w["ends_run"]
 
 
 def parts(windows, n):
     """The table's windows in N parts of about the same frames: each window
-    that ends a client run (ends_a_run) goes first to the part with the
-    fewest such windows, and last in it, so
+    that ends a client run (no tap closes it, or its path leaves the map)
+    goes first to the part with the fewest such windows, and last in it, so
     that no part pays for more fresh clients than it must; the others,
     longest first, each to the part with the fewest frames so far. Within a
     part the windows keep the table's order, those that end a run last."""

@@ -340,9 +340,7 @@ class Report(unittest.TestCase):
         table = "Stuck A - -\nlast Stuck\nOne B - -\nTwo C - -\nThree D - -\n"
         cases = [
             ("1/1", ["B", "C", "D", "A"]),
-            # Two parts: the last window ends part 1's run, with Two;
-            # One and Three here.
-            ("2/2", ["B", "D"]),
+            ("2/2", ["C", "A"]),
             ("Stuck,Two", ["C", "A"]),
             ("Three", ["D"]),
         ]
