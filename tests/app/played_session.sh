@@ -136,8 +136,13 @@ mkdir -p "$shots" "$work/a" "$work/b"
 # the first DELTA frames after FRAME.
 from_frame() { awk -v f="$1" '/^[[:space:]]*(#|$)/ {next} {f += $1; $1 = f; print}'; }
 
+# FRAMES, or more when the client's input script may take more with its
+# waits run out (input_frames, lib.sh): its run ends with its script.
 run_client() {  # NAME FRAMES
-  "$client" --renderer gl --frames "$2" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
+  local frames
+  frames=$(input_frames "$work/$1.input")
+  [ "$frames" -gt "$2" ] || frames=$2
+  "$client" --renderer gl --frames "$frames" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
             --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/$1.input" \
             > "$work/$1.out" 2> "$work/$1.err"
 }

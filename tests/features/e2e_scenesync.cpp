@@ -167,12 +167,7 @@ protected:
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return support::RunUntil(done, [&] { Frame(); });
     }
     static scene::PlayerEntity* Player(int64_t id) {
         return dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(id).get());
