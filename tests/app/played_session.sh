@@ -326,8 +326,11 @@ if [ "$mode" = --second-sign-in ]; then
   # its 进入游戏 (A's role is entered: no role creation), then the map.
   sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
   echo "600 wait-log 9000 the run ends on the box of the session's end" >> "$work/a.input"
-  sed '/ wait-for [0-9]* CreateButton$/,$d' "$main_input" > "$work/b.input"
-  echo "400 wait-log 3000 main scene: entered map" >> "$work/b.input"
+  # The wait follows the first 进入游戏 tap, which enters A's role: a wait
+  # after the later taps would miss an entry that came before them.
+  sed '/ tap 568 110$/q' "$main_input" > "$work/b.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/b.input" | tail -n 1)
+  echo "$((${last%% *} + 1)) wait-log 3000 main scene: entered map" >> "$work/b.input"
   run_client a 12000 &
   a_pid=$!
   for _ in $(seq 1 4800); do
