@@ -154,6 +154,7 @@ for r in $renderers; do
     m = 1048576
     printf "%s: heap peak %.1f MiB: ours %.1f MiB (our code %.1f, libraries with no frame of ours or the driver %.1f),", r, ap / m, up / m, op / m, lp / m
     printf " the driver %.1f MiB; when the bag opened: ours %.1f MiB, the driver %.1f MiB\n", dp / m, (om + lm) / m, dm / m }'
+  sed -n "s/^heap_tally: \([0-9]* allocations.*\)/$r: heap: \1/p" "$work/heap-$r.txt"
   if [ "$sites" -gt 0 ]; then
     echo "$r: the call sites of ours holding the most at our heap's peak (bytes: the callers, innermost first):"
     grep '^site ' "$work/heap-$r.txt" | symbolise_sites
