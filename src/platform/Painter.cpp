@@ -106,8 +106,9 @@ void Painter::DrawImage(const UIImage& img, CGRect r) {
 
 void Painter::TileImage(const UIImage& img, CGRect r, double radius) {
     if (img.width() <= 0 || img.height() <= 0) return;
-    // One picture pixel per point.
-    const double w = img.width(), h = img.height();
+    // The picture at its own size in points (one pixel a point for a
+    // decoded picture).
+    const double w = img.size().width, h = img.size().height;
     Cover(r, radius, [&](double x, double y) {
         double u = std::fmod(x - r.x, w) / w, v = std::fmod(y - r.y, h) / h;
         return ImagePixel(img, u, v);

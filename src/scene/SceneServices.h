@@ -141,8 +141,8 @@ public:
 class PlayerEntity;
 
 // What a player's name colouring asks of the scene state, the own
-// character, the route planner, the title colours and the display settings.
-// Fallback: map 0, camp 0, no way found, white titles, names shown.
+// character, the route planner and the display settings.
+// Fallback: map 0, camp 0, no way found, names shown.
 class IPlayerNameRules {
 public:
     static constexpr const char* kServiceName = "scene::IPlayerNameRules";
@@ -152,8 +152,6 @@ public:
     virtual bool IsLocalPlayer(const PlayerEntity&) const { return false; }
     // PathNavigator.Navigate towards the player.
     virtual bool NavigatorFindsWay(const PlayerEntity&) const { return false; }
-    // TitleColors.ForText.
-    virtual engine::Color TitleColor(const std::string&) const { return engine::Color(1, 1, 1, 1); }
     virtual bool HideOtherNames() const { return false; }
     virtual bool HideOwnName() const { return false; }
 };

@@ -11,14 +11,19 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "../support/OneConnectionFactory.h"
 #include "FeaturesTestSupport.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Gzip.h"
+#include "engine/scene/Physics.h"
+#include "engine/scene/Transform.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/ChatInput.h"
+#include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLines.h"
 #include "features/chat/ChatLink.h"
 #include "features/chat/ChatLists.h"
@@ -29,12 +34,15 @@
 #include "features/chat/WordFilter.h"
 #include "features/module24/Module24Windows.h"
 #include "features/module65/Module65Data.h"
+#include "features/notes/SharedNotes.h"
+#include "features/windows/ItemJumpWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/text/Texts.h"
@@ -56,6 +64,7 @@
 #include "ui/chat/ChatViewUtil.h"
 #include "ui/skin/SkinAtlas.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UISpriteAtlas.h"
 
 using namespace features;
@@ -797,4 +806,51 @@ TEST(ChatTexts, EveryKeyTheChatReadsIsInTheShippedTextTable) {
         EXPECT_FALSE(text.empty() || text == key) << key << " is not in the text table";
     }
     framework::TextTable::ResetForTests();
+}
+
+namespace {
+
+// A jump window as the registry makes it: it counts the pages it was set to.
+class TestJumpWindow : public features::ItemJumpWindow {
+public:
+    std::vector<int32_t> shown;
+
+protected:
+    void RefreshPage() override { shown.push_back(page); }
+};
+
+}  // namespace
+
+// The input bar's entry by name opens the item jump window (ints 0 and 1);
+// when the registry has the window, it shows page 13 and its parent takes
+// no more touches.
+TEST(ChatInputBar, TheJumpEntryOpensTheJumpWindowOnPage13) {
+    engine::test::Reset();
+    ui::ComponentRegistry::ResetInstance();
+    VoiceRecorderView::RegisterType();
+    engine::Class<TestJumpWindow>("TestJumpWindow").Base<ui::WindowBase>();
+    auto bar = engine::GameObject::Create("InputBar");
+    auto view = bar->AddComponent<VoiceRecorderView>();
+    {
+        support::NotificationRecorder opened({framework::kWindowOpen.Name()});
+        bar->SendMessage(cn::kOpenJumpWindowMethod);
+        const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
+        ASSERT_NE(request, nullptr);
+        EXPECT_EQ(request->windowName, kItemJumpWindowName);
+        EXPECT_EQ(request->openArgument, 0);
+        EXPECT_EQ(request->mode, 1);
+        EXPECT_FALSE(view->jumpWindow) << "no jump window is registered";
+    }
+    ui::ComponentRegistry::Instance().AddEntry(kItemJumpWindowName, "TestJumpWindow");
+    auto* window = dynamic_cast<TestJumpWindow*>(ui::ComponentRegistry::Instance().Get(kItemJumpWindowName, true));
+    ASSERT_NE(window, nullptr);
+    auto parent = engine::GameObject::Create("JumpHost");
+    auto collider = parent->AddComponent<engine::BoxCollider>();
+    window->transform()->SetParent(parent->transform(), false);
+    bar->SendMessage(cn::kOpenJumpWindowMethod);
+    EXPECT_EQ(view->jumpWindow.get(), window);
+    EXPECT_EQ(window->shown, std::vector<int32_t>{13});
+    EXPECT_FALSE(collider->enabled());
+    ui::ComponentRegistry::ResetInstance();
+    engine::test::Shutdown();
 }

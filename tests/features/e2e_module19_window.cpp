@@ -2,12 +2,16 @@
 // panel (picture, lines, item list), paging stays within pages 0-3 and asks
 // for each new page, the window's close resets the page and gives its
 // mediator back; the window's picture.
+#include <utility>
+#include <vector>
+
 #include "../support/DevResources.h"
 #include "../support/FacadeRecorders.h"
 #include "../support/Golden.h"
 #include "FeaturesTestSupport.h"
 #include "ModuleWindowFixture.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module19/Module19Names.h"
 #include "features/module19/Module19Window.h"
 #include "framework/resources/AssetPaths.h"
@@ -138,6 +142,22 @@ TEST_P(Module19WindowTest, PagingStaysWithinTheFourPagesAndAReopenedWindowStarts
     OpenWindow<Module19Window>(n::kModule19WindowName);
     Pump(3);
     EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0}));
+}
+
+// A feature link leaves the page the window opens on, taken once; a page
+// outside the four opens the first.
+TEST_P(Module19WindowTest, ALinksPageIsThePageTheWindowOpensOnOnce) {
+    for (const auto& [linked, first] : {std::pair{2, 2}, std::pair{-1, 0}, std::pair{4, 0}}) {
+        SCOPED_TRACE(linked);
+        support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name()});
+        PendingLinks::Module19Tab = linked;
+        auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
+        Pump(3);
+        EXPECT_EQ(Pages(pages), (std::vector<int32_t>{first}));
+        EXPECT_EQ(PendingLinks::Module19Tab, 0) << "taken";
+        window->Close();
+        Pump(3);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module19WindowTest, backendtest::BothBackends(), backendtest::BackendName);

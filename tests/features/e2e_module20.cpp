@@ -10,6 +10,7 @@
 #include "ModuleWindowFixture.h"
 #include "engine/core/Application.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module20/Module20.h"
 #include "features/module20/Module20Data.h"
 #include "features/module20/Module20Names.h"
@@ -130,6 +131,28 @@ TEST_P(Module20OnTheServer, TheShopAsksForItsFirstKindAndShowsTheEntriesSorted) 
     ASSERT_NE(OpenWindow<Module20Window>(n::kModule20WindowName), nullptr);
     Pump(10);
     EXPECT_EQ(server.FramesOf(187).size(), 1u);
+}
+
+// A feature link leaves the kind the shop opens on, taken once; a name that
+// is no kind leaves the first kind.
+TEST_P(Module20OnTheServer, ALinksKindIsTheKindTheShopAsksForFirst) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 187\n  " + kList);
+    Connect(server);
+    for (const auto& [linked, kind] : {std::pair{n::kModule20Kind6, 6}, std::pair{"other", 1}}) {
+        SCOPED_TRACE(linked);
+        Module20Window::data.reset();
+        const size_t before = server.FramesOf(187).size();
+        PendingLinks::Module20Text = linked;
+        Module20Window* window = OpenWindow<Module20Window>(n::kModule20WindowName);
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(RunUntil([&] { return server.FramesOf(187).size() > before; }));
+        EXPECT_TRUE(PendingLinks::Module20Text.empty()) << "taken";
+        net::Msg0187 request;
+        request.kind = kind;
+        EXPECT_EQ(server.FramesOf(187).back().payloadHex, features::test::HexOf(request));
+        window->Close();
+        Pump(4);
+    }
 }
 
 TEST_P(Module20OnTheServer, APurchaseGoesOutAndItsReplyLowersTheRemainingCount) {

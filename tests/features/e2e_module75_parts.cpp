@@ -10,6 +10,7 @@
 
 #include "../support/FacadeRecorders.h"
 #include "ModuleWindowFixture.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75ListCell.h"
@@ -115,6 +116,18 @@ TEST_P(Module75PartsOnTheServer, ThePopupsRemoveButtonTakesAPlayerOffListOne) {
     EXPECT_EQ(Module75StateOf(*own_).list1[0]->Id, 12);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0064 ok"}));
     window->Close();
+}
+
+// A feature link leaves the page the window opens on, taken once.
+TEST_P(Module75PartsOnTheServer, ALinksPageIsThePageTheWindowOpensOn) {
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    PendingLinks::Module75Number = 2;
+    Module75Window* window = OpenModuleWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->pageGrid);
+    EXPECT_EQ(window->pageGrid->selectedIndex, 2);
+    EXPECT_EQ(PendingLinks::Module75Number, 0) << "taken";
 }
 
 TEST_P(Module75PartsOnTheServer, TheSearchPageSendsTheTrimmedNameListsTheFoundAndAddsTheChosen) {

@@ -634,7 +634,8 @@ TEST_F(ItemDetail, ALinkTapStopsDuringADrawAndWhileTheSceneBlocksJumps) {
     scene::SceneState::JumpBlocked = false;
     PendingLinks::ResetForTests();
     EXPECT_EQ(link->HandleWord("Module04Window_2"), LinkLabel::Outcome::WindowOpened);
-    EXPECT_EQ(PendingLinks::Module04Number, 2) << "the parameter waits for the window";
+    EXPECT_EQ(Module04Start::InitialTabIndex, 2) << "the tab waits for the window";
+    Module04Start::InitialTabIndex = 0;
     PendingLinks::ResetForTests();
     ui::GameGlobals::ResetOpenFeatures();
 }

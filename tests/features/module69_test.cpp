@@ -7,6 +7,7 @@
 
 #include <limits>
 #include <map>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,10 @@
 #include "scene/entity/Map30201Handler.h"
 #include "scene/entry/MapEntryHooks.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "ui/GameServices.h"
+#include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/ObjectPairPopup.h"
 #include "ui/popup/PopupNames.h"
@@ -221,6 +224,26 @@ TEST_F(Module69Rules, GroupTestsAndColours) {
     scene_.partyActive = false;
     EXPECT_FALSE(Module69Data::IsTeammate(&other));
     EXPECT_FALSE(Module69Data::IsTeammate(nullptr));
+}
+
+// On the map the players' names take their groups' colours, through the
+// map's handler: white for the own group's, red for another's.
+TEST_F(Module69Rules, ThePlayersOfTheMapAreColouredByTheirGroups) {
+    InstallModule69Services();
+    Module65StateOf(*own_).Id = 9;
+    auto player = std::make_shared<scene::PlayerEntity>();
+    auto record = std::make_shared<framework::PlayerData>();
+    record->EntityId = 78;
+    record->MapId = Module69Data::kMapId;
+    player->data = record;
+    player->nameLabel =
+        ui::UIFactory::CreateLabel(engine::GameObject::Create("labels").get(), "name", 0, 0, 80, 20, 18)->gameObject();
+    for (const auto& [group, colour] :
+         {std::pair{int64_t{9}, engine::Color(1, 1, 1, 1)}, std::pair{int64_t{5}, engine::Color(1, 0, 0, 1)}}) {
+        scene::LookOf(*record).groupId = group;
+        player->RefreshNameColor();
+        EXPECT_EQ(player->nameColor, colour) << "group " << group;
+    }
 }
 
 TEST_F(Module69Rules, AskEnterByTheActivityState) {

@@ -10,6 +10,7 @@
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Item.h"
 #include "features/module92/Module92Names.h"
+#include "features/notes/SharedNotes.h"
 
 TEST(Module82Rules, GaugePercentTruncatesAndStaysWithinOneToAHundred) {
     const struct {
@@ -478,7 +479,16 @@ TEST(Module82Rules, PreparingALinkChecksItsSwitchesAndLeavesTheParameterForItsWi
     GameGlobals::SetFeatureOpen(names::kLinkKeyModule04, true);
     EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyModule04) + "_3"));
     EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyModule04) + "_4"));
-    EXPECT_EQ(PendingLinks::Module04Number, 4);
+    EXPECT_EQ(Module04Start::InitialTabIndex, 4) << "the tab Module04's window opens on";
+    Module04Start::InitialTabIndex = 0;
+    // The instance link's parameter is a feature, and as a number the map
+    // the scene map window opens on.
+    EXPECT_FALSE(PrepareLink(std::string(names::kLinkKeyInstance) + "_20001")) << "closed";
+    EXPECT_EQ(SceneMapStart::MapId, 0);
+    GameGlobals::SetFeatureOpen("20001", true);
+    EXPECT_TRUE(PrepareLink(std::string(names::kLinkKeyInstance) + "_20001"));
+    EXPECT_EQ(SceneMapStart::MapId, 20001);
+    SceneMapStart::MapId = 0;
     // A key outside the table is a feature check of the key.
     EXPECT_FALSE(PrepareLink("Module99Window_1"));
     GameGlobals::SetFeatureOpen("Module99Window", true);

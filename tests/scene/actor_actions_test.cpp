@@ -205,9 +205,11 @@ TEST_F(ActorActionsTest, ATimedCastsHitPlaysItsEffectsByItsRecordsMode) {
     }
 }
 
-// A timed action that hides the caster's parts shows them again after its
-// duration (1.5 s: a listener of 45 ticks); a lingering one (a cast with a
-// launch effect) keeps them hidden.
+// The action a cast starts hides the caster's parts when the skill has
+// the marker property (the cast's flag A) and lasts the cast's play value A.
+// A timed action shows the parts again after its duration (1.5 s: a
+// listener of 45 ticks); a lingering one (a cast with a launch effect)
+// keeps them hidden; a cast without the marker hides nothing.
 TEST_F(ActorActionsTest, ATimedActionsPartsComeBackAfterItsDuration) {
     for (bool lingering : {false, true}) {
         auto actor = Registered(50 + int64_t(lingering));
@@ -216,12 +218,14 @@ TEST_F(ActorActionsTest, ATimedActionsPartsComeBackAfterItsDuration) {
         auto cast = std::make_shared<scene::SkillRequest>();
         cast->casterId = 50 + int64_t(lingering);
         cast->launch = lingering;
+        cast->flagA = true;
+        cast->playValueA = 1.5f;
         actor->StartAction(cast);
         auto action = actor->GetActorData()->currentAction;
         ASSERT_TRUE(action);
         EXPECT_EQ(action->lingering, lingering) << "the cast's launch flag";
-        action->hideCasterParts = true;
-        action->duration = 1.5f;
+        EXPECT_TRUE(action->hideCasterParts) << "the cast's flag A";
+        EXPECT_FLOAT_EQ(action->duration, 1.5f) << "the cast's play value A";
         actor->OnActionHit();
         EXPECT_FALSE(actor->partsVisible);
         // The channel counts the interval from the first tick that sees the listener.
@@ -231,6 +235,16 @@ TEST_F(ActorActionsTest, ATimedActionsPartsComeBackAfterItsDuration) {
         EXPECT_EQ(actor->partsVisible, !lingering) << (lingering ? "lingering" : "timed");
         EXPECT_EQ(model->transform()->GetChild(1)->gameObject()->activeSelf(), !lingering);
     }
+    auto plain = Registered(52);
+    auto model = Model();
+    plain->Hold(model.get());
+    auto cast = std::make_shared<scene::SkillRequest>();
+    cast->casterId = 52;
+    plain->StartAction(cast);
+    ASSERT_TRUE(plain->GetActorData()->currentAction);
+    EXPECT_FLOAT_EQ(plain->GetActorData()->currentAction->duration, 1.0f) << "a new cast's play value A";
+    plain->OnActionHit();
+    EXPECT_TRUE(plain->partsVisible) << "no marker property: nothing hidden";
 }
 
 class Completion : public engine::MonoBehaviour {

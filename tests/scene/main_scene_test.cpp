@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/FacadeRecorders.h"
 #include "SceneTestSupport.h"
 #include "boot/start/VirtualJoystick.h"
 #include "engine/core/Clock.h"
@@ -308,6 +309,15 @@ TEST_F(MainSceneTest, MapReadyRegistersOneTargetingListenerAndEntersTheMapOnce30
     EXPECT_EQ(MainScene::enteredMapId, 1001);
     for (int i = 0; i < 90; ++i) main->Tick();
     EXPECT_EQ(MainScene::mapEntries, before + 1);
+}
+
+// The first entry tells the features the scene is entered: after the
+// own character's values, the skill module is asked for the skill list.
+TEST_F(MainSceneTest, TheFirstEntryAsksForTheOwnValuesAndTheSkillList) {
+    support::NotificationRecorder log({scene::mainnames::kCharacterInfoRequest, scene::mainnames::kSkillListRequest});
+    scene->SpawnLocalPlayer();
+    EXPECT_EQ(log.Names(),
+              (std::vector<std::string>{scene::mainnames::kCharacterInfoRequest, scene::mainnames::kSkillListRequest}));
 }
 
 // The scene's main channel checks the clock every 20 ticks: the

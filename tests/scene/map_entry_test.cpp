@@ -304,6 +304,7 @@ TEST_F(MapEntryTest, EnteringMap30201SetsItUpThroughItsHandler) {
         int runs = 0, setUps = 0;
         void Run() override { ++runs; }
         void SetUp() override { ++setUps; }
+        engine::Color NameColour(int64_t) const override { return engine::Color(1, 1, 1, 1); }
     } handler;
     engine::ScopedService<scene::IMap30201Handler> slot{&handler};
     Enter(20001);

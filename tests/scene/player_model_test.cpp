@@ -550,7 +550,8 @@ TEST_F(PlayerModel, DismountPosesTheHeldItemByItsText) {
 }
 
 // While riding, the seventh animation event plays the animated weapon's
-// riding state, and the mount's speed factor multiplies the walk.
+// riding state, and the speed factor of the record's mount multiplies the
+// walk.
 TEST_F(PlayerModel, RidingWeaponEventAndMountSpeed) {
     auto p = Spawn();
     Settle();
@@ -568,6 +569,11 @@ TEST_F(PlayerModel, RidingWeaponEventAndMountSpeed) {
     p->Look()->mount->speedFactor = 2.0f;
     p->mover.SetSegment(0, 0, 100, 0);
     const double riding = p->mover.velocityX;
+    // The record's ride sets the pace before its model is on (the riding
+    // flag cleared, as between a rebuild and the mount's next load).
+    p->SetRiding(false);
+    p->mover.SetSegment(0, 0, 100, 0);
+    EXPECT_NEAR(p->mover.velocityX, riding, 1e-9);
     p->Dismount();
     p->mover.SetSegment(0, 0, 100, 0);
     EXPECT_NEAR(riding, 2 * p->mover.velocityX, 1e-9);

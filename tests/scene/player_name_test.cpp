@@ -1,8 +1,9 @@
 // A player's name colour by the map's rules: camp colours and the camp
-// badge, the camp bands, the quality colour and the title label; the text
-// over a player with its home server and its suffix.
+// badge, the camp bands, the group colour, the quality colour and the title
+// label; the text over a player with its home server and its suffix.
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,10 @@
 #include "scene/SceneServices.h"
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/EntityNames.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIFactory.h"
 #include "uikit/UIAtlasSprite.h"
@@ -34,7 +37,7 @@ public:
     int32_t Camp() const override { return camp; }
     int32_t PlayerMapId() const override { return mapId; }
     int32_t Quality() const override { return quality; }
-    std::string TitleSecondText() const override { return "勇者"; }
+    std::string GroupName() const override { return "勇者"; }
 };
 
 class Rules : public scene::IPlayerNameRules {
@@ -78,6 +81,34 @@ TEST_F(PlayerNameTest, CampMapShowsBadgeAndCampColour) {
     player->RefreshNameColor();
     EXPECT_EQ(player->nameColor, scene::PlayerEntity::kRed);
     EXPECT_EQ(player->badge->GetSpriteName(), scene::names::kBadgeSpriteOther);
+}
+
+// The camp badge stands left of the name, further left when the player's
+// badge value A puts its own badge there; the record's value decides.
+TEST(PlayerNameRecordTest, BadgeValueAMovesTheCampBadgeFurtherLeft) {
+    engine::test::Reset();
+    Rules rules;
+    rules.map = 40003;
+    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    auto player = std::make_shared<scene::PlayerEntity>();
+    auto record = std::make_shared<framework::PlayerData>();
+    record->Camp = 1;
+    player->data = record;
+    player->modelObject = engine::GameObject::Create("model");
+    engine::GameObject::Create(scene::names::kBadgeAnchor)
+        ->transform()
+        ->SetParent(player->modelObject->transform(), false);
+    auto holder = engine::GameObject::Create("labels");
+    player->nameLabel = ui::UIFactory::CreateLabel(holder.get(), "name", 0, 0, 80, 20, 18)->gameObject();
+    const int w = player->nameLabel->GetComponent<uikit::UILabel>()->width;
+    for (const auto& [badgeA, x] : {std::pair{0, -18 - w / 2}, std::pair{3, -50 - w / 2}}) {
+        scene::LookOf(*record).badgeA = badgeA;
+        player->RefreshNameColor();
+        ASSERT_TRUE(player->badge);
+        EXPECT_EQ(player->badge->transform()->localPosition().x, float(x)) << "badge value A " << badgeA;
+    }
+    player.reset();
+    engine::test::Shutdown();
 }
 
 TEST_F(PlayerNameTest, BandsQualityAndDefault) {
@@ -147,32 +178,36 @@ TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
     engine::test::Shutdown();
 }
 
-// The record's title: its text picks the name's colour on map 30201, its
-// second text fills the title label on map 30401.
-TEST(PlayerNameRecordTest, TheRecordsTitleColoursTheNameAndFillsTheTitleLabel) {
+// The record's group: map 30201's module colours the name by its id, and
+// its name fills the title label on map 30401.
+TEST(PlayerNameRecordTest, TheRecordsGroupColoursTheNameAndFillsTheTitleLabel) {
     engine::test::Reset();
     framework::TextTable::ResetForTests();
     framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{1}");
-    struct TitleRules : scene::IPlayerNameRules {
-        mutable std::string asked;
-        engine::Color TitleColor(const std::string& text) const override {
-            asked = text;
+    Rules rules;
+    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    struct GroupColours final : scene::IMap30201Handler {
+        mutable int64_t asked = 0;
+        void Run() override {}
+        void SetUp() override {}
+        engine::Color NameColour(int64_t groupId) const override {
+            asked = groupId;
             return Color(1, 0, 0, 1);
         }
-    } rules;
-    engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
+    } colours;
+    engine::ScopedService<scene::IMap30201Handler> map30201{&colours};
     auto player = std::make_shared<scene::PlayerEntity>();
     auto record = std::make_shared<framework::PlayerData>();
     record->EntityId = 7;
     record->MapId = 30201;
-    record->TitleText = "天下第一";
-    record->TitleSecondText = "剑圣";
+    scene::LookOf(*record).groupId = 88;
+    scene::LookOf(*record).groupName = "剑圣";
     player->data = record;
     auto holder = engine::GameObject::Create("labels");
     auto label = ui::UIFactory::CreateLabel(holder.get(), "name", 0, 0, 80, 20, 18);
     player->nameLabel = label->gameObject();
     player->RefreshNameColor();
-    EXPECT_EQ(rules.asked, "天下第一");
+    EXPECT_EQ(colours.asked, 88);
     EXPECT_EQ(label->GetColor(), Color(1, 0, 0, 1));
     record->MapId = 30401;
     player->RefreshNameColor();

@@ -131,10 +131,12 @@ TEST_F(ListAndTabs, ListBuildsOneCellPerTickReusesCellsAndDropsTheSurplus) {
     engine::test::Step(1);  // the destroyed cells are gone at the frame's end
     EXPECT_EQ(list->transform()->childCount(), 10);
 
-    // Appended elements get cells of their own, numbered after the others.
+    // Appended elements get cells of their own, named after the others;
+    // only the incremental build gives a cell its index.
     list->AppendItems(Numbers(2, 200));
     ASSERT_EQ(list->cells.size(), 12u);
-    EXPECT_EQ(Cell(*list, 11)->index, 11);
+    EXPECT_EQ(list->cells[11]->gameObject()->name(), ui::ItemListView::CellName(11));
+    EXPECT_EQ(Cell(*list, 11)->index, 0);
     Frame();
     EXPECT_EQ(Cell(*list, 11)->shown, 201);
     list->SetData(Numbers(10, 100));

@@ -194,7 +194,15 @@ struct FakeCatalog : ui::IItemCatalog {
     std::vector<std::pair<int32_t, std::string>> opened;
 };
 
+// The item tables' row of the potion the cost texts describe: its name and
+// quality there differ from the catalog's on purpose.
+void InstallPotionRow() {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ItemUtil::kItemTable, framework::Json::Deserialize(R"({"100301": {"name": "药剂", "quality": 2}})"));
+}
+
 TEST(ItemIds, NamesAmountsAndCostTexts) {
+    InstallPotionRow();
     FakeCatalog catalog;
     engine::ScopedService<ui::IItemCatalog> installed(&catalog);
     const std::string blue = ItemUtil::QualityColorCodes()[3], red = ItemUtil::QualityColorCodes()[6];
@@ -213,9 +221,11 @@ TEST(ItemIds, NamesAmountsAndCostTexts) {
     catalog.combined = 2;
     EXPECT_TRUE(ItemUtil::HasAny("100301"));
 
-    // Too few with the check: the amounts in colour code 6.
+    // Too few with the check: the amounts in colour code 6. The cost texts
+    // name the item as its item data does (the tables' name and quality),
+    // and count what the catalog says is owned.
     catalog.owned = 2;
-    const std::string name = ItemUtil::Colored("药水", blue);
+    const std::string name = ItemUtil::Colored("药剂", ItemUtil::QualityColorCodes()[2]);
     EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 1, true),
               name + ItemUtil::kS1 + ItemUtil::Colored("5", red));
     EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 2, true),
@@ -225,6 +235,7 @@ TEST(ItemIds, NamesAmountsAndCostTexts) {
     EXPECT_EQ(ItemUtil::BuildDescription("100301", 5, nullptr, 9, true), name) << "another mode: the name alone";
     ASSERT_TRUE(ItemUtil::currentItem);
     EXPECT_EQ(ItemUtil::currentItem->count, 2);
+    EXPECT_EQ(ItemUtil::currentItem->IdText, "100301");
     EXPECT_THROW(ItemUtil::BuildDescription("300001", 1, nullptr, 1, false), std::invalid_argument);
 }
 
@@ -237,6 +248,7 @@ namespace {
 class CostLabel : public ui::test::SkinTest {};
 
 TEST_F(CostLabel, TheTouchBoxCoversTheTextRightOfTheLabelsAnchor) {
+    InstallPotionRow();
     FakeCatalog catalog;
     engine::ScopedService<ui::IItemCatalog> installed(&catalog);
     auto label = ui::UIFactory::CreateLabel(root->gameObject(), "药水 需要5个", 0, 0, 300, 30, 20);
@@ -253,6 +265,7 @@ TEST_F(CostLabel, TheTouchBoxCoversTheTextRightOfTheLabelsAnchor) {
 // Windows build the cost text first and set it on the label afterwards; the
 // box then follows the label's new, longer text.
 TEST_F(CostLabel, TheTouchBoxFollowsTheTextSetAfterTheBuild) {
+    InstallPotionRow();
     FakeCatalog catalog;
     engine::ScopedService<ui::IItemCatalog> installed(&catalog);
     auto label = ui::UIFactory::CreateLabel(root->gameObject(), "", 0, 0, 300, 30, 20);

@@ -7,9 +7,11 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
+#include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
 #include "engine/core/Value.h"
+#include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/Broadcast.h"
 #include "features/chat/BroadcastWindow.h"
@@ -24,8 +26,11 @@
 #include "features/module75/Module75Data.h"
 #include "features/module75/Module75Picker.h"
 #include "features/notes/ChatLinkRequest.h"
+#include "features/notes/SharedNotes.h"
+#include "features/windows/ItemJumpWindow.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
+#include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/Services.h"
@@ -36,6 +41,7 @@
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/chat/ChatViewUtil.h"
+#include "ui/window/ComponentRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UIInput.h"
@@ -344,6 +350,27 @@ void VoiceRecorderView::OpenBroadcast(engine::GameObject*) {
     framework::SoundFacade::PlayFixed2();
     std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(std::to_string(cn::kBroadcastItem));
     BroadcastWindow::Instance()->ShowFor(cn::kBroadcastItem, row ? row->amount : 0);
+}
+
+void VoiceRecorderView::RegisterType() {
+    engine::Class<VoiceRecorderView>("VoiceRecorderView")
+        .Base<engine::MonoBehaviour>()
+        .Method(cn::kOpenJumpWindowMethod, &VoiceRecorderView::OpenJumpWindow);
+}
+
+void VoiceRecorderView::OpenJumpWindow() {
+    jumpWindow = nullptr;
+    framework::Send(framework::AppFacade::Instance(), framework::kWindowOpen,
+                    framework::WindowOpenRequest{kItemJumpWindowName, 0, 1, {}});
+    ui::ComponentRegistry& registry = ui::ComponentRegistry::Instance();
+    if (registry.Contains(kItemJumpWindowName))
+        jumpWindow =
+            engine::Handle<ItemJumpWindow>(dynamic_cast<ItemJumpWindow*>(registry.Get(kItemJumpWindowName, true)));
+    if (!jumpWindow) return;
+    jumpWindow->SetPage(cn::kJumpWindowPage);
+    engine::Transform* parent = jumpWindow->transform()->parent();
+    if (auto collider = parent ? parent->gameObject()->GetComponent<engine::Collider>() : nullptr)
+        collider->SetEnabled(false);
 }
 
 // ---------------------------------------------------------------- voice

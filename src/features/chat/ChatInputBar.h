@@ -26,6 +26,8 @@ class UILabel;
 
 namespace features {
 
+class ItemJumpWindow;
+
 // The microphone as the voice recorder uses it (the platform installs it);
 // without one the bar has no recording device.
 class IChatMicrophone {
@@ -52,6 +54,9 @@ public:
                                                "dev_icon_gold"};
     static constexpr const char* kOverlaySprite = "dev_backdrop";
 
+    // The bar's class by name, with its entry that opens the jump window.
+    static void RegisterType();
+
     void Awake() override { Init(); }
     void Init();
     void Reset();
@@ -62,6 +67,9 @@ public:
     void TogglePanelView(engine::GameObject* go);
     void ShareItem(engine::GameObject* go);
     void OpenBroadcast(engine::GameObject* go);
+    // An entry of the component by name (nothing binds it): opens the item
+    // jump window on page 13 and turns off the touches of its parent.
+    void OpenJumpWindow();
     void ToggleVoiceMode(engine::GameObject* go);
     void OnTalkPress(engine::GameObject* go, bool pressed);
     void TickCooldown();
@@ -74,6 +82,8 @@ public:
     engine::Handle<uikit::UIAtlasSprite> channelSprite, modeButtonSprite, cooldownSprite;
     engine::Handle<uikit::UILabel> inputLabel, broadcastLabel, cooldownLabel;
     engine::Handle<uikit::UIInput> input;
+    // The item jump window the bar opened last (none until it opens one).
+    engine::Handle<ItemJumpWindow> jumpWindow;
     int32_t inputMode = 1;
     int32_t maxRecordSeconds = 20;
     float startTime = 0, stopTime = 0;

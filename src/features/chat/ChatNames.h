@@ -150,6 +150,10 @@ inline constexpr const char* kStyleKey = "";
 inline constexpr std::array<int32_t, 4> kMenuTabs{1, 1, 2, 3};
 // The broadcast item of the input bar.
 inline constexpr int32_t kBroadcastItem = 100501;
+// The page the input bar opens the item jump window on, and the bar's entry
+// that does it.
+inline constexpr int32_t kJumpWindowPage = 13;
+inline constexpr const char* kOpenJumpWindowMethod = "OpenJumpWindow";
 
 // ---- protocol
 inline constexpr int32_t kHeartbeatCommand = framework::kHeartbeatCommand;

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
 #include "features/chat/BroadcastWindow.h"
+#include "features/chat/ChatInputBar.h"
 #include "features/chat/ChatLink.h"
 #include "features/chat/ChatLists.h"
 #include "features/chat/ChatNames.h"
@@ -705,6 +706,7 @@ void RegisterChat() {
     framework::AppFacade::SetProxyEntry<ChatProxy>(framework::ProxySlot::ChatProxy);
     ChatListView::RegisterType();
     BroadcastWindow::RegisterType();
+    VoiceRecorderView::RegisterType();
 }
 
 }  // namespace features

@@ -157,6 +157,9 @@ StepDoneHandler StoryStageHandler::ShowStageC() {
     return Show(n::kGuideStagePassageC, &StoryStageHandler::OnStageCDone);
 }
 
+// The request hub's map request (Msg0542) has this one sender in the
+// client: the story's map, 60200. The request hub's command sends whatever
+// number a notification of that name carries.
 void StoryStageHandler::RequestStoryMap() {
     if (!MapLeft) Note(GuideNote::StoryMapRequest, kStoryMap);
 }

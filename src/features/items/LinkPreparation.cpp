@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
@@ -70,7 +71,7 @@ bool NotANumber(const std::string& link) {
 void PendingLinks::ResetForTests() {
     Module26TravelPending = false;
     Module20Text.clear();
-    InstanceIndex = Module19Tab = Module75Number = Module04Number = 0;
+    Module19Tab = Module75Number = 0;
     Module91Text.clear();
 }
 
@@ -114,9 +115,10 @@ bool PrepareLink(const std::string& link) {
                 return Refuse();
             const bool open = Open(parameter);
             if (parameter.empty() || !open) return open;
-            // The parameter names the feature; its index is read as a number.
+            // The parameter names the feature; read as a number it is the
+            // map the scene map window opens on.
             if (!number) return NotANumber(link);
-            PendingLinks::InstanceIndex = *number;
+            SceneMapStart::MapId = *number;
             return open;
         }
         case 4:
@@ -166,7 +168,8 @@ bool PrepareLink(const std::string& link) {
             const bool open = Open(key);
             if (number && *number == 3 && !GameGlobals::Switch34) return Notice(kModule04ClosedTextId);
             if (parameter.empty() || !open) return open;
-            PendingLinks::Module04Number = *number;
+            // The tab Module04's window opens on.
+            Module04Start::InitialTabIndex = *number;
             return open;
         }
         default:

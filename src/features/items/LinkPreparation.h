@@ -11,19 +11,20 @@
 
 namespace features {
 
-// The parameters a link leaves for the window it opens (the feature jump's
-// flag, parameter and page are the dispatcher's own, Module42's entry is its
-// window's selection).
+// The parameters a link leaves for the window it opens, which the window
+// takes (and clears) when it opens: Module20's kind, Module19's page,
+// Module91's page and Module75's page. The feature jump's flag, parameter
+// and page are the dispatcher's own, Module42's entry is its window's
+// selection, and the scene map window's map and Module04's tab are those
+// windows' own starts (SceneMapStart, Module04Start).
 struct PendingLinks {
     // Set by Module26's go cell when its entry leads to Module94's main
     // window; Module94's state and task replies travel there and clear it.
     static inline bool Module26TravelPending = false;
     static inline std::string Module20Text;
-    static inline int32_t InstanceIndex = 0;
     static inline int32_t Module19Tab = 0;
     static inline std::string Module91Text;
     static inline int32_t Module75Number = 0;
-    static inline int32_t Module04Number = 0;
     static void ResetForTests();
 };
 

@@ -1,11 +1,14 @@
 #include "features/module19/Module19Window.h"
 
+#include <utility>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module19/Module19Names.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -284,6 +287,11 @@ void Module19Window::Start() {
     Module19WindowHooks().RegisterMediator(this);
     gameObject()->SetName(n::kModule19WindowName);
     instance = engine::Handle<Module19Window>(this);
+    // A feature link that opened the window names the page it opens on. A
+    // page outside the four opens the first: the page names the title and
+    // the picture the window shows.
+    const int32_t linked = std::exchange(PendingLinks::Module19Tab, 0);
+    Module19Panel::page = linked >= 0 && linked <= Module19Panel::kLastPage ? linked : 0;
     Init();
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/names/FeatureNames.h"
@@ -227,6 +228,12 @@ void Module20Window::Start() {
 }
 
 void Module20Window::OnBuilt() {
+    // A feature link that opened the window names the kind it shows first;
+    // a name that is no kind leaves the first kind.
+    if (!PendingLinks::Module20Text.empty()) {
+        if (Module20Kinds::NumberOf(PendingLinks::Module20Text)) currentKind = PendingLinks::Module20Text;
+        PendingLinks::Module20Text.clear();
+    }
     Init(kWidth, kHeight);
     gameObject()->SetName(n::kModule20WindowName);
     engine::GameObject* root = contentRoot.get();

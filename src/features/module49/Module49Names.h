@@ -30,9 +30,9 @@ inline constexpr const char* kModule49ActionResultNote = "Module49Note.ActionRes
 inline constexpr const char* kModule49ListReceivedNote = "Module49Note.ListReceived";
 inline constexpr const char* kModule49ListActionResultNote = "Module49Note.ListActionResult";
 inline constexpr const char* kModule49EntryResultNote = "Module49Note.EntryResult";
-// Other modules' names: Module93's request (after the action at level 1040),
-// the chat's count notification and Module21's top-up window.
-inline constexpr const char* kModule49Module93RequestNote = "Module93Note.Request";
+// Other modules' names: the chat's count notification and Module21's top-up
+// window (Module93's skill-list request, sent after the action at level
+// 1040, is scene::mainnames::kSkillListRequest).
 inline constexpr const char* kModule49ChatSubmitCountNote = "ChatNote.Send0750";
 inline constexpr const char* kModule49TopUpWindow = "Module21PayWindow";
 inline constexpr const char* kModule49DelayedCheckMethod = "DelayedCheck";

@@ -25,6 +25,7 @@
 #include "net/messages/Msg0661.h"
 #include "net/messages/Msg0663.h"
 #include "net/messages/Msg1043.h"
+#include "scene/main/MainSceneNames.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/PositionedPopup.h"
@@ -272,7 +273,7 @@ void Module49Window::ShowActionResult(const net::Msg0659& result) {
 void Module49Window::DelayedCheck() {
     auto own = framework::DataManager::Instance().LocalPlayer;
     if (own && own->Level == kCheckedLevel)
-        framework::AppFacade::Instance().SendNotification(n::kModule49Module93RequestNote, engine::Value());
+        framework::AppFacade::Instance().SendNotification(scene::mainnames::kSkillListRequest, engine::Value());
 }
 
 void Module49Window::OnActionClick(engine::GameObject*) {

@@ -152,10 +152,12 @@ struct MarkerWalk final : ui::IModule69Walk {
 
 // Map 30201 is Module69's map: the own character's landing and its death
 // there spawn the map's configured objects and load its variant walk data;
-// entering the map loads its plain walk data.
+// entering the map loads its plain walk data; the players' names there take
+// the colour of their groups.
 struct Map30201Handler final : scene::IMap30201Handler {
     void Run() override { Module69Data::EnterMap(); }
     void SetUp() override { Module69Data::LoadSceneData(false); }
+    engine::Color NameColour(int64_t groupId) const override { return Module69Data::GroupColour(groupId); }
 };
 
 // Module42's activity code 1: the prompt before the match.

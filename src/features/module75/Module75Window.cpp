@@ -6,6 +6,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/Screen.h"
 #include "engine/scene/Transform.h"
+#include "features/items/LinkPreparation.h"
 #include "features/module75/Module75.h"
 #include "features/module75/Module75ListCell.h"
 #include "features/module75/Module75Names.h"
@@ -64,6 +65,11 @@ engine::IEnumerator Module75Window::BuildRoutine() {
 }
 
 void Module75Window::BuildParts() {
+    // A feature link that opened the window names the page it opens on.
+    if (PendingLinks::Module75Number != 0) {
+        selectedPage = PendingLinks::Module75Number;
+        PendingLinks::Module75Number = 0;
+    }
     engine::GameObject* content = contentRoot ? contentRoot.get() : gameObject();
     {
         auto barObject = engine::GameObject::Create(n::kModule75ShortcutBarName);

@@ -14,6 +14,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Mvc.h"
 #include "framework/mvc/Notifications.h"
+#include "scene/main/MainSceneNames.h"
 
 namespace net {
 class MessageBase;
@@ -30,7 +31,7 @@ namespace features {
 
 struct Module93Note {
     // Requests, turned by the command into server requests.
-    static constexpr framework::NotificationDef<> RequestSkills{names::kModule93RequestNote};
+    static constexpr framework::NotificationDef<> RequestSkills{scene::mainnames::kSkillListRequest};
     static constexpr framework::NotificationDef<BodyTable> SetSlot{names::kModule93SetSlotNote};
     static constexpr framework::NotificationDef<BodyTable> SwapSlots{names::kModule93SwapSlotsNote};
     static constexpr framework::NotificationDef<int32_t> Upgrade{names::kModule93UpgradeNote};

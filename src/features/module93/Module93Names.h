@@ -38,9 +38,9 @@ inline constexpr const char* kModule93KindMarkKind2 = "mark_kind2";
 inline constexpr const char* kModule93KindMarkName = "KindMark";
 inline constexpr const char* kModule93OverlayName = "SlotOverlay";
 inline constexpr const char* kModule93SlotViewClass = "Module93SlotView";
-// The module's notifications: the skill-list request (also sent by other
-// modules), the upgrade, the three replies' reports and a cell's press.
-inline constexpr const char* kModule93RequestNote = "Module93Note.Request";
+// The module's notifications: the upgrade, the three replies' reports and
+// a cell's press (the skill-list request, which the main scene's entry and
+// other modules send too, is scene::mainnames::kSkillListRequest).
 inline constexpr const char* kModule93UpgradeNote = "Module93Note.Upgrade";
 inline constexpr const char* kModule93SkillListNote = "Module93Note.SkillList";
 inline constexpr const char* kModule93SlotsNote = "Module93Note.Slots";

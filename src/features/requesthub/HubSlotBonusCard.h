@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "net/messages/Msg1012.h"
 
 namespace framework {
 class LoadParam;
@@ -24,6 +25,9 @@ class HubSlotBonusCard : public engine::MonoBehaviour {
 public:
     std::array<engine::Handle<uikit::UILabel>, 3> bonusLabels;
     std::vector<engine::Handle<uikit::UIAtlasSprite>> slotIcons;
+    // Three slot records of the hub's slot list, at their defaults: the
+    // card keeps them and reads nothing from them.
+    std::vector<net::Msg1012> records = std::vector<net::Msg1012>(3);
 
     void LoadArt();
     void OnArtLoaded(framework::LoadParam& loaded);

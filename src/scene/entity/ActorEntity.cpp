@@ -820,7 +820,12 @@ void ActorEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     record->casterId = cast->casterId;
     record->targetIds = cast->targetIds;
     // A cast with a launch effect lingers: its effect has no timed end.
+    // One of a skill with the marker property hides the caster's parts
+    // while it runs; a timed effect lasts the cast's play value A, in
+    // seconds.
     record->lingering = cast->launch;
+    record->hideCasterParts = cast->flagA;
+    record->duration = cast->playValueA;
     record->shakeTime = cast->shakeTime;
     record->shakeStrength = cast->shakeAmount;
     record->shake = cast->shakeTime > 0;

@@ -43,7 +43,9 @@ inline constexpr const char* kBuildingStepText = "构建场景";
 // Notifications: the scene is ready; the first-entry broadcast (sent five
 // times with 1, 2, 5, 6, 7), the four and five body-less ones around the
 // first-entry request (the first of the five asks the character module for
-// the own character's values); the targeting notifications and the idle hint.
+// the own character's values, the last the skill module for the skill list,
+// which other features ask for too); the targeting notifications and the
+// idle hint.
 inline constexpr const char* kSceneReady = "SceneReady";
 inline constexpr const char* kFirstEntry = "SceneFirstEntry";
 // The HUD's two scene-start requests go among the first entry's
@@ -53,8 +55,9 @@ inline constexpr const char* kSceneStartRequestB = "Module82SceneStartRequestB";
 inline constexpr const char* kFirstEntryA[4] = {"SceneEntryHud", "SceneEntryChat", kSceneStartRequestA,
                                                 kSceneStartRequestB};
 inline constexpr const char* kCharacterInfoRequest = "CharacterInfoRequest";
+inline constexpr const char* kSkillListRequest = "Module93Note.Request";
 inline constexpr const char* kFirstEntryB[5] = {kCharacterInfoRequest, "SceneEntryGuide", "SceneEntryFriends",
-                                                "SceneEntryMail", "SceneEntryDone"};
+                                                "SceneEntryMail", kSkillListRequest};
 inline constexpr int32_t kFirstEntryRequest = 10400703;
 // The target notifications are the ones the actors post (a target
 // selected, the selected target gone), which the main screen's HUD takes.

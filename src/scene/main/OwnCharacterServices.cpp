@@ -569,6 +569,9 @@ int32_t SceneNameRules::OwnCamp() const {
 
 bool SceneNameRules::IsLocalPlayer(const PlayerEntity& player) const { return player.IsOwnPlayer(); }
 
+// The scene's route planner is the own character's skill caster: its
+// Navigate towards an entity (with 0) is the caster's attack test with
+// skill 0, the same test the targeting asks (OwnCharacterMayAttack).
 bool SceneNameRules::NavigatorFindsWay(const PlayerEntity& player) const { return OwnCharacterMayAttack(player); }
 
 bool SceneNameRules::HideOtherNames() const { return DisplaySetting(&ISceneDisplaySettings::HideOtherNames); }

@@ -521,8 +521,9 @@ void PlayerEntity::ApplyAttributeChange(const net::Msg1022& change) {
 }
 
 std::optional<float> PlayerEntity::RideSpeed() const {
+    // The record's ride decides, whether or not its model has come yet.
     const PlayerLook* look = Look();
-    if (!riding || !look || !look->mount) return std::nullopt;
+    if (!look || !look->mount) return std::nullopt;
     return look->mount->speedFactor;
 }
 

@@ -93,10 +93,12 @@ public:
     // The record's camp, map and the actor's quality value (0 without a record).
     virtual int32_t Camp() const;
     virtual int32_t PlayerMapId() const;
-    virtual int32_t BadgeOffsetFlag() const { return 0; }
-    // The record's title texts (empty without a record).
-    virtual std::string TitleText() const;
-    virtual std::string TitleSecondText() const;
+    // The badge-offset flag: the player's badge value A, whose badge stands
+    // where the camp badge would, so that the camp badge moves further left.
+    virtual int32_t BadgeOffsetFlag() const;
+    // The player's group record: its id and name (0 and empty without one).
+    virtual int64_t GroupId() const;
+    virtual std::string GroupName() const;
     virtual int32_t Quality() const;
     void RefreshNameColor();
     // The name label takes the colour (kept in nameColor); white by default.

@@ -25,6 +25,9 @@ const PlayerLook* FindLook(const framework::PlayerData& record) { return record.
 void ReadOwnLook(const net::Msg0005& m, framework::LocalPlayerData& own) {
     PlayerLook& look = LookOf(own);
     look.bodyClass = m.modelNumber;
+    // The own group record, as the other players' records give theirs.
+    look.groupId = m.module65StateId;
+    look.groupName = m.module65StateText;
     look.badgeA = m.badgeA;
     look.ornamentA = m.lookValue3;
     look.ornamentB = m.lookStep / 10 + 1;

@@ -3,7 +3,9 @@
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
+#include "scene/entity/Map30201Handler.h"
 #include "scene/player/PlayerEntity.h"
+#include "scene/player/PlayerLook.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
@@ -35,14 +37,19 @@ int32_t PlayerEntity::PlayerMapId() const {
     return d ? d->MapId : 0;
 }
 
-std::string PlayerEntity::TitleText() const {
-    const framework::PlayerData* d = GetPlayerData();
-    return d ? d->TitleText : std::string();
+int32_t PlayerEntity::BadgeOffsetFlag() const {
+    const PlayerLook* look = Look();
+    return look ? look->badgeA : 0;
 }
 
-std::string PlayerEntity::TitleSecondText() const {
-    const framework::PlayerData* d = GetPlayerData();
-    return d ? d->TitleSecondText : std::string();
+int64_t PlayerEntity::GroupId() const {
+    const PlayerLook* look = Look();
+    return look ? look->groupId : 0;
+}
+
+std::string PlayerEntity::GroupName() const {
+    const PlayerLook* look = Look();
+    return look ? look->groupName : std::string();
 }
 
 int32_t PlayerEntity::Quality() const { return GetActorData() ? Values().quality : 0; }
@@ -102,7 +109,9 @@ void PlayerEntity::RefreshNameColor() {
     }
     const int32_t playerMap = PlayerMapId();
     if (playerMap == 30201) {
-        SetNameColor(rules.TitleColor(TitleText()), true);
+        // The map's own module colours the names by the players' groups.
+        const IMap30201Handler* map30201 = engine::Service<IMap30201Handler>::Find();
+        SetNameColor(map30201 ? map30201->NameColour(GroupId()) : engine::Color(1, 1, 1, 1), true);
         return;
     }
     if (playerMap == 30401) {
@@ -118,8 +127,8 @@ void PlayerEntity::RefreshNameColor() {
             }
         }
         if (titleLabel) {
-            titleLabel->SetText(framework::TextTable::Format(
-                {framework::TextTable::GetTextById(names::kTitleText), TitleSecondText()}));
+            titleLabel->SetText(
+                framework::TextTable::Format({framework::TextTable::GetTextById(names::kTitleText), GroupName()}));
             titleLabel->gameObject()->SetActive(true);
         }
         const bool local = rules.IsLocalPlayer(*this);

@@ -134,9 +134,10 @@ void ItemListView::FinishBuild() {
 }
 
 void ItemListView::AppendItems(const std::vector<engine::Value>& list) {
+    // Appended cells are named after their place but keep the cell's own
+    // index: only the incremental build numbers its cells.
     for (std::size_t i = 0; i < list.size(); ++i) {
         engine::Handle<ListItemView> cell = NewCell(int32_t(items.size() + i));
-        cell->index = int32_t(items.size() + i);
         cells.push_back(cell);
         cell->SetData(list[i]);
         Prepare(*cell);
@@ -204,7 +205,11 @@ void ItemListView::Reposition() {
     const int32_t rowsPerPage = GetMaxPerLine();
     const int32_t columns = pageColumns;
     if (rowsPerPage < 1 || columns < 1) return;
-    // Pages of `columns` x `rowsPerPage` cells, side by side.
+    // Pages of `columns` x `rowsPerPage` cells, side by side. A page's
+    // column and row come from the page width itself: taking them from a
+    // fixed five columns would put a page's fourth and fifth columns over
+    // the next page whenever the pages are narrower than five, and leave
+    // gaps when they are wider (the two agree for five columns).
     for (std::size_t i = 0; i < cells.size(); ++i) {
         if (!cells[i]) continue;
         const int32_t n = int32_t(i);

@@ -67,7 +67,7 @@ void PositionedPopup::BuildParts() {
         bodyLabel->SetEffectStyle(uikit::UILabel::Effect::None);
     }
     bodyLabel->SetSpacingY(8);
-    if (fontSize > 0) bodyLabel->SetFontSize(fontSize);
+    bodyLabel->SetFontSize(fontSize);
     bodyLabel->gameObject()->SetName(popup::kPositionedBodyName);
     bodyLabel->SetWidth(w - 35);
     const bool noTitle = title.empty();

@@ -237,7 +237,7 @@ const std::string& CodeOf(int32_t quality) {
 // Sizes the label's touch box to its text, names its object with the id
 // and lets a tap open the item's window. The box comes from the kit, so it
 // refits whenever the caller sets the label's final text afterwards.
-void MakeTappable(uikit::UILabel* label, const std::optional<CatalogItem>& item) {
+void MakeTappable(uikit::UILabel* label, const framework::ItemData* item) {
     if (label == nullptr) return;
     engine::GameObject* go = label->gameObject();
     engine::Handle<engine::BoxCollider> box = uikit::UITools::AddBoxCollider(go);
@@ -246,20 +246,22 @@ void MakeTappable(uikit::UILabel* label, const std::optional<CatalogItem>& item)
     const engine::Vector2 size = label->GetPrintedSize();
     box->SetSize(engine::Vector3(size.x, size.y, 0));
     box->SetCenter(engine::Vector3(size.x * 0.5f, 0, 0));
-    go->SetName(item ? item->id : std::string());
+    go->SetName(item ? item->IdText : std::string());
     uikit::UIEventRelay::Get(go)->onClick = uikit::UIObjectEventHandler::Callback(&ItemUtil::OnItemIconClick);
 }
 
 std::string Describe(std::string_view id, int32_t required, uikit::UILabel* label, int32_t mode, bool check,
                      const char* enoughCode, bool second) {
     std::string colour = enoughCode;
-    ItemUtil::currentItem = CatalogItemOf(id);
+    // The item data of the id, as the item tables describe it; its count
+    // is what the player owns.
+    ItemUtil::currentItem = ItemUtil::GetItemData(id);
     const int32_t owned = ItemUtil::OwnedCount(id);
     if (!ItemUtil::currentItem) throw std::invalid_argument("no item data for " + std::string(id));
     ItemUtil::currentItem->count = owned;
     if (check && !ItemUtil::HasAtLeast(id, required)) colour = ItemUtil::QualityColorCodes()[6];
-    const std::string name = ItemUtil::ColoredName(ItemUtil::currentItem);
-    MakeTappable(label, ItemUtil::currentItem);
+    const std::string name = ItemUtil::ColoredName(ItemUtil::currentItem.get());
+    MakeTappable(label, ItemUtil::currentItem.get());
     const std::string r = std::to_string(required), o = std::to_string(owned);
     switch (mode) {
         case 1:
@@ -285,6 +287,11 @@ std::string ItemUtil::Colored(const std::string& text, const std::string& code) 
 }
 
 std::string ItemUtil::ColoredName(const std::optional<CatalogItem>& item) {
+    if (!item) return kNoItemText;
+    return Colored(item->itemName, CodeOf(item->quality));
+}
+
+std::string ItemUtil::ColoredName(const framework::ItemData* item) {
     if (!item) return kNoItemText;
     return Colored(item->itemName, CodeOf(item->quality));
 }

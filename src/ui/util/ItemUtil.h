@@ -208,12 +208,14 @@ public:
     static constexpr const char* kS3 = "/";
     static constexpr const char* kS4 = " x";
     static constexpr int32_t kDetailWindowMode = 12;
-    // The item built by the last cost text.
-    static inline std::optional<CatalogItem> currentItem;
+    // The item data the last cost text built for its id (none for an id of
+    // a kind without item data).
+    static inline std::shared_ptr<framework::ItemData> currentItem;
 
     // The text wrapped in a colour code.
     static std::string Colored(const std::string& text, const std::string& code);
     static std::string ColoredName(const std::optional<CatalogItem>& item);
+    static std::string ColoredName(const framework::ItemData* item);
     static std::string ColoredNameById(std::string_view id);
     // As ColoredNameById; an unknown item throws std::invalid_argument.
     static std::string ColoredNameStrict(std::string_view id);

@@ -23,6 +23,12 @@
 
 namespace ui {
 
+// The model a bundle holds is named after the bundle without its whole
+// extension: the project's bundles end in ".iphone.assetbundle" (and the
+// other platforms' extensions), and "x.iphone.assetbundle" holds the model
+// "x". Cutting only at the last dot would ask for "x.iphone", which no
+// bundle holds, and the view (the loading screen's art among them) would
+// stay empty. Other paths lose what follows their last dot.
 std::string ScalableView::ModelNameOf(const std::string& path) {
     std::size_t slash = path.rfind(kPathSeparator);
     std::string last = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -18,7 +18,10 @@ namespace ui {
 
 void SettingCycleButton::Start() {
     spriteNames.clear();
-    // The stored level (1-3) is the state the button starts in.
+    // The stored level (1-3) is the state the button starts in: a button
+    // that always started at the first state would show a level the
+    // settings do not hold, and its first click would store the level after
+    // that state rather than the one after the stored level.
     const IGameSettingsLevel* settings = engine::Service<IGameSettingsLevel>::Get();
     const int32_t level = settings != nullptr ? settings->GetModeLevel() : kDefaultLevel;
     state = level >= 1 && level <= 3 ? level - 1 : kDefaultLevel - 1;
@@ -52,7 +55,8 @@ void SettingCycleButton::Build() {
 
 void SettingCycleButton::OnClick(engine::GameObject*) {
     state = (state + 1) % 3;
-    // The icon follows the state it stores.
+    // The icon follows the state it stores: an icon left at the state it
+    // was built with would contradict the setting after the first click.
     ShowState(state);
     IGameSettingsLevel* settings = engine::Service<IGameSettingsLevel>::Get();
     engine::Value body;

@@ -230,6 +230,9 @@ void UIPushButton::OnDragOut(engine::GameObject* dragged) {
 
 void UIPushButton::OnClick() {
     if (!IsEnabled()) return;
+    // The button clicked before stays current after a click raised inside
+    // its callbacks: clearing it would leave the outer callbacks that read
+    // the current button after the inner click with none.
     UIPushButton* previous = current();
     current() = this;
     EventDelegate::Execute(&clickCallbacks);
