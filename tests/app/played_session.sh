@@ -51,6 +51,23 @@
 # window shows the new power; screenshots of the purchase (shop-bought.png) and of the equipped
 # character (equipped.png).
 #
+#   played_session.sh --items DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One player on the map sells, uses a gem and takes a piece off. In
+# Module92's shop (the main screen's second group) its batch sale (批量出售)
+# shows check boxes on the bag's items; two are ticked (the sword in slot 0
+# and the four stones in slot 1) and 确认出售 sells them. In the bag (the
+# main screen's bag entry) the second page's gem (slot 32, 红宝石) is tapped:
+# the socket window (Module58) opens with it in its gem list. In the item
+# window (道具, from the first group's 熔炼 window's bar) the worn wrist guard
+# (part 4) is tapped and its detail's 卸下 takes it off.
+# Checked: the world sold the two slots and the client's wallet rose by the
+# item table's prices, the bag lost them; the gem went to no use request and
+# the socket window's gem list holds it; the world took the piece off into a
+# free bag slot and the client shows it there. Screenshots: the ticked check
+# boxes (sale-ticked.png), the wallet after the sale (sale-sold.png), the
+# socket window (gem-socket.png), the piece's detail (off-detail.png) and the
+# item window after (off-done.png).
+#
 #   played_session.sh --kill-mid-purchase DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # One player, on the map, buys a sword in Module92's shop as in --shop; the
 # game server dies in the middle of the purchase's writes (killed there by
@@ -66,7 +83,7 @@
 set -uo pipefail
 mode=${1:-}
 case "$mode" in
-  --quests | --shop | --kill-mid-purchase) shift ;;
+  --quests | --shop | --items | --kill-mid-purchase) shift ;;
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
@@ -307,6 +324,92 @@ EOF
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
   echo "played session: bought sword 200101 for 20, put it on, power $before to $after"
+  exit 0
+fi
+
+if [ "$mode" = --items ]; then
+  rm -f "$shots"/sale-*.png "$shots"/gem-*.png "$shots"/off-*.png
+  sed -e '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+  # The shop: its batch button, the two check boxes, 确认出售; the bag: a
+  # drag up to its second page (the press on a cell shows that item's
+  # detail, closed by a tap beside it), the gem; the item window: the 熔炼
+  # window's bar's 道具, the worn part 4, 卸下.
+  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+120 wait-for 900 GroupTwoEntry
+1 tap-on GroupTwoEntry
+20 wait-for 300 Module92Window
+1 tap-on Module92Window
+1 wait-window 300 Module92Window
+40 wait-for 300 BagBatchButton
+1 tap-on BagBatchButton
+10 wait-for 300 BagSlot0/ItemCheckBox
+1 tap-on BagSlot0/ItemCheckBox
+10 tap-on BagSlot1/ItemCheckBox
+10 screenshot $shots/sale-ticked.png
+1 tap-on BagBatchButton
+1 wait-log 600 own character: balances
+20 screenshot $shots/sale-sold.png
+10 tap-on CloseButton
+30 tap 900 600
+1 wait-window 300 Module88Window
+40 drag 700 200 700 520 10
+1 wait-for 300 ChatLinkButton
+20 tap 100 100
+20 wait-for 300 BagSlot32
+10 tap-on BagSlot32
+1 wait-window 300 Module58Window
+40 screenshot $shots/gem-socket.png
+1 layout Module58Window $work/socket.layout
+10 tap-on CloseButton
+30 wait-for 900 GroupOneEntry
+1 tap-on GroupOneEntry
+20 wait-for 300 Module59Window
+1 tap-on Module59Window
+1 wait-window 300 Module59Window
+30 tap-on ItemGridWindow
+1 wait-window 300 ItemGridWindow
+40 tap-on Module78Slot4
+1 wait-for 300 NotifyTableButton
+20 screenshot $shots/off-detail.png
+1 tap-on NotifyTableButton
+1 wait-log 600 own character: takes off part 4
+30 screenshot $shots/off-done.png
+EOF
+  run_client a 6000
+  a_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "client A's script failed: $(grep 'input script line' "$work/a.err")"
+  # The sale: slots 0 and 1 (a sword 200001, four stones 200008) at the
+  # built item table's prices into their currencies' amounts.
+  prices=$(python3 -c 'import gzip, json, sys
+t = json.loads(gzip.open(sys.argv[1]).read())
+print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["200008"]["currency"])' \
+             "$data/res/config/item.json.gz")
+  read -r p1 c1 p2 c2 <<< "$prices"
+  grep -q "^world: role 10001 sells 1 x item 200001 4 x item 200008 for " "$work/game.log" ||
+    fail "the world sold no sword and stones: $(grep 'sell' "$work/game.log")"
+  expected=(1200 88 3600 52000)
+  expected[c1 - 1]=$((expected[c1 - 1] + p1))
+  expected[c2 - 1]=$((expected[c2 - 1] + 4 * p2))
+  grep -qF "own character: balances ${expected[*]}" "$work/a.err" ||
+    fail "client A's balances never read '${expected[*]}': $(grep -o 'own character: balances.*' "$work/a.err" | tr '\n' ';')"
+  for slot in "0 loses 1" "1 loses 4"; do
+    grep -qF "own character: bag slot $slot" "$work/a.err" || fail "the bag did not lose slot $slot"
+  done
+  # The gem went to its feature's window, not to a use request.
+  grep -q 'cannot use item 260100101' "$work/game.log" && fail "the gem was sent as a use"
+  grep -qP "\tModule58Window/Content/Module58Gems/.*\t红宝石$" "$work/socket.layout" ||
+    fail "the socket window's gem list does not hold the gem: $(grep -c Module58Gems "$work/socket.layout") lines"
+  # The take-off: the wrist guard into the bag's first free slot.
+  free=$(sed -n "s/^world: role 10001 takes off item 1400401 (part 4) into the bag's slot \([0-9]*\)$/\1/p" \
+           "$work/game.log")
+  [ -n "$free" ] || fail "the world took nothing off: $(grep 'take' "$work/game.log")"
+  grep -qE "own character: bag slot $free: 1 x item 1400401$" "$work/a.err" || fail "the bag does not show the piece"
+  for shot in sale-ticked sale-sold gem-socket off-detail off-done; do
+    [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
+  done
+  echo "played session: sold slots 0 and 1 (balances ${expected[*]}), the gem to the socket window, part 4 off into slot $free"
   exit 0
 fi
 

@@ -13,10 +13,13 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
+#include "features/ItemDetailTargets.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
@@ -51,8 +54,11 @@
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -173,6 +179,60 @@ TEST_P(Modules78To80OnTheServer, AKindOneItemsUseLeavesAsTheItemRequest) {
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0116 ok"}));
 }
+
+namespace {
+
+// The character module with the item table: its equipment view as the item
+// window's side panel, whose worn pieces show their detail.
+class WornPiecesOnTheServer : public Modules78To80OnTheServer {
+protected:
+    std::vector<std::string> Tables() const override {
+        std::vector<std::string> tables = Modules78To80OnTheServer::Tables();
+        tables.push_back("item");
+        return tables;
+    }
+};
+
+}  // namespace
+
+// In the item window's mode (8) a tap on a worn piece shows its detail; its
+// take-off button leaves as the character module's take-off request: the
+// piece's id, its container (1, the worn pieces) and its part.
+TEST_P(WornPiecesOnTheServer, AWornPiecesDetailTakesItOffThroughTheTakeOffRequest) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 117\n  expect Msg0117 value=1400401 type=1 id=4\n");
+    Connect(server);
+    Module78Helper::StoreEntry(ItemGroupEntry(1, 4, "1400401", 1, 0));
+    auto side = engine::GameObject::Create("SidePanel");
+    side->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    Module78EquipView* view = side->AddComponent<Module78EquipView>().get();
+    view->index = 8;
+    ASSERT_TRUE(RunUntil([&] { return view->cells.size() == 12u && view->cells[3]->GetData(); }))
+        << "the view shows no worn piece in part 4";
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    engine::GameObject* cell = view->cells[3]->gameObject();
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(cell);
+    ASSERT_TRUE(relay->onClick) << "a worn piece takes no tap";
+    relay->onClick(cell);
+    ItemDetailWindow* detail = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return detail && detail->slots[ItemDetailWindow::NotifyTable];
+    })) << "the tap opens no detail with the take-off";
+    EXPECT_EQ(detail->kind, 8);
+    EXPECT_EQ(detail->slots[ItemDetailWindow::NotifyTable]->GetText(),
+              framework::TextTable::GetText("item.button.NotifyTableButton"));
+    detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyTable)]->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(117, [&] { Pump(); })) << "no take-off request";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0117 ok"}));
+    engine::Object::Destroy(side.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WornPiecesOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
 
 TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     // The window's and its view's art, from the development resources.

@@ -36,6 +36,8 @@
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module09/Module09QuantityDialog.h"
+#include "features/module12/Module12Data.h"
+#include "features/module12/Module12Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
@@ -63,6 +65,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -269,6 +272,53 @@ TEST_F(ItemWindows, TheContextKindChoosesTheButtons) {
     w->kind = 24;
     w->BuildButtons();
     EXPECT_EQ(w->buttons[0]->GetWidth(), 120);
+}
+
+// The development item table marks what using each item does: in the bag
+// (kind 0) a stone has no use and gets neither the jump nor the use button,
+// and a quick tap on it only shows the notice; equipment and a gem get the
+// jump (put on, the socket window), a pack the use (it opens).
+TEST_F(ItemWindows, TheBagOffersAUseOnlyForTheItemsTheDevelopmentTableGivesOne) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(test::DevConfigText("item.json.gz")));
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::names::kModule12Table, framework::Json::Deserialize(test::DevConfigText("module12.json.gz")));
+    Module12Config::ResetForTests();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    ItemDetailWindow* w = Window();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"200008", {"ChatLinkButton"}},                                           // a stone
+        {"200001", {"GuardedJumpButton", "ChatLinkButton"}},                      // a sword
+        {"260100101", {"GuardedJumpButton", "ChatLinkButton"}},                   // a gem
+        {"209201", {"GuardedJumpButton", "ConfirmUseButton", "ChatLinkButton"}},  // a pack
+    };
+    for (const auto& [id, names] : cases) {
+        auto item = ui::ItemUtil::GetItemDataFor(id);
+        ASSERT_TRUE(item) << id;
+        item->Container = 2;
+        w->record = ui::ItemRef(item);
+        w->kind = 0;
+        w->BuildButtons();
+        EXPECT_EQ(ButtonNames(*w), names) << id;
+    }
+
+    framework::TextTable::Load("bag.no_use=该物品不能直接使用\n");
+    auto cell = ui::UIFactory::AddChildComponent<BagSlotCell>(root->gameObject(), 0, 0, 0);
+    cell->SetContextKind(0);  // the bag's
+    auto stone = ui::ItemUtil::GetItemDataFor("200008");
+    stone->Container = 2;
+    stone->Index = 1;
+    cell->SetData(ui::ItemRef(stone));
+    cell->OnClick();
+    cell->OnDelayedTap();
+    auto& notices = ui::NoticeManager::Instance();
+    ASSERT_TRUE(notices.queue.empty() && notices.active.size() == 1u && notices.active.back());
+    auto label = notices.active.back()->gameObject()->GetComponentInChildren<uikit::UILabel>(true);
+    ASSERT_TRUE(label);
+    EXPECT_NE(label->GetText().find("该物品不能直接使用"), std::string::npos) << label->GetText();
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
+    framework::ConfigTables::Instance().SetTableForTests(features::names::kModule12Table, framework::JsonValue());
+    Module12Config::ResetForTests();
 }
 
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {

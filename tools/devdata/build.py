@@ -1130,6 +1130,25 @@ def shop_sell_prices(items, shops):
             items[item]["currency"] = kind
 
 
+def item_uses(items, packs):
+    """Marks each item by what using it does, as the development world plays
+    it (tools/devserver/world_data.h, "using an item"): a sword (kind 1) or
+    armour (kind 2) is put on, a potion (kind 3) heals, a pack (a row of
+    packcontents.json) opens; an item whose use opens a feature ("jump") is
+    used on the client. Any other item has no use: "equipNumber" 1 keeps a
+    quick tap on it from using it (a notice instead) and its detail without
+    the use button. Only a potion and a pack can be used all at once:
+    "number3" 1 takes the use-all button away from the others."""
+    for item_id, row in items.items():
+        wearable = row["kind"] in (1, 2)
+        heals = row["kind"] == 3
+        opens = item_id in packs
+        if not (wearable or heals or opens or "jump" in row):
+            row["equipNumber"] = 1
+        if not (heals or opens):
+            row["number3"] = 1
+
+
 def item_table(recipe):
     """The item table: the largest table of the sample, made from a short
     description so that the benchmark has a table of realistic size."""
@@ -1195,6 +1214,9 @@ def item_table(recipe):
             "qualityName": row.get("qualityName") or qualities[quality],
             "level": int(row["level"]),
             "price": 10,
+            # The price's currency: the first of the bag's amounts unless the
+            # row names one.
+            "currency": 1,
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": int(row["icon"]),
             "desc": recipe["desc"].format(name=row["name"], level=int(row["level"])),
@@ -2732,6 +2754,7 @@ def build_login_art(src, out, bundletool):
 # --- the feature modules' generated assets ----------------------------------
 
 WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
+ITEM_CELL_NAMES = os.path.join(SRC, "ui", "widgets", "ItemIconCell.h")
 # A UI effect: the spinning sparkle, large enough to be seen over a window.
 UI_EFFECT = {"model": "sparkle", "scale": 40}
 
@@ -4161,6 +4184,7 @@ def build_config(src, out):
         elif os.path.exists(gen) and name == "item":
             value = item_table(json.loads(read_text(gen)))
             shop_sell_prices(value, json.loads(read_text(os.path.join(tables_dir, "module92.json"))))
+            item_uses(value, json.loads(read_text(os.path.join(tables_dir, "packcontents.json"))))
         else:
             fail("no source for table " + name)
         text = json.dumps(value, ensure_ascii=False, separators=(",", ":"))
@@ -4256,7 +4280,16 @@ def build_bundles(src, out, bundletool):
             build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
                          bundletool)
             count += 1
-    return count
+    # The item cells' check boxes are icon cells, which load their atlas
+    # from the atlas folder: the item atlas is built there as well.
+    cell = header_names(ITEM_CELL_NAMES, ("kItemAtlas", "kUiFolder"), members=True)
+    atlases = header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"]
+    bdir = os.path.join(res, cell["kUiFolder"], cell["kItemAtlas"])
+    if not os.path.isdir(bdir):
+        fail("no item atlas folder " + bdir)
+    build_bundle(bdir, os.path.join(out, "res", atlases, cell["kItemAtlas"] + BUNDLE_EXTENSION),
+                 atlases + "/" + cell["kItemAtlas"], bundletool)
+    return count + 1
 
 
 def build_files(src, out, bundletool):

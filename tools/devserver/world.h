@@ -79,12 +79,27 @@
 //                        and the goods arrive in the bag, then the bought
 //                        reply (Msg0368); too little money: the code
 //                        kModule92CodeShortOfMoney
-//   item use             32 on the bag: a potion heals, an equipment piece is
-//                        put on (the worn one goes back to the bag)
+//   item use             32 on the bag, and Module78's 116 (answered with its
+//                        bare reply kModule78ReplyAId): a potion heals, an
+//                        equipment piece is put on (the worn one goes back
+//                        to the bag), a pack opens into the bag (Msg0039
+//                        for what leaves, Msg0040 for what arrives); an item
+//                        with no use is refused, under the request's id (or
+//                        the bare reply) with kModule88CodeNoUse
+//   take-off             Module78's 117: the worn piece into the bag (Msg0039
+//                        on container 1, Msg0040 on the bag, the stat record
+//                        and the power), then its bare reply
+//                        kModule78ReplyBId; a full bag: that reply with
+//                        kCodeBagFull
+//   sales                33 (a bag slot, all it holds) and 369 (the batch
+//                        sale's slots and amounts): the items leave (Msg0039)
+//                        and their price arrives (Msg0041), then for 369 the
+//                        bare reply kModule88SelectionSentReplyId; an item
+//                        not bought back: kModule88CodeNotSold, nothing sold
 //   the bag's order      27 (the list again), 30 (the sort: the items close
-//                        up in the order of their ids), 33 (a slot dropped),
-//                        34 (a move: two slots swap), 509 (the list again):
-//                        the list (Msg0035) after each
+//                        up in the order of their ids), 34 (a move: two
+//                        slots swap), 509 (the list again): the list
+//                        (Msg0035) after each
 //   chat                 a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
 //                        line (15) as Msg0022 to the sender and the receiver
@@ -281,19 +296,28 @@ private:
     void TickField();
 
     // ---- the bag and the equipment (world_items.cpp)
+    // The bag's use request (32) and Module78's (116, for the kind of the
+    // own equipment): the slot's item used by its kind.
     void UseItem(Link& link, const Bytes& payload);
-    // The bag's own requests: its list again, the sort, a drop, a move,
-    // a slot looked at.
+    void UseEquipment(Link& link, const Bytes& payload);
+    // Uses up to AMOUNT of the bag slot's item; 0, or the code of the refusal
+    // (nothing changed then).
+    int32_t UseBagSlot(Link& link, int32_t slot, int32_t amount);
+    // Module78's take-off (117): the worn piece into the bag.
+    void TakeOff(Link& link, const Bytes& payload);
+    // The bag's own requests: its list again, the sort, a move, a slot
+    // looked at.
     void BagList(Link& link, const Bytes& payload);
     void BagOffer(Link& link, const Bytes& payload);
     void BagSort(Link& link, const Bytes& payload);
-    void BagDrop(Link& link, const Bytes& payload);
     void BagMove(Link& link, const Bytes& payload);
     void BagSeen(Link& link, const Bytes& payload);
     void SendList(Link& link, int64_t roleId, int32_t container);
     // Items into the bag (a free slot, or the slot of a stack); false, and
     // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    // Several items (item, amount) at once, in one bag change (Msg0040).
+    bool GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items);
     // Whether the bag holds room for all these items (item, amount), after
     // an amount of one item leaves it (`leaving`: item, amount).
     bool Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
@@ -304,6 +328,13 @@ private:
 
     // ---- the shop (world_shop.cpp)
     void Purchase(Link& link, const Bytes& payload);
+    // The sale of a bag slot (33: all it holds) and of the batch sale's
+    // selection (369: slots and amounts): the items leave the bag, their
+    // price arrives in the wallet; all or nothing.
+    void SellSlot(Link& link, const Bytes& payload);
+    void SellSelection(Link& link, const Bytes& payload);
+    // Sells SALE ([slot, amount]); 0, or the code of the refusal.
+    int32_t Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& sale);
 
     // ---- quests (world_quests.cpp)
     void QuestList(Link& link, const Bytes& payload);

@@ -49,14 +49,15 @@ int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
 }  // namespace
 
 bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
-    Json monster, map, itemGen, quest, reward, shop, levels, first;
+    Json monster, map, itemGen, quest, reward, shop, levels, packs, first;
     for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
                                                                                    {"map.json", &map},
                                                                                    {"item.gen.json", &itemGen},
                                                                                    {"questmain.json", &quest},
                                                                                    {"questreward.json", &reward},
                                                                                    {"module92.json", &shop},
-                                                                                   {"module62.json", &levels}})
+                                                                                   {"module62.json", &levels},
+                                                                                   {"packcontents.json", &packs}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
 
@@ -107,6 +108,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         const Json& stats = kind["stats"];
         for (size_t i = 0; stats.is_array() && i < stats.size(); ++i)
             row.statTotal += static_cast<int32_t>(((n + 1) * (int64_t(i) + 3)) % 250);
+        row.price = 10 * (1 + (n * 37) % 500);
+        row.currency = 1 + n % 4;
         items[firstId + n] = row;
     }
     if (auto listed = itemGen.find("items"); listed != itemGen.end() && listed->is_array())
@@ -114,6 +117,9 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             ItemRow row;
             row.kind = Int32Of(r, "kind");
             row.stack = row.kind < 3 ? 1 : 99;
+            row.part = Int32Of(r, "type");
+            row.price = Int32Of(r, "price", 10);
+            row.currency = Int32Of(r, "currency", 1);
             items[Int32Of(r, "id")] = row;
         }
 
@@ -121,6 +127,22 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         for (auto& [shopId, list] : offered->items())
             for (const Json& g : list)
                 goods.push_back({std::stoi(shopId), Int32Of(g, "item"), Int32Of(g, "priceKind"), Int32Of(g, "price")});
+    // Goods sell back for half their lowest price, in that goods' currency.
+    std::map<int32_t, const GoodsRow*> lowest;
+    for (const GoodsRow& g : goods)
+        if (auto [at, made] = lowest.emplace(g.itemId, &g); !made && g.price < at->second->price) at->second = &g;
+    for (const auto& [itemId, g] : lowest) {
+        auto item = items.find(itemId);
+        if (item == items.end()) continue;
+        item->second.price = std::max(1, g->price / 2);
+        if (g->priceKind >= 1 && g->priceKind <= 4) item->second.currency = g->priceKind;
+    }
+    for (auto& [id, row] : packs.items()) {
+        auto item = items.find(std::stoi(id));
+        auto list = row.find("contents");
+        if (item == items.end() || list == row.end() || !list->is_array()) continue;
+        for (const Json& c : *list) item->second.contents.emplace_back(Int32Of(c, "id"), Int32Of(c, "amount", 1));
+    }
 
     for (auto& [id, row] : quest.items()) {
         if (!row.is_object()) continue;
@@ -200,6 +222,19 @@ std::vector<std::array<int32_t, 3>> StartRow::WornOf(int32_t job) const {
 const ItemRow* WorldData::Item(int32_t id) const {
     auto it = items.find(id);
     return it == items.end() ? nullptr : &it->second;
+}
+
+ItemUse WorldData::UseOf(const ItemRow& row) {
+    if (row.kind == 1 || row.kind == 2) return ItemUse::kWear;
+    if (row.kind == 3) return ItemUse::kHeal;
+    if (!row.contents.empty()) return ItemUse::kOpen;
+    return ItemUse::kNone;
+}
+
+int32_t WorldData::WearPart(const ItemRow& row) {
+    if (row.kind != 1 && row.kind != 2) return 0;
+    if (row.part >= 1 && row.part <= 12) return row.part;
+    return row.kind == 1 ? 1 : 3;
 }
 
 const GoodsRow* WorldData::Goods(int32_t shop, int32_t itemId) const {

@@ -31,13 +31,35 @@
 //                        taken from the wallet amount of the goods' price kind;
 //                        goods the bag cannot hold all of are refused first
 //                        (kCodeBagFull), and no item is ever half given
-//   equipping          = an item of kind 1 (a sword) goes to part 1 (the
-//                        weapon), of kind 2 (armour) to part 3; what was worn
-//                        there goes back to the bag; a potion (kind 3) gives
-//                        back 500 health up to the maximum; an item keeps
-//                        its star level (world.json's start rows: the bag's
-//                        fourth value, the worn pieces' third) wherever it
-//                        goes, and its entries carry it in their details
+//   using an item      = by its row (the same rule marks the item table's
+//                        rows, tools/devdata item_uses): a sword (kind 1) or
+//                        armour (kind 2) is put on its part, the row's "type"
+//                        when it names one, else part 1 (the weapon) for a
+//                        sword and part 3 for armour, and what was worn there
+//                        goes back to the bag; a potion (kind 3) gives back
+//                        500 health up to the maximum; a pack (its row in
+//                        packcontents.json) opens: it leaves the bag and its
+//                        contents arrive, refused (kCodeBagFull) when the bag cannot take
+//                        them; any other item has no use of its own (a gem's
+//                        is the socket window's, a token's its feature's, on
+//                        the client): refused with kModule88CodeNoUse, and it
+//                        stays; an item keeps its star level (world.json's
+//                        start rows: the bag's fourth value, the worn pieces'
+//                        third) wherever it goes, and its entries carry it in
+//                        their details
+//   taking off         = the worn piece goes to the first free slot of the
+//                        bag; refused with a full bag (kCodeBagFull)
+//   a sale             = the item's price (the item table's "price", the 售价
+//                        of its detail) x the amount, into the wallet amount
+//                        of its "currency" (1 to 4): a generated item's
+//                        price is 10 x (1 + (37 n) mod 500) in currency
+//                        1 + n mod 4 (n its place in the recipe), a listed
+//                        one's its row's (10 and the first amount when the row
+//                        names none), and goods of Module92's shops sell back
+//                        for half their lowest price (at least 1) in that
+//                        goods' currency; an item of price 0 is not bought
+//                        back (kModule88CodeNotSold) and a sale holding one,
+//                        or an amount the slot does not hold, sells nothing
 //   a role's look      = the outfit it wears on part 2 (its body's look) and
 //                        the piece on part 11 (held); a new role wears the
 //                        start's pieces with its class's own in their place
@@ -87,7 +109,17 @@ struct ItemRow {
     int32_t kind = 0;
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
+    int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
+    // What the world pays for one and into which wallet amount (1 to 4);
+    // price 0: not bought back.
+    int32_t price = 0;
+    int32_t currency = 0;
+    // A pack's contents ([item, amount] rows of packcontents.json).
+    std::vector<std::pair<int32_t, int32_t>> contents;
 };
+
+// What using an item does (the rule "using an item").
+enum class ItemUse { kNone, kWear, kHeal, kOpen };
 
 struct GoodsRow {
     int32_t shop = 0;
@@ -147,6 +179,9 @@ struct WorldData {
     // with a one-line reason.
     bool Load(const std::string& tables, const std::string& start, int32_t mapId, std::string* error);
     const ItemRow* Item(int32_t id) const;
+    static ItemUse UseOf(const ItemRow& row);
+    // The part a worn piece goes on (0: the row is not worn).
+    static int32_t WearPart(const ItemRow& row);
     const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
     // The experience the level needs to rise; 0 at the table's end.
     int64_t NeedOf(int32_t level) const;

@@ -462,7 +462,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Post(dn::A2, r->Index);
             } else {
                 GuideSession::jumpItem = r->IdText;
-                Post(dn::A1, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyId, r->IdText}}));
+                Post(dn::A1, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::A, r->IdText}});
             }
             Close();
             return;
@@ -491,7 +491,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case NotifyC:
-            Post(dn::A5, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyCount, r->count}}));
+            Post(dn::A5, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::Amount, r->count}});
             Close();
             return;
         case Module91:

@@ -25,7 +25,6 @@ inline constexpr const char* kModule78WindowName = "Module78Window";
 inline constexpr const char* kModule78SideSprite = "m78_side";
 inline constexpr const char* kModule78PanelBackSprite = "m78_panel_back";
 inline constexpr const char* kModule78HeaderStripSprite = "m78_header_strip";
-inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
 inline constexpr const char* kModule78ScoreRequestNote = "Module78Note.RequestScore";

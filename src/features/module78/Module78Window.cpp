@@ -254,6 +254,8 @@ void Module78EquipView::Build() {
         cell->ShowStateMark(false);
         cell->SetContextKind(index);
         cell->SetBuildBackground(false);
+        // The context kind reaches the detail window only through a tap.
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module78EquipView::OnCellClick);
         cells.push_back(cell);
         auto frame = PixelSprite(go, ViewSpritePath(n::kModule78FrameSpritePrefix + std::to_string(k - 1)), x, y, 5);
         frame->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
@@ -283,6 +285,11 @@ void Module78EquipView::Build() {
         model->Place(kModelX, own && own->Field6 == 3 ? kModelYKind3 : kModelY, kModelZ);
     }
     Invoke("Refresh", kRefreshDelay);
+}
+
+void Module78EquipView::OnCellClick(engine::GameObject* clicked) {
+    for (const engine::Handle<ui::ItemIconCell>& cell : cells)
+        if (cell && cell->gameObject() == clicked) cell->HandleTap();
 }
 
 void Module78EquipView::FillCell(int32_t key) {

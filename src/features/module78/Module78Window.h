@@ -105,6 +105,9 @@ public:
     void OnInit() override;
     void OnClose() override;
     void Build();
+    // A tap on a worn piece shows its detail in the view's mode (the
+    // character window's 7; the item window's 8, whose detail takes it off).
+    void OnCellClick(engine::GameObject* clicked);
     void Refresh();
     void UpdateSetBonus();
     void UpdateModel();

@@ -447,6 +447,9 @@ void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPa
         entry->container = c;
         entry->index = e->index;
         entry->amount = e->amount;
+        if (c == 1 || c == 2)
+            engine::Debug::Log(std::string(c == 1 ? "own character: takes off part " : "own character: bag slot ") +
+                               std::to_string(e->index) + (c == 1 ? "" : " loses " + std::to_string(e->amount)));
         list.push_back(entry);
     }
     PostChangeSet(BodyTable{{keys::Kind, c}, {keys::Entries, engine::Value(list)}}, ItemChangeTags::Removed);

@@ -577,6 +577,9 @@ inline constexpr const char* kModule48AckDNote = "Module48Notes.AckD";
 inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";
 inline constexpr const char* kModule58RemoveNote = "Module58Note.Remove";
 inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
+// Module78's take-off request (its item request body), which the item
+// detail window's take-off button sends for a worn piece.
+inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 // Module58's socket request keys (its body's int32 values).
 inline constexpr const char* kModule58ItemIdKey = "itemId";
 inline constexpr const char* kModule58ItemAKey = "itemA";
