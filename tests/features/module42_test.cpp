@@ -234,8 +234,8 @@ TEST_F(Module42Test, SelectingScrollsTheListByPagesOfFour) {
 
 TEST_F(Module42Test, CellTexts) {
     EXPECT_EQ(Module42EntryCell::FormatThousands(999), "999");
-    EXPECT_EQ(Module42EntryCell::FormatThousands(1000), "1千0");
-    EXPECT_EQ(Module42EntryCell::FormatThousands(12345), "12千345");
+    EXPECT_EQ(Module42EntryCell::FormatThousands(1000), "1转0");
+    EXPECT_EQ(Module42EntryCell::FormatThousands(12345), "12转345");
     const framework::JsonValue* config = Module42Config::Get();
     const framework::JsonValue* limited = ui::ConfigPath::GetNode(config, "100000001");
     const framework::JsonValue* unlimited = ui::ConfigPath::GetNode(config, "100000002");
