@@ -1,8 +1,8 @@
 // What the item upgrade windows (Module62, Module63) share: the item chosen
 // in the item list panel, the bag's change notifications, and what they need
 // of the parts of the game that keep the worn items and the item list panel,
-// reached through IItemWindowHooks (none installed: the local player's worn
-// items and the shared item list panel).
+// reached through IItemWindowHooks (installed with the item services: the
+// local player's worn items and the shared item list panel).
 #pragma once
 
 #include <cstdint>
