@@ -6,7 +6,8 @@
 # Starts `devserver resources`, `devserver game --lists-port 0` and
 # `devserver account`, runs the client headless with --update, --account,
 # --server (the game server's list address) and the shipped input script,
-# and checks: exit status 0, each step's line once and in order (resources,
+# and checks: exit status 0, the steps of scripts/run/main_job.txt in their
+# order, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
 # loading screen, the main screen, map entry, the talk window opened for the
 # quest's village head, then again for its hand-in with the rewards shown
@@ -77,6 +78,10 @@ for step in 'client: native side started' \
   [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the step before it (line $previous)"
   previous=$at
 done
+# The steps README.md and scripts/run.sh promise (scripts/run/main_job.txt),
+# each in the list's order.
+steps_fault=$(python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/main_job.py" --log "$work/err.log") ||
+  fail "the main job's log does not show its listed steps: $steps_fault"
 # The world grants the main scene's first request: no error text of a
 # refused request covers the screen.
 if grep -qE 'connection [A-Za-z]+: message [0-9]+ answered with code' "$work/err.log"; then
