@@ -6,7 +6,9 @@
 # "area/*: TABLE" rule (TABLE a file under src/), a folder of the area
 # includes the headers of another of its folders only where TABLE lists that
 # folder among the ones it may use ("folder: folders it uses", any order,
-# no cycle, every folder of the area listed once). Prints one line per
+# no cycle, every folder of the area listed once). The tests of such a
+# folder (tests/<area>/<folder>/) keep to the area's line only: they drive
+# the folder together with its neighbours. Prints one line per
 # include broken and fails with status 1; status 2 for a bad table or root.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
@@ -142,7 +144,7 @@ BEGIN {
     if (!((area SUBSEP used) in allowed)) { print where area " may use " list(area); ++errors }
     next
   }
-  if (!(area in apart) || np < 4 || ni < 3 || pp[3] == ip[2]) next
+  if (!(area in apart) || pp[1] == "tests" || np < 4 || ni < 3 || pp[3] == ip[2]) next
   if ((area SUBSEP pp[3] SUBSEP ip[2]) in uses) next
   others = uses_list[area SUBSEP pp[3]]
   print where area "/" pp[3] " may use only its own headers" (others == "" ? "" : " and those of " others) \

@@ -76,17 +76,18 @@ check_layers: tests/uikit/a_test.cpp:2 includes "framework/mvc/Facade.h": uikit 
 
 # A feature folder includes only the folders its line of the folder table
 # names (not those they use in turn, nor a folder that names it); the
-# features area uses no program.
+# features area uses no program; a folder's tests keep to the area's line
+# only (they drive the folder with its neighbours).
 check feature_folders_apart 1 \
   'check_layers: src/features/module101/A.cpp:2 includes "features/module102/B.h": features/module101 may use only its own headers and those of shared (src/features/modules.txt)
 check_layers: src/features/module101/A.cpp:3 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene
 check_layers: src/features/shared/C.h:1 includes "features/module102/B.h": features/shared may use only its own headers (src/features/modules.txt)
-check_layers: tests/features/module103/T.cpp:1 includes "features/module101/B.h": features/module103 may use only its own headers (src/features/modules.txt)' \
+check_layers: tests/features/module103/T.cpp:2 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene' \
   'src/features/module101/A.cpp=#include "features/shared/C.h"\n#include "features/module102/B.h"\n#include "app/StartUI.h"\n' \
   'src/features/shared/C.h=#include "features/module102/B.h"\n' \
   'src/features/module102/B.h=#include "features/module102/D.h"\n' \
   'src/features/modules.txt=module103:\n' \
-  'tests/features/module103/T.cpp=#include "features/module101/B.h"\n'
+  'tests/features/module103/T.cpp=#include "features/module101/B.h"\n#include "app/StartUI.h"\n'
 
 check folder_not_in_the_table 1 'check_layers: src/features/module104/ is not listed in src/features/modules.txt' \
   'src/features/module104/A.cpp=#include "features/module104/B.h"\n'

@@ -10,7 +10,7 @@ makes, under DIR (the source tree, by default the one this script is in):
     src/features/module42/Module42Names.h  the names the module chose (its window's)
     src/features/module42/Module42Scene.cpp  the test scene Module42, which opens the
                                         window, registered by RegisterModule42Scenes()
-    tests/features/e2e_module42.cpp     a test against `devserver game` with a module
+    tests/features/module42/e2e_module42.cpp  a test against `devserver game` with a module
                                         script: the request goes out byte for byte and
                                         the reply comes back as the module's notification
 
@@ -246,9 +246,9 @@ TEST = '''// {name} against the development game server (devserver game on
 
 #include <gtest/gtest.h>
 
-#include "../support/DevServerProcess.h"
-#include "../support/FacadeRecorders.h"
-#include "../support/ModuleServer.h"
+#include "../../support/DevServerProcess.h"
+#include "../../support/FacadeRecorders.h"
+#include "../../support/ModuleServer.h"
 #include "engine/io/Socket.h"
 #include "features/{folder}/{name}.h"
 #include "framework/connection/MessageHub.h"
@@ -396,7 +396,7 @@ def main():
         os.path.join(a.root, "src", "features", folder, a.name + ".cpp"): SOURCE,
         os.path.join(a.root, "src", "features", folder, a.name + "Names.h"): NAMES,
         os.path.join(a.root, "src", "features", folder, a.name + "Scene.cpp"): SCENE,
-        os.path.join(a.root, "tests", "features", "e2e_" + folder + ".cpp"): TEST,
+        os.path.join(a.root, "tests", "features", folder, "e2e_" + folder + ".cpp"): TEST,
     }
     existing = [f for f in files if os.path.exists(f)]
     if existing:

@@ -37,7 +37,7 @@ with tempfile.TemporaryDirectory() as root:
         f.write("# the folders and those they include\nnames:\nscenes:        names\nmodule41:      names\nmodule50:      names\n")
     made = ["src/features/module42/Module42.h", "src/features/module42/Module42.cpp",
             "src/features/module42/Module42Names.h", "src/features/module42/Module42Scene.cpp",
-            "tests/features/e2e_module42.cpp"]
+            "tests/features/module42/e2e_module42.cpp"]
 
     r = run(root, "Module42", "--request", "Msg0567", "--reply", "Msg0566")
     check(r.returncode == 0, "a new module is written (%s)" % r.stderr.strip())
@@ -71,7 +71,7 @@ with tempfile.TemporaryDirectory() as root:
     r = run(root, "Module44", "--request", "Msg0567", "--reply", "Msg0566")
     for f in os.listdir(os.path.join(root, "src/features/module44")):
         os.remove(os.path.join(root, "src/features/module44", f))
-    os.remove(os.path.join(root, "tests/features/e2e_module44.cpp"))
+    os.remove(os.path.join(root, "tests/features/module44/e2e_module44.cpp"))
     r = run(root, "Module44", "--request", "Msg0567", "--reply", "Msg0566")
     check(r.returncode == 2 and "modules.txt" in r.stderr, "a folder already in the table is refused")
     check(not os.listdir(os.path.join(root, "src/features/module44")), "and nothing is written")
