@@ -16,7 +16,7 @@
 # experience (the stats record's rise), A's target frame showed that wolf
 # and its share falling hit by hit; B saw A walk (A's path, passed on by
 # the world); B's client got A's line signed with A's role name.
-# Screenshots in SHOT_DIR: A's target frame after the second hit
+# Screenshots in SHOT_DIR: A's target frame after the first hit
 # (a-fight.png), the kill (a-kill.png), B's view of A's walk (b-walk.png),
 # A's chat (a-chat.png) and B's (b-chat.png).
 # Bounded by frames: each client stops after its frame limit, or 45 frames
@@ -69,8 +69,8 @@
 # item window after (off-done.png).
 #
 #   played_session.sh --social DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
-# Two players of the level the private chat opens at (the world's start for
-# this session gives its roles level 40): A says a line on the world
+# Two players of the level the private chat opens at (40, the level the
+# development world's new roles start at): A says a line on the world
 # channel; B, on that tab, taps A's name in it, 私聊 in the player menu, and
 # writes A a private line, then taps A's name again and 邀请组队; A finds
 # the line in its private conversation with B, then taps the main screen's
@@ -122,13 +122,6 @@ fail() {
 # The purchase's fifth write (its wallet's rows come after its role's)
 # kills the game server: the price partly written, the goods not yet.
 [ "$mode" = --kill-mid-purchase ] && game_args=(--kill-at-write 367:5)
-# The private chat opens at level 40 (a role below is told so): this
-# session's roles start there.
-if [ "$mode" = --social ]; then
-  sed 's/"level": 30,/"level": 40,/' "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/native/world.json" > "$work/start.json"
-  grep -q '"level": 40,' "$work/start.json" || { echo "no start level to raise in world.json"; exit 1; }
-  game_args=(--world-start "$work/start.json")
-fi
 start_main_job_servers "$data" "$settings"
 mkdir -p "$shots" "$work/a" "$work/b"
 
@@ -615,13 +608,13 @@ cat >> "$work/b.input" <<EOF
 560 wait-log 9000 $line
 590 screenshot $shots/b-chat.png
 EOF
-# Mid-fight, A's target frame after the second hit (each change of the
-# target's health logs the frame's share), then the main job's last wait.
+# Mid-fight, A's target frame after the first hit (each change of the
+# target's health logs the frame's share; a wolf takes two of a new role's
+# hits), then the main job's last wait.
 sed -i '$d' "$work/a.input"
 cat >> "$work/a.input" <<EOF
 ${last%% *} wait-log 900 main screen: the target frame's
 ${last%% *} mark the first hit
-${last%% *} wait-log 900 main screen: the target frame's
 $(( ${last%% *} + 1 )) screenshot $shots/a-fight.png
 $(( ${last%% *} + 2 )) ${last#* }
 EOF
