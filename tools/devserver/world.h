@@ -145,7 +145,9 @@
 //                        a broadcast (18, on the game link) takes one
 //                        broadcast item (Msg0039), answers 18 and comes as
 //                        Msg0021 to every game link with a role; without
-//                        one it is refused (kCodeNoBroadcastItem)
+//                        one it is refused (kCodeNoBroadcastItem); the item
+//                        prompt's count (750, 1 to a stack) of broadcast
+//                        items comes into the bag (Msg0040), all or none
 //   players' lists       per role: its friends (list 1) and the players it
 //                        blocks (list 3): 62 -> Msg0066, 63 -> Msg0067, 64,
 //                        65 -> Msg0069, 77 -> Msg0078 (world_social.cpp)
@@ -475,6 +477,7 @@ private:
     void ChannelLine(Link& link, const Bytes& payload);
     void PrivateLine(Link& link, const Bytes& payload);
     void BroadcastLine(Link& link, const Bytes& payload);
+    void BroadcastItems(Link& link, const Bytes& payload);
 
     // ---- players' lists and parties (world_social.cpp)
     // The lists of other players (Module75: 62 lists, 63 adds or moves, 64

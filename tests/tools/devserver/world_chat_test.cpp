@@ -5,6 +5,8 @@
 #include "net/messages/Msg0018.h"
 #include "net/messages/Msg0021.h"
 #include "net/messages/Msg0039.h"
+#include "net/messages/Msg0040.h"
+#include "net/messages/Msg0750.h"
 
 namespace {
 
@@ -129,8 +131,8 @@ TEST_F(WorldChat, ALineIsPassedOnNoLongerThanTheChatInputTakes) {
 // one takes a broadcast item from the sender's own bag (the start's three in
 // slot 38) and comes to every player signed with the sender's name, in place
 // of the scripts' canned answer; once they are used up a broadcast is
-// refused with its code and reaches nobody. A restart keeps the bag as the
-// broadcasts left it.
+// refused with its code and reaches nobody, until the item prompt's count
+// brings more into the bag. A restart keeps the bag as they left it.
 TEST_F(WorldChat, ABroadcastUsesUpTheSendersOwnBroadcastItems) {
     namespace chat = features::chat_names;
     constexpr int32_t kHornSlot = 38, kHorns = 3;
@@ -175,11 +177,31 @@ TEST_F(WorldChat, ABroadcastUsesUpTheSendersOwnBroadcastItems) {
         auto next = a.Next<net::Msg0021>();
         ASSERT_TRUE(next);
         EXPECT_EQ(next->lines[0]->senderName, "听风者");
+        // The item prompt's count brings broadcast items into A's own bag (a
+        // count past a stack is refused), and A broadcasts again.
+        auto ask = [&](int32_t count) {
+            net::Msg0750 m;
+            m.value = count;
+            a.Send(m);
+        };
+        for (int32_t refused : {0, 100}) {
+            ask(refused);
+            auto reply = a.WaitFor(net::Msg0750::kMessageId);
+            ASSERT_TRUE(reply) << refused;
+            EXPECT_EQ(reply->code, -1001) << refused << ": the error table's 错误的请求";
+        }
+        ask(2);
+        auto got = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
+        ASSERT_TRUE(got);
+        ASSERT_EQ(got->entries.size(), 1u);
+        EXPECT_EQ(got->entries[0]->itemId, chat::kBroadcastItem);
+        EXPECT_EQ(got->entries[0]->amount, 2);
+        EXPECT_EQ(broadcast(a, "又来了"), 0);
     }
     WorldServer again(folder_);
     Player a(again.port());
     ASSERT_TRUE(Return(a, "account-h"));
-    EXPECT_EQ(HoldingsOf(a).Count(chat::kBroadcastItem), 0) << "the used ones stay used";
+    EXPECT_EQ(HoldingsOf(a).Count(chat::kBroadcastItem), 1) << "the used ones stay used, the one left stays";
 }
 
 }  // namespace
