@@ -63,10 +63,10 @@
 # Checked: the world sold the two slots and the client's wallet rose by the
 # item table's prices, the bag lost them; the gem went to no use request and
 # the socket window's gem list holds it; the world took the piece off into a
-# free bag slot and the client shows it there. Screenshots: the ticked check
-# boxes (sale-ticked.png), the wallet after the sale (sale-sold.png), the
-# socket window (gem-socket.png), the piece's detail (off-detail.png) and the
-# item window after (off-done.png).
+# free bag slot and the client shows it there, its power less the piece's
+# stats. Screenshots: the ticked check boxes (sale-ticked.png), the wallet
+# after the sale (sale-sold.png), the socket window (gem-socket.png), the
+# piece's detail (off-detail.png) and the item window after (off-done.png).
 #
 #   played_session.sh --social DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # Two players of the level the private chat opens at (40, the level the
@@ -575,6 +575,16 @@ print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["20
            "$work/game.log")
   [ -n "$free" ] || fail "the world took nothing off: $(grep 'take' "$work/game.log")"
   grep -qE "own character: bag slot $free: 1 x item 1400401$" "$work/a.err" || fail "the bag does not show the piece"
+  # The power follows the piece: the last the client got is the one before
+  # the take-off less the wrist guard's configured stats (its row's baseStats).
+  stats=$(python3 -c 'import json, sys
+rows = {r["id"]: r for r in json.load(open(sys.argv[1]))["items"]}
+print(sum(rows[1400401].get("baseStats", {}).values()))' \
+            "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/src/res/config/tables/item.gen.json")
+  before=$(sed -n '/own character: takes off part 4/q; s/.*own character: power \([0-9]*\)$/\1/p' "$work/a.err" | tail -n 1)
+  after=$(sed -n 's/.*own character: power \([0-9]*\)$/\1/p' "$work/a.err" | tail -n 1)
+  [ "$stats" -gt 0 ] && [ -n "$before" ] && [ "$after" = $((before - stats)) ] ||
+    fail "the power went from '$before' to '$after' at the take-off, expected $stats less"
   for shot in sale-ticked sale-sold gem-socket off-detail off-done; do
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
