@@ -22,8 +22,8 @@
 # character back to the village head, whose talk does it and shows the
 # quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
 # and, tapped on, hands the quest in: the world pays its rewards (the
-# stats record's experience, "own character: stats record, level 30,
-# experience 12500") and offers the chain's next quest, and the rewards fly
+# stats record's experience, "own character: stats record, level 40,
+# experience 17500") and offers the chain's next quest, and the rewards fly
 # to the main screen; the server then queues the bag's guide, whose
 # feature introduction covers the screen until a tap flies it into the
 # bag's entry, which the guide's touch mask marks; the script's last tap
@@ -32,7 +32,7 @@
 # closed, the red button switches the target to a wolf and the attack
 # button runs the own character to it and fights it to its death ("actor:
 # monster 30001 died"), the world paying the kill's experience ("own
-# character: stats record, level 30, experience 14000"), and the run ends
+# character: stats record, level 40, experience 19000"), and the run ends
 # 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character and the main screen after the fight). One log
