@@ -58,7 +58,7 @@
 #      "talk: the rewards fly to the main screen"
 #  21. the world pays the quest's rewards (the stats record's experience) and
 #      offers the chain's next quest
-#      "own character: stats record, level 30, experience 12500"
+#      "own character: stats record, level 40, experience 17500"
 #  22. the bag's guide marks the bag's entry and the script's last tap opens
 #      the bag from the main screen's entry button
 #      "main screen: opening Module88Window from its entry button"
@@ -66,7 +66,7 @@
 #      fights it to its death
 #      "actor: monster 3000* died"
 #  24. the world pays the kill's experience
-#      "own character: stats record, level 30, experience 14000"
+#      "own character: stats record, level 40, experience 19000"
 # (end of the main job's steps)
 # The run ends with exit status 0 once the input script has played out and
 # 45 frames more have passed (add --screenshot out.png to keep the last

@@ -13,8 +13,10 @@
 # (thumbnails of all of them).
 #   scripts/tour.sh [--no-build] [--bin DIR] [--data DIR] [--out DIR] [--part K/N | --only NAME,...]
 # --bin: the programs (build/bin), --data: the development resource sample
-# (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours every Nth window from the Kth
-# (the main job's steps and the table's check come with part 1); --only
+# (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours the Kth of N parts
+# of about the same frames, each window that ends a client run last in its
+# part (scripts/tour/tour.py; the main job's steps and the table's check
+# come with part 1); --only
 # tours the windows of those names alone, in the table's order.
 # Exit status 1 when a window did not open, sent none of its requests,
 # shows no row where it fills rows, asked for a sprite or file not found,
