@@ -51,7 +51,9 @@ while [ $# -gt 0 ]; do
 done
 if [ "$build" = 1 ]; then
   scripts/setup.sh
-  scripts/build.sh run client devserver devdata contactsheet
+  # shellcheck source=run/programs.sh
+  source scripts/run/programs.sh
+  scripts/build.sh run "${run_programs[@]}"
 fi
 [ -f "$data_root/res/config/list.gz" ] || { echo "tour: the development resource sample is missing ($data_root)" >&2; exit 1; }
 
