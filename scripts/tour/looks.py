@@ -15,8 +15,8 @@ top-left corner) and from its screenshot:
   - a close button standing apart from its window (its frame and all it
     draws), one a press at
     its centre does not reach (another object lies over it), and two close
-    buttons on one spot (one of the window's stacked on another window's
-    or on another of its own);
+    buttons on one spot (one of the window's stacked on another window's,
+    short of covering it whole, or on another of its own);
   - a button (what a press reaches) that the screen's edge cuts;
   - a text running over the edge of the plate it is drawn on (the sprite of
     the object above it, or the background of the button it captions).
@@ -424,6 +424,10 @@ def close_buttons(screen, frame, elements, marks):
             out.append("close button %s is covered by %s" % (c["path"], reaches))
         for o in others + own[i + 1:]:
             common = area(intersect(b, o["box"]))
+            # Another window's on the very spot is covered by this one (the
+            # same frame drawn over the window below): the player sees one.
+            if o["kind"] == "other-close" and all(abs(p - q) <= SCREEN_SLACK for p, q in zip(b, o["box"])):
+                continue
             if common and common >= OVERLAP_SHARE * min(area(b), area(o["box"])):
                 whose = "another window's" if o["kind"] == "other-close" else "another of the window's"
                 out.append("close button %s is stacked on %s close button %s" % (c["path"], whose, o["path"]))
@@ -431,8 +435,8 @@ def close_buttons(screen, frame, elements, marks):
 
 
 def buttons_cut(screen, marks):
-    """Buttons the screen's edge cuts (one wholly off the screen, or one
-    taking presses on the whole screen, is not cut)."""
+    """Buttons the screen's edge cuts (one wholly off the screen, or an
+    area as wide or as tall as the screen taking presses, is not cut)."""
     w, h = screen
     out = []
     for m in marks:
@@ -444,7 +448,9 @@ def buttons_cut(screen, marks):
             continue
         if not area(intersect(b, (0, 0, w, h))):
             continue
-        if b[0] <= 0 and b[1] <= 0 and b[2] >= w and b[3] >= h:
+        # One as wide or as tall as the screen is an area that takes the
+        # presses around a panel, not a button.
+        if b[2] - b[0] >= w or b[3] - b[1] >= h:
             continue
         past = max(-b[0], -b[1], b[2] - w, b[3] - h)
         if past > SCREEN_SLACK:

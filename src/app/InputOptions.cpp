@@ -460,14 +460,16 @@ bool IsCaptionStyle(const std::string& style) {
 //   sprite PATH X0 Y0 X1 Y1 NAME      an atlas sprite
 //   element PATH X0 Y0 X1 Y1          any other element drawn
 //   button PATH X0 Y0 X1 Y1           what a press reaches: an enabled
-//                                     collider's box (not cut)
+//                                     collider with an element drawn on or
+//                                     below it, its box cut as that element
 //   close PATH X0 Y0 X1 Y1 REACHES    a button of the window named for
 //                                     closing it, and what a press at its
 //                                     centre reaches: self, the path of the
 //                                     object over it, or -
 //   worded PATH X0 Y0 X1 Y1 WHAT      a plate that carries words: the
 //                                     frame's shown title bar (title), a
-//                                     plain button or tab (caption)
+//                                     plain button or tab (caption) that
+//                                     its clipping panels show whole
 //   other-close PATH X0 Y0 X1 Y1      a close button of another window
 //                                     shown on the screen (its full path)
 // The elements of the standard frame beside a window on the window base
@@ -569,8 +571,12 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
             std::optional<Box> b =
                 ScreenBox(button->background->gameObject(), button->background->GetWorldCorners(), 4);
             if (!b) continue;
+            // A row scrolled partly out of its list shows a part of its
+            // button, and its caption may be out with the rest.
             const Box cut = b->Intersect(ClipOf(button->background.get()));
-            if (cut.empty()) continue;
+            if (cut.empty() || std::lround(cut.x0) != std::lround(b->x0) || std::lround(cut.y0) != std::lround(b->y0) ||
+                std::lround(cut.x1) != std::lround(b->x1) || std::lround(cut.y1) != std::lround(b->y1))
+                continue;
             out << "worded\t" << pathOf(button->gameObject(), top, topName) << "\t" << box(cut) << "\tcaption\n";
         }
     }

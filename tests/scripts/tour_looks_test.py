@@ -265,8 +265,12 @@ class Looks(unittest.TestCase):
             ([(corner, "self")], [], None),
             # Another window's elsewhere on the screen.
             ([(corner, "self")], [(10, 10, 50, 50)], None),
-            # The window below's close button on the same corner.
-            ([(corner, "self")], [(332, 44, 372, 84)], "stacked on another window's close button Below/CloseButton"),
+            # The window below's close button on the same corner, 20 pixels
+            # to the right (its frame placed apart from this one's).
+            ([(corner, "self")], [(350, 46, 390, 86)], "stacked on another window's close button Below/CloseButton"),
+            # ... but one it covers whole (the same frame over the window
+            # below) shows as one.
+            ([(corner, "self")], [(331, 45, 371, 86)], None),
             # Two of its own on one spot: the frame's and the window's.
             ([(corner, "self"), ((334, 48, 368, 82), "self")], [], "stacked on another of the window's"),
             # A pane of the window over it takes the press.
@@ -302,6 +306,7 @@ class Looks(unittest.TestCase):
             # Wholly off the screen, or taking presses on the whole screen.
             ((-80, 10, -20, 40), False),
             ((-10, -10, 410, 340), False),
+            ((-50, -400, 1900, 300), False),
         ]
         for box, cut in cases:
             got = self.check(rows, [("button", "W/Buy") + box])
@@ -399,7 +404,7 @@ inline constexpr const char* kModule18TitleText = "转盘";
         with open(os.path.join(d, "Stacked.layout"), "w") as f:
             f.write("screen\t60\t40\nframe\t5\t5\t50\t35\n"
                     "close\tStacked[frame]/CloseButton\t44\t2\t56\t14\tself\n"
-                    "other-close\tUI Root/Below/WindowFrame/CloseButton\t44\t2\t56\t14\n")
+                    "other-close\tUI Root/Below/WindowFrame/CloseButton\t50\t2\t62\t14\n")
         got = tour.looks_wrong(d, "Stacked", set())
         self.assertEqual(len(got), 1, got)
         self.assertIn("close button Stacked[frame]/CloseButton is stacked on another window's close button", got[0])

@@ -1,6 +1,7 @@
 // The framed window view: its frame by size (the top strip from 801 wide),
 // the start placement, the one re-layout after size changes, and the layout
 // of switchable and standard-size frames.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -33,6 +35,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
@@ -216,6 +219,53 @@ TEST_F(Framed, CloseTellsTheSwitchableBookkeepingFirst) {
     other->OnCloseClicked(nullptr);
     EXPECT_EQ(ui::GameGlobals::LastClosedExclusiveWindow, "FramedClosing");
     EXPECT_FALSE(other->isOpen);
+}
+
+// A window on the window base nearly as tall as the screen has the close
+// button of its frame on a corner the screen's top would cut: the button
+// moves in by what the edge cuts. Smaller windows keep it where the frame's
+// layout puts it.
+TEST_F(Framed, TheWindowFramesCloseButtonStaysOnTheScreen) {
+    struct Case {
+        const char* name;
+        int32_t width, height;
+        bool moved;
+        Vector3 placed;
+    } cases[] = {
+        {"BaseStandard", 974, 535, false, Vector3(974, -54, -0.01f)},
+        {"BaseSmall", 600, 300, false, Vector3(600, 0, -0.01f)},
+        {"BaseTall", 1058, 618, true, Vector3()},
+    };
+    for (const Case& c : cases) {
+        ui::ComponentRegistry::Instance().AddEntry(c.name, "WindowBase");
+        auto* w = static_cast<ui::WindowBase*>(ui::ComponentRegistry::Instance().Get(c.name, true));
+        w->SetObjectName(c.name);
+        w->Init(c.width, c.height);
+        w->Open(0);
+        engine::test::Step(3);
+        ASSERT_TRUE(w->closeButton && w->closeButton->background) << c.name;
+        uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(w->closeButton->gameObject()->layer());
+        ASSERT_TRUE(events && events->GetCachedCamera()) << c.name;
+        const Vector3* corners = w->closeButton->background->GetWorldCorners();
+        const Vector3 a = events->GetCachedCamera()->WorldToScreenPoint(corners[0]);
+        const Vector3 b = events->GetCachedCamera()->WorldToScreenPoint(corners[2]);
+        const float h = float(engine::Screen::height()), wide = float(engine::Screen::width());
+        EXPECT_GE(std::min(a.y, b.y), -0.5f) << c.name;
+        EXPECT_LE(std::max(a.y, b.y), h + 0.5f) << c.name;
+        EXPECT_GE(std::min(a.x, b.x), -0.5f) << c.name;
+        EXPECT_LE(std::max(a.x, b.x), wide + 0.5f) << c.name;
+        const Vector3 at = w->closeButton->transform()->localPosition();
+        if (c.moved) {
+            // Down from the window's corner, by what the top would cut.
+            EXPECT_EQ(at.x, float(c.width)) << c.name;
+            EXPECT_LT(at.y, 0.0f) << c.name;
+            EXPECT_NEAR(std::max(a.y, b.y), h, 1.0f) << c.name;
+        } else {
+            EXPECT_EQ(at, c.placed) << c.name;
+        }
+        w->Close();
+        engine::test::Step(2);
+    }
 }
 
 }  // namespace
