@@ -407,16 +407,17 @@ def close_buttons(screen, frame, elements, marks):
     others = [m for m in marks if m["kind"] == "other-close"]
     w, h = screen
     # What the window draws besides its close buttons (a backdrop over the
-    # whole screen touches everything).
+    # whole screen touches everything; a full-screen window's frame is the
+    # screen, and its close button stands on it wherever it is).
     drawn = [e["box"] for e in elements if not any(e["path"] == c["path"] or e["path"].startswith(c["path"] + "/")
                                                    for c in own) and
              not (e["box"][0] <= 0 and e["box"][1] <= 0 and e["box"][2] >= w and e["box"][3] >= h)]
     for i, c in enumerate(own):
         b = c["box"]
-        if frame and not area(intersect(b, grown(frame, FRAME_SLACK))) and not any(
-                area(intersect(grown(b, FRAME_SLACK), d)) for d in drawn):
-            gap = max(frame[0] - b[2], b[0] - frame[2], frame[1] - b[3], b[1] - frame[3])
-            out.append("close button %s stands %d pixels apart from its window's frame" % (c["path"], gap))
+        near = ([frame] if frame else []) + drawn
+        if near and not any(area(intersect(grown(b, FRAME_SLACK), d)) for d in near):
+            gap = min(max(d[0] - b[2], b[0] - d[2], d[1] - b[3], b[1] - d[3]) for d in near)
+            out.append("close button %s stands %d pixels apart from its window" % (c["path"], gap))
         reaches = c.get("what", "self")
         if reaches == "-":
             out.append("close button %s: a press at its centre reaches nothing" % c["path"])

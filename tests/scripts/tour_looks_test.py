@@ -279,7 +279,7 @@ class Looks(unittest.TestCase):
             # On the frame's right edge, within the frame's slack; then 42
             # pixels right of it, beside nothing.
             ([((354, 100, 390, 130), "self")], [], None),
-            ([((392, 100, 399, 130), "self")], [], "42 pixels apart from its window's frame"),
+            ([((392, 100, 399, 130), "self")], [], "42 pixels apart from its window"),
         ]
         for closes, others, named in cases:
             layout = [frame]
@@ -294,6 +294,26 @@ class Looks(unittest.TestCase):
                 self.assertEqual(len(got), 1, (closes, others, got))
                 self.assertIn(named, got[0])
                 self.assertIn("close button " + own if closes[0][0] == corner else "close button", got[0])
+
+    def test_a_close_button_apart_from_its_panel(self):
+        # A window with no frame of the window base: its panel in the middle
+        # over a dimming layer on the whole screen, and the close button in
+        # the screen's corner, or on the panel's. A full-screen window (its
+        # frame the screen) has its close button on it anywhere.
+        rows = picture((0, 0, 0), w=400, h=330)
+        backdrop = ("sprite", "W/Dim", -5, -5, 405, 335, "dev_dim")
+        panel = ("sprite", "W/Panel", 100, 100, 300, 230, "dev_panel")
+        for frame, box, named in ((("frame", 100, 100, 300, 230), (360, 10, 390, 40), "stands 60 pixels apart from "
+                                                                                        "its window"),
+                                  (("frame", 100, 100, 300, 230), (285, 85, 315, 115), None),
+                                  (("frame", -5, -5, 405, 335), (360, 10, 390, 40), None)):
+            got = self.check(rows, [frame, backdrop, panel, ("button", "W/Close") + box,
+                                    ("close", "W/Close") + box + ("self",)])
+            if named is None:
+                self.assertEqual(got, [], box)
+            else:
+                self.assertEqual(len(got), 1, (box, got))
+                self.assertIn("close button W/Close " + named, got[0])
 
     def test_buttons_cut_by_the_screens_edge(self):
         rows = picture((0, 0, 0), w=400, h=330)
