@@ -127,14 +127,15 @@ def read_layout(path):
     text; for a sprite its name), and the marks of what a press reaches and
     what carries words (kind button, close, other-close or worded; path,
     box, and for a close what a press at its centre reaches, for a worded
-    plate what its words are)."""
+    plate what its words are, for another window's close whether it is
+    dimmed under the backdrop)."""
     screen, frame, elements, marks = None, None, [], []
     with open(path, encoding="utf-8", errors="replace") as f:
         for raw in f:
             w = raw.rstrip("\n").split("\t")
             if w[0] in MARKS and len(w) >= 6:
                 m = {"kind": w[0], "path": w[1], "box": tuple(int(v) for v in w[2:6])}
-                if w[0] in ("close", "worded") and len(w) >= 7:
+                if w[0] in ("close", "worded", "other-close") and len(w) >= 7:
                     m["what"] = w[6]
                 marks.append(m)
             elif w[0] == "screen" and len(w) == 3:
@@ -404,7 +405,9 @@ def close_buttons(screen, frame, elements, marks):
     (another window's, or another of its own)."""
     out = []
     own = [m for m in marks if m["kind"] == "close"]
-    others = [m for m in marks if m["kind"] == "other-close"]
+    # Another window's dimmed under the backdrop of a window above it is
+    # covered: a window over its own is modal.
+    others = [m for m in marks if m["kind"] == "other-close" and m.get("what") != "dimmed"]
     w, h = screen
     # What the window draws besides its close buttons (a backdrop over the
     # whole screen touches everything; a full-screen window's frame is the

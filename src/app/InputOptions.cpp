@@ -25,6 +25,7 @@
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAnchoredRect.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
@@ -441,6 +442,25 @@ std::string PressReaches(engine::Collider* collider) {
     return OneLine(FullPath(hit.collider->gameObject()));
 }
 
+// Where a panel draws among all: its place in the panels' order.
+int DrawOrder(const uikit::UIRenderPanel* panel) {
+    const auto& all = uikit::UIRenderPanel::allPanels();
+    for (int i = 0; i < all.size; ++i)
+        if (all.buffer[size_t(i)].get() == panel) return i;
+    return -1;
+}
+
+// Whether the shown backdrop of the window manager covers the box and
+// draws over the element: the element is dimmed, under a window above it.
+bool UnderBackdrop(uikit::UIElement* e, const Box& box) {
+    uikit::UIAtlasSprite* backdrop = ui::WindowManager::Backdrop();
+    uikit::UIRenderPanel* panel = ui::WindowManager::BackdropPanel();
+    if (!backdrop || !panel || !backdrop->gameObject()->activeInHierarchy() || !e->panel) return false;
+    std::optional<Box> over = ScreenBox(backdrop->gameObject(), backdrop->GetWorldCorners(), 4);
+    if (!over || over->x0 > box.x0 || over->y0 > box.y0 || over->x1 < box.x1 || over->y1 < box.y1) return false;
+    return DrawOrder(panel) > DrawOrder(e->panel.get());
+}
+
 // The style of a button that shows its words in its caption: the plain
 // button and the tabs.
 bool IsCaptionStyle(const std::string& style) {
@@ -470,8 +490,10 @@ bool IsCaptionStyle(const std::string& style) {
 //                                     frame's shown title bar (title), a
 //                                     plain button or tab (caption) that
 //                                     its clipping panels show whole
-//   other-close PATH X0 Y0 X1 Y1      a close button of another window
-//                                     shown on the screen (its full path)
+//   other-close PATH X0 Y0 X1 Y1 SEEN a close button of another window
+//                                     shown on the screen (its full path):
+//                                     dimmed under the backdrop of a window
+//                                     above it, or shown
 // The elements of the standard frame beside a window on the window base
 // (its title bar, title and close button) come after the window's own,
 // their paths under NAME[frame] (the frame object, named for the window).
@@ -590,7 +612,8 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
         const Box clip = ClipOf(button->background.get());
         std::optional<Box> b = ScreenBox(go, button->background->GetWorldCorners(), 4);
         if (!b || b->Intersect(clip).empty()) continue;
-        out << "other-close\t" << OneLine(FullPath(go)) << "\t" << box(b->Intersect(clip)) << "\n";
+        out << "other-close\t" << OneLine(FullPath(go)) << "\t" << box(b->Intersect(clip)) << "\t"
+            << (UnderBackdrop(button->background.get(), b->Intersect(clip)) ? "dimmed" : "shown") << "\n";
     }
     out.close();
     if (!out) {

@@ -269,8 +269,10 @@ class Looks(unittest.TestCase):
             # to the right (its frame placed apart from this one's).
             ([(corner, "self")], [(350, 46, 390, 86)], "stacked on another window's close button Below/CloseButton"),
             # ... but one it covers whole (the same frame over the window
-            # below) shows as one.
+            # below) shows as one, and one dimmed under the backdrop of
+            # this window is covered.
             ([(corner, "self")], [(331, 45, 371, 86)], None),
+            ([(corner, "self")], [((350, 46, 390, 86), "dimmed")], None),
             # Two of its own on one spot: the frame's and the window's.
             ([(corner, "self"), ((334, 48, 368, 82), "self")], [], "stacked on another of the window's"),
             # A pane of the window over it takes the press.
@@ -286,7 +288,8 @@ class Looks(unittest.TestCase):
             for i, (box, reaches) in enumerate(closes):
                 path = own if i == 0 else "W/Close"
                 layout += [("button", path) + box, ("close", path) + box + (reaches,)]
-            layout += [("other-close", "Below/CloseButton") + box for box in others]
+            layout += [("other-close", "Below/CloseButton") + (o[0] + (o[1],) if len(o) == 2 else o + ("shown",))
+                       for o in others]
             got = self.check(rows, layout)
             if named is None:
                 self.assertEqual(got, [], (closes, others))
