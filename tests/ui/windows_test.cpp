@@ -391,6 +391,21 @@ TEST_F(Windows, TheBackdropOfANewWindowDrawsOverTheFrameOfTheWindowBelow) {
     EXPECT_FALSE(WindowManager::Backdrop()->gameObject()->activeSelf());
 }
 
+TEST_F(Windows, AWindowRaisedAboveTheShownOnesTakesTheBackdropAlong) {
+    // A window shown below one that stands higher (its panel raised) is
+    // raised above it; the backdrop it holds goes with it, directly under it.
+    RegisteredView* high = OpenView("A");
+    high->ApplyPanelDepth(100);
+    RegisteredView* picker = OpenView("B");
+    ASSERT_LT(PanelDepth(picker), 100);
+    EXPECT_TRUE(picker->RaiseAboveShown());
+    EXPECT_GT(PanelDepth(picker), 100);
+    EXPECT_EQ(BackdropDepth(), PanelDepth(picker) - 1);
+    // Raised already: nothing changes.
+    EXPECT_FALSE(picker->RaiseAboveShown());
+    EXPECT_EQ(BackdropDepth(), PanelDepth(picker) - 1);
+}
+
 TEST_F(Windows, AWindowShowsTheFrameAWindowBeforeItHidInTheirPanel) {
     // Two windows built in turn in one panel share its frame: the first
     // hides it (it draws its own), the next shows it again with its close

@@ -96,6 +96,11 @@ bool RegisteredView::RaiseAboveShown() {
     }
     if (top < GetPanelDepth()) return false;
     ApplyPanelDepth(top + WindowManager::kDepthStep);
+    // The backdrop lies directly under the newest window that holds it: a
+    // raised one takes it along, over the windows it was raised above.
+    const auto& holders = WindowManager::BackdropStack();
+    if (!holders.empty() && holders.back().get() == gameObject() && WindowManager::backdropShown)
+        WindowManager::ShowBackdrop(float(GetPanelDepth() - 1), true);
     return true;
 }
 
