@@ -98,10 +98,11 @@ while [ $# -gt 0 ]; do
   shift
 done
 scripts/setup.sh
-# Only what the run needs: the client, the development servers and the
-# development resource sample (target devdata, into build/data/dev/); the
-# tests and benchmarks are built by scripts/test.sh.
-scripts/build.sh run client devserver devdata
+# Only what the run and the window tour need (scripts/run/programs.sh);
+# the tests and benchmarks are built by scripts/test.sh.
+# shellcheck source=run/programs.sh
+source scripts/run/programs.sh
+scripts/build.sh run "${run_programs[@]}"
 rm -rf run
 mkdir -p run
 data_root=build/data/dev

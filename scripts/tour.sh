@@ -23,7 +23,10 @@
 # placed an element on another UI layer than its panel, is covered by
 # another window, shows a screenshot mostly one colour, or shows a text too
 # faint on what lies behind it, an element past its frame or cut by the
-# screen's edge, texts over each other or a plate of words left blank
+# screen's edge, texts over each other, a plate of words left blank (a title
+# bar, a plain button's caption), a close button apart from its window,
+# covered or stacked on another, a button cut by the screen's edge or a
+# text over its plate's edge
 # (scripts/tour/looks.py, on the screenshot and the client's layout of the
 # window, OUT/NAME.layout) (or the main job
 # did any of these), when a registered window is neither in
@@ -53,7 +56,9 @@ while [ $# -gt 0 ]; do
 done
 if [ "$build" = 1 ]; then
   scripts/setup.sh
-  scripts/build.sh run client devserver devdata contactsheet
+  # shellcheck source=run/programs.sh
+  source scripts/run/programs.sh
+  scripts/build.sh run "${run_programs[@]}"
 fi
 [ -f "$data_root/res/config/list.gz" ] || { echo "tour: the development resource sample is missing ($data_root)" >&2; exit 1; }
 

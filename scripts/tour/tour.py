@@ -30,7 +30,9 @@
       mostly one colour, and what its screenshot and the client's layout
       of it show (scripts/tour/looks.py: a text too faint on what lies
       behind it, an element past the window's frame or cut by the
-      screen's edge, texts over each other, a plate of words left blank); a window closed again before its screenshot, and a
+      screen's edge, texts over each other, a plate of words left blank,
+      a close button apart, covered or stacked, a button cut by the
+      screen's edge, a text over its plate's edge); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 

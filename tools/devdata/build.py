@@ -303,21 +303,37 @@ def caption_rows(text, size=CAPTION_SIZE):
     return CAPTIONS[key]
 
 
+def caption_lines(text, size):
+    """The glyphs of a caption of one or more lines ("\n" between them),
+    each line centred on the widest, 2 pixels apart."""
+    lines = [caption_rows(line, size) for line in text.split("\n")]
+    width = max(len(rows[0]) for rows in lines)
+    out = []
+    for i, rows in enumerate(lines):
+        if i:
+            out += ["0" * width] * 2
+        left = (width - len(rows[0])) // 2
+        out += ["0" * left + row + "0" * (width - len(row) - left) for row in rows]
+    return out
+
+
 def with_caption(spec):
     """A sprite or picture description whose "caption" (a text, at its
     "caption_size" in pixels, 20 by default, shrunk until it fits the
     width) becomes its "label", centred, or "caption_lift" pixels above
-    the middle (below it when negative)."""
+    the middle (below it when negative); a caption with "\n" in it is
+    drawn line under line (a plate standing upright spells its words
+    downwards)."""
     text = spec.get("caption")
     if not text or "label" in spec:
         return spec
     width = int(spec["width"]) - 2 * int(spec.get("thickness", 2)) - 4
     lift = int(spec.get("caption_lift", 0))
     size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
-    rows = caption_rows(text, size)
+    rows = caption_lines(text, size)
     while size > 8 and (len(rows[0]) > width or len(rows) + 2 * abs(lift) > int(spec["height"]) - 2):
         size -= 1
-        rows = caption_rows(text, size)
+        rows = caption_lines(text, size)
     # "caption_shift": the caption stands that many pixels left of the middle
     # (right of it when negative).
     shift = int(spec.get("caption_shift", 0))
@@ -1768,7 +1784,8 @@ def module73_data_sprites(src):
     """Module73's data records by their ids (atlases B and C: the data page's
     owned rows, the data popup's picture and the main view's current
     record), one plate a record of the module's table, each in a colour of
-    its own; drawn at half size with borders for the stretched 235 x 65."""
+    its own and carrying the record's name (a title is a picture of its
+    words); drawn at half size with borders for the stretched 235 x 65."""
     names = feature_names()
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule73DataTable"] + ".json")))
     colours = ([120, 90, 150, 255], [70, 120, 170, 255], [150, 110, 60, 255], [90, 140, 90, 255],
@@ -1778,7 +1795,8 @@ def module73_data_sprites(src):
         colour = colours[i % len(colours)]
         sprites.append({"name": str(data_id), "kind": "frame", "width": 118, "height": 33, "border": [10, 10, 10, 10],
                         "radius": 8, "thickness": 2, "color": colour,
-                        "color2": [c * 2 // 3 for c in colour[:3]] + [255], "edge": [220, 190, 120, 255]})
+                        "color2": [c * 2 // 3 for c in colour[:3]] + [255], "edge": [220, 190, 120, 255],
+                        "caption": table[str(data_id)]["name"], "caption_size": 20, "ink": [255, 244, 214, 255]})
     return sprites
 
 

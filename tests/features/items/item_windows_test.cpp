@@ -1084,6 +1084,31 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     Module62Data::ResetForTests();
 }
 
+// A next level of many stats runs past the 80 units the frame keeps under
+// its first line: the frame grows to hold its last line.
+TEST_F(ItemWindows, TheStatTipFrameHoldsEveryLineOfALongNextLevel) {
+    StatTipPopup::RegisterType();
+    framework::TextTable::Load(std::string(names::kStatTipTextLevel) + "=等级\n" + names::kStatTipTextNext + "=升级\n" +
+                               names::kStatTipTextColon + "=：");
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule62Table,
+                                                         framework::Json::Deserialize(R"({"setLevels": {
+            "1": {"stats": {"a": 1}},
+            "2": {"stats": {"a": 2, "b": 3, "c": 4, "d": 5, "e": 6}}}})"));
+    StoreMode store;
+    engine::ScopedService<IStatTipHost> storeSlot{&store};
+    StatTipPopup* popup = StatTipPopup::Instance();
+    popup->Show(StatTipRecord{1, 0, 2, 0, 12, false});
+    engine::test::Step(2);
+    ASSERT_TRUE(popup->background && popup->nextLabel);
+    const float nextBottom = -popup->nextLabel->transform()->localPosition().y + popup->nextLabel->GetPrintedSize().y;
+    EXPECT_GT(nextBottom, std::abs(popup->cursorY) + 80) << "five lines run past the frame's fixed margin";
+    EXPECT_GE(float(popup->background->GetHeight()), nextBottom + StatTipPopup::kBottomMargin);
+    popup->Close(nullptr);
+    engine::test::Step(1);
+    Module62Data::ResetForTests();
+}
+
 TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
     // The character module's set state, as the client installs it.
     StatTipPopup::RegisterType();
