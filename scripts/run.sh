@@ -22,8 +22,8 @@
 # character back to the village head, whose talk does it and shows the
 # quest's rewards ("talk: the rewards of quest 100100101 shown (3)")
 # and, tapped on, hands the quest in: the world pays its rewards (the
-# stats record's experience, "own character: stats record, level 30,
-# experience 12500") and offers the chain's next quest, and the rewards fly
+# stats record's experience, "own character: stats record, level 40,
+# experience 17500") and offers the chain's next quest, and the rewards fly
 # to the main screen; the server then queues the bag's guide, whose
 # feature introduction covers the screen until a tap flies it into the
 # bag's entry, which the guide's touch mask marks; the script's last tap
@@ -32,7 +32,7 @@
 # closed, the red button switches the target to a wolf and the attack
 # button runs the own character to it and fights it to its death ("actor:
 # monster 30001 died"), the world paying the kill's experience ("own
-# character: stats record, level 30, experience 14000"), and the run ends
+# character: stats record, level 40, experience 19000"), and the run ends
 # 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
 # map with the own character and the main screen after the fight). One log
@@ -63,10 +63,11 @@ while [ $# -gt 0 ]; do
   shift
 done
 scripts/setup.sh
-# Only what the run needs: the client, the development servers and the
-# development resource sample (target devdata, into build/data/dev/); the
-# tests and benchmarks are built by scripts/test.sh.
-scripts/build.sh run client devserver devdata
+# Only what the run and the window tour need (scripts/run/programs.sh);
+# the tests and benchmarks are built by scripts/test.sh.
+# shellcheck source=run/programs.sh
+source scripts/run/programs.sh
+scripts/build.sh run "${run_programs[@]}"
 rm -rf run
 mkdir -p run
 data_root=build/data/dev

@@ -91,11 +91,11 @@ for result in 'world: role 1[0-9]{4} .* made \(job ' 'world: role 1[0-9]{4} take
   [ "$n" = 1 ] || fail "the world logged '$result' $n time(s): $(grep world: "$work/game.log")"
 done
 # The quest's reward reached the own character: its stats record brings the
-# experience the new role started with (12000) and the reward's 500.
+# experience the new role started with (17000) and the reward's 500.
 # The session's experience, the quest's 500 on top, then the wolf's 1500.
-for step in 'own character: stats record, level 30, experience 12000' \
-            'own character: stats record, level 30, experience 12500' \
-            'own character: stats record, level 30, experience 14000'; do
+for step in 'own character: stats record, level 40, experience 17000' \
+            'own character: stats record, level 40, experience 17500' \
+            'own character: stats record, level 40, experience 19000'; do
   grep -q -- "$step" "$work/err.log" || fail "no line '$step': $(grep 'own character: stats' "$work/err.log")"
 done
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||

@@ -1442,7 +1442,7 @@ def combat_names():
 def scene_names():
     return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
                                       "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId",
-                                      "kMapVariantSeparator"))
+                                      "kMapVariantSeparator", "kTileExclusionTable"))
 
 
 def map_file(width, height, cell=30, pond_shift=0):
@@ -1465,11 +1465,13 @@ def map_file(width, height, cell=30, pond_shift=0):
     return out
 
 
-def build_maps(out):
+def build_maps(src, out):
     names = scene_names()
     res = os.path.join(out, "res")
     prefix = names["kTilePrefix"]
     features = feature_names()
+    exclusions = json.loads(read_text(os.path.join(src, "res", "config", "tables",
+                                                   names["kTileExclusionTable"] + ".json")))
     for key, columns, rows in DEV_MAPS + FEATURE_MAPS:
         map_id = int(names[key] if key in names else features[key])
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
@@ -1484,8 +1486,12 @@ def build_maps(out):
                                    "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage, names["kMapFileExtension"])),
                       map_file(width, height, pond_shift=stage))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
+        # The tiles the exclusion table names are never requested, and not served.
+        excluded = set(exclusions.get("%s%d" % (prefix, map_id), []))
         for row in range(rows):
             for col in range(columns):
+                if "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"]) in excluded:
+                    continue
                 shade = 60 + 40 * ((row + col) % 2)
                 a = [40 + 30 * (col % 6), shade + 20 * (row % 6), 70 + 10 * (map_id % 7), 255]
                 b = [min(255, c + 25) for c in a[:3]] + [255]
@@ -5390,7 +5396,7 @@ def main():
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     bundles += build_window_assets(a.src, a.out, a.bundletool)
     bundles += build_pk_mode_atlas(a.out, a.bundletool)
-    build_maps(a.out)
+    build_maps(a.src, a.out)
     build_guide_tiles(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))
