@@ -4921,11 +4921,29 @@ MODULE35_TIER_COLOURS = ((0.45, 0.45, 0.5, 1), (0.35, 0.7, 0.35, 1), (0.3, 0.55,
                          (0.95, 0.6, 0.2, 1), (0.9, 0.25, 0.25, 1))
 
 
-def token_model(colour, light):
-    """A tile symbol in pixels: a flat square plate with a raised middle,
-    standing over the tile's value line."""
-    return rigid_glb([{"name": "symbol", "parent": None,
-                       "boxes": [((-22, -4, -2), (22, 40, 2), colour, 0), ((-13, 5, -4), (13, 31, -2), light, 0)]}])
+def token_model(colour, light, counter, tier):
+    """A tile symbol in pixels, standing over the tile's value line: the
+    counter it pays into in its shape (A, the points, a round coin; B, the
+    luck, a cut gem), its tier in its colour and in as many pips over it."""
+    boxes = []
+    if counter == "A":
+        # A coin: an octagon of a wide and a tall plate, a raised middle.
+        boxes += [((-22, 2, -2), (22, 34, 2), colour, 0), ((-15, -4, -2), (15, 40, 2), colour, 0),
+                  ((-11, 8, -4), (11, 28, -2), light, 0), ((-6, 4, -4), (6, 32, -2), light, 0)]
+    else:
+        # A gem: a diamond of stacked rows, a smaller light one inside.
+        for k in range(11):
+            half = 22 - abs(k - 5) * 4
+            y = -4 + 4 * k
+            boxes.append(((-half, y, -2), (half, y + 4, 2), colour, 0))
+            if 2 <= k <= 8:
+                inner = 12 - abs(k - 5) * 4
+                if inner > 0:
+                    boxes.append(((-inner, y, -4), (inner, y + 4, -2), light, 0))
+    for i in range(tier):
+        x = int((i - (tier - 1) / 2) * 8)
+        boxes.append(((x - 3, 44, -2), (x + 3, 50, 2), light, 0))
+    return rigid_glb([{"name": "symbol", "parent": None, "boxes": boxes}])
 
 
 def dice_model():
@@ -5207,12 +5225,13 @@ def build_window_assets(src, out, bundletool):
                 widgets["kIconEffectPrefab"], out, bundletool)
     count += 1
     folder = names["kModule35SymbolFolder"]
-    for prefix in (names["kModule35SymbolPrefixA"], names["kModule35SymbolPrefixB"]):
+    for counter, prefix in (("A", names["kModule35SymbolPrefixA"]), ("B", names["kModule35SymbolPrefixB"])):
         # The bare prefix is what a tile that stays at 0 asks for.
         for tier, body in enumerate(["", names["kModule35SymbolZero"]] + [str(t) for t in range(1, 6)]):
             colour = MODULE35_TIER_COLOURS[max(0, tier - 1)]
             light = tuple(min(1, c * 1.4) for c in colour[:3]) + (1,)
-            pack_bundle({prefix + body + ".glb": token_model(colour, light)}, folder, prefix + body, out, bundletool)
+            model = token_model(colour, light, counter, max(0, tier - 1))
+            pack_bundle({prefix + body + ".glb": model}, folder, prefix + body, out, bundletool)
             count += 1
     folder = names["kModule56ModelFolder"]
     pack_bundle({names["kModule56DiceModel"] + ".glb": dice_model()}, folder, names["kModule56DiceModel"], out,

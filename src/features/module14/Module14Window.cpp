@@ -30,6 +30,7 @@
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -69,6 +70,8 @@ const framework::OwnBalances* Balances() {
 
 // ---- entry window
 constexpr int32_t kWidth = 1085, kHeight = 586, kBackgroundW = 1125, kBackgroundH = 626;
+// The close button's distance from the window's top-right corner.
+constexpr int32_t kCloseInset = 40;
 constexpr float kButtonY = -475;
 constexpr int32_t kButtonW = 108, kButtonH = 112;
 constexpr int32_t kHelpText = 111100, kHelpTitle = 110273;
@@ -116,7 +119,25 @@ void Module14Window::LoadBackground() {
     background->SetTextureName(framework::AssetPaths::SimplePath(n::kModule14BackgroundPicture));
     background->SetDepth(0);
     background->gameObject()->SetName(n::kModule14BackgroundName);
-    if (frameObject) frameObject->SetActive(false);
+    // The picture is the whole window and the frame stays hidden but for its
+    // close button: none of the picture's buttons closes the window, so
+    // without it a player who opened it could not leave it.
+    if (frameObject) frameObject->SetActive(true);
+    if (titleBar) titleBar->gameObject()->SetActive(false);
+    if (titleLabel) titleLabel->SetText("");
+    if (closeButton) closeButton->gameObject()->SetActive(true);
+    PlaceCloseButton();
+}
+
+void Module14Window::Layout() {
+    WindowBase::Layout();
+    PlaceCloseButton();
+}
+
+void Module14Window::PlaceCloseButton() {
+    // The frame's corner lies on the screen's edge for this full-screen
+    // window: the button stands inside the picture's top-right corner.
+    if (closeButton) closeButton->SetPosition(kWidth - kCloseInset, -kCloseInset, -10);
 }
 
 void Module14Window::OnAssetsLoaded(framework::LoadParam& loaded) {

@@ -25,6 +25,8 @@
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/widgets/SpriteButton.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -241,6 +243,27 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     }));
     EXPECT_EQ(cellsB[0]->priceLabel->GetText(), "积分：80");
     EXPECT_EQ(cellsB[0]->stockLabel->GetText(), "剩余0/10");
+}
+
+// The entry window's picture covers the screen and none of its buttons
+// closes it: the frame stays hidden but for its close button, which stands
+// inside the screen and closes the window.
+TEST_P(Module14OnTheServer, TheEntryWindowKeepsItsCloseButtonOnTheScreen) {
+    Module14Window* window = OpenWindow<Module14Window>(n::kModule14WindowName);
+    ASSERT_NE(window, nullptr);
+    Pump(3);
+    ASSERT_TRUE(window->closeButton);
+    engine::GameObject* close = window->closeButton->gameObject();
+    EXPECT_TRUE(close->activeInHierarchy());
+    EXPECT_FALSE(window->titleBar && window->titleBar->gameObject()->activeInHierarchy());
+    const engine::Vector3 at = window->transform()->localPosition() + close->transform()->localPosition();
+    const float half = 73 / 2.0f;
+    EXPECT_LE(at.x + half, 568) << "inside the screen's right edge";
+    EXPECT_LE(at.y + half, 320) << "inside the screen's top edge";
+    engine::Handle<Module14Window> kept(window);
+    uikit::UIEventRelay::Get(close)->onClick(close);
+    Pump(2);
+    EXPECT_TRUE(!kept || !kept->IsOpen()) << "the close button closes it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module14OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

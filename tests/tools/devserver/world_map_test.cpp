@@ -139,6 +139,34 @@ TEST_F(WorldMap, EachRoleGetsAPairListWhoseOwnPairIsItself) {
     }
 }
 
+// A role's variant is its sex, the one of the random name it asked for
+// before it was made (a role made without asking is the first): its own
+// session data and the others' view of it carry the same.
+TEST_F(WorldMap, TheRolesVariantIsTheSexOfItsRandomName) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player plain(server.port());
+    Player asked(server.port());
+    auto sessionPlain = Enter(plain, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionPlain);
+    EXPECT_EQ(sessionPlain->characterVariant, 1) << "made without a random name";
+    ASSERT_TRUE(Login(asked, "account-b"));
+    net::Msg0725 ask;
+    ask.sex = 2;
+    asked.Send(ask);
+    auto name = asked.Next<net::Msg0726>();
+    ASSERT_TRUE(name);
+    ASSERT_EQ(Create(asked, name->name, 2), 0);
+    asked.SendRaw(kRoleQuery, {});
+    auto sessionAsked = asked.Next<net::Msg0005>();
+    ASSERT_TRUE(sessionAsked);
+    asked.SendRaw(kSceneReady, {});
+    EXPECT_EQ(sessionAsked->characterVariant, 2) << "the sex of its random name";
+    auto seen = plain.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == sessionAsked->entityId; });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->characterVariant, 2) << "as the others see it";
+}
+
 // A role's walk (8) reaches the other roles in the map as its path (9),
 // cell by cell with its direction, and not the walker itself; a role that
 // enters later sees it where its last walk ended.
