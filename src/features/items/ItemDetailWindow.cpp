@@ -19,7 +19,6 @@
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/ModelItemDetailPanel.h"
-#include "features/items/Module88TipView.h"
 #include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
@@ -893,7 +892,7 @@ void ItemDetailWindow::Close() {
         ->RemoveListener(framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
     ui::WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(ItemDetailMediator::NAME);
-    if (Module88TipView::instance && Module88TipView::instance->IsOpen()) Module88TipView::instance->Close();
+    if (auto* targets = engine::Service<IItemDetailTargets>::Find()) targets->CloseModule88Tip();
     if (GuideSession::IsActive()) {
         if (GuideSession::savedCallback) {
             if (ui::WindowManager::openCount == 1) GuideSession::RemarkSaved();

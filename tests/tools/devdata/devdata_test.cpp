@@ -32,6 +32,7 @@
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatNames.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/guidance/GuidanceNames.h"
 #include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
 #include "features/items/BagGrid.h"
