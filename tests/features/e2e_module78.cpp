@@ -136,8 +136,8 @@ TEST_P(Modules78To80OnTheServer, TheCharacterRepliesFillTheOwnDataAndTheNameInpu
     EXPECT_EQ((std::vector<int32_t>{Module78Stat(own, 1), Module78Stat(own, 3), Module78Stat(own, 6)}),
               (std::vector<int32_t>{1, 3, 6}));
     // They are the stat record's fields 6, 10 and 9.
-    EXPECT_EQ((std::vector<double>{own.StatsFields[6], own.StatsFields[10], own.StatsFields[9]}),
-              (std::vector<double>{1, 3, 6}));
+    EXPECT_EQ((std::vector<int32_t>{own.OwnStats.StatsF06, own.OwnStats.StatsF10, own.OwnStats.StatsF09}),
+              (std::vector<int32_t>{1, 3, 6}));
     const Module65State& group = Module65StateOf(*framework::DataManager::Instance().LocalPlayer);
     EXPECT_EQ(group.Id, 9);
     EXPECT_EQ(group.GroupName, "青云");

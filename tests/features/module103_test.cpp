@@ -726,9 +726,8 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(own->Field16, 413);
     EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";
     EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
-    EXPECT_EQ(own->StatsFields[6], 66);
-    EXPECT_EQ(own->StatsFields[5], 413);
-    EXPECT_EQ(own->StatsFields[21], 2.5);
+    EXPECT_EQ(own->OwnStats.StatsF06, 66);
+    EXPECT_EQ(own->OwnStats.StatsF21, 2.5);
     m.level = 12;
     proxy.OnOwnStatsUpdate(m, packet);
     EXPECT_EQ(own->Level, 12);
@@ -778,7 +777,7 @@ TEST_F(Module103Records, TheStatRecordAndTheCharacterInfoShareTheAttributes) {
         << "the attack the stat record brings is the window's";
     info.stat4 = 870;
     character.OnMsg0232(info);
-    EXPECT_EQ(own->StatsFields[8], 870) << "and the info reply's is the stat record's";
+    EXPECT_EQ(own->OwnStats.StatsF08, 870) << "and the info reply's is the stat record's";
 }
 
 TEST_F(Module103Records, ALinkedActorTakesItsModelNameFromTheLinkedActorTable) {

@@ -713,30 +713,23 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
     }
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);
     if (!own || m.entityId != own->EntityId) return;
-    const double values[23] = {0,
-                               0,
-                               0,
-                               double(m.statsValue3),
-                               double(m.playerValue11),
-                               double(m.playerValue13),
-                               double(m.statsValue6),
-                               double(m.statsValue7),
-                               double(m.statsValue8),
-                               double(m.statsValue9),
-                               double(m.statsValue10),
-                               double(m.statsValue11),
-                               0,
-                               double(m.statsValue13),
-                               0,
-                               double(m.statsValue15),
-                               double(m.statsValue16),
-                               double(m.statsValue17),
-                               double(m.statsValue18),
-                               double(m.statsValue19),
-                               double(m.statsValue20),
-                               m.statsValue21,
-                               m.statsValue22};
-    for (std::size_t field = 3; field <= 22; ++field) own->StatsFields[field] = values[field];
+    framework::LocalPlayerData::StatRecord& stats = own->OwnStats;
+    stats.StatsF03 = m.statsValue3;
+    stats.StatsF06 = m.statsValue6;
+    stats.StatsF07 = m.statsValue7;
+    stats.StatsF08 = m.statsValue8;
+    stats.StatsF09 = m.statsValue9;
+    stats.StatsF10 = m.statsValue10;
+    stats.StatsF11 = m.statsValue11;
+    stats.StatsF13 = m.statsValue13;
+    stats.StatsF15 = m.statsValue15;
+    stats.StatsF16 = m.statsValue16;
+    stats.StatsF17 = m.statsValue17;
+    stats.StatsF18 = m.statsValue18;
+    stats.StatsF19 = m.statsValue19;
+    stats.StatsF20 = m.statsValue20;
+    stats.StatsF21 = m.statsValue21;
+    stats.StatsF22 = m.statsValue22;
     // The values the own character's record keeps in its fields 18 (the
     // experience), 14 and 16.
     own->Field18 = m.statsValue3;

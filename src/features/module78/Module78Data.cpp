@@ -15,12 +15,12 @@ Module78State& Module78StateOf(framework::PlayerData& player) { return player.Mo
 
 int32_t Module78Stat(const framework::LocalPlayerData& own, int number) {
     if (number < 1 || number > int(kModule78StatFields.size())) return 0;
-    return int32_t(own.StatsFields[kModule78StatFields[std::size_t(number - 1)]]);
+    return own.OwnStats.*kModule78StatFields[std::size_t(number - 1)];
 }
 
 void SetModule78Stat(framework::LocalPlayerData& own, int number, int32_t value) {
     if (number < 1 || number > int(kModule78StatFields.size())) return;
-    own.StatsFields[kModule78StatFields[std::size_t(number - 1)]] = value;
+    own.OwnStats.*kModule78StatFields[std::size_t(number - 1)] = value;
 }
 
 Module78Helper::ItemPtr Module78Helper::StoreEntry(const ItemGroupEntry& entry) {

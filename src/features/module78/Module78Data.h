@@ -52,7 +52,10 @@ Module78State& Module78StateOf(framework::PlayerData& player);
 // value each, which either message sets, so that the window shows the last
 // one the server sent (the attack an equipment change brings with the stat
 // record).
-inline constexpr std::array<std::size_t, 6> kModule78StatFields{6, 7, 10, 8, 11, 9};
+inline constexpr std::array<int32_t framework::LocalPlayerData::StatRecord::*, 6> kModule78StatFields{
+    &framework::LocalPlayerData::StatRecord::StatsF06, &framework::LocalPlayerData::StatRecord::StatsF07,
+    &framework::LocalPlayerData::StatRecord::StatsF10, &framework::LocalPlayerData::StatRecord::StatsF08,
+    &framework::LocalPlayerData::StatRecord::StatsF11, &framework::LocalPlayerData::StatRecord::StatsF09};
 // Attribute value `number` (1 to 6) of the own record.
 int32_t Module78Stat(const framework::LocalPlayerData& own, int number);
 void SetModule78Stat(framework::LocalPlayerData& own, int number, int32_t value);

@@ -557,8 +557,18 @@ class LocalPlayerData : public PlayerData {
 public:
     // The other players the server last listed for the own character.
     std::vector<Module75Data> PlayerEntries;
-    // The own stat record's values by field number (fields 3-22 but the level's).
-    std::array<double, 23> StatsFields{};
+    // The own stat record's values, each under the record field that fills
+    // it (field 3, the experience, is also PlayerData::Field18; fields 4 and
+    // 5 are Field14 and Field16, which the player record fills as well;
+    // fields 12 and 14 are not read).
+    struct StatRecord {
+        int64_t StatsF03 = 0;
+        int32_t StatsF06 = 0, StatsF07 = 0, StatsF08 = 0, StatsF09 = 0, StatsF10 = 0, StatsF11 = 0;
+        int32_t StatsF13 = 0;
+        int32_t StatsF15 = 0, StatsF16 = 0, StatsF17 = 0, StatsF18 = 0, StatsF19 = 0, StatsF20 = 0;
+        double StatsF21 = 0, StatsF22 = 0;
+    };
+    StatRecord OwnStats;
     OwnCharacterValues Values;
     // Set while the server holds the own character (it cannot act).
     bool HoldFlag = false;
