@@ -1,7 +1,9 @@
 #include "ResourceList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
+#include <utility>
 
 #include "native/Md5.h"
 
@@ -29,14 +31,48 @@ std::vector<std::string> SplitFields(std::string_view line, char separator) {
     return fields;
 }
 
+namespace {
+
+// The fields of a line, as views into it (what SplitFields copies).
+void SplitViews(std::string_view line, char separator, std::vector<std::string_view>& fields) {
+    fields.clear();
+    size_t start = 0;
+    while (true) {
+        size_t end = line.find(separator, start);
+        fields.push_back(line.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+}
+
+// Calls each(line) for every '\n'-separated piece of the text (a text
+// ending in '\n' has an empty last piece, as SplitFields gives).
+template <class Each>
+void ForEachLine(std::string_view text, Each each) {
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        each(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        if (end == std::string_view::npos) break;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
 bool IsSafeRelativePath(std::string_view path) {
     if (path.empty() || path.front() == '/') return false;
     if (path.find('\\') != std::string_view::npos || path.find('\0') != std::string_view::npos ||
         path.find(':') != std::string_view::npos)
         return false;
-    for (const auto& part : SplitFields(path, '/'))
+    for (size_t start = 0;;) {
+        const size_t end = path.find('/', start);
+        const std::string_view part =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (part.empty() || part == "." || part == "..") return false;
-    return true;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
+    }
 }
 
 bool ParseInt64(std::string_view text, int64_t& out) {
@@ -53,22 +89,70 @@ std::string ContentHash(std::span<const uint8_t> bytes) {
     return ContentHash(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
-std::string FormatLocalLine(const ResourceListEntry& e) {
-    return e.Path + "," + e.Hash + "," + std::to_string(e.Size) + "," + std::to_string(e.Version) + ",\n";
+namespace {
+
+void AppendNumber(std::string& out, int64_t v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end);
 }
 
-std::string FormatLocalList(const EntryMap& entries) {
+// The bytes of a line but its numbers.
+size_t LineRoom(const ResourceListEntry& e) { return e.Path.size() + e.Hash.size() + 4 + 2 * 20; }
+
+}  // namespace
+
+void AppendLocalLine(std::string& out, const ResourceListEntry& e) {
+    out += e.Path;
+    out += ',';
+    out += e.Hash;
+    out += ',';
+    AppendNumber(out, e.Size);
+    out += ',';
+    AppendNumber(out, e.Version);
+    out += ",\n";
+}
+
+std::string FormatLocalList(const EntryMap& entries) { return FormatLocalList(entries, {}); }
+
+std::string FormatLocalList(const EntryMap& entries, std::span<const ResourceListEntry> over) {
+    // The entries of `over` by path, the later of two with one path kept.
+    std::vector<const ResourceListEntry*> added;
+    added.reserve(over.size());
+    for (const auto& e : over) added.push_back(&e);
+    std::stable_sort(added.begin(), added.end(),
+                     [](const ResourceListEntry* a, const ResourceListEntry* b) { return a->Path < b->Path; });
+    size_t kept = 0;
+    for (size_t i = 0; i < added.size(); ++i) {
+        if (i + 1 < added.size() && added[i + 1]->Path == added[i]->Path) continue;
+        added[kept++] = added[i];
+    }
+    added.resize(kept);
+    size_t room = 0;
+    for (const auto& [path, entry] : entries) room += LineRoom(entry);
+    for (const auto* e : added) room += LineRoom(*e);
     std::string out;
-    for (const auto& [path, entry] : entries) out += FormatLocalLine(entry);
+    out.reserve(room);
+    // Both in path order: one walk, an added entry in place of a recorded one of its path.
+    auto at = added.begin();
+    for (const auto& [path, entry] : entries) {
+        while (at != added.end() && (*at)->Path < path) AppendLocalLine(out, **at++);
+        if (at != added.end() && (*at)->Path == path)
+            AppendLocalLine(out, **at++);
+        else
+            AppendLocalLine(out, entry);
+    }
+    while (at != added.end()) AppendLocalLine(out, **at++);
     return out;
 }
 
 LocalList ReadLocalList(std::string_view text, int64_t defaultVersion) {
     LocalList out;
-    for (const auto& raw : SplitFields(text, '\n')) {
-        std::string line = CleanLine(raw);
-        if (line.empty()) continue;
-        auto f = SplitFields(line);
+    std::vector<std::string_view> f;
+    ForEachLine(text, [&](std::string_view raw) {
+        const std::string line = CleanLine(raw);
+        if (line.empty()) return;
+        SplitViews(line, ',', f);
         ResourceListEntry e;
         e.Version = defaultVersion;
         // The written form ends with the separator: five fields, the last empty.
@@ -77,13 +161,13 @@ LocalList ReadLocalList(std::string_view text, int64_t defaultVersion) {
                   e.Size >= 0 && (!withVersion || ParseInt64(f[3], e.Version));
         if (!ok) {
             ++out.refused;
-            continue;
+            return;
         }
         if (!withVersion) out.needsRewrite = true;
         e.Path = f[0];
         e.Hash = f[1];
         out.entries.try_emplace(e.Path, std::move(e));
-    }
+    });
     return out;
 }
 
@@ -105,18 +189,21 @@ int64_t AddBytes(int64_t total, int64_t more) {
 
 RemoteList ParseRemoteList(std::string_view text, int64_t version) {
     RemoteList out;
-    auto rawLines = SplitFields(text, '\n');
-    if (rawLines.empty()) return out;
-    for (const auto& name : SplitFields(CleanLine(rawLines[0])))
-        if (!name.empty()) out.groupOrder.push_back(name);
-    for (size_t i = 1; i < rawLines.size(); ++i) {
-        std::string line = CleanLine(rawLines[i]);
-        auto f = SplitFields(line);
-        if (f.size() < 5) continue;
+    std::vector<std::string_view> f;
+    bool first = true;
+    ForEachLine(text, [&](std::string_view raw) {
+        std::string line = CleanLine(raw);
+        SplitViews(line, ',', f);
+        if (std::exchange(first, false)) {
+            for (const auto& name : f)
+                if (!name.empty()) out.groupOrder.emplace_back(name);
+            return;
+        }
+        if (f.size() < 5) return;
         ResourceListEntry e;
         if (!IsSafeRelativePath(f[0]) || f[1].empty() || !ParseInt64(f[2], e.Size) || e.Size < 0) {
             ++out.refused;
-            continue;
+            return;
         }
         e.Path = f[0];
         e.Hash = f[1];
@@ -125,7 +212,7 @@ RemoteList ParseRemoteList(std::string_view text, int64_t version) {
         out.bytesListed = AddBytes(out.bytesListed, e.Size);
         out.entries.push_back(std::move(e));
         out.lines.push_back(std::move(line));
-    }
+    });
     return out;
 }
 

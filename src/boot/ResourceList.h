@@ -46,10 +46,14 @@ bool ParseInt64(std::string_view text, int64_t& out);
 std::string ContentHash(std::span<const uint8_t> bytes);
 std::string ContentHash(std::string_view bytes);
 
-// One local-list line: "a/b.bin,3f2c,1200,7,\n".
-std::string FormatLocalLine(const ResourceListEntry& entry);
+// Appends one local-list line: "a/b.bin,3f2c,1200,7,\n".
+void AppendLocalLine(std::string& out, const ResourceListEntry& entry);
 // The whole local list, one line per entry in key order.
 std::string FormatLocalList(const EntryMap& entries);
+// The whole local list as it is once `over` is recorded too: an entry of
+// `over` in place of the one of its path (of two in `over` with one path,
+// the later).
+std::string FormatLocalList(const EntryMap& entries, std::span<const ResourceListEntry> over);
 // A local list as read: the first line of a path wins; a line of three or
 // four fields gets `defaultVersion` and marks the list for a rewrite in the
 // five-field form; lines that do not read (or carry an unsafe path) are

@@ -236,13 +236,12 @@ bool StartupState::RecordAndSave(const std::vector<ResourceListEntry>& entries,
     if (listed) {
         // The list as it will be once every file is on the disk, written and
         // flushed while they are.
-        EntryMap next;
+        std::string next;
         {
             std::lock_guard lock(T().mutex);
-            next = T().downloaded;
+            next = FormatLocalList(T().downloaded, entries);
         }
-        for (const auto& e : entries) next[e.Path] = e;
-        stage = std::thread([&staged, &path, text = FormatLocalList(next)] { staged.emplace(path, text); });
+        stage = std::thread([&staged, &path, text = std::move(next)] { staged.emplace(path, text); });
     }
     std::vector<bool> ok;
     try {

@@ -36,6 +36,12 @@ ResourceListEntry Entry(std::string path, std::string hash, int64_t size = 1, in
     return e;
 }
 
+std::string FormatLocalLine(const ResourceListEntry& e) {
+    std::string line;
+    AppendLocalLine(line, e);
+    return line;
+}
+
 }  // namespace
 
 TEST(ResourceList, LocalLineIsByteExactAndReadsBack) {
@@ -60,6 +66,38 @@ TEST(ResourceList, LocalLineIsByteExactAndReadsBack) {
     // The whole list in key order.
     EntryMap m{{"z/1", Entry("z/1", "h1", 1, 2)}, {"a/2", Entry("a/2", "h2", 3, 4)}};
     EXPECT_EQ(FormatLocalList(m), "a/2,h2,3,4,\nz/1,h1,1,2,\n");
+}
+
+// The list a batch save writes: the recorded entries with the batch's in
+// place, as if each were recorded in turn and the whole list written.
+TEST(ResourceList, ListWithABatchIsTheListAfterRecordingIt) {
+    const EntryMap recorded{
+        {"b/1", Entry("b/1", "old", 1, 1)}, {"d/2", Entry("d/2", "h2", 2, 1)}, {"f/3", Entry("f/3", "h3", 3, 1)}};
+    struct Case {
+        const char* name;
+        EntryMap entries;
+        std::vector<ResourceListEntry> batch;
+    };
+    const std::vector<Case> cases = {
+        {"no batch", recorded, {}},
+        {"nothing recorded", {}, {Entry("z", "hz"), Entry("a", "ha")}},
+        {"before, between and after the recorded",
+         recorded,
+         {Entry("g/9", "h9"), Entry("a/0", "h0"), Entry("c/5", "h5"), Entry("e", "he")}},
+        {"in place of a recorded one", recorded, {Entry("d/2", "new", 20, 2), Entry("a", "ha")}},
+        {"one path twice: the later wins",
+         recorded,
+         {Entry("d/2", "first"), Entry("c", "hc"), Entry("d/2", "second", 5, 3), Entry("c", "hc2")}},
+        {"a path that is the prefix of another",
+         {{"a/b", Entry("a/b", "h")}},
+         {Entry("a/b.x", "h1"), Entry("a", "h2")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryMap after = c.entries;
+        for (const auto& e : c.batch) after[e.Path] = e;
+        EXPECT_EQ(FormatLocalList(c.entries, c.batch), FormatLocalList(after));
+    }
 }
 
 TEST(ResourceList, PathsFromListsAreChecked) {

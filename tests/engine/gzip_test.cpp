@@ -39,6 +39,7 @@ TEST(Gzip, RoundTripsEveryFormatLevelAndSize) {
             for (const auto& in : inputs) {
                 std::vector<uint8_t> packed = Gzip::Compress(in, f, level);
                 EXPECT_EQ(Gzip::Decompress(packed, f), in) << int(f) << " level " << level << " size " << in.size();
+                EXPECT_EQ(Gzip::DecompressText(packed, f), std::string(in.begin(), in.end()));
             }
         }
     }
@@ -71,6 +72,8 @@ TEST(Gzip, OutputBoundIsExact) {
     std::vector<uint8_t> data(100000, 'x');
     std::vector<uint8_t> g = Gzip::Compress(data);
     EXPECT_EQ(Gzip::Decompress(g, CompressionFormat::Gzip, data.size()).size(), data.size());
+    EXPECT_EQ(Gzip::DecompressText(g, CompressionFormat::Gzip, data.size()).size(), data.size());
+    EXPECT_THROW(Gzip::DecompressText(g, CompressionFormat::Gzip, data.size() - 1), GzipError);
     try {
         Gzip::Decompress(g, CompressionFormat::Gzip, data.size() - 1);
         FAIL() << "a stream larger than the bound was accepted";
@@ -101,6 +104,7 @@ TEST(Gzip, CorruptInputFailsWithAReason) {
         {"cut in the trailer", std::vector<uint8_t>(good.begin(), good.end() - 3), "truncated"},
         {"wrong CRC", with([](auto& b) { b[b.size() - 8] ^= 0xff; }), "corrupt"},
         {"wrong length", with([](auto& b) { b[b.size() - 1] ^= 0x01; }), "corrupt"},
+        {"a length named short", with([](auto& b) { b[b.size() - 4] ^= 0x40; }), "corrupt"},
         {"bad compression method", with([](auto& b) { b[2] = 7; }), "corrupt"},
         {"trailing junk", with([](auto& b) {
              b.push_back('!');
@@ -115,6 +119,7 @@ TEST(Gzip, CorruptInputFailsWithAReason) {
         EXPECT_TRUE(out.empty()) << c.what;
         EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
         EXPECT_THROW(Gzip::Decompress(c.bytes), GzipError) << c.what;
+        EXPECT_THROW(Gzip::DecompressText(c.bytes), GzipError) << c.what;
     }
 }
 

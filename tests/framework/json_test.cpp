@@ -44,6 +44,20 @@ TEST(JsonReader, ReadsValuesTolerantly) {
         {"integer overflow gives 0", "99999999999999999999", JsonValue(0)},
         {"two points give 0.0", "1.2.3 ", JsonValue(0.0)},
         {"64-bit integer", "-9223372036854775808", JsonValue(INT64_MIN)},
+        {"largest integer", "[9223372036854775807]", JsonValue(JsonArray{JsonValue(INT64_MAX)})},
+        {"eighteen and nineteen digits", "[999999999999999999,-1000000000000000000]",
+         JsonValue(JsonArray{JsonValue(int64_t(999999999999999999)), JsonValue(int64_t(-1000000000000000000))})},
+        {"nineteen nines overflow to 0", "[9999999999999999999,-9999999999999999999]",
+         JsonValue(JsonArray{JsonValue(0), JsonValue(0)})},
+        {"a minus alone is integer 0", "[-,-]", JsonValue(JsonArray{JsonValue(0), JsonValue(0)})},
+        {"minus zero", "-0", JsonValue(0)},
+        {"digits before a letter in a list", "[12x,3]", JsonValue(JsonArray{JsonValue(0), JsonValue(3)})},
+        {"numbers end at every separator", "{\"a\":1,\"b\":[2]\t,\"c\":3\r\n}",
+         JsonValue(JsonObject{{"a", JsonValue(1)}, {"b", JsonValue(JsonArray{JsonValue(2)})}, {"c", JsonValue(3)}})},
+        {"number before no-break space",
+         "[5\xC2\xA0"
+         "6]",
+         JsonValue(JsonArray{JsonValue(5), JsonValue(6)})},
         {"unknown escape dropped", R"("a\qb")", JsonValue("ab")},
         {"unicode escape", R"("\u0041")", JsonValue("A")},
         {"0x form of a unicode escape", R"("\u0x41")", JsonValue("A")},
@@ -53,6 +67,11 @@ TEST(JsonReader, ReadsValuesTolerantly) {
         {"unterminated string", R"("abc)", JsonValue("abc")},
         {"backslash at the end", "\"abc\\", JsonValue("abc")},
         {"UTF-8 text kept", "\"\xE5\x8F\x96\xE6\xB6\x88\"", JsonValue("\xE5\x8F\x96\xE6\xB6\x88")},
+        {"escape after eight plain bytes", R"("abcdefgh\nij")", JsonValue("abcdefgh\nij")},
+        {"quote as the ninth byte", R"(["abcdefgh","x"])", JsonValue(JsonArray{JsonValue("abcdefgh"), JsonValue("x")})},
+        {"long text with an escape at its end", "\"" + std::string(40, 'z') + "\\t\"",
+         JsonValue(std::string(40, 'z') + "\t")},
+        {"unterminated long text", "\"" + std::string(20, 'q'), JsonValue(std::string(20, 'q'))},
         {"unquoted key", "{a:1}", JsonValue()},
         {"missing colon", R"({"a" 1})", JsonValue()},
         {"colon inside an array", "[1:2]", JsonValue()},
@@ -184,6 +203,39 @@ TEST(JsonReader, MemoryStaysWithinAMultipleOfTheText) {
         ADD_FAILURE() << "read in full";
     } catch (const JsonError& e) {
         EXPECT_NE(std::string(e.what()).find("bytes of memory"), std::string::npos) << e.what();
+    }
+}
+
+// Keys that repeat, at random, in objects small and large: a repeated key
+// keeps its first place and takes the last value, as setting them in turn
+// does.
+TEST(JsonReader, RepeatedKeysKeepTheirPlaceAndTheLastValue) {
+    std::mt19937 rng(11);
+    // Short keys, many of one length and first and last letter.
+    const std::vector<std::string> pool = {"a",    "b", "ab", "ba", "aa",   "bb",  "aba", "abba",
+                                           "acba", "x", "xy", "yx", "k1",   "k2",  "k11", "k21",
+                                           "k12",  "",  "id", "di", "name", "nome"};
+    for (int round = 0; round < 300; ++round) {
+        const int members = int(rng() % 60);
+        JsonObject expected;
+        std::string text = "{";
+        for (int i = 0; i < members; ++i) {
+            const std::string& key = pool[rng() % pool.size()];
+            if (i > 0) text += ',';
+            text += "\"" + key + "\":" + std::to_string(i);
+            expected.Set(key, JsonValue(i));
+        }
+        text += '}';
+        SCOPED_TRACE(text);
+        const JsonValue got = Json::Deserialize(text);
+        ASSERT_TRUE(got.IsObject());
+        const JsonObject& object = got.AsObject();
+        ASSERT_EQ(object.size(), expected.size());
+        for (std::size_t i = 0; i < object.size(); ++i) {
+            EXPECT_EQ(object.at(i).first, expected.at(i).first);
+            EXPECT_EQ(object.at(i).second, expected.at(i).second);
+        }
+        for (const auto& key : pool) EXPECT_EQ(object.Contains(key), expected.Contains(key)) << key;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "engine/io/Gzip.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include <zlib.h>
@@ -49,9 +51,24 @@ void FeedInput(z_stream& zs, const uint8_t*& next, size_t& left) {
     left -= n;
 }
 
-// Inflates into `out`; returns an empty text on success, else the reason.
-std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, CompressionFormat format,
-                    size_t maxOutput) {
+// The room to inflate into at first: a gzip stream's trailer names the
+// length of its (last) member, which is most often the whole; no more than
+// the bound, nor than a generous ratio of the input (the trailer is only a
+// hint: the room grows when the output needs more).
+size_t FirstRoom(std::span<const uint8_t> data, CompressionFormat format, size_t maxOutput) {
+    size_t room = data.size() * 4 + 1024;
+    if (format == CompressionFormat::Gzip && data.size() >= 18) {
+        const uint8_t* t = data.data() + data.size() - 4;
+        const size_t named = size_t(t[0]) | size_t(t[1]) << 8 | size_t(t[2]) << 16 | size_t(t[3]) << 24;
+        room = std::min(named, data.size() * 32 + 4096);
+    }
+    return std::max<size_t>(1, std::min(room, maxOutput));
+}
+
+// Inflates into `out` (a byte vector or a string), straight into its
+// storage; returns an empty text on success, else the reason.
+template <class Out>
+std::string Inflate(std::span<const uint8_t> data, Out& out, CompressionFormat format, size_t maxOutput) {
     const char* name = FormatName(format);
     out.clear();
     if (data.empty()) return std::string(name) + ": empty input";
@@ -63,21 +80,24 @@ std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, Co
 
     const uint8_t* next = data.data();
     size_t left = data.size();
-    uint8_t chunk[16384];
+    // One byte past the bound may be written: that byte tells a stream
+    // that is too large.
+    const size_t limit = maxOutput == SIZE_MAX ? maxOutput : maxOutput + 1;
+    out.resize(FirstRoom(data, format, maxOutput));
+    size_t size = 0;
     std::string error;
     for (;;) {
         FeedInput(zs, next, left);
-        zs.next_out = chunk;
-        zs.avail_out = sizeof chunk;
+        if (size == out.size()) out.resize(std::min(limit, std::max<size_t>(out.size() * 2, 16384)));
+        const size_t room = std::min<size_t>(out.size() - size, UINT_MAX);
+        zs.next_out = reinterpret_cast<Bytef*>(out.data() + size);
+        zs.avail_out = uInt(room);
         int rc = inflate(&zs, Z_NO_FLUSH);
-        size_t produced = sizeof chunk - zs.avail_out;
-        if (produced > 0) {
-            if (out.size() + produced > maxOutput) {
-                error =
-                    std::string(name) + ": inflated size exceeds the limit of " + std::to_string(maxOutput) + " bytes";
-                break;
-            }
-            out.insert(out.end(), chunk, chunk + produced);
+        size_t produced = room - zs.avail_out;
+        size += produced;
+        if (size > maxOutput) {
+            error = std::string(name) + ": inflated size exceeds the limit of " + std::to_string(maxOutput) + " bytes";
+            break;
         }
         if (rc == Z_STREAM_END) {
             size_t rest = zs.avail_in + left;
@@ -111,7 +131,12 @@ std::string Inflate(std::span<const uint8_t> data, std::vector<uint8_t>& out, Co
         }
     }
     inflateEnd(&zs);
-    if (!error.empty()) out.clear();
+    if (!error.empty()) {
+        out.clear();
+        out.shrink_to_fit();
+    } else {
+        out.resize(size);
+    }
     return error;
 }
 
@@ -156,8 +181,10 @@ std::vector<uint8_t> Gzip::Decompress(std::span<const uint8_t> data, Compression
 }
 
 std::string Gzip::DecompressText(std::span<const uint8_t> data, CompressionFormat format, size_t maxOutput) {
-    std::vector<uint8_t> out = Decompress(data, format, maxOutput);
-    return std::string(out.begin(), out.end());
+    std::string out;
+    std::string error = Inflate(data, out, format, maxOutput);
+    if (!error.empty()) throw GzipError(error);
+    return out;
 }
 
 bool Gzip::TryDecompress(std::span<const uint8_t> data, std::vector<uint8_t>& out, std::string& error,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -275,6 +276,10 @@ JsonValue& JsonObject::Set(std::string key, JsonValue value) {
         items_[std::size_t(i)].second = std::move(value);
         return items_[std::size_t(i)].second;
     }
+    return AppendNew(std::move(key), std::move(value));
+}
+
+JsonValue& JsonObject::AppendNew(std::string key, JsonValue value) {
     items_.emplace_back(std::move(key), std::move(value));
     const std::size_t n = items_.size();
     if (n > kLinearLimit) {
@@ -320,9 +325,13 @@ enum class Token {
     Null
 };
 
-class Reader {
+}  // namespace
+
+namespace detail {
+
+class JsonReader {
 public:
-    explicit Reader(std::string_view text)
+    explicit JsonReader(std::string_view text)
         : s_(text), budget_(text.size() * Json::kMemoryPerTextByte + Json::kMemorySlack) {}
 
     JsonValue ParseValue() { return ParseByToken(NextToken()); }
@@ -357,7 +366,19 @@ private:
         return 0;
     }
 
+    // An ASCII character that ends a word: a separator or white space.
+    static bool IsAsciiBreak(unsigned char c) noexcept {
+        static constexpr auto kBreaks = [] {
+            std::array<bool, 128> breaks{};
+            for (unsigned char b : std::string_view("{}[],:\" \t\n\v\f\r")) breaks[b] = true;
+            return breaks;
+        }();
+        return c < 0x80 && kBreaks[c];
+    }
+
     bool IsWordBreak(std::size_t p) const noexcept {
+        const auto c = static_cast<unsigned char>(s_[p]);
+        if (c < 0x80) return IsAsciiBreak(c);
         switch (s_[p]) {
             case '{':
             case '}':
@@ -375,6 +396,9 @@ private:
     void EatWhitespace() {
         for (;;) {
             if (AtEnd()) EndOfText();
+            // Most tokens follow one another without any.
+            const auto c = static_cast<unsigned char>(s_[p_]);
+            if (c > ' ' && c < 0x80) return;
             std::size_t n = WhitespaceAt(p_);
             if (n == 0) return;
             p_ += n;
@@ -481,6 +505,14 @@ private:
             used_ -= std::min(used_, before - after);
     }
 
+    // One of 64 marks for a key, from its length and its first and last bytes.
+    static unsigned KeyMark(std::string_view key) noexcept {
+        if (key.empty()) return 0;
+        const unsigned h = unsigned(key.size()) * 37u + static_cast<unsigned char>(key.front()) * 11u +
+                           static_cast<unsigned char>(key.back());
+        return (h ^ (h >> 6)) & 63u;
+    }
+
     JsonValue ParseObject() {
         DepthGuard guard(depth_);
         Charge(sizeof(JsonObject));
@@ -493,7 +525,8 @@ private:
             object.reserve(hint);
             Account(0, object.HeapBytes());
         }
-        ++p_;  // '{'
+        ++p_;                // '{'
+        uint64_t marks = 0;  // one of 64 marks for each key read so far
         for (;;) {
             Token t = NextToken();
             if (t == Token::None) return JsonValue();
@@ -511,7 +544,14 @@ private:
             ++p_;  // ':'
             JsonValue value = ParseByToken(NextToken());
             const std::size_t before = object.HeapBytes();
-            object.Set(std::move(key), std::move(value));
+            // A key whose mark no earlier key of the object set is new: it
+            // is added without a look for it.
+            const uint64_t mark = uint64_t(1) << KeyMark(key);
+            if (marks & mark)
+                object.Set(std::move(key), std::move(value));
+            else
+                object.AppendNew(std::move(key), std::move(value));
+            marks |= mark;
             Account(before, object.HeapBytes());
         }
     }
@@ -592,7 +632,41 @@ private:
 
     static void AppendCodePoint(std::string& out, unsigned cp) { engine::AppendUtf8(out, char32_t(cp)); }
 
+    // The first quote or backslash at or after p (the end when none), eight
+    // bytes at a time while eight are left.
+    std::size_t PlainRunEnd(std::size_t p) const noexcept {
+        const char* d = s_.data();
+        const std::size_t n = s_.size();
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr uint64_t kOnes = 0x0101010101010101ull, kHighs = 0x8080808080808080ull;
+            for (; p + 8 <= n; p += 8) {
+                uint64_t w;
+                std::memcpy(&w, d + p, 8);
+                // A byte of w ^ c is zero where w holds c; the lowest flagged
+                // byte is always a true one.
+                const uint64_t quote = w ^ (kOnes * '"'), slash = w ^ (kOnes * '\\');
+                const uint64_t hit = (((quote - kOnes) & ~quote) | ((slash - kOnes) & ~slash)) & kHighs;
+                if (hit != 0) return p + std::size_t(std::countr_zero(hit) / 8);
+            }
+        }
+        while (p < n && d[p] != '"' && d[p] != '\\') ++p;
+        return p;
+    }
+
     std::string ParseString() {
+        if (!AtEnd()) ++p_;  // the opening quote (or whatever stands there)
+        // Most texts hold no escape: made at once from the run up to their quote.
+        if (const std::size_t run = PlainRunEnd(p_); run < s_.size() && s_[run] == '"') {
+            std::string whole(s_.data() + p_, run - p_);
+            p_ = run + 1;
+            if (whole.size() >= sizeof(std::string)) Charge(whole.capacity());
+            return whole;
+        }
+        return ParseEscapedString();
+    }
+
+    // The rest of a text that holds an escape or is cut off.
+    std::string ParseEscapedString() {
         std::string out;
         unsigned pendingHigh = 0;
         auto flush = [&] {
@@ -601,12 +675,10 @@ private:
                 pendingHigh = 0;
             }
         };
-        if (!AtEnd()) ++p_;  // the opening quote (or whatever stands there)
         for (;;) {
             if (AtEnd()) break;
             // Copy a run of plain characters at once.
-            std::size_t run = p_;
-            while (run < s_.size() && s_[run] != '"' && s_[run] != '\\') ++run;
+            const std::size_t run = PlainRunEnd(p_);
             if (run > p_) {
                 flush();
                 out.append(s_.data() + p_, run - p_);
@@ -662,6 +734,19 @@ private:
     }
 
     JsonValue ParseNumber() {
+        // The common case first: a whole number of at most 18 digits that a
+        // separator, white space or the end follows (no overflow possible).
+        std::size_t q = p_;
+        const bool negative = s_[q] == '-';
+        if (negative) ++q;
+        const std::size_t from = q;
+        int64_t whole = 0;
+        while (q < s_.size() && q - from < 18 && s_[q] >= '0' && s_[q] <= '9') whole = whole * 10 + (s_[q++] - '0');
+        // A nineteenth digit is no break: such a number takes the long way.
+        if (q > from && (q == s_.size() || IsAsciiBreak(static_cast<unsigned char>(s_[q])))) {
+            p_ = q;
+            return JsonValue(negative ? -whole : whole);
+        }
         std::string_view word = NextWord();
         const char* first = word.data();
         const char* last = first + word.size();
@@ -685,6 +770,10 @@ private:
     std::size_t budget_;
     std::size_t used_ = 0;
 };
+
+}  // namespace detail
+
+namespace {
 
 // ------------------------------------------------------------------- writer
 
@@ -887,7 +976,7 @@ std::optional<int64_t> JsonIntAtPath(const JsonValue* root, std::string_view pat
 }
 
 JsonValue Json::Deserialize(std::string_view text) {
-    Reader reader(text);
+    detail::JsonReader reader(text);
     return reader.ParseValue();
 }
 

@@ -31,6 +31,9 @@ namespace framework {
 
 class JsonValue;
 class JsonObject;
+namespace detail {
+class JsonReader;
+}
 using JsonArray = std::vector<JsonValue>;
 
 class JsonError : public std::runtime_error {
@@ -156,8 +159,11 @@ public:
     friend bool operator==(const JsonObject& a, const JsonObject& b);
 
 private:
+    friend class detail::JsonReader;
     static constexpr std::size_t kLinearLimit = 16;
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
+    // Adds a key the caller knows is not there yet.
+    JsonValue& AppendNew(std::string key, JsonValue value);
     void Rehash(std::size_t slots);
     void IndexInsert(std::size_t item);
 
