@@ -7,8 +7,10 @@
 # is reached from the client's start or listed with its reason
 # (scripts/check_reach.py, on the same view), that the client reads none
 # of the message fields it never reads (scripts/unread_fields.txt, by
-# scripts/check_unread_fields.py on the same view) and the format of the
-# sources, builds with
+# scripts/check_unread_fields.py on the same view), that the texts the
+# formatter calls fill have the placeholders their arguments fill
+# (scripts/check_text_placeholders.py, on the same view) and the format of
+# the sources, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -20,12 +22,13 @@ python3 scripts/check_service_defaults.py || checks=1
 python3 scripts/check_filled_state.py || checks=1
 python3 scripts/check_reach.py || checks=1
 python3 scripts/check_unread_fields.py || checks=1
+python3 scripts/check_text_placeholders.py || checks=1
 scripts/format.sh --check || checks=1
 if [ "$checks" -ne 0 ]; then
-  echo "test: the layer, service-default, filled-state, reach, unread-field or format check failed (see above); nothing built" >&2
+  echo "test: the layer, service-default, filled-state, reach, unread-field, text-placeholder or format check failed (see above); nothing built" >&2
   exit 1
 fi
-echo "test: the includes follow src/areas.txt, every service default that does nothing is overridden or listed, everything the client reads has a writer or is listed, every function is reached or listed, no field left unread is read, and the sources are formatted"
+echo "test: the includes follow src/areas.txt, every service default that does nothing is overridden or listed, everything the client reads has a writer or is listed, every function is reached or listed, no field left unread is read, every formatted text has the placeholders its call fills, and the sources are formatted"
 scripts/build.sh test
 # The tests add their own sanitizer settings to these (CMakeLists.txt,
 # CLIENT_TEST_ENV): the OpenGL driver's leak list and its thread-locals.

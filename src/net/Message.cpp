@@ -213,7 +213,11 @@ void MessageBase::ReadSlots(WireReader& r) {
         uint32_t code = s.GetCode();
         // A value type outside 1 to 10 consumes nothing beyond the tag.
         if (code >= kWireTypeByCode.size() || kWireTypeByCode[code] == kNoWireType) continue;
-        // A value whose wire type does not fit the slot is skipped whole.
+        // A value whose wire type does not fit the slot is skipped whole, by
+        // its wire type. Read by the slot's type instead, its length or first
+        // bytes would be taken for the field's value and the rest of it for
+        // further fields, so one damaged value would garble every field that
+        // follows it.
         if (wireType != kWireTypeByCode[code]) {
             codec::Skip(buf, pos, limit, wireType);
             continue;

@@ -21,7 +21,7 @@ mkdir -p "$work/data"
 # OpenGL whatever the driver: in the sanitizer-built test tree our software
 # rasteriser is many times slower than the system's llvmpipe, and this run
 # goes at the real clock.
-"$client" --renderer gl --frames 3000 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
+"$client" --renderer gl --frames "$(input_frames "$work/input.txt")" --data "$work/data" --resources "http://127.0.0.1:$res_port/res" --update \
           --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/input.txt" \
           --screenshot "$work/end.png" > "$work/out.log" 2> "$work/err.log"
 rc=$?

@@ -42,6 +42,16 @@ start() {  # NAME PATTERN ARGS...
   [ -n "$port" ] || { echo "devserver $name did not start:"; cat "$work/$name.log"; exit 1; }
 }
 
+# The frames an input script may take (its last command's frame, every wait
+# it holds run out to its bound, and 100 more): the --frames of a run that
+# ends once its script has played (45 frames after), so that the run's end
+# is the script's, however long the servers take to answer, never the cap's.
+input_frames() {  # FILE...
+  awk '!/^[[:space:]]*(#|$)/ { if ($1 + 0 > last) last = $1 + 0
+                               if ($2 ~ /^wait-/) waits += $3 }
+       END { print last + waits + 100 }' "$@"
+}
+
 # The line number of the first client log line matching an expression (0: none).
 line_of() { grep -nE -m 1 -- "$1" "$work/err.log" | cut -d: -f1 | grep . || echo 0; }
 

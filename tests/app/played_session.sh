@@ -51,6 +51,44 @@
 # window shows the new power; screenshots of the purchase (shop-bought.png) and of the equipped
 # character (equipped.png).
 #
+#   played_session.sh --items DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One player on the map sells, uses a gem and takes a piece off. In
+# Module92's shop (the main screen's second group) its batch sale (批量出售)
+# shows check boxes on the bag's items; two are ticked (the sword in slot 0
+# and the four stones in slot 1) and 确认出售 sells them. In the bag (the
+# main screen's bag entry) the second page's gem (slot 32, 红宝石) is tapped:
+# the socket window (Module58) opens with it in its gem list. In the item
+# window (道具, from the first group's 熔炼 window's bar) the worn wrist guard
+# (part 4) is tapped and its detail's 卸下 takes it off.
+# Checked: the world sold the two slots and the client's wallet rose by the
+# item table's prices, the bag lost them; the gem went to no use request and
+# the socket window's gem list holds it; the world took the piece off into a
+# free bag slot and the client shows it there. Screenshots: the ticked check
+# boxes (sale-ticked.png), the wallet after the sale (sale-sold.png), the
+# socket window (gem-socket.png), the piece's detail (off-detail.png) and the
+# item window after (off-done.png).
+#
+#   played_session.sh --social DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# Two players of the level the private chat opens at (the world's start for
+# this session gives its roles level 40): A says a line on the world
+# channel; B, on that tab, taps A's name in it, 私聊 in the player menu, and
+# writes A a private line, then taps A's name again and 邀请组队; A finds
+# the line in its private conversation with B, then taps the main screen's
+# party-request entry (组队) and 同意 in the request's popup.
+# Checked: the world relayed the line to A's chat link; A's client got it
+# in B's conversation; A's client got B's invitation (a request of kind 1
+# from B); both clients got the party of the two, led by B. Screenshots:
+# the private line on A's client (social-private.png) and the invitation
+# on A's client (social-invitation.png).
+#
+#   played_session.sh --second-sign-in DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
+# One account signed in twice: A enters the map; a second client on a copy
+# of A's data folder (the same saved guest) signs in and enters too.
+# Checked: the world closed A's connection for the account's second
+# sign-in; A's client tells its player (its one message box: the account
+# signed in on another device; the headless run ends on it); the second
+# client plays the same role.
+#
 #   played_session.sh --kill-mid-purchase DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
 # One player, on the map, buys a sword in Module92's shop as in --shop; the
 # game server dies in the middle of the purchase's writes (killed there by
@@ -66,7 +104,7 @@
 set -uo pipefail
 mode=${1:-}
 case "$mode" in
-  --quests | --shop | --kill-mid-purchase) shift ;;
+  --quests | --shop | --items | --kill-mid-purchase | --social | --second-sign-in) shift ;;
   *) mode= ;;
 esac
 devserver=$1 client=$2 data=$3 main_input=$4 settings=$5 shots=$6
@@ -84,6 +122,13 @@ fail() {
 # The purchase's fifth write (its wallet's rows come after its role's)
 # kills the game server: the price partly written, the goods not yet.
 [ "$mode" = --kill-mid-purchase ] && game_args=(--kill-at-write 367:5)
+# The private chat opens at level 40 (a role below is told so): this
+# session's roles start there.
+if [ "$mode" = --social ]; then
+  sed 's/"level": 30,/"level": 40,/' "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/native/world.json" > "$work/start.json"
+  grep -q '"level": 40,' "$work/start.json" || { echo "no start level to raise in world.json"; exit 1; }
+  game_args=(--world-start "$work/start.json")
+fi
 start_main_job_servers "$data" "$settings"
 mkdir -p "$shots" "$work/a" "$work/b"
 
@@ -91,8 +136,13 @@ mkdir -p "$shots" "$work/a" "$work/b"
 # the first DELTA frames after FRAME.
 from_frame() { awk -v f="$1" '/^[[:space:]]*(#|$)/ {next} {f += $1; $1 = f; print}'; }
 
+# FRAMES, or more when the client's input script may take more with its
+# waits run out (input_frames, lib.sh): its run ends with its script.
 run_client() {  # NAME FRAMES
-  "$client" --renderer gl --frames "$2" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
+  local frames
+  frames=$(input_frames "$work/$1.input")
+  [ "$frames" -gt "$2" ] || frames=$2
+  "$client" --renderer gl --frames "$frames" --data "$work/$1" --resources "http://127.0.0.1:$res_port/res" --update \
             --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$work/$1.input" \
             > "$work/$1.out" 2> "$work/$1.err"
 }
@@ -174,6 +224,140 @@ if [ "$mode" = --quests ]; then
   grep -qE 'own character: bag slot [0-9]+: 1 x item 200002' "$work/a.err" || fail "no reward item 200002 in the bag"
   [ -s "$shots/quests-end.png" ] || fail "no screenshot $shots/quests-end.png"
   echo "played session: the quest chain followed to its fifth quest's hand-in ($final)"
+  exit 0
+fi
+
+if [ "$mode" = --social ]; then
+  rm -f "$shots/social-private.png" "$shots/social-invitation.png"
+  said="有人组队吗" line="晚上一起打狼"
+  # B enters first: its role is the world's first, A's the second.
+  b_id=10001 a_id=10002
+  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/b.input"
+  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  # B: the chat (its bar at the bottom), the world tab; A's line's name (the
+  # tab's first line) opens the player menu: 私聊 (its second button) opens
+  # the conversation with A, the line goes from the input field; back on
+  # the world tab the name again, 邀请组队 (its third button), until the
+  # party comes.
+  cat >> "$work/b.input" <<EOF
+500 tap 550 20
+540 tap 860 507
+560 wait-log 9000 : $said
+600 tap 330 433
+640 tap 447 387
+680 tap 510 95
+700 type $line
+710 key Return
+720 tap 940 95
+740 wait-log 300 chat: a private line from
+760 tap 860 507
+800 tap 330 433
+840 tap 512 387
+860 wait-log 3000 party: 2 members, led by $b_id
+EOF
+  # A: its line on the world channel; B's private line, then its private
+  # tab and B's conversation (the third contact tab, below the two of the
+  # world's waiting lines); the chat closed, the party-request entry and the
+  # popup's 同意 (its right button, "1").
+  cat >> "$work/a.input" <<EOF
+500 tap 550 20
+540 tap 860 507
+560 tap 510 95
+580 type $said
+590 key Return
+600 tap 940 95
+620 wait-log 300 : $said
+640 wait-log 9000 chat: a private line from
+660 tap 599 507
+690 tap 80 333
+720 screenshot $shots/social-private.png
+730 wait-log 9000 party: a request of kind 1 from
+740 tap 1073 570
+780 wait-for 300 Module82EntryA
+790 tap-on Module82EntryA
+800 wait-for 300 ConfirmDialog/1
+830 screenshot $shots/social-invitation.png
+840 tap-on ConfirmDialog/1
+860 wait-log 600 party: 2 members, led by $b_id
+EOF
+  run_client b 9000 &
+  b_pid=$!
+  # A starts once B stands on the map (bounded: B's own frame limit ends it).
+  for _ in $(seq 1 4800); do
+    grep -q 'main scene: entered map' "$work/b.err" 2>/dev/null && break
+    kill -0 "$b_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  grep -q 'main scene: entered map' "$work/b.err" || { wait "$b_pid"; fail "client B did not enter the map"; }
+  run_client a 6000
+  a_rc=$?
+  wait "$b_pid"
+  b_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  [ "$b_rc" = 0 ] || fail "client B exit status $b_rc, expected 0"
+  for who in a b; do
+    if grep -q 'input script line' "$work/$who.err"; then
+      fail "client $(echo $who | tr ab AB)'s script failed: $(grep 'input script line' "$work/$who.err")"
+    fi
+  done
+  b_name=$(sed -n "s/^world: role $b_id '\([^']*\)' made.*/\1/p" "$work/game.log")
+  [ -n "$b_name" ] || fail "no name for B's role $b_id"
+  # The private line: relayed by the world, in A's client from B to A.
+  grep -q "^world: chat: '$b_name' to $a_id$" "$work/game.log" || fail "the world relayed no private line from B to A"
+  grep -qF "chat: a private line from $b_name to $a_id: $line" "$work/a.err" ||
+    fail "client A did not get B's private line: $(grep 'private line' "$work/a.err")"
+  # The invitation and its answer: A asked by B, the party of both, led by
+  # B, in both clients.
+  grep -q "^world: role $b_id invites $a_id$" "$work/game.log" || fail "the world took no invitation from B to A"
+  grep -qF "party: a request of kind 1 from $b_name ($b_id)" "$work/a.err" || fail "client A got no invitation from B"
+  grep -q "^world: role $a_id joins the party of $b_id$" "$work/game.log" || fail "A did not join B's party"
+  for who in a b; do
+    grep -q "party: 2 members, led by $b_id" "$work/$who.err" || fail "client $who got no party of two led by B"
+  done
+  for shot in social-private social-invitation; do
+    [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
+  done
+  echo "played session: $b_name wrote A privately and invited A; A joined $b_name's party"
+  exit 0
+fi
+
+if [ "$mode" = --second-sign-in ]; then
+  # A's sign-in and entry, then A waits; the second client's steps up to
+  # its 进入游戏 (A's role is entered: no role creation), then the map.
+  sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  echo "600 wait-log 9000 the run ends on the box of the session's end" >> "$work/a.input"
+  sed '/ wait-for [0-9]* CreateButton$/,$d' "$main_input" > "$work/b.input"
+  echo "400 wait-log 3000 main scene: entered map" >> "$work/b.input"
+  run_client a 12000 &
+  a_pid=$!
+  for _ in $(seq 1 4800); do
+    grep -q 'main scene: entered map' "$work/a.err" 2>/dev/null && break
+    kill -0 "$a_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  grep -q 'main scene: entered map' "$work/a.err" || { wait "$a_pid"; fail "client A did not enter the map"; }
+  # The same device's saved guest: the second client signs in as A's account.
+  rm -rf "$work/b"
+  cp -r "$work/a" "$work/b"
+  run_client b 3000
+  b_rc=$?
+  wait "$a_pid"
+  a_rc=$?
+  [ "$b_rc" = 0 ] || fail "the second client's exit status $b_rc, expected 0"
+  if grep -q 'input script line' "$work/b.err"; then
+    fail "the second client's script failed: $(grep 'input script line' "$work/b.err")"
+  fi
+  grep -qE '^world: account [0-9]+ signs in again: its earlier connection [0-9]+ is closed$' "$work/game.log" ||
+    fail "the world did not close the first connection"
+  [ "$(grep -cE "^world: role [0-9]+ '[^']+' made" "$work/game.log")" = 1 ] || fail "expected one role"
+  [ "$(grep -c '^world: role 10001 entered the map$' "$work/game.log")" = 2 ] ||
+    fail "the second client did not enter the map with the account's role"
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0 (the game was entered; the run ends on its box)"
+  n=$(grep -c 'client: message box: ' "$work/a.err")
+  [ "$n" = 1 ] || fail "expected one message box on client A, found $n"
+  grep -q 'client: message box: 您的账号已在其他设备登录$' "$work/a.err" ||
+    fail "client A did not tell its player: $(grep 'message box' "$work/a.err")"
+  echo "played session: a second sign-in of the account closed the first; its client said so"
   exit 0
 fi
 
@@ -307,6 +491,92 @@ EOF
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
   echo "played session: bought sword 200101 for 20, put it on, power $before to $after"
+  exit 0
+fi
+
+if [ "$mode" = --items ]; then
+  rm -f "$shots"/sale-*.png "$shots"/gem-*.png "$shots"/off-*.png
+  sed -e '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/a.input" | tail -n 1)
+  # The shop: its batch button, the two check boxes, 确认出售; the bag: a
+  # drag up to its second page (the press on a cell shows that item's
+  # detail, closed by a tap beside it), the gem; the item window: the 熔炼
+  # window's bar's 道具, the worn part 4, 卸下.
+  from_frame "${last%% *}" >> "$work/a.input" <<EOF
+120 wait-for 900 GroupTwoEntry
+1 tap-on GroupTwoEntry
+20 wait-for 300 Module92Window
+1 tap-on Module92Window
+1 wait-window 300 Module92Window
+40 wait-for 300 BagBatchButton
+1 tap-on BagBatchButton
+10 wait-for 300 BagSlot0/ItemCheckBox
+1 tap-on BagSlot0/ItemCheckBox
+10 tap-on BagSlot1/ItemCheckBox
+10 screenshot $shots/sale-ticked.png
+1 tap-on BagBatchButton
+1 wait-log 600 own character: balances
+20 screenshot $shots/sale-sold.png
+10 tap-on CloseButton
+30 tap 900 600
+1 wait-window 300 Module88Window
+40 drag 700 200 700 520 10
+1 wait-for 300 ChatLinkButton
+20 tap 100 100
+20 wait-for 300 BagSlot32
+10 tap-on BagSlot32
+1 wait-window 300 Module58Window
+40 screenshot $shots/gem-socket.png
+1 layout Module58Window $work/socket.layout
+10 tap-on CloseButton
+30 wait-for 900 GroupOneEntry
+1 tap-on GroupOneEntry
+20 wait-for 300 Module59Window
+1 tap-on Module59Window
+1 wait-window 300 Module59Window
+30 tap-on ItemGridWindow
+1 wait-window 300 ItemGridWindow
+40 tap-on Module78Slot4
+1 wait-for 300 NotifyTableButton
+20 screenshot $shots/off-detail.png
+1 tap-on NotifyTableButton
+1 wait-log 600 own character: takes off part 4
+30 screenshot $shots/off-done.png
+EOF
+  run_client a 6000
+  a_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  grep -q 'input script line' "$work/a.err" && fail "client A's script failed: $(grep 'input script line' "$work/a.err")"
+  # The sale: slots 0 and 1 (a sword 200001, four stones 200008) at the
+  # built item table's prices into their currencies' amounts.
+  prices=$(python3 -c 'import gzip, json, sys
+t = json.loads(gzip.open(sys.argv[1]).read())
+print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["200008"]["currency"])' \
+             "$data/res/config/item.json.gz")
+  read -r p1 c1 p2 c2 <<< "$prices"
+  grep -q "^world: role 10001 sells 1 x item 200001 4 x item 200008 for " "$work/game.log" ||
+    fail "the world sold no sword and stones: $(grep 'sell' "$work/game.log")"
+  expected=(1200 88 3600 52000)
+  expected[c1 - 1]=$((expected[c1 - 1] + p1))
+  expected[c2 - 1]=$((expected[c2 - 1] + 4 * p2))
+  grep -qF "own character: balances ${expected[*]}" "$work/a.err" ||
+    fail "client A's balances never read '${expected[*]}': $(grep -o 'own character: balances.*' "$work/a.err" | tr '\n' ';')"
+  for slot in "0 loses 1" "1 loses 4"; do
+    grep -qF "own character: bag slot $slot" "$work/a.err" || fail "the bag did not lose slot $slot"
+  done
+  # The gem went to its feature's window, not to a use request.
+  grep -q 'cannot use item 260100101' "$work/game.log" && fail "the gem was sent as a use"
+  grep -qP "\tModule58Window/Content/Module58Gems/.*\t红宝石$" "$work/socket.layout" ||
+    fail "the socket window's gem list does not hold the gem: $(grep -c Module58Gems "$work/socket.layout") lines"
+  # The take-off: the wrist guard into the bag's first free slot.
+  free=$(sed -n "s/^world: role 10001 takes off item 1400401 (part 4) into the bag's slot \([0-9]*\)$/\1/p" \
+           "$work/game.log")
+  [ -n "$free" ] || fail "the world took nothing off: $(grep 'take' "$work/game.log")"
+  grep -qE "own character: bag slot $free: 1 x item 1400401$" "$work/a.err" || fail "the bag does not show the piece"
+  for shot in sale-ticked sale-sold gem-socket off-detail off-done; do
+    [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
+  done
+  echo "played session: sold slots 0 and 1 (balances ${expected[*]}), the gem to the socket window, part 4 off into slot $free"
   exit 0
 fi
 

@@ -30,7 +30,7 @@ display=":$(tr -d '\n' <"$work/display")"
 start_main_job_servers "$data" "$settings"
 mkdir -p "$work/data"
 DISPLAY=$display SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$work/sound.raw" \
-  "$client" --window --renderer gl --frames 2600 --data "$work/data" --resources "http://127.0.0.1:$res_port/res" \
+  "$client" --window --renderer gl --frames "$(input_frames "$input")" --data "$work/data" --resources "http://127.0.0.1:$res_port/res" \
             --update --account "http://127.0.0.1:$acc_port" --server "$lists" --input "$input" \
             > "$work/out.log" 2> "$work/err.log"
 rc=$?

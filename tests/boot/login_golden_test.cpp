@@ -13,6 +13,7 @@
 
 #include "../support/BackendParam.h"
 #include "../support/Golden.h"
+#include "../support/RunUntil.h"
 #include "LoginTestSupport.h"
 #include "boot/login/LoginScene.h"
 #include "boot/start/StartServices.h"
@@ -73,11 +74,8 @@ protected:
     // hangs.
     template <class P>
     bool RunUntil(P pred) {
-        for (int i = 0; i < 2000 && !pred(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            engine::test::Step(1);
-        }
-        return pred();
+        return support::RunUntil(
+            pred, [] { engine::test::Step(1); }, 2000);
     }
     void Compare(const char* name) {
         support::CompareWithGolden(std::filesystem::path(CLIENT_TEST_SOURCE_DIR) / "golden", name, {8, 0.01},

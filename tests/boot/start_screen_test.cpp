@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "../support/RunUntil.h"
 #include "BootTestSupport.h"
 #include "LoginTestSupport.h"
 #include "boot/UIAssetLoader.h"
@@ -95,11 +96,8 @@ protected:
     // The bound only ends a run that hangs.
     template <class P>
     bool RunUntil(P pred) {
-        for (int i = 0; i < 2000 && !pred(); ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            engine::test::Step(1);
-        }
-        return pred();
+        return support::RunUntil(
+            pred, [] { engine::test::Step(1); }, 2000);
     }
     // The screen once its skin is in (the routine done).
     engine::Handle<StartScreen> StartedScreen() {

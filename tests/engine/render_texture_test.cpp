@@ -4,13 +4,16 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "engine/io/Assets.h"
+#include "engine/render/Raster.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -134,6 +137,43 @@ TEST(Texture2D, PngRoundTripKeepsPixelsAndOrientation) {
 // A picture replaced whole: the rows given become the texture's pixels,
 // written and applied, without a copy; the earlier ones are gone, and a
 // count that does not fit the size changes nothing.
+// A frame's PNG (the screenshots): the pixels without their alpha, top row
+// first, each row unfiltered (its filter byte 0 in the inflated stream),
+// for frames of a few sizes, one wider than the compressor's window.
+TEST(FrameBuffer, PngHoldsThePixelsInUnfilteredRows) {
+    for (auto [w, h] : {std::pair{1, 1}, std::pair{3, 2}, std::pair{1136, 4}}) {
+        FrameBuffer fb(w, h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                fb.pixels()[size_t(y) * size_t(w) + size_t(x)] =
+                    Color32(uint8_t(x * 7 + y), uint8_t(x / 3), uint8_t(200 - y * 30), uint8_t(x % 2 ? 0 : 255));
+        const std::vector<uint8_t> png = fb.EncodePNG();
+        auto t = Texture2D::FromImageBytes(png, "frame");
+        ASSERT_TRUE(t) << w << " x " << h;
+        EXPECT_EQ(t->format(), TextureFormat::RGB24);
+        ASSERT_EQ(t->width(), w);
+        ASSERT_EQ(t->height(), h);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                Color32 want = fb.pixels()[size_t(y) * size_t(w) + size_t(x)];
+                want.a = 255;
+                ASSERT_TRUE(Same(Color32(t->GetPixel(x, h - 1 - y)), want))
+                    << w << " x " << h << " at " << x << ", " << y;
+            }
+        // The stream's rows: after the IHDR chunk comes IDAT; each row
+        // inflated starts with filter 0.
+        const size_t idat = size_t(8 + 12 + 13);
+        ASSERT_EQ(std::string(png.begin() + idat + 4, png.begin() + idat + 8), "IDAT");
+        const uLong packed = (uLong(png[idat]) << 24) | (uLong(png[idat + 1]) << 16) | (uLong(png[idat + 2]) << 8) |
+                             uLong(png[idat + 3]);
+        std::vector<uint8_t> raw(size_t(w * 3 + 1) * size_t(h));
+        uLongf rawSize = uLongf(raw.size());
+        ASSERT_EQ(uncompress(raw.data(), &rawSize, png.data() + idat + 8, packed), Z_OK);
+        ASSERT_EQ(rawSize, raw.size());
+        for (int y = 0; y < h; ++y) EXPECT_EQ(raw[size_t(w * 3 + 1) * size_t(y)], 0) << "row " << y;
+    }
+}
+
 TEST(Texture2D, ApplyPixels32TakesTheRowsOverAtTheirNewSize) {
     auto t = Sample();
     const uint32_t version = t->version();

@@ -67,7 +67,7 @@ protected:
                                              "11": {"kind": "1"}, "12": {"kind": "2", "level": "5"}})"));
         Module03Data::ResetForTests();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110516={1}转{2}\n");
+        framework::TextTable::Load("110516={0}转{1}\n");
         // The own character, as the login's own-character record gives it.
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 30;

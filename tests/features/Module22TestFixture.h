@@ -86,10 +86,10 @@ protected:
         ui::UIRoots::Reset();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "module22.level_suffix=级\nmodule22.level_format={1}转{2}级\nmodule22.count1=剩余{1}\n"
-            "module22.count2=存活{1}/{2}\nmodule22.count_time=剩余：\nmodule22.countb1=甲{1}\n"
-            "module22.countb2=乙{1}\nmodule22.countb_text2=已占领\nmodule22.countb_time1=开始：\n"
-            "module22.countb_time2=结束：\nmodule22.countdown=剩余时间：{1}\n");
+            "module22.level_suffix=级\nmodule22.level_format={0}转{1}级\nmodule22.count1=剩余{0}\n"
+            "module22.count2=存活{0}/{1}\nmodule22.count_time=剩余：\nmodule22.countb1=甲{0}\n"
+            "module22.countb2=乙{0}\nmodule22.countb_text2=已占领\nmodule22.countb_time1=开始：\n"
+            "module22.countb_time2=结束：\nmodule22.countdown=剩余时间：{0}\n");
         RegisterModule22Windows();
         Module22Data::Reset();
         root_ = uikit::UITools::CreateUI(false);

@@ -680,6 +680,42 @@ TEST_F(ChatWindowTest, ATapOnALineRunsTheLinkUnderIt) {
     EXPECT_EQ(link->lastPlayer->id, 77);
 }
 
+// A player's menu opened from a line of the open window takes the taps on
+// its buttons: it stands above the window's lifted panels, as they stand
+// above the main screen.
+TEST_F(ChatWindowTest, APlayersMenuOpenedInTheOpenWindowTakesItsTaps) {
+    // Built, as in the game, after the main screen's windows took their
+    // depths.
+    engine::Object::DestroyImmediate(window->gameObject());
+    for (int i = 0; i < 40; ++i) ui::WindowManager::NextDepth();
+    window = ChatWindow::Create(root->gameObject());
+    Frame(2);
+    window->SetOpen(1, true);
+    Frame(2);
+    ASSERT_TRUE(window->listChannel1 && window->listChannel1->container);
+    // A line on the tab, whose sender's link opens the menu: the list takes
+    // the drags over its whole area.
+    window->listChannel1->AddLine(Line(1, 77, "阿飞", "有人组队吗"));
+    Frame(2);
+    engine::Handle<ChatLinkView> link = window->listChannel1->container->GetComponentInChildren<ChatLinkView>(true);
+    ASSERT_TRUE(link);
+    ASSERT_TRUE(link->RunLink("player:77|阿飞"));
+    Frame(2);
+    ASSERT_TRUE(link->popup);
+    const std::string chat = framework::TextTable::GetTextById(100456);
+    engine::Transform* button = link->popup->transform()->Find(chat);
+    ASSERT_NE(button, nullptr);
+    // The UI root's camera takes the events, as the running client's does.
+    engine::Camera* camera = uikit::UITools::FindCameraForLayer(button->gameObject()->layer());
+    ASSERT_NE(camera, nullptr);
+    if (!camera->gameObject()->GetComponent<uikit::UICamera>()) camera->gameObject()->AddComponent<uikit::UICamera>();
+    const engine::Vector3 screen = camera->WorldToScreenPoint(button->position());
+    engine::RaycastHit hit;
+    ASSERT_TRUE(uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit));
+    ASSERT_TRUE(hit.collider);
+    EXPECT_EQ(hit.collider->gameObject(), button->gameObject()) << "hit " << hit.collider->gameObject()->name();
+}
+
 // Module75's player list as the chat's panel button opens it.
 struct FakePicker : IModule75Picker {
     void Open(const std::string& key) override { opener = key; }

@@ -669,7 +669,8 @@ TEST_F(ChatWindowOnTheServer, TheWorldsItemLinksOpenTheirPanels) {
 
 // The development world's chat login brings the private lines other players
 // sent while the player was away: each opens its sender's conversation and
-// shows there, unread, and the sixth player waits for a free conversation.
+// shows there, unread; they are two players' lines, so three of the five
+// conversations stay free for the players who write now.
 TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConversations) {
     ChatServer server(WorldChatScript());
     SetOwnCharacter();
@@ -678,11 +679,15 @@ TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConv
     window_ = ChatWindow::Create(root_->gameObject());
     engine::Handle<PrivateChatPanel> panel = window_->privatePanel;
     ASSERT_TRUE(panel);
-    ASSERT_TRUE(RunWindowUntil([&] { return panel->pendingCount == 1; })) << "the sixth player waits";
     const struct {
         const char* id;
         int lines;
-    } senders[] = {{"20001", 2}, {"20002", 1}, {"20003", 1}, {"20004", 1}, {"20005", 1}};
+    } senders[] = {{"20001", 2}, {"20002", 1}};
+    ASSERT_TRUE(RunWindowUntil([&] {
+        auto* last = panel->Conversation("20002");
+        auto list = last ? last->GetComponent<ChatListView>() : nullptr;
+        return list && list->lineCount == 1;
+    }));
     ASSERT_EQ(panel->conversations.size(), std::size(senders));
     for (const auto& s : senders) {
         SCOPED_TRACE(s.id);
@@ -693,6 +698,7 @@ TEST_F(ChatWindowOnTheServer, TheWorldsWaitingPrivateLinesShowInTheirSendersConv
         EXPECT_EQ(list->lineCount, s.lines) << "the waiting lines show in the conversation";
         EXPECT_EQ(ChatState::UnreadCounts[std::stoll(s.id)], s.lines);
     }
-    ASSERT_EQ(panel->pending.size(), 1u);
-    EXPECT_EQ(panel->pending[0].first, "20006");
+    EXPECT_EQ(panel->pendingCount, 0);
+    EXPECT_TRUE(panel->pending.empty());
+    EXPECT_EQ(ChatState::OpenLimit - ChatState::OpenCount, 3) << "free conversations for the players who write now";
 }

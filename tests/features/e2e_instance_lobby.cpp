@@ -3,6 +3,7 @@
 // leader's target.
 #include "InstanceServerFixture.h"
 #include "features/instance/InstanceLobby.h"
+#include "framework/text/IndexedFormat.h"
 
 TEST_P(InstanceWindows, TheLobbyShowsAPaddedCopyOfTheTeamAndAsksForTheTier) {
     SkinAtlasDecoder decoder;
@@ -273,7 +274,7 @@ TEST_P(InstanceWindows, TheMemberCardsShowTheTeamAndActByTheirCaption) {
         ASSERT_EQ(countdown.value, v);
         EXPECT_FALSE(empty.actionButton->IsEnabled()) << v;
         EXPECT_EQ(empty.actionButton->GetText(),
-                  framework::TextTable::Format({n::kInstanceCardCountdownFormat, std::to_string(v)}));
+                  framework::FormatIndexedSafe(n::kInstanceCardCountdownFormat, {std::to_string(v)}));
     }
     EXPECT_TRUE(other.actionButton->IsEnabled());
     EXPECT_EQ(other.actionButton->GetText(), text(n::kInstanceCardTextMember));

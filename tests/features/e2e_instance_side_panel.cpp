@@ -4,6 +4,7 @@
 #include "features/instance/AttemptPurchaseWindow.h"
 #include "features/instance/InstanceSidePanel.h"
 #include "features/instance/InstanceWindow.h"
+#include "framework/text/IndexedFormat.h"
 
 // Side panel A: its cost line tells enough points from too few, its popup
 // opens the purchase of points (map 22000: the opener's maximum and price
@@ -25,7 +26,7 @@ TEST_P(InstanceWindows, SidePanelABuysPointsThroughItsPopup) {
     ASSERT_TRUE(panel->helpLink);
     const auto costText = [](const char* format, const std::string& cost, const std::string& have) {
         return framework::TextTable::GetText(n::kInstanceTextCostPrefix) +
-               framework::TextTable::Format({framework::TextTable::GetText(format), cost, have});
+               framework::FormatIndexedSafe(framework::TextTable::GetText(format), {cost, have});
     };
     // Level 60 reaches tier 2 (3 points); 7 points are held.
     EXPECT_EQ(panel->selectedTier, 2);

@@ -75,6 +75,9 @@ TEST_P(Module17OnTheServer, TheButtonPaysBeforeTheTargetAndClaimsAfterIt) {
     EXPECT_EQ(window->markers.size(), 1u);
     // The claim button shows its look from the top-up window's atlas.
     EXPECT_TRUE(RunUntil([&] { return window->claimButton->GetIcon() != nullptr; }));
+    // The window's picture comes on its own: the frame is compared once
+    // every bundle asked for is in, however long the files take.
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
     support::CompareWithGolden(GoldenDir(), "module17_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     window->OnClaimClick(nullptr);

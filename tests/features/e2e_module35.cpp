@@ -81,7 +81,7 @@ TEST_P(Module35OnTheServer, TheStateShowsTheOpenDrawAndARollAgainRedrawsTheTiles
     EXPECT_FALSE(window->panelA->activeSelf());
     EXPECT_EQ(window->tiles[3]->value, 21);
     EXPECT_EQ(window->tiles[6]->counter, 1);
-    EXPECT_EQ(window->labelA->GetText(), "计数甲：125");
+    EXPECT_EQ(window->labelA->GetText(), "积分：125");
     EXPECT_EQ(window->costLabel4->GetText(), "10");
     // The symbols come from their bundles in the window's layer, which its
     // camera draws.

@@ -1,6 +1,7 @@
 // Module49 end to end against the development game server: the main window
 // asks for its state and shows it (status lines, columns, icon, info data),
-// the action and an entry choice go out byte for byte, the list window's
+// the help link's popup has its title and body, the action and an entry
+// choice go out byte for byte, the list window's
 // rows follow the list reply, failed replies change nothing, and the count
 // picker confirms its count to the chat.
 #include "../support/FacadeRecorders.h"
@@ -15,6 +16,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0662.h"
 #include "ui/UIFactory.h"
+#include "ui/popup/PositionedPopup.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/NumberEntry.h"
@@ -83,6 +85,14 @@ TEST_P(Module49OnTheServer, TheStateIsAskedForAndShown) {
     EXPECT_EQ(info.count, "2");
     EXPECT_EQ(info.description, "修炼后攻击提升5%，持续永久。");
     support::CompareWithGolden(GoldenDir(), "module49_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // The help link: text 107513 is the popup's title, text 107502 its body.
+    window->OnHelpClick(nullptr);
+    ASSERT_TRUE(ui::PositionedPopup::instance);
+    EXPECT_EQ(ui::PositionedPopup::instance->title, "修炼说明");
+    EXPECT_EQ(ui::PositionedPopup::instance->title, Text(107513));
+    EXPECT_EQ(ui::PositionedPopup::instance->body, Text(107502));
+    ui::PositionedPopup::instance->Close();
 
     // The action: its success asks for the state again.
     window->OnActionClick(nullptr);

@@ -24,6 +24,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "net/messages/Msg0098.h"
 #include "net/messages/Msg0102.h"
 #include "net/messages/Msg0105.h"
@@ -428,7 +429,7 @@ TEST_P(Module53OnTheServer, TheSlotsShowTheirLevelsAndPlayTheirEffects) {
     page->StartAction(3);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].message,
-              framework::TextTable::Format({framework::TextTable::GetText(n::kModule53TextConfirm), "2"}));
+              framework::FormatIndexedSafe(framework::TextTable::GetText(n::kModule53TextConfirm), {"2"}));
     Pump(4);
     EXPECT_EQ(server.FramesOf(121).size(), 1u) << "sent before the answer";
     dialogs.shown[0].first();

@@ -29,9 +29,9 @@ namespace {
 
 // Kind 7: two description arguments by level, three levels, 30 needed at level 1.
 constexpr const char* kTable4 =
-    R"({"7":{"pickArgsA":["10","20","30"],"pickArgsB":["1","2","3"],"pickFormat":"{1}/{2}",)"
+    R"({"7":{"pickArgsA":["10","20","30"],"pickArgsB":["1","2","3"],"pickFormat":"{0}/{1}",)"
     R"("pickLevels":[1,2,3],"pickNeed1":30,"pickNeed2":60},)"
-    R"("8":{"pickArgsA":["5"],"pickArgsB":[],"pickFormat":"+{1}","pickLevels":[1]}})";
+    R"("8":{"pickArgsA":["5"],"pickArgsB":[],"pickFormat":"+{0}","pickLevels":[1]}})";
 
 Module53Record Entry(int32_t kind, int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
     auto e = std::make_shared<net::Msg1031>();

@@ -211,6 +211,25 @@ TEST_P(Module64OnTheServer, TheSecondWindowAppliesTheChosenLineAndRebuildsItsLoc
     EXPECT_EQ(second->lineLabels[7][0]->GetText(), Row(1, 17)) << "eight lines; the ninth set is not shown";
     EXPECT_EQ(second->columnTitles[0]->GetText(), Row(0, 120));
     EXPECT_TRUE(second->lockCells[3]->gameObject()->activeSelf());
+    // The column panels and the column headers stand at their places on the
+    // window's frame: each header bar lies behind its column's title, and
+    // the title and the eight lines lie inside the column's panel.
+    auto at = [&](engine::Component* c) {
+        return second->transform()->InverseTransformPoint(c->transform()->position());
+    };
+    for (size_t c = 0; c < 4; ++c) {
+        const float title = at(second->columnTitles[c].get()).y;
+        const float header = at(second->columnHeaders[c].get()).y;
+        const float half = float(second->columnHeaders[c]->GetHeight()) / 2;
+        EXPECT_LT(title - 30 / 2, header + half) << "column " << c;
+        EXPECT_GT(title - 30 / 2, header - half) << "column " << c;
+        const float panelTop = at(second->columnPanels[c].get()).y + float(second->columnPanels[c]->GetHeight()) / 2;
+        const float panelBottom = panelTop - float(second->columnPanels[c]->GetHeight());
+        EXPECT_GT(panelTop, title) << "column " << c;
+        EXPECT_LT(panelBottom, at(second->lineLabels[7][c].get()).y - 30) << "column " << c;
+    }
+    Pump(5);
+    support::CompareWithGolden(GoldenDir(), "module64_second_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 
     // Of four columns at most three lock: the fourth tap is refused and named.
     support::NoticeLog notices;

@@ -274,7 +274,9 @@ TEST_P(Module73OnTheServer, AFailedDataResultShowsItsCodeOnly) {
     Pump(10);
     EXPECT_TRUE(Module73DataPopup::notices.empty());
     EXPECT_FALSE(Module73DataPopup::armed);
-    EXPECT_FALSE(server.WaitForFrame(n::kModule73InfoCommand, [&] { Pump(); })) << "no info request";
+    EXPECT_FALSE(server.WaitForFrame(
+        n::kModule73InfoCommand, [&] { Pump(); }, 1, std::chrono::seconds(5), 300))
+        << "no info request";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module73OnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -13,10 +13,14 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/render/Camera.h"
+#include "features/itemtargets/ItemDetailTargets.h"
 #include "features/config/ConfigCache.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemDetailWindow.h"
 #include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
+#include "features/items/StatTipPopup.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module103/Module103.h"
 #include "features/module36/Module36Window.h"
 #include "features/module65/Module65Data.h"
@@ -45,14 +49,19 @@
 #include "net/messages/Msg0326.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0596.h"
+#include "ui/UIFactory.h"
 #include "ui/popup/PositionedPopup.h"
+#include "ui/util/GameObjectUtil.h"
 #include "ui/widgets/ButtonView.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/window/ComponentRegistry.h"
+#include "ui/window/UIRoots.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
 using namespace features;
@@ -69,11 +78,10 @@ struct NameSink : IModule78NameSink {
 
 class Modules78To80OnTheServer : public features::test::ModuleWindowTest {
 protected:
-    // The set levels and the experience rows.
-    // The experience table, and the record and grade tables of the player
-    // view's second page.
+    // The set levels (Module62's table), the level table's experience rows,
+    // and the record and grade tables of the player view's second page.
     std::vector<std::string> Tables() const override {
-        return {n::kModule78ExperienceTable, ConfigCache::kNames[0], ConfigCache::kNames[1]};
+        return {n::kModule62Table, n::kModule78ExperienceTable, ConfigCache::kNames[0], ConfigCache::kNames[1]};
     }
     void Register() override {
         ConfigCache::ResetForTests();
@@ -173,6 +181,60 @@ TEST_P(Modules78To80OnTheServer, AKindOneItemsUseLeavesAsTheItemRequest) {
     Pump(4);
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0116 ok"}));
 }
+
+namespace {
+
+// The character module with the item table: its equipment view as the item
+// window's side panel, whose worn pieces show their detail.
+class WornPiecesOnTheServer : public Modules78To80OnTheServer {
+protected:
+    std::vector<std::string> Tables() const override {
+        std::vector<std::string> tables = Modules78To80OnTheServer::Tables();
+        tables.push_back("item");
+        return tables;
+    }
+};
+
+}  // namespace
+
+// In the item window's mode (8) a tap on a worn piece shows its detail; its
+// take-off button leaves as the character module's take-off request: the
+// piece's id, its container (1, the worn pieces) and its part.
+TEST_P(WornPiecesOnTheServer, AWornPiecesDetailTakesItOffThroughTheTakeOffRequest) {
+    support::ModuleServer server(DEVSERVER_PATH, "on message 117\n  expect Msg0117 value=1400401 type=1 id=4\n");
+    Connect(server);
+    Module78Helper::StoreEntry(ItemGroupEntry(1, 4, "1400401", 1, 0));
+    auto side = engine::GameObject::Create("SidePanel");
+    side->transform()->SetParent(ui::UIRoots::UIRoot()->transform(), false);
+    Module78EquipView* view = side->AddComponent<Module78EquipView>().get();
+    view->index = 8;
+    ASSERT_TRUE(RunUntil([&] { return view->cells.size() == 12u && view->cells[3]->GetData(); }))
+        << "the view shows no worn piece in part 4";
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    engine::GameObject* cell = view->cells[3]->gameObject();
+    uikit::UIEventRelay* relay = uikit::UIEventRelay::Get(cell);
+    ASSERT_TRUE(relay->onClick) << "a worn piece takes no tap";
+    relay->onClick(cell);
+    ItemDetailWindow* detail = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return detail && detail->slots[ItemDetailWindow::NotifyTable];
+    })) << "the tap opens no detail with the take-off";
+    EXPECT_EQ(detail->kind, 8);
+    EXPECT_EQ(detail->slots[ItemDetailWindow::NotifyTable]->GetText(),
+              framework::TextTable::GetText("item.button.NotifyTableButton"));
+    detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyTable)]->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(117, [&] { Pump(); })) << "no take-off request";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0117 ok"}));
+    engine::Object::Destroy(side.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, WornPiecesOnTheServer, backendtest::BothBackends(), backendtest::BackendName);
 
 TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     // The window's and its view's art, from the development resources.
@@ -313,6 +375,81 @@ TEST_P(Modules78To80OnTheServer, TheCharacterWindowShowsTheOwnValues) {
     EXPECT_TRUE(framework::ResourceLoader::Instance().Loaded(bundle));
     window->Close();
     EXPECT_FALSE(framework::ResourceLoader::Instance().Loaded(bundle));
+    engine::Application::SetPersistentDataPath("");
+}
+
+// A tap on the set badge (the grey placeholder while the set is not
+// reached) opens the stat tip of the configured set levels: the first
+// level's stats with the count of items that reach it, and the next
+// level's; once the set holds, its reached level in the short form.
+TEST_P(Modules78To80OnTheServer, TheSetBadgeOpensTheStatTipOfTheSetLevels) {
+    engine::Application::SetPersistentDataPath(DEVDATA_DIR);
+    framework::ResourceLoader::Instance().Reset();
+    features::test::SkinAtlasDecoder decoder;
+    engine::ScopedService<framework::IAtlasDecoder> decoderSlot{&decoder};
+    support::ModuleServer server(DEVSERVER_PATH, "");
+    Connect(server);
+    StatTipPopup::RegisterType();
+    InstallModule78Services();
+    for (int32_t key = 1; key <= 3; ++key) {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->general3 = 12;
+        Module78Helper::EquipStore[key] = item;
+    }
+    // The main screen's parent of its code-built popups, under the UI root.
+    engine::Handle<engine::GameObject> popupRoot = ui::UIFactory::AddChildAt(ui::UIRoots::UIRoot(), 0, 0, 0);
+    popupRoot->SetName(ui::GameObjectUtil::kFixedNames[5]);
+    Module78Window* window = OpenWindow<Module78Window>(n::kModule78WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntilLoadsEnd()) << "a bundle never came";
+    Pump(5);
+    ASSERT_TRUE(window->view && window->view->setPlaceholder);
+    engine::GameObject* badge = window->view->setPlaceholder->gameObject();
+    uikit::UIEventRelay::Get(badge)->onClick(badge);
+    ASSERT_TRUE(StatTipPopup::instance) << "the badge opens no stat tip";
+    StatTipPopup* popup = StatTipPopup::instance.get();
+    Pump(3);
+    // The development set levels: 10, 20 and 30, each with its stats.
+    const std::string level = framework::TextTable::GetText(n::kStatTipTextLevel);
+    const auto stat = [](const char* key, const char* value) {
+        return StatKeys::NameOf(key) + framework::TextTable::GetText(n::kStatTipTextColon) + n::kStatTipValueOpen +
+               value;
+    };
+    EXPECT_EQ(popup->titleText, framework::TextTable::GetText(n::kStatTipTextTitle));
+    EXPECT_FALSE(popup->titleText.empty());
+    EXPECT_NE(popup->headerText.find(level + "10 (3/12)"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->bodyText.find(stat(n::kStatA, "800")), std::string::npos) << popup->bodyText;
+    EXPECT_NE(popup->bodyText.find(stat(n::kStatC, "40")), std::string::npos) << popup->bodyText;
+    EXPECT_NE(popup->footerText.find(level + "20"), std::string::npos) << popup->footerText;
+    EXPECT_NE(popup->nextText.find(stat(n::kStatA, "1800")), std::string::npos) << popup->nextText;
+    EXPECT_NE(popup->nextText.find(stat(n::kStatF, "2")), std::string::npos) << popup->nextText;
+    ASSERT_TRUE(popup->background && popup->nextLabel);
+    EXPECT_EQ(popup->background->GetWidth(), StatTipPopup::kWidth);
+    EXPECT_GT(popup->nextLabel->GetPrintedSize().y, 0) << "the next level's stats are printed";
+    support::CompareWithGolden(GoldenDir(), "module78_set_tip", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
+
+    // Twelve items between the second and the third level: the set holds at
+    // 20, and the tip takes its short form over that level and the third.
+    for (int32_t key = 1; key <= Module78EquipView::kSlotCount; ++key) {
+        auto item = std::make_shared<framework::GeneralItemData>();
+        item->general3 = 25;
+        Module78Helper::EquipStore[key] = item;
+    }
+    window->view->Refresh();
+    ASSERT_EQ(Module78Helper::SetState.setActive, 1);
+    window->view->OnSetIconClick();
+    EXPECT_EQ(StatTipPopup::instance.get(), popup) << "one popup at a time";
+    EXPECT_EQ(popup->headerText.rfind(n::kStatTipPrefixB, 0), 0u) << popup->headerText;
+    EXPECT_NE(popup->headerText.find(level + "20"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->bodyText.find(stat(n::kStatA, "1800")), std::string::npos) << popup->bodyText;
+    EXPECT_NE(popup->nextText.find(stat(n::kStatG, "5")), std::string::npos) << popup->nextText;
+    // Any tap on it closes it.
+    engine::GameObject* tipObject = popup->gameObject();
+    uikit::UIEventRelay::Get(tipObject)->onClick(tipObject);
+    Pump(1);
+    EXPECT_FALSE(StatTipPopup::instance);
+    window->Close();
+    engine::Object::Destroy(popupRoot.get());
     engine::Application::SetPersistentDataPath("");
 }
 

@@ -104,13 +104,7 @@ protected:
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            Pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return true;
+        return support::RunUntil(done, [&] { Pump(); });
     }
     void SendId(engine::Value body) {
         AppFacade::Instance().SendNotification(Module82Note::SendFeatureId.Name(), std::move(body));

@@ -14,7 +14,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Reflection.h"
 #include "engine/core/Service.h"
+#include "features/itemtargets/ItemDetailTargets.h"
+#include "features/items/BagGrid.h"
+#include "features/items/FeatureJumpDispatcher.h"
+#include "features/items/ItemCatalog.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
 #include "features/module19/Module19Window.h"
+#include "features/module88/Module88.h"
+#include "features/module88/Module88Names.h"
 #include "features/module92/Module92.h"
 #include "features/module92/Module92Names.h"
 #include "features/module92/Module92Window.h"
@@ -23,14 +31,18 @@
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0365.h"
 #include "net/messages/Msg0367.h"
+#include "net/messages/Msg0369.h"
+#include "net/messages/Msg1029.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/grid/ItemListView.h"
 #include "ui/grid/ScrollGrid.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/popup/KeyedTipPopup.h"
+#include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/NumberEntry.h"
 #include "ui/widgets/SpriteButton.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/text/UILabel.h"
 
@@ -327,3 +339,134 @@ TEST_P(Module92OnTheServer, BuyRequestsCarryTheTipChoiceOfThePreviousSend) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Module92OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+
+namespace {
+
+// The shop with the item module beside it: the bag it shows, and the
+// item module's command and proxy that send its sale.
+class Module92SaleOnTheServer : public Module92OnTheServer {
+protected:
+    void Register() override {
+        // Before the facade is first made: its commands are registered then.
+        RegisterModule88();
+        Module92OnTheServer::Register();
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        // A sword and four stones, which the shop buys back, and a pet it
+        // does not (its price is 0).
+        ItemCatalog::Instance().Init(40, ItemGroupList{std::make_shared<ItemGroupEntry>(2, 0, "200001", 1, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 1, "200008", 4, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 2, "209101", 1, 0),
+                                                       std::make_shared<ItemGroupEntry>(2, 3, "200015", 2, 0)});
+    }
+    void RegisterProxies() override {
+        Module92OnTheServer::RegisterProxies();
+        // The item module's proxy on the session's connection.
+        AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+        AppFacade::Instance().RegisterProxy(std::make_shared<Module88Proxy>());
+    }
+    void Unregister() override {
+        AppFacade::Instance().RemoveProxy(Module88Proxy::NAME);
+        ItemCatalog::ResetForTests();
+        FeatureJumpDispatcher::ResetForTests();
+        Module92OnTheServer::Unregister();
+    }
+    static void Tick(BagSlotCell& cell, bool on) {
+        ASSERT_TRUE(cell.checkBox);
+        cell.checkBox->SetSelected(on);
+        cell.OnCheckBoxTap(nullptr);
+    }
+    static bool BoxShown(BagSlotCell& cell) { return cell.checkBox && cell.checkBox->gameObject()->activeSelf(); }
+    // The cells' check boxes fill the dispatcher's selection, as in the game.
+    engine::ScopedService<ui::IItemCellHooks> hooks_{&TheItemCellHooks()};
+};
+
+}  // namespace
+
+// Opened from the main screen (argument 0), the shop's bag is in its sale
+// mode: a tap shows an item's sale, not its use. The batch sale shows check
+// boxes on the items the shop buys back (the others are marked); the ticks
+// bring its button to 确认出售, whose tap sells the ticked slots with their
+// amounts; the sale's reply takes the button back to its start with the
+// boxes gone. Closing the shop mid-selection drops the picks.
+TEST_P(Module92SaleOnTheServer, TheBatchSaleTicksWhatTheShopBuysAndSellsIt) {
+    support::ModuleServer server(DEVSERVER_PATH,
+                                 "on message 365\n"
+                                 "  reply Msg0366 0 kind=11 entries=[{\"1\":7,\"2\":200001,\"5\":3,\"6\":40}]\n"
+                                 "on message 369\n"
+                                 "  send kModule88SelectionSentReplyId 0\n"
+                                 "on message 33\n"
+                                 "  expect Msg0033 container=2 index=3\n");
+    Connect(server);
+    Module92Window* window = OpenWindow<Module92Window>(n::kModule92WindowName, 0);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->jumpMode, Module92Window::kSaleMode);
+    ASSERT_TRUE(RunUntil([&] { return static_cast<bool>(window->jumpPanel); })) << "no bag beside the goods";
+    BagGridPanel& panel = *window->jumpPanel;
+    ASSERT_TRUE(RunUntil([&] { return panel.FindCellByItemKey(2) != nullptr; })) << "the bag's page is not filled";
+    BagSlotCell* sword = panel.FindCellByItemKey(0);
+    BagSlotCell* stones = panel.FindCellByItemKey(1);
+    BagSlotCell* pet = panel.FindCellByItemKey(2);
+    ASSERT_TRUE(sword && stones && pet);
+    EXPECT_EQ(sword->contextKind, 5);
+    auto caption = [&] { return panel.batchButton->GetText(); };
+    ASSERT_TRUE(panel.batchButton);
+    EXPECT_EQ(caption(), TextTable::GetTextById(100223));
+
+    panel.OnBatchButton(nullptr);
+    EXPECT_EQ(caption(), TextTable::GetTextById(100204));
+    EXPECT_TRUE(BoxShown(*sword));
+    EXPECT_TRUE(BoxShown(*stones));
+    EXPECT_FALSE(BoxShown(*pet)) << "not bought back: no check box";
+    EXPECT_EQ(panel.markedKeys, (std::set<int32_t>{2}));
+    Tick(*sword, true);
+    EXPECT_EQ(caption(), TextTable::GetTextById(100203));
+    Tick(*sword, false);
+    EXPECT_EQ(caption(), TextTable::GetTextById(100204)) << "nothing picked";
+    Tick(*sword, true);
+    Tick(*stones, true);
+    EXPECT_EQ(caption(), TextTable::GetTextById(100203));
+
+    panel.OnBatchButton(nullptr);
+    auto sale = server.WaitForFrame(369, [&] { Pump(); });
+    ASSERT_TRUE(sale);
+    net::Msg0369 expected;
+    for (auto [slot, amount] : {std::pair{0, 1}, std::pair{1, 4}}) {
+        auto e = std::make_unique<net::Msg1029>();
+        e->first = slot;
+        e->second = amount;
+        expected.entries.push_back(std::move(e));
+    }
+    EXPECT_EQ(sale->payloadHex, features::test::HexOf(expected));
+    ASSERT_TRUE(RunUntil([&] { return caption() == TextTable::GetTextById(100223); })) << "no reply";
+    EXPECT_FALSE(BoxShown(*sword));
+    EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
+    EXPECT_TRUE(FeatureJumpDispatcher::Instance().selection.empty());
+
+    // A press on a cell shows its detail, whose one button sells the slot.
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    BagSlotCell* potions = panel.FindCellByItemKey(3);
+    ASSERT_TRUE(potions);
+    potions->OnPress();
+    ItemDetailWindow* detail = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return detail && detail->slots[ItemDetailWindow::NotifyC];
+    })) << "the press shows no detail with the sale";
+    EXPECT_EQ(detail->kind, 5);
+    detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyC)]->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(33, [&] { Pump(); })) << "no sale of the slot";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0033 ok"}));
+
+    panel.OnBatchButton(nullptr);
+    Tick(*stones, true);
+    window->Close();
+    EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
+    EXPECT_TRUE(FeatureJumpDispatcher::Instance().selection.empty()) << "closing the shop drops the picks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, Module92SaleOnTheServer, backendtest::BothBackends(), backendtest::BackendName);

@@ -182,18 +182,20 @@ TEST_F(PopupsOnTheServer, APushedRecordShowsTheEntityPromptUntilTheMapChanges) {
 }
 
 // The revive popup on a stage map asks the request hub for the revive offer
-// (Msg0442 with 2); the development world's offer (Msg0443: price 3, on
-// offer) reaches the popup: the first button asks to pay 3 and shows, and
+// (Msg0442 with 2); a stage's offer (Msg0443: price 3, on offer) reaches
+// the popup: the first button asks to pay 3 and shows, and
 // with no item and no free revive its question names 10 x 3; the answer
 // goes out as the paid revive (Msg0444 with 2).
-TEST_F(PopupsOnTheServer, TheRevivePopupShowsTheWorldsReviveOfferAndPaysThroughTheHub) {
+TEST_F(PopupsOnTheServer, TheRevivePopupShowsTheStagesReviveOfferAndPaysThroughTheHub) {
     ui::test::FakeGameServices game;
     game.listed = true;
     game.freeRevives = 0;
     std::stringstream world;
     world << std::ifstream(std::string(WORLD_DIR) + "/requesthub.script").rdbuf();
     ASSERT_FALSE(world.str().empty());
-    GameServer server(world.str() + "on message 442\n  dump\non message 444\n  dump\n");
+    GameServer server(
+        world.str() +
+        "on message 442\n  dump\n  reply Msg0443 0 priceCount=3 availableCount=1\non message 444\n  dump\n");
     std::vector<std::string> names(std::begin(features::HubNote::kAll), std::end(features::HubNote::kAll));
     framework::AppFacade::Instance().RegisterCommands<features::RequestHubCommand>(names);
     auto hub = std::make_shared<features::RequestHubProxy>();
@@ -238,7 +240,11 @@ TEST_F(PopupsOnTheServer, AFallenCharacterWaitsOutTheCountdownPopupAndTheWorldRe
     std::stringstream world;
     world << std::ifstream(std::string(WORLD_DIR) + "/module102.script").rdbuf();
     ASSERT_FALSE(world.str().empty());
-    GameServer server(world.str() + "on message 55\n  dump\n");
+    // The revival as the world answers a fallen character's request: its
+    // health back in a record of a revival (hit kind 7).
+    GameServer server(world.str() +
+                      "on message 55\n  dump\n  reply Msg0058 0 entityId=10001 "
+                      "change={\"1\":1,\"2\":1000,\"3\":10001,\"5\":1000,\"6\":7}\n");
     Connect(server);
     SetMap(22050);
     auto own = std::dynamic_pointer_cast<framework::LocalPlayerData>(framework::DataManager::Instance().LocalPlayer);

@@ -16,6 +16,7 @@
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/IndexedFormat.h"
 #include "net/messages/Msg0324.h"
 #include "net/messages/Msg0856.h"
 #include "net/messages/Msg0857.h"
@@ -87,12 +88,12 @@ TEST_P(HubSmallViewsOnTheServer, TheGoalReplyReachesTheLivePanel) {
     framework::Send(AppFacade::Instance(), HubNote::Command10400918);
     ASSERT_TRUE(RunUntil([&] { return HubViewState::LastMsg0856 != nullptr; })) << "no goal reply";
     EXPECT_EQ(panel->goalsLabel->GetText(),
-              framework::TextTable::Format(
-                  {framework::TextTable::GetText(n::kHubGoalFormat), "3", "10", "0", "8", "5", "6", "1", "2"}));
+              framework::FormatIndexedSafe(framework::TextTable::GetText(n::kHubGoalFormat),
+                                           {"3", "10", "0", "8", "5", "6", "1", "2"}));
     EXPECT_EQ(panel->countdown, 75);
     Timer()->Fire();
     EXPECT_EQ(panel->countdownLabel->GetText(),
-              framework::TextTable::Format({framework::TextTable::GetText(n::kHubGoalCountdownFormat), "01:15"}));
+              framework::FormatIndexedSafe(framework::TextTable::GetText(n::kHubGoalCountdownFormat), {"01:15"}));
     Pump(2);
     support::CompareWithGolden(GoldenDir(), "hub_goal_panel", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
 }

@@ -67,7 +67,6 @@
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerLook.h"
-#include "scene/services/ActionProgressBar.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/popup/ConfigDetailPopup.h"
@@ -168,12 +167,7 @@ protected:
     }
     template <class P>
     bool RunUntil(P done) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
+        return support::RunUntil(done, [&] { Frame(); });
     }
     static scene::PlayerEntity* Player(int64_t id) {
         return dynamic_cast<scene::PlayerEntity*>(EntityRegistry::Get(id).get());
@@ -465,7 +459,8 @@ public:
 
 // The development world's own answers to the Module102 requests, from its
 // script file: the map entry's place, group and slot list, the slot list
-// after a skill's level rises, the jump's move and the guide step's hold.
+// after a skill's level rises, the jump's move and the guide step's hold
+// (the map's objects are the stateful world's: world_objects_test.cpp).
 TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests) {
     framework::TextTable::Load("100224=传送成功\n100225=已前往\n");
     support::NoticeLog notices;
@@ -492,18 +487,6 @@ TEST_F(SceneSyncOnTheServer, TheDevelopmentWorldAnswersTheOwnCharactersRequests)
     // The list is the skill bar's; its slot 0 is the main screen's default
     // skill, none without the main screen.
     EXPECT_EQ(*features::Module93Data::Slots, (std::vector<int32_t>{0, 1002, 1001, 0, 0}));
-
-    // The map's objects: opening the glimmer runs the server's bar over it,
-    // the gathered herb leaves the map.
-    ASSERT_TRUE(RunUntil([] { return EntityRegistry::Get(60001) && EntityRegistry::Get(60002); }))
-        << "the herb and the glimmer did not appear";
-    EXPECT_EQ(EntityRegistry::Get(60001)->GetData()->ConfigKey, "505000025");
-    scene::SkillSenderInUse().SendOpen(60002);
-    ASSERT_TRUE(RunUntil([] { return scene::ActionProgressBar::Instance().IsRunning(); })) << "no opening bar";
-    scene::ActionProgressBar::Instance().End(false, true);
-    scene::SkillSenderInUse().SendStartGather();
-    scene::SkillSenderInUse().SendInteract(60001);
-    ASSERT_TRUE(RunUntil([] { return !EntityRegistry::Get(60001); })) << "the gathered herb stayed";
 
     net::Msg0664 levelUp;
     levelUp.skillId = 1002;
@@ -603,7 +586,7 @@ TEST_F(SceneSyncOnTheServer, EffectsAndRepositionsOfTheAnnouncedPlayers) {
 }
 
 TEST_F(SceneSyncOnTheServer, PopupsAndPlayerValuesFromTheServer) {
-    framework::TextTable::Load("107606={1}攻击了你\n");
+    framework::TextTable::Load("107606={0}攻击了你\n");
     framework::SceneMath::MapIdText = features::module103_names::kTimedTextMapKey;
     support::NoticeLog notices;
     ui::NamedPopupEntry::ResetForTests();

@@ -90,7 +90,7 @@ protected:
         ui::ComponentRegistry::ResetInstance();
         framework::EventChannels::ClearAll();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110567=暂无说明\n110568=数值{1}\n");
+        framework::TextTable::Load("110567=暂无说明\n110568=数值{0}\n");
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();
         RegisterExternalLink();

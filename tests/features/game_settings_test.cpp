@@ -14,6 +14,7 @@
 #include "features/settings/FrameRateMonitor.h"
 #include "features/settings/GameSettings.h"
 #include "features/settings/GameSettingsServices.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/sound/SoundSettings.h"
@@ -397,13 +398,6 @@ TEST_F(SettingsTest, PartsFollowTheOptionsAndExtrasKeepTheirState) {
 
 namespace {
 
-struct SomeScene : framework::IMainScene {
-    framework::ServerClockState clock;
-    bool IsReady() const override { return true; }
-    framework::ServerClockState& ClockState() override { return clock; }
-    void ClearLocalPlayer() override {}
-};
-
 // Counts the preset's applications (each sends one save) while the
 // monitor runs at a fixed rate for a number of seconds.
 int PresetsAt(float fps, float seconds, int32_t displayMode = 3, bool autoPreset = true) {
@@ -421,8 +415,8 @@ int PresetsAt(float fps, float seconds, int32_t displayMode = 3, bool autoPreset
 }  // namespace
 
 TEST_F(SettingsTest, ASlowFrameRateAppliesTheLowPreset) {
-    SomeScene scene;
-    framework::SceneContext::MainScene = &scene;
+    // A map has been entered.
+    framework::SceneMath::MapIdText = "40101";
     // Rates whose frame times are exact in binary: 4 and 8 a second (an
     // interval closes with its ninth frame, 8.0 a second), 16 a second.
     EXPECT_EQ(PresetsAt(4, 9), 1);
@@ -436,13 +430,13 @@ TEST_F(SettingsTest, ASlowFrameRateAppliesTheLowPreset) {
     FrameRateMonitor::Enabled = false;
     EXPECT_EQ(PresetsAt(4, 9), 0);
     FrameRateMonitor::Enabled = true;
-    framework::SceneContext::MainScene = nullptr;
+    // Before the first map nothing is counted.
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     EXPECT_EQ(PresetsAt(4, 9), 0);
 }
 
 TEST_F(SettingsTest, TheMonitorPublishesTheRateAndSkipsFastIntervals) {
-    SomeScene scene;
-    framework::SceneContext::MainScene = &scene;
+    framework::SceneMath::MapIdText = "40101";
     GameSettings::Instance().Data().AutoLowPreset = true;
     FrameRateMonitor monitor;
     monitor.Begin(0);
@@ -459,5 +453,5 @@ TEST_F(SettingsTest, TheMonitorPublishesTheRateAndSkipsFastIntervals) {
     EXPECT_EQ(framework::SceneContext::FrameRate, 4);
     monitor.Step(11.2f);
     EXPECT_GE(framework::SceneContext::FrameRate, 12);
-    framework::SceneContext::MainScene = nullptr;
+    framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
 }

@@ -1,5 +1,6 @@
 // The item grid window: its opening sets the dispatcher's row count, builds
-// the group panel and asks for the group list; the marker check, the close
+// the side panel and the group panel and asks for the group list; the
+// mediator forwards the side panel's notes; the marker check, the close
 // notifications and the sample catalog.
 #include <memory>
 #include <string>
@@ -17,6 +18,7 @@
 #include "features/items/ItemGridWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
+#include "features/windows/SubView.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -70,6 +72,47 @@ protected:
         return w;
     }
 };
+
+// The side panel of the module that installs it: built with the window in
+// its mode (8), at its place; the window's mediator hands it the
+// notifications it follows (and the group panel keeps its own); it closes
+// with the window.
+struct SidePanelView : SubView {
+    void OnClose() override { ++closes; }
+    int32_t closes = 0;
+};
+struct FakeSidePanel final : IItemGridSidePanel {
+    SubView* AddTo(engine::GameObject& object) override {
+        view = object.AddComponent<SidePanelView>().get();
+        return view;
+    }
+    std::vector<std::string> Interests() override { return {"Side.Note"}; }
+    void Handle(SubView& panel, framework::INotification& notification) override {
+        handled.push_back(notification.Name() + (&panel == view ? " to the panel" : " elsewhere"));
+    }
+    SidePanelView* view = nullptr;
+    std::vector<std::string> handled;
+};
+
+TEST_F(ItemGrid, TheSidePanelOpensInTheWindowsModeAndHearsItsNotes) {
+    FakeSidePanel side;
+    engine::ScopedService<IItemGridSidePanel> installed{&side};
+    ItemGridWindow* w = Open();
+    ASSERT_NE(w, nullptr);
+    ASSERT_NE(side.view, nullptr);
+    EXPECT_EQ(side.view->index, ItemGridWindow::kSidePanelMode);
+    EXPECT_EQ(ItemGridWindow::sidePanel.get(), side.view);
+    EXPECT_EQ(side.view->transform()->localPosition(),
+              engine::Vector3(ItemGridWindow::kSidePanelX, ItemGridWindow::kSidePanelY, 0));
+    framework::AppFacade::Instance().SendNotification("Side.Note");
+    EXPECT_EQ(side.handled, std::vector<std::string>{"Side.Note to the panel"});
+    SidePanelView* view = side.view;
+    w->Close();
+    EXPECT_EQ(view->closes, 1);
+    EXPECT_FALSE(ItemGridWindow::sidePanel);
+    engine::test::Step(2);
+    ui::ComponentRegistry::Instance().Release(ItemGridWindow::kRegistryName);
+}
 
 TEST_F(ItemGrid, OpeningSetsTheRowCountFromTheBagBuildsThePanelAndAsksForTheGroups) {
     for (auto [capacity, rows] : {std::pair{12, 3}, {10, 3}, {4, 1}, {-1, -1}}) {

@@ -31,10 +31,13 @@
 #include "features/items/ItemUseWindow.h"
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
+#include "features/items/StatKeys.h"
 #include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/itemtargets/ItemDetailTargets.h"
 #include "features/module09/Module09QuantityDialog.h"
+#include "features/module12/Module12Data.h"
+#include "features/module12/Module12Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/module42/Module42Window.h"
 #include "features/module48/Module48Windows.h"
@@ -63,6 +66,7 @@
 #include "ui/RegisterTypes.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
+#include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/GameSprite.h"
@@ -269,6 +273,53 @@ TEST_F(ItemWindows, TheContextKindChoosesTheButtons) {
     w->kind = 24;
     w->BuildButtons();
     EXPECT_EQ(w->buttons[0]->GetWidth(), 120);
+}
+
+// The development item table marks what using each item does: in the bag
+// (kind 0) a stone has no use and gets neither the jump nor the use button,
+// and a quick tap on it only shows the notice; equipment and a gem get the
+// jump (put on, the socket window), a pack the use (it opens).
+TEST_F(ItemWindows, TheBagOffersAUseOnlyForTheItemsTheDevelopmentTableGivesOne) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        ui::ItemUtil::kItemTable, framework::Json::Deserialize(test::DevConfigText("item.json.gz")));
+    framework::ConfigTables::Instance().SetTableForTests(
+        features::names::kModule12Table, framework::Json::Deserialize(test::DevConfigText("module12.json.gz")));
+    Module12Config::ResetForTests();
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    ItemDetailWindow* w = Window();
+    const std::vector<std::pair<std::string, std::vector<std::string>>> cases = {
+        {"200008", {"ChatLinkButton"}},                                           // a stone
+        {"200001", {"GuardedJumpButton", "ChatLinkButton"}},                      // a sword
+        {"260100101", {"GuardedJumpButton", "ChatLinkButton"}},                   // a gem
+        {"209201", {"GuardedJumpButton", "ConfirmUseButton", "ChatLinkButton"}},  // a pack
+    };
+    for (const auto& [id, names] : cases) {
+        auto item = ui::ItemUtil::GetItemDataFor(id);
+        ASSERT_TRUE(item) << id;
+        item->Container = 2;
+        w->record = ui::ItemRef(item);
+        w->kind = 0;
+        w->BuildButtons();
+        EXPECT_EQ(ButtonNames(*w), names) << id;
+    }
+
+    framework::TextTable::Load("bag.no_use=该物品不能直接使用\n");
+    auto cell = ui::UIFactory::AddChildComponent<BagSlotCell>(root->gameObject(), 0, 0, 0);
+    cell->SetContextKind(0);  // the bag's
+    auto stone = ui::ItemUtil::GetItemDataFor("200008");
+    stone->Container = 2;
+    stone->Index = 1;
+    cell->SetData(ui::ItemRef(stone));
+    cell->OnClick();
+    cell->OnDelayedTap();
+    auto& notices = ui::NoticeManager::Instance();
+    ASSERT_TRUE(notices.queue.empty() && notices.active.size() == 1u && notices.active.back());
+    auto label = notices.active.back()->gameObject()->GetComponentInChildren<uikit::UILabel>(true);
+    ASSERT_TRUE(label);
+    EXPECT_NE(label->GetText().find("该物品不能直接使用"), std::string::npos) << label->GetText();
+    framework::ConfigTables::Instance().SetTableForTests(ui::ItemUtil::kItemTable, framework::JsonValue());
+    framework::ConfigTables::Instance().SetTableForTests(features::names::kModule12Table, framework::JsonValue());
+    Module12Config::ResetForTests();
 }
 
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
@@ -989,8 +1040,9 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级" + "\n" +
                                names::kStatTipTextMax + "=已满" + "\n" + names::kStatTipTextNext + "=升级" + "\n" +
                                names::kStatTipTextColon + "=：");
-    framework::ConfigTables::Instance().SetTableForTests(names::kStatTipTable,
-                                                         framework::Json::Deserialize(R"({"levels": {
+    Module62Data::ResetForTests();
+    framework::ConfigTables::Instance().SetTableForTests(names::kModule62Table,
+                                                         framework::Json::Deserialize(R"({"setLevels": {
             "3": {"stats": {"a": 12, "b": 0, "c": "7"}},
             "4": {"stats": {"a": 15}}}})"));
     StoreMode store;
@@ -1003,7 +1055,7 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     EXPECT_NE(popup->bodyText.find("[00ff00]12"), std::string::npos);
     EXPECT_EQ(popup->bodyText.find("[00ff00]0"), std::string::npos) << "a zero stat is left out";
     EXPECT_NE(popup->bodyText.find("[00ff00]7"), std::string::npos);
-    EXPECT_NE(popup->headerText.find("等级3 / 100"), std::string::npos) << popup->headerText;
+    EXPECT_NE(popup->headerText.find("等级3 (100/12)"), std::string::npos) << popup->headerText;
     EXPECT_NE(popup->footerText.find("200"), std::string::npos);
     EXPECT_NE(popup->nextText.find("[00ff00]15"), std::string::npos);
 
@@ -1029,14 +1081,16 @@ TEST_F(ItemWindows, TheStatTipListsALevelAndItsNextOrTheLastLevelsShortFooter) {
     popup->Close(nullptr);
     engine::test::Step(1);
     EXPECT_FALSE(StatTipPopup::instance);
+    Module62Data::ResetForTests();
 }
 
 TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
     // The character module's set state, as the client installs it.
     StatTipPopup::RegisterType();
     framework::TextTable::Load(std::string("100563=满级\n") + names::kStatTipTextLevel + "=等级");
+    Module62Data::ResetForTests();
     framework::ConfigTables::Instance().SetTableForTests(
-        names::kStatTipTable, framework::Json::Deserialize(R"({"levels": {"3": {"stats": {"a": 12}}}})"));
+        names::kModule62Table, framework::Json::Deserialize(R"({"setLevels": {"3": {"stats": {"a": 12}}}})"));
     InstallModule78Services();
     Module78Helper::ResetForTests();
     StatTipPopup* popup = StatTipPopup::Instance();
@@ -1048,6 +1102,7 @@ TEST_F(ItemWindows, TheStatTipTakesItsShortFormWhileTheEquipmentSetBonusHolds) {
         EXPECT_EQ(popup->headerText.find("100") == std::string::npos, setActive == 1) << popup->headerText;
     }
     Module78Helper::ResetForTests();
+    Module62Data::ResetForTests();
     popup->Close(nullptr);
     engine::test::Step(1);
 }

@@ -50,8 +50,8 @@ protected:
         Module01StageHud::RegisterType();
         framework::SecondTicker::Reset();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load(std::string(n::kModule01HudTimeText) + "={1}:{2}\n" + n::kModule01TextFill + "=0\n" +
-                                   n::kModule01HudStatusText + "=S{1}/{2}\n");
+        framework::TextTable::Load(std::string(n::kModule01HudTimeText) + "={0}:{1}\n" + n::kModule01TextFill + "=0\n" +
+                                   n::kModule01HudStatusText + "=S{0}/{1}\n");
         root_ = uikit::UITools::CreateUI(false);
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;

@@ -3,6 +3,7 @@
 #include "Module03TestFixture.h"
 #include "features/module03/Module03PanelBase.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 
 // A model row's second name goes to the record, its prefab key names the
 // object the bundle's instance is made of (the model's name without one).
@@ -90,8 +91,8 @@ TEST_F(Module03Test, TheCountdownTicksOnTheMainTimerChannel) {
     auto labelObject = engine::GameObject::Create("Countdown");
     panel->countdownLabel = labelObject->AddComponent<uikit::UILabel>();
     const auto shown = [&](int32_t seconds) {
-        return framework::TextTable::Format({framework::TextTable::GetText(n::kModule03TextCountdown),
-                                             framework::DateTimeText::Instance().FormatHourMinSec(seconds)});
+        return framework::FormatIndexedSafe(framework::TextTable::GetText(n::kModule03TextCountdown),
+                                            {framework::DateTimeText::Instance().FormatHourMinSec(seconds)});
     };
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     const framework::ChannelListener tick(panel.get(), &Module03PanelBase::OnCountdownTick);

@@ -4,7 +4,7 @@
 
 TEST_F(Module03Test, APlaceShowsItsTimeLeftOrTheTimeOutText) {
     framework::TextTable::Load(std::string(n::kModule03TextTimeOut) + "=已刷新\n" + n::kModule03TextPlaceValue +
-                               "=[{1}]\n" + n::kModule03TextPlaceName + "={1}\n");
+                               "=[{0}]\n" + n::kModule03TextPlaceName + "={0}\n");
     EXPECT_EQ(Module03PlaceCell::TimeText(3725), "01:02:05");
     EXPECT_EQ(Module03PlaceCell::TimeText(0), "已刷新");
     EXPECT_EQ(Module03PlaceCell::TimeText(-3), "已刷新");

@@ -61,7 +61,7 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
             "29=刚刚\n110041=半小时前\n28=小时前\n110042=天前\n110215={0}千{1}\n"
-            "110043={1}获得了{2}x{3}\n110044={1}抽中了{2}x{3}\n110046={1}赠送{2}{3}x{4}\n100715=已经是最后一页\n");
+            "110043={0}获得了{1}x{2}\n110044={0}抽中了{1}x{2}\n110046={0}赠送{1}{2}x{3}\n100715=已经是最后一页\n");
         Module09Data::ResetForTests();
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());

@@ -643,7 +643,7 @@ TEST_F(Module103Records, GainNoticesByKind) {
 }
 
 TEST_F(Module103Records, ActorNoticesPlayerListAndBoard) {
-    framework::TextTable::Load("110473={1}来了\n");
+    framework::TextTable::Load("110473={0}来了\n");
     support::NoticeLog notices;
     Module103Proxy::LastNoticeActorId = 0;
     Module103Proxy proxy;
@@ -927,7 +927,7 @@ TEST_F(Module103Records, APlayersAttributeChangesAndNameText) {
 // The hub scene's signal puts its name in a bubble over the character it
 // names.
 TEST_F(Module103Records, TheHubSignalShowsItsNameOverTheCharacter) {
-    framework::TextTable::Load("hub.bubble.format={1}\n");
+    framework::TextTable::Load("hub.bubble.format={0}\n");
     Module103Proxy proxy;
     net::Msg0142 actor;
     actor.entityId = 1000042;
@@ -1163,7 +1163,7 @@ struct WalkLog : scene::ILocalPlayerHost {
 };
 
 TEST_F(Module103Records, PopupsGoToTheirWindowsOrWait) {
-    framework::TextTable::Load("107605={1}出现了\n107606={1}攻击了你\n");
+    framework::TextTable::Load("107605={0}出现了\n107606={0}攻击了你\n");
     support::NoticeLog notices;
     std::vector<std::string> calls;
     Module103Proxy proxy;
@@ -1252,7 +1252,7 @@ TEST_F(Module103Records, TheItemNoticeOpensOnlyOnItsMap) {
 }
 
 TEST_F(Module103Records, AReportedPlayerFliesIntoTheTrackerPanelWhenOneIsShown) {
-    framework::TextTable::Load("107605={1}出现了\n");
+    framework::TextTable::Load("107605={0}出现了\n");
     support::NoticeLog notices;
     Module103Proxy proxy;
     net::Msg0622 reported;

@@ -45,8 +45,8 @@ protected:
         ui::RegisterTypes();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "module14.thousands={1},{2}\nmodule14.prefix_a=A:\nmodule14.prefix_b=B:\n110279=剩余：\n"
-            "100933=剩余{1}/{2}\n");
+            "module14.thousands={0},{1}\nmodule14.prefix_a=A:\nmodule14.prefix_b=B:\n110279=剩余：\n"
+            "100933=剩余{0}/{1}\n");
         root_ = uikit::UITools::CreateUI(false);
     }
     void TearDown() override {

@@ -11,7 +11,7 @@ using namespace features;
 
 TEST(Module15Rules, TheLevelTextKeepsOneNumberUpTo1000) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load(std::string(features::names::kLevelFormatKey) + "={1}转{2}级\n" +
+    framework::TextTable::Load(std::string(features::names::kLevelFormatKey) + "={0}转{1}级\n" +
                                features::names::kLevelSuffixKey + "=级\n");
     const std::vector<std::pair<int32_t, std::string>> cases = {
         {999, "999级"},

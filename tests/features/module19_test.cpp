@@ -15,8 +15,8 @@ using namespace features;
 
 TEST(Module19Rules, TheLevelTextHasTwoNumbersFrom1000) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load(std::string(names::kModule19LevelFormat1) + "={1}级\n" + names::kModule19LevelFormat2 +
-                               "={1}转{2}级\n");
+    framework::TextTable::Load(std::string(names::kModule19LevelFormat1) + "={0}级\n" + names::kModule19LevelFormat2 +
+                               "={0}转{1}级\n");
     const std::vector<std::pair<int32_t, std::string>> cases = {
         {999, "999级"}, {1000, "1转0级"}, {2050, "2转50级"}, {-999, "-999级"}, {0, "0级"}, {-1500, "-1转-500级"}};
     for (const auto& [level, text] : cases) EXPECT_EQ(Module19Config::FormatLevel(level), text) << level;

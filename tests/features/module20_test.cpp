@@ -88,7 +88,7 @@ protected:
         test::ClearItemModuleConnection();
         RegisterModule20Windows();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("101029=最多{1}\n110917=满\n110918=不足\n110927=品质\n");
+        framework::TextTable::Load("101029=最多{0}\n110917=满\n110918=不足\n110927=品质\n");
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;
         test::ServerSendsBalances(0, 0, 100, 0);
@@ -366,7 +366,7 @@ TEST_F(Module20Combine, SelectingKeepsToOneQualityAndDeselectingPutsTheItemBack)
 
 TEST(Module20Overlay, TheTextHasASecondBlockWhenAHigherQualityExists) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("110712=当前\n110713=下级\n107017=优秀\n107018=精良\n110929={1}{2}\n104902=生命：\n");
+    framework::TextTable::Load("110712=当前\n110713=下级\n107017=优秀\n107018=精良\n110929={0}{1}\n104902=生命：\n");
     auto rows = framework::Json::Deserialize(
         "[[1,1,1,1,1,1,1],[2,2,2,2,2,2,2],[3,3,3,3,3,3,3],[4,4,4,4,4,4,4],[5,5,5,5,5,5,5],[6,6,6,6,6,6,6]]");
     auto item = [](int32_t q) {

@@ -46,9 +46,9 @@ namespace {
 
 constexpr const char* kTexts =
     "110956=零级\n108430=〇\n108431=一\n108432=二\n108433=三\n108434=四\n108435=五\n108436=六\n108437=七\n"
-    "108438=八\n108439=九\n108440=十\nmodule28.level_format={1}阶{2}\n110752={1}天{2}时{3}分\n"
+    "108438=八\n108439=九\n108440=十\nmodule28.level_format={0}阶{1}\n110752={0}天{1}时{2}分\n"
     "110766=未拥有\n101006=永久\n110714=甲\n110715=乙\n110716=丙\n110717=丁\n110718=戊\n110719=己\n110720=庚\n"
-    "110768=预览：{1}{2}{3}\n110960=已解锁·第\n110961=未解锁·第\n";
+    "110768=预览：{0}{1}{2}\n110960=已解锁·第\n110961=未解锁·第\n";
 
 // Two configured levels of stats (0 and 1), seven entries of the first set.
 constexpr const char* kConfig = R"({
@@ -298,7 +298,7 @@ TEST_F(Module28Test, TheStageLabelNamesThePosition) {
     EXPECT_EQ(Module28ModelPanel::StageText(true, 3), "已解锁·第三");
     EXPECT_EQ(Module28ModelPanel::StageText(false, 5), "未解锁·第五");
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("110960=第{1}位已解锁\n108432=二\n");
+    framework::TextTable::Load("110960=第{0}位已解锁\n108432=二\n");
     EXPECT_EQ(Module28ModelPanel::StageText(true, 2), "第二位已解锁");
 }
 

@@ -48,8 +48,8 @@ protected:
         engine::test::Reset();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "105469=级\n110215={0}万{1}\n110740=走了{1}\n108443=G0\n108444=G1\n108430=S0\n"
-            "108431=S1\nmodule29.grade=<{1}>\nmodule29.stage=({1})\n");
+            "105469=级\n110215={0}万{1}\n110740=走了{0}\n108443=G0\n108444=G1\n108430=S0\n"
+            "108431=S1\nmodule29.grade=<{0}>\nmodule29.stage=({0})\n");
         Module29State::ResetForTests();
         framework::AppFacade::Reset();
         own_ = std::make_shared<framework::LocalPlayerData>();

@@ -48,7 +48,7 @@ constexpr const char* kTable = R"({
                                  "material": {"1": {"item": 200004, "count": 0}}, "money": {"1": 0}}},
   "3": {"trackA": {"stats": {"unknown": [500], "statA": [100]}}}
 })";
-constexpr const char* kGroups = R"({"502": {"format": "<{1}|{2}>", "1": {"a": -4, "b": 6}, "2": {"a": 8, "b": -9}}})";
+constexpr const char* kGroups = R"({"502": {"format": "<{0}|{1}>", "1": {"a": -4, "b": 6}, "2": {"a": 8, "b": -9}}})";
 
 class Module29UpgradeTest : public ::testing::Test {
 protected:
@@ -58,7 +58,7 @@ protected:
         RegisterModule29UpgradeTypes();
         framework::TextTable::ResetForTests();
         std::string texts =
-            "module29.level_a=A{1}|{2}\nmodule29.tier_a=S{1}\nmodule29.level_b=B{1}|{2}\n"
+            "module29.level_a=A{0}|{1}\nmodule29.tier_a=S{0}\nmodule29.level_b=B{0}|{1}\n"
             "module29.line_separator=\\n\nmodule29.value_separator=:\nmodule29.next_level=N\n"
             "module29.progress_separator=/\n";
         for (int32_t id = 108420; id <= 108446; ++id) texts += std::to_string(id) + "=T" + std::to_string(id) + "\n";

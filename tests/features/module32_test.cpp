@@ -34,8 +34,8 @@ namespace n = features::names;
 namespace {
 
 constexpr const char* kTexts =
-    "107251=H{1},{2},{3},{4}\n107252=A:{1}\n107253=E\n107254=B:{1}\n107255=V{1},{2}\n107261=over\n"
-    "101001=left {1}\n107263=S{1}\n107264=F\n";
+    "107251=H{0},{1},{2},{3}\n107252=A:{0}\n107253=E\n107254=B:{0}\n107255=V{0},{1}\n107261=over\n"
+    "101001=left {0}\n107263=S{0}\n107264=F\n";
 
 class Module32Test : public ::testing::Test {
 protected:

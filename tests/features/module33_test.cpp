@@ -49,7 +49,7 @@ protected:
         Module33Data::ResetForTests();
         Module33Config::ResetForTests();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("107585=待命,准备,出战,退出\n107592={1} 剩余{2}秒\n107596={1} 已结束\n");
+        framework::TextTable::Load("107585=待命,准备,出战,退出\n107592={0} 剩余{1}秒\n107596={0} 已结束\n");
         RegisterModule33();
         root_ = uikit::UITools::CreateUI(false);
         own_ = std::make_shared<framework::LocalPlayerData>();

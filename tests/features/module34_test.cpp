@@ -53,7 +53,7 @@ protected:
         test::ClearItemModuleConnection();
         Module34Data::ResetForTests();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110106={1}邀请你交易\n");
+        framework::TextTable::Load("110106={0}邀请你交易\n");
         RegisterModule34();
         root_ = uikit::UITools::CreateUI(false);
         proxy_ = std::make_shared<Module34Proxy>();

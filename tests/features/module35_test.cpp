@@ -35,7 +35,7 @@ protected:
         test::ResetItemWindows();
         test::ClearItemModuleConnection();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("108010=甲{1}\n108011=乙{1}\n108012=剩余{1}\n108017=请选择次数\n");
+        framework::TextTable::Load("108010=甲{0}\n108011=乙{0}\n108012=剩余{0}\n108017=请选择次数\n");
         RegisterModule35();
         own_ = std::make_shared<framework::LocalPlayerData>();
         framework::DataManager::Instance().LocalPlayer = own_;

@@ -199,7 +199,7 @@ TEST_F(Module53Panels, ChoiceLevelsAndDrawChecks) {
     } dialogs;
     engine::ScopedService<framework::IConfirmDialog> slot{&dialogs};
     support::NotificationRecorder sent({N::RequestMsg0846.Name(), N::RequestMsg0848.Name()});
-    framework::TextTable::Load(std::string(n::kModule53TextCostAsk) + "=cost {1} for {2}\n");
+    framework::TextTable::Load(std::string(n::kModule53TextCostAsk) + "=cost {0} for {1}\n");
     auto go = engine::GameObject::Create("choice");
     auto w = go->AddComponent<Module53ChoiceWindow>();
     // Ten tickets: the ten-draw goes out at once and waits for the offer.

@@ -128,7 +128,7 @@ TEST_F(Module65SceneTest, OnlyTheTargetModelAsksAboutTheTarget) {
 }
 
 TEST_F(Module65SceneTest, TheBannerCountsDownOnceASecondAndEndsOnTheFinalText) {
-    framework::TextTable::Load("101414=剩余{1}\n2=已开始");
+    framework::TextTable::Load("101414=剩余{0}\n2=已开始");
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     auto text = [] { return Module65Data::BannerLabel->GetText(); };
 

@@ -39,6 +39,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "net/messages/Msg0615.h"
 #include "net/messages/Msg1042.h"
 #include "scene/entry/MapEntryHooks.h"
@@ -375,8 +376,8 @@ TEST_P(Module65Windows, TheRankingAppendsPagesEscapesNamesAndItsCountdownStopsAt
     // Three seconds count down to 0 and stop there.
     for (int i = 0; i < 6; ++i) window->OnTick();
     EXPECT_EQ(window->seconds, 0);
-    const std::string zero = framework::TextTable::Format(
-        {framework::TextTable::GetTextById(102425), framework::DateTimeText::Instance().FormatMinSec(0)});
+    const std::string zero = framework::FormatIndexedSafe(framework::TextTable::GetTextById(102425),
+                                                          {framework::DateTimeText::Instance().FormatMinSec(0)});
     EXPECT_EQ(window->infoLabel->GetText(), zero);
     // Without the page store the last page is reached: a notice, no request.
     const size_t before = recorder.entries.size();
@@ -575,7 +576,7 @@ TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
     ASSERT_TRUE(w->countdownLabel);
     EXPECT_EQ(w->countdownLabel->GetFontSize(), 25);
     EXPECT_NE(w->countdownLabel->GetText().find(
-                  framework::TextTable::Format({framework::TextTable::GetTextById(104844), "2"})),
+                  framework::FormatIndexedSafe(framework::TextTable::GetTextById(104844), {"2"})),
               std::string::npos);
     EXPECT_TRUE(w->countdownHolder->transform()->Find(ui::NoticeManager::kNoticeBackgroundName));
     w->CountdownTick();
@@ -586,7 +587,7 @@ TEST_P(Module65Windows, TheSwipeContestCountsSwipesAndStopsOnRelease) {
     EXPECT_EQ(w->countdownLabel->GetText(), shown);
     w->CountdownTick();
     EXPECT_EQ(w->countdownLabel->GetText(),
-              framework::TextTable::Format({framework::TextTable::GetTextById(104844), "4"}));
+              framework::FormatIndexedSafe(framework::TextTable::GetTextById(104844), {"4"}));
     EXPECT_EQ(w->leftScoreLabel->GetEffectDistance(), engine::Vector2(1, 1));
 
     Module65SwipeWindow::StartSwiping();

@@ -38,7 +38,7 @@ protected:
         ui::UIRoots::Reset();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "mapoverlay.countdown=剩余：\nmapoverlay.kind=类型：\n110253=采集\n102425=时间{1}\n102426=人数{1}\n");
+            "mapoverlay.countdown=剩余：\nmapoverlay.kind=类型：\n110253=采集\n102425=时间{0}\n102426=人数{0}\n");
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());
         MapOverlay::Instance = {};

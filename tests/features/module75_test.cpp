@@ -385,7 +385,7 @@ TEST(Module75Command, DecimalBodiesAreNumbersOrTextsOfDigits) {
 
 TEST(Module75Cell, LevelsAboveAThousandShowThousandsAndTheRest) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("100363=级\n100362={1}转{2}级\n");
+    framework::TextTable::Load("100363=级\n100362={0}转{1}级\n");
     EXPECT_EQ(Module75ListCell::LevelText(1000), "1000级");
     EXPECT_EQ(Module75ListCell::LevelText(1001), "1转1级");
     EXPECT_EQ(Module75ListCell::LevelText(2999), "2转999级");

@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(Module82EntryTaps, TheTravelOfferAsksOnASmallMapAndTravelsToTheMeetingPoint) {
-    framework::TextTable::Load("110336={1} and {2}?\n");
+    framework::TextTable::Load("110336={0} and {1}?\n");
     auto pair = std::make_shared<net::Msg1118>();
     pair->firstName = "甲";
     pair->secondName = "乙";
@@ -149,7 +149,7 @@ TEST_F(Module82EntryTaps, TheTravelOfferAsksOnASmallMapAndTravelsToTheMeetingPoi
 
 TEST_F(Module82EntryTaps, ThePartyEntryShowsTheNewestRequestAndAnswersItsInvitation) {
     support::NotificationRecorder log({names::kModule82InvitationAnswer, Module97Note::SendMsg0195.Name()});
-    framework::TextTable::Load(std::string(names::kModule82InvitationFormat) + "={2}: {1}\n");
+    framework::TextTable::Load(std::string(names::kModule82InvitationFormat) + "={1}: {0}\n");
     Module82Entry a;
     a.name = names::kModule82EntryA;
     a.removeOnTap = false;

@@ -1,10 +1,14 @@
 // The main screen's feature menu: its rows, entries, counter, dispatcher and
 // fixed buttons.
 #include "Module82HudFixture.h"
+#include "boot/start/SDKInterface.h"
+#include "features/module103/Module103.h"
 #include "features/module42/Module42.h"
 #include "features/module82/Module82EntryRow.h"
 #include "features/module82/Module82FeatureMenu.h"
 #include "features/module82/Module82IconGroup.h"
+#include "framework/connection/Packet.h"
+#include "net/messages/Msg0061.h"
 #include "net/messages/Msg0364.h"
 #include "net/messages/Msg1051.h"
 
@@ -189,6 +193,36 @@ TEST_F(Module82Hud, Module05sFeatureFollowsItsRowsLevelAlsoWhileItsEntryIsNotBui
         EXPECT_EQ(ui::GameGlobals::IsFeatureOpen(Module82FeatureMenu::kModule05Entry, false), level >= 20) << level;
     }
     EXPECT_NE(menu->FindEntry(Module82FeatureMenu::kModule05Entry), nullptr) << "built once the level was reached";
+}
+
+// The own stat record's level-up opens the entries of the level reached at
+// once: the menu's own rows and its groups', not only at the next sign-in.
+TEST_F(Module82Hud, TheOwnLevelUpOpensTheEntriesOfTheLevelReached) {
+    Module82FeatureMenu* menu = hud_->featureMenu.get();
+    menu->menuTable = std::make_shared<framework::JsonValue>(framework::Json::Deserialize(
+        R"({"1": {"name": "Module88Window", "level": 1, "kind": 1}, "2": {"name": "Module42Window", "level": 50, "kind": 1}})"));
+    Module82IconGroup* group = menu->groupOne.get();
+    ASSERT_NE(group, nullptr);
+    auto own = framework::DataManager::Instance().LocalPlayer;
+    own->EntityId = 7;
+    menu->BuildEntries();
+    ASSERT_EQ(menu->FindEntry("Module42Window"), nullptr);
+    ASSERT_EQ(group->FindEntry("Module62Window"), nullptr) << "its row's level is 50";
+    // The level goes to the native side with the running client's role values.
+    boot::OwnRoleValues roleValues;
+    engine::ScopedService<framework::IRoleReportValues> roleSlot{&roleValues};
+    Module103Proxy proxy;
+    framework::NetPacket packet;
+    net::Msg0061 stats;
+    stats.entityId = 7;
+    stats.level = 49;
+    proxy.OnOwnStatsUpdate(stats, packet);
+    EXPECT_EQ(menu->FindEntry("Module42Window"), nullptr);
+    EXPECT_EQ(group->FindEntry("Module62Window"), nullptr);
+    stats.level = 50;
+    proxy.OnOwnStatsUpdate(stats, packet);
+    EXPECT_NE(menu->FindEntry("Module42Window"), nullptr) << "the menu's row of level 50";
+    EXPECT_NE(group->FindEntry("Module62Window"), nullptr) << "group one's row of level 50";
 }
 
 TEST_F(Module82Hud, TheToggleFoldsTheRowsToOnePointAndTheNextLayoutUnfoldsThem) {

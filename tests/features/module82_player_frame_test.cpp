@@ -232,7 +232,7 @@ TEST_F(Module82Hud, APowerChangePopsUpUnlessTheLoadingOverlayShows) {
 // styled, "unlimited" by the flag; the level's figure is level x 90 + 500.
 TEST_F(Module82Hud, ThePointsTipStylesThePointsFromElevenAndGivesTheLevelsFigure) {
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load("106401={1}|{2}|{3}\n106402=无限\n");
+    framework::TextTable::Load("106401={0}|{1}|{2}\n106402=无限\n");
     auto own = framework::DataManager::Instance().LocalPlayer;
     auto& values = own->Values.Values;
     values[names::kModule82OwnPointsLimitKey] = 5000;

@@ -1,6 +1,10 @@
 // The player information's level bar.
 #include "Module82HudFixture.h"
+#include "features/module78/Module78Names.h"
 #include "features/module82/Module82PlayerInfo.h"
+#include "features/requesthub/RequestHubNames.h"
+#include "features/scenes/DevData.h"
+#include "ui/util/ConfigPath.h"
 
 TEST(Module82Rules, TheLevelBarFillsByTheProgressTowardsTheNextLevel) {
     const auto table = framework::Json::Deserialize(R"({"max": 100, "5": [1000], "6": [0], "7": ["x"]})");
@@ -34,4 +38,26 @@ TEST_F(Module82Hud, TheLevelBarTakesTheUiScaleAndFillsFromTheLevelTable) {
     EXPECT_FALSE(bar->fill->gameObject()->GetComponent<engine::BoxCollider>()) << "a sprite, no button";
     EXPECT_EQ(bar->fill->GetWidth(), 545);
     EXPECT_EQ(bar->fill->GetHeight(), 7);
+}
+
+// One table of experience per level: the level bar, the character window's
+// experience bar and the result page's bar each read their table of the
+// development data by their own name and path, and find the same need for
+// a level; at level 30 half of it fills half the bar.
+TEST(Module82Rules, TheBarsReadTheOneLevelTableOfTheDevelopmentData) {
+    auto tableOf = [](const char* name) {
+        return framework::Json::Deserialize(
+            features::scenes::DevConfigFile(std::string(name) + framework::ConfigTables::kTableSuffix, DEVDATA_DIR));
+    };
+    const auto bar = tableOf(names::kModule82LevelTable);
+    const auto character = tableOf(names::kModule78ExperienceTable);
+    const auto result = tableOf(names::kHubResultLevelTable);
+    const int64_t need = ui::ConfigPath::GetLong(&result, std::string("30") + names::kHubResultLevelNeedSuffix);
+    ASSERT_GT(need, 0) << "the result page's level table";
+    const framework::JsonValue* row =
+        ui::ConfigPath::GetNode(&character, std::string(names::kModule78ExperiencePrefix) + "30");
+    ASSERT_TRUE(row && row->IsArray() && !row->AsArray().empty()) << "the character window's level table";
+    EXPECT_EQ(ui::ConfigPath::TextOf(row->AsArray()[0]), std::to_string(need));
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&bar, 30, need / 2), 545) << "the level bar at half the need";
+    EXPECT_EQ(Module82PlayerInfo::FillWidth(&bar, 30, need), 1090);
 }

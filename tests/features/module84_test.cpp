@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         Module84Data::ResetForTests();
         framework::TextTable::ResetForTests();
-        std::string texts = "module84.level_format={1}/{2}\n110956=零\n108440=十\n";
+        std::string texts = "module84.level_format={0}/{1}\n110956=零\n108440=十\n";
         for (int i = 1; i <= 9; ++i) texts += std::to_string(108430 + i) + "=w" + std::to_string(i) + "\n";
         framework::TextTable::Load(texts);
     }

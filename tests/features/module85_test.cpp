@@ -41,7 +41,7 @@ protected:
         engine::test::Reset();
         Module85Data::ResetForTests();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110766=未拥有\n101006=永久\n110752={1}天{2}时{3}分\n110767=永久拥有\n");
+        framework::TextTable::Load("110766=未拥有\n101006=永久\n110752={0}天{1}时{2}分\n110767=永久拥有\n");
         // The collection's progress and special ids are in the shared table.
         ConfigCache::ResetForTests();
         framework::ConfigTables::Instance().SetTableForTests(

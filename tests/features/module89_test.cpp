@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         Module89State::ResetForTests();
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("100362={1}转{2}级\n100363=级\n");
+        framework::TextTable::Load("100362={0}转{1}级\n100363=级\n");
         auto& tables = framework::ConfigTables::Instance();
         tables.SetTableForTests(n::kModule89ConfigTable, framework::Json::Deserialize(R"({
             "grade": {"thresholds": [0, 30, 60], "1": ["青铜", "白银", "黄金"], "2": ["铂金"]}})"));

@@ -49,7 +49,7 @@ protected:
         RegisterModule94();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(std::string(n::kModule94QuickItemText) + "=用令牌\n" + n::kModule94QuickEnoughText +
-                                   "=用体力\n" + n::kModule94QuickShortText + "=体力{1}，差{2}（点）\n" +
+                                   "=用体力\n" + n::kModule94QuickShortText + "=体力{0}，差{1}（点）\n" +
                                    n::kModule94QuickRemovalText + "=（点）\n" + n::kModule94ViewOnlyText + "=只能看\n");
         framework::ConfigTables::Instance().SetTableForTests(
             n::kModule94TaskTable,

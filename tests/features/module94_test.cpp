@@ -113,7 +113,7 @@ protected:
         RegisterModule94();
         framework::ConfigTables::Instance().SetTableForTests(n::kQuestTableA, framework::Json::Deserialize(kQuests));
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load("110402={1}（{2}级）\n110403={1}（完成）\n110516={1}转{2}\n110406=主线\n");
+        framework::TextTable::Load("110402={0}（{1}级）\n110403={0}（完成）\n110516={0}转{1}\n110406=主线\n");
         Module94Registry::ResetForTests();
         auto own = std::make_shared<framework::LocalPlayerData>();
         own->Level = 20;

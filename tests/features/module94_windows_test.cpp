@@ -97,7 +97,7 @@ protected:
         ui::ComponentRegistry::ResetInstance();
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
-            "110375=剩余{1}\nmodule94.main.accept=接取\nmodule94.main.taken=已接取\nmodule94.action.question={1}\n");
+            "110375=剩余{0}\nmodule94.main.accept=接取\nmodule94.main.taken=已接取\nmodule94.action.question={0}\n");
         framework::AppFacade::ClearTableForTests();
         framework::AppFacade::Reset();
         RegisterModule94();

@@ -134,7 +134,7 @@ TEST_F(Module98Rules, TheDigitsOfALevelNumber) {
 }
 
 TEST_F(Module98Rules, TheHintNamesWhatTheNextLevelNeeds) {
-    framework::TextTable::Load("110362=再{1}到{2}\n110363=满{1}\n");
+    framework::TextTable::Load("110362=再{0}到{1}\n110363=满{0}\n");
     Module98Record r;
     r.required = 50;
     r.current = 20;

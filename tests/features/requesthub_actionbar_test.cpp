@@ -100,7 +100,7 @@ protected:
     void SetUp() override {
         features::test::ResetHubViews();
         framework::TextTable::Load(
-            "hub.bar.leave=general\nhub.bar.leave_40005=event\nhub.slot.time_caption=T \nhub.bubble.format={1}\n"
+            "hub.bar.leave=general\nhub.bar.leave_40005=event\nhub.slot.time_caption=T \nhub.bubble.format={0}\n"
             "hub.slot.stage_caption=S \nhub.slot.start_caption=S \nhub.scene.countdown_caption=C>\n");
         ui::EntityRegistry::Clear();
         SceneState::SeventyBandFlag = SceneState::Band20500Flag = SceneState::Map40001Flag = false;
@@ -490,7 +490,7 @@ TEST_F(HubActionBarTest, SceneControllerPlacesEachStageMarkerAndRemovesTheOneBef
 // The scene's target: its name carries the time left; when no time is left
 // a notice names the map the target is in.
 TEST_F(HubActionBarTest, SceneControllerTargetShowsItsTimeAndTheNoticeNamesTheMap) {
-    framework::TextTable::Load("hub.scene.target_notice=出现于\nhub.scene.target_format={1} {2}:{3}\n");
+    framework::TextTable::Load("hub.scene.target_notice=出现于\nhub.scene.target_format={0} {1}:{2}\n");
     framework::ConfigTables::Instance().SetTableForTests(
         "map", framework::Json::Deserialize("{\"20300\":{\"name\":\"雁门关\"}}"));
     support::NoticeLog notices;

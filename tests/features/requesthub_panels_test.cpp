@@ -143,7 +143,7 @@ protected:
             if (file) downloads_.push_back(address);
             return std::make_shared<CardArtDownload>(file);
         });
-        framework::TextTable::Load("hub.card.countdown={1}:{2}\nhub.card.counter={1} {2} {3} {4}\n");
+        framework::TextTable::Load("hub.card.countdown={0}:{1}\nhub.card.counter={0} {1} {2} {3}\n");
         ui::EntityRegistry::Clear();
         root_ = uikit::UITools::CreateUI(false);
         ui::UIRoots::SetUIRoot(root_->gameObject());
@@ -840,7 +840,7 @@ class HubCountdownTest : public HubPanelsTest {
 protected:
     void SetUp() override {
         HubPanelsTest::SetUp();
-        framework::TextTable::Load("hub.countdown.stage={1} {2}\nhub.countdown.final=end\n");
+        framework::TextTable::Load("hub.countdown.stage={0} {1}\nhub.countdown.final=end\n");
         framework::ConfigTables::Instance().SetTableForTests(
             "InstanceConfig",
             framework::Json::Deserialize(R"({"20200": {"countdownFirst": 30, "countdownSecond": 20}})"));

@@ -44,9 +44,9 @@ namespace {
 
 constexpr const char* kTexts =
     "hub.spot.countdown=剩余 \nhub.spot.time=刷新 \nhub.spot.zero=已刷新\nhub.spot.negative=未开放\n"
-    "hub.spot.value=等级：\nhub.stats.caption1=统计\nhub.stats.caption2=时长{1}\nhub.stats.caption3=击败{1}\n"
-    "hub.stats.caption4=进度{1}/{2}\nhub.stats.caption5=积分{1}\nhub.stats.caption6=排名{1}\n"
-    "hub.stats.timer=剩余{1}秒\n107504=被动\n107505=层数\n102325=第二\n107506=效果\n";
+    "hub.spot.value=等级：\nhub.stats.caption1=统计\nhub.stats.caption2=时长{0}\nhub.stats.caption3=击败{0}\n"
+    "hub.stats.caption4=进度{0}/{1}\nhub.stats.caption5=积分{0}\nhub.stats.caption6=排名{0}\n"
+    "hub.stats.timer=剩余{0}秒\n107504=被动\n107505=层数\n102325=第二\n107506=效果\n";
 
 std::shared_ptr<net::Msg0958> Spots(int32_t seconds, std::vector<std::pair<int32_t, int32_t>> spots) {
     auto m = std::make_shared<net::Msg0958>();

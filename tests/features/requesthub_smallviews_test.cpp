@@ -62,9 +62,9 @@ namespace {
 constexpr const char* kTexts =
     "hub.star.category1=剑\nhub.star.category2=枪\nhub.star.category3=弓\nhub.star.category4=法\n"
     "hub.star.display1=剑客\nhub.star.display2=枪客\nhub.star.display3=弓手\nhub.star.display4=法师\n"
-    "hub.star.display5=无\nhub.star.met={1}{2}级\nhub.star.met_tier={1}{2}转{3}级\nhub.star.unmet=需{1}级\n"
-    "hub.star.unmet_tier=需{1}转{2}级\nhub.choice.second=放弃({1})\nhub.goal.format={1}/{2} {3}/{4} {5}/{6} "
-    "{7}/{8}\nhub.goal.countdown=剩余{1}\n";
+    "hub.star.display5=无\nhub.star.met={0}{1}级\nhub.star.met_tier={0}{1}转{2}级\nhub.star.unmet=需{0}级\n"
+    "hub.star.unmet_tier=需{0}转{1}级\nhub.choice.second=放弃({0})\nhub.goal.format={0}/{1} {2}/{3} {4}/{5} "
+    "{6}/{7}\nhub.goal.countdown=剩余{0}\n";
 
 class HubSmallViewsTest : public ::testing::Test {
 protected:

@@ -83,7 +83,7 @@ protected:
     void SetUp() override {
         features::test::ResetHubViews();
         framework::TextTable::Load(
-            "hub.rank.title=T {1}\ninstance_entry.title=副本：\ninstance_entry.variant=难度：\n"
+            "hub.rank.title=T {0}\ninstance_entry.title=副本：\ninstance_entry.variant=难度：\n"
             "instance_entry.raised=加成：\ninstance_entry.remaining=剩余：\ninstance_entry.fixed_kind=限定\n"
             "instance_entry.progress_notice=主线未完成\n");
         Module14Data::ResetForTests();

@@ -45,8 +45,8 @@ protected:
         engine::test::Reset();
         scene::MapBounds::mapRect = engine::Rect(0, 0, 3000, 3000);
         framework::TextTable::ResetForTests();
-        framework::TextTable::Load(std::string(n::kTravelPromptTextA) + "=short {1}\n" + n::kTravelPromptTextB +
-                                   "=full {1}");
+        framework::TextTable::Load(std::string(n::kTravelPromptTextA) + "=short {0}\n" + n::kTravelPromptTextB +
+                                   "=full {0}");
         KeyedTipPopup::ResetForTests();
         AutoTravel::Reset();
         scene::ActionIndicator::Reset();

@@ -14,6 +14,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Text.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Material.h"
 #include "engine/render/Model.h"
@@ -21,6 +22,7 @@
 #include "engine/render/Shader.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
+#include "engine/text/Font.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
@@ -115,6 +117,68 @@ TEST_F(PlayerModel, AssemblesOutfitHeldItemAttachmentMountAndLabels) {
     ASSERT_TRUE(p->headBadgeB);
     EXPECT_EQ(p->headBadgeB->GetSpriteName(), "rank_51");  // 250 mod 100 + 1
     EXPECT_FLOAT_EQ(p->headBadgeB->transform()->localPosition().x, float(-18 - label->width / 2));
+}
+
+// Another player's record with 256 KiB texts (its name, its group's name and
+// its guild's) makes head labels no larger than a name of the bound's
+// length does: each text is cut to its first characters, whole UTF-8
+// characters, before a label lays it out.
+TEST_F(PlayerModel, AnotherPlayersHugeTextsMakeHeadLabelsOfABoundedSize) {
+    auto huge = [](const std::string& piece) {
+        std::string out;
+        while (out.size() + piece.size() <= 256 * 1024) out += piece;
+        return out;
+    };
+    const std::size_t most = scene::SceneEntity::kMostLabelCharacters;
+    auto record = scene::test::MakePlayerRecord();
+    record->ExtraText = huge("名");
+    record->GuildName = huge("[ff0000]");
+    scene::LookOf(*record).groupName = huge("盟");
+    auto p = std::make_shared<scene::PlayerEntity>();
+    p->SetEntityData(record);
+    p->Load();
+    players.push_back(p);
+    Settle();
+    ASSERT_TRUE(p->nameLabel && p->headLabelE);
+    auto name = p->nameLabel->GetComponent<uikit::UILabel>();
+    ASSERT_TRUE(name);
+    // (Compared as a whole, so that a failure does not print 256 KiB.)
+    EXPECT_TRUE(name->GetText() == huge("名").substr(0, 3 * most)) << name->GetText().size() << " bytes";
+    EXPECT_TRUE(p->headLabelE->GetText() ==
+                std::string(pn::kGroupPrefix) + huge("盟").substr(0, 3 * most) + pn::kGroupSuffix)
+        << p->headLabelE->GetText().size() << " bytes";
+
+    // What the labels lay out and fill: the vertices of the bound's
+    // characters, the same as for texts of exactly the bound's length, not
+    // of the 87 381 characters sent.
+    auto fill = [&] {
+        uikit::UIFastList<engine::Vector3> verts;
+        uikit::UIFastList<engine::Vector2> uvs;
+        uikit::UIFastList<engine::Color32> cols;
+        std::size_t filled = 0;
+        for (uikit::UILabel* label : {name.get(), p->headLabelE.get()}) {
+            label->SetTrueTypeFont(engine::Font::GetDefault().get());
+            verts.Clear();
+            uvs.Clear();
+            cols.Clear();
+            label->OnFill(verts, uvs, cols);
+            filled += std::size_t(verts.size);
+        }
+        return filled;
+    };
+    const std::size_t hugeFill = fill();
+    EXPECT_GT(hugeFill, 0u);
+    record->ExtraText = huge("名").substr(0, 3 * most);
+    scene::LookOf(*record).groupName = huge("盟").substr(0, 3 * most);
+    p->SetNameText(*record->ExtraText);
+    EXPECT_EQ(hugeFill, fill());
+    record->ExtraText = huge("名");
+    scene::LookOf(*record).groupName = huge("盟");
+
+    // A guild's line (a tag that shows it) is cut the same way.
+    record->KindText = std::string(scene::entity_names::kGuildOwnColourTags[0]);
+    p->SetNameText(*record->ExtraText);
+    EXPECT_LE(engine::DecodeUtf8(name->GetText()).size(), 2 * most + 16);
 }
 
 // The ring's face (its local Z) along the body's up axis: the marker lies

@@ -183,7 +183,7 @@ TEST(PlayerNameRecordTest, TheRecordsCampsColourTheNameLabel) {
 TEST(PlayerNameRecordTest, TheRecordsGroupColoursTheNameAndFillsTheTitleLabel) {
     engine::test::Reset();
     framework::TextTable::ResetForTests();
-    framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{1}");
+    framework::TextTable::Load(std::to_string(scene::names::kTitleText) + "=称号：{0}");
     Rules rules;
     engine::ScopedService<scene::IPlayerNameRules> slot{&rules};
     struct GroupColours final : scene::IMap30201Handler {

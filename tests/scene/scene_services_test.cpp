@@ -108,7 +108,8 @@ protected:
         auto record = std::make_shared<scene::ActorData>();
         record->EntityId = id;
         record->Kind = framework::EntityKind::Kind261;
-        record->KindText = "col_stone";
+        // As a map object comes into view: with its configuration row's key.
+        record->ConfigKey = "505000025";
         record->MapX = int32_t(x);
         record->MapY = int32_t(y);
         actor->SetEntityData(record);
@@ -205,6 +206,8 @@ TEST_F(SceneServices, TheTargetingFindsActorsAndKnowsTheArenaAndTheGatherPrefix)
     EXPECT_TRUE(targets->HasFixedPrefix(*monster)) << "a gatherable object's key";
     monster->GetData()->KindText = "col_stone";
     EXPECT_FALSE(targets->HasFixedPrefix(*monster));
+    monster->GetData()->KindText.reset();
+    EXPECT_TRUE(targets->HasFixedPrefix(*monster)) << "a herb known by its configuration row's key only";
     EXPECT_FALSE(targets->Chasing());
     scene::ChaseState::chaseObject = monster;
     EXPECT_TRUE(targets->Chasing());
@@ -275,7 +278,7 @@ TEST_F(SceneServices, TheAutomaticPlaySeesTheOwnCharacterTheRegistryAndTheSelect
         if (a.id == 61) found = &a;
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->kind, framework::EntityKind::Kind261);
-    EXPECT_EQ(found->key, "col_stone");
+    EXPECT_EQ(found->key, "505000025") << "the key the fight rules read: the configuration row's";
     EXPECT_EQ(found->position, Vector2(400, 300));
     EXPECT_FALSE(found->stateFlagB);
 
@@ -286,9 +289,14 @@ TEST_F(SceneServices, TheAutomaticPlaySeesTheOwnCharacterTheRegistryAndTheSelect
     EXPECT_TRUE(scene::SkillTargetState::specialSkillPending);
     view->SetRouting(false);
     EXPECT_FALSE(scene::SkillTargetState::specialSkillPending);
+    // The marked opponent is Module24's protected entity, not the attacker
+    // the PK rule remembers.
     scene::SkillTargetState::markedEntityId = 90;
-    EXPECT_EQ(view->MarkedOpponentA(), 90);
+    EXPECT_EQ(view->MarkedOpponentA(), 0);
     scene::SkillTargetState::markedEntityId = 0;
+    ui::GameGlobals::ProtectedEntityA = 92;
+    EXPECT_EQ(view->MarkedOpponentA(), 92);
+    ui::GameGlobals::ProtectedEntityA = 0;
     ui::GameGlobals::ProtectedEntityB = 91;
     EXPECT_EQ(view->MarkedOpponentB(), 91);
     ui::GameGlobals::ProtectedEntityB = 0;

@@ -22,6 +22,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "RunUntil.h"
+
 namespace support {
 
 // Starts the program argv[0] with argv. The descriptors named in `piped`
@@ -172,21 +174,6 @@ private:
     bool written_;
     DevServerProcess process_;
 };
-
-// Calls step() every 2 ms until done() holds; false when both 120 seconds
-// and 300 steps pass first (the bound only ends a run that hangs, on a
-// machine however loaded; the steps let the client's own frame-counted
-// timers run out however fast the frames are).
-template <class Done, class Step>
-bool RunUntil(Done done, Step step) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(120);
-    for (int steps = 0; !done(); ++steps) {
-        if (std::chrono::steady_clock::now() > end && steps >= 300) return false;
-        step();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
-}
 
 // Makes `session` (a shared pointer to a network session), connects it to
 // the game server on 127.0.0.1 and lets runUntil(done) run until the login

@@ -29,6 +29,7 @@
 #include <unistd.h>
 
 #include "DevServerProcess.h"
+#include "RunUntil.h"
 
 namespace support {
 
@@ -52,8 +53,8 @@ struct RecordedFrame {
 class ModuleServer {
 public:
     // The fewest client frames a wait for a frame without a time of its own
-    // runs before it gives up.
-    static constexpr int kMinPumps = 300;
+    // runs before it gives up (with the time of every wait: RunUntil.h).
+    static constexpr int kMinPumps = kWaitMinSteps;
 
     ModuleServer(const std::string& devserverPath, const std::string& script)
         : base_(::testing::TempDir() + "module_" + std::to_string(::getpid()) + "_" + std::to_string(Next())),
@@ -108,16 +109,16 @@ public:
             if (line.rfind("expect ", 0) == 0) out.push_back(line);
         return out;
     }
-    // Waits (up to the timeout) for the count-th frame of the id, while
-    // pump runs between looks (the client's frame).
-    // Waits for the count-th frame of id. The client sends many frames after
-    // a number of its own frames (a tab's delay, a poll's interval): this
-    // wait gives up only after both five seconds and kMinPumps of them, so
-    // a loaded machine, whose frames are slow, still lets the client's own
-    // timers run out.
+    // Waits for the count-th frame of id, while pump runs between looks (the
+    // client's frame). The client sends many frames after a number of its
+    // own frames (a tab's delay, a poll's interval), and the server's
+    // record of a frame comes from another process: this wait gives up only
+    // after both the frames and the time of every wait (RunUntil.h), so a
+    // loaded machine, whose frames and replies are slow, still lets the
+    // client's own timers run out and the server's line arrive.
     template <class Pump>
     std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count = 1) const {
-        return Wait(id, pump, count, std::chrono::seconds(5), kMinPumps);
+        return Wait(id, pump, count, kWaitMinTime, kMinPumps);
     }
     // The same within exactly `timeout`, however few frames that is (a check
     // that nothing more is sent while the game runs on).
@@ -125,6 +126,13 @@ public:
     std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count,
                                               std::chrono::milliseconds timeout) const {
         return Wait(id, pump, count, timeout, 0);
+    }
+    // The same after both `timeout` and `minPumps` frames (a check that
+    // nothing is sent while the client's own timers run).
+    template <class Pump>
+    std::optional<RecordedFrame> WaitForFrame(int32_t id, Pump pump, size_t count, std::chrono::milliseconds timeout,
+                                              int minPumps) const {
+        return Wait(id, pump, count, timeout, minPumps);
     }
 
 private:

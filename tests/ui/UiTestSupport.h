@@ -21,6 +21,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/core/Value.h"
+#include "engine/io/AssetBundle.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
@@ -62,8 +63,8 @@ inline void Frame(int n = 1) {
 
 // The texts the popups show in the tests (and in the golden image).
 inline constexpr const char* kTexts =
-    "101210=确定\n101211=取消\n107421={1}秒后自动复活\n107422=（副本）\n107423=复活\n107424=原地复活\n"
-    "107425=是否花费元宝原地复活？\n107426=不再提示\n107427=提示\n106130=借你{1}，{2}\n106131=送你{1}，{2}\n"
+    "101210=确定\n101211=取消\n107421={0}秒后自动复活\n107422=（副本）\n107423=复活\n107424=原地复活\n"
+    "107425=是否花费元宝原地复活？\n107426=不再提示\n107427=提示\n106130=借你{0}，{1}\n106131=送你{0}，{1}\n"
     "106133=同意\n106134=拒绝\n110215={0}千{1}\n110216={0}\n";
 
 // Fakes of the services above the window framework.
@@ -213,6 +214,10 @@ protected:
         WindowManager::ResetForTests();
         UIRoots::Reset();
         UIAssets::Clear();
+        // The skin's bundle goes with the test: the bundles' memory budget
+        // is the whole program's, so a binary of many tests would run out.
+        for (const auto& bundle : engine::AssetBundle::GetAllLoadedAssetBundles())
+            if (bundle) bundle->Unload(true);
         engine::test::Shutdown();
     }
     static void ResetPopups() {

@@ -289,6 +289,7 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
         std::vector<float> xs;     // the built buttons
         std::vector<bool> active;  // in the same order
         int backgroundWidth;
+        int32_t ownLevel = 30;
     };
     const Case cases[] = {
         {"all six names, five pairs", false, false, 2, {-160, -95, -30, 35, 100}, {true, true, true, true, true}, 403},
@@ -301,11 +302,21 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
          403},
         {"the reduced flag drops the fifth pair", false, true, 2, {-160, -95, -30, 35}, {true, true, true, true}, 339},
         {"the scene flag keeps one button", true, false, 2, {-160}, {true}, 100},
+        {"an own level of 1 hides them too",
+         false,
+         false,
+         2,
+         {-160, -95, -30, 35, 100},
+         {true, true, false, false, true},
+         403,
+         1},
     };
     FakeActions actions;
-    framework::DataManager::Instance().LocalPlayer->Field12 = 2;
+    // The own status is the own character's level, as a player's is its.
+    framework::DataManager::Instance().LocalPlayer->Field12 = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        framework::DataManager::Instance().LocalPlayer->Level = c.ownLevel;
         actions.sceneFlag = c.sceneFlag;
         auto player = Player(5);
         player->status = c.status;
@@ -333,6 +344,7 @@ TEST_F(Menus, TheActionMenuLaysOutItsButtonsByTheFlagsAndStatuses) {
     EXPECT_TRUE(actions.calls.empty());
 
     actions.sceneFlag = false;
+    framework::DataManager::Instance().LocalPlayer->Level = 30;
     // The tap catcher covers the screen the scene measured, wider than the
     // window blocker on a wide screen.
     const int32_t screenWidth = framework::SceneMath::ScreenWidth;

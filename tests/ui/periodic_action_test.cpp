@@ -333,9 +333,11 @@ TEST_F(Autoplay, MapRulesDecideTheTarget) {
              s.actors = {Actor(61, 300)};
          },
          {"move 61 kind 1"}},
-        {"gatherable: walk to gather",
+        {"a herb nearer than a wolf: walked to and gathered, not attacked",
          10200,
-         [](SceneFake& s) { s.actors = {Actor(61, 300, "col100")}; },
+         [](SceneFake& s) {
+             s.actors = {Actor(60, 400, "4004"), Actor(61, 300, "505000025")};
+         },
          {"move 61 kind 3"}},
         {"guarded key while the status lasts",
          30501,

@@ -1130,6 +1130,25 @@ def shop_sell_prices(items, shops):
             items[item]["currency"] = kind
 
 
+def item_uses(items, packs):
+    """Marks each item by what using it does, as the development world plays
+    it (tools/devserver/world_data.h, "using an item"): a sword (kind 1) or
+    armour (kind 2) is put on, a potion (kind 3) heals, a pack (a row of
+    packcontents.json) opens; an item whose use opens a feature ("jump") is
+    used on the client. Any other item has no use: "equipNumber" 1 keeps a
+    quick tap on it from using it (a notice instead) and its detail without
+    the use button. Only a potion and a pack can be used all at once:
+    "number3" 1 takes the use-all button away from the others."""
+    for item_id, row in items.items():
+        wearable = row["kind"] in (1, 2)
+        heals = row["kind"] == 3
+        opens = item_id in packs
+        if not (wearable or heals or opens or "jump" in row):
+            row["equipNumber"] = 1
+        if not (heals or opens):
+            row["number3"] = 1
+
+
 def item_table(recipe):
     """The item table: the largest table of the sample, made from a short
     description so that the benchmark has a table of realistic size."""
@@ -1195,6 +1214,9 @@ def item_table(recipe):
             "qualityName": row.get("qualityName") or qualities[quality],
             "level": int(row["level"]),
             "price": 10,
+            # The price's currency: the first of the bag's amounts unless the
+            # row names one.
+            "currency": 1,
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": int(row["icon"]),
             "desc": recipe["desc"].format(name=row["name"], level=int(row["level"])),
@@ -2143,7 +2165,7 @@ def instance_kind_sprites():
     """The instance progress view's kind icons (atlas B), one per picture id
     of the three kinds (shown 60 x 60)."""
     fmt = feature_names()["kInstanceProgressKindFormat"]
-    return [{"name": fmt.replace("{1}", str(picture)), "kind": "icon", "width": 20, "height": 20, "thickness": 2,
+    return [{"name": fmt.replace("{0}", str(picture)), "kind": "icon", "width": 20, "height": 20, "thickness": 2,
              "color": colour, "color2": [255, 250, 230, 255], "edge": [60, 40, 20, 255]}
             for picture, colour in ((508000009, [220, 90, 70, 255]), (508000010, [90, 160, 220, 255]),
                                     (508000011, [150, 110, 210, 255]))]
@@ -2159,7 +2181,7 @@ def instance_progress_sprites(names):
             sprite(names["kInstanceProgressCoverSprite"], "frame", 16, 16, (0, 0, 0, 90), (0, 0, 0, 90))]
     for picture, colour in ((508000009, (220, 90, 70, 255)), (508000010, (90, 160, 220, 255)),
                             (508000011, (150, 110, 210, 255))):
-        rows.append(sprite(fmt.replace("{1}", str(picture)), "icon", 60, 60, colour, (255, 250, 230, 255),
+        rows.append(sprite(fmt.replace("{0}", str(picture)), "icon", 60, 60, colour, (255, 250, 230, 255),
                            (60, 40, 20, 255)))
     return rows
 
@@ -2732,6 +2754,7 @@ def build_login_art(src, out, bundletool):
 # --- the feature modules' generated assets ----------------------------------
 
 WIDGET_NAMES = os.path.join(SRC, "ui", "widgets", "WidgetNames.h")
+ITEM_CELL_NAMES = os.path.join(SRC, "ui", "widgets", "ItemIconCell.h")
 # A UI effect: the spinning sparkle, large enough to be seen over a window.
 UI_EFFECT = {"model": "sparkle", "scale": 40}
 
@@ -4161,6 +4184,7 @@ def build_config(src, out):
         elif os.path.exists(gen) and name == "item":
             value = item_table(json.loads(read_text(gen)))
             shop_sell_prices(value, json.loads(read_text(os.path.join(tables_dir, "module92.json"))))
+            item_uses(value, json.loads(read_text(os.path.join(tables_dir, "packcontents.json"))))
         else:
             fail("no source for table " + name)
         text = json.dumps(value, ensure_ascii=False, separators=(",", ":"))
@@ -4171,24 +4195,30 @@ def build_config(src, out):
         text = json.dumps(feature_tables[name], ensure_ascii=False, separators=(",", ":"), sort_keys=True)
         write(os.path.join(dst, name + TABLE_SUFFIX), gz(text.encode("utf-8")))
         order.append(name)
-    # Module82's level bar: the progress each level needs, and the highest level.
-    name, table = module82_level_table()
-    if name in order:
-        fail("table %s is both in the table list and Module82's level table" % name)
-    write(os.path.join(dst, name + TABLE_SUFFIX), gz(json.dumps(table, separators=(",", ":")).encode("utf-8")))
-    order.append(name)
+    check_level_table(tables_dir, order)
     write(os.path.join(dst, files["kTableListFile"]), gz(",".join(order).encode("utf-8")))
     return len(order)
 
 
-def module82_level_table():
-    """Module82's level table (the names of Module82Names.h): levels 1 to
-    99, each needing 1000 progress a level ([1000 x level]), and 100 the
-    highest level under the max key."""
+def check_level_table(tables_dir, order):
+    """The one table of the experience each level needs (the names' table
+    and max key, FeatureNames.h), read by the main screen's level bar, the
+    character window, the result page and the world: listed, its levels 1
+    to max - 1 each [need] with a need above 0, its max key the highest
+    level."""
     names = feature_names()
-    table = {str(level): [1000 * level] for level in range(1, 100)}
-    table[names["kModule82LevelTableMaxKey"]] = 100
-    return names["kModule82LevelTable"], table
+    name, max_key = names["kLevelTable"], names["kLevelTableMaxKey"]
+    if name not in order:
+        fail("the level table %s is not in the table list" % name)
+    with open(os.path.join(tables_dir, name + ".json"), encoding="utf-8") as f:
+        table = json.load(f)
+    top = table.get(max_key)
+    if not isinstance(top, int) or top < 2:
+        fail("table %s: no highest level under %s" % (name, max_key))
+    for level in range(1, top):
+        row = table.get(str(level))
+        if not (isinstance(row, list) and row and isinstance(row[0], int) and row[0] > 0):
+            fail("table %s: level %d has no need [N > 0]" % (name, level))
 
 
 def named_points(recipe):
@@ -4256,7 +4286,16 @@ def build_bundles(src, out, bundletool):
             build_bundle(bdir, os.path.join(out, "res", folder, bundle + BUNDLE_EXTENSION), folder + "/" + bundle,
                          bundletool)
             count += 1
-    return count
+    # The item cells' check boxes are icon cells, which load their atlas
+    # from the atlas folder: the item atlas is built there as well.
+    cell = header_names(ITEM_CELL_NAMES, ("kItemAtlas", "kUiFolder"), members=True)
+    atlases = header_names(WIDGET_NAMES, ("kAtlasBundleFolder",))["kAtlasBundleFolder"]
+    bdir = os.path.join(res, cell["kUiFolder"], cell["kItemAtlas"])
+    if not os.path.isdir(bdir):
+        fail("no item atlas folder " + bdir)
+    build_bundle(bdir, os.path.join(out, "res", atlases, cell["kItemAtlas"] + BUNDLE_EXTENSION),
+                 atlases + "/" + cell["kItemAtlas"], bundletool)
+    return count + 1
 
 
 def build_files(src, out, bundletool):

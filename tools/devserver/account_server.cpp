@@ -42,6 +42,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "session_key.h"
 #include "sqlite_store.h"
 
 namespace devserver {
@@ -284,6 +285,10 @@ struct AccountServer::Impl {
     json payRecords = json::array();
     int64_t nextId = kFirstUserId;
     sqlite3* db = nullptr;  // the accounts' store; none: the accounts live in memory only
+    // The key the game server shares through the state folder: tokens are
+    // signed with it, so the game server can tell whose sign-in a token is.
+    // Without a folder the tokens are random (no game server checks them).
+    std::string sessionKey;
     bool loaded = false;
     bool writeFailed = false;  // of the running operation
     bool storeFull = false;    // the test control's "full" fault on the running operation
@@ -298,6 +303,7 @@ struct AccountServer::Impl {
     bool Load(std::string* error) {
         if (loaded) return true;
         if (!options.stateDir.empty()) {
+            if (!session::LoadOrMakeKey(options.stateDir, &sessionKey, error)) return false;
             if (!OpenSqlite(options.stateDir, "accounts.sqlite", kAccountSchema, "users", &db, error)) return false;
             ReadStore();
         }
@@ -546,10 +552,14 @@ struct AccountServer::Impl {
             if (Get(f, "grant_type") != "authorization_code") return Error("invalid_request");
             auto c = codes.find(Get(f, "code"));
             if (c == codes.end()) return Error("access_denied");
-            std::string token = RandomHex(40);
+            auto u = users.find(c->second);
+            std::string token = sessionKey.empty() || u == users.end()
+                                    ? RandomHex(40)
+                                    : session::MakeAccessToken(sessionKey, std::to_string(u->second.id),
+                                                               session::NowSeconds() + session::kLifetimeSeconds);
             tokens[token] = c->second;
             codes.erase(c);
-            return json{{"access_token", token}, {"token_type", "bearer"}, {"expires_in", 86400}};
+            return json{{"access_token", token}, {"token_type", "bearer"}, {"expires_in", session::kLifetimeSeconds}};
         }
         if (op == "user/me") {
             User* u = UserByToken(f);

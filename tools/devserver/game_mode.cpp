@@ -41,7 +41,7 @@ namespace devserver {
 extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-    " [--record FILE] [--chat] [--world DIR] [--fail-write FAULT] [--kill-at-write FAULT]";
+    " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -56,6 +56,7 @@ extern const char* const kGameOptions =
     "  --record FILE       write every frame received and every expect result, a line each\n"
     "  --chat              also serve the chat endpoint on the same port\n"
     "  --world DIR         keep the world's state in DIR and answer the game's core by its rules\n"
+    "  --world-start FILE  the values a new role starts with (else the development world.json)\n"
     "  --fail-write FAULT  for tests: write N of the first request ID fails (FAULT: ID:N; needs --world)\n"
     "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n";
 
@@ -119,7 +120,12 @@ int RunGameMode(const std::vector<std::string>& args) {
             if (i + 1 >= args.size() || args[i + 1].empty()) return Usage("--world needs a folder");
             options.worldDir = args[++i];
             options.worldTables = DEVSERVER_WORLD_TABLES;
-            options.worldStart = DEVSERVER_WORLD_START;
+            if (options.worldStart.empty()) options.worldStart = DEVSERVER_WORLD_START;
+        } else if (a == "--world-start") {
+            if (i + 1 >= args.size()) return Usage("--world-start needs a file");
+            std::error_code ec;
+            if (!std::filesystem::is_regular_file(args[i + 1], ec)) return Usage("cannot read " + args[i + 1]);
+            options.worldStart = args[++i];
         } else if (a == "--fail-write" || a == "--kill-at-write") {
             if (i + 1 >= args.size() || !ParseFault(args[i + 1], options.faultRequest, options.faultWrite))
                 return Usage(a + " needs REQUEST:N (a request id and a write from 1)");
@@ -136,6 +142,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (!havePort) return Usage("--port is required");
     if (!options.ipv4 && !options.ipv6) return Usage("--ipv4-only and --ipv6-only exclude each other");
     if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
+    if (options.worldDir.empty() && !options.worldStart.empty()) return Usage("--world-start needs --world");
     if (options.faultRequest != 0 && options.worldDir.empty()) return Usage("a planted fault needs --world");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     const std::string worldDir = options.worldDir;

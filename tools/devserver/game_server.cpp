@@ -117,22 +117,34 @@ bool CheckRoleName(const std::string& s, size_t& units) {
     return ok;
 }
 
-// The account of the login query's userId (the account server's user id),
-// when it is one: 1 to 64 letters, digits, '-' or '_'.
-std::string QueryUserId(const std::string& query) {
+// A parameter of the login query ("r=...&token=...&userId=..."), when it
+// is a plain one: 1 to 256 letters, digits, '-', '_' or '.'.
+std::string QueryValue(const std::string& query, const std::string& name) {
     std::istringstream in(query);
+    const std::string key = name + "=";
     for (std::string pair; std::getline(in, pair, '&');) {
-        if (pair.rfind("userId=", 0) != 0) continue;
-        const std::string id = pair.substr(7);
-        const bool plain = !id.empty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](char c) {
-            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_';
+        if (pair.rfind(key, 0) != 0) continue;
+        const std::string value = pair.substr(key.size());
+        const bool plain = !value.empty() && value.size() <= 256 && std::all_of(value.begin(), value.end(), [](char c) {
+            return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.';
         });
-        return plain ? id : std::string();
+        return plain ? value : std::string();
     }
     return {};
 }
 
-std::string MadeServerList(int gamePort, const std::string& userId = "dev-user") {
+// The account of the login query's userId (the account server's user id),
+// when it is one: 1 to 64 letters, digits, '-' or '_'.
+std::string QueryUserId(const std::string& query) {
+    const std::string id = QueryValue(query, "userId");
+    const bool plain = id.size() <= 64 && id.find('.') == std::string::npos;
+    return plain ? id : std::string();
+}
+
+// The server list for a user: every server hands it the session texts 19
+// and 20 (with the world: the login ticket of its sign-in, session_key.h).
+std::string MadeServerList(int gamePort, const std::string& userId = "dev-user", const std::string& text19 = "dev19",
+                           const std::string& text20 = "dev20") {
     const std::string port = std::to_string(gamePort);
     auto server = [&](const char* id, const char* zone, int status, const char* name, const char* openTime, int load,
                       bool recommended) {
@@ -141,7 +153,8 @@ std::string MadeServerList(int gamePort, const std::string& userId = "dev-user")
                openTime + "\", \"capacity\": 0, \"load\": " + std::to_string(load) +
                (recommended ? ", \"recommended\": 1" : "") +
                ", \"closedText\": \"维护中\", \"host\": \"\", \"address\": \"127.0.0.1\", \"port\": " + port +
-               ", \"sessionText19\": \"dev19\", \"sessionText20\": \"dev20\", \"number\": " + id + "}";
+               ", \"sessionText19\": \"" + text19 + "\", \"sessionText20\": \"" + text20 + "\", \"number\": " + id +
+               "}";
     };
     return std::string("{\"zones\": {\"1\": \"一区\", \"2\": \"二区\"},\n \"servers\": [\n  ") +
            server("1", "1", 1, "开发一服", "2026-01-01 10:00:00", 10, false) + ",\n  " +
@@ -441,7 +454,8 @@ struct GameServer::Session {
     bool loggedIn = false;      // the login request (2) arrived
     bool pendingQuery = false;  // a role query arrived before it
     bool sentRoleData = false;
-    bool chatLink = false;  // the client's chat connection (it sent the chat login)
+    bool chatLink = false;       // the client's chat connection (it sent the chat login)
+    bool chatAnnounced = false;  // the chat endpoint (Msg0879) went out on this game link
     int64_t chatCharacter = 0;
     bool ipv6 = false;
     std::string account;
@@ -469,6 +483,7 @@ struct GameServer::Session {
         bool sending = false;  // the writer holds a frame
         std::atomic<bool> stop{false};
         std::atomic<bool> overflow{false};
+        bool closeWhenSent = false;  // the world closes it: once the queue is empty
     };
     Outbound out;
     std::thread writer;
@@ -521,8 +536,9 @@ void GameServer::SendQueued(Session& s) {
     };
     std::unique_lock<std::mutex> lock(q.mutex);
     for (;;) {
-        q.changed.wait(lock, [&] { return q.stop || q.overflow || !q.frames.empty(); });
+        q.changed.wait(lock, [&] { return q.stop || q.overflow || !q.frames.empty() || q.closeWhenSent; });
         if (q.stop || q.overflow) break;
+        if (q.frames.empty()) break;  // closed by the world, everything sent
         std::vector<uint8_t> frame = std::move(q.frames.front());
         q.frames.pop_front();
         q.sending = true;
@@ -534,7 +550,7 @@ void GameServer::SendQueued(Session& s) {
         q.changed.notify_all();
         if (!sent) break;
     }
-    if (q.overflow) {
+    if (q.overflow || q.closeWhenSent) {
         // The session's read then ends, and with it the connection.
         std::lock_guard<std::mutex> writing(s.writeMutex);
         if (s.fd >= 0) ::shutdown(s.fd, SHUT_RDWR);
@@ -689,12 +705,20 @@ bool GameServer::Start(std::string* error) {
         ro.port = options_.listsPort;
         ro.root = lists_->folder;
         // With the world, each account enters its own game account: the list
-        // names the user the login query names.
+        // names the user the login query names, and hands it the login
+        // ticket of its sign-in when the query's access token is the account
+        // server's for that user (else no ticket: its login is refused).
         if (world_ && options_.serverListFile.empty())
-            ro.made = [port = port_](const std::string& path, const std::string& query) -> std::optional<std::string> {
+            ro.made = [port = port_, world = world_.get()](const std::string& path,
+                                                           const std::string& query) -> std::optional<std::string> {
                 const std::string user = QueryUserId(query);
                 if (path != names::kServerListPath || user.empty()) return std::nullopt;
-                return MadeServerList(port, user);
+                auto ticket = world->TicketFor(user, QueryValue(query, "token"));
+                if (!ticket) {
+                    Log("server list: the query's token is no sign-in of user " + user + ": no login ticket");
+                    return MadeServerList(port, user, "", "");
+                }
+                return MadeServerList(port, user, ticket->text19, ticket->text20);
             };
         lists_->http = std::make_unique<ResourcesServer>(ro);
         std::string why;
@@ -765,6 +789,15 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         std::weak_ptr<Session> weak = s;
         s->link->write = [weak, who](const Bytes& bytes) {
             if (auto session = weak.lock()) Queue(*session, bytes, who);
+        };
+        // The world's close: the connection ends once what is queued for it
+        // (its last word) has gone out.
+        s->link->close = [weak] {
+            auto session = weak.lock();
+            if (!session) return;
+            std::lock_guard<std::mutex> lock(session->out.mutex);
+            session->out.closeWhenSent = true;
+            session->out.changed.notify_all();
         };
         s->writer = std::thread([s] { SendQueued(*s); });
         world_->Attach(s->link);
@@ -902,9 +935,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         net::Msg0879 m;
         m.chatHost = s->ipv6 ? "::1" : "127.0.0.1";
         m.chatPort = port_;
-        m.sessionText13 = "chat-session-13";
-        m.sessionText20 = "chat-session-20";
+        // With the world: the account and the chat ticket of the game link,
+        // which the chat login brings back (world_chat.cpp).
+        m.sessionText13 = world_ ? s->link->account : std::string("chat-session-13");
+        m.sessionText20 = world_ ? s->link->chatTicket : std::string("chat-session-20");
         write(Frame(features::chat_names::kEndpointAnnounceId, 0, registry.Serialize(m)));
+        s->chatAnnounced = true;
     };
     auto clock = [&](std::optional<int32_t> code, int32_t ms) {
         int64_t now = NowMs();
@@ -999,10 +1035,29 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         s->walkEveryMs = everyMs;
         s->nextWalkMs = NowMs() + everyMs;
     };
+    // The own character a script's $own values stand for: the link's role
+    // in the world, else the development character (with the name of the
+    // role made on this server).
+    auto ownRole = [&]() {
+        OwnRole own;
+        if (auto role = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
+            own.id = role->id;
+            own.name = role->name;
+            own.level = role->level;
+            own.job = role->job;
+            own.power = world_->PowerOf(*role);
+        } else if (!world_) {
+            if (auto name = roleOf(s->account)) own.name = *name;
+        }
+        return own;
+    };
     auto answerRoleQuery = [&]() {
         if (roleOf(s->account)) {
             if (!s->sentRoleData) sessionData();
             bodyless(names::kRoleQueryCommand, 0);
+            // A role made on this link gets the chat endpoint (with the
+            // world: its chat ticket) as a role found at the login does.
+            if (world_ && options_.chat && !s->chatAnnounced) announceChat();
             Log(who + ": role query: entering the game");
         } else {
             bodyless(names::kRoleQueryCommand, names::kCodeNoRole);
@@ -1058,7 +1113,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string className;
                 int32_t ownId = -1;
                 ReplyClassAndId(a.args[0], className, ownId);
-                if (TakeFromRequest(values, frameId, request, &why) &&
+                if (TakeOwnRole(values, ownRole(), &why) && TakeFromRequest(values, frameId, request, &why) &&
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
@@ -1070,8 +1125,9 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 std::string difference;
                 const int32_t frameId = lastFrame.size() >= 12 ? Get32(lastFrame.data() + 8) : -1;
                 const Bytes payload(lastFrame.size() >= 16 ? lastFrame.begin() + 16 : lastFrame.end(), lastFrame.end());
-                const bool ok = MatchRequest(a.args[0], std::vector<std::string>(a.args.begin() + 1, a.args.end()),
-                                             frameId, payload, &difference);
+                std::vector<std::string> wanted(a.args.begin() + 1, a.args.end());
+                const bool ok = TakeOwnRole(wanted, ownRole(), &difference) &&
+                                MatchRequest(a.args[0], wanted, frameId, payload, &difference);
                 const std::string line =
                     ok ? "expect " + a.args[0] + " ok"
                        : "expect " + a.args[0] + " failed (" + GameScript::Where(a) + "): " + difference;
@@ -1173,11 +1229,16 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                  (request && !request->account.empty() ? "given" : "empty") + ")");
              s->account = request ? request->account : std::string();
              s->loggedIn = true;
-             if (world_) world_->Login(*s->link, s->account);
-             if (world_ && s->link->gameAccount == 0) {
-                 // The world could not keep the account: the login fails.
-                 loginReply(World::kCodeSystemError, 0);
-                 return true;
+             if (world_) {
+                 // Refused (a sign-in's ticket that does not hold, or an
+                 // account the world could not keep): no role, no session,
+                 // and the script's login section does not run.
+                 const int32_t code = world_->Login(*s->link, s->account, request ? request->sessionText19 : "",
+                                                    request ? request->sessionText20 : "");
+                 if (code != 0) {
+                     loginReply(code, 0);
+                     return true;
+                 }
              }
              if (auto* actions = section("login")) {
                  run(*actions);
@@ -1200,8 +1261,13 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              auto login = registry.Deserialize<net::Msg0013>(payload);
              s->chatLink = true;
              s->chatCharacter = login ? login->characterId : 0;
-             if (world_ && !world_->ChatLogin(*s->link, s->chatCharacter))
-                 Log(who + ": chat login of a character that is not signed in: its lines are not taken");
+             if (world_ && !world_->ChatLogin(*s->link, s->chatCharacter, login ? login->sessionText13 : "",
+                                              login ? login->sessionText20 : "")) {
+                 Log(who + ": chat login refused: character " + std::to_string(s->chatCharacter) +
+                     " is not signed in on a game link with what it brings; closing");
+                 s->closed = true;
+                 return true;
+             }
              Log(who + ": chat login (character " + std::to_string(s->chatCharacter) + ", session texts " +
                  (login && !login->sessionText13.empty() && !login->sessionText20.empty() ? "given" : "missing") + ")");
              if (auto* actions = messageSection(features::chat_names::kLoginId, payload)) run(*actions);
@@ -1345,8 +1411,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         {names::kRandomNameRequestId,
          [&](const Bytes& payload) {
              auto request = registry.Deserialize<net::Msg0725>(payload);
-             static const char* const kMale[] = {"云天行", "萧逸风", "林子轩", "叶无痕"};
-             static const char* const kFemale[] = {"苏婉儿", "柳如烟", "沈若雪", "白芷晴"};
+             // Names no development player of the module scripts bears, so
+             // that a role's own row never has a namesake in their lists.
+             static const char* const kMale[] = {"凌云志", "陆千帆", "江寒舟", "顾北辰"};
+             static const char* const kFemale[] = {"沐清歌", "洛雪吟", "温婉清", "苏念卿"};
              const bool female = request && request->sex == 2;
              if (world_ && request) s->link->sex = request->sex;
              net::Msg0726 reply;
@@ -1436,6 +1504,10 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                 first->second(payload);
             } else if (auto* command = commandSection(id, payload)) {
                 run(*command);
+                Record("handled " + std::to_string(id));
+            } else if (world_ && world_->AnswersInPlaceOfScripts(*s->link, id, payload) &&
+                       world_->Handle(*s->link, id, payload)) {
+                // Between players the world answers a role, not the scripts.
                 Record("handled " + std::to_string(id));
             } else if (auto* scripted = messageSection(id, payload)) {
                 // The world's own answer first where the modules' scripts add to it.

@@ -229,14 +229,60 @@ bool ReplaceTaken(std::string& text, const std::function<std::optional<std::stri
     return true;
 }
 
+const std::regex& OwnValue() {
+    static const std::regex pattern("\\$own([A-Za-z]*)");
+    return pattern;
+}
+
 }  // namespace
 
-bool CheckModuleAction(const std::string& className, const std::vector<std::string>& assignments, bool reply,
+bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std::string* error) {
+    for (std::string& a : assignments) {
+        if (a.find("$own") == std::string::npos) continue;
+        const auto eq = a.find('=');
+        const bool nested = eq != std::string::npos && IsNestedValue(a, eq);
+        std::string out, unknown;
+        auto at = a.cbegin();
+        for (std::sregex_iterator it(a.begin(), a.end(), OwnValue()), end; it != end; ++it) {
+            const std::string which = (*it)[1].str();
+            std::string value;
+            if (which == "Id") {
+                value = std::to_string(own.id);
+            } else if (which == "Name") {
+                // Inside a JSON text the name is written as JSON writes it.
+                value = nested ? Json(own.name).dump().substr(1, Json(own.name).dump().size() - 2) : own.name;
+            } else if (which == "Level") {
+                value = std::to_string(own.level);
+            } else if (which == "Job") {
+                value = std::to_string(own.job);
+            } else if (which == "Power") {
+                value = std::to_string(own.power);
+            } else {
+                if (error)
+                    *error =
+                        "'" + a + "': $own" + which + " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower";
+                return false;
+            }
+            out.append(at, (*it)[0].first);
+            out += value;
+            at = (*it)[0].second;
+        }
+        out.append(at, a.cend());
+        a = std::move(out);
+    }
+    return true;
+}
+
+bool CheckModuleAction(const std::string& className, const std::vector<std::string>& given, bool reply,
                        const std::string& requestClass, std::string* error) {
     auto fail = [&](const std::string& why) {
         if (error) *error = why;
         return false;
     };
+    // The own character's values are checked as the development
+    // character's.
+    std::vector<std::string> assignments = given;
+    if (!TakeOwnRole(assignments, OwnRole{}, error)) return false;
     // The values taken from the request are checked by name here, by value
     // when the request comes.
     std::vector<std::string> fixed;

@@ -31,6 +31,14 @@
 //
 //   on message 33
 //     reply Msg0039 0 container=@container entries=[{"1":@index,"2":1}]
+//
+// The own character's values are written $ownId, $ownName, $ownLevel,
+// $ownJob (its class) and $ownPower, in a plain value or inside a nested
+// one (the name inside a JSON text: "$ownName"): the connection's role
+// when the world has one, else the development character's:
+//
+//   on message 583
+//     reply Msg0584 0 ownRank=6 entries=[{"rank":6,"memberId":$ownId,"name":"$ownName"}]
 #pragma once
 
 #include <cstdint>
@@ -38,6 +46,19 @@
 #include <vector>
 
 namespace devserver {
+
+// The own character a script's $own values stand for.
+struct OwnRole {
+    int64_t id = 10001;
+    std::string name = "测试角色";
+    int32_t level = 30;
+    int32_t job = 1;
+    int32_t power = 360;
+};
+
+// The assignments with every $own value replaced by the role's; false with
+// a reason ($own with a name that is none of the five).
+bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std::string* error);
 
 // The whole-number constant of that name in the feature names files
 // (src/features/*/*Names.h), read on first use: scripts may

@@ -8,6 +8,8 @@
 #include <cstdlib>
 
 #include "features/module103/Module103DevEntities.h"
+#include "net/messages/Msg0066.h"
+#include "net/messages/Msg0198.h"
 #include "net/messages/Msg0708.h"
 #include "scene/SceneNames.h"
 #include "world_kit.h"
@@ -23,7 +25,8 @@ void Put32(World::Bytes& b, int32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(u >> (8 * i)));
 }
 
-// How often the tick runs (the dead leave the map, and stand again).
+// How often the tick runs (the dead leave the map and stand again, the
+// monsters strike, the map's objects stand again).
 constexpr int kTickMs = 100;
 
 }  // namespace
@@ -48,6 +51,7 @@ World::~World() {
 
 bool World::Open(const std::string& folder, const std::string& tables, const std::string& start, std::string* error) {
     if (!store_.Open(folder, error)) return false;
+    if (!session::LoadOrMakeKey(folder, &sessionKey_, error)) return false;
     try {
         if (!data_.Load(tables, start, scene::names::kDevMapId, error)) return false;
     } catch (const std::exception& e) {
@@ -55,7 +59,7 @@ bool World::Open(const std::string& folder, const std::string& tables, const std
         return false;
     }
     Table();  // a request claimed twice stops the server before it serves
-    SetUpField();
+    if (!SetUpField(error)) return false;
     ticker_ = std::thread([this] {
         for (;;) {
             {
@@ -78,6 +82,7 @@ void World::Detach(const std::shared_ptr<Link>& link) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     links_.erase(std::remove(links_.begin(), links_.end(), link), links_.end());
     LeaveMap(*link);
+    if (!link->chat && link->roleId != 0) LeavePartyOf(link->roleId, false);
 }
 
 void World::PlantFault(const WriteFault& fault) { store_.Plant(fault); }
@@ -127,7 +132,13 @@ void World::ToMap(const Bytes& frame) {
 void World::Tick() {
     std::string why;
     if (!Atomically(
-            0, nullptr, [this] { TickField(); }, &why))
+            0, nullptr,
+            [this] {
+                TickField();
+                TickStrikes();
+                TickObjects();
+            },
+            &why))
         Log("the tick's change was not kept: " + why);
 }
 
@@ -143,8 +154,9 @@ void World::Add(Routes& routes, int32_t id, Route route) {
 const World::Routes& World::Table() {
     static const Routes table = [] {
         Routes routes;
-        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ItemRoutes,
-                          &World::ShopRoutes, &World::QuestRoutes, &World::ChatRoutes})
+        for (auto* add : {&World::MapRoutes, &World::CharacterRoutes, &World::CombatRoutes, &World::ReviveRoutes,
+                          &World::ObjectRoutes, &World::ItemRoutes, &World::ShopRoutes, &World::QuestRoutes,
+                          &World::ChatRoutes, &World::SocialRoutes})
             add(routes);
         return routes;
     }();
@@ -161,8 +173,20 @@ bool World::AnswersAfterScripts(int32_t id) {
     return it != Table().end() && it->second.turn == Turn::kAfterScripts;
 }
 
+bool World::AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload) {
+    auto it = Table().find(id);
+    if (it == Table().end() || it->second.turn != Turn::kInPlaceOfScripts) return false;
+    if (link.chat || link.roleId == 0) return false;
+    return !it->second.takes || it->second.takes(payload);
+}
+
 bool World::RepliesInPlaceOfScript(int32_t requestId, int32_t replyId) {
-    return requestId == features::module103_dev::kSceneReadyCommand && replyId == net::Msg0708::kMessageId;
+    // The map's entry: a role's own pair list, its own friends' list and
+    // the party requests the world keeps (world_social.cpp) in place of the
+    // scripts', fixed to the development character's.
+    return requestId == features::module103_dev::kSceneReadyCommand &&
+           (replyId == net::Msg0708::kMessageId || replyId == net::Msg0066::kMessageId ||
+            replyId == net::Msg0198::kMessageId);
 }
 
 bool World::Handle(Link& link, int32_t id, const Bytes& payload) {

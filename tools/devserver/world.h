@@ -8,16 +8,22 @@
 // a module's script answers the same request: before or after the world's
 // answer). Where each system lives:
 //   world.cpp            opening the world, links, the dispatch table, the tick
-//   world_login.cpp      game accounts, roles and their creation
+//   world_login.cpp      game accounts (the sign-in's ticket, one game link an
+//                        account), roles and their creation
 //   world_map.cpp        entering the map, walks, other characters, players around
 //   world_character.cpp  the own character: balances, stats, power, pools,
 //                        experience and the level-up, the character window
-//   world_combat.cpp     monsters, casts, kills, drops and their pick-up
+//   world_combat.cpp     monsters, casts, kills, drops and their pick-up,
+//                        the monsters' strikes, the map's field in the store
+//   world_revive.cpp     a role's death and its revival (the revive popup's
+//                        options)
+//   world_objects.cpp    the map's objects: a herb gathered, a chest opened
 //   world_items.cpp      the bag and the equipment: item use, the bag's order,
 //                        items given and taken
 //   world_shop.cpp       purchases
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
 //   world_chat.cpp       the chat login, channel and private lines
+//   world_social.cpp     each role's friends' and blocked lists, parties
 //   world_kit.h          what the system files share (containers, frames, log)
 // Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
 //
@@ -29,7 +35,12 @@
 //
 // What it keeps and the messages that carry each change:
 //   game accounts        one per account of the account server (the login
-//                        request's account)
+//                        request's account, taken only with the login
+//                        ticket its server list gave for the account
+//                        server's token: session_key.h; else the code
+//                        kCodeBadTicket); a second sign-in of an account
+//                        closes the first game link (the heartbeat reply
+//                        440 with code -3001 first) and its chat links
 //   roles                create role (4): the name, class and sex (the sex of
 //                        the connection's last random-name request); -1101 a
 //                        name against the rules, -1102 a taken name, -1103
@@ -67,9 +78,33 @@
 //                        health down (Msg0058 from the caster), at 0 it dies
 //                        (the killer's slow motion Msg0541, the end of its
 //                        action Msg0351), leaves the map (Msg0007) and stands
-//                        again later; its drop lies where it died (Msg0250)
+//                        again later; its drop lies where it died (Msg0250);
+//                        its experience is shared by the damage each role
+//                        dealt; its health, death and time to stand again are
+//                        kept in the store
+//   strikes              a monster strikes a role in its reach (the one that
+//                        hit it, or any when it is aggressive): its cast
+//                        (Msg0057, caster the monster, target the role) and
+//                        the role's health falling (Msg0058 kind 1 from the
+//                        monster) to every role in the map
+//   death and revival    at 0 health the role dies: the killer (Msg0621) to
+//                        it, then the health record of 0; the revive popup's
+//                        requests: 55 kind 1 at the revive point (Msg0056,
+//                        then the health record of a revival, Msg0058 hit
+//                        kind 7, to the map), 55 kind 2 with the revive item
+//                        in place (one taken, Msg0039, or a free revival of
+//                        the role's), 442 the paid
+//                        revive's offer (Msg0443), 444 the paid revive in
+//                        place (the price taken, Msg0041); a refusal is the
+//                        request's id with the code (-1001, -1201)
+//   map objects          the map's herbs and chests (Msg0142): a gathering
+//                        (311) or an opening (863: the server's bar, Msg0864;
+//                        863 again once it has run) gives its item (Msg0040,
+//                        the gain notice Msg0412) and the object leaves the
+//                        map (Msg0007) to stand again later, kept in the store
 //   drops                a pick-up (246) takes the drop (Msg0247 to the
-//                        picker, Msg0007 to the others) into the bag
+//                        picker, Msg0007 to the others) into the bag; the
+//                        drops on the map are kept in the store
 //   quests               per role: the list (11400325 -> Msg0047), a
 //                        villager's offers (45 -> Msg0048), taking (42) and
 //                        progress (Msg0049 operation 3), the hand-in (44: the
@@ -79,15 +114,42 @@
 //                        and the goods arrive in the bag, then the bought
 //                        reply (Msg0368); too little money: the code
 //                        kModule92CodeShortOfMoney
-//   item use             32 on the bag: a potion heals, an equipment piece is
-//                        put on (the worn one goes back to the bag)
+//   item use             32 on the bag, and Module78's 116 (answered with its
+//                        bare reply kModule78ReplyAId): a potion heals, an
+//                        equipment piece is put on (the worn one goes back
+//                        to the bag), a pack opens into the bag (Msg0039
+//                        for what leaves, Msg0040 for what arrives); an item
+//                        with no use is refused, under the request's id (or
+//                        the bare reply) with kModule88CodeNoUse
+//   take-off             Module78's 117: the worn piece into the bag (Msg0039
+//                        on container 1, Msg0040 on the bag, the stat record
+//                        and the power), then its bare reply
+//                        kModule78ReplyBId; a full bag: that reply with
+//                        kCodeBagFull
+//   sales                33 (a bag slot, all it holds) and 369 (the batch
+//                        sale's slots and amounts): the items leave (Msg0039)
+//                        and their price arrives (Msg0041), then for 369 the
+//                        bare reply kModule88SelectionSentReplyId; an item
+//                        not bought back: kModule88CodeNotSold, nothing sold
 //   the bag's order      27 (the list again), 30 (the sort: the items close
-//                        up in the order of their ids), 33 (a slot dropped),
-//                        34 (a move: two slots swap), 509 (the list again):
-//                        the list (Msg0035) after each
-//   chat                 a channel line (14) comes back as Msg0020 signed with
+//                        up in the order of their ids), 34 (a move: two
+//                        slots swap), 509 (the list again): the list
+//                        (Msg0035) after each
+//   chat                 the chat login (13) holds for the role signed in on
+//                        a game link with the account and chat ticket that
+//                        link's chat endpoint (Msg0879) gave it, else the
+//                        chat link is closed;
+//                        a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
 //                        line (15) as Msg0022 to the sender and the receiver
+//   players' lists       per role: its friends (list 1) and the players it
+//                        blocks (list 3): 62 -> Msg0066, 63 -> Msg0067, 64,
+//                        65 -> Msg0069, 77 -> Msg0078 (world_social.cpp)
+//   parties              while their members are signed in: 194 an
+//                        invitation or an application (Msg0198 to who
+//                        answers), 195 / 196 its answer (Msg0197 to every
+//                        member, or Msg0199 to who asked), 10100302 formed,
+//                        10100306 left
 #pragma once
 
 #include <cstdint>
@@ -100,6 +162,7 @@
 #include <thread>
 #include <vector>
 
+#include "session_key.h"
 #include "world_data.h"
 #include "world_store.h"
 
@@ -117,7 +180,10 @@ public:
         bool chat = false;                        // the chat link
         int32_t sex = 0;                          // of the last random-name request
         int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
+        std::string account;                      // the signed-in user id (empty until a login held)
+        std::string chatTicket;                   // what its chat login must bring (world_login.cpp)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
+        std::function<void()> close;              // ends the connection (its session then detaches it)
     };
 
     // The id the first role gets; then one more each.
@@ -141,16 +207,29 @@ public:
     void Attach(const std::shared_ptr<Link>& link);
     void Detach(const std::shared_ptr<Link>& link);
 
-    // The login request's account: the link's game account and its role
-    // (the game account 0 when the store failed).
-    std::optional<WorldRole> Login(Link& link, const std::string& account);
+    // The login request: its account (the account server's user id) with
+    // the session texts 19 and 20 of that user's server list, the login
+    // ticket of the sign-in (session_key.h). 0 when the ticket holds for the
+    // account: the link has its game account and role, and an earlier game
+    // link of the account is closed (the second sign-in replaces the first);
+    // else the refusal's code (kCodeSystemError when the store failed), and
+    // the link has no account.
+    int32_t Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20);
+    // The server list's session texts for the user of an access token (the
+    // sign-in's, which the list's query carries): none when the token does
+    // not hold for that user.
+    std::optional<session::LoginTicket> TicketFor(const std::string& userId, const std::string& token) const;
     // Role creation; the reply's code (0: made, the link now has it;
     // kCodeSystemError when the store failed, and nothing was made).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
-    // The chat login's character: the link chats as that role when it is
-    // signed in on a game link; false (and no lines taken) otherwise.
-    bool ChatLogin(Link& link, int64_t characterId);
+    // The power the main screen shows for the role (world_character.cpp).
+    int32_t PowerOf(const WorldRole& role);
+    // The chat login: the link chats as the role of the character id when
+    // that role is signed in on a game link whose account (text 13) and chat
+    // ticket (text 20, which the game link's chat endpoint gave) it brings;
+    // false (and no lines taken) otherwise.
+    bool ChatLogin(Link& link, int64_t characterId, const std::string& text13, const std::string& text20);
     // The pools' maxima of a role (its session data and stat record).
     int32_t MaxHealth(const WorldRole& role) const;
     int32_t MaxMana(const WorldRole& role) const;
@@ -167,6 +246,11 @@ public:
     // the role's attributes).
     static bool AnswersBeforeScripts(int32_t id);
     static bool AnswersAfterScripts(int32_t id);
+    // Whether the world answers this request of the link's role in place of
+    // a module's script (whose section then does not run): the requests
+    // between players (friends, parties), whose scripts answer with the
+    // development character's rows.
+    bool AnswersInPlaceOfScripts(const Link& link, int32_t id, const Bytes& payload);
     // A script's reply the world sends in its place to a role in the world
     // (a role's own pair list on the main scene's entry: the script's is
     // fixed to the development character's id).
@@ -183,7 +267,7 @@ private:
     // Where a module's script answers the same request too: the script
     // alone (the world does not answer), or the world's answer before the
     // script's frames, or after them.
-    enum class Turn { kAlone, kBeforeScripts, kAfterScripts };
+    enum class Turn { kAlone, kBeforeScripts, kAfterScripts, kInPlaceOfScripts };
     struct Route {
         Handler handler = nullptr;
         bool chat = false;      // a request of the chat link; else of a game link with a role
@@ -192,6 +276,8 @@ private:
         // The reply that carries kCodeSystemError when the request's change
         // could not be kept (0: one under the request's own id).
         int32_t failureReply = 0;
+        // In place of the scripts: only the requests this takes (none: all).
+        bool (*takes)(const Bytes& payload) = nullptr;
     };
     using Routes = std::map<int32_t, Route>;
     // The table, made once from every system's routes; a request id two
@@ -202,10 +288,13 @@ private:
     static void MapRoutes(Routes& routes);
     static void CharacterRoutes(Routes& routes);
     static void CombatRoutes(Routes& routes);
+    static void ReviveRoutes(Routes& routes);
+    static void ObjectRoutes(Routes& routes);
     static void ItemRoutes(Routes& routes);
     static void ShopRoutes(Routes& routes);
     static void QuestRoutes(Routes& routes);
     static void ChatRoutes(Routes& routes);
+    static void SocialRoutes(Routes& routes);
 
     // Runs a request's change as one transaction of the store: it is kept
     // whole or not at all, and the frames it sends (Send) go out only once
@@ -238,8 +327,14 @@ private:
     void SendStats(Link& link, const WorldRole& role);
     // The own character's current pools (Msg0058 kinds 1 and 2).
     void SendPools(Link& link, const WorldRole& role);
-    // Experience for the role; a level-up when it reaches the need.
+    // Experience for the role; a level-up when it reaches the need. Without
+    // a link (a role not signed in) the store alone takes it.
     void GainExperience(Link& link, WorldRole& role, int64_t amount);
+    void GainExperience(Link* link, WorldRole& role, int64_t amount);
+    // The role's defence: the stat record's field 9.
+    int32_t Defence(const WorldRole& role) const;
+    // The game link in the map of a role (none when it is not there).
+    Link* MapLinkOf(int64_t roleId);
     // The sum of the stat values of what the role wears.
     int32_t WornStats(int64_t roleId);
     int32_t Attack(const WorldRole& role);
@@ -255,6 +350,18 @@ private:
         bool dead = false;
         int64_t goneAtMs = 0;     // leaves the map then (0: stays)
         int64_t respawnAtMs = 0;  // stands again then (0: alive)
+        // The damage each role dealt it since it stood (its experience's
+        // shares), and the roles that hit it, the last one last.
+        std::map<int64_t, int64_t> damageBy;
+        std::vector<int64_t> foes;
+        int64_t nextStrikeMs = 0;  // it may strike then (0: not yet set)
+    };
+    // A herb or a chest of the map.
+    struct Object {
+        SpawnRow spawn;
+        bool present = true;
+        int64_t standsAtMs = 0;               // when it stands again (0: it stands)
+        std::map<int64_t, int64_t> openings;  // role -> when its opening started
     };
     struct Drop {
         int64_t id = 0;
@@ -266,11 +373,16 @@ private:
     // The map's monsters and what lies on it, shared by every player.
     struct Field {
         std::map<int64_t, Monster> monsters;
+        std::map<int64_t, Object> objects;
         std::map<int64_t, Drop> drops;
         int64_t nextDropId = 40001;
     };
-    // The field as the data lays it out when the server starts.
-    void SetUpField();
+    // The field as the store keeps it; a new store's as the data lays it out
+    // (false with the reason when the store does not keep it).
+    bool SetUpField(std::string* error);
+    // A monster's and an object's state into the store.
+    void KeepMonster(const Monster& m);
+    void KeepObject(const Object& o);
     // The monsters standing or lying and the drops, to a role entering.
     void SendField(Link& link);
     void Cast(Link& link, const Bytes& payload);
@@ -279,21 +391,55 @@ private:
     void SendDrop(Link& link, const Drop& d);
     // The dead leave the map, and stand again when their time comes.
     void TickField();
+    // The monsters strike the roles in their reach when their time comes.
+    void TickStrikes();
+    void Strike(Monster& m, Link& target);
+    // A kill's experience to every role that hit the monster, by its share.
+    void ShareExperience(Link& killer, WorldRole& killerRole, const Monster& m, int64_t experience);
+
+    // ---- death and revival (world_revive.cpp)
+    // The role's health falls to 0: it dies; the monsters forget it.
+    void RoleDies(Link& link, WorldRole& role, const Monster& killer);
+    void ReviveRequest(Link& link, const Bytes& payload);
+    void ReviveOffer(Link& link, const Bytes& payload);
+    void PaidRevive(Link& link, const Bytes& payload);
+    // Brings a dead role back with its whole health, in place or at the
+    // revive point.
+    void Revive(Link& link, WorldRole& role, bool atRevivePoint);
+    // The role's health record as a revival, to its link alone.
+    void SendRevival(Link& link, const WorldRole& role);
+
+    // ---- the map's objects (world_objects.cpp)
+    void SendObject(Link& link, const Object& o);
+    void Gather(Link& link, const Bytes& payload);
+    void OpenChest(Link& link, const Bytes& payload);
+    // The object gives its item to the role and leaves the map.
+    void TakeObject(Link& link, Object& o);
+    void TickObjects();
 
     // ---- the bag and the equipment (world_items.cpp)
+    // The bag's use request (32) and Module78's (116, for the kind of the
+    // own equipment): the slot's item used by its kind.
     void UseItem(Link& link, const Bytes& payload);
-    // The bag's own requests: its list again, the sort, a drop, a move,
-    // a slot looked at.
+    void UseEquipment(Link& link, const Bytes& payload);
+    // Uses up to AMOUNT of the bag slot's item; 0, or the code of the refusal
+    // (nothing changed then).
+    int32_t UseBagSlot(Link& link, int32_t slot, int32_t amount);
+    // Module78's take-off (117): the worn piece into the bag.
+    void TakeOff(Link& link, const Bytes& payload);
+    // The bag's own requests: its list again, the sort, a move, a slot
+    // looked at.
     void BagList(Link& link, const Bytes& payload);
     void BagOffer(Link& link, const Bytes& payload);
     void BagSort(Link& link, const Bytes& payload);
-    void BagDrop(Link& link, const Bytes& payload);
     void BagMove(Link& link, const Bytes& payload);
     void BagSeen(Link& link, const Bytes& payload);
     void SendList(Link& link, int64_t roleId, int32_t container);
     // Items into the bag (a free slot, or the slot of a stack); false, and
     // nothing given, when the bag cannot hold them all.
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
+    // Several items (item, amount) at once, in one bag change (Msg0040).
+    bool GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items);
     // Whether the bag holds room for all these items (item, amount), after
     // an amount of one item leaves it (`leaving`: item, amount).
     bool Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,
@@ -304,6 +450,13 @@ private:
 
     // ---- the shop (world_shop.cpp)
     void Purchase(Link& link, const Bytes& payload);
+    // The sale of a bag slot (33: all it holds) and of the batch sale's
+    // selection (369: slots and amounts): the items leave the bag, their
+    // price arrives in the wallet; all or nothing.
+    void SellSlot(Link& link, const Bytes& payload);
+    void SellSelection(Link& link, const Bytes& payload);
+    // Sells SALE ([slot, amount]); 0, or the code of the refusal.
+    int32_t Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& sale);
 
     // ---- quests (world_quests.cpp)
     void QuestList(Link& link, const Bytes& payload);
@@ -318,8 +471,52 @@ private:
     void ChannelLine(Link& link, const Bytes& payload);
     void PrivateLine(Link& link, const Bytes& payload);
 
+    // ---- players' lists and parties (world_social.cpp)
+    // The lists of other players (Module75: 62 lists, 63 adds or moves, 64
+    // removes, 65 searches by name, 77 one player's record).
+    void PlayerListRequest(Link& link, const Bytes& payload);
+    void AddToPlayerList(Link& link, const Bytes& payload);
+    void RemoveFromPlayerList(Link& link, const Bytes& payload);
+    void SearchPlayers(Link& link, const Bytes& payload);
+    void PlayerRecordRequest(Link& link, const Bytes& payload);
+    void SendPlayerList(Link& link, int32_t kind);
+    // Parties (Module97): 194 invites a player to the own party or asks to
+    // join the player's (295 the instance lobby's invitation), 195 and 196
+    // answer a request, 10100302 forms a party, 10100306 leaves it,
+    // 10100403 the players the lobby may invite.
+    void InviteOrApply(Link& link, const Bytes& payload);
+    void LobbyInvite(Link& link, const Bytes& payload);
+    void AnswerApplication(Link& link, const Bytes& payload);
+    void AnswerInvitation(Link& link, const Bytes& payload);
+    void FormParty(Link& link, const Bytes& payload);
+    void LeaveParty(Link& link, const Bytes& payload);
+    void InvitablePlayers(Link& link, const Bytes& payload);
+    // What the map's entry sends of them (the friends' list, the party).
+    void SendSocialOnEntry(Link& link);
+    // A role that leaves the game leaves its party.
+    void LeavePartyOf(int64_t roleId, bool told);
+    struct Party {
+        int64_t leader = 0;
+        std::vector<int64_t> members;  // the leader first
+    };
+    // The party a role is in (none: nullptr).
+    Party* PartyOf(int64_t roleId);
+    void SendParty(const Party& party);
+    // The game link of an online role (nullptr: not signed in).
+    Link* GameLinkOf(int64_t roleId);
+    // A request waiting for its answer: the asking role and its kind (0 an
+    // application to the answering leader's party, 1 an invitation into the
+    // asking role's party), by the answering role.
+    struct PartyRequest {
+        int64_t from = 0;
+        int32_t kind = 0;
+    };
+    std::map<int64_t, Party> parties_;                    // by the leader
+    std::multimap<int64_t, PartyRequest> partyRequests_;  // by the answering role
+
     WorldStore store_;
     WorldData data_;
+    std::string sessionKey_;  // shared with the account server through the folder (session_key.h)
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;
     Field field_;

@@ -57,7 +57,7 @@ void World::SendStats(Link& link, const WorldRole& role) {
     m.statsValue6 = a[0];
     m.statsValue7 = a[1];
     m.statsValue8 = Attack(role);
-    m.statsValue9 = a[3];
+    m.statsValue9 = Defence(role);
     m.statsValue10 = a[4];
     m.statsValue11 = a[5];
     Send(link, FrameOf(m));
@@ -71,7 +71,9 @@ void World::SendPools(Link& link, const WorldRole& role) {
     Send(link, AttributeChange(role.id, 2, role.mana));
 }
 
-void World::GainExperience(Link& link, WorldRole& role, int64_t amount) {
+void World::GainExperience(Link& link, WorldRole& role, int64_t amount) { GainExperience(&link, role, amount); }
+
+void World::GainExperience(Link* link, WorldRole& role, int64_t amount) {
     if (amount <= 0) return;
     role.experience += amount;
     for (int64_t need = data_.NeedOf(role.level); need > 0 && role.experience >= need;
@@ -83,7 +85,7 @@ void World::GainExperience(Link& link, WorldRole& role, int64_t amount) {
     store_.SaveRole(role);
     Log("role " + std::to_string(role.id) + " gains " + std::to_string(amount) + " experience (level " +
         std::to_string(role.level) + ", " + std::to_string(role.experience) + ")");
-    SendStats(link, role);
+    if (link) SendStats(*link, role);
 }
 
 int32_t World::WornStats(int64_t roleId) {
@@ -100,6 +102,8 @@ int32_t World::WornItem(int64_t roleId, int32_t part) {
 }
 
 int32_t World::Attack(const WorldRole& role) { return std::max(1, 40 + 10 * role.level + WornStats(role.id)); }
+
+int32_t World::Defence(const WorldRole&) const { return data_.start.attributes[3]; }
 
 int32_t World::Power(const WorldRole& role) { return role.power + 10 * role.level + WornStats(role.id); }
 

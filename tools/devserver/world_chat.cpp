@@ -1,7 +1,8 @@
 // The world's chat: the chat login (a link chats as a role signed in on a
-// game link), channel lines to every chat link, private lines to the sender
-// and the receiver, each signed with the sender's role name, its text no
-// longer than the chat input takes.
+// game link, with what that link's chat endpoint gave it), channel lines
+// to every chat link, private lines to the sender and the receiver, each
+// signed with the sender's role name, its text no longer than the chat
+// input takes.
 #include <algorithm>
 #include <chrono>
 
@@ -29,15 +30,17 @@ void World::ChatRoutes(Routes& routes) {
     Add(routes, chat::kPrivateMessageId, {&World::PrivateLine, true});
 }
 
-bool World::ChatLogin(Link& link, int64_t characterId) {
+bool World::ChatLogin(Link& link, int64_t characterId, const std::string& text13, const std::string& text20) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     link.chat = true;
-    // Only a role signed in on a game link of this server may chat as itself.
-    const bool online = std::any_of(links_.begin(), links_.end(), [&](const std::shared_ptr<Link>& l) {
-        return !l->chat && l->roleId != 0 && l->roleId == characterId;
+    // Only the role signed in on a game link, with the account and the chat
+    // ticket that link's chat endpoint gave it, chats as itself.
+    const bool signedIn = std::any_of(links_.begin(), links_.end(), [&](const std::shared_ptr<Link>& l) {
+        return !l->chat && l->roleId != 0 && l->roleId == characterId && l->account == text13 &&
+               session::Same(l->chatTicket, text20);
     });
-    link.roleId = online ? characterId : 0;
-    return online;
+    link.roleId = signedIn ? characterId : 0;
+    return signedIn;
 }
 
 namespace {

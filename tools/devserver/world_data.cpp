@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "features/names/FeatureNames.h"
+
 namespace devserver {
 
 namespace {
@@ -49,14 +51,16 @@ int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
 }  // namespace
 
 bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
-    Json monster, map, itemGen, quest, reward, shop, levels, first;
+    Json monster, map, itemGen, quest, reward, shop, levels, packs, first;
+    const std::string levelTable = std::string(features::names::kLevelTable) + ".json";
     for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
                                                                                    {"map.json", &map},
                                                                                    {"item.gen.json", &itemGen},
                                                                                    {"questmain.json", &quest},
                                                                                    {"questreward.json", &reward},
                                                                                    {"module92.json", &shop},
-                                                                                   {"module62.json", &levels}})
+                                                                                   {levelTable.c_str(), &levels},
+                                                                                   {"packcontents.json", &packs}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
 
@@ -72,27 +76,53 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             m.dropItem = (*drop)[0].get<int32_t>();
             m.dropAmount = (*drop)[1].get<int32_t>();
         }
+        m.skill = Int32Of(row, "skill");
+        m.attack = Int32Of(row, "attack");
+        m.reach = Int32Of(row, "reach");
+        m.rateMs = std::max(100, Int32Of(row, "rate", 1500));
+        m.aggressive = Int32Of(row, "aggressive") != 0;
+        if (auto gives = row.find("gives"); gives != row.end() && gives->is_array() && gives->size() == 2) {
+            m.givesItem = (*gives)[0].get<int32_t>();
+            m.givesAmount = (*gives)[1].get<int32_t>();
+        }
+        m.openMs = Int32Of(row, "openMs");
         monsters[std::stoi(id)] = m;
     }
     if (auto m = map.find(std::to_string(mapId)); m != map.end()) {
         if (auto list = m->find("monsters"); list != m->end() && list->is_array())
             for (const Json& row : *list)
                 spawns.push_back({IntOf(row, "id"), Int32Of(row, "monster"), Int32Of(row, "x"), Int32Of(row, "y")});
+        if (auto list = m->find("objects"); list != m->end() && list->is_array())
+            for (const Json& row : *list)
+                objects.push_back({IntOf(row, "id"), Int32Of(row, "object"), Int32Of(row, "x"), Int32Of(row, "y")});
         if (auto list = m->find("drops"); list != m->end() && list->is_array())
             for (const Json& row : *list)
                 drops.push_back({IntOf(row, "id"), Int32Of(row, "item"), Int32Of(row, "amount", 1), Int32Of(row, "x"),
                                  Int32Of(row, "y")});
     }
-    for (const SpawnRow& s : spawns)
-        if (!monsters.count(s.monster)) {
-            if (error) *error = "map.json: the monster " + std::to_string(s.monster) + " has no row in monster.json";
+    for (const auto* list : {&spawns, &objects})
+        for (const SpawnRow& s : *list)
+            if (!monsters.count(s.monster)) {
+                if (error)
+                    *error =
+                        "map.json: the monster or object " + std::to_string(s.monster) + " has no row in monster.json";
+                return false;
+            }
+    for (const SpawnRow& o : objects)
+        if (monsters[o.monster].givesItem == 0) {
+            if (error) *error = "map.json: the object " + std::to_string(o.monster) + " gives nothing";
             return false;
         }
 
-    if (auto experience = levels.find("experience"); experience != levels.end() && experience->is_object())
-        for (auto& [level, row] : experience->items())
-            if (row.is_array() && !row.empty() && row[0].is_string())
-                levelNeed[std::stoi(level)] = std::stoll(row[0].get<std::string>());
+    // The one level table: each level's need, and the highest level.
+    maxLevel = Int32Of(levels, features::names::kLevelTableMaxKey);
+    for (auto& [level, row] : levels.items())
+        if (level != features::names::kLevelTableMaxKey && row.is_array() && !row.empty() && row[0].is_number_integer())
+            levelNeed[std::stoi(level)] = row[0].get<int64_t>();
+    if (maxLevel < 2) {
+        if (error) *error = levelTable + ": no highest level under " + features::names::kLevelTableMaxKey;
+        return false;
+    }
 
     // The item table as tools/devdata makes it from its recipe: the generated
     // items (kinds in turn, their stat values), then the listed ones.
@@ -107,6 +137,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         const Json& stats = kind["stats"];
         for (size_t i = 0; stats.is_array() && i < stats.size(); ++i)
             row.statTotal += static_cast<int32_t>(((n + 1) * (int64_t(i) + 3)) % 250);
+        row.price = 10 * (1 + (n * 37) % 500);
+        row.currency = 1 + n % 4;
         items[firstId + n] = row;
     }
     if (auto listed = itemGen.find("items"); listed != itemGen.end() && listed->is_array())
@@ -114,6 +146,9 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             ItemRow row;
             row.kind = Int32Of(r, "kind");
             row.stack = row.kind < 3 ? 1 : 99;
+            row.part = Int32Of(r, "type");
+            row.price = Int32Of(r, "price", 10);
+            row.currency = Int32Of(r, "currency", 1);
             items[Int32Of(r, "id")] = row;
         }
 
@@ -121,6 +156,22 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         for (auto& [shopId, list] : offered->items())
             for (const Json& g : list)
                 goods.push_back({std::stoi(shopId), Int32Of(g, "item"), Int32Of(g, "priceKind"), Int32Of(g, "price")});
+    // Goods sell back for half their lowest price, in that goods' currency.
+    std::map<int32_t, const GoodsRow*> lowest;
+    for (const GoodsRow& g : goods)
+        if (auto [at, made] = lowest.emplace(g.itemId, &g); !made && g.price < at->second->price) at->second = &g;
+    for (const auto& [itemId, g] : lowest) {
+        auto item = items.find(itemId);
+        if (item == items.end()) continue;
+        item->second.price = std::max(1, g->price / 2);
+        if (g->priceKind >= 1 && g->priceKind <= 4) item->second.currency = g->priceKind;
+    }
+    for (auto& [id, row] : packs.items()) {
+        auto item = items.find(std::stoi(id));
+        auto list = row.find("contents");
+        if (item == items.end() || list == row.end() || !list->is_array()) continue;
+        for (const Json& c : *list) item->second.contents.emplace_back(Int32Of(c, "id"), Int32Of(c, "amount", 1));
+    }
 
     for (auto& [id, row] : quest.items()) {
         if (!row.is_object()) continue;
@@ -174,8 +225,22 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                 out.push_back({e[0].get<int32_t>(), e[1].get<int32_t>(), e.size() == 3 ? e[2].get<int32_t>() : 0});
     };
     if (auto worn = first.find("worn"); worn != first.end()) wornRows(*worn, start.worn);
+    if (auto friends = first.find("friends"); friends != first.end() && friends->is_array())
+        for (const Json& id : *friends)
+            if (id.is_number_integer()) start.friends.push_back(id.get<int64_t>());
     if (auto classes = first.find("classWorn"); classes != first.end() && classes->is_object())
         for (const auto& [job, rows] : classes->items()) wornRows(rows, start.classWorn[std::stoi(job)]);
+    if (auto strike = first.find("strike"); strike != first.end() && strike->is_object())
+        rules.defencePercent = std::clamp(Int32Of(*strike, "defencePercent", 50), 0, 100);
+    if (auto revive = first.find("revive"); revive != first.end() && revive->is_object()) {
+        rules.revivePriceKind = Int32Of(*revive, "priceKind", 2);
+        rules.revivePriceCount = Int32Of(*revive, "priceCount", 1);
+        rules.freeRevives = std::max(0, Int32Of(*revive, "free"));
+    }
+    if (rules.revivePriceKind < 1 || rules.revivePriceKind > int32_t(start.wallet.size())) {
+        if (error) *error = startFile + ": the revive's price kind is no wallet amount";
+        return false;
+    }
     if (start.firstQuest != 0 && !quests.count(start.firstQuest)) {
         if (error) *error = startFile + ": the first quest has no row in questmain.json";
         return false;
@@ -202,6 +267,19 @@ const ItemRow* WorldData::Item(int32_t id) const {
     return it == items.end() ? nullptr : &it->second;
 }
 
+ItemUse WorldData::UseOf(const ItemRow& row) {
+    if (row.kind == 1 || row.kind == 2) return ItemUse::kWear;
+    if (row.kind == 3) return ItemUse::kHeal;
+    if (!row.contents.empty()) return ItemUse::kOpen;
+    return ItemUse::kNone;
+}
+
+int32_t WorldData::WearPart(const ItemRow& row) {
+    if (row.kind != 1 && row.kind != 2) return 0;
+    if (row.part >= 1 && row.part <= 12) return row.part;
+    return row.kind == 1 ? 1 : 3;
+}
+
 const GoodsRow* WorldData::Goods(int32_t shop, int32_t itemId) const {
     for (const GoodsRow& g : goods)
         if (g.shop == shop && g.itemId == itemId) return &g;
@@ -209,6 +287,7 @@ const GoodsRow* WorldData::Goods(int32_t shop, int32_t itemId) const {
 }
 
 int64_t WorldData::NeedOf(int32_t level) const {
+    if (level >= maxLevel) return 0;
     auto it = levelNeed.find(level);
     return it == levelNeed.end() ? 0 : it->second;
 }

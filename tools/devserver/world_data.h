@@ -20,24 +20,77 @@
 //                        level + the stat values of the items it wears
 //   a monster's health = its row's "health" (monster.json); at 0 it dies, and
 //                        its row's "respawn" seconds later it stands again at
-//                        its spawn point of the map (map.json "monsters")
-//   experience         = the monster's level x its row's "experience" for
-//                        the killer; the level table (module62.json
-//                        "experience") gives each level's need; a role that
-//                        reaches it goes up a level and keeps the rest
+//                        its spawn point of the map (map.json "monsters");
+//                        its health, its death and its time to stand again
+//                        are kept in the store, as is every drop on the map
+//   a monster's strike = a monster with a row "attack" strikes a role in its
+//                        row's "reach" (map units, to the end of the role's
+//                        last walk) once every "rate" ms: the role that hit
+//                        it last, else another that hit it, else (a row
+//                        "aggressive") the nearest role in reach; damage =
+//                        its "attack" - the role's defence (the stat
+//                        record's field 9) x world.json "strike"
+//                        "defencePercent" / 100, at least 1; the role's
+//                        health falls by it, at 0 the role dies
+//   a revival          = at the revive point (revive kind 1: the map's
+//                        entry) free, with the whole health; in place with
+//                        the revive item (kind 2, one taken from the bag),
+//                        or without it while the role has free revivals
+//                        left (world.json "revive" "free", the ones
+//                        Module98's record counts); in place for 10 x max(1,
+//                        "revive" "priceCount") of its "priceKind" (the paid
+//                        revive)
+//   experience         = the monster's level x its row's "experience",
+//                        shared by every role that hit it by its share of
+//                        the damage dealt (rounded down; the rest to the
+//                        killer); the level table (level.json, the client's
+//                        one table of each level's need) gives each level's
+//                        need; a role that reaches it goes up a level and
+//                        keeps the rest; at the table's highest level ("max")
+//                        it rises no more
 //   a drop             = the monster row's "drop" [item, amount], lying where
 //                        it died, for the killer to pick up
+//   a map object       = map.json "objects" (a herb, a chest: rows of
+//                        monster.json with "gives" [item, amount]): a herb's
+//                        gathering (its bar on the client, then 311) or a
+//                        chest's opening (863 starts it, the server's bar;
+//                        863 again once its row's "openMs" have run opens
+//                        it) gives the item; the object leaves the map and
+//                        stands again its row's "respawn" seconds later,
+//                        kept in the store
 //   a purchase         = the goods' price (module92.json "goods") x the count,
 //                        taken from the wallet amount of the goods' price kind;
 //                        goods the bag cannot hold all of are refused first
 //                        (kCodeBagFull), and no item is ever half given
-//   equipping          = an item of kind 1 (a sword) goes to part 1 (the
-//                        weapon), of kind 2 (armour) to part 3; what was worn
-//                        there goes back to the bag; a potion (kind 3) gives
-//                        back 500 health up to the maximum; an item keeps
-//                        its star level (world.json's start rows: the bag's
-//                        fourth value, the worn pieces' third) wherever it
-//                        goes, and its entries carry it in their details
+//   using an item      = by its row (the same rule marks the item table's
+//                        rows, tools/devdata item_uses): a sword (kind 1) or
+//                        armour (kind 2) is put on its part, the row's "type"
+//                        when it names one, else part 1 (the weapon) for a
+//                        sword and part 3 for armour, and what was worn there
+//                        goes back to the bag; a potion (kind 3) gives back
+//                        500 health up to the maximum; a pack (its row in
+//                        packcontents.json) opens: it leaves the bag and its
+//                        contents arrive, refused (kCodeBagFull) when the bag cannot take
+//                        them; any other item has no use of its own (a gem's
+//                        is the socket window's, a token's its feature's, on
+//                        the client): refused with kModule88CodeNoUse, and it
+//                        stays; an item keeps its star level (world.json's
+//                        start rows: the bag's fourth value, the worn pieces'
+//                        third) wherever it goes, and its entries carry it in
+//                        their details
+//   taking off         = the worn piece goes to the first free slot of the
+//                        bag; refused with a full bag (kCodeBagFull)
+//   a sale             = the item's price (the item table's "price", the 售价
+//                        of its detail) x the amount, into the wallet amount
+//                        of its "currency" (1 to 4): a generated item's
+//                        price is 10 x (1 + (37 n) mod 500) in currency
+//                        1 + n mod 4 (n its place in the recipe), a listed
+//                        one's its row's (10 and the first amount when the row
+//                        names none), and goods of Module92's shops sell back
+//                        for half their lowest price (at least 1) in that
+//                        goods' currency; an item of price 0 is not bought
+//                        back (kModule88CodeNotSold) and a sale holding one,
+//                        or an amount the slot does not hold, sells nothing
 //   a role's look      = the outfit it wears on part 2 (its body's look) and
 //                        the piece on part 11 (held); a new role wears the
 //                        start's pieces with its class's own in their place
@@ -68,6 +121,19 @@ struct MonsterRow {
     int32_t respawnSeconds = 5;
     int32_t dropItem = 0;
     int32_t dropAmount = 0;
+    // Its strike: the skill it casts, the damage before the target's
+    // defence, how far it reaches and how often it strikes; an aggressive
+    // one strikes a role in reach that never hit it.
+    int32_t skill = 0;
+    int32_t attack = 0;  // 0: it never strikes
+    int32_t reach = 0;
+    int32_t rateMs = 1500;
+    bool aggressive = false;
+    // A map object's: what gathering or opening it gives, and how long an
+    // opening takes on the server before the object opens (0: none).
+    int32_t givesItem = 0;
+    int32_t givesAmount = 0;
+    int32_t openMs = 0;
 };
 
 struct SpawnRow {
@@ -87,7 +153,17 @@ struct ItemRow {
     int32_t kind = 0;
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
+    int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
+    // What the world pays for one and into which wallet amount (1 to 4);
+    // price 0: not bought back.
+    int32_t price = 0;
+    int32_t currency = 0;
+    // A pack's contents ([item, amount] rows of packcontents.json).
+    std::vector<std::pair<int32_t, int32_t>> contents;
 };
+
+// What using an item does (the rule "using an item").
+enum class ItemUse { kNone, kWear, kHeal, kOpen };
 
 struct GoodsRow {
     int32_t shop = 0;
@@ -130,25 +206,45 @@ struct StartRow {
     std::vector<std::array<int32_t, 3>> WornOf(int32_t job) const;
     int32_t bagSlots = 50;
     int32_t firstQuest = 0;
+    // The players a new role has on its friends' list ("friends": the
+    // map's development players who greet a newcomer).
+    std::vector<int64_t> friends;
+};
+
+// The rules' constants that are no table's: a strike's share of the
+// defence, the paid revival's price and a role's free revivals (world.json
+// "strike", "revive").
+struct RulesRow {
+    int32_t defencePercent = 50;
+    int32_t revivePriceKind = 2;
+    int32_t revivePriceCount = 1;
+    int32_t freeRevives = 0;  // a role's free revivals in place
 };
 
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
-    std::vector<SpawnRow> spawns;  // of the development map
-    std::vector<DropRow> drops;    // lying on it from the start, for everyone
+    std::vector<SpawnRow> spawns;   // of the development map
+    std::vector<SpawnRow> objects;  // the map's herbs and chests (their row in `monster`)
+    std::vector<DropRow> drops;     // lying on it from the start, for everyone
     std::map<int32_t, int64_t> levelNeed;
+    int32_t maxLevel = 0;  // the level table's highest level
     std::map<int32_t, ItemRow> items;
     std::vector<GoodsRow> goods;
     std::map<int32_t, QuestRow> quests;
     std::map<int32_t, RewardRow> rewards;
     StartRow start;
+    RulesRow rules;
 
     // Reads the tables of TABLES and the start of START (a JSON file); false
     // with a one-line reason.
     bool Load(const std::string& tables, const std::string& start, int32_t mapId, std::string* error);
     const ItemRow* Item(int32_t id) const;
+    static ItemUse UseOf(const ItemRow& row);
+    // The part a worn piece goes on (0: the row is not worn).
+    static int32_t WearPart(const ItemRow& row);
     const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
-    // The experience the level needs to rise; 0 at the table's end.
+    // The experience the level needs to rise; 0 at the table's end and at
+    // its highest level.
     int64_t NeedOf(int32_t level) const;
 };
 

@@ -1,20 +1,23 @@
-// The world's bag and equipment: using an item (a potion heals, an
-// equipment piece is put on), the bag's own requests (its list, the sort, a
-// drop, a move, a slot looked at), and the items the other systems give and
-// take. The rules (world_data.h): a sword is worn on the weapon's part, armour
-// on the body's; a potion gives back 500 health up to the maximum; an item
-// keeps its star level wherever it goes.
+// The world's bag and equipment: using an item by what its kind does (put
+// on, heal, open; refused for an item with no use of its own), taking a
+// worn piece off, the bag's own requests (its list, the sort, a move, a
+// slot looked at), and the items the other systems give and take. The rules
+// are world_data.h's "using an item" and "taking off"; an item keeps its
+// star level wherever it goes.
 #include <algorithm>
 #include <optional>
 
+#include "features/module78/Module78Names.h"
 #include "features/module88/Module88Names.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0032.h"
-#include "net/messages/Msg0033.h"
 #include "net/messages/Msg0034.h"
 #include "net/messages/Msg0035.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0040.h"
+#include "net/messages/Msg0116.h"
+#include "net/messages/Msg0117.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg1017.h"
 #include "world.h"
@@ -29,43 +32,51 @@ namespace {
 namespace fn = features::names;
 
 constexpr int32_t kUseItem = 32;
+// Module78's item requests: the use of an item of the own equipment's kind
+// (put on), and the take-off of a worn piece.
+constexpr int32_t kUseEquipment = 116;
+constexpr int32_t kTakeOff = 117;
 constexpr int32_t kBagList = 27;
 constexpr int32_t kBagSort = 30;
-constexpr int32_t kBagDrop = 33;
 constexpr int32_t kBagMove = 34;
 constexpr int32_t kBagOffer = 509;
 // The bag's slot looked at (its new mark gone; -1: every slot, as the bag closes).
 constexpr int32_t kBagSeen = 744;
 
-// The equipment parts of the item kinds that are worn: a sword is the
-// weapon (part 1), armour the body's piece (part 3).
-constexpr int32_t kWeaponPart = 1;
-constexpr int32_t kArmourPart = 3;
 constexpr int32_t kParts = 12;
-constexpr int32_t kPotionKind = 3;
 constexpr int32_t kPotionHealth = 500;
 
-// The part an item is worn on, 0 when it is not worn.
-int32_t PartOf(const ItemRow& row) { return row.kind == 1 ? kWeaponPart : row.kind == 2 ? kArmourPart : 0; }
-
-// The frame of an amount that leaves a slot of the bag.
-World::Bytes Removed(int32_t slot, int32_t amount) {
+// The frame of amounts that leave slots of a container.
+World::Bytes Removed(int32_t container, const std::vector<std::pair<int32_t, int32_t>>& slotAmounts) {
     net::Msg0039 removed;
-    removed.container = kBag;
-    auto e = std::make_unique<net::Msg1017>();
-    e->index = slot;
-    e->amount = amount;
-    removed.entries.push_back(std::move(e));
+    removed.container = container;
+    for (const auto& [slot, amount] : slotAmounts) {
+        auto e = std::make_unique<net::Msg1017>();
+        e->index = slot;
+        e->amount = amount;
+        removed.entries.push_back(std::move(e));
+    }
     return FrameOf(removed);
 }
+
+World::Bytes Gained(int32_t container, const std::vector<WorldItem>& items) {
+    net::Msg0040 gained;
+    gained.container = container;
+    for (const WorldItem& item : items) gained.entries.push_back(EntryOf(item));
+    return FrameOf(gained);
+}
+
+std::string Who(int64_t roleId) { return "role " + std::to_string(roleId); }
 
 }  // namespace
 
 void World::ItemRoutes(Routes& routes) {
     Add(routes, kUseItem, {&World::UseItem});
+    // Module78's requests not kept are answered by their bare replies.
+    Add(routes, kUseEquipment, {&World::UseEquipment, false, false, Turn::kAlone, fn::kModule78ReplyAId});
+    Add(routes, kTakeOff, {&World::TakeOff, false, false, Turn::kAlone, fn::kModule78ReplyBId});
     Add(routes, kBagList, {&World::BagList});
     Add(routes, kBagSort, {&World::BagSort});
-    Add(routes, kBagDrop, {&World::BagDrop});
     Add(routes, kBagMove, {&World::BagMove});
     Add(routes, kBagOffer, {&World::BagOffer});
     Add(routes, kBagSeen, {&World::BagSeen});
@@ -73,57 +84,133 @@ void World::ItemRoutes(Routes& routes) {
 
 void World::UseItem(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0032>(payload);
+    if (!request) return;
+    const int32_t code =
+        request->container == kBag ? UseBagSlot(link, request->index, request->amount) : kCodeBadRequest;
+    // A refused use is answered under the request's own id, with its code.
+    if (code != 0) Send(link, MakeFrame(kUseItem, code, {}));
+}
+
+void World::UseEquipment(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0116>(payload);
+    if (!request) return;
+    // The request names the item by its bag slot (and its id): the slot's
+    // item is used by its kind, as the bag's own use request does.
+    int32_t code = fn::kModule88CodeNoUse;
+    for (const WorldItem& item : store_.Items(link.roleId, kBag))
+        if (request->type == kBag && item.slot == request->id && item.itemId == request->value)
+            code = UseBagSlot(link, item.slot, 1);
+    Send(link, MakeFrame(fn::kModule78ReplyAId, code, {}));
+}
+
+int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
     auto role = RoleOf(link);
-    if (!request || !role || request->container != kBag) return;
+    if (!role) return fn::kModule88CodeNoUse;
     std::optional<WorldItem> used;
     for (const WorldItem& item : store_.Items(role->id, kBag))
-        if (item.slot == request->index) used = item;
-    if (!used) return;
-    const ItemRow* row = data_.Item(used->itemId);
-    if (!row) return;
-    if (const int32_t part = PartOf(*row); part != 0) {
-        // Put on: out of the bag, onto its part; what was worn there goes
-        // back into the bag's slot.
-        std::optional<WorldItem> worn;
-        for (const WorldItem& item : store_.Items(role->id, kWorn))
-            if (item.slot == part) worn = item;
-        Send(link, Removed(used->slot, used->amount));
-        store_.PutItem(role->id, {kBag, used->slot, used->itemId, 0});
-        const WorldItem put{kWorn, part, used->itemId, 1, used->star, true};
-        store_.PutItem(role->id, put);
-        net::Msg0040 on;
-        on.container = kWorn;
-        on.entries.push_back(EntryOf(put));
-        Send(link, FrameOf(on));
-        if (worn) {
-            const WorldItem back{kBag, used->slot, worn->itemId, 1, worn->star, true};
-            store_.PutItem(role->id, back);
-            net::Msg0040 gained;
-            gained.container = kBag;
-            gained.entries.push_back(EntryOf(back));
-            Send(link, FrameOf(gained));
+        if (item.slot == slot) used = item;
+    const ItemRow* row = used ? data_.Item(used->itemId) : nullptr;
+    if (!row) return fn::kModule88CodeNoUse;
+    switch (WorldData::UseOf(*row)) {
+        case ItemUse::kWear: {
+            // Put on: out of the bag, onto its part; what was worn there goes
+            // back into the bag's slot.
+            const int32_t part = WorldData::WearPart(*row);
+            std::optional<WorldItem> worn;
+            for (const WorldItem& item : store_.Items(role->id, kWorn))
+                if (item.slot == part) worn = item;
+            const WorldItem put{kWorn, part, used->itemId, 1, used->star, true};
+            std::optional<WorldItem> back;
+            if (worn) back = WorldItem{kBag, used->slot, worn->itemId, 1, worn->star, true};
+            store_.PutItem(role->id, {kBag, used->slot, used->itemId, 0});
+            store_.PutItem(role->id, put);
+            if (back) store_.PutItem(role->id, *back);
+            Send(link, Removed(kBag, {{used->slot, used->amount}}));
+            Send(link, Gained(kWorn, {put}));
+            if (back) Send(link, Gained(kBag, {*back}));
+            Log(Who(role->id) + " puts on item " + std::to_string(used->itemId) + " (part " + std::to_string(part) +
+                ")");
+            SendStats(link, *role);
+            return 0;
         }
-        Log("role " + std::to_string(role->id) + " puts on item " + std::to_string(used->itemId) + " (part " +
-            std::to_string(part) + ")");
-        SendStats(link, *role);
+        case ItemUse::kHeal: {
+            // The dead drink nothing: a potion does not stand a fallen role up.
+            if (role->health <= 0) {
+                Log(Who(role->id) + " cannot use item " + std::to_string(used->itemId) + ", dead");
+                return kCodeBadRequest;
+            }
+            const int32_t taken = std::clamp(amount, 1, used->amount);
+            role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * taken);
+            store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - taken, used->star, used->seen});
+            store_.SaveRole(*role);
+            Send(link, Removed(kBag, {{used->slot, taken}}));
+            net::Msg0058 healed;
+            healed.entityId = role->id;
+            healed.change->changeKind = 1;
+            healed.change->value = kPotionHealth * taken;
+            healed.change->sourceId = role->id;
+            healed.change->newValue = role->health;
+            // The others in the map see its health rise, as they saw it fall.
+            ToMap(FrameOf(healed));
+            Log(Who(role->id) + " uses " + std::to_string(taken) + " x item " + std::to_string(used->itemId));
+            return 0;
+        }
+        case ItemUse::kOpen: {
+            // The packs leave the bag and their contents come in: refused,
+            // with nothing changed, when the bag cannot hold them.
+            const int32_t opened = std::clamp(amount, 1, used->amount);
+            std::vector<std::pair<int32_t, int32_t>> contents;
+            for (const auto& [itemId, each] : row->contents) contents.emplace_back(itemId, each * opened);
+            if (!Fits(role->id, contents, {used->itemId, opened})) {
+                Log(Who(role->id) + " cannot open item " + std::to_string(used->itemId) + ": the bag is full");
+                return fn::kCodeBagFull;
+            }
+            store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - opened, used->star, used->seen});
+            Send(link, Removed(kBag, {{used->slot, opened}}));
+            GiveItems(link, role->id, contents);
+            Log(Who(role->id) + " opens " + std::to_string(opened) + " x item " + std::to_string(used->itemId));
+            return 0;
+        }
+        case ItemUse::kNone:
+            break;
+    }
+    Log(Who(role->id) + " cannot use item " + std::to_string(used->itemId) + ": it has no use of its own");
+    return fn::kModule88CodeNoUse;
+}
+
+void World::TakeOff(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0117>(payload);
+    auto role = RoleOf(link);
+    if (!request || !role) return;
+    // The request names the worn piece by its part (and its id).
+    std::optional<WorldItem> worn;
+    for (const WorldItem& item : store_.Items(role->id, kWorn))
+        if (request->type == kWorn && item.slot == request->id && item.itemId == request->value) worn = item;
+    if (!worn) {
+        Send(link, MakeFrame(fn::kModule78ReplyBId, kCodeBadRequest, {}));
         return;
     }
-    const int32_t amount = std::clamp(request->amount, 1, used->amount);
-    Send(link, Removed(used->slot, amount));
-    store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - amount, used->star, used->seen});
-    if (row->kind == kPotionKind) {
-        role->health = std::min(MaxHealth(*role), role->health + kPotionHealth * amount);
-        store_.SaveRole(*role);
-        net::Msg0058 healed;
-        healed.entityId = role->id;
-        healed.change->changeKind = 1;
-        healed.change->value = kPotionHealth * amount;
-        healed.change->sourceId = role->id;
-        healed.change->newValue = role->health;
-        Send(link, FrameOf(healed));
+    // A worn piece does not stack: it takes the bag's lowest free slot.
+    const std::vector<WorldItem> bag = store_.Items(role->id, kBag);
+    int32_t free = 0;
+    while (free < data_.start.bagSlots &&
+           std::any_of(bag.begin(), bag.end(), [&](const WorldItem& i) { return i.slot == free; }))
+        ++free;
+    if (free >= data_.start.bagSlots) {
+        Log(Who(role->id) + " cannot take off part " + std::to_string(worn->slot) + ": the bag is full");
+        Send(link, MakeFrame(fn::kModule78ReplyBId, fn::kCodeBagFull, {}));
+        return;
     }
-    Log("role " + std::to_string(role->id) + " uses " + std::to_string(amount) + " x item " +
-        std::to_string(used->itemId));
+    // The piece keeps its star level in the bag.
+    const WorldItem back{kBag, free, worn->itemId, 1, worn->star, false};
+    store_.PutItem(role->id, {kWorn, worn->slot, worn->itemId, 0});
+    store_.PutItem(role->id, back);
+    Send(link, Removed(kWorn, {{worn->slot, 1}}));
+    Send(link, Gained(kBag, {back}));
+    Log(Who(role->id) + " takes off item " + std::to_string(worn->itemId) + " (part " + std::to_string(worn->slot) +
+        ") into the bag's slot " + std::to_string(back.slot));
+    SendStats(link, *role);
+    Send(link, MakeFrame(fn::kModule78ReplyBId, 0, {}));
 }
 
 void World::SendList(Link& link, int64_t roleId, int32_t container) {
@@ -158,18 +245,6 @@ void World::BagSort(Link& link, const Bytes&) {
         store_.PutItem(link.roleId, bag[i]);
     }
     SendList(link, link.roleId, kBag);
-}
-
-void World::BagDrop(Link& link, const Bytes& payload) {
-    auto request = Read<net::Msg0033>(payload);
-    if (!request || request->container != kBag) return;
-    for (const WorldItem& item : store_.Items(link.roleId, kBag)) {
-        if (item.slot != request->index) continue;
-        Send(link, Removed(item.slot, item.amount));
-        store_.PutItem(link.roleId, {kBag, item.slot, item.itemId, 0});
-        Log("role " + std::to_string(link.roleId) + " drops the bag's slot " + std::to_string(request->index));
-        return;
-    }
 }
 
 void World::BagMove(Link& link, const Bytes& payload) {
@@ -245,14 +320,23 @@ bool World::Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>&
 }
 
 bool World::GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount) {
-    const ItemRow* row = data_.Item(itemId);
+    return GiveItems(link, roleId, {{itemId, amount}});
+}
+
+bool World::GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items) {
     std::vector<WorldItem> bag = store_.Items(roleId, kBag);
-    auto changed = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots);
-    // All of it or nothing: what does not fit is not half given.
-    if (!changed) return false;
+    std::vector<int32_t> changed;
+    for (const auto& [itemId, amount] : items) {
+        const ItemRow* row = data_.Item(itemId);
+        auto slots = PutInto(bag, itemId, amount, row ? row->stack : 1, data_.start.bagSlots);
+        // All of it or nothing: what does not fit is not half given.
+        if (!slots) return false;
+        for (int32_t slot : *slots)
+            if (std::find(changed.begin(), changed.end(), slot) == changed.end()) changed.push_back(slot);
+    }
     net::Msg0040 gained;
     gained.container = kBag;
-    for (int32_t slot : *changed)
+    for (int32_t slot : changed)
         for (const WorldItem& item : bag)
             if (item.slot == slot) {
                 store_.PutItem(roleId, item);

@@ -36,6 +36,13 @@ inline int64_t NowMs() {
         .count();
 }
 
+// The wall clock's milliseconds since the epoch: what the store keeps of a
+// time that must hold over a restart.
+inline int64_t UnixMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
 inline void Log(const std::string& line) { std::cout << "world: " << line << std::endl; }
 
 template <class M>

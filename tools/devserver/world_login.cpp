@@ -1,6 +1,10 @@
-// The world's game accounts and roles: the login request's account, the
-// role it has, and role creation with the start of world.json.
+// The world's game accounts and roles: the login request's account (held
+// only with the ticket of that account's sign-in), the role it has, one
+// game link an account (a second sign-in replaces the first), and role
+// creation with the start of world.json.
 #include "boot/login/LoginNames.h"
+#include "boot/start/StartNames.h"
+#include "net/messages/Msg0007.h"
 #include "world.h"
 #include "world_kit.h"
 
@@ -14,11 +18,20 @@ namespace {
 
 // The login request (its game account made on first use).
 constexpr int32_t kLoginRequest = 2;
+// The friends' list of world_social.cpp.
+constexpr int32_t kFriendsList = 1;
 
 }  // namespace
 
-std::optional<WorldRole> World::Login(Link& link, const std::string& account) {
+int32_t World::Login(Link& link, const std::string& account, const std::string& text19, const std::string& text20) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
+    link.account.clear();
+    link.gameAccount = 0;
+    link.roleId = 0;
+    if (!session::LoginTicketHolds(sessionKey_, account, text19, text20, session::NowSeconds())) {
+        Log("login refused: the request's session texts are no ticket of its account's sign-in");
+        return login::kCodeBadTicket;
+    }
     std::optional<WorldRole> role;
     std::string why;
     const bool kept = Atomically(
@@ -32,10 +45,50 @@ std::optional<WorldRole> World::Login(Link& link, const std::string& account) {
         Log("a login not kept: " + why);
         link.gameAccount = 0;
         link.roleId = 0;
-        return std::nullopt;
+        return kCodeSystemError;
     }
+    link.account = account;
     link.roleId = role ? role->id : 0;
-    return role;
+    link.chatTicket = session::RandomHex(16);
+    // One game link an account: an earlier one is told its session ended
+    // (the heartbeat reply's code) and closed, its character leaves the
+    // others' view now, and the chat links of its role close with it.
+    for (const auto& l : links_) {
+        if (l.get() == &link || l->chat || l->gameAccount != link.gameAccount) continue;
+        Send(*l, MakeFrame(boot::StartNames::kHeartbeatReplyId, boot::StartNames::kSessionEndedCode, {}));
+        const int64_t replaced = l->roleId;
+        const bool wasInMap = l->inMap && replaced != 0;
+        l->inMap = false;
+        l->roleId = 0;
+        l->gameAccount = 0;
+        l->account.clear();
+        l->chatTicket.clear();
+        if (wasInMap) {
+            net::Msg0007 gone;
+            gone.entityId = replaced;
+            ToMap(FrameOf(gone));
+            SendNearbyToMap();
+        }
+        if (l->close) l->close();
+        for (const auto& c : links_)
+            if (c->chat && replaced != 0 && c->roleId == replaced) {
+                c->roleId = 0;
+                if (c->close) c->close();
+            }
+        Log("account " + std::to_string(link.gameAccount) + " signs in again: its earlier connection " +
+            std::to_string(l->id) + " is closed");
+    }
+    return 0;
+}
+
+std::optional<session::LoginTicket> World::TicketFor(const std::string& userId, const std::string& token) const {
+    if (!session::AccessTokenHolds(sessionKey_, token, userId, session::NowSeconds())) return std::nullopt;
+    return session::MakeLoginTicket(sessionKey_, userId, session::NowSeconds() + session::kLifetimeSeconds);
+}
+
+int32_t World::PowerOf(const WorldRole& role) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return Power(role);
 }
 
 std::optional<WorldRole> World::RoleOf(const Link& link) {
@@ -72,6 +125,7 @@ int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
             for (const auto& [part, item, star] : data_.start.WornOf(job))
                 store_.PutItem(made->id, {kWorn, part, item, 1, star, true});
             if (data_.start.firstQuest != 0) store_.PutQuest(made->id, {data_.start.firstQuest, kQuestOffered, 0});
+            for (int64_t other : data_.start.friends) store_.PutInList(made->id, kFriendsList, other);
         },
         &why);
     if (!kept) {

@@ -61,6 +61,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     SendField(link);
     SendNearbyToMap();
     SendPairList(link, *role);
+    SendSocialOnEntry(link);
     Log("role " + std::to_string(role->id) + " entered the map");
 }
 
@@ -70,6 +71,12 @@ void World::LeaveMap(Link& link) {
     gone.entityId = link.roleId;
     ToMap(FrameOf(gone));
     SendNearbyToMap();
+}
+
+World::Link* World::MapLinkOf(int64_t roleId) {
+    for (const auto& l : links_)
+        if (InMap(*l) && l->roleId == roleId) return l.get();
+    return nullptr;
 }
 
 void World::SendNearbyToMap() {

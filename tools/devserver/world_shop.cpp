@@ -1,11 +1,22 @@
-// The world's shop: Module92's purchase. The rule (world_data.h): the
+// The world's shop: Module92's purchase, and the sale of the bag's items
+// (a slot, or the batch sale's selection). The rules (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
 // of the goods' price kind, and the goods arrive in the bag, in one
-// transaction; goods the bag cannot hold are refused before any money moves.
+// transaction; goods the bag cannot hold are refused before any money moves;
+// a sold item's price (the item table's) x the amount arrives in its
+// currency's amount.
+#include <map>
+
+#include "features/module88/Module88Names.h"
 #include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
+#include "net/messages/Msg0033.h"
+#include "net/messages/Msg0039.h"
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
+#include "net/messages/Msg0369.h"
+#include "net/messages/Msg1017.h"
+#include "net/messages/Msg1029.h"
 #include "world.h"
 #include "world_kit.h"
 
@@ -18,12 +29,20 @@ namespace {
 namespace fn = features::names;
 
 constexpr int32_t kPurchase = 367;
+constexpr int32_t kSellSlot = 33;
+constexpr int32_t kSellSelection = 369;
+// The currencies an item's price is in: the bag's four amounts.
+constexpr int32_t kPriceCurrencies = 4;
 
 }  // namespace
 
 void World::ShopRoutes(Routes& routes) {
     // A purchase not kept is answered by the bought reply with the failure.
     Add(routes, kPurchase, {&World::Purchase, false, false, Turn::kAlone, net::Msg0368::kMessageId});
+    Add(routes, kSellSlot, {&World::SellSlot});
+    // A sale not kept is answered by the selection's bare reply, which keeps
+    // the selection for the player.
+    Add(routes, kSellSelection, {&World::SellSelection, false, false, Turn::kAlone, fn::kModule88SelectionSentReplyId});
 }
 
 void World::Purchase(Link& link, const Bytes& payload) {
@@ -61,6 +80,72 @@ void World::Purchase(Link& link, const Bytes& payload) {
     Log("role " + std::to_string(role->id) + " bought " + std::to_string(times) + " x item " +
         std::to_string(goods->itemId) + " for " + std::to_string(cost));
     CountForQuests(link, role->id, 0);
+}
+
+void World::SellSlot(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0033>(payload);
+    if (!request) return;
+    int32_t code = fn::kModule88CodeNotSold;
+    if (request->container == kBag)
+        for (const WorldItem& item : store_.Items(link.roleId, kBag))
+            if (item.slot == request->index) code = Sell(link, {{item.slot, item.amount}});
+    if (code != 0) Send(link, MakeFrame(kSellSlot, code, {}));
+}
+
+void World::SellSelection(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0369>(payload);
+    if (!request) return;
+    std::vector<std::pair<int32_t, int32_t>> sale;
+    for (const auto& e : request->entries)
+        if (e) sale.emplace_back(e->first, e->second);
+    // The bare reply empties the client's selection: it comes after a sale;
+    // a refused one keeps the selection, for the player to change.
+    Send(link, MakeFrame(fn::kModule88SelectionSentReplyId, Sell(link, sale), {}));
+}
+
+int32_t World::Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& sale) {
+    auto role = RoleOf(link);
+    if (!role || sale.empty()) return fn::kModule88CodeNotSold;
+    std::map<int32_t, WorldItem> bag;
+    for (const WorldItem& item : store_.Items(role->id, kBag)) bag[item.slot] = item;
+    // Every entry is checked before anything moves: a slot named twice, an
+    // amount the slot does not hold or an item the shop does not buy back
+    // sells nothing.
+    std::map<int32_t, int32_t> sold;
+    std::array<int64_t, kPriceCurrencies> gained{};
+    for (const auto& [slot, amount] : sale) {
+        auto at = bag.find(slot);
+        const ItemRow* row = at == bag.end() ? nullptr : data_.Item(at->second.itemId);
+        if (!row || amount < 1 || amount > at->second.amount || sold.count(slot) || row->price < 1 ||
+            row->currency < 1 || row->currency > kPriceCurrencies) {
+            Log("role " + std::to_string(role->id) + " cannot sell the bag's slot " + std::to_string(slot));
+            return fn::kModule88CodeNotSold;
+        }
+        sold[slot] = amount;
+        gained[size_t(row->currency - 1)] += int64_t(row->price) * amount;
+    }
+    net::Msg0039 removed;
+    removed.container = kBag;
+    for (const auto& [slot, amount] : sold) {
+        const WorldItem& item = bag[slot];
+        store_.PutItem(role->id, {kBag, slot, item.itemId, item.amount - amount, item.star, item.seen});
+        auto e = std::make_unique<net::Msg1017>();
+        e->index = slot;
+        e->amount = amount;
+        removed.entries.push_back(std::move(e));
+    }
+    for (size_t k = 0; k < gained.size(); ++k) role->wallet[k] += gained[k];
+    store_.SaveRole(*role);
+    Send(link, FrameOf(removed));
+    SendBalances(link, *role);
+    std::string line = "role " + std::to_string(role->id) + " sells";
+    for (const auto& [slot, amount] : sold)
+        line += " " + std::to_string(amount) + " x item " + std::to_string(bag[slot].itemId);
+    line += " for";
+    for (size_t k = 0; k < gained.size(); ++k)
+        if (gained[k] != 0) line += " " + std::to_string(gained[k]) + " of amount " + std::to_string(k + 1);
+    Log(line);
+    return 0;
 }
 
 }  // namespace devserver

@@ -29,7 +29,16 @@ constexpr const char* kSchema =
     " item INTEGER NOT NULL, amount INTEGER NOT NULL, star INTEGER NOT NULL DEFAULT 0,"
     " seen INTEGER NOT NULL DEFAULT 0, PRIMARY KEY(role, container, slot));"
     "CREATE TABLE IF NOT EXISTS quests(role INTEGER NOT NULL, quest INTEGER NOT NULL, state INTEGER NOT NULL,"
-    " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));";
+    " progress INTEGER NOT NULL, PRIMARY KEY(role, quest));"
+    "CREATE TABLE IF NOT EXISTS revives(role INTEGER PRIMARY KEY, used INTEGER NOT NULL);"
+    // The map's field: whether it was laid out, its monsters and objects, its drops.
+    "CREATE TABLE IF NOT EXISTS field_state(key TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS field_entities(id INTEGER PRIMARY KEY, health INTEGER NOT NULL,"
+    " stands_at INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS field_drops(id INTEGER PRIMARY KEY, item INTEGER NOT NULL, amount INTEGER NOT NULL,"
+    " x INTEGER NOT NULL, y INTEGER NOT NULL, owner INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS player_lists(role INTEGER NOT NULL, kind INTEGER NOT NULL, other INTEGER NOT NULL,"
+    " PRIMARY KEY(role, kind, other));";
 
 constexpr const char* kRoleColumns = "id, game_account, name, job, sex, level, experience, health, mana, power";
 
@@ -216,6 +225,47 @@ bool WorldStore::NameTaken(const std::string& name) {
     return taken;
 }
 
+std::vector<WorldRole> WorldStore::RolesNamed(const std::string& text) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<int64_t> ids;
+    {
+        Statement s(db_, "SELECT id FROM roles WHERE instr(name, ?) > 0 ORDER BY id");
+        s.Bind(text);
+        while (s.Step()) ids.push_back(s.Int(0));
+    }
+    std::vector<WorldRole> roles;
+    for (int64_t id : ids)
+        if (auto r = RoleById(id)) roles.push_back(*r);
+    return roles;
+}
+
+std::vector<int64_t> WorldStore::PlayerList(int64_t roleId, int32_t kind) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<int64_t> out;
+    Statement s(db_, "SELECT other FROM player_lists WHERE role = ? AND kind = ? ORDER BY rowid");
+    s.Bind(roleId).Bind(kind);
+    while (s.Step()) out.push_back(s.Int(0));
+    return out;
+}
+
+void WorldStore::PutInList(int64_t roleId, int32_t kind, int64_t other) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "INSERT OR IGNORE INTO player_lists(role, kind, other) VALUES(?, ?, ?)")
+        .Bind(roleId)
+        .Bind(kind)
+        .Bind(other)
+        .Run();
+}
+
+void WorldStore::TakeFromList(int64_t roleId, int32_t kind, int64_t other) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement(db_, "DELETE FROM player_lists WHERE role = ? AND kind = ? AND other = ?")
+        .Bind(roleId)
+        .Bind(kind)
+        .Bind(other)
+        .Run();
+}
+
 std::optional<WorldRole> WorldStore::CreateRole(WorldRole role, int64_t firstId) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (NameTaken(role.name)) return std::nullopt;
@@ -308,6 +358,83 @@ void WorldStore::PutQuest(int64_t roleId, const WorldQuest& quest) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     Statement s(db_, "INSERT OR REPLACE INTO quests(role, quest, state, progress) VALUES(?, ?, ?, ?)");
     Write(s.Bind(roleId).Bind(quest.questId).Bind(quest.state).Bind(quest.progress));
+}
+
+// ---------------------------------------------------------------- free revivals
+
+int32_t WorldStore::RevivesUsed(int64_t roleId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT used FROM revives WHERE role = ?");
+    const int32_t used = s.Bind(roleId).Step() ? int32_t(s.Int(0)) : 0;
+    Check(s);
+    return used;
+}
+
+void WorldStore::SetRevivesUsed(int64_t roleId, int32_t used) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO revives(role, used) VALUES(?, ?)");
+    Write(s.Bind(roleId).Bind(used));
+}
+
+// ---------------------------------------------------------------- the map's field
+
+bool WorldStore::FieldLaid() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "SELECT value FROM field_state WHERE key = 'laid'");
+    const bool laid = s.Step() && s.Int(0) != 0;
+    Check(s);
+    return laid;
+}
+
+bool WorldStore::LayField(const std::vector<FieldEntity>& entities, const std::vector<FieldDrop>& drops,
+                          std::string* error) {
+    // All or nothing: a field half laid out would be laid again over it.
+    return Transaction(
+        0,
+        [&] {
+            for (const FieldEntity& e : entities) PutFieldEntity(e);
+            for (const FieldDrop& d : drops) PutFieldDrop(d);
+            Statement s(db_, "INSERT OR REPLACE INTO field_state(key, value) VALUES('laid', 1)");
+            Write(s);
+        },
+        error);
+}
+
+std::vector<FieldEntity> WorldStore::FieldEntities() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<FieldEntity> out;
+    Statement s(db_, "SELECT id, health, stands_at FROM field_entities ORDER BY id");
+    while (s.Step()) out.push_back({s.Int(0), int32_t(s.Int(1)), s.Int(2)});
+    Check(s);
+    return out;
+}
+
+void WorldStore::PutFieldEntity(const FieldEntity& entity) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO field_entities(id, health, stands_at) VALUES(?, ?, ?)");
+    Write(s.Bind(entity.id).Bind(entity.health).Bind(entity.standsAtMs));
+}
+
+std::vector<FieldDrop> WorldStore::FieldDrops() {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    std::vector<FieldDrop> out;
+    Statement s(db_, "SELECT id, item, amount, x, y, owner FROM field_drops ORDER BY id");
+    while (s.Step())
+        out.push_back({s.Int(0), int32_t(s.Int(1)), int32_t(s.Int(2)), int32_t(s.Int(3)), int32_t(s.Int(4)), s.Int(5)});
+    Check(s);
+    return out;
+}
+
+void WorldStore::PutFieldDrop(const FieldDrop& drop) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "INSERT OR REPLACE INTO field_drops(id, item, amount, x, y, owner) VALUES(?, ?, ?, ?, ?, ?)");
+    Write(s.Bind(drop.id).Bind(drop.itemId).Bind(drop.amount).Bind(drop.x).Bind(drop.y).Bind(drop.owner));
+}
+
+void WorldStore::RemoveFieldDrop(int64_t dropId) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    Statement s(db_, "DELETE FROM field_drops WHERE id = ?");
+    Write(s.Bind(dropId));
 }
 
 }  // namespace devserver

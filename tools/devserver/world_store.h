@@ -60,6 +60,24 @@ struct WorldQuest {
     int32_t progress = 0;
 };
 
+// A monster or an object of the map as the store keeps it: its health (0:
+// dead) and, while it is down, when it stands again (the wall clock's
+// milliseconds since the epoch; 0: it stands).
+struct FieldEntity {
+    int64_t id = 0;
+    int32_t health = 0;
+    int64_t standsAtMs = 0;
+};
+
+// A drop lying on the map.
+struct FieldDrop {
+    int64_t id = 0;
+    int32_t itemId = 0;
+    int32_t amount = 0;
+    int32_t x = 0, y = 0;
+    int64_t owner = 0;  // 0: everyone's
+};
+
 class Statement;
 
 // A fault the tests plant in the store: the Nth write (a statement that
@@ -108,9 +126,35 @@ public:
     // Marks the bag's slot (every slot for -1) seen.
     void SeeItems(int64_t roleId, int32_t container, int32_t slot);
 
+    // The roles whose names hold the text (every role for an empty one), in
+    // the order of their ids.
+    std::vector<WorldRole> RolesNamed(const std::string& text);
+
+    // A role's lists of other players (the friends' list, the blocked list:
+    // world_social.cpp), in the order they were put there.
+    std::vector<int64_t> PlayerList(int64_t roleId, int32_t kind);
+    void PutInList(int64_t roleId, int32_t kind, int64_t other);
+    void TakeFromList(int64_t roleId, int32_t kind, int64_t other);
+
     std::vector<WorldQuest> Quests(int64_t roleId);
     std::optional<WorldQuest> Quest(int64_t roleId, int32_t questId);
     void PutQuest(int64_t roleId, const WorldQuest& quest);
+
+    // How many of its free revivals the role has used.
+    int32_t RevivesUsed(int64_t roleId);
+    void SetRevivesUsed(int64_t roleId, int32_t used);
+
+    // The map's field: its monsters' and objects' states and its drops. A
+    // new store has none until the field is laid out from the data, once.
+    bool FieldLaid();
+    // Lays the field out (its states and drops, and that it is laid) in one
+    // transaction; false with the reason.
+    bool LayField(const std::vector<FieldEntity>& entities, const std::vector<FieldDrop>& drops, std::string* error);
+    std::vector<FieldEntity> FieldEntities();
+    void PutFieldEntity(const FieldEntity& entity);
+    std::vector<FieldDrop> FieldDrops();
+    void PutFieldDrop(const FieldDrop& drop);
+    void RemoveFieldDrop(int64_t dropId);
 
 private:
     bool Exec(const char* sql, std::string* error);

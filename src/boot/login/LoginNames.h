@@ -37,6 +37,7 @@ inline constexpr int32_t kCodeNameTaken = -1102;     // role creation: another r
 inline constexpr int32_t kCodeHasRole = -1103;       // role creation: the account has a role already
 inline constexpr int32_t kCodeNoRole = 1;            // enter reply: no role to enter with
 inline constexpr int32_t kCodeLoginRefused = -1005;  // login reply: the user id is not known
+inline constexpr int32_t kCodeBadTicket = -1017;     // game login: the sign-in's ticket does not hold (Token错误)
 
 // Hub keys of the front end (message ids are the decimal text of the id).
 inline constexpr const char* kLoginConnectionName = "LoginConnection";

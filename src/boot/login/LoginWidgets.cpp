@@ -37,14 +37,9 @@ framework::JsonValue ParseNetworkJson(std::string_view text, std::string_view wh
 }
 
 std::string FormatText(std::string_view pattern, std::initializer_list<std::string> args) {
-    std::string out(pattern);
-    int index = 1;
-    for (const std::string& arg : args) {
-        const std::string mark = "{" + std::to_string(index++) + "}";
-        for (auto at = out.find(mark); at != std::string::npos; at = out.find(mark, at + arg.size()))
-            out.replace(at, mark.size(), arg);
-    }
-    return out;
+    std::vector<std::optional<std::string>> parts{std::string(pattern)};
+    parts.insert(parts.end(), args.begin(), args.end());
+    return framework::TextTable::Format(parts);
 }
 
 std::string TextById(int32_t id, std::string_view fallback) {

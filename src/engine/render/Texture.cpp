@@ -9,6 +9,8 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <zlib.h>
+
 #include "engine/core/Log.h"
 #include "engine/io/Assets.h"
 
@@ -110,6 +112,47 @@ std::vector<Color32> Flipped(const std::vector<Color32>& px, int w, int h) {
     return out;
 }
 
+// The PNG of rows without filters, compressed by zlib at its fastest level:
+// the frames' screenshots, which the tests and the tour write by the
+// hundred (the image codec's own compressor takes about a second for one
+// frame in the sanitizer build; the pixels are the same either way).
+// Empty when zlib fails.
+std::vector<uint8_t> PlainRowsPNG(const uint8_t* rows, int width, int height, int channels, int rowBytes) {
+    const size_t line = size_t(width) * size_t(channels);
+    std::vector<uint8_t> raw((line + 1) * size_t(height));
+    for (int y = 0; y < height; ++y) {
+        uint8_t* dst = &raw[(line + 1) * size_t(y)];
+        dst[0] = 0;  // no filter
+        std::memcpy(dst + 1, rows + size_t(y) * size_t(rowBytes), line);
+    }
+    uLongf packedSize = compressBound(uLong(raw.size()));
+    std::vector<uint8_t> packed(packedSize);
+    if (compress2(packed.data(), &packedSize, raw.data(), uLong(raw.size()), Z_BEST_SPEED) != Z_OK) return {};
+    packed.resize(packedSize);
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto put32 = [&out](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out.push_back(uint8_t(v >> shift));
+    };
+    auto chunk = [&out, &put32](const char* type, const uint8_t* data, size_t size) {
+        put32(uint32_t(size));
+        const size_t start = out.size();
+        out.insert(out.end(), type, type + 4);
+        if (size) out.insert(out.end(), data, data + size);
+        put32(uint32_t(crc32(0, out.data() + start, uInt(out.size() - start))));
+    };
+    uint8_t header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = uint8_t(uint32_t(width) >> (24 - 8 * i));
+        header[4 + i] = uint8_t(uint32_t(height) >> (24 - 8 * i));
+    }
+    header[8] = 8;                         // bits a sample
+    header[9] = channels == 4 ? 6 : 2;     // RGBA or RGB
+    chunk("IHDR", header, sizeof header);  // deflate, adaptive filters, no interlace: zeros
+    chunk("IDAT", packed.data(), packed.size());
+    chunk("IEND", nullptr, 0);
+    return out;
+}
+
 }  // namespace
 
 // --- image helpers -----------------------------------------------------------
@@ -135,11 +178,8 @@ std::vector<uint8_t> image::EncodePNG(const Color32* topRowFirst, int width, int
         rows = packed.data();
         rowBytes = width * 3;
     }
-    // The writer's filter choice is its one setting: back to its own choice
-    // after this image.
-    stbi_write_force_png_filter = plainRows ? 0 : -1;
+    if (plainRows) return PlainRowsPNG(rows, width, height, channels, rowBytes);
     stbi_write_png_to_func(&AppendBytes, &out, width, height, channels, rows, rowBytes);
-    stbi_write_force_png_filter = -1;
     return out;
 }
 

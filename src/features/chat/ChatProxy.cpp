@@ -425,8 +425,11 @@ void ChatProxy::OnBroadcastLine(const net::Msg0021& m) {
 }
 
 void ChatProxy::OnPrivateLine(const net::Msg0022& m) {
-    if (ChatLine line = FirstLine(const_cast<net::Msg0022&>(m).lines))
+    if (ChatLine line = FirstLine(const_cast<net::Msg0022&>(m).lines)) {
+        engine::Debug::Log("chat: a private line from " + line->senderName + " to " + std::to_string(line->receiverId) +
+                           ": " + line->text);
         SendNotification(cn::kPrivateLine, engine::Value(line));
+    }
 }
 
 void ChatProxy::OnVoiceData(const net::Msg0026& m) {

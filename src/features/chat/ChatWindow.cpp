@@ -298,6 +298,10 @@ void ChatWindow::OpenAtTab(int32_t tab) {
     engine::Debug::Log("chat window: open at tab " + std::to_string(tab));
 }
 
+void ChatWindow::LateUpdate() {
+    if (liftDepth != 0) ApplyLift();
+}
+
 void ChatWindow::ApplyLift() {
     for (const engine::Handle<uikit::UIRenderPanel>& panel :
          gameObject()->GetComponentsInChildren<uikit::UIRenderPanel>(true)) {

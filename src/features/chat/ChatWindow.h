@@ -56,6 +56,9 @@ public:
     static ChatWindow* Create(engine::GameObject* parent);
 
     void Start() override { Build(); }
+    // While open: the panels made under it since (a player's menu opened
+    // from a line) are lifted as its own are, so they stand above it.
+    void LateUpdate() override;
     void OnDestroy() override;
     void Build();
     void SetOpen(int32_t mode, bool selectFirst);

@@ -25,6 +25,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/Wire.h"
 #include "net/messages/Msg0916.h"
@@ -366,9 +367,9 @@ void ExternalLinkTextWindow::Build() {
     for (const TextureDeco& d : kTextDecos) textureSprites.push_back(TextureSprite(content, d));
     TextureSprite(content, kTextBackdrop);
     Sprite(content, kTextPanel);
-    numberLabel =
-        UIFactory::CreateLabel(content, TextTable::Format({TextTable::GetTextById(kNumberText), std::to_string(Value)}),
-                               kNumberX, kNumberY, 100, 30, 20);
+    numberLabel = UIFactory::CreateLabel(
+        content, framework::FormatIndexedSafe(TextTable::GetTextById(kNumberText), {std::to_string(Value)}), kNumberX,
+        kNumberY, 100, 30, 20);
     numberLabel->SetEffectStyle(0);
     numberLabel->SetColor(Color(0, 0, 0, 1));
     numberLabel->SetDepth(2);

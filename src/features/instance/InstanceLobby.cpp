@@ -29,6 +29,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0323.h"
 #include "net/messages/Msg0413.h"
@@ -117,8 +118,8 @@ std::string TeamMemberCard::PowerText(int32_t power) {
         // 12 and 045); the sign stands on the thousands.
         std::string rest = std::to_string(std::abs(power % 1000));
         rest.insert(0, 3 - rest.size(), '0');
-        return TextTable::Format(
-            {TextTable::GetTextById(n::kInstanceCardPowerThousandsText), std::to_string(power / 1000), rest});
+        return framework::FormatIndexedSafe(TextTable::GetTextById(n::kInstanceCardPowerThousandsText),
+                                            {std::to_string(power / 1000), rest});
     }
     return std::to_string(power);
 }
@@ -217,7 +218,8 @@ void TeamMemberCard::SetReady(bool ready) {
 
 void TeamMemberCard::ShowDetail(const net::Msg1081& record) {
     if (!detailLabel) return;
-    detailLabel->SetText(TextTable::Format({Text(n::kInstanceCardTextDetail), std::to_string(record.detail), "1"}));
+    detailLabel->SetText(
+        framework::FormatIndexedSafe(Text(n::kInstanceCardTextDetail), {std::to_string(record.detail), "1"}));
     const bool shown = TowerTarget() ? false : RememberedMap().empty() || record.detail == 0;
     detailLabel->gameObject()->SetActive(shown);
 }
@@ -257,7 +259,7 @@ void TeamMemberCard::SetCountdown(int32_t value) {
 void TeamMemberCard::ShowCountdown(int32_t value) {
     if (!actionButton) return;
     if (value >= 0) {
-        actionButton->SetText(TextTable::Format({n::kInstanceCardCountdownFormat, std::to_string(value)}));
+        actionButton->SetText(framework::FormatIndexedSafe(n::kInstanceCardCountdownFormat, {std::to_string(value)}));
     } else if (value == -1) {
         actionButton->SetEnabled(true);
         actionButton->SetText(member ? n::kInstanceCardEndCaption : n::kInstanceCardRecruitCaption);

@@ -267,7 +267,7 @@ inline constexpr const char* kInstanceCardTextInvite = "instance.card.invite";
 inline constexpr const char* kInstanceCardTextMember = "instance.card.member";
 inline constexpr const char* kInstanceCardRecruitCaption = "招募队友";
 inline constexpr const char* kInstanceCardCountdownPrefix = "招募";
-inline constexpr const char* kInstanceCardCountdownFormat = "招募中({1})";
+inline constexpr const char* kInstanceCardCountdownFormat = "招募中({0})";
 inline constexpr const char* kInstanceCardEndCaption = "查看";
 // The cards' label captions (text-table keys), the separator after the power
 // caption and the detail format (the member's value and 1); text 110308 is
@@ -321,7 +321,7 @@ inline constexpr const char* kInstanceTimerFrameSprite = "instance_timer_frame";
 inline constexpr const char* kInstanceChoiceBundle = "instance_choice";
 inline constexpr const char* kInstanceChoicePictureSprite = "instance_choice_picture";
 inline constexpr const char* kInstanceChoiceOptionPrefix = "instance_choice_option_";
-inline constexpr const char* kInstanceProgressKindFormat = "instance_kind_{1}";
+inline constexpr const char* kInstanceProgressKindFormat = "instance_kind_{0}";
 // The side panels' tier cards: pictures by panel (prefix, tier, suffix) and
 // panel A's cleared stamp.
 inline constexpr const char* kInstanceTierPictureA = "instance_tier_a_";

@@ -157,8 +157,9 @@ void InstanceProgressView::BuildFrame() {
     cover = UIFactory::CreateButton(go, n::kInstanceProgressCoverSprite, 0, -8, nullptr, atlas.get());
     cover->SetEnabled(false);
     kindIcon = UIFactory::CreateButton(
-        go, TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(0))}), -69, -84,
-        nullptr, atlas.get());
+        go,
+        framework::FormatIndexedSafe(n::kInstanceProgressKindFormat, {std::to_string(InstanceRules::KindIconId(0))}),
+        -69, -84, nullptr, atlas.get());
     kindIcon->SetDimensions(60, 60);
     kindIcon->SetDepth(1);
     kindIcon->gameObject()->SetActive(false);
@@ -211,8 +212,8 @@ void InstanceProgressView::SetScore(const net::Msg0241& m) {
 }
 
 void InstanceProgressView::ShowKindIcon(int32_t entityId) {
-    kindIcon->SetSpriteName(
-        TextTable::Format({n::kInstanceProgressKindFormat, std::to_string(InstanceRules::KindIconId(entityId))}));
+    kindIcon->SetSpriteName(framework::FormatIndexedSafe(n::kInstanceProgressKindFormat,
+                                                         {std::to_string(InstanceRules::KindIconId(entityId))}));
     kindIcon->gameObject()->SetActive(true);
 }
 

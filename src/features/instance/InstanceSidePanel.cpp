@@ -284,7 +284,7 @@ void InstanceSidePanel::RefreshCostLabel() {
     const int32_t have = SceneState::InstanceValue1;
     const char* format = have >= cost ? n::kInstanceTextCostEnough : n::kInstanceTextCostShort;
     costLabel->SetText(Text(n::kInstanceTextCostPrefix) +
-                       TextTable::Format({Text(format), std::to_string(cost), std::to_string(have)}));
+                       framework::FormatIndexedSafe(Text(format), {std::to_string(cost), std::to_string(have)}));
 }
 
 void InstanceSidePanel::ShowPurchasePopup(engine::GameObject*) {
@@ -331,10 +331,10 @@ void InstanceSidePanel::OpenAttemptPurchase(engine::GameObject*) {
     // may be bought.
     InstanceTable::SetMapAndPurchasable(name, AttemptPurchaseWindow::kSpecialMap, SceneState::InstanceValue2);
     InstanceWindow::purchaseEntry = name;
-    AttemptPurchaseWindow::priceText =
-        TextTable::Format({Text(n::kInstanceTextPointsPriceFormat),
-                           ConfigPath::GetString(InstanceTable::Node(name), n::kInstanceKeyPriceName).value_or(""),
-                           Text(n::kInstanceTextPointsPriceUnit)});
+    AttemptPurchaseWindow::priceText = framework::FormatIndexedSafe(
+        Text(n::kInstanceTextPointsPriceFormat),
+        {ConfigPath::GetString(InstanceTable::Node(name), n::kInstanceKeyPriceName).value_or(""),
+         Text(n::kInstanceTextPointsPriceUnit)});
     AttemptPurchaseWindow::quotedMax = SceneState::InstanceValue2;
     OpenByName(n::kInstancePurchaseWindow);
 }

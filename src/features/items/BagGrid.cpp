@@ -239,7 +239,7 @@ void BagSlotCell::OnDelayedTap() {
         clicked = false;
         const auto* equipment = dynamic_cast<const framework::EquipmentData*>(shown.get());
         if (equipment && equipment->equipNumber == 1)
-            ui::NoticeManager::Instance().Show(TextTable::GetText(bn::kBoundNoticeKey));
+            ui::NoticeManager::Instance().Show(TextTable::GetText(bn::kNoUseNoticeKey));
         else
             Dispatcher().Jump(shown);
         ResetPress();
@@ -771,6 +771,9 @@ void BagGridPanel::SetEntry(int32_t state) {
     } else if (state == -1) {
         batchButton->SetText(TextTable::GetTextById(100223));
         Dispatcher().selectionMode = false;
+        // Leaving the selection forgets what was picked: the boxes come back
+        // unticked, and a later sale must not take items no box shows ticked.
+        Dispatcher().selection.clear();
         ShowAllMarks(false);
         MarkUncheckable(false);
     } else {

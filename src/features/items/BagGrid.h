@@ -49,9 +49,10 @@ using framework::NotificationDef;
 // notification, which its own slot frames send too).
 inline constexpr NotificationDef<int32_t> LockTapped{names::kModule38Send0680Note};
 // The action button tidies the bag: the item module's tidy request (body:
-// 2, the bag), which its command sends to the server; and the batch button.
+// 2, the bag), which its command sends to the server; the batch button in
+// its ready state sells the selection: the item module's selection request.
 inline constexpr const NotificationDef<int32_t>& ActionNote = item_names::RequestMsg0030;
-inline constexpr NotificationDef<> BatchNote{"Bag.Batch"};
+inline constexpr const NotificationDef<>& BatchNote = item_names::RequestSelection;
 inline constexpr const char* kSharedChannel = "Main";
 // Pictures and object names.
 inline constexpr const char* kMaskSprite = "bag_mask";
@@ -63,7 +64,8 @@ inline constexpr const char* kLockHiddenSprite = "bag_lock_hidden";
 inline constexpr const char* kMaskName = "UnusableMask";
 inline constexpr const char* kBonusLabelName = "BonusLabel";
 inline constexpr const char* kBonusFormat = "+{0}";
-inline constexpr const char* kBoundNoticeKey = "bag.bound";
+// The notice of a quick tap on an item that has no use of its own.
+inline constexpr const char* kNoUseNoticeKey = "bag.no_use";
 inline constexpr const char* kItemCellPrefix = "BagSlot";
 inline constexpr const char* kLockCellPrefix = "BagLock";
 inline constexpr const char* kPagePrefix = "BagPage";

@@ -48,13 +48,8 @@ namespace {
 namespace pn = panel_names;
 using framework::TextTable;
 
-std::string Format(std::string text, std::initializer_list<std::string> args) {
-    int32_t i = 0;
-    for (const std::string& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
-    }
-    return text;
+std::string Format(const std::string& text, std::initializer_list<std::string> args) {
+    return framework::FormatIndexedSafe(text, args);
 }
 
 std::string LevelText(int32_t level) {

@@ -20,6 +20,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1015.h"
 #include "net/messages/Msg1029.h"
@@ -137,7 +138,7 @@ void FeatureJumpDispatcher::PromptConfiguredItem() {
     const auto items = framework::ConfigTables::Instance().Get(ui::ItemUtil::kItemTable);
     const std::string name =
         ui::ConfigPath::GetString(items.get(), std::to_string(configuredItemId) + names::kItemNameSuffix).value_or("");
-    const std::string text = framework::TextTable::Format({framework::TextTable::GetTextById(107570), name});
+    const std::string text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(107570), {name});
     ui::DialogCallback confirmed;
     confirmed += engine::Callback<void()>(&FeatureJumpDispatcher::OnConfiguredItemConfirmed);
     ui::ConfirmDialog::showSecondButton = true;

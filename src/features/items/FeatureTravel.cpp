@@ -6,6 +6,7 @@
 #include "features/names/FeatureNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/travel/AutoTravel.h"
@@ -49,8 +50,8 @@ void FeatureTravel::ConfirmTravel() {
         Travel();
         return;
     }
-    const std::string text = framework::TextTable::Format(
-        {framework::TextTable::GetTextById(kQuestionText), ui::AutoTravel::GetMapName(target->First)});
+    const std::string text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(kQuestionText),
+                                                          {ui::AutoTravel::GetMapName(target->First)});
     ui::DialogCallback confirmed;
     confirmed += engine::Callback<void()>(&FeatureTravel::Travel);
     ui::ConfirmDialog::showSecondButton = true;

@@ -30,6 +30,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
@@ -461,15 +462,14 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Post(dn::A2, r->Index);
             } else {
                 GuideSession::jumpItem = r->IdText;
-                Post(dn::A1, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyId, r->IdText}}));
+                Post(dn::A1, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::A, r->IdText}});
             }
             Close();
             return;
         case ConfirmUse: {
             ItemPtr item = ItemCatalog::Instance().GetById(r->Index);
-            std::string text = TextTable::GetTextById(110018);
             const std::string name = ui::ItemUtil::ColoredNameById(item ? item->IdText : r->IdText);
-            if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, name);
+            const std::string text = framework::FormatIndexedSafe(TextTable::GetTextById(110018), {name});
             ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnConfirmUseConfirmed),
                                                 TextTable::GetTextById(110019), {}, 0, false, 24, 400, 250);
             return;
@@ -490,7 +490,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case NotifyC:
-            Post(dn::A5, table({{dn::KeyKind, r->Container}, {dn::KeyKey, r->Index}, {dn::KeyCount, r->count}}));
+            Post(dn::A5, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::Amount, r->count}});
             Close();
             return;
         case Module91:
@@ -601,6 +601,9 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         }
         case QuantityA:
+            // The quantity buttons close the window on every path, after a
+            // notice and after opening the quantity window too: only the
+            // guarded jump's notice and dialog keep it open.
             if (kind == 29) {
                 if (DetailTargets().SendIfSingle(r, dn::Q1)) {
                     Close();
@@ -667,16 +670,12 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case CostConfirm: {
-            std::string text = TextTable::GetText("item.cost.confirm");
             const std::string code =
                 r->quality >= 0 && r->quality < 7 ? ui::ItemUtil::QualityColorCodes()[std::size_t(r->quality)] : "";
-            const std::string args[5] = {std::to_string(r->number1), TextTable::GetText(scene::CostCheck::kNameKeys[3]),
-                                         "", ui::ItemUtil::Colored(r->itemName, code),
-                                         ui::ItemUtil::Colored(std::to_string(r->count), code)};
-            for (int i = 0; i < 5; ++i) {
-                const std::string mark = "{" + std::to_string(i) + "}";
-                if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), args[i]);
-            }
+            const std::string text = framework::FormatIndexedSafe(
+                TextTable::GetText("item.cost.confirm"),
+                {std::to_string(r->number1), TextTable::GetText(scene::CostCheck::kNameKeys[3]), "",
+                 ui::ItemUtil::Colored(r->itemName, code), ui::ItemUtil::Colored(std::to_string(r->count), code)});
             ui::ConfirmDialog::Instance()->Show(text, Dialog(this, &ItemDetailWindow::OnCostConfirmed),
                                                 TextTable::GetText("item.cost.title"), {}, 0, true, 24, 400, 250);
             Close();

@@ -114,17 +114,18 @@ IItemDetailTargets& DetailTargets();
 namespace detail_names {
 using framework::NotificationDef;
 // The buttons' notifications. Where a feature's command turns one into its
-// server request, it is that command's own notification: A3 the item
-// module's use request, A6 Module92's goods detail, A7 Module48's withdraw,
+// server request, it is that command's own notification: A1 Module78's
+// take-off of a worn piece, A3 the item module's use request, A5 its sale of
+// a bag slot, A6 Module92's goods detail, A7 Module48's withdraw,
 // A9 and A10 Module58's socket put-in and take-out, A11 and A14 Module38's
 // two slot requests, A12 and A13 Module36's arrange and store requests, A15
 // Module37's claim, Q2 and Q4 Module09's two item requests.
 using KeyTable = std::map<std::string, int32_t>;
-inline constexpr NotificationDef<BodyTable> A1{"ItemDetail.A1"};
+inline constexpr NotificationDef<BodyTable> A1{names::kModule78Send117Note};
 inline constexpr NotificationDef<int32_t> A2{"ItemDetail.A2"};
 inline constexpr const auto& A3 = item_names::RequestMsg0032;
 inline constexpr NotificationDef<BodyTable> A4{"ItemDetail.A4"};
-inline constexpr NotificationDef<BodyTable> A5{"ItemDetail.A5"};
+inline constexpr const auto& A5 = item_names::RequestMsg0033;
 inline constexpr NotificationDef<int32_t> A6{names::kModule92DetailRequestNote};
 inline constexpr NotificationDef<int32_t> A7{names::kModule48WithdrawNote};
 inline constexpr NotificationDef<int32_t> A8{"ItemDetail.A8"};
@@ -141,7 +142,7 @@ inline constexpr const char* Q1 = "ItemDetail.Q1";
 inline constexpr const char* Q2 = names::kModule09ItemRequestANote;
 inline constexpr const char* Q3 = "ItemDetail.Q3";
 inline constexpr const char* Q4 = names::kModule09ItemRequestBNote;
-// Table keys of the bodies of A1, A4 and A5.
+// Table keys of the body of A4 (A1, A3 and A5 carry their commands' keys).
 inline constexpr const char* KeyKind = "kind";
 inline constexpr const char* KeyKey = "key";
 inline constexpr const char* KeyId = "id";

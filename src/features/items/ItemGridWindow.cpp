@@ -11,9 +11,11 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
+#include "features/items/JumpListWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
+#include "features/windows/SubView.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
@@ -24,6 +26,8 @@
 namespace features {
 
 namespace {
+
+namespace jn = jump_list_names;
 
 // The feature whose badge state 1 lets the opening size the jump rows by
 // the bag.
@@ -54,11 +58,43 @@ ItemGridWindow* ItemGridMediator::GetWindow() const {
     return view ? view->get() : nullptr;
 }
 
-std::vector<std::string> ItemGridMediator::ListNotificationInterests() { return {names::kItemGridGroupReply}; }
+std::vector<std::string> ItemGridMediator::ListNotificationInterests() {
+    // The group panel shows the bag as the bag window's does: its pages'
+    // notes, the bag's list and changes and the own amounts.
+    std::vector<std::string> names{names::kItemGridGroupReply, jn::Open.Name(), jn::Fill.Name(), jn::ItemList.Name(),
+                                   jn::OwnerText.Name()};
+    if (IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find()) {
+        const std::vector<std::string> more = side->Interests();
+        names.insert(names.end(), more.begin(), more.end());
+    }
+    return names;
+}
 
 void ItemGridMediator::HandleNotification(framework::INotification& notification) {
     ItemGridWindow* window = GetWindow();
-    if (!window || notification.Name() != names::kItemGridGroupReply) return;
+    if (!window) return;
+    BagGridPanel* panel = window->panel.get();
+    if (jn::Open.Matches(notification)) {
+        if (panel) panel->Open();
+        return;
+    }
+    if (jn::Fill.Matches(notification)) {
+        if (panel) panel->Fill(0, panel->currentPage, 0);
+        return;
+    }
+    if (jn::ItemList.Matches(notification)) {
+        if (panel) panel->FillForItem(notification.Body().TryAs<ItemChangeSet>());
+        return;
+    }
+    if (jn::OwnerText.Matches(notification)) {
+        if (panel) panel->ShowOwnerText();
+        return;
+    }
+    if (notification.Name() != names::kItemGridGroupReply) {
+        IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find();
+        if (side && ItemGridWindow::sidePanel) side->Handle(*ItemGridWindow::sidePanel, notification);
+        return;
+    }
     if (const auto* reply = notification.Body().TryAs<BodyTable>())
         window->ApplyGroupReply(*reply, notification.Type().value_or(ItemChangeTags::Added));
 }
@@ -92,10 +128,22 @@ engine::IEnumerator ItemGridWindow::OpeningSequence() {
     auto barObject = engine::GameObject::Create(kBarName);
     barObject->SetLayer(content->layer());
     barObject->transform()->SetParent(content->transform(), false);
-    barObject->transform()->SetLocalPosition(engine::Vector3(-127, -7, 0));
+    // At the content's origin, where the other windows of its group (熔炼,
+    // 兑换, 仓库) put the same bar: further left its tabs leave the screen.
+    barObject->transform()->SetLocalPosition(engine::Vector3(0, 0, 0));
     shortcutBar = barObject->AddComponent<ui::WindowShortcutBar>();
     shortcutBar->SetTarget(kShortcutGroup, kRegistryName);
     shortcutBar->onBuilt = ui::WindowShortcutBar::GameDelegate(this, &ItemGridWindow::GuideHook);
+    if (IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find()) {
+        auto sideObject = engine::GameObject::Create(kSidePanelName);
+        sideObject->SetLayer(content->layer());
+        sideObject->transform()->SetParent(content->transform(), false);
+        sideObject->transform()->SetLocalPosition(engine::Vector3(kSidePanelX, kSidePanelY, 0));
+        if (SubView* view = side->AddTo(*sideObject)) {
+            view->index = kSidePanelMode;
+            sidePanel = engine::Handle<SubView>(view);
+        }
+    }
     if (!GuideSession::targetItem && BagRowsBadgeOn()) {
         const std::optional<features::ItemTable> bag = ItemCatalog::Instance().SelectId(0);
         FeatureJumpDispatcher::Instance().rowCount = bag ? int32_t(bag->size()) / 5 + 1 : -1;
@@ -249,6 +297,11 @@ void ItemGridWindow::StartSampleCooldown() {
 
 void ItemGridWindow::Close() {
     StopListening();
+    if (sidePanel) {
+        sidePanel->OnClose();
+        engine::Object::Destroy(sidePanel->gameObject());
+    }
+    sidePanel = nullptr;
     if (panel) {
         panel->Reset();
         panel = nullptr;

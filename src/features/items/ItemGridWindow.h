@@ -1,8 +1,10 @@
-// The large item window (974 x 535): the shortcut bar at its left edge and
-// the group panel that lists the item groups, which it registers with the
-// dispatcher. It opens over two frames (the frame, then the bar) and builds
-// the group panel a tenth of a second later, asking the server for the
-// group list when the panel holds nothing yet.
+// The large item window (974 x 535): the shortcut bar at its left edge, the
+// side panel (the own character's worn pieces, in the window's mode 8: a tap
+// on one shows its detail with the take-off) and the group panel that lists
+// the item groups, which it registers with the dispatcher. It opens over two
+// frames (the frame, then the bar and the side panel) and builds the group
+// panel a tenth of a second later, asking the server for the group list when
+// the panel holds nothing yet.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +25,20 @@ namespace features {
 
 class BagGridPanel;
 class ItemGridWindow;
+class SubView;
+
+// The side panel of the item window: a view of the module that owns the own
+// equipment, built by that module, which also names the notifications the
+// panel follows while the window is open and answers them.
+class IItemGridSidePanel {
+public:
+    static constexpr const char* kServiceName = "ItemGridSidePanel";
+    virtual ~IItemGridSidePanel() = default;
+    // The panel as a new component of OBJECT (it builds when it starts).
+    virtual SubView* AddTo(engine::GameObject& object) = 0;
+    virtual std::vector<std::string> Interests() = 0;
+    virtual void Handle(SubView& panel, framework::INotification& notification) = 0;
+};
 
 class ItemGridMediator : public framework::Mediator {
 public:
@@ -41,6 +57,10 @@ public:
     static constexpr const char* kBuildMethod = "BuildPanel";
     static constexpr const char* kBarName = "ItemGridShortcutBar";
     static constexpr const char* kPanelName = "ItemGridPanel";
+    static constexpr const char* kSidePanelName = "ItemGridSidePanel";
+    // The side panel's mode: its cells open the detail window in it.
+    static constexpr int32_t kSidePanelMode = 8;
+    static constexpr float kSidePanelX = 73, kSidePanelY = -114;
     static constexpr const char* kMarkerName = "ItemGridMarker";
     static constexpr const char* kSecondAsset = "itemgrid_extra";
     static constexpr const char* kBundleFolder = "ui";
@@ -52,6 +72,8 @@ public:
     std::shared_ptr<ItemGridMediator> mediator;
     engine::Handle<BagGridPanel> panel;
     engine::Handle<ui::WindowShortcutBar> shortcutBar;
+    // The side panel while the window is open (none without its module).
+    static inline engine::Handle<SubView> sidePanel;
     int32_t requestValue = 0;
     int32_t selectionValue = 0;
     int32_t openingStep = 0;  // 0, 1; -1 when the opening is done

@@ -17,6 +17,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
@@ -705,9 +706,8 @@ void ItemListWindow::OnButton(engine::GameObject*) {
         ShowNotice(n::kItemListWindowNotHeld);
         return;
     }
-    std::string message = n::kItemListWindowConfirm;
     const std::string name = nameLabel ? nameLabel->GetText() : std::string();
-    if (const size_t at = message.find("{0}"); at != std::string::npos) message.replace(at, 3, name);
+    const std::string message = framework::FormatIndexedSafe(n::kItemListWindowConfirm, {name});
     ui::DialogCallback ok;
     ok += engine::Callback<void()>(this, &ItemListWindow::SendRequest);
     ui::ConfirmDialog::Instance()->Show(message, std::move(ok), "", {}, 0, true, 22, 400, 250);

@@ -12,6 +12,7 @@
 #include "features/items/ItemRecords.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/widgets/ItemIconCell.h"
 
 namespace net {
 class Msg0953;
@@ -47,7 +48,10 @@ inline constexpr NotificationDef<> SlotCountReply{"Item.SlotCountReply"};
 inline constexpr NotificationDef<> Msg0038Reply{"Item.Msg0038Reply"};
 inline constexpr NotificationDef<> SelectionSentReply{"Item.SelectionSentReply"};
 inline constexpr NotificationDef<> EntriesCleared{"Item.EntriesCleared"};
-inline constexpr NotificationDef<int32_t> SelectionCleared{"Item.SelectionCleared"};
+// The selection emptied (body -1): the note the check boxes send with the
+// selection's count, so that the windows beside the bag take their batch
+// button back to its start with it.
+inline constexpr const NotificationDef<int32_t>& SelectionCleared = ui::ItemIconCell::SelectionChanged;
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind1{"Item.ChangeKind1"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind5or6{"Item.ChangeKind5or6"};
 inline constexpr NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};

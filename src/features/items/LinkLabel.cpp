@@ -17,6 +17,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "platform/UIApplication.h"
 #include "scene/state/SceneState.h"
@@ -118,7 +119,7 @@ LinkLabel::Outcome LinkLabel::HandleWord(const std::string& word) {
         pendingAddress_ = word;
         std::string text = framework::TextTable::GetText(kAskKey);
         if (text.empty() || text == kAskKey) text = kAskText;
-        if (auto at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, word);
+        text = framework::FormatIndexedSafe(text, {word});
         ui::DialogCallback confirm;
         confirm += engine::Callback<void()>(this, &LinkLabel::OnAskConfirmed);
         ui::ConfirmDialog::Instance()->Show(text, std::move(confirm), "", {}, 0, false, 24, 400, 250);

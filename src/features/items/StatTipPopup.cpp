@@ -9,7 +9,6 @@
 #include "engine/scene/Transform.h"
 #include "features/items/StatKeys.h"
 #include "features/names/FeatureNames.h"
-#include "framework/resources/ConfigTables.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ConfigPath.h"
@@ -83,9 +82,8 @@ void StatTipPopup::Show(const StatTipRecord& record) {
     cursorY = kStartCursor;
     width = 0;
     if (record.blocked != 0) return;
-    const auto table = framework::ConfigTables::Instance().Get(names::kStatTipTable);
-    const framework::JsonValue* levels =
-        table ? ui::ConfigPath::GetNode(table.get(), names::kStatTipLevelsKey) : nullptr;
+    const framework::JsonValue* table = Module62Data::GetTable();
+    const framework::JsonValue* levels = table ? ui::ConfigPath::GetNode(table, names::kSetLevelsKey) : nullptr;
     levelTable = levels && levels->IsObject() ? levels : nullptr;
     auto* host = engine::Service<IStatTipHost>::Find();
     const bool shortForm = host && host->EquipStoreMode() == 1;
@@ -132,31 +130,40 @@ void StatTipPopup::Start() {
 
 void StatTipPopup::Layout() {
     engine::GameObject* go = gameObject();
-    auto make = [&](engine::Handle<uikit::UILabel>& label, const std::string& text, float x, float y) {
+    // Each label is placed after its pivot is set: a pivot change keeps the
+    // label's rectangle where it is, so the position names the new pivot's
+    // point only when it comes last.
+    auto make = [&](engine::Handle<uikit::UILabel>& label, const std::string& text) {
         if (!label) label = ui::UIFactory::CreateLabel(go, text, 0, 0, 100, 30, 20);
         label->SetText(text);
+    };
+    auto place = [](engine::Handle<uikit::UILabel>& label, float x, float y) {
         label->transform()->SetLocalPosition(engine::Vector3(x, y, 0));
     };
-    make(titleLabel, titleText, float(width / 2), -17);
+    make(titleLabel, titleText);
     titleLabel->SetAlignment(uikit::UITextAlignment::Center);
     titleLabel->SetPivot(uikit::UIElementPivot::Center);
-    make(headerLabel, headerText, 21, -60);
+    place(titleLabel, float(width / 2), -17);
+    make(headerLabel, headerText);
     headerLabel->SetEffectStyle(0);
+    place(headerLabel, 21, -60);
     auto stats = [&](engine::Handle<uikit::UILabel>& label, const std::string& text) {
-        make(label, text, 25, float(cursorY));
+        make(label, text);
         label->SetFontSize(fontSize);
         label->SetPivot(uikit::UIElementPivot::TopLeft);
         label->SetOverflowMethod(3);
         label->SetSpacingY(lineSpacing);
         label->SetEffectStyle(0);
         label->SetDimensions(250, 18);
+        place(label, 25, float(cursorY));
     };
     stats(bodyLabel, bodyText);
     cursorY -= Printed(bodyLabel);
-    make(footerLabel, footerText, 21, float(cursorY + 10));
+    make(footerLabel, footerText);
     footerLabel->SetPivot(uikit::UIElementPivot::TopLeft);
     footerLabel->SetEffectStyle(0);
     footerLabel->SetSpacingY(lineSpacing);
+    place(footerLabel, 21, float(cursorY + 10));
     cursorY -= Printed(footerLabel);
     stats(nextLabel, nextText);
     if (nextText.empty()) cursorY += kNoNextShrink;

@@ -1,7 +1,8 @@
-// The single tap-to-close popup that lists the stats of one level record
-// of the level table and, when there is one, of the next level: title,
-// header line, stats, footer line and the next level's stats on a frame
-// 310 wide. A tap anywhere closes it.
+// The single tap-to-close popup that lists the stats one level of the
+// equipment set gives (the set levels of Module62's table) and, when there
+// is one, those of the next level: title, header line, stats, footer line
+// and the next level's stats on a frame 310 wide. A tap anywhere closes it.
+// The character window's set badge opens it.
 //
 //   StatTipPopup::Instance()->Show(StatTipRecord{level, 0, next, amountA, amountB, false});
 #pragma once

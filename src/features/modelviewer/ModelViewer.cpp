@@ -26,6 +26,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0507.h"
 #include "net/messages/Msg0508.h"
@@ -266,8 +267,8 @@ void ModelViewerWindow::Build() {
     }
     const int32_t c = OwnClass();
     framework::ResourceLoader::Instance().LoadBundle(
-        framework::AssetPaths::BundlePath(TextTable::Format({n::kModelViewerModelPattern, std::to_string(c)}),
-                                          n::kModelViewerModelFolder),
+        framework::AssetPaths::BundlePath(
+            framework::FormatIndexedSafe(n::kModelViewerModelPattern, {std::to_string(c)}), n::kModelViewerModelFolder),
         framework::LoadCallback(this, &ModelViewerWindow::OnModelLoaded), {}, {}, {}, 2);
     framework::ResourceLoader::Instance().LoadBundle(
         framework::AssetPaths::BundlePath(n::kModelViewerBackdrop, n::kModelViewerModelFolder),

@@ -23,10 +23,10 @@ inline constexpr const char* kModelViewerWindowName = "ModelViewerWindow";
 inline constexpr const char* kModelViewerRecordKey = "record";
 inline constexpr const char* kModelViewerFlagKey = "flag";
 inline constexpr const char* kModelViewerEntriesKey = "entries";
-// Assets: the class model bundle pattern ({1}: the class), the model names
+// Assets: the class model bundle pattern ({0}: the class), the model names
 // by class, the attachments by class, the backdrop and its hidden parts,
 // the window's effect, the cells' highlight effect and the picture.
-inline constexpr const char* kModelViewerModelPattern = "role{1}_body";
+inline constexpr const char* kModelViewerModelPattern = "role{0}_body";
 inline constexpr const char* kModelViewerModel1 = "role1_body";
 inline constexpr const char* kModelViewerModel2 = "role2_body";
 inline constexpr const char* kModelViewerModel3 = "role3_body";

@@ -12,6 +12,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "net/messages/Msg0229.h"
@@ -109,7 +110,8 @@ void Module01StageHud::OnAssetsLoaded(framework::LoadParam& loaded) {
 }
 
 std::string Module01StageHud::StatusText(int32_t value) const {
-    return TextTable::Format({Text(n::kModule01HudStatusText), std::to_string(value), std::to_string(StageState)});
+    return framework::FormatIndexedSafe(Text(n::kModule01HudStatusText),
+                                        {std::to_string(value), std::to_string(StageState)});
 }
 
 std::string Module01StageHud::ProgressText() const {
@@ -143,9 +145,9 @@ void Module01StageHud::Build() {
 void Module01StageHud::BuildRewards(const std::vector<const net::Msg1050*>& rewards) {
     RewardText.clear();
     for (const net::Msg1050* r : rewards)
-        RewardText +=
-            TextTable::Format({Text(n::kModule01HudRewardLine), ItemName(r->itemId), std::to_string(r->count)}) +
-            n::kModule01HudLineSeparator;
+        RewardText += framework::FormatIndexedSafe(Text(n::kModule01HudRewardLine),
+                                                   {ItemName(r->itemId), std::to_string(r->count)}) +
+                      n::kModule01HudLineSeparator;
 }
 
 void Module01StageHud::OnStageStart(const net::Msg0228& m) {
@@ -208,7 +210,7 @@ void Module01StageHud::Tick() {
     if (!TimeLabel) return;
     const int32_t m = RemainingSeconds / 60, s = RemainingSeconds % 60;
     const std::string seconds = (s < 10 ? Text(n::kModule01TextFill) : std::string()) + std::to_string(s);
-    TimeLabel->SetText(TextTable::Format({Text(n::kModule01HudTimeText), std::to_string(m), seconds}));
+    TimeLabel->SetText(framework::FormatIndexedSafe(Text(n::kModule01HudTimeText), {std::to_string(m), seconds}));
     if (RemainingSeconds < 1) StopCountdown();
     // The stage's full time is never 0 on a bar (a zero would divide by zero).
     Hooks().ResetCountdownFill(TotalSeconds != 0 ? float(RemainingSeconds) / float(TotalSeconds) : 0.0f);

@@ -20,6 +20,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "ui/UIAssets.h"
@@ -290,9 +291,9 @@ void Module01Window::BuildWidgets() {
     help->gameObject()->SetName(n::kModule01HelpLabelName);
     int64_t amount = 0;
     if (auto& own = framework::DataManager::Instance().LocalPlayer) amount = own->OwnBalances.value5;
-    AmountLabel =
-        UIFactory::CreateLabelB(content, TextTable::Format({Text(n::kModule01TextAmount), std::to_string(amount)}),
-                                kAmountX, kAmountY, kAmountW, kRecordH, kFont);
+    AmountLabel = UIFactory::CreateLabelB(
+        content, framework::FormatIndexedSafe(Text(n::kModule01TextAmount), {std::to_string(amount)}), kAmountX,
+        kAmountY, kAmountW, kRecordH, kFont);
     AmountLabel->SetDepth(3);
     AmountLabel->gameObject()->SetName(n::kModule01AmountLabelName);
     ChapterLabel =

@@ -37,6 +37,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg0519.h"
@@ -87,7 +88,8 @@ void DetailWindow::Open(int32_t argument) {
     shownId = DetailWindowArgs::Id;
     shownMode = DetailWindowArgs::Mode;
     if (textLabel)
-        textLabel->SetText(TextTable::Format({TextTable::GetText(n::kModule03TextDetail), std::to_string(shownId)}));
+        textLabel->SetText(
+            framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextDetail), {std::to_string(shownId)}));
 }
 
 void DetailWindow::Close() {

@@ -39,6 +39,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg0519.h"
@@ -113,9 +114,8 @@ std::string Cfg(const Module03Entry& e, const char* suffix) {
     return ConfigPath::GetString(EntryTable(), std::to_string(e.Id) + suffix).value_or("");
 }
 
-std::string FormatText(int32_t id, std::vector<std::optional<std::string>> args) {
-    args.insert(args.begin(), TextTable::GetTextById(id));
-    return TextTable::Format(args);
+std::string FormatText(int32_t id, const std::vector<std::string>& args) {
+    return framework::FormatIndexedSafe(TextTable::GetTextById(id), args);
 }
 
 void Notice(int32_t text) { ui::NoticeManager::Instance().Show(TextTable::GetTextById(text)); }
@@ -411,8 +411,9 @@ void Module03PanelBase::StartCountdown(int32_t seconds, int64_t endFlag) {
                                              : TextTable::GetTextById(kNoCountdownText));
         return;
     }
-    countdownLabel->SetText(TextTable::Format({TextTable::GetText(n::kModule03TextCountdown),
-                                               framework::DateTimeText::Instance().FormatHourMinSec(seconds)}));
+    countdownLabel->SetText(
+        framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextCountdown),
+                                     {framework::DateTimeText::Instance().FormatHourMinSec(seconds)}));
     MainTimer()->Add(1, 0, framework::ChannelListener(this, &Module03PanelBase::OnCountdownTick));
 }
 
@@ -429,8 +430,8 @@ void Module03PanelBase::OnCountdownTick() {
         return;
     }
     countdownLabel->SetText(
-        TextTable::Format({TextTable::GetText(n::kModule03TextCountdown),
-                           framework::DateTimeText::Instance().FormatHourMinSec(remainingSeconds)}));
+        framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextCountdown),
+                                     {framework::DateTimeText::Instance().FormatHourMinSec(remainingSeconds)}));
 }
 
 void Module03PanelBase::OnActionClicked(engine::GameObject*) {

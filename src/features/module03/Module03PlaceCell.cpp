@@ -37,6 +37,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0173.h"
 #include "net/messages/Msg0519.h"
@@ -99,9 +100,9 @@ void Module03PlaceCell::SetData(const engine::Value& item) {
     const Module03Place* p = item.TryAs<Module03Place>();
     if (!p) return;
     if (nameLabel)
-        nameLabel->SetText(
-            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceValue), std::to_string(p->ConfigValue)}) +
-            TextTable::Format({TextTable::GetText(n::kModule03TextPlaceName), p->Name}));
+        nameLabel->SetText(framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextPlaceValue),
+                                                        {std::to_string(p->ConfigValue)}) +
+                           framework::FormatIndexedSafe(TextTable::GetText(n::kModule03TextPlaceName), {p->Name}));
     if (timeLabel) timeLabel->SetText(TimeText(p->Seconds));
     position = {p->X, p->Y};
     targetMapId = p->TargetMapId;

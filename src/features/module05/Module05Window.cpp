@@ -18,6 +18,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
@@ -188,11 +189,12 @@ void Module05TaskCell::SetData(const engine::Value& item) {
     if (jumpLink) jumpLink->gameObject()->SetName(n::kModule05GoLinkPrefix + std::to_string(state->id));
     Module05Config::SetTaskIcon(icon.get(), state->id);
     if (state->id == 1 || state->id == 2) {
-        progressLabel->SetText(TextTable::Format({Text(n::kModule05TextProgressA), description}));
+        progressLabel->SetText(framework::FormatIndexedSafe(Text(n::kModule05TextProgressA), {description}));
     } else {
         const bool short_ = state->progress < state->target;
-        progressLabel->SetText(TextTable::Format(
-            {Text(n::kModule05TextProgressB), description, short_ ? n::kModule05ProgressColour : n::kModule05DoneColour,
+        progressLabel->SetText(framework::FormatIndexedSafe(
+            Text(n::kModule05TextProgressB),
+            {description, short_ ? n::kModule05ProgressColour : n::kModule05DoneColour,
              std::to_string(std::min(state->progress, state->target)), std::to_string(state->target),
              TextTable::GetTextById(state->id == kTaskWithOwnUnit ? kUnitA : kUnitB)}));
     }

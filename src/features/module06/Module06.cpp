@@ -19,6 +19,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0526.h"
 #include "net/messages/Msg0600.h"
@@ -366,10 +367,10 @@ void Module06RewardBar::ShowPeriod() {
     const std::string start = dates.FromEpoch(d.startTime);
     if (d.endTime != 0) {
         periodLabel->SetText(
-            TextTable::Format({TextTable::GetTextById(kPeriodText), start, dates.FromEpoch(d.endTime)}));
+            framework::FormatIndexedSafe(TextTable::GetTextById(kPeriodText), {start, dates.FromEpoch(d.endTime)}));
         periodLabel->transform()->SetLocalPosition(Vector3(kPeriodClosedX, kPeriodY, 0));
     } else {
-        periodLabel->SetText(TextTable::Format({TextTable::GetTextById(kOpenEndedText), start}));
+        periodLabel->SetText(framework::FormatIndexedSafe(TextTable::GetTextById(kOpenEndedText), {start}));
         periodLabel->transform()->SetLocalPosition(Vector3(kPeriodOpenX, kPeriodY, 0));
     }
 }

@@ -25,6 +25,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0330.h"
 #include "net/messages/Msg0331.h"
@@ -77,7 +78,7 @@ std::shared_ptr<framework::EventChannel> MainChannel() {
 void Notice(const std::string& text) { ui::NoticeManager::Instance().Show(text); }
 
 std::string Formatted(const char* key, const std::string& value) {
-    return TextTable::Format({TextTable::GetText(key), value});
+    return framework::FormatIndexedSafe(TextTable::GetText(key), {value});
 }
 
 void OpenWindow(const char* name, int32_t argument, int32_t mode) {

@@ -9,6 +9,7 @@
 #include "features/items/ItemRecords.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/ItemUtil.h"
@@ -116,8 +117,8 @@ void Module09QuantityDialog::Build() {
     icon->SetPosition(72, max ? -15 : -60, 0);
     icon->SetSize(FeatureJumpDispatcher::slotCellWidth, FeatureJumpDispatcher::slotCellHeight);
     nameLabel = label("", 125, max ? 10 : -40, 1);
-    promptLabel =
-        label(TextTable::Format({TextTable::GetTextById(110108), actionWords[size_t(mode)]}), 111, max ? -96 : -201, 3);
+    promptLabel = label(framework::FormatIndexedSafe(TextTable::GetTextById(110108), {actionWords[size_t(mode)]}), 111,
+                        max ? -96 : -201, 3);
     promptLabel->SetEffectStyle(0);
     separator = sprite("dev_bar_bg", 170, max ? -61 : -110, 270, 3, 1);
     if (!max) {

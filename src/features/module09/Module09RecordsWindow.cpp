@@ -273,11 +273,12 @@ std::string Module08LogPage::LogText(const std::vector<Module08LogLine>& lines, 
             item ? Coloured(QualityCode(item->quality), item->itemName) : std::to_string(l.itemId);
         std::string text;
         if (l.secondName.empty())
-            text = TextTable::Format(
-                {TextTable::GetTextById(kLogTextA + l.kind), first, itemName, std::to_string(l.count)});
+            text = framework::FormatIndexedSafe(TextTable::GetTextById(kLogTextA + l.kind),
+                                                {first, itemName, std::to_string(l.count)});
         else
-            text = TextTable::Format({TextTable::GetTextById(kLogTextB), Coloured(playerCode, l.secondName), first,
-                                      itemName, std::to_string(l.count)});
+            text = framework::FormatIndexedSafe(
+                TextTable::GetTextById(kLogTextB),
+                {Coloured(playerCode, l.secondName), first, itemName, std::to_string(l.count)});
         out += age + text + n::kModule09LineBreak;
     }
     return out;

@@ -24,6 +24,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0755.h"
 #include "net/messages/Msg1014.h"
@@ -193,8 +194,9 @@ void Module09ItemPanel::AddTitle() {
 
 void Module09ItemPanel::UpdateCounterText() {
     if (!counterLabel) return;
-    counterLabel->SetText(TextTable::Format({TextTable::GetTextById(kCounterText), std::to_string(Module09Data::Used),
-                                             std::to_string(Module09Data::Total)}));
+    counterLabel->SetText(
+        framework::FormatIndexedSafe(TextTable::GetTextById(kCounterText),
+                                     {std::to_string(Module09Data::Used), std::to_string(Module09Data::Total)}));
 }
 
 void Module09ItemPanel::Register(Module09PageView& view) {

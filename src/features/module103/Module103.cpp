@@ -43,6 +43,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
@@ -821,7 +822,7 @@ void Module103Proxy::OnGainNotices(const net::Msg0412& m, const NetPacket&) {
 void Module103Proxy::OnActorNotice(const net::Msg0731& m) {
     if (m.actorId == LastNoticeActorId || m.actorId == OwnId()) return;
     framework::services::ShowNotice(
-        framework::TextTable::Format({framework::TextTable::GetTextById(n::kActorNoticeText), m.name}));
+        framework::FormatIndexedSafe(framework::TextTable::GetTextById(n::kActorNoticeText), {m.name}));
     LastNoticeActorId = m.actorId;
 }
 

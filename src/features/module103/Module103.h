@@ -156,7 +156,8 @@ inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
 // The own character's stats go out as the own data's change, on which the
 // character window refreshes its values and bars.
 inline constexpr const char* kOwnStatsChanged = names::kPlayerValuesChangedNote;
-inline constexpr const char* kLevelUp = "module103.level_up";
+// The level-up goes to the HUD, whose feature menu opens the level's entries.
+inline constexpr const char* kLevelUp = names::kOwnLevelUpNote;
 inline constexpr const char* kGuide = "module103.guide";
 // The guide signal goes to the HUD under the one name both sides use.
 inline constexpr const char* kGuideSignal = names::kHudAltTargetPopupNote;
@@ -208,7 +209,7 @@ inline constexpr int32_t kNoticeActionFirst = 420000001;
 inline constexpr int32_t kNoticeActionLast = 420000006;
 inline constexpr int32_t kNoticeActionText = 106524;
 // A marked entity's new name: this format with the name.
-inline constexpr const char* kMarkNameFormat = "[{1}]";
+inline constexpr const char* kMarkNameFormat = "[{0}]";
 // The action bar of Msg0864: its seconds, and the own character's pose meanwhile.
 inline constexpr int32_t kActionBarSeconds = 3;
 inline constexpr int32_t kActionPose = 7;

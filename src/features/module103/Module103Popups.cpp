@@ -20,6 +20,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0057.h"
 #include "net/messages/Msg0541.h"
@@ -114,7 +115,7 @@ void Module103Proxy::OnMsg0736(const net::Msg0736& m) {
 }
 
 void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
-    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kOverlayNoticeText), m.name}));
+    framework::services::ShowNotice(framework::FormatIndexedSafe(TextById(n::kOverlayNoticeText), {m.name}));
     ui::UIFactory::AddChildComponent<Module82FloatingMarker>(ui::GameObjectUtil::FindCached5(), 0, 0, 0);
     // The tracker panel (shown on map 40004) flies the player's portrait
     // into its list button; elsewhere there is no panel.
@@ -122,7 +123,7 @@ void Module103Proxy::OnMsg0622(const net::Msg0622& m, const NetPacket&) {
 }
 
 void Module103Proxy::OnMsg0649(const net::Msg0649& m, const NetPacket&) {
-    framework::services::ShowNotice(framework::TextTable::Format({TextById(n::kAttackNoticeText), m.name}));
+    framework::services::ShowNotice(framework::FormatIndexedSafe(TextById(n::kAttackNoticeText), {m.name}));
     // The loader places the warning itself; it keeps no counter to reset here.
     scene::QueuedPrefabLoader::Enqueue(n::kAttackWarningPrefab);
     TargetMemory::LastAttackerId = m.attackerId;
@@ -295,7 +296,7 @@ void Module103Proxy::OnEntityMark(const net::Msg0834& m) {
     }
     auto entity = SceneEntityOf(m.entityId);
     if (!entity) return;
-    if (entity->data) entity->data->ExtraText = framework::TextTable::Format({n::kMarkNameFormat, m.name});
+    if (entity->data) entity->data->ExtraText = framework::FormatIndexedSafe(n::kMarkNameFormat, {m.name});
     entity->SetNameText(m.name);
     mark(*entity);
 }

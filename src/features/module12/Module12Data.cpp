@@ -45,9 +45,7 @@ std::optional<int64_t> NumberOf(const JsonValue& v) {
 }
 
 std::string Fill(const std::string& format, std::initializer_list<std::string> args) {
-    std::vector<std::optional<std::string>> all{format};
-    for (const auto& a : args) all.emplace_back(a);
-    return TextTable::Format(all);
+    return framework::FormatIndexedSafe(format, args);
 }
 
 }  // namespace

@@ -53,8 +53,8 @@ inline constexpr const char* kModule12CostCurrencyPart = "currency";
 inline constexpr const char* kModule12UnitKeyA = "crit";
 inline constexpr const char* kModule12UnitKeyB = "dodge";
 inline constexpr const char* kModule12UnitSuffix = "%";
-inline constexpr const char* kModule12CurrentLine = "[00ff00]{1}[-]";
-inline constexpr const char* kModule12NextLine = "[a0a0a0]{1}[-]";
+inline constexpr const char* kModule12CurrentLine = "[00ff00]{0}[-]";
+inline constexpr const char* kModule12NextLine = "[a0a0a0]{0}[-]";
 // The seven stats S2-S8 (texts 104902-104908).
 inline constexpr const char* kModule12OptionKey1 = "x1";
 inline constexpr const char* kModule12OptionKey2 = "x10";

@@ -20,6 +20,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0985.h"
 #include "net/messages/Msg0988.h"
@@ -374,9 +375,10 @@ void Module12DetailPanel::OnUpgradeClicked(engine::GameObject*) {
         ui::KeyedTipPopup::SetVisible(true);
         ui::TipCallback confirm;
         confirm += ui::TipCallback::CallbackType(this, &Module12DetailPanel::OnTipConfirmed);
-        ui::KeyedTipPopup::Show(n::kModule12WindowName,
-                                TextTable::Format({TextTable::GetTextById(kTipText), std::to_string(MissingPrice())}),
-                                confirm, {}, TextTable::GetTextById(kTipConfirm), TextTable::GetTextById(kTipCancel));
+        ui::KeyedTipPopup::Show(
+            n::kModule12WindowName,
+            framework::FormatIndexedSafe(TextTable::GetTextById(kTipText), {std::to_string(MissingPrice())}), confirm,
+            {}, TextTable::GetTextById(kTipConfirm), TextTable::GetTextById(kTipCancel));
     }
     SendUpgrade();
 }

@@ -21,6 +21,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0922.h"
 #include "net/messages/Msg0923.h"
@@ -418,8 +419,9 @@ void Module13InfoPanel::OnUpgrade(engine::GameObject*) {
         ui::KeyedTipPopup::SetVisible(true);
         ui::TipCallback confirm;
         confirm += engine::Callback<void()>(this, &Module13InfoPanel::OnTipConfirmed);
-        ui::KeyedTipPopup::Show(n::kModule13TipKey, TextTable::Format({TextTable::GetTextById(kTipText), Dec(cost)}),
-                                confirm, {}, TextTable::GetTextById(kTipConfirm), TextTable::GetTextById(kTipTitle));
+        ui::KeyedTipPopup::Show(n::kModule13TipKey,
+                                framework::FormatIndexedSafe(TextTable::GetTextById(kTipText), {Dec(cost)}), confirm,
+                                {}, TextTable::GetTextById(kTipConfirm), TextTable::GetTextById(kTipTitle));
         return;
     }
     SendUpgrade();

@@ -17,6 +17,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0912.h"
 #include "net/messages/Msg0917.h"
@@ -163,7 +164,7 @@ std::string Module14BoardRow::FormatThousands(int32_t v) {
     if (v < 1000) return Dec(v);
     std::string low = Dec(v % 1000);
     low.insert(0, 3 - low.size(), '0');
-    return TextTable::Format({TextTable::GetText(n::kModule14TextThousands), Dec(v / 1000), low});
+    return framework::FormatIndexedSafe(TextTable::GetText(n::kModule14TextThousands), {Dec(v / 1000), low});
 }
 
 void Module14BoardRow::Build() {
@@ -410,7 +411,8 @@ void Module14ItemCell::SetEntry(const engine::Value& data) {
     stockLabel->SetText(TextTable::GetTextById(kStockText) + Dec(remaining));
     if (e->Kind == kindB) {
         priceLabel->SetText(TextTable::GetText(n::kModule14TextPrefixB) + Dec(e->price9));
-        stockLabel->SetText(TextTable::Format({TextTable::GetTextById(kStockTextB), Dec(remaining), Dec(e->extra11)}));
+        stockLabel->SetText(
+            framework::FormatIndexedSafe(TextTable::GetTextById(kStockTextB), {Dec(remaining), Dec(e->extra11)}));
     }
     // An item without item data keeps the icon and the name as they were.
     std::shared_ptr<framework::ItemData> data2;

@@ -10,17 +10,18 @@
 #include <cstdint>
 #include <string>
 
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 
 namespace features {
 
-// oneFormat gets the rest as {1}; twoFormat the thousands as {1} and the rest as {2}.
+// oneFormat gets the rest as {0}; twoFormat the thousands as {0} and the rest as {1}.
 inline std::string LevelText(int32_t level, int32_t boundary, const std::string& oneFormat,
                              const std::string& twoFormat, bool symmetric) {
     const int32_t q = level / 1000, r = level - 1000 * q;
     if (level >= boundary || (symmetric && level <= -boundary))
-        return framework::TextTable::Format({twoFormat, std::to_string(q), std::to_string(r)});
-    return framework::TextTable::Format({oneFormat, std::to_string(r)});
+        return framework::FormatIndexedSafe(twoFormat, {std::to_string(q), std::to_string(r)});
+    return framework::FormatIndexedSafe(oneFormat, {std::to_string(r)});
 }
 
 }  // namespace features

@@ -20,6 +20,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0535.h"
 #include "net/messages/Msg0536.h"
@@ -120,7 +121,7 @@ void Module15Command::Execute(framework::INotification& notification) {
 // ---------------------------------------------------------------- cell
 
 std::string Module15Cell::FormatLevel(int32_t level) {
-    return LevelText(level, 1001, std::string("{1}") + TextTable::GetText(n::kLevelSuffixKey),
+    return LevelText(level, 1001, std::string("{0}") + TextTable::GetText(n::kLevelSuffixKey),
                      TextTable::GetText(n::kLevelFormatKey), false);
 }
 
@@ -178,7 +179,7 @@ void Module15Cell::HookB(const engine::Value& item) {
         cell->SetDepth(kRewardDepth);
         rewardCells.push_back(cell);
     }
-    rowLabel->SetText(TextTable::Format({Text(kRowText), FormatLevel(row->level)}));
+    rowLabel->SetText(framework::FormatIndexedSafe(Text(kRowText), {FormatLevel(row->level)}));
     if (row->status == 0 || row->status == 1) {
         claimButton->SetText(Text(kClaimText));
         claimButton->SetEnabled(row->status == 1);

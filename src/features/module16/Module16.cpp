@@ -25,6 +25,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0434.h"
 #include "net/messages/Msg0435.h"
@@ -208,7 +209,7 @@ void Module16Cell::HookB(const engine::Value& item) {
     const auto* r = item.TryAs<Module16Row>();
     if (!r) throw std::invalid_argument("Module16Cell: the row is no Module16Row");
     row = *r;
-    dayLabel->SetText(TextTable::Format({Text(kDayFormat), std::to_string(row.day)}));
+    dayLabel->SetText(framework::FormatIndexedSafe(Text(kDayFormat), {std::to_string(row.day)}));
     vipRequirement = 100;
     const int32_t vip = OwnVip();
     for (size_t i = 0; i < itemCells.size() && i < row.entries.size(); ++i) {
@@ -245,9 +246,10 @@ void Module16Cell::HookB(const engine::Value& item) {
                 framework::AssetPaths::BundlePath(n::kModule16MarkerAsset, n::kModule16MarkerFolder), 0, 0, 0);
         if (i == 4) {
             vipRequirement = e.vip;
-            vipLabel->SetText((vip < vipRequirement ? n::kModule16UnmetColour : n::kModule16MetColour) +
-                              TextTable::Format({Key(n::kModule16TextVipFormat), std::to_string(vipRequirement - 99)}) +
-                              "[-]");
+            vipLabel->SetText(
+                (vip < vipRequirement ? n::kModule16UnmetColour : n::kModule16MetColour) +
+                framework::FormatIndexedSafe(Key(n::kModule16TextVipFormat), {std::to_string(vipRequirement - 99)}) +
+                "[-]");
         }
     }
     claimButton->SetText(Text(vip >= vipRequirement ? kBonusCaption : kClaimCaption));

@@ -26,6 +26,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0898.h"
 #include "net/messages/Msg0899.h"
@@ -282,8 +283,8 @@ void Module18MainPanel::SetItems(const std::vector<std::array<int32_t, 3>>& entr
                                  int32_t number) {
     for (size_t i = 0; i < cells.size() && i < entries.size(); ++i)
         cells[i]->SetData(entries[i][0], entries[i][1], entries[i][2]);
-    infoLabel->SetText(TextTable::Format(
-        {Key(kind == 0 ? n::kModule18InfoFormatA : n::kModule18InfoFormatB), std::to_string(number)}));
+    infoLabel->SetText(framework::FormatIndexedSafe(Key(kind == 0 ? n::kModule18InfoFormatA : n::kModule18InfoFormatB),
+                                                    {std::to_string(number)}));
     ApplyButtonValues(values);
     for (auto& c : cells) c->SetHighlight(false);
 }
@@ -381,9 +382,10 @@ void Module18TimePanel::SetHeader(const std::string& windowName) {
 void Module18TimePanel::SetTimes(int64_t start, int64_t end, int64_t remainingSeconds) {
     remaining = int32_t(remainingSeconds);
     const auto& dt = framework::DateTimeText::Instance();
-    dateLabel->SetText(TextTable::Format({Key(n::kModule18DateFormat), dt.FromEpoch(start), dt.FromEpoch(end)}));
-    countdownLabel->SetText(
-        TextTable::Format({Key(n::kModule18CountdownFormat), dt.FormatDayHourMinSec(std::max(remaining, 0))}));
+    dateLabel->SetText(
+        framework::FormatIndexedSafe(Key(n::kModule18DateFormat), {dt.FromEpoch(start), dt.FromEpoch(end)}));
+    countdownLabel->SetText(framework::FormatIndexedSafe(Key(n::kModule18CountdownFormat),
+                                                         {dt.FormatDayHourMinSec(std::max(remaining, 0))}));
     framework::EventChannels::GetTimer(n::kDefaultChannelName)
         ->Add(1, 0, framework::ChannelListener(this, &Module18TimePanel::OnTick));
 }
@@ -393,9 +395,9 @@ void Module18TimePanel::OnTick() {
     if (remaining <= 0)
         framework::EventChannels::GetTimer(n::kDefaultChannelName)
             ->Remove(framework::ChannelListener(this, &Module18TimePanel::OnTick));
-    countdownLabel->SetText(
-        TextTable::Format({Key(n::kModule18CountdownFormat),
-                           framework::DateTimeText::Instance().FormatDayHourMinSec(std::max(remaining, 0))}));
+    countdownLabel->SetText(framework::FormatIndexedSafe(
+        Key(n::kModule18CountdownFormat),
+        {framework::DateTimeText::Instance().FormatDayHourMinSec(std::max(remaining, 0))}));
 }
 
 void Module18TimePanel::OnDestroy() {
@@ -409,8 +411,8 @@ void Module18RecordPanel::Build() {
     engine::GameObject* go = gameObject();
     UIFactory::CreateSprite(go, ArtPath(n::kModule18RecordSprite), 827, -327, 0, 284, 374);
     UIFactory::CreateSprite(go, ArtPath(n::kModule18HeadingSprite), 827, -173, 0, 1, 1)->SetDepth(4);
-    countLabel =
-        UIFactory::CreateLabel(go, TextTable::Format({Key(n::kModule18CountFormat), "0"}), 666, -550, 100, 30, 20);
+    countLabel = UIFactory::CreateLabel(go, framework::FormatIndexedSafe(Key(n::kModule18CountFormat), {"0"}), 666,
+                                        -550, 100, 30, 20);
     countLabel->SetColor(engine::Color(0, 0, 0, 1));
     countLabel->SetEffectStyle(0);
     openButton = UIFactory::CreateWidget(go, Key(n::kModule18OpenText), 902, -548, 112, 60, 24);
@@ -429,7 +431,7 @@ void Module18RecordPanel::Build() {
 }
 
 void Module18RecordPanel::SetCount(int32_t count) {
-    countLabel->SetText(TextTable::Format({Key(n::kModule18CountFormat), std::to_string(count)}));
+    countLabel->SetText(framework::FormatIndexedSafe(Key(n::kModule18CountFormat), {std::to_string(count)}));
 }
 
 void Module18RecordPanel::SetLog(std::vector<const net::Msg1047*> entries) {

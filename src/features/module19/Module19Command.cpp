@@ -16,6 +16,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0836.h"
 #include "scene/main/MainScene.h"
@@ -126,10 +127,10 @@ void Module19CountdownView::Show() {
 }
 
 void Module19CountdownView::UpdateTexts() {
-    firstLabel->SetText(TextTable::Format(
-        {TextTable::GetText(n::kModule19CountdownResultKey), std::to_string(valueA), std::to_string(valueB)}));
+    firstLabel->SetText(framework::FormatIndexedSafe(TextTable::GetText(n::kModule19CountdownResultKey),
+                                                     {std::to_string(valueA), std::to_string(valueB)}));
     secondLabel->SetText(
-        TextTable::Format({TextTable::GetText(n::kModule19CountdownStartKey), std::to_string(countdown)}));
+        framework::FormatIndexedSafe(TextTable::GetText(n::kModule19CountdownStartKey), {std::to_string(countdown)}));
 }
 
 std::optional<int32_t> Module19CountdownView::NextMap(int32_t mapId) {
@@ -140,8 +141,8 @@ std::optional<int32_t> Module19CountdownView::NextMap(int32_t mapId) {
 void Module19CountdownView::Tick() {
     if (closing) return;
     if (countdown >= 1) {
-        secondLabel->SetText(
-            TextTable::Format({TextTable::GetText(n::kModule19CountdownTickKey), std::to_string(countdown)}));
+        secondLabel->SetText(framework::FormatIndexedSafe(TextTable::GetText(n::kModule19CountdownTickKey),
+                                                          {std::to_string(countdown)}));
         countdown -= 1;
         return;
     }

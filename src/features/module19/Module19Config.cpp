@@ -7,6 +7,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/util/ConfigPath.h"
@@ -33,7 +34,7 @@ void Module19Config::LoadTable() {
 }
 
 std::string Module19Config::Path(const char* format, int32_t stage) const {
-    return TextTable::Format({format, std::to_string(baseMapId), std::to_string(stage)});
+    return framework::FormatIndexedSafe(format, {std::to_string(baseMapId), std::to_string(stage)});
 }
 
 int32_t Module19Config::RequiredLevel(int32_t stage) const {

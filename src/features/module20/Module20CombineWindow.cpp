@@ -22,6 +22,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
@@ -495,8 +496,9 @@ std::string ValueText(const framework::JsonValue& v) {
 // One block: header, quality name, count line, the seven values.
 std::string Block(int32_t headerText, int32_t qualityName, const std::string& countPiece, int32_t count,
                   const framework::JsonValue* row, const char* closing) {
-    std::string text = "[ffd700]" + TextTable::GetTextById(headerText) + TextTable::GetTextById(qualityName) +
-                       TextTable::Format({TextTable::GetTextById(110929), countPiece, std::to_string(count)}) + "[-]\n";
+    std::string text =
+        "[ffd700]" + TextTable::GetTextById(headerText) + TextTable::GetTextById(qualityName) +
+        framework::FormatIndexedSafe(TextTable::GetTextById(110929), {countPiece, std::to_string(count)}) + "[-]\n";
     for (int32_t k = 0; k < Module20InfoOverlay::kRowValues; ++k) {
         if (k > 0) text += "\n";
         const framework::JsonValue* v =

@@ -12,6 +12,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
@@ -218,7 +219,8 @@ void Module20View::ClampToRemaining() {
     const Module20RecordPtr record = Record();
     if (!record || record->remaining < 1 || !countField) return;
     if (countField->GetValue() > record->remaining) {
-        Notice(TextTable::Format({TextTable::GetTextById(kExceedsRemainingText), std::to_string(record->remaining)}));
+        Notice(framework::FormatIndexedSafe(TextTable::GetTextById(kExceedsRemainingText),
+                                            {std::to_string(record->remaining)}));
         countField->SetValue(record->remaining);
     }
 }
@@ -255,9 +257,9 @@ void Module20View::Buy(engine::GameObject*) {
         return;
     }
     const std::string coloured = ui::ItemUtil::ColoredNameById(item->IdText);
-    const std::string message =
-        TextTable::Format({Text(n::kModule20TextConfirmFormat), std::to_string(int64_t(count) * record->price),
-                           CurrencyName(record->currency), coloured, std::to_string(count)});
+    const std::string message = framework::FormatIndexedSafe(
+        Text(n::kModule20TextConfirmFormat), {std::to_string(int64_t(count) * record->price),
+                                              CurrencyName(record->currency), coloured, std::to_string(count)});
     ui::ConfirmDialog::Instance()->Show(message, OneCall(this, &Module20View::Confirm),
                                         Text(n::kModule20TextConfirmTitle) + coloured, {}, 0, false, 24, 400, 250);
 }
@@ -392,10 +394,10 @@ void Module20GiftWindow::Refresh() {
     const int64_t owned = OwnedOf(record->currency);
     const int64_t total = int64_t(Count()) * price;
     if (shortageLabel)
-        shortageLabel->SetText(price <= owned
-                                   ? ""
-                                   : TextTable::Format({Text(n::kModule20TextShortage), CurrencyName(record->currency),
-                                                        std::to_string(total - owned)}));
+        shortageLabel->SetText(price <= owned ? ""
+                                              : framework::FormatIndexedSafe(
+                                                    Text(n::kModule20TextShortage),
+                                                    {CurrencyName(record->currency), std::to_string(total - owned)}));
     if (totalLabel)
         totalLabel->SetText(std::to_string(total) + " " + (price > owned ? "[ff0000]" : "[00ff00]") + "(" +
                             std::to_string(owned) + ")[-]");
@@ -440,10 +442,10 @@ void Module20GiftWindow::Send(engine::GameObject*) {
         Notice(Text(n::kModule20TextZeroCount));
         return;
     }
-    const std::string cost =
-        TextTable::Format({Text(n::kModule20TextGiftCostFormat), std::to_string(int64_t(Count()) * record->price),
-                           CurrencyName(3), ui::ItemUtil::ColoredNameById(item->IdText), std::to_string(Count())});
-    const std::string message = TextTable::Format({Text(n::kModule20TextGiftFormat), cost, RecipientText()});
+    const std::string cost = framework::FormatIndexedSafe(
+        Text(n::kModule20TextGiftCostFormat), {std::to_string(int64_t(Count()) * record->price), CurrencyName(3),
+                                               ui::ItemUtil::ColoredNameById(item->IdText), std::to_string(Count())});
+    const std::string message = framework::FormatIndexedSafe(Text(n::kModule20TextGiftFormat), {cost, RecipientText()});
     ui::ConfirmDialog::Instance()->Show(message, OneCall(this, &Module20GiftWindow::SendConfirmed), "", {}, 0, false,
                                         24, 400, 250);
 }

@@ -14,6 +14,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -187,14 +188,14 @@ void Module20ShopCell::Refresh() {
             const int32_t r = OwnRank();
             const bool met = k <= (r % 100) + 1 && r != 0;
             rankLabel->SetText(Text(met ? n::kModule20TextRankMet : n::kModule20TextRankUnmet) +
-                               TextTable::Format({TextTable::GetTextById(kRankText), std::to_string(k)}));
+                               framework::FormatIndexedSafe(TextTable::GetTextById(kRankText), {std::to_string(k)}));
         }
         if (record->limitKind < 1) {
             limitLabel->SetText("");
         } else if (v == 1007 || v == 1006) {
             limitLabel->SetText(
-                TextTable::Format({TextTable::GetTextById(v == 1007 ? kLimitText1007 : kLimitText1006),
-                                   std::to_string(record->remaining), std::to_string(record->limitTotal)}));
+                framework::FormatIndexedSafe(TextTable::GetTextById(v == 1007 ? kLimitText1007 : kLimitText1006),
+                                             {std::to_string(record->remaining), std::to_string(record->limitTotal)}));
         }
     }
 }

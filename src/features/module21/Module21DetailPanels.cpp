@@ -12,6 +12,7 @@
 #include "features/items/StatKeys.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/util/GameObjectUtil.h"
@@ -88,13 +89,8 @@ void PlaceAt(const W& widget, float x, int32_t y, float z = 0) {
     if (widget) widget->transform()->SetLocalPosition(engine::Vector3(x, float(y), z));
 }
 
-std::string Replace(std::string text, std::initializer_list<std::string> args) {
-    int32_t i = 0;
-    for (const std::string& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
-    }
-    return text;
+std::string Replace(const std::string& text, std::initializer_list<std::string> args) {
+    return framework::FormatIndexedSafe(text, args);
 }
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }

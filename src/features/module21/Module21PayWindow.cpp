@@ -22,6 +22,7 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ItemListView.h"
@@ -361,8 +362,8 @@ void Module21PayWindow::ShowProgress(const PayLevelRecord& r) {
         SetProgress(r.reached, r.reached, std::to_string(r.reached) + sep + std::to_string(r.reached));
     } else {
         const int32_t next = r.code != 0 ? r.code % 100 + 2 : 1;
-        nextLevelText =
-            TextTable::Format({Text(kNextLevelText), std::to_string(r.needed - r.reached), std::to_string(next)});
+        nextLevelText = framework::FormatIndexedSafe(Text(kNextLevelText),
+                                                     {std::to_string(r.needed - r.reached), std::to_string(next)});
         SetProgress(r.needed, r.reached, std::to_string(r.reached) + sep + std::to_string(r.needed));
     }
     if (nextLevelLabel) {

@@ -170,7 +170,7 @@ inline constexpr int32_t kModule22SidesMapA = 70102;
 inline constexpr int32_t kModule22SidesMapB = 70202;
 inline constexpr const char* kModule22MapTable = "map";
 inline constexpr const char* kModule22MapNamePath = "name";
-// Texts (the formats take {1}, {2} ... in order).
+// Texts (the formats take {0}, {1} ... in order).
 inline constexpr const char* kModule22TabText1 = "module22.tab1";
 inline constexpr const char* kModule22TabText2 = "module22.tab2";
 inline constexpr const char* kModule22TabText3 = "module22.tab3";

@@ -39,6 +39,7 @@
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0327.h"
 #include "net/messages/Msg0794.h"
@@ -111,9 +112,8 @@ const Color kRed{1, 0, 0, 1};
 const Color kWhite{1, 1, 1, 1};
 const Color kCyan{0, 1, 1, 1};
 inline std::string T(const char* key) { return TextTable::GetText(key); }
-inline std::string Fmt(const char* key, std::vector<std::optional<std::string>> args) {
-    args.insert(args.begin(), T(key));
-    return TextTable::Format(args);
+inline std::string Fmt(const char* key, const std::vector<std::string>& args) {
+    return framework::FormatIndexedSafe(T(key), args);
 }
 inline std::string D(int64_t v) { return std::to_string(v); }
 

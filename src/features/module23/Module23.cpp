@@ -26,6 +26,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1004.h"
 #include "net/messages/Msg1005.h"
@@ -55,9 +56,8 @@ using ui::ConfigPath;
 using ui::UIFactory;
 
 std::string Id(int32_t id) { return TextTable::GetTextById(id); }
-std::string Fmt(const std::string& pattern, std::vector<std::optional<std::string>> args) {
-    args.insert(args.begin(), pattern);
-    return TextTable::Format(args);
+std::string Fmt(const std::string& pattern, const std::vector<std::string>& args) {
+    return framework::FormatIndexedSafe(pattern, args);
 }
 std::string D(int64_t v) { return std::to_string(v); }
 std::string KindName(int32_t kind) { return TextTable::GetText(n::kModule23KindNamePrefix + D(kind)); }

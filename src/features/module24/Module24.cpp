@@ -21,6 +21,7 @@
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0642.h"
 #include "net/messages/Msg0643.h"
@@ -243,15 +244,18 @@ void Module24CountdownPanel::Build() {
         l->SetColor(1, 1, 1, 1);
         return l;
     };
-    TimeLabel = label(TextTable::Format({TextTable::GetTextById(102425), "00:00"}), 10, "Module24CountdownTime");
-    CountLabel = label(TextTable::Format({TextTable::GetTextById(102426), "0"}), -20, "Module24CountdownCount");
+    TimeLabel =
+        label(framework::FormatIndexedSafe(TextTable::GetTextById(102425), {"00:00"}), 10, "Module24CountdownTime");
+    CountLabel =
+        label(framework::FormatIndexedSafe(TextTable::GetTextById(102426), {"0"}), -20, "Module24CountdownCount");
 }
 
 void Module24CountdownPanel::SetValues(int32_t seconds, int32_t count) {
     if (TimeLabel)
-        TimeLabel->SetText(TextTable::Format(
-            {TextTable::GetTextById(102425), framework::DateTimeText::Instance().FormatMinSec(seconds)}));
-    if (CountLabel) CountLabel->SetText(TextTable::Format({TextTable::GetTextById(102426), std::to_string(count)}));
+        TimeLabel->SetText(framework::FormatIndexedSafe(TextTable::GetTextById(102425),
+                                                        {framework::DateTimeText::Instance().FormatMinSec(seconds)}));
+    if (CountLabel)
+        CountLabel->SetText(framework::FormatIndexedSafe(TextTable::GetTextById(102426), {std::to_string(count)}));
 }
 
 // ---------------------------------------------------------------- registration

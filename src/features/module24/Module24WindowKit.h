@@ -78,10 +78,9 @@ using ui::UIFactory;
 
 inline std::string Id(int32_t id) { return TextTable::GetTextById(id); }
 inline std::string D(int64_t v) { return std::to_string(v); }
-// A text-table text with its "{1}", "{2}" ... filled.
-inline std::string Fmt(int32_t text, std::vector<std::optional<std::string>> args) {
-    args.insert(args.begin(), Id(text));
-    return TextTable::Format(args);
+// A text-table text with its "{0}", "{1}" ... filled.
+inline std::string Fmt(int32_t text, std::vector<std::string> args) {
+    return framework::FormatIndexedSafe(Id(text), args);
 }
 
 inline void OpenRequest(const std::string& window, int32_t param, int32_t mode) {

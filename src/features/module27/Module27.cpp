@@ -15,6 +15,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0935.h"
 #include "net/messages/Msg0936.h"
@@ -412,8 +413,8 @@ void Module27RankWindow::OnPage(const net::Msg0936* m) {
     pageCount = m->pageCount;
     page = m->page;
     if (pageLabel)
-        pageLabel->SetText(
-            TextTable::Format({Text(n::kModule27TextPage), std::to_string(page + 1), std::to_string(pageCount)}));
+        pageLabel->SetText(framework::FormatIndexedSafe(Text(n::kModule27TextPage),
+                                                        {std::to_string(page + 1), std::to_string(pageCount)}));
     UpdatePageButtons();
     const int32_t ownRank = m->own ? m->own->rank : 0;
     const int32_t ownValue = m->own ? m->own->value : 0;

@@ -43,7 +43,7 @@ inline constexpr const char* kModule28UpgradeCurrencySuffix = ".currency";
 inline constexpr const char* kModule28StatPrefix = "stats.";
 inline constexpr const char* kModule28StatLevelSeparator = ".";
 // The tiles' name path: the entry id, then the key.
-inline constexpr const char* kModule28TileNameFormat = "first.{1}.{2}";
+inline constexpr const char* kModule28TileNameFormat = "first.{0}.{1}";
 inline constexpr const char* kModule28TileNameKey = "name";
 // Bundles: prefabs (BUNDLE_PREFIX + prefab name, in the prefab folder) and the pictures' atlas.
 inline constexpr const char* kModule28BundlePrefix = "";
@@ -107,7 +107,7 @@ inline constexpr const char* kModule28ColourEnd = "[-]";
 inline constexpr const char* kModule28ValueColourOpen = "[60ff60]";
 inline constexpr const char* kModule28ValueColourClose = "[-]";
 inline constexpr const char* kModule28GainPrefix = "+";
-inline constexpr const char* kModule28ExpFormat = "{1}";
+inline constexpr const char* kModule28ExpFormat = "{0}";
 inline constexpr const char* kModule28TextProgressCaption = "module28.progress_caption";
 inline constexpr const char* kModule28TextTopLevel = "module28.top_level";
 inline constexpr const char* kModule28TextStatsTopLevel = "module28.stats_top_level";

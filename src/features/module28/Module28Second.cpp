@@ -453,7 +453,7 @@ std::string Module28ModelPanel::StageText(bool unlocked, int32_t position) {
     // position is followed by it the same way.
     const std::string state = Text(unlocked ? kUnlockedText : kLockedText);
     const std::string name = Text(kPositionTextBase + position);
-    if (state.find("{1}") == std::string::npos) return state + name;
+    if (state.find("{0}") == std::string::npos) return state + name;
     return TextFormat(state, {name});
 }
 

@@ -17,6 +17,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/services/CostCheck.h"
@@ -180,9 +181,7 @@ std::vector<std::string> Module29UpgradeConfig::StatKeysOf(const framework::Json
 }
 
 std::string Module29UpgradeConfig::SafeFormat(const std::string& format, const std::vector<std::string>& args) {
-    std::vector<std::optional<std::string>> parts{format};
-    for (const auto& a : args) parts.emplace_back(a);
-    return TextTable::Format(parts);
+    return framework::FormatIndexedSafe(format, args);
 }
 
 std::string Module29UpgradeConfig::LevelText(int32_t level, bool trackA) {

@@ -124,8 +124,8 @@ public:
     static int32_t StatAt(const framework::JsonValue* stats, const std::string& key, int32_t level);
     // The keys of a stat node in its order; none when it is no object.
     static std::vector<std::string> StatKeysOf(const framework::JsonValue* stats);
-    // The text table's format ("{1}" takes the first argument): it never
-    // throws, and a placeholder without an argument is dropped.
+    // Composite formatting ("{0}" takes the first argument): it never
+    // throws, and a placeholder without an argument stays as it is.
     static std::string SafeFormat(const std::string& format, const std::vector<std::string>& args);
 
     static void ResetForTests();

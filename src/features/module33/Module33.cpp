@@ -27,6 +27,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0575.h"
 #include "net/messages/Msg0577.h"
@@ -390,7 +391,7 @@ void Module33Proxy::HandleEvent(const net::Msg0591& m) {
         }
         case 4:
             if (auto* dialog = ui::ConfirmDialog::Instance())
-                dialog->Show(TextTable::Format({Text(kEventAmount), Dec(m.value)}), ui::DialogCallback{}, "",
+                dialog->Show(framework::FormatIndexedSafe(Text(kEventAmount), {Dec(m.value)}), ui::DialogCallback{}, "",
                              ui::DialogCallback{}, 0, false, 30, 400, 250);
             break;
         default:
@@ -579,18 +580,18 @@ void Module33SummaryCell::SetData(const engine::Value& data) {
     namePart = titleName + n::kModule33TitleOpen + idText + n::kModule33TitleClose;
     suffix = ui::ConfigPath::GetString(Root(table), n::kModule33TitleSuffixPath).value_or("");
     if (title)
-        title->SetText(remaining >= 1 ? TextTable::Format({titleFormat, namePart, Dec(remaining), suffix})
-                                      : TextTable::Format({Text(kTextEnded), namePart, "0", suffix}));
+        title->SetText(remaining >= 1 ? framework::FormatIndexedSafe(titleFormat, {namePart, Dec(remaining), suffix})
+                                      : framework::FormatIndexedSafe(Text(kTextEnded), {namePart, "0", suffix}));
     BuildNameList();
     if (remaining >= 1 && !IsInvoking(n::kModule33TickMethod)) InvokeRepeating(n::kModule33TickMethod, 1, 1);
 }
 
 void Module33SummaryCell::Tick() {
-    if (title) title->SetText(TextTable::Format({titleFormat, namePart, Dec(remaining), suffix}));
+    if (title) title->SetText(framework::FormatIndexedSafe(titleFormat, {namePart, Dec(remaining), suffix}));
     const int32_t before = remaining;
     --remaining;
     if (before <= 0) {
-        if (title) title->SetText(TextTable::Format({Text(kTextEnded), namePart, "0", suffix}));
+        if (title) title->SetText(framework::FormatIndexedSafe(Text(kTextEnded), {namePart, "0", suffix}));
         CancelInvoke();
     }
 }

@@ -22,6 +22,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/StartupTable.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0780.h"
 #include "net/messages/Msg0781.h"
@@ -385,13 +386,13 @@ void Module34Window::Build() {
     engine::GameObject* root = contentRoot.get();
     background = UIFactory::CreateButton(root, n::kModule34BackgroundSprite, 263, -255);
     background->SetDimensions(460, 430);
-    auto titleBar = [&](float y, int32_t textId, const std::string& text, const char* name,
-                        engine::Handle<uikit::UILabel>& label) {
+    // The partner's title is its text with the partner's name in it, the
+    // own title its text as it stands.
+    auto titleBar = [&](float y, const std::string& text, const char* name, engine::Handle<uikit::UILabel>& label) {
         auto bar = UIFactory::CreateButton(root, n::kModule34TitleBarSprite, 268, y);
         bar->SetDimensions(300, 34);
         bar->SetDepth(1);
-        label = UIFactory::CreateLabel(bar->gameObject(), TextTable::Format({TextTable::GetTextById(textId), text}), 0,
-                                       0, 100, 30, 20);
+        label = UIFactory::CreateLabel(bar->gameObject(), text, 0, 0, 100, 30, 20);
         label->SetPivot(uikit::UIElementPivot::Center);
         label->transform()->SetLocalPosition(Vector3(0, 0, 0));
         label->gameObject()->SetName(name);
@@ -399,9 +400,11 @@ void Module34Window::Build() {
         label->SetDepth(2);
         return bar;
     };
-    partnerTitleBar =
-        titleBar(-62, kTextPartnerTitle, Shown(Module34Data::PartnerName), n::kModule34PartnerTitleName, partnerTitle);
-    ownTitleBar = titleBar(-274, kTextOwnTitle, "", n::kModule34OwnTitleName, ownTitle);
+    partnerTitleBar = titleBar(
+        -62,
+        framework::FormatIndexedSafe(TextTable::GetTextById(kTextPartnerTitle), {Shown(Module34Data::PartnerName)}),
+        n::kModule34PartnerTitleName, partnerTitle);
+    ownTitleBar = titleBar(-274, TextTable::GetTextById(kTextOwnTitle), n::kModule34OwnTitleName, ownTitle);
     auto grid = [&](float y, const char* name, int32_t tipMode, std::vector<engine::Handle<ui::ItemIconCell>>& cells) {
         auto holder = UIFactory::AddChildAt(root, 85, y, 0);
         holder->SetName(name);
@@ -551,7 +554,8 @@ void Module34InviteDialog::Show(const std::string& inviterName, int64_t id) {
     text = inviterName;
     inviterId = id;
     WindowBase::Show();
-    if (textLabel) textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), Shown(text)}));
+    if (textLabel)
+        textLabel->SetText(framework::FormatIndexedSafe(TextTable::GetTextById(kTextDialogBody), {Shown(text)}));
 }
 
 void Module34InviteDialog::OnBuilt() { Build(); }
@@ -575,7 +579,7 @@ void Module34InviteDialog::Build() {
     textLabel->SetDepth(2);
     textLabel->SetEffectStyle(0);
     textLabel->SetColor(engine::Color(0, 0, 0, 1));
-    textLabel->SetText(TextTable::Format({TextTable::GetTextById(kTextDialogBody), Shown(text)}));
+    textLabel->SetText(framework::FormatIndexedSafe(TextTable::GetTextById(kTextDialogBody), {Shown(text)}));
     textLabel->SetSpacingY(10);
     textLabel->SetOverflowMethod(0);
     textLabel->SetDimensions(274, 60);

@@ -28,6 +28,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0689.h"
 #include "net/messages/Msg0690.h"
@@ -568,8 +569,8 @@ engine::IEnumerator Module35Window::SwapPanels() {
 }
 
 void Module35Window::ShowCounterTexts() {
-    if (labelA) labelA->SetText(TextTable::Format({Text(kTextCounterA), Dec(counterA)}));
-    if (labelB) labelB->SetText(TextTable::Format({Text(kTextCounterB), Dec(counterB)}));
+    if (labelA) labelA->SetText(framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(counterA)}));
+    if (labelB) labelB->SetText(framework::FormatIndexedSafe(Text(kTextCounterB), {Dec(counterB)}));
 }
 
 bool Module35Window::ShowTileLists(const std::vector<int32_t>& values, const std::vector<int32_t>& counters) {
@@ -596,7 +597,8 @@ void Module35Window::ShowState(const net::Msg0695& m) {
     if (costLabel3) costLabel3->SetText(Dec(m.thirdCost));
     if (costLabel4) costLabel4->SetText(Dec(m.fourthCost));
     drawsUsed = m.drawsUsed;
-    if (remainingLabel) remainingLabel->SetText(TextTable::Format({Text(kTextRemaining), Dec(10 - m.drawsUsed)}));
+    if (remainingLabel)
+        remainingLabel->SetText(framework::FormatIndexedSafe(Text(kTextRemaining), {Dec(10 - m.drawsUsed)}));
     if (m.tileCounters.empty()) {
         if (panelA) panelA->SetActive(true);
         return;
@@ -624,12 +626,15 @@ void Module35Window::ShowCollect(const net::Msg0693& m) {
     ShowCounterTexts();
     if (costLabel2) costLabel2->SetText(Dec(m.secondCost));
     drawsUsed = m.drawsUsed;
-    if (remainingLabel) remainingLabel->SetText(TextTable::Format({Text(kTextRemaining), Dec(10 - m.drawsUsed)}));
+    if (remainingLabel)
+        remainingLabel->SetText(framework::FormatIndexedSafe(Text(kTextRemaining), {Dec(10 - m.drawsUsed)}));
     if (counterA != oldCounterA || counterB != oldCounterB) {
         if (labelA)
-            labelA->SetText(TextTable::Format({Text(kTextCounterA), Dec(oldCounterA), Dec(counterA - oldCounterA)}));
+            labelA->SetText(
+                framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(oldCounterA), Dec(counterA - oldCounterA)}));
         if (labelB)
-            labelB->SetText(TextTable::Format({Text(kTextCounterB), Dec(oldCounterB), Dec(counterB - oldCounterB)}));
+            labelB->SetText(
+                framework::FormatIndexedSafe(Text(kTextCounterB), {Dec(oldCounterB), Dec(counterB - oldCounterB)}));
         Invoke(kStartCountUpMethod, 1.0f);
     }
     for (auto& tile : tiles)
@@ -665,8 +670,9 @@ void Module35Window::CountUpTick() {
     countUpProgress = p;
     auto line = [&](int32_t textId, int32_t from, int32_t to) {
         const int32_t delta = to - from;
-        return TextTable::Format({Text(textId) + n::kModule35CountUpSuffix, Dec(from + int32_t(p * float(delta))),
-                                  Dec(int32_t((1 - p) * float(delta)))});
+        return framework::FormatIndexedSafe(
+            Text(textId) + n::kModule35CountUpSuffix,
+            {Dec(from + int32_t(p * float(delta))), Dec(int32_t((1 - p) * float(delta)))});
     };
     if (labelA) labelA->SetText(line(kTextCounterA, oldCounterA, counterA));
     if (labelB) labelB->SetText(line(kTextCounterB, oldCounterB, counterB));
@@ -737,8 +743,8 @@ void Module35ExchangeDialog::Show() {
     if (!built_) return;
     // A later showing tells the counters as they are now and gets back the
     // icons the last close gave up.
-    if (labelA) labelA->SetText(TextTable::Format({Text(kTextCounterA), Dec(counterA)}));
-    if (labelB) labelB->SetText(TextTable::Format({Text(kTextCounterB), Dec(counterB)}));
+    if (labelA) labelA->SetText(framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(counterA)}));
+    if (labelB) labelB->SetText(framework::FormatIndexedSafe(Text(kTextCounterB), {Dec(counterB)}));
     if (icons.empty()) BuildIcons();
 }
 
@@ -762,12 +768,12 @@ void Module35ExchangeDialog::OnBuilt() {
         l->SetDepth(1);
         return l;
     };
-    labelA = label(TextTable::Format({Text(kTextCounterA), Dec(counterA)}), 52, 2, "DialogCounterA");
-    labelB = label(TextTable::Format({Text(kTextCounterB), Dec(counterB)}), 52, -29, "DialogCounterB");
+    labelA = label(framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(counterA)}), 52, 2, "DialogCounterA");
+    labelB = label(framework::FormatIndexedSafe(Text(kTextCounterB), {Dec(counterB)}), 52, -29, "DialogCounterB");
     caption1 = label(Text(kTextCaption1), 45, -56, "DialogCaption1");
     caption2 = label(Text(kTextCaption2), 122, -109, "DialogCaption2");
     const int32_t start = counterA < kUnit ? 0 : 1;
-    costLabel = label(TextTable::Format({Text(kTextCounterA), Dec(kUnit * start)}), 81, -138, "DialogCost");
+    costLabel = label(framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(kUnit * start)}), 81, -138, "DialogCost");
     caption3 = label(Text(kTextCaption3), 80, -169, "DialogCaption3");
     stepper = ui::UIFactory::CreateNumberLabelView(
         c, ui::NumberLabelView::kObjectName, 120, 25, 127, -169,
@@ -793,7 +799,8 @@ void Module35ExchangeDialog::OnBuilt() {
 void Module35ExchangeDialog::OnCountChanged() {
     if (!stepper) return;
     if (stepper->GetValue() * kUnit > counterA) stepper->SetValue(counterA / kUnit);
-    if (costLabel) costLabel->SetText(TextTable::Format({Text(kTextCounterA), Dec(kUnit * stepper->GetValue())}));
+    if (costLabel)
+        costLabel->SetText(framework::FormatIndexedSafe(Text(kTextCounterA), {Dec(kUnit * stepper->GetValue())}));
 }
 
 void Module35ExchangeDialog::OnConfirm(engine::GameObject*) {

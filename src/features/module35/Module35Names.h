@@ -30,7 +30,7 @@ inline constexpr const char* kModule35ValueLabelName = "TileValue";
 inline constexpr const char* kModule35SymbolFolder = "module35";
 inline constexpr const char* kModule35EffectBundle = "module35_fly";
 inline constexpr const char* kModule35ExtraBundleB = "module35_icons";
-inline constexpr const char* kModule35CountUpSuffix = " +{2}";
+inline constexpr const char* kModule35CountUpSuffix = " +{1}";
 // Object names of the buttons.
 inline constexpr const char* kModule35RollName0 = "Roll0";
 inline constexpr const char* kModule35RollName1 = "Roll1";

@@ -53,7 +53,7 @@ using ui::UIFactory;
 constexpr int32_t kTitleText = 107507, kHeaderCaptionText = 107508, kLeftCaptionText = 107509;
 constexpr int32_t kRightCaptionText = 107510, kIconCaptionText = 107511, kNoIconCaptionText = 110237;
 constexpr int32_t kHelpLinkText = 107512, kListLinkText = 107514, kActionText = 107501;
-constexpr int32_t kHelpTitle = 107502, kHelpBody = 107513;
+constexpr int32_t kHelpBody = 107502, kHelpTitle = 107513;
 constexpr int32_t kStatus2Within = 107517, kStatus2Over = 107518;
 constexpr int32_t kLeftFormat = 107519, kRightFormat = 107520, kSpecialStatus = 110236;
 // ---- the special case of the state: the second status line goes for good
@@ -283,7 +283,7 @@ void Module49Window::OnActionClick(engine::GameObject*) {
 void Module49Window::OnIconClick(engine::GameObject*) { Module49InfoWindow::Instance()->Show(); }
 
 void Module49Window::OnHelpClick(engine::GameObject*) {
-    ui::PositionedPopup::Instance()->Show(Text(kHelpTitle), Text(kHelpBody), 550, 450, 18, 0, 0, true);
+    ui::PositionedPopup::Instance()->Show(Text(kHelpBody), Text(kHelpTitle), 550, 450, 18, 0, 0, true);
 }
 
 void Module49Window::OnListClick(engine::GameObject*) { Module49ListWindow::Instance()->Show(); }

@@ -18,6 +18,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0846.h"
 #include "net/messages/Msg0847.h"
@@ -265,7 +266,7 @@ int32_t Module53ChoiceWindow::Owned() const {
 
 void Module53ChoiceWindow::RefreshTickets() {
     const std::string owned = std::to_string(Owned());
-    if (ticketLabelA) ticketLabelA->SetText(framework::TextTable::Format({Text(n::kModule53TextTickets), owned}));
+    if (ticketLabelA) ticketLabelA->SetText(framework::FormatIndexedSafe(Text(n::kModule53TextTickets), {owned}));
     if (ticketLabelB) ticketLabelB->SetText(owned);
 }
 
@@ -316,8 +317,8 @@ void Module53ChoiceWindow::OnChoiceClicked(int32_t index, const std::string& id)
     if (LevelOf(value) >= 5 && quality <= 3) {
         pendingChoice = index;
         const std::string& colour = qualityColours[size_t(std::clamp(quality, 0, 6))];
-        ShowDialog(framework::TextTable::Format({Text(n::kModule53TextChoiceAsk),
-                                                 colour + (item ? item->itemName : "") + n::kModule53ColourEndTag}),
+        ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextChoiceAsk),
+                                                {colour + (item ? item->itemName : "") + n::kModule53ColourEndTag}),
                    framework::DialogCallback(this, &Module53ChoiceWindow::OnChoiceConfirmed), true);
         return;
     }
@@ -394,8 +395,8 @@ void Module53ChoiceWindow::CheckTen(bool afterWarning) {
 
 void Module53ChoiceWindow::ConfirmTen() {
     const int32_t missing = 10 - Owned();
-    ShowDialog(framework::TextTable::Format(
-                   {Text(n::kModule53TextCostAsk), std::to_string(unitPrice * missing), std::to_string(missing)}),
+    ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextCostAsk),
+                                            {std::to_string(unitPrice * missing), std::to_string(missing)}),
                framework::DialogCallback(this, &Module53ChoiceWindow::OnTenConfirmed), false);
 }
 
@@ -432,7 +433,7 @@ void Module53ChoiceWindow::CheckOne(bool afterWarning) {
 }
 
 void Module53ChoiceWindow::ConfirmOne() {
-    ShowDialog(framework::TextTable::Format({Text(n::kModule53TextCostAsk), std::to_string(unitPrice), "1"}),
+    ShowDialog(framework::FormatIndexedSafe(Text(n::kModule53TextCostAsk), {std::to_string(unitPrice), "1"}),
                framework::DialogCallback(this, &Module53ChoiceWindow::OnOneConfirmed), false);
 }
 

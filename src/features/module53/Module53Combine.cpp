@@ -21,6 +21,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0849.h"
 #include "scene/entity/SceneEntity.h"
@@ -649,7 +650,7 @@ void Module53CombineResultWindow::Fill() {
     Module53Item item = ui::ItemUtil::GetItemData(std::to_string(resultId));
     if (itemCell) itemCell->SetOrClearData(item);
     const std::string name = item ? item->itemName : "";
-    if (title) title->SetText(framework::TextTable::Format({Text(n::kModule53TextResultTitle), name}));
+    if (title) title->SetText(framework::FormatIndexedSafe(Text(n::kModule53TextResultTitle), {name}));
     if (nameLabel) nameLabel->SetText(name);
 }
 

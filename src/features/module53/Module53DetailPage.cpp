@@ -28,6 +28,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0842.h"
 #include "net/messages/Msg1030.h"
@@ -217,9 +218,8 @@ void Module53DetailPage::FillTexts() {
     if (nameLabel)
         nameLabel->SetText(Module53GradePrefix(Module53GradeOf(record->value7)) +
                            uikit::UITextLayout::EscapeSymbols(record->name) + n::kModule53NameSuffix);
-    auto format = [](const char* key, std::vector<std::optional<std::string>> args) {
-        args.insert(args.begin(), Text(key));
-        return TextTable::Format(args);
+    auto format = [](const char* key, const std::vector<std::string>& args) {
+        return framework::FormatIndexedSafe(Text(key), args);
     };
     if (scoreLabel) scoreLabel->SetText(format(n::kModule53DetailFormat1, {std::to_string(record->value7)}));
     if (bonusLabel)

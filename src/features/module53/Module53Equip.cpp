@@ -26,6 +26,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0844.h"
 #include "net/messages/Msg1031.h"
@@ -151,8 +152,8 @@ void Module53EquipListCell::OnClick(engine::GameObject*) {
     const std::shared_ptr<Module53Detail> member = Module53Data::detail;
     // The member's name is the player's: its colour codes are shown as typed.
     ShowModule53Confirm(
-        framework::TextTable::Format({Text(n::kModule53TextEquipAsk),
-                                      uikit::UITextLayout::EscapeSymbols(member ? member->name : ""), colouredName}),
+        framework::FormatIndexedSafe(Text(n::kModule53TextEquipAsk),
+                                     {uikit::UITextLayout::EscapeSymbols(member ? member->name : ""), colouredName}),
         framework::DialogCallback(this, &Module53EquipListCell::OnConfirmed), Text(n::kModule53TextEquipTitle), true);
 }
 

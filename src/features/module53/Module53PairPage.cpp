@@ -26,6 +26,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0840.h"
 #include "net/messages/Msg0841.h"
@@ -793,7 +794,7 @@ void Module53OfferCell::SetData(const Module53OfferEntry& e) {
     if (itemCell) itemCell->SetData(data);
     ownedCount = item ? item->count : 0;
     if (itemCell) itemCell->ShowRequirement(ownedCount, e.count);
-    if (textLabel) textLabel->SetText(TextTable::Format({TextId(110806), e.textArg}));
+    if (textLabel) textLabel->SetText(framework::FormatIndexedSafe(TextId(110806), {e.textArg}));
 }
 
 void Module53OfferCell::OnUseClicked(engine::GameObject*) {
@@ -812,8 +813,8 @@ void Module53OfferCell::OnUseClicked(engine::GameObject*) {
     const std::string itemName = data ? data->itemName : "";
     ui::TipCallback confirm;
     confirm.Add(ui::TipCallback::CallbackType(this, &Module53OfferCell::SendUse));
-    ui::KeyedTipPopup::Show(key, TextTable::Format({TextId(110805), std::to_string(entry.price), itemName}), confirm,
-                            {}, TextId(100205), "");
+    ui::KeyedTipPopup::Show(key, framework::FormatIndexedSafe(TextId(110805), {std::to_string(entry.price), itemName}),
+                            confirm, {}, TextId(100205), "");
     if (useButton) useButton->StopHoldRepeat();
 }
 

@@ -15,6 +15,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1031.h"
 #include "scene/entity/SceneEntity.h"
@@ -96,8 +97,8 @@ std::string Module53PickTexts::Description(const net::Msg1031& e) {
         ConfigPath::GetString(ConfigCache::Table4(), KindPath(e, n::kModule53PickFormat)).value_or("");
     const std::optional<std::string> a = AtLevel(KindList(e, n::kModule53PickArgsA), e.level);
     const framework::JsonValue* listB = KindList(e, n::kModule53PickArgsB);
-    if (!listB || listB->AsArray().empty()) return TextTable::Format({format, a.value_or("")});
-    return TextTable::Format({format, a.value_or(""), AtLevel(listB, e.level).value_or("")});
+    if (!listB || listB->AsArray().empty()) return framework::FormatIndexedSafe(format, {a.value_or("")});
+    return framework::FormatIndexedSafe(format, {a.value_or(""), AtLevel(listB, e.level).value_or("")});
 }
 
 std::string Module53PickTexts::Stat(const net::Msg1031& e) {

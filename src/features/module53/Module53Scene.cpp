@@ -223,7 +223,7 @@ void BuildModule53PickScene() {
     framework::ConfigTables::Instance().SetTableForTests(
         features::ConfigCache::kNames[3],
         framework::Json::Deserialize(R"({"418100051":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],)"
-                                     R"("pickFormat":"{1}/{2}","pickLevels":[1,2],"pickNeed1":30}})"));
+                                     R"("pickFormat":"{0}/{1}","pickLevels":[1,2],"pickNeed1":30}})"));
     features::ConfigCache::ResetForTests();
     auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
         auto e = std::make_shared<net::Msg1031>();

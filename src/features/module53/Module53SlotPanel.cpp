@@ -20,6 +20,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1031.h"
 #include "scene/entity/SceneEntity.h"
@@ -319,9 +320,9 @@ void Module53SlotPanel::OnActionClicked(engine::GameObject*) {
     }
     if (costRecord && *costRecord >= 1) {
         ready = true;
-        ShowModule53Confirm(TextTable::Format({Text(n::kModule53TextSlotConfirm), std::to_string(*costRecord)}),
-                            framework::DialogCallback(this, &Module53SlotPanel::SendAction),
-                            Text(n::kModule53TextSlotConfirmTitle));
+        ShowModule53Confirm(
+            framework::FormatIndexedSafe(Text(n::kModule53TextSlotConfirm), {std::to_string(*costRecord)}),
+            framework::DialogCallback(this, &Module53SlotPanel::SendAction), Text(n::kModule53TextSlotConfirmTitle));
         return;
     }
     ready = false;

@@ -25,6 +25,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0605.h"
 #include "net/messages/Msg1030.h"
@@ -599,8 +600,8 @@ void Module53View::OnUpgradeClick(engine::GameObject*) {
         return;
     }
     if (extraPrice && extraPrice->ownedAmount >= 1) {
-        ShowModule53Confirm(framework::TextTable::Format(
-                                {Text(n::kModule53TextUpgradeConfirm), std::to_string(extraPrice->ownedAmount)}),
+        ShowModule53Confirm(framework::FormatIndexedSafe(Text(n::kModule53TextUpgradeConfirm),
+                                                         {std::to_string(extraPrice->ownedAmount)}),
                             framework::DialogCallback(this, &Module53View::SendUpgradeExtra),
                             Text(n::kModule53TextConfirmTitle));
         // Held down, the button asks again once the dialog is answered.

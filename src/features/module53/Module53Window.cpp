@@ -27,6 +27,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0605.h"
 #include "net/messages/Msg1030.h"
@@ -657,7 +658,7 @@ void Module53Tab2Page::StartAction(int32_t slot, ui::SpriteButton* button) {
     const int32_t owned = ownedAmount ? ownedAmount->ownedAmount : 0;
     if (owned >= 1) {
         confirmSlot = slot;
-        ShowModule53Confirm(TextTable::Format({Text(n::kModule53TextConfirm), std::to_string(owned)}),
+        ShowModule53Confirm(framework::FormatIndexedSafe(Text(n::kModule53TextConfirm), {std::to_string(owned)}),
                             framework::DialogCallback(this, &Module53Tab2Page::ConfirmAction),
                             Text(n::kModule53TextConfirmTitle));
         if (button) button->StopRepeat();

@@ -21,6 +21,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0668.h"
 #include "net/messages/Msg0669.h"
@@ -83,7 +84,7 @@ constexpr int32_t kEffectTicks = 110;
 std::string TextId(int32_t id) { return TextTable::GetTextById(id); }
 void Notice(int32_t id) { ui::NoticeManager::Instance().Show(TextId(id)); }
 
-std::string SlotName(const char* format, size_t i) { return TextTable::Format({format, std::to_string(i)}); }
+std::string SlotName(const char* format, size_t i) { return framework::FormatIndexedSafe(format, {std::to_string(i)}); }
 
 std::optional<Module57ItemKey> KeyOf(const framework::ItemData& item) {
     std::optional<int32_t> id = ItemIdNumber(item);
@@ -499,9 +500,9 @@ void Module57Window::OnActionClick(engine::GameObject*) {
     if (kept != ui::KeyedTipPopup::answers.end() && kept->second) return;
     coverAccepted = true;
     ui::KeyedTipPopup::SetVisible(false);
-    const std::string text =
-        TextTable::Format({TextTable::GetText(n::kItemFeatureTextBuyMissing), std::to_string(currencyCost),
-                           TextTable::GetText(scene::CostCheck::kNameKeys[kCostKind])});
+    const std::string text = framework::FormatIndexedSafe(
+        TextTable::GetText(n::kItemFeatureTextBuyMissing),
+        {std::to_string(currencyCost), TextTable::GetText(scene::CostCheck::kNameKeys[kCostKind])});
     ui::TipCallback confirm;
     confirm.Add(ui::TipCallback::CallbackType(this, &Module57Window::Submit));
     ui::KeyedTipPopup::Show(n::kModule57TipCoverShortfall, text, confirm, {},

@@ -24,6 +24,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0670.h"
 #include "net/messages/Msg0671.h"
@@ -239,10 +240,10 @@ std::string Module58Cell::LockText(int32_t index, int32_t requirement) {
         const std::vector<std::string>& ranks = ui::ItemUtil::TextListD();
         const std::string rank = requirement >= 0 && size_t(requirement) < ranks.size() ? ranks[size_t(requirement)]
                                                                                         : std::to_string(requirement);
-        return TextTable::Format({TextId(kLockTextGrade), rank});
+        return framework::FormatIndexedSafe(TextId(kLockTextGrade), {rank});
     }
-    return TextTable::Format(
-        {TextId(index == kLevelSocket ? kLockTextLevel : kLockTextUpgrade), std::to_string(requirement)});
+    return framework::FormatIndexedSafe(TextId(index == kLevelSocket ? kLockTextLevel : kLockTextUpgrade),
+                                        {std::to_string(requirement)});
 }
 
 void Module58Cell::Refresh(const engine::Value& data) {

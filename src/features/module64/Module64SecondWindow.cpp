@@ -104,13 +104,16 @@ void Module64SecondWindow::Show() {
 
 void Module64SecondWindow::BuildLockCells() {
     engine::GameObject* content = contentRoot.get();
-    // The frame layer draws above the content: backgrounds go under the content.
+    // The frame layer draws above the content: backgrounds go under the
+    // content, at their places on the frame (the content stands the
+    // header's height below the frame's top).
     engine::GameObject* frame = content;
+    const float frameY = float(headerHeight);
     columnPanels.clear();
     lockCells.clear();
     for (int32_t c = 0; c < kColumns; ++c) {
-        auto panel =
-            UIFactory::CreateButton(frame, n::kModule64ResultBackSprite, kColumnX + kColumnStep * float(c), kColumnY);
+        auto panel = UIFactory::CreateButton(frame, n::kModule64ResultBackSprite, kColumnX + kColumnStep * float(c),
+                                             kColumnY + frameY);
         panel->SetDimensions(kColumnW, kColumnH);
         panel->SetDepth(1);
         panel->gameObject()->SetName(Numbered(n::kModule64ColumnPanelName, c));
@@ -133,9 +136,12 @@ void Module64SecondWindow::BuildLockCells() {
 void Module64SecondWindow::BuildWidgets() {
     Init(kStandardWidth, kStandardHeight);
     engine::GameObject* content = contentRoot.get();
-    // The frame layer draws above the content: backgrounds go under the content.
+    // The frame layer draws above the content: backgrounds go under the
+    // content, at their places on the frame (a header's height above the
+    // content's).
     engine::GameObject* frame = content;
-    background = UIFactory::CreateButton(frame, n::kModule64ResultBackSprite, kBackX, kBackY);
+    const float frameY = float(headerHeight);
+    background = UIFactory::CreateButton(frame, n::kModule64ResultBackSprite, kBackX, kBackY + frameY);
     background->SetDimensions(kBackW, kBackH);
     background->SetDepth(0);
     background->gameObject()->SetName("objBackground");
@@ -150,8 +156,8 @@ void Module64SecondWindow::BuildWidgets() {
     }
     BuildLockCells();
     for (int32_t c = 0; c < kColumns; ++c) {
-        auto header =
-            UIFactory::CreateButton(frame, n::kModule64RowBarSprite, kHeaderX + kColumnStep * float(c), kHeaderY);
+        auto header = UIFactory::CreateButton(frame, n::kModule64RowBarSprite, kHeaderX + kColumnStep * float(c),
+                                              kHeaderY + frameY);
         header->SetDimensions(kHeaderW, kHeaderH);
         header->SetDepth(2);
         header->gameObject()->SetName(Numbered(n::kModule64ColumnHeaderName, c));

@@ -16,6 +16,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/main/LocalPlayerSlot.h"
@@ -96,7 +97,7 @@ engine::GameObject* EffectChild() {
 }
 
 std::string RemainingText(const std::string& pattern, int32_t seconds) {
-    return framework::TextTable::Format({pattern, framework::DateTimeText::Instance().FormatMinSec(seconds)});
+    return framework::FormatIndexedSafe(pattern, {framework::DateTimeText::Instance().FormatMinSec(seconds)});
 }
 
 }  // namespace
@@ -328,13 +329,13 @@ void Module65Data::SetCountdownBanner(int32_t seconds, bool show) {
     } else {
         text = framework::TextTable::GetTextById(kBannerDoneText);
     }
-    if (BannerLabel) BannerLabel->SetText(framework::TextTable::Format({n::kModule65BannerFormat, text}));
+    if (BannerLabel) BannerLabel->SetText(framework::FormatIndexedSafe(n::kModule65BannerFormat, {text}));
 }
 
 void Module65Data::TickCountdownBanner() {
     if (BannerLabel) {
-        const std::string pattern = framework::TextTable::Format(
-            {n::kModule65BannerFormat, framework::TextTable::GetTextById(kBannerTimeText)});
+        const std::string pattern = framework::FormatIndexedSafe(n::kModule65BannerFormat,
+                                                                 {framework::TextTable::GetTextById(kBannerTimeText)});
         BannerLabel->SetText(RemainingText(pattern, BannerSeconds));
     }
     if (--BannerSeconds != 0) return;

@@ -11,6 +11,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0615.h"
 #include "scene/entry/MapEntryHooks.h"
@@ -36,9 +37,8 @@ engine::Handle<Module65EventPanel>& Slot() {
 }
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Formatted(int32_t id, std::vector<std::optional<std::string>> args) {
-    args.insert(args.begin(), Text(id));
-    return TextTable::Format(args);
+std::string Formatted(int32_t id, const std::vector<std::string>& args) {
+    return framework::FormatIndexedSafe(Text(id), args);
 }
 std::shared_ptr<framework::TimerChannel> Timer() { return framework::EventChannels::GetTimer(n::kDefaultChannelName); }
 

@@ -180,7 +180,9 @@ bool Module65PostWindow::TitleAccepted() const {
 }
 
 void Module65PostWindow::SendPost(int32_t kind) const {
-    // An input never typed into shows its hint, which is no text of the post.
+    // An input never typed into shows its hint, which is no text of the
+    // post: sent as it stands, a post without a text would carry the hint's
+    // sentence as if the player had written it.
     std::string text = ShownText(textInput.get());
     if (text == Text(n::kModule65TextTextHint)) text.clear();
     Module65Body body{{Module65Keys::TextA, ShownText(titleInput.get())},

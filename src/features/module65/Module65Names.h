@@ -268,7 +268,7 @@ inline constexpr const char* kModule65SelectionFrameSprite = "dev_list_row";
 inline constexpr const char* kModule65UiFolder = "ui";
 // The countdown banner's image and the label's format.
 inline constexpr const char* kModule65BannerName = "module65banner";
-inline constexpr const char* kModule65BannerFormat = "[ffd200]{1}[-]";
+inline constexpr const char* kModule65BannerFormat = "[ffd200]{0}[-]";
 // Module65's proxy, command and mediator names.
 inline constexpr const char* kModule65ProxyName = "Module65Proxy";
 inline constexpr const char* kModule65MediatorName = "Module65Mediator";

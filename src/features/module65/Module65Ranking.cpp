@@ -27,6 +27,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/grid/ScrollGrid.h"
@@ -260,7 +261,8 @@ void Module65RankWindow::Apply(const Module65KeyTable* body) {
         infoLabel->SetText(Text(102431) + ScheduleText());
         return;
     }
-    infoLabel->SetText(TextTable::Format({Text(102425), framework::DateTimeText::Instance().FormatMinSec(s)}));
+    infoLabel->SetText(
+        framework::FormatIndexedSafe(Text(102425), {framework::DateTimeText::Instance().FormatMinSec(s)}));
     Timer()->Add(1, 0, framework::ChannelListener(this, &Module65RankWindow::OnTick));
 }
 
@@ -268,7 +270,7 @@ void Module65RankWindow::OnTick() {
     if (seconds > 0) --seconds;
     if (infoLabel)
         infoLabel->SetText(
-            TextTable::Format({Text(102425), framework::DateTimeText::Instance().FormatMinSec(seconds)}));
+            framework::FormatIndexedSafe(Text(102425), {framework::DateTimeText::Instance().FormatMinSec(seconds)}));
     // The countdown ends at 0 instead of counting below it (a negative
     // time is no time the player can read).
     if (seconds <= 0) Timer()->Remove(framework::ChannelListener(this, &Module65RankWindow::OnTick));

@@ -20,6 +20,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
@@ -258,7 +259,7 @@ void Module65SwipeWindow::StartCountdown(int32_t seconds) {
         // The banner: a screen-wide outlined label over its background.
         w->countdownHolder = UIFactory::AddChildAt(w->gameObject(), 410, -453, 0);
         w->countdownLabel = ui::NoticeManager::BuildNotice(
-            w->countdownHolder.get(), TextTable::Format({Text(104844), std::to_string(seconds)}), true);
+            w->countdownHolder.get(), framework::FormatIndexedSafe(Text(104844), {std::to_string(seconds)}), true);
     } else {
         // Shown again, it keeps its text until the next tick.
         w->countdownHolder->SetActive(true);
@@ -268,7 +269,7 @@ void Module65SwipeWindow::StartCountdown(int32_t seconds) {
 
 void Module65SwipeWindow::CountdownTick() {
     const int32_t shown = countdownValue;
-    if (countdownLabel) countdownLabel->SetText(TextTable::Format({Text(104844), std::to_string(shown)}));
+    if (countdownLabel) countdownLabel->SetText(framework::FormatIndexedSafe(Text(104844), {std::to_string(shown)}));
     --countdownValue;
     if (shown < 2) {
         if (countdownHolder) countdownHolder->SetActive(false);

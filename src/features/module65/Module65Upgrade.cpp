@@ -12,6 +12,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/services/CostCheck.h"
 #include "ui/UIFactory.h"
@@ -37,7 +38,7 @@ using ui::UIFactory;
 using K = Module65UpgradeKeys;
 
 std::string Text(int32_t id) { return TextTable::GetTextById(id); }
-std::string Formatted(int32_t id, const std::string& arg) { return TextTable::Format({Text(id), arg}); }
+std::string Formatted(int32_t id, const std::string& arg) { return framework::FormatIndexedSafe(Text(id), {arg}); }
 void Notice(int32_t id) { ui::NoticeManager::Instance().Show(Text(id)); }
 
 std::string CurrencyName(int32_t kind) {

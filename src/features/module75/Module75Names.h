@@ -159,8 +159,8 @@ inline constexpr const char* kModule75PopupName = "Module75RecordPopup";
 inline constexpr const char* kModule75BadgeName = "Module75Badge";
 inline constexpr const char* kModule75BadgeSprite = "dev_badge";
 // The pages: their object names, the list and frame, the hint, page 0's
-// status lines, buttons and badge, with their texts (the formats take {1},
-// {2}).
+// status lines, buttons and badge, with their texts (the formats take {0},
+// {1}).
 inline constexpr const char* kModule75Page0Name = "Module75Page0";
 inline constexpr const char* kModule75Page1Name = "Module75Page1";
 inline constexpr const char* kModule75Page2Name = "Module75Page2";

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module100
@@ -25,7 +27,6 @@ inline constexpr const char* kModule78WindowName = "Module78Window";
 inline constexpr const char* kModule78SideSprite = "m78_side";
 inline constexpr const char* kModule78PanelBackSprite = "m78_panel_back";
 inline constexpr const char* kModule78HeaderStripSprite = "m78_header_strip";
-inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 inline constexpr const char* kModule78Send118Note = "Module78Note.Send118";
 inline constexpr const char* kModule78TextRequestNote = "RandomNameRequest";
 inline constexpr const char* kModule78ScoreRequestNote = "Module78Note.RequestScore";
@@ -49,7 +50,8 @@ inline constexpr const char* kModule78TierFormatText = "module78.tier_format";
 inline constexpr const char* kModule78BonusPathPrefix = "bonus.";
 inline constexpr const char* kModule78BonusSeparator = ".";
 inline constexpr const char* kModule78BonusKey = "percent";
-inline constexpr const char* kModule78ExperiencePrefix = "experience.";
+// Bar 3's maximum: the one level table's entry of the level (its decimal text).
+inline constexpr const char* kModule78ExperiencePrefix = "";
 // The title is the own name in this colour (the fixed colour-wrap text).
 inline constexpr const char* kModule78TitleColour = "ffd27a";
 inline constexpr const char* kModule78ShortcutBarName = "Module78ShortcutBar";
@@ -64,8 +66,7 @@ inline constexpr const char* kModule78MarkerSprite = "dev_arrow";
 inline constexpr const char* kModule78ViewName = "Module78EquipView";
 inline constexpr const char* kModule78ScoreName = "Module78Score";
 inline constexpr const char* kModule78RatingName = "Module78Rating";
-inline constexpr const char* kModule78ExperienceTable = "module62";
-inline constexpr const char* kModule78SetLevelKey = "setLevels";
+inline constexpr const char* kModule78ExperienceTable = kLevelTable;
 // The set badges: a bundle each in the badge folder, its model of the
 // bundle's name.
 inline constexpr const char* kModule78SetBadge1 = "m78_set_1";
@@ -92,11 +93,6 @@ inline constexpr const char* kModule78CornerSprite = "m78_corner";
 inline constexpr const char* kModule78TipSprite = "m78_tip";
 inline constexpr const char* kModule78ViewBackSprite = "m78_back";
 inline constexpr const char* kModule78SetNoneSprite = "m78_set_none";
-// The set tooltip: its text (current level, next level, the two counts, the
-// state line) and the two state lines.
-inline constexpr const char* kModule78SetTipText = "module78.set_tip";
-inline constexpr const char* kModule78SetActiveText = "module78.set_active";
-inline constexpr const char* kModule78SetInactiveText = "module78.set_inactive";
 inline constexpr int32_t kModule78DisplaySlotA = 2;
 inline constexpr int32_t kModule78DisplaySlotB = 11;
 inline constexpr int32_t kModule78DisplaySlotC = 12;

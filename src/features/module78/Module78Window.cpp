@@ -159,17 +159,11 @@ SetTipPanel& SetTipPanel::Instance() {
     return panel;
 }
 
-std::string SetTipPanel::TextOf(const SetTipInfo& info) {
-    return FormatIndexedSafe(
-        TextTable::GetText(n::kModule78SetTipText),
-        {D(info.currentLevel), D(info.nextLevel), D(info.countAtCurrent), D(info.countAtNext),
-         TextTable::GetText(info.active ? n::kModule78SetActiveText : n::kModule78SetInactiveText)});
+StatTipRecord SetTipPanel::RecordOf(const SetTipInfo& info) {
+    return StatTipRecord{info.currentLevel, 0, info.nextLevel, info.countAtCurrent, info.countAtNext, info.active};
 }
 
-void SetTipPanel::Show(const SetTipInfo& info) {
-    if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance())
-        popup->Show(TextOf(info), "", 300, 200, 20, 150, -100, true);
-}
+void SetTipPanel::Show(const SetTipInfo& info) { StatTipPopup::Instance()->Show(RecordOf(info)); }
 
 // ---------------------------------------------------------------- view
 
@@ -212,7 +206,7 @@ void Module78EquipView::OnInit() {
     ItemListPanel::mode = ItemListMode::Plain;
     SubView::OnInit();
     setLevels.clear();
-    const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kModule78SetLevelKey);
+    const framework::JsonValue* node = config::NodeAt(Module62Data::GetTable(), n::kSetLevelsKey);
     if (const framework::JsonObject* levels = node ? node->TryObject() : nullptr) {
         for (const auto& [key, value] : *levels) {
             int32_t level = 0;
@@ -254,6 +248,8 @@ void Module78EquipView::Build() {
         cell->ShowStateMark(false);
         cell->SetContextKind(index);
         cell->SetBuildBackground(false);
+        // The context kind reaches the detail window only through a tap.
+        cell->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module78EquipView::OnCellClick);
         cells.push_back(cell);
         auto frame = PixelSprite(go, ViewSpritePath(n::kModule78FrameSpritePrefix + std::to_string(k - 1)), x, y, 5);
         frame->gameObject()->SetName(n::kModule78FramePrefix + std::to_string(k));
@@ -283,6 +279,11 @@ void Module78EquipView::Build() {
         model->Place(kModelX, own && own->Field6 == 3 ? kModelYKind3 : kModelY, kModelZ);
     }
     Invoke("Refresh", kRefreshDelay);
+}
+
+void Module78EquipView::OnCellClick(engine::GameObject* clicked) {
+    for (const engine::Handle<ui::ItemIconCell>& cell : cells)
+        if (cell && cell->gameObject() == clicked) cell->HandleTap();
 }
 
 void Module78EquipView::FillCell(int32_t key) {

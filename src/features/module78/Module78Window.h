@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "features/items/StatTipPopup.h"
 #include "features/models/ModelPreview.h"
 #include "features/windows/SubView.h"
 #include "framework/resources/Json.h"
@@ -49,11 +50,14 @@ struct SetTipInfo {
     bool operator==(const SetTipInfo&) const = default;
 };
 
-// The set tooltip: one popup of the info's lines.
+// The set tooltip: the stat tip popup over the set levels, showing the
+// current set level's stats and those of the next one.
 class SetTipPanel {
 public:
     static SetTipPanel& Instance();
-    static std::string TextOf(const SetTipInfo& info);
+    // The popup's record of the info: current level, not blocked, next
+    // level, the two counts and whether the set bonus holds.
+    static StatTipRecord RecordOf(const SetTipInfo& info);
     void Show(const SetTipInfo& info);
 };
 
@@ -105,6 +109,9 @@ public:
     void OnInit() override;
     void OnClose() override;
     void Build();
+    // A tap on a worn piece shows its detail in the view's mode (the
+    // character window's 7; the item window's 8, whose detail takes it off).
+    void OnCellClick(engine::GameObject* clicked);
     void Refresh();
     void UpdateSetBonus();
     void UpdateModel();

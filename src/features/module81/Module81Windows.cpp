@@ -19,6 +19,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "net/messages/Msg1026.h"
@@ -346,7 +347,7 @@ engine::GameObject* Module81MailboxWindow::NewCell(engine::GameObject* page, int
 void Module81MailboxWindow::ShowList(const std::vector<Module81Mail>& mails, int32_t count) {
     if (countLabel) {
         countLabel->gameObject()->SetActive(count != 0);
-        if (count != 0) countLabel->SetText(TextTable::Format({T(100057), std::to_string(count)}));
+        if (count != 0) countLabel->SetText(framework::FormatIndexedSafe(T(100057), {std::to_string(count)}));
     }
     if (emptyLabel) emptyLabel->gameObject()->SetActive(false);
     if (mails.empty()) {

@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/GameServices.h"
 #include "ui/UIFactory.h"
@@ -22,11 +23,6 @@ using ui::UIFactory;
 namespace {
 
 HeartbeatMonitor* g_instance = nullptr;
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    if (auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-    return text;
-}
 
 }  // namespace
 
@@ -88,7 +84,7 @@ void HeartbeatMonitor::RefreshLabel() {
     localtime_r(&server, &parts);
     char clock[16] = {};
     std::strftime(clock, sizeof clock, kTimeOfDayPattern, &parts);
-    const std::string text = Replace(Replace(format, "{0}", std::to_string(delayMs)), "{1}", clock);
+    const std::string text = framework::FormatIndexedSafe(format, {std::to_string(delayMs), clock});
     if (label) label->SetText(text);
 }
 

@@ -58,6 +58,7 @@
 #include "framework/mvc/UiScreen.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/entity/ActorEntity.h"
@@ -137,10 +138,7 @@ constexpr int32_t kSecondPhaseCellTextId = 106903;
 
 // A text of the text table with the seconds in its one placeholder.
 std::string WithSeconds(int32_t textId, int32_t seconds) {
-    std::string text = framework::TextTable::GetTextById(textId);
-    const std::size_t at = text.find("{0}");
-    if (at != std::string::npos) text.replace(at, 3, std::to_string(seconds));
-    return text;
+    return framework::FormatIndexedSafe(framework::TextTable::GetTextById(textId), {std::to_string(seconds)});
 }
 constexpr Vector3 kBottomLeftShown{100, 100, 0};
 // Channel ticks effect B stays.

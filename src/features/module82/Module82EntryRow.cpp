@@ -92,6 +92,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "net/messages/Msg0828.h"
@@ -299,8 +300,9 @@ void Module82EntryRow::OnCellTap(engine::GameObject* clicked) {
         ui::ConfirmDialog::messageOffsetY = 25;
         ui::ConfirmDialog::messageAlignment = 1;
         ui::ConfirmDialog::showSecondButton = true;
-        const std::string text = TextTable::Format({TextTable::GetTextById(n::kModule82TravelOfferTextId),
-                                                    pair ? pair->firstName : "", pair ? pair->secondName : ""});
+        const std::string text =
+            framework::FormatIndexedSafe(TextTable::GetTextById(n::kModule82TravelOfferTextId),
+                                         {pair ? pair->firstName : "", pair ? pair->secondName : ""});
         if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
             dialog->Show(text, Call(this, &Module82EntryRow::OnTravelAccepted), "", {}, 0, true, 24, 600, 250);
     } else if (entry.name == n::kModule82EntryA) {
@@ -353,8 +355,8 @@ void Module82EntryRow::ShowInvitation(std::shared_ptr<net::Msg0828> request) {
     ui::ConfirmDialog::firstCaption = TextTable::GetText(n::kModule82AcceptLabel);
     ui::ConfirmDialog::secondCaption = TextTable::GetText(n::kModule82RefuseLabel);
     ui::ConfirmDialog::messageOffsetY = 25;
-    const std::string text = TextTable::Format(
-        {TextTable::GetText(n::kModule82InvitationFormat), invitation->requestText, invitation->requesterName});
+    const std::string text = framework::FormatIndexedSafe(TextTable::GetText(n::kModule82InvitationFormat),
+                                                          {invitation->requestText, invitation->requesterName});
     if (ui::ConfirmDialog* dialog = ui::ConfirmDialog::Instance())
         dialog->Show(text, Call(this, &Module82EntryRow::OnInvitationAccepted), "",
                      Call(this, &Module82EntryRow::OnInvitationRefused), 0, true, 24, 400, 250);

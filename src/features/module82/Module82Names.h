@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "features/names/FeatureNames.h"
+
 namespace features::names {
 
 // ---------------------------------------------------------------- Module82
@@ -252,11 +254,10 @@ inline constexpr const char* kModule82FloatingMarkerSprite = "dev_plus";
 
 // ---------------------------------------------------------------- Module100
 // ---- Module82's battle bar, notice window, name entry window and map panels
-// The level bar's table: an entry per level (its decimal text) whose first
-// element is the progress the level needs, and the highest level under the
-// max key; the fill's object name.
-inline constexpr const char* kModule82LevelTable = "level";
-inline constexpr const char* kModule82LevelTableMaxKey = "max";
+// The level bar's table: the one level table (the experience each level
+// needs, and the highest level under the max key); the fill's object name.
+inline constexpr const char* kModule82LevelTable = kLevelTable;
+inline constexpr const char* kModule82LevelTableMaxKey = kLevelTableMaxKey;
 inline constexpr const char* kModule82LevelFillName = "Module82LevelFill";
 inline constexpr const char* kModule82DuelRootName = "Module82CompactBar";
 inline constexpr const char* kModule82DuelHolderName = "Module82CompactBarParts";

@@ -83,6 +83,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0373.h"
 #include "scene/combat/PkModePanel.h"
@@ -433,11 +434,12 @@ std::string Module82PlayerFrame::ExpiryDate(int64_t unixSeconds) {
 }
 
 void Module82PlayerFrame::ShowExpiryTip() {
-    const std::string value =
-        expirySeconds < 1
-            ? framework::TextTable::GetTextById(107539)
-            : framework::TextTable::Format({framework::TextTable::GetTextById(10738), ExpiryDate(expirySeconds)});
-    const std::string text = framework::TextTable::Format({framework::TextTable::GetTextById(107538), value});
+    const std::string value = expirySeconds < 1 ? framework::TextTable::GetTextById(107539)
+                                                : framework::FormatIndexedSafe(framework::TextTable::GetTextById(10738),
+                                                                               {ExpiryDate(expirySeconds)});
+    // Text 107538 is also the two-number level text: its second number is
+    // left empty here rather than shown as a bare placeholder.
+    const std::string text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(107538), {value, ""});
     if (ui::PositionedPopup* popup = ui::PositionedPopup::Instance()) popup->Show(text, "", 510, 300, 20, 0, 0, true);
 }
 
@@ -466,8 +468,8 @@ std::string Module82PlayerFrame::PointsTipText() {
         shown = (points >= 11 ? ui::GameObjectUtil::FormatNumber(points) : std::to_string(points)) +
                 n::kModule82PointsSeparator + limit;
     }
-    return framework::TextTable::Format(
-        {framework::TextTable::GetTextById(106401), shown, "10", std::to_string(own->Level * 90 + 500)});
+    return framework::FormatIndexedSafe(framework::TextTable::GetTextById(106401),
+                                        {shown, "10", std::to_string(own->Level * 90 + 500)});
 }
 
 void Module82PlayerFrame::ShowPointsTip() {

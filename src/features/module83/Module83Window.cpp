@@ -25,6 +25,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/map/MapData.h"
@@ -249,8 +250,8 @@ void Module83TravelPrompt::OnTravelClick(engine::GameObject*) {
     }
     const bool high = own && own->OwnBalances.value2 >= kRankHigh;
     const std::string text =
-        TextTable::Format({TextTable::GetText(high ? n::kTravelPromptTextB : n::kTravelPromptTextA),
-                           std::string(n::kTravelPromptArgument)});
+        framework::FormatIndexedSafe(TextTable::GetText(high ? n::kTravelPromptTextB : n::kTravelPromptTextA),
+                                     {std::string(n::kTravelPromptArgument)});
     ui::KeyedTipPopup::SetVisible(true);
     ui::TipCallback confirm;
     confirm += engine::Callback<void()>(this, &Module83TravelPrompt::TravelNow);

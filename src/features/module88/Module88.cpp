@@ -36,6 +36,7 @@
 #include "framework/mvc/Retrieve.h"
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0027.h"
 #include "net/messages/Msg0028.h"
@@ -447,6 +448,9 @@ void Module88Proxy::OnItemsRemoved(const net::Msg0039& m, const framework::NetPa
         entry->container = c;
         entry->index = e->index;
         entry->amount = e->amount;
+        if (c == 1 || c == 2)
+            engine::Debug::Log(std::string(c == 1 ? "own character: takes off part " : "own character: bag slot ") +
+                               std::to_string(e->index) + (c == 1 ? "" : " loses " + std::to_string(e->amount)));
         list.push_back(entry);
     }
     PostChangeSet(BodyTable{{keys::Kind, c}, {keys::Entries, engine::Value(list)}}, ItemChangeTags::Removed);
@@ -586,8 +590,8 @@ void Module88Proxy::OnOffer(const net::Msg0506& m) {
     offer->offerValue = m.offerValue;
     offer->amount = m.amount;
     FeatureJumpDispatcher::lastOffer = offer;
-    const std::string text = framework::TextTable::Format(
-                                 {Text(101226), std::to_string(m.amount), std::to_string(int64_t{m.amount} * 1000)}) +
+    const std::string text = framework::FormatIndexedSafe(
+                                 Text(101226), {std::to_string(m.amount), std::to_string(int64_t{m.amount} * 1000)}) +
                              Text(m.flag != 0 ? 101213 : 100581);
     if (ui::KeyedTipPopup::Answered(OfferKey)) {
         ConfirmOffer();

@@ -18,6 +18,11 @@ inline constexpr int32_t kModule88EmptyReplyBId = 30;
 inline constexpr int32_t kModule88SelectionSentReplyId = 369;
 inline constexpr int32_t kModule88SelectionConfirmedReplyId = 428;
 inline constexpr int32_t kModule88DelayedRefreshReplyId = 744;
+// The codes the game server answers a refused item request with (the
+// error table's texts): an item with no use of its own, an item that is not
+// bought back (a full bag's is the shared kCodeBagFull).
+inline constexpr int32_t kModule88CodeNoUse = -1301;
+inline constexpr int32_t kModule88CodeNotSold = -1303;
 
 // ---------------------------------------------------------------- Module87 (the ring draw) and its popups
 // Record list rows and the twelve-slot draw.

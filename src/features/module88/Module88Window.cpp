@@ -11,6 +11,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/services/CooldownTracker.h"
 #include "ui/UIFactory.h"
@@ -54,13 +55,8 @@ private:
     engine::Handle<Module88Window> window;
 };
 
-std::string FormatArgs(std::string text, std::initializer_list<std::string> args) {
-    int32_t i = 0;
-    for (const std::string& a : args) {
-        const std::string mark = "{" + std::to_string(i++) + "}";
-        if (auto at = text.find(mark); at != std::string::npos) text.replace(at, mark.size(), a);
-    }
-    return text;
+std::string FormatArgs(const std::string& text, std::initializer_list<std::string> args) {
+    return framework::FormatIndexedSafe(text, args);
 }
 
 }  // namespace

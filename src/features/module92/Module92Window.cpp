@@ -385,7 +385,11 @@ void Module92Window::BuildContents() {
 }
 
 void Module92Window::SetJumpMode(int32_t mode) {
-    jumpMode = mode;
+    // The main screen and most windows open the shop with 0, which names no
+    // mode: the bag beside the goods then keeps the shop's own, in which a
+    // tap shows the item's sale and the batch sale ticks its check boxes
+    // (a bag mode of 0 would use or put on what the player taps).
+    jumpMode = mode == 0 ? kSaleMode : mode;
     UpdateJumpButtons();
     FillJumpListIfOpen();
 }
@@ -497,6 +501,9 @@ void Module92Window::OpenJumpList() {
 }
 
 void Module92Window::Close() {
+    // A batch sale left open ends with the window: its picks are not kept
+    // for a later sale.
+    if (jumpPanel && jumpPanel->batchButton && FeatureJumpDispatcher::Instance().selectionMode) jumpPanel->SetEntry(-1);
     specialOpen = false;
     currentShopKey = Module92Data::ShopKey2;
     FeatureJumpDispatcher::openedByJump = false;

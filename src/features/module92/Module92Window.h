@@ -100,7 +100,10 @@ public:
     engine::Handle<uikit::UILabel> amountLabel, captionLabel;
     engine::Handle<BagGridPanel> jumpPanel;
     float jumpValue1 = -0.44f, jumpValue2 = 1.5f;
-    int32_t jumpMode = 5;
+    // The bag's mode beside the goods: the sale (a tap shows the item's
+    // sale, the batch sale ticks check boxes).
+    static constexpr int32_t kSaleMode = 5;
+    int32_t jumpMode = kSaleMode;
 
     Module92Window();
     ~Module92Window() override;

@@ -329,9 +329,9 @@ inline constexpr const char* kQuestListMarkerFolder = "uieffect";
 inline constexpr const char* kQuestListContainerName = "QuestListContainer";
 // A quest target whose id text starts with this is a character to talk to.
 inline constexpr const char* kQuestTalkTargetLead = "3";
-inline constexpr const char* kQuestTitleFormat = "[ffe27a]{1}[-]";
-inline constexpr const char* kQuestKindLabelFormat = "【{1}】";
-inline constexpr const char* kQuestProgressFormat = "({1}/{2})";
+inline constexpr const char* kQuestTitleFormat = "[ffe27a]{0}[-]";
+inline constexpr const char* kQuestKindLabelFormat = "【{0}】";
+inline constexpr const char* kQuestProgressFormat = "({0}/{1})";
 inline constexpr const char* kQuestProgressPlaceholder = "{progress}";
 // Quest 101's stage texts by level: [[low, high, text], ...] in the fourth table.
 inline constexpr const char* kQuestLevelTextsKey = "levelTexts";

@@ -32,6 +32,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "scene/entity/SceneEntity.h"
@@ -209,8 +210,9 @@ Module94RewardAmounts Module94RewardAmounts::ForQuest(int32_t questId) {
 std::string Module94QuestPanel::QuickFinishMessage(int32_t itemValue, int32_t statusValue) {
     if (itemValue >= 1) return Text(n::kModule94QuickItemText);
     if (statusValue >= n::kModule94QuickStatusNeeded) return Text(n::kModule94QuickEnoughText);
-    std::string message = TextTable::Format({Text(n::kModule94QuickShortText), std::to_string(statusValue),
-                                             std::to_string(n::kModule94QuickStatusNeeded - statusValue)});
+    std::string message = framework::FormatIndexedSafe(
+        Text(n::kModule94QuickShortText),
+        {std::to_string(statusValue), std::to_string(n::kModule94QuickStatusNeeded - statusValue)});
     const std::string removal = Text(n::kModule94QuickRemovalText);
     if (removal.empty()) return message;
     for (size_t at = message.find(removal); at != std::string::npos; at = message.find(removal, at))
@@ -1040,7 +1042,8 @@ void Module94Popup::Build() {
     frame->SetDimensions(499, 210);
     const auto& own = framework::DataManager::Instance().LocalPlayer;
     const std::string name = own && own->ExtraText ? *own->ExtraText : std::string();
-    ui::UIFactory::CreateLabelB(self, TextTable::Format({TextTable::GetTextById(110410), name}), -91, 101, 200, 30, 20);
+    ui::UIFactory::CreateLabelB(self, framework::FormatIndexedSafe(TextTable::GetTextById(110410), {name}), -91, 101,
+                                200, 30, 20);
     ui::UIFactory::CreateLabelB(self, TextTable::GetTextById(110411), -67, 70, 310, 200, 20);
     auto confirm = ui::UIFactory::CreateWidget(self, TextTable::GetTextById(110412), 81, -51, 123, 59, 24);
     confirm->onPress = uikit::UIObjectEventHandler::Callback(this, &Module94Popup::OnConfirm);

@@ -21,6 +21,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0657.h"
 #include "net/messages/Msg0700.h"
@@ -69,9 +70,7 @@ const engine::Color kBlack(0, 0, 0, 1);
 std::string Text(const char* key) { return TextTable::GetText(key); }
 
 std::string Format(const std::string& format, std::initializer_list<std::string> values) {
-    std::vector<std::optional<std::string>> parts{format};
-    parts.insert(parts.end(), values.begin(), values.end());
-    return TextTable::Format(parts);
+    return framework::FormatIndexedSafe(format, values);
 }
 
 engine::Handle<ui::GameSprite> Sprite(engine::GameObject* parent, const char* name, int x, int y, int width = 1,

@@ -40,6 +40,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1014.h"
 #include "scene/SceneNames.h"
@@ -143,19 +144,19 @@ std::string QuestListEntry::TitleOf(const QuestRecord& q) {
     if (q.State == 1) {
         const int32_t v = q.RequiredLevel;
         if (v >= 1001) {
-            const std::string inner = framework::TextTable::Format(
-                {framework::TextTable::GetTextById(110516), std::to_string(v / 1000), std::to_string(v % 100)});
-            text = framework::TextTable::Format({framework::TextTable::GetTextById(110402), name, inner});
+            const std::string inner = framework::FormatIndexedSafe(framework::TextTable::GetTextById(110516),
+                                                                   {std::to_string(v / 1000), std::to_string(v % 100)});
+            text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(110402), {name, inner});
         } else {
-            text = framework::TextTable::Format({framework::TextTable::GetTextById(110402), name, std::to_string(v)});
+            text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(110402), {name, std::to_string(v)});
         }
     } else if (q.State == 4) {
-        text = framework::TextTable::Format({framework::TextTable::GetTextById(110403), name});
+        text = framework::FormatIndexedSafe(framework::TextTable::GetTextById(110403), {name});
     } else {
-        text = framework::TextTable::Format({n::kQuestTitleFormat, name});
+        text = framework::FormatIndexedSafe(n::kQuestTitleFormat, {name});
     }
     const std::string label = QuestConfig::KindLabel(q.Kind);
-    if (!label.empty()) text += framework::TextTable::Format({n::kQuestKindLabelFormat, label});
+    if (!label.empty()) text += framework::FormatIndexedSafe(n::kQuestKindLabelFormat, {label});
     return text;
 }
 
@@ -163,8 +164,8 @@ std::string QuestListEntry::DescriptionOf(const QuestRecord& q) {
     std::string text = q.Stages()[q.State == 4 ? 2 : q.State == 3 ? 1 : 0].Text;
     if (q.State == 3 && !q.Objectives.empty()) {
         const QuestObjective& o = q.Objectives[0];
-        const std::string progress = framework::TextTable::Format(
-            {n::kQuestProgressFormat, std::to_string(o.Progress), std::to_string(o.Required)});
+        const std::string progress = framework::FormatIndexedSafe(
+            n::kQuestProgressFormat, {std::to_string(o.Progress), std::to_string(o.Required)});
         const int32_t kase = QuestTracker::CaseOf(o.TargetKind.value_or(""));
         if (kase == 3 || kase == 5)
             text += progress;
@@ -565,8 +566,8 @@ void QuestTracker::Reset() {
     if (followUpId >= 1) {
         const int32_t value =
             ui::ConfigPath::GetInt(QuestConfig::FindRow(std::to_string(followUpId)), n::kQuestFollowUpValueKey);
-        descriptionLabel->SetText(framework::TextTable::Format(
-            {framework::TextTable::GetText(n::kQuestTrackerFollowUpText), std::to_string(value)}));
+        descriptionLabel->SetText(framework::FormatIndexedSafe(
+            framework::TextTable::GetText(n::kQuestTrackerFollowUpText), {std::to_string(value)}));
     } else {
         descriptionLabel->SetText(framework::TextTable::GetText(n::kQuestTrackerNoQuestText));
     }

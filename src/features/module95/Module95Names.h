@@ -96,8 +96,8 @@ inline constexpr const char* kModule95MiddleNumberText = "0";
 inline constexpr const char* kModule95LevelPrefix = "Lv.";
 inline constexpr const char* kModule95ValueBarText = "0";
 inline constexpr const char* kModule95ValueSuffix = "点";
-inline constexpr const char* kModule95RequirementShort = "（[ff0000]{1}[-]/{2}）";
-inline constexpr const char* kModule95RequirementMet = "（[00ff00]{1}[-]/{2}）";
+inline constexpr const char* kModule95RequirementShort = "（[ff0000]{0}[-]/{1}）";
+inline constexpr const char* kModule95RequirementMet = "（[00ff00]{0}[-]/{1}）";
 inline constexpr const char* kModule95AmountSeparator = "/";
 inline constexpr const char* kModule95LevelTable = "module95levels";
 // The item attribute table: a node per item id, the three attribute texts

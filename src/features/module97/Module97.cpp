@@ -230,6 +230,8 @@ void Module97Proxy::OnPartyList(const net::Msg0197& m) {
     party.InParty = true;
     party.PartyMode = m.partyMode;
     party.Members = members;
+    engine::Debug::Log("party: " + std::to_string(members.size()) + " members, led by " +
+                       std::to_string(m.characterId));
     SyncTeamRecord(*own);
     framework::Send(AppFacade::Instance(), Module97Note::MembersChanged, members);
 }
@@ -242,6 +244,8 @@ void Module97Proxy::OnRemoved(const net::Msg0251& m) {
 }
 
 void Module97Proxy::OnRequest(const net::Msg0198& m) {
+    engine::Debug::Log("party: a request of kind " + std::to_string(m.kind) + " from " + m.requesterName + " (" +
+                       std::to_string(m.requesterId) + ")");
     Module97Helper::AddRequest(m.kind, m.requesterId, m.requesterName, m.first, m.second);
 }
 

@@ -75,6 +75,10 @@ inline constexpr const char* kStatJ = "statJ";
 inline constexpr const char* kStatTextPrefix = "stat.";
 // Module62's configuration table and the path pieces of its level bonuses.
 inline constexpr const char* kModule62Table = "module62";
+// The equipment set's levels in its table, keyed by the level as decimal
+// text in rising order: what the character window's set badge reaches and
+// the stat tip lists.
+inline constexpr const char* kSetLevelsKey = "setLevels";
 // Its pieces of currency per premium unit (ItemCatalog.CheckAmount).
 inline constexpr const char* kModule62CostUnit = "unit";
 inline constexpr const char* kModule62ItemCount = "bonus";
@@ -226,6 +230,15 @@ inline constexpr const char* kTravelPromptTextA = "travel.offer.short";
 inline constexpr const char* kTravelPromptTextB = "travel.offer.full";
 inline constexpr const char* kTravelPromptArgument = "5";
 
+// ---------------------------------------------------------------- the own character's levels
+// The one table of the experience each level needs, read by the main
+// screen's level bar, the character window's experience bar, the result
+// page's bar and the development world: an entry per level (its decimal
+// text) whose first element is the experience that level needs to rise,
+// and the highest level under the max key.
+inline constexpr const char* kLevelTable = "level";
+inline constexpr const char* kLevelTableMaxKey = "max";
+
 // ---------------------------------------------------------------- the own character's balances
 // Posted by the item module's proxy (no body) each time it has copied a
 // balances message into the own character's balances; every window that
@@ -237,6 +250,10 @@ inline constexpr const char* kOwnCharacterUpdatedNote = "GameNotes.OwnCharacterU
 // Sent (no body) after each gained entry of the currency kind, and heard by
 // the top-up window and Module17's reward window.
 inline constexpr const char* kLevelRecordChangedNote = "LevelRecordChanged";
+// Sent (no body) by the own character's stat record when its level rises:
+// the HUD's feature menu rebuilds its entries, its groups' too, for the
+// level reached, so an entry opens the moment its level is reached.
+inline constexpr const char* kOwnLevelUpNote = "HudMenuRefreshAll";
 
 // ---------------------------------------------------------------- feature-jump dispatcher's item operations
 // Module62's table node of a base stat row, formatted with the row's stat
@@ -270,9 +287,8 @@ inline constexpr const char* kJumpFixedWindow = "JumpFixedWindow";
 inline constexpr const char* kJumpItemTable = "jumpitem";
 
 // ---------------------------------------------------------------- stat tip popup
-// The level table, its level node and each level's stats object.
-inline constexpr const char* kStatTipTable = "statlevel";
-inline constexpr const char* kStatTipLevelsKey = "levels";
+// The popup lists the equipment set's levels (kSetLevelsKey of Module62's
+// table); each level's stats object.
 inline constexpr const char* kStatTipStatsKey = "stats";
 inline constexpr const char* kStatTipObjectName = "StatTipPopup";
 inline constexpr const char* kStatTipFrameSprite = "dev_window_frame";
@@ -282,12 +298,16 @@ inline constexpr const char* kStatTipPrefixA = "[e8d5a3]";
 inline constexpr const char* kStatTipPrefixB = "[9fd3ff]";
 inline constexpr const char* kStatTipValueOpen = "[00ff00]";
 inline constexpr const char* kStatTipValueClose = "[-]\n";
-inline constexpr const char* kStatTipJoiner = " / ";
+// The header: level caption, level, joiner, then the count of the twelve
+// items at that level and its close (or the last level's text and
+// close C); the footer with a next level: its caption, the joiner, the
+// count at the next level, the next joiner, the level caption and level.
+inline constexpr const char* kStatTipJoiner = " (";
 inline constexpr const char* kStatTipCloseC = ")";
-inline constexpr const char* kStatTipCloseD = ")";
+inline constexpr const char* kStatTipCloseD = "/12)";
 inline constexpr const char* kStatTipLineEnd = "[-]";
 inline constexpr const char* kStatTipMaxJoiner = " (";
-inline constexpr const char* kStatTipNextJoiner = " -> ";
+inline constexpr const char* kStatTipNextJoiner = "/12) ";
 // Text keys: the title, the level caption, the stat separator, the footer
 // of the last level and of a level with a next one.
 inline constexpr const char* kStatTipTextTitle = "stattip.title";
@@ -577,6 +597,9 @@ inline constexpr const char* kModule48AckDNote = "Module48Notes.AckD";
 inline constexpr const char* kModule58InsertNote = "Module58Note.Insert";
 inline constexpr const char* kModule58RemoveNote = "Module58Note.Remove";
 inline constexpr const char* kModule92DetailRequestNote = "Module92Note.DetailRequest";
+// Module78's take-off request (its item request body), which the item
+// detail window's take-off button sends for a worn piece.
+inline constexpr const char* kModule78Send117Note = "Module78Note.Send117";
 // Module58's socket request keys (its body's int32 values).
 inline constexpr const char* kModule58ItemIdKey = "itemId";
 inline constexpr const char* kModule58ItemAKey = "itemA";

@@ -4,6 +4,7 @@
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/effects/SceneEffectRegistry.h"
 #include "scene/entity/SceneEntity.h"
@@ -48,7 +49,7 @@ bool EntityTextBubble::Show(const std::shared_ptr<EntityTextBubble>& bubble) {
         b.sprite->SetPivot(3);
         b.sprite->transform()->SetLocalPosition(Vector3(-80, 280, 0));
     }
-    const std::string line = TextTable::Format({TextTable::GetText(names::kHubBubbleFormat), b.text});
+    const std::string line = framework::FormatIndexedSafe(TextTable::GetText(names::kHubBubbleFormat), {b.text});
     b.label = ui::UIFactory::CreateLabelB(b.root.get(), line, -70, 295, 250, 50, 20);
     if (b.label) {
         b.label->SetOverflowMethod(3);

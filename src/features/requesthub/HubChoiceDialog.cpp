@@ -8,6 +8,7 @@
 #include "framework/channels/EventChannel.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/widgets/SpriteButton.h"
@@ -64,7 +65,7 @@ HubChoiceDialog::~HubChoiceDialog() {
 }
 
 std::string HubChoiceDialog::CountdownCaption() const {
-    return TextTable::Format({TextTable::GetText(n::kHubChoiceSecondKey), std::to_string(countdown)});
+    return framework::FormatIndexedSafe(TextTable::GetText(n::kHubChoiceSecondKey), {std::to_string(countdown)});
 }
 
 void HubChoiceDialog::OnBuilt() {

@@ -18,6 +18,7 @@
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/state/SceneState.h"
 #include "ui/UIAssets.h"
@@ -229,8 +230,8 @@ void CountdownWidget::BuildParts(uikit::UISpriteAtlas* loadedAtlas) {
 
 void CountdownWidget::ShowStage(float length, int32_t open) {
     if (stageLabel)
-        stageLabel->SetText(TextTable::Format(
-            {TextTable::GetText(n::kHubCountdownStageText), LengthText(length), std::to_string(open)}));
+        stageLabel->SetText(framework::FormatIndexedSafe(TextTable::GetText(n::kHubCountdownStageText),
+                                                         {LengthText(length), std::to_string(open)}));
 }
 
 void CountdownWidget::SetElapsed(int32_t seconds) {

@@ -14,6 +14,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0856.h"
 #include "net/messages/Msg1029.h"
@@ -132,14 +133,14 @@ void HubGoalPanel::SetGoals(const net::Msg0856& m) {
     // Four goals and at least four counts: the text is drawn from position
     // (the rows decode on first read). Other lists leave the text as it is.
     if (m.goals.size() == kGoals && m.counts.size() >= kGoals && goalsLabel) {
-        std::vector<std::optional<std::string>> args{TextTable::GetText(n::kHubGoalFormat)};
+        std::vector<std::string> args;
         for (size_t i = 0; i < kGoals; ++i) {
             const net::Msg1029* goal = m.goals[i].get();
             const net::Msg1029* count = m.counts[i].get();
             args.emplace_back(std::to_string(goal ? goal->second : 0));
             args.emplace_back(std::to_string(count ? count->second : 0));
         }
-        goalsLabel->SetText(TextTable::Format(args));
+        goalsLabel->SetText(framework::FormatIndexedSafe(TextTable::GetText(n::kHubGoalFormat), args));
         goalsLabel->transform()->SetLocalPosition(engine::Vector3(kGoalsX, kGoalsY, 0));
     }
     if (countdownLabel) {
@@ -153,8 +154,9 @@ void HubGoalPanel::SetGoals(const net::Msg0856& m) {
 void HubGoalPanel::Tick() {
     if (countdown > 0) {
         if (countdownLabel)
-            countdownLabel->SetText(TextTable::Format({TextTable::GetText(n::kHubGoalCountdownFormat),
-                                                       framework::DateTimeText::Instance().FormatMinSec(countdown)}));
+            countdownLabel->SetText(
+                framework::FormatIndexedSafe(TextTable::GetText(n::kHubGoalCountdownFormat),
+                                             {framework::DateTimeText::Instance().FormatMinSec(countdown)}));
         countdown -= 1;
         return;
     }

@@ -26,6 +26,7 @@
 #include "framework/resources/Json.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0227.h"
 #include "net/messages/Msg0228.h"
@@ -106,7 +107,7 @@ std::string HubEventPanel::CountdownText(int32_t seconds, bool padded) {
     const int32_t m = seconds / 60, s = seconds % 60;
     std::string sec = std::to_string(s);
     if (padded && s < 10) sec = n::kHubPadText + sec;
-    return TextTable::Format({TextTable::GetText(n::kHubCountdownFormat), std::to_string(m), sec});
+    return framework::FormatIndexedSafe(TextTable::GetText(n::kHubCountdownFormat), {std::to_string(m), sec});
 }
 
 // Read through the list in one pass: the elements a received list has not
@@ -115,15 +116,16 @@ std::string HubEventPanel::GoalText(const net::MessageList<net::Msg1050>& goals)
     std::string text;
     for (const auto& g : goals)
         if (g)
-            text += TextTable::Format({TextTable::GetText(n::kHubGoalLine), NameOf(n::kHubTargetTable, g->itemId),
-                                       std::to_string(g->total - g->count), std::to_string(g->total)}) +
+            text += framework::FormatIndexedSafe(TextTable::GetText(n::kHubGoalLine),
+                                                 {NameOf(n::kHubTargetTable, g->itemId),
+                                                  std::to_string(g->total - g->count), std::to_string(g->total)}) +
                     n::kHubGoalSeparator;
     return text;
 }
 
 std::string HubEventPanel::WaveText(int32_t a, int32_t b) {
     return TextTable::GetText(n::kHubWaveCaption) +
-           TextTable::Format({n::kHubTwoNumberFormat, std::to_string(a), std::to_string(b)});
+           framework::FormatIndexedSafe(n::kHubTwoNumberFormat, {std::to_string(a), std::to_string(b)});
 }
 
 std::string HubEventPanel::MapName() { return NameOf(n::kHubMapTable, CurrentMapOrZero()); }
@@ -536,9 +538,9 @@ void HubItemPanel::Refresh(const net::Msg0228& r) {
 
 void HubItemPanel::ShowCounts(const net::Msg0892& m) {
     if (!counterLabel) return;
-    counterLabel->SetText(
-        TextTable::Format({TextTable::GetText(n::kHubCounterFormat), std::to_string(m.countA), std::to_string(m.totalA),
-                           std::to_string(m.countB), std::to_string(m.totalB)}));
+    counterLabel->SetText(framework::FormatIndexedSafe(
+        TextTable::GetText(n::kHubCounterFormat),
+        {std::to_string(m.countA), std::to_string(m.totalA), std::to_string(m.countB), std::to_string(m.totalB)}));
 }
 
 void HubItemPanel::ShowItem(int32_t id) {
@@ -579,7 +581,7 @@ void HubItemPanel::OnItemClicked(engine::GameObject* clicked) {
         auto target =
             std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(player ? player->targetId : 0));
         const framework::EntityData* data = target ? target->GetData() : nullptr;
-        if (!data || scene::TextRules::HasFixedPrefix(data->KindText ? &*data->KindText : nullptr)) {
+        if (!data || scene::TextRules::IsObject(*data)) {
             framework::services::ShowNotice(TextTable::GetText(n::kHubItemNoTargetNotice));
             return;
         }

@@ -32,6 +32,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0227.h"
 #include "net/messages/Msg0228.h"
@@ -256,13 +257,13 @@ void ShowConfirm(const std::string& text, ui::DialogCallback onOk, int32_t butto
 
 void RequestHubProxy::OnMsg0410(const net::Msg0410& m) {
     const std::string text =
-        framework::TextTable::Format({framework::TextTable::GetText(n::kHubWaitFormat), HourMinSec(m.seconds)});
+        framework::FormatIndexedSafe(framework::TextTable::GetText(n::kHubWaitFormat), {HourMinSec(m.seconds)});
     ShowConfirm(text, Call([this] { SendCommand(11401203); }), n::kHubWaitButtonTextId);
 }
 
 void RequestHubProxy::OnMsg0411(const net::Msg0411& m) {
     const std::string text =
-        framework::TextTable::Format({framework::TextTable::GetText(n::kHubCountFormat), std::to_string(m.count)});
+        framework::FormatIndexedSafe(framework::TextTable::GetText(n::kHubCountFormat), {std::to_string(m.count)});
     ShowConfirm(text, Call([this] { SendCommand(11401206); }), n::kHubCountButtonTextId);
 }
 
@@ -444,8 +445,8 @@ void RequestHubProxy::TickDropCountdown() {
     }
     countdownSeconds_ -= 1;
     if (countdownLabel_)
-        countdownLabel_->SetText(framework::TextTable::Format(
-            {framework::TextTable::GetTextById(n::kHubDropCountdownTextId), std::to_string(countdownSeconds_)}));
+        countdownLabel_->SetText(framework::FormatIndexedSafe(
+            framework::TextTable::GetTextById(n::kHubDropCountdownTextId), {std::to_string(countdownSeconds_)}));
     if (countdownSeconds_ <= 0) FinishDropCountdown();
 }
 
@@ -572,13 +573,13 @@ void RequestHubProxy::OnMsg0758(const net::Msg0758& m) {
 }
 
 void RequestHubProxy::OnMsg0732(const net::Msg0732& m) {
-    Notice(framework::TextTable::Format(
-        {framework::TextTable::GetTextById(n::kHubPlayerNoticeATextId), m.firstName, m.secondName}));
+    Notice(framework::FormatIndexedSafe(framework::TextTable::GetTextById(n::kHubPlayerNoticeATextId),
+                                        {m.firstName, m.secondName}));
 }
 
 void RequestHubProxy::OnMsg0734(const net::Msg0734& m) {
-    Notice(framework::TextTable::Format(
-        {framework::TextTable::GetTextById(n::kHubPlayerNoticeBTextId), m.firstName, m.secondName}));
+    Notice(framework::FormatIndexedSafe(framework::TextTable::GetTextById(n::kHubPlayerNoticeBTextId),
+                                        {m.firstName, m.secondName}));
 }
 
 void RequestHubProxy::OnGuideAck(const framework::NetPacket&) {
@@ -743,7 +744,7 @@ void RequestHubProxy::HandleMsg0835(const net::Msg0835& m) {
         if (on && !self && views) views->AttachmentAdd(m.entityId);
     }
     if (!m.text.empty() && on)
-        Notice(framework::TextTable::Format({framework::TextTable::GetText(n::kHubMarkNoticeFormat), m.text}));
+        Notice(framework::FormatIndexedSafe(framework::TextTable::GetText(n::kHubMarkNoticeFormat), {m.text}));
     if (m.marked == 0) {
         HubViewHandleRegistry::Instance().Remove(m.entityId);
         if (views) views->AttachmentRemove(m.entityId);

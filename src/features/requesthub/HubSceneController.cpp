@@ -12,6 +12,7 @@
 #include "framework/mvc/Services.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/resources/Json.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0228.h"
 #include "scene/entity/MapObjectSpawner.h"
@@ -124,7 +125,7 @@ void HubSceneController::SetTarget(int64_t entityId, int32_t mapId, int32_t seco
         ui::ConfigPath::GetString(table.get(), std::to_string(mapId) + names::kHubNameSuffix).value_or("");
     if (targetLabel)
         targetLabel->SetText(
-            TextTable::Format({TextTable::GetText(names::kHubSceneTargetFormat), mapName, minutes, sec}));
+            framework::FormatIndexedSafe(TextTable::GetText(names::kHubSceneTargetFormat), {mapName, minutes, sec}));
     if (seconds == 0) ShowNotice(TextTable::GetText(names::kHubSceneTargetNotice) + mapName);
     auto entity = std::dynamic_pointer_cast<scene::SceneEntity>(ui::EntityRegistry::Get(entityId));
     targetEntity = entity;
@@ -133,7 +134,7 @@ void HubSceneController::SetTarget(int64_t entityId, int32_t mapId, int32_t seco
         const framework::EntityData* data = entity->GetData();
         const std::string extra = data ? data->ExtraText.value_or("") : std::string();
         entity->SetNameText(extra + names::kHubSceneTargetTimeOpen +
-                            TextTable::Format({names::kHubClockTextFormat, minutes, sec}) +
+                            framework::FormatIndexedSafe(names::kHubClockTextFormat, {minutes, sec}) +
                             names::kHubSceneTargetTimeClose);
     }
 }
@@ -142,7 +143,7 @@ std::string HubSceneController::CountdownText(int32_t seconds) {
     const int32_t s = seconds % 60;
     const std::string sec = s < 10 ? names::kHubPadText + std::to_string(s) : std::to_string(s);
     return TextTable::GetText(names::kHubSceneCountdownCaption) +
-           TextTable::Format({names::kHubClockTextFormat, std::to_string(seconds / 60), sec});
+           framework::FormatIndexedSafe(names::kHubClockTextFormat, {std::to_string(seconds / 60), sec});
 }
 
 void HubSceneController::Tick() {
@@ -158,7 +159,7 @@ std::string HubSceneController::RandomLine() const {
     if (bubbleLines.empty()) return {};
     static std::mt19937 random{std::random_device{}()};
     std::uniform_int_distribution<size_t> pick(0, bubbleLines.size() - 1);
-    return TextTable::Format({TextTable::GetText(names::kHubSceneBubbleFormat), bubbleLines[pick(random)]});
+    return framework::FormatIndexedSafe(TextTable::GetText(names::kHubSceneBubbleFormat), {bubbleLines[pick(random)]});
 }
 
 void HubSceneController::ShowBubble() {
@@ -201,7 +202,7 @@ void HubSceneController::Step(int32_t s) {
         if (targetSeconds >= 1 && entity) {
             targetSeconds = 0;
             const std::string extra = entity->GetData() ? entity->GetData()->ExtraText.value_or("") : std::string();
-            ShowNotice(TextTable::Format({TextTable::GetText(names::kHubSceneStageNotice), extra}));
+            ShowNotice(framework::FormatIndexedSafe(TextTable::GetText(names::kHubSceneStageNotice), {extra}));
         }
     }
     const framework::JsonValue* node = ui::ConfigLookup::NodeByKey(map);

@@ -294,7 +294,7 @@ void HubSlotPanel::Tick() {
     std::string secText = std::to_string(secs);
     if (secs < 10) secText = names::kHubPadText + secText;
     timeLabel->SetText(TextTable::GetText(names::kHubSlotTimeCaption) +
-                       TextTable::Format({names::kHubClockTextFormat, std::to_string(mins), secText}));
+                       framework::FormatIndexedSafe(names::kHubClockTextFormat, {std::to_string(mins), secText}));
     if (remaining < 1) framework::SecondTicker::Unsubscribe(framework::SecondTickCallback(this, &HubSlotPanel::Tick));
     if (auto* ring = CountdownWidget::Instance()) ring->ResetFill(total != 0 ? float(remaining) / float(total) : 0.0f);
     if (!guide) return;

@@ -7,6 +7,7 @@
 #include "features/requesthub/RequestHubNames.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1086.h"
 #include "ui/UIFactory.h"
@@ -113,10 +114,11 @@ std::string StageStarIcon::RequirementText(int32_t code, int32_t level, const st
     const bool tiered = code >= kTierCode;
     const std::string tier = std::to_string(code / kTierCode), plain = std::to_string(code % kTierCode);
     if (level >= code)
-        return tiered ? TextTable::Format({TextTable::GetText(n::kStageStarMetTierFormat), categoryText, tier, plain})
-                      : TextTable::Format({TextTable::GetText(n::kStageStarMetFormat), categoryText, plain});
-    return tiered ? TextTable::Format({TextTable::GetText(n::kStageStarUnmetTierFormat), tier, plain})
-                  : TextTable::Format({TextTable::GetText(n::kStageStarUnmetFormat), plain});
+        return tiered ? framework::FormatIndexedSafe(TextTable::GetText(n::kStageStarMetTierFormat),
+                                                     {categoryText, tier, plain})
+                      : framework::FormatIndexedSafe(TextTable::GetText(n::kStageStarMetFormat), {categoryText, plain});
+    return tiered ? framework::FormatIndexedSafe(TextTable::GetText(n::kStageStarUnmetTierFormat), {tier, plain})
+                  : framework::FormatIndexedSafe(TextTable::GetText(n::kStageStarUnmetFormat), {plain});
 }
 
 void StageStarIcon::SetRequirement(int32_t code) {

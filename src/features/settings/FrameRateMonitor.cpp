@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "features/settings/GameSettings.h"
+#include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
 
 namespace features {
@@ -25,7 +26,11 @@ void FrameRateMonitor::Begin(float now) {
 
 void FrameRateMonitor::Step(float now) {
     const GameSettingsData& settings = GameSettings::Instance().Data();
-    if (!Enabled || !framework::SceneContext::MainScene || settings.DisplayMode == 1 || !settings.AutoLowPreset) return;
+    // Nothing is counted until a map has been entered (the current map's id
+    // text still its start value).
+    if (!Enabled || framework::SceneMath::MapIdText == framework::SceneMath::kDefaultMapIdText ||
+        settings.DisplayMode == 1 || !settings.AutoLowPreset)
+        return;
     ++FrameCount;
     if (now > LastSampleTime + SampleInterval) {
         CurrentRate = float(FrameCount) / (now - LastSampleTime);

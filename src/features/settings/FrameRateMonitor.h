@@ -3,8 +3,9 @@
 // 6 seconds below 8 frames a second within an 8-second window, or 20
 // seconds of 8 to 11 within a 30-second window. Publishes the last rate as
 // SceneContext::FrameRate. Does nothing while Enabled is off (a guided
-// sequence runs), before the main scene, with display mode 1 or without
-// the settings' automatic preset. Times are real seconds since start-up.
+// sequence runs), before the first map is entered (SceneMath's map id text
+// still at its start value), with display mode 1 or without the settings'
+// automatic preset. Times are real seconds since start-up.
 #pragma once
 
 #include <cstdint>

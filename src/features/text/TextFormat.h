@@ -1,20 +1,18 @@
-// A text of the text table filled in: "{1}", "{2}", ... take the arguments
-// in order (TextTable::Format); a placeholder without an argument is dropped,
-// so a text from the table or the server never makes it fail.
+// A text of the text table filled in as the runtime's string formatting
+// does: "{0}", "{1}", ... take the arguments in order
+// (framework::FormatIndexedSafe); a placeholder without its argument stays
+// as it is, so a text from the table or the server never makes it fail.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/text/Texts.h"
+#include "framework/text/IndexedFormat.h"
 
 namespace features {
 
 inline std::string TextFormat(const std::string& format, const std::vector<std::string>& args) {
-    std::vector<std::optional<std::string>> parts{format};
-    parts.insert(parts.end(), args.begin(), args.end());
-    return framework::TextTable::Format(parts);
+    return framework::FormatIndexedSafe(format, args);
 }
 
 }  // namespace features

@@ -7,6 +7,7 @@
 #include "engine/scene/Transform.h"
 #include "features/names/FeatureNames.h"
 #include "framework/resources/Json.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
@@ -91,7 +92,7 @@ void StageInfoPopup::Show(const framework::JsonValue* row, int32_t) {
     const std::string level = TextOf(row, kLevelKey);
     levelLabel->SetText(
         level.empty() ? std::string()
-                      : framework::TextTable::Format({framework::TextTable::GetText(n::kStageInfoLevelText), level}));
+                      : framework::FormatIndexedSafe(framework::TextTable::GetText(n::kStageInfoLevelText), {level}));
     textLabel->SetText(TextOf(row, kTextKey));
     const framework::JsonValue* list = row->Find(kItemsKey);
     if (!list || !list->IsArray()) return;

@@ -7,6 +7,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -59,9 +60,9 @@ void TravelOffer::OfferTravel() {
         return;
     }
     const bool short_ = own->OwnBalances.value2 < 5;
-    const std::string prompt = framework::TextTable::Format(
-        {framework::TextTable::GetText(short_ ? names::kTravelPromptTextA : names::kTravelPromptTextB),
-         std::string(names::kTravelPromptArgument)});
+    const std::string prompt = framework::FormatIndexedSafe(
+        framework::TextTable::GetText(short_ ? names::kTravelPromptTextA : names::kTravelPromptTextB),
+        {std::string(names::kTravelPromptArgument)});
     if (!journey) ui::AutoTravel::currentTarget = std::make_shared<ui::TravelTarget>(Here(*own));
     StopAndClear();
     if (TravelsWithoutAsking(*own)) {

@@ -63,7 +63,7 @@ inline constexpr int32_t kSilentCompanionSkill = 418000000;
 inline constexpr const char* kMissingTableWarning = "SceneSharedFlags: no skill table for the caster";
 
 // Key texts of gatherable and interactive objects begin with this.
-inline constexpr const char* kObjectPrefix = "505";
+inline constexpr const char* kObjectPrefix = ui::SceneConstants::kObjectKeyPrefix;
 // The object that takes a 30-second gathering.
 inline constexpr const char* kLongGatherKey = "505000050";
 // Entities that the key item of their map protects (maps 30001 and 30501).

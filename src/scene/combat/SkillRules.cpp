@@ -68,7 +68,9 @@ bool MapIdRules::SkillValueIs2(const std::string& key, int32_t value) {
     return ValueIs(key, names::kValueSuffix2, value);
 }
 
-bool TextRules::HasFixedPrefix(const std::string* text) { return text && HasPrefix(*text); }
+std::string TextRules::KeyTextOf(const framework::EntityData& data) {
+    return data.KindText ? *data.KindText : data.ConfigKey.value_or("");
+}
 
 bool TextRules::HasPrefix(std::string_view text) {
     const std::size_t n = std::strlen(names::kObjectPrefix);

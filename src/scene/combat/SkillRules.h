@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "framework/data/EntityData.h"
 #include "framework/resources/Json.h"
 
 namespace scene {
@@ -51,8 +52,13 @@ public:
 class TextRules {
 public:
     // The first three characters are the fixed object prefix (ordinal).
-    static bool HasFixedPrefix(const std::string* text);
     static bool HasFixedPrefix(std::string_view text) { return HasPrefix(text); }
+    // An entity's key text: its kind text, or, for an actor that came into
+    // view with its configuration row only (a monster, a herb or a chest of
+    // the map), that row's key.
+    static std::string KeyTextOf(const framework::EntityData& data);
+    // HasFixedPrefix of the entity's key text: a gatherable or interactive object.
+    static bool IsObject(const framework::EntityData& data) { return HasPrefix(KeyTextOf(data)); }
 
 private:
     static bool HasPrefix(std::string_view text);

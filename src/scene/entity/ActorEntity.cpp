@@ -1022,7 +1022,7 @@ void ActorEntity::CreateFootMarker() {
     engine::Transform* point = modelObject->transform()->Find(entity_names::kMarkerAnchor);
     if (!point) return;
     point->SetLocalEulerAngles(engine::Vector3(0, 90, 0));
-    if (Values().noMarker || (data && data->KindText && TextRules::HasFixedPrefix(*data->KindText))) return;
+    if (Values().noMarker || (data && TextRules::IsObject(*data))) return;
     if (footMarker) return;
     auto sprite = uikit::UITools::CreateWidget<uikit::UIAtlasSprite>(modelObject.get());
     if (!sprite) return;

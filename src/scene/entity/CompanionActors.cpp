@@ -97,7 +97,8 @@ void CompanionNameLabel::Refresh() {
             if (threshold > data->band) continue;
             // More thresholds than prefixes: a band without a prefix keeps the text.
             if (i < prefixes.size())
-                label->SetText(prefixes[i] + data->ExtraText.value_or("") + en::kCompanionLabelSuffix);
+                label->SetText(prefixes[i] + SceneEntity::LabelText(data->ExtraText.value_or("")) +
+                               en::kCompanionLabelSuffix);
             break;
         }
     }

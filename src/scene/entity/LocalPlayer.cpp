@@ -809,6 +809,7 @@ void LocalPlayer::ShowDeathOutcome(const DeathOutcome& o) {
 
 void LocalPlayer::Die() {
     PlayerEntity::Die();
+    engine::Debug::Log("own character: struck down");
     ILocalPlayerHost& host = Host();
     auto* own = GetLocalPlayerData();
     const int32_t m = own ? own->MapId : 0;
@@ -840,6 +841,8 @@ void LocalPlayer::OnAutoPlayDeathCheck() {
 
 void LocalPlayer::Revive() {
     ActorEntity::Revive();
+    engine::Debug::Log("own character: revived at (" + std::to_string(int(position.x)) + ", " +
+                       std::to_string(int(position.y)) + ")");
     Host().CloseRevivePanel();
     Host().CloseRevivePopup();
 }

@@ -33,6 +33,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/chat/ChatViewUtil.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/util/WalkGrid.h"
 #include "ui/widgets/ModelAnimator.h"
@@ -241,23 +242,28 @@ std::string OwnGuildName() {
 
 }  // namespace
 
+std::string SceneEntity::LabelText(const std::string& text) {
+    return ui::ChatViewUtil::LeadingCharacters(text, kMostLabelCharacters);
+}
+
 void SceneEntity::SetNameText(const std::string& text) {
     if (!nameLabelWidget) return;
-    std::string line = text;
+    std::string line = LabelText(text);
     std::string guild = data ? data->GuildName.value_or("") : "";
     // A player's guild is its group record (the appearance's id and name).
     if (const auto* player = dynamic_cast<const framework::PlayerData*>(data.get()))
         if (const PlayerLook* look = FindLook(*player)) guild = look->groupName;
+    const std::string shownGuild = LabelText(guild);
     if (data && IsOneOf(data->KindText, entity_names::kGuildComparedTags)) {
         if (guild == OwnGuildName()) {
-            line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;
+            line = entity_names::kGuildOwnColour + shownGuild + entity_names::kGuildLineBreak + line;
             // The own guild's entity is never an opponent.
             ui::GameGlobals::ProtectedEntityB = data->EntityId;
         } else {
-            line = entity_names::kGuildOtherColour + guild + entity_names::kGuildLineBreak + text;
+            line = entity_names::kGuildOtherColour + shownGuild + entity_names::kGuildLineBreak + line;
         }
     } else if (data && IsOneOf(data->KindText, entity_names::kGuildOwnColourTags)) {
-        line = entity_names::kGuildOwnColour + guild + entity_names::kGuildLineBreak + text;
+        line = entity_names::kGuildOwnColour + shownGuild + entity_names::kGuildLineBreak + line;
     }
     nameLabelWidget->SetText(line);
 }

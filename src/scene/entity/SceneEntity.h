@@ -139,6 +139,12 @@ public:
     void RefreshNameColor();
     void SetNameColor(bool gradient, const engine::Color& colour);
     virtual void SetNameText(const std::string& text);
+    // What a head label shows of a text another player's record brings (a
+    // name, a guild or group name, a title): its first kMostLabelCharacters
+    // characters, as a chat line is cut, so that a peer's long text costs a
+    // label no more than a name does.
+    static constexpr std::size_t kMostLabelCharacters = 32;
+    static std::string LabelText(const std::string& text);
     // The health bar under the name label, and its fill: current / maximum
     // (0 for a maximum of 0).
     void CreateHealthBar();

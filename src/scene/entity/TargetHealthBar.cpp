@@ -120,7 +120,7 @@ void TargetHealthBar::Build() {
 void TargetHealthBar::SetTarget(std::shared_ptr<ActorData> target) {
     data = std::move(target);
     if (!data || !nameLabel) return;
-    nameLabel->SetText(data->ExtraText.value_or(""));
+    nameLabel->SetText(SceneEntity::LabelText(data->ExtraText.value_or("")));
     if (levelLabel) levelLabel->SetText(names::kHealthLevelPrefix + std::to_string(data->level));
     maximum = data->maxHp;
     layers = HealthLayers::ForMaximum(maximum);

@@ -142,7 +142,7 @@ public:
             const auto* actor = dynamic_cast<const ActorEntity*>(entry.get());
             if (!actor || !actor->GetData()) continue;
             const framework::EntityData& d = *actor->GetData();
-            actors.push_back({d.EntityId, d.Kind, d.KindText.value_or(""), actor->IsTargetable(), actor->IsDead(),
+            actors.push_back({d.EntityId, d.Kind, TextRules::KeyTextOf(d), actor->IsTargetable(), actor->IsDead(),
                               OwnCharacterMayAttack(*actor), actor->GetPosition()});
         }
         return actors;
@@ -211,7 +211,10 @@ public:
     void EndActionBar(bool completed, bool keepStopped) override {
         ActionProgressBar::Instance().End(completed, keepStopped);
     }
-    int64_t MarkedOpponentA() const override { return SkillTargetState::markedEntityId; }
+    // The entity Module24's and the start-up's replies name (the one the
+    // own character escorts), not the last attacker the PK rule keeps: an
+    // attacker is fought by the target search, never followed.
+    int64_t MarkedOpponentA() const override { return ui::GameGlobals::ProtectedEntityA; }
     // The entity Module65's and Module66's replies name on their map.
     int64_t MarkedOpponentB() const override { return ui::GameGlobals::ProtectedEntityB; }
 

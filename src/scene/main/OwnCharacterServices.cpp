@@ -62,10 +62,7 @@ Combatant CombatantOf(const SceneEntity& entity) {
     if (data) {
         c.id = data->EntityId;
         c.kind = data->Kind;
-        // The key text the fight rules read: an actor that came into view
-        // with its configuration row only (a monster, a herb or a chest of
-        // the map) is known by that row's key.
-        c.keyText = data->KindText ? *data->KindText : data->ConfigKey.value_or("");
+        c.keyText = TextRules::KeyTextOf(*data);
         c.name = data->ExtraText.value_or("");
         c.selectable = data->enabledFlag;
     }

@@ -69,7 +69,7 @@ public:
     bool PeriodicBusy() const override { return ui::PeriodicActionService::gatherListenerOn; }
     bool HasFixedPrefix(const ActorEntity& actor) const override {
         const framework::EntityData* data = actor.GetData();
-        return data && data->KindText && TextRules::HasFixedPrefix(*data->KindText);
+        return data && TextRules::IsObject(*data);
     }
 };
 

@@ -212,7 +212,7 @@ void PlayerEntity::SetNameText(const std::string& text) {
         headLabelA->transform()->SetLocalPosition(engine::Vector3(float(-50 - w / 2), 0, 0));
     const PlayerLook* look = Look();
     if (look && look->groupId != 0 && headLabelE)
-        headLabelE->SetText(std::string(pn::kGroupPrefix) + look->groupName + pn::kGroupSuffix);
+        headLabelE->SetText(std::string(pn::kGroupPrefix) + LabelText(look->groupName) + pn::kGroupSuffix);
 }
 
 void PlayerEntity::SetDirection(int32_t angle) {

@@ -1,5 +1,6 @@
 #include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "scene/SceneNames.h"
 #include "scene/SceneServices.h"
@@ -127,8 +128,8 @@ void PlayerEntity::RefreshNameColor() {
             }
         }
         if (titleLabel) {
-            titleLabel->SetText(
-                framework::TextTable::Format({framework::TextTable::GetTextById(names::kTitleText), GroupName()}));
+            titleLabel->SetText(framework::FormatIndexedSafe(framework::TextTable::GetTextById(names::kTitleText),
+                                                             {LabelText(GroupName())}));
             titleLabel->gameObject()->SetActive(true);
         }
         const bool local = rules.IsLocalPlayer(*this);

@@ -2,6 +2,7 @@
 
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 
 namespace scene {
@@ -17,7 +18,7 @@ const framework::OwnBalances& Balances() {
 }
 
 std::string Format(const std::string& format, const std::string& a, const std::string& b) {
-    return framework::TextTable::Format({format, a, b});
+    return framework::FormatIndexedSafe(format, {a, b});
 }
 
 }  // namespace

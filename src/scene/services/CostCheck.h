@@ -30,16 +30,16 @@ public:
     // --- fixed texts: text-table keys of the four amount names and the cost word
     static constexpr const char* kNameKeys[4] = {"cost_name1", "cost_name2", "cost_name3", "cost_name4"};
     static constexpr const char* kCostWordKey = "cost_word";
-    // The text-table entry that wraps a text in a colour code ({1} code, {2} text).
+    // The text-table entry that wraps a text in a colour code ({0} code, {1} text).
     static constexpr const char* kColourEntryKey = "cost_colour";
     // Colour codes of the kit's bracket colour codes.
     static constexpr const char* kEnoughColour = "[00ff00]";
     static constexpr const char* kShortColour = "[ff0000]";
     static constexpr const char* kPromptEnoughColour = "[ffffff]";
-    // {1} the amount needed, {2} the owned text.
-    static constexpr const char* kNeedHaveFormat = "{1}/{2}";
-    // {1} the colour code, {2} the text.
-    static constexpr const char* kColourWrapFormat = "{1}{2}[-]";
+    // {0} the amount needed, {1} the owned text.
+    static constexpr const char* kNeedHaveFormat = "{0}/{1}";
+    // {0} the colour code, {1} the text.
+    static constexpr const char* kColourWrapFormat = "{0}{1}[-]";
     static constexpr const char* kSeparator = "/";
     static constexpr const char* kListSeparator = "，";
     static constexpr const char* kHaveMorePrefix = "[00ff00]";

@@ -11,6 +11,7 @@
 #include "framework/data/SceneMath.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -116,9 +117,9 @@ void FeatureEntryList::ShowEntry() {
                 framework::AssetPaths::SimplePath(std::string(kPicturePrefix) + icon.value_or("") + kPictureSuffix));
         if (label_)
             label_->SetText(
-                framework::TextTable::Format({framework::TextTable::GetTextById(kLabelTextId),
-                                              Host().FormatThousands(ui::ConfigPath::GetInt(entry, kAmountKey)),
-                                              ui::ConfigPath::GetString(entry, kCaptionKey)}));
+                framework::FormatIndexedSafe(framework::TextTable::GetTextById(kLabelTextId),
+                                             {Host().FormatThousands(ui::ConfigPath::GetInt(entry, kAmountKey)),
+                                              ui::ConfigPath::GetString(entry, kCaptionKey).value_or("")}));
         if (view_) view_->SetActive(true);
         return;
     }

@@ -22,6 +22,7 @@
 #include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
 #include "ui/autoplay/AutoPlayScene.h"
+#include "ui/widgets/SceneConstants.h"
 
 namespace net {
 class Msg1073;
@@ -46,7 +47,9 @@ public:
     // The excluded-map list: table and path (entries are map id texts).
     static constexpr const char* kExcludedTable = "autoplay";
     static constexpr const char* kExcludedPath = "nogather";
-    static constexpr const char* kGatherPrefix = "col";
+    // The scene's object prefix: a herb or a chest of the map is gathered or
+    // opened, never attacked.
+    static constexpr const char* kGatherPrefix = SceneConstants::kObjectKeyPrefix;
     static constexpr const char* kStatusKeyA = "508000050";
     static constexpr const char* kStatusKeyB = "508000051";
     static constexpr int32_t kPausedMap = 10100;  // Resume does nothing here

@@ -10,6 +10,7 @@
 #include "framework/data/EntityData.h"
 #include "framework/resources/ConfigTables.h"
 #include "framework/text/DateTimeText.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg1016.h"
 #include "net/messages/Msg1053.h"
@@ -40,14 +41,8 @@ std::string Join(std::initializer_list<std::string> parts) {
 }
 
 // Composite formatting of a caption: "{0}", "{1}", "{2}" replaced.
-std::string FormatCaption(std::string caption, const std::vector<std::string>& args) {
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string placeholder = "{" + std::to_string(i) + "}";
-        for (std::size_t at = caption.find(placeholder); at != std::string::npos;
-             at = caption.find(placeholder, at + args[i].size()))
-            caption.replace(at, placeholder.size(), args[i]);
-    }
-    return caption;
+std::string FormatCaption(const std::string& caption, const std::vector<std::string>& args) {
+    return framework::FormatIndexedSafe(caption, args);
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {

@@ -50,7 +50,7 @@ inline constexpr const char* kSendFeatureIdNote = "Module82SendFeatureId";
 
 // ---- window lists (registry names, or the object names of singleton
 // popups and views)
-inline constexpr std::array<std::string_view, 38> kFeatureWindows = {
+inline constexpr std::array<std::string_view, 39> kFeatureWindows = {
     "Module78Window",       "Module73Window",           "Module93Window", "Module88Window",       "Module62Window",
     "Module63Window",       "Module58Window",           "Module64Window", "Module57Window",       "Module53Window",
     "Module81SecondWindow", "Module75Window",           "Module52Window", "Module41Window",       "Module89Window",
@@ -58,7 +58,7 @@ inline constexpr std::array<std::string_view, 38> kFeatureWindows = {
     "Module74Window",       "Module04Window",           "Module49Window", "Module59Window",       "Module38Window",
     "LevelTwentyFeature",   "Module05Window",           "Module95Window", "Module61Window",       "Module60Window",
     "Module29Window",       "Module31Window",           "Module30Window", "Module85SecondWindow", "Module21Window",
-    "Module18Window",       "Module18SecondWindow",     "Module12Window",
+    "Module18Window",       "Module18SecondWindow",     "Module12Window", "ItemGridWindow",
 };
 
 // Popups and overlays that leave the main screen visible. Module36's is its

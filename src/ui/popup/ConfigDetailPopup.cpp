@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
@@ -11,6 +12,7 @@
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ResourceLoader.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -70,6 +72,7 @@ std::string ConfigDetailPopup::MessageText() const {
 void ConfigDetailPopup::Show(int32_t s, int32_t m) {
     WindowBase::Show();
     mode = m;
+    engine::Debug::Log("revive popup: " + std::to_string(s) + " seconds, mode " + std::to_string(m));
     const bool listed = SharedIdListed();
     if (listed) line2 = TextTable::GetText(popup::kReviveListedKey);
     if (GameState::IsMapBand202()) line3 = TextTable::GetText(popup::kReviveBandKey);
@@ -102,7 +105,8 @@ void ConfigDetailPopup::SetDroppedItem(std::shared_ptr<DroppedItems> record) {
         const auto& [itemId, count] = droppedItems->entries.front();
         IReviveState* state = engine::Service<IReviveState>::Find();
         const std::string name = state != nullptr ? state->ColoredItemName(itemId) : std::to_string(itemId);
-        line2 = TextTable::Format({TextTable::GetText(popup::kReviveDroppedKey), name, std::to_string(count)});
+        line2 =
+            framework::FormatIndexedSafe(TextTable::GetText(popup::kReviveDroppedKey), {name, std::to_string(count)});
         line3.clear();
     }
     SetCountdown(seconds);
@@ -316,7 +320,7 @@ void ConfigDetailPopup::ReviveInPlace() {
             return;
         }
         KeyedTipPopup::SetVisible(true);
-        const int32_t price = 10 * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
+        const int32_t price = popup::kRevivePricePerCount * std::max(1, reviveOffer ? reviveOffer->priceCount : 1);
         TipCallback confirm;
         confirm += engine::Callback<void()>(this, &ConfigDetailPopup::ConfirmPaidRevive);
         KeyedTipPopup::Show(popup::kReviveTipKey, TextTable::GetText(popup::kReviveAskKey) + std::to_string(price),

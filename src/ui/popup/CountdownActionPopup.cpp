@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "framework/mvc/Facade.h"
 #include "framework/sound/SoundFacade.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/popup/KeyedTipPopup.h"
@@ -56,7 +57,7 @@ void CountdownActionPopup::Show(int32_t seconds) {
 }
 
 void CountdownActionPopup::ShowCount() {
-    SetText(framework::TextTable::Format({countdownFormat, std::to_string(countdown)}));
+    SetText(framework::FormatIndexedSafe(countdownFormat, {std::to_string(countdown)}));
 }
 
 void CountdownActionPopup::SetText(const std::string& text) {

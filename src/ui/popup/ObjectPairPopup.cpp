@@ -7,6 +7,7 @@
 #include "framework/mvc/Facade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/UIFactory.h"
 #include "ui/globals/GameGlobals.h"
@@ -249,7 +250,7 @@ void ObjectPairPopup::OnOptionClick(engine::GameObject* clicked) {
                     this, k == 7 ? &ObjectPairPopup::OnConfirmOption7 : &ObjectPairPopup::OnConfirmOption8);
                 const char* key = k == 7 ? popup::kOption7ConfirmKey : popup::kOption8ConfirmKey;
                 ConfirmDialog::Instance()->Show(
-                    framework::TextTable::Format({framework::TextTable::GetText(key), who.name}), std::move(confirm),
+                    framework::FormatIndexedSafe(framework::TextTable::GetText(key), {who.name}), std::move(confirm),
                     "", {}, 0, true, 24, 400, 250);
                 return;  // open under the dialog until it answers
             }

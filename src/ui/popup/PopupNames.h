@@ -69,6 +69,9 @@ inline constexpr const char* kTableModeKey = "mode";
 inline constexpr const char* kTableValueKey = "value";
 inline constexpr int32_t kTableRequestId = 55;
 inline constexpr int32_t kReviveItemId = 200000016;
+// The paid revive costs this much a price count of the server's offer (at
+// least one count); the development world takes as much.
+inline constexpr int32_t kRevivePricePerCount = 10;
 // The revive item's catalogue key and the tip key of the paid revive.
 inline constexpr const char* kReviveItemKey = "200000016";
 inline constexpr const char* kReviveTipKey = "ReviveTip";

@@ -16,7 +16,7 @@ const framework::LocalPlayerData* Own() { return framework::DataManager::Instanc
 int32_t GameState::CurrentMapId() { return Own() ? Own()->MapId : 0; }
 int32_t GameState::OwnTypeIndex() { return Own() ? Own()->Field6 : 0; }
 int32_t GameState::OwnLevel() { return Own() ? Own()->Level : 0; }
-int32_t GameState::OwnStatus() { return Own() ? Own()->Field12 : 0; }
+int32_t GameState::OwnStatus() { return OwnLevel(); }
 
 int32_t GameState::ReviveMode() {
     if (IsMap(50101)) return 4;

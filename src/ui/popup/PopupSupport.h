@@ -22,8 +22,9 @@ public:
     static int32_t CurrentMapId();
     static int32_t OwnTypeIndex();
     static int32_t OwnLevel();
-    // The own character's status value (the entity-data value that a
-    // PlayerRef copies from other players).
+    // The own character's status value: the entity-data value that a
+    // PlayerRef copies from other players, their level (the player menus
+    // need both players above the lowest level).
     static int32_t OwnStatus();
     static bool IsMap(int32_t mapId) { return CurrentMapId() == mapId; }
     // The current map lies in 20200-20299.

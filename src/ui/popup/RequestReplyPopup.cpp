@@ -72,9 +72,9 @@ bool RequestReplyPopup::Show(const KeyValueTable& request) {
     mode = modeEntry->As<int32_t>();
     requestId = idEntry->As<int64_t>();
     title = TextOf(Entry(request, popup::kRequestTitleKey));
-    message =
-        TextTable::Format({TextTable::GetTextById(kMessageTextId + mode), FormatAmount(amountEntry->As<int32_t>()),
-                           TextOf(Entry(request, popup::kRequestArgumentKey))});
+    message = framework::FormatIndexedSafe(
+        TextTable::GetTextById(kMessageTextId + mode),
+        {FormatAmount(amountEntry->As<int32_t>()), TextOf(Entry(request, popup::kRequestArgumentKey))});
     if (titleLabel) titleLabel->SetText(title);
     if (messageLabel) messageLabel->SetText(message);
     return true;

@@ -1,7 +1,8 @@
 // The guard against duplicate teleport requests: one request is pending
 // from its send until its reply (any result code), a failure to send, or a
-// time-out, so that one lost reply does not block teleports for the rest of
-// the session. Module83's proxy holds one. Times are engine real time.
+// time-out. Cleared by the reply alone, one lost reply or one request that
+// never left would block every teleport for the rest of the session.
+// Module83's proxy holds one. Times are engine real time.
 #pragma once
 
 namespace ui {

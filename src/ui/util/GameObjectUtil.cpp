@@ -8,6 +8,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/scene/Transform.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "tween/TweenEngine.h"
 #include "uikit/UIAtlasSprite.h"
@@ -82,11 +83,7 @@ void GameObjectUtil::ResetCache() {
 }
 
 std::string GameObjectUtil::FormatNumber(int32_t n) {
-    std::string out = kNumberFormat;
-    const std::string placeholder = "{0}";
-    if (auto at = out.find(placeholder); at != std::string::npos)
-        out.replace(at, placeholder.size(), std::to_string(n));
-    return out;
+    return framework::FormatIndexedSafe(kNumberFormat, {std::to_string(n)});
 }
 
 std::string GameObjectUtil::HexEncodeUtf8(const std::string& text) {

@@ -6,6 +6,7 @@
 #include "engine/scene/Physics.h"
 #include "framework/resources/AssetPaths.h"
 #include "framework/resources/ConfigTables.h"
+#include "framework/text/IndexedFormat.h"
 #include "framework/text/Texts.h"
 #include "ui/util/ConfigPath.h"
 #include "uikit/UITools.h"
@@ -283,7 +284,7 @@ std::string Describe(std::string_view id, int32_t required, uikit::UILabel* labe
 std::string ItemUtil::Colored(const std::string& text, const std::string& code) {
     std::string pattern = framework::TextTable::GetText(kColorPatternKey);
     if (pattern.empty() || pattern == kColorPatternKey) pattern = kColorPattern;
-    return framework::TextTable::Format({pattern, code, text});
+    return framework::FormatIndexedSafe(pattern, {code, text});
 }
 
 std::string ItemUtil::ColoredName(const std::optional<CatalogItem>& item) {

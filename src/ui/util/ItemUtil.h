@@ -196,7 +196,7 @@ public:
 
     // --- names and amounts (through the item catalog)
     static constexpr const char* kColorPatternKey = "item.colored";
-    static constexpr const char* kColorPattern = "[{1}]{2}[-]";
+    static constexpr const char* kColorPattern = "[{0}]{1}[-]";
     static constexpr const char* kNoItemText = "???";
     static constexpr const char* kCountSeparator = " x";
     static constexpr const char* kNumberSeparator = " x";

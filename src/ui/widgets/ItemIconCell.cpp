@@ -270,7 +270,9 @@ void ItemIconCell::ShowCheckBox(bool show, bool ticked) {
     if (contextKind != kCheckBoxContextKind) return;
     if (data && data->price == 0) return;
     if (!checkBox) {
-        checkBox = UIFactory::CreateIconCell(gameObject(), kCheckBoxName, kTickedSprite, kUntickedSprite, "", 0, 0,
+        // The icon cell's normal look is the unticked picture, its selected
+        // look (a ticked box) the ticked one.
+        checkBox = UIFactory::CreateIconCell(gameObject(), kCheckBoxName, kUntickedSprite, kTickedSprite, "", 0, 0,
                                              uikit::UIObjectEventHandler::Callback(this, &ItemIconCell::OnCheckBoxTap),
                                              kItemAtlas, true);
         checkBox->toggleMode = true;

@@ -16,6 +16,10 @@
 namespace ui {
 
 struct SceneConstants {
+    // Key texts of the map's gatherable and interactive objects (a herb, a
+    // chest) begin with this: the fight rules and the automatic play know
+    // them by it.
+    static constexpr const char* kObjectKeyPrefix = "505";
     // The basic attack of each character type: the route planner's default.
     static constexpr std::array<int32_t, 4> kDefaultIds = {100000001, 200000001, 300000001, 400000001};
     static inline std::array<int32_t, 4> defaultIds = kDefaultIds;

@@ -33,12 +33,19 @@ void UILegacyDragPanel::SetMomentum(const Vector3& m) {
     canMove_ = true;
 }
 
+// The window the player sees: the clip range plus the clip offset. A
+// spring-back moves the offset, not the range; measured against the range
+// alone, the bars, the fit test and a reset to a fraction would stay off
+// by the spring's travel after every spring-back, until a drag moved the
+// range again.
 Vector4 UILegacyDragPanel::Window() {
     const Vector4& range = panel_->GetClipRange();
     const Vector2& offset = panel_->GetClipOffset();
     return Vector4(range.x + offset.x, range.y + offset.y, range.z, range.w);
 }
 
+// Places the window's centre (range plus offset) at (x, y), so that a
+// fraction set after a spring-back shows where it says.
 void UILegacyDragPanel::SetWindowCenter(float x, float y) {
     const Vector4& range = panel_->GetClipRange();
     const Vector2& offset = panel_->GetClipOffset();

@@ -23,7 +23,10 @@ TEST(SkillRules, BandsFlagsAndPrefix) {
     EXPECT_FALSE(MapIdRules::IsSelfTargetFlag("010"));
     EXPECT_FALSE(MapIdRules::IsSelfTargetFlag("1"));
     EXPECT_TRUE(TextRules::HasFixedPrefix(std::string(combat_names::kObjectPrefix) + "000021"));
-    EXPECT_FALSE(TextRules::HasFixedPrefix(static_cast<const std::string*>(nullptr)));
+    framework::EntityData keyless;
+    EXPECT_FALSE(TextRules::IsObject(keyless)) << "no key text at all";
+    keyless.ConfigKey = "505000025";
+    EXPECT_TRUE(TextRules::IsObject(keyless)) << "a herb known by its configuration row's key";
     EXPECT_FALSE(TextRules::HasFixedPrefix("50"));
     EXPECT_TRUE(BasicAttackSkills::IsListedSpecial(409000002));
     EXPECT_FALSE(BasicAttackSkills::IsListedSpecial(409000004));

@@ -21,7 +21,7 @@ protected:
         framework::TextTable::ResetForTests();
         framework::TextTable::Load(
             "cost_name1=铜钱\ncost_name2=元宝\ncost_name3=绑定铜钱\ncost_name4=绑定元宝\ncost_word=消耗\n"
-            "cost_colour={1}{2}[-]");
+            "cost_colour={0}{1}[-]");
     }
     void TearDown() override {
         framework::DataManager::Instance().LocalPlayer = saved_;

@@ -232,7 +232,9 @@ struct DevData : ::testing::Test {
 TEST_F(DevData, StartupFilesDecode) {
     EXPECT_EQ(
         Config("list.gz"),
-        "sound,map,item,scenery,idmap,npc,entity,monster,module02,module01stage,Module05Window,Module06Window,module13,"
+        // The one level table follows the monsters.
+        "sound,map,item,scenery,idmap,npc,entity,monster,level,module02,module01stage,Module05Window,Module06Window,"
+        "module13,"
         "module12rule,"
         "module28,module29a,module29b,module29upgrade,module29group,module33,Module39Window,Module41Window,"
         "Module42Window,"
@@ -255,9 +257,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "modelcollider,externallink_text,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task,questportrait,route,"
-        "shop"
-        // Module82's level table, generated after the feature tables.
-        ",level");
+        "shop");
     auto texts = KeyValues(Config("texts.gz"));
     EXPECT_EQ(texts.at("101210"), "确定");
     EXPECT_EQ(texts.at("100020"),
@@ -901,7 +901,7 @@ TEST_F(DevData, TheWorldsMonsterCastsHaveTheirSkillRows) {
                 return line.substr(from, line.find(' ', from) - from);
             };
             const std::string caster = field("casterId"), skill = field("skillId");
-            if (caster == "10001" || caster.empty() || caster[0] == '@') continue;
+            if (caster == "10001" || caster == "$ownId" || caster.empty() || caster[0] == '@') continue;
             casts.emplace_back(caster, skill);
         }
     }

@@ -87,10 +87,24 @@ public:
         });
         return f ? std::move(out) : nullptr;
     }
+    // Whether a frame of the id that `accept` takes is among those kept (no
+    // wait: for what must not have come with what came).
+    bool Kept(int32_t id, const std::function<bool(const Frame&)>& accept = {}) const {
+        return std::any_of(kept_.begin(), kept_.end(),
+                           [&](const Frame& f) { return f.id == id && (!accept || accept(f)); });
+    }
     // Drops what came so far.
     void Forget() { kept_.clear(); }
     // Whether the server ended the connection (its end was read).
     bool closed() const { return closed_; }
+    // Whether the server closes the connection (what comes before is kept);
+    // false when it stays open (the bound only ends a run that hangs).
+    bool WaitClosed() {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end)
+            if (!Read()) return true;
+        return false;
+    }
     // The ids of every frame read so far, in the order they came.
     const std::vector<int32_t>& arrived() const { return arrived_; }
 

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "../../../tools/devserver/session_key.h"
 #include "../../support/DevServerProcess.h"
 #include "PlayerConnection.h"
 #include "features/module78/Module78Names.h"
@@ -65,6 +67,7 @@
 #include "net/messages/Msg0726.h"
 #include "net/messages/Msg0744.h"
 #include "net/messages/Msg0792.h"
+#include "net/messages/Msg0879.h"
 #include "net/messages/Msg1011.h"
 #include "net/messages/Msg1118.h"
 
@@ -76,9 +79,16 @@ inline constexpr int32_t kQuestList = 11400325;
 inline constexpr int32_t kWolfA = 30001, kWolfB = 30002;
 inline constexpr int32_t kBasicAttack = 100000001;
 
+// The folder whose session key the logins sign with: the world server's
+// started last (session_key.h).
+inline std::string& TicketFolder() {
+    static std::string folder;
+    return folder;
+}
+
 // A world server on the folder, stopped with the object. Its log is read
-// as it comes (a full pipe would stop the server), and shown on standard
-// error when WORLD_TEST_LOG is set.
+// as it comes (a full pipe would stop the server) and kept, and shown on
+// standard error when WORLD_TEST_LOG is set.
 class WorldServer {
 public:
     // `scripts`: the module scripts that answer beside the world (none: the
@@ -86,18 +96,38 @@ public:
     explicit WorldServer(const std::string& folder, const std::string& scripts = {},
                          const std::vector<std::string>& extra = {})
         : process_(std::make_unique<support::DevServerProcess>(Arguments(folder, scripts, extra))),
+          folder_(folder),
           port_(process_->port()),
-          reader_([p = process_.get()] {
+          reader_([this, p = process_.get()] {
               const bool show = std::getenv("WORLD_TEST_LOG") != nullptr;
-              for (std::string line; !(line = p->NextLine()).empty();)
+              for (std::string line; !(line = p->NextLine()).empty();) {
                   if (show) std::fprintf(stderr, "%s", line.c_str());
-          }) {}
+                  std::lock_guard<std::mutex> lock(mutex_);
+                  lines_.push_back(line);
+              }
+          }) {
+        TicketFolder() = folder_;
+    }
     ~WorldServer() {
         // The server stops (its output ends), then the reader.
         process_->Stop();
         reader_.join();
     }
     int port() const { return port_; }
+    // The first line of the log holding the text, waited for; empty when
+    // none came (the bound only ends a run that hangs).
+    std::string LineWith(const std::string& text) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < end) {
+            {
+                std::lock_guard<std::mutex> lock(mutex_);
+                for (const auto& l : lines_)
+                    if (l.find(text) != std::string::npos) return l;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return {};
+    }
 
 private:
     static std::vector<std::string> Arguments(const std::string& folder, const std::string& scripts,
@@ -108,7 +138,10 @@ private:
         return args;
     }
     std::unique_ptr<support::DevServerProcess> process_;
+    std::string folder_;
     int port_ = 0;
+    std::mutex mutex_;
+    std::vector<std::string> lines_;
     std::thread reader_;
 };
 
@@ -121,12 +154,44 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
-    // Signs in with the account; the login reply.
+    // The login ticket the server list hands the account after its sign-in
+    // (session_key.h), signed with the world's key as the list signs it.
+    static devserver::session::LoginTicket TicketOf(const std::string& account) {
+        std::string key, why;
+        EXPECT_TRUE(devserver::session::LoadOrMakeKey(TicketFolder(), &key, &why)) << why;
+        return devserver::session::MakeLoginTicket(key, account, devserver::session::NowSeconds() + 3600);
+    }
+    // Signs in with the account and its sign-in's ticket; the login reply.
     static std::unique_ptr<net::Msg0003> Login(Player& p, const std::string& account) {
+        const devserver::session::LoginTicket ticket = TicketOf(account);
         net::Msg0002 login;
         login.account = account;
+        login.sessionText19 = ticket.text19;
+        login.sessionText20 = ticket.text20;
         p.Send(login);
         return p.Next<net::Msg0003>();
+    }
+    // What the chat login of the character signed in on the game link
+    // brings: the texts that link's chat endpoint (Msg0879) gave it.
+    struct ChatPass {
+        int64_t characterId = 0;
+        std::string text13, text20;
+    };
+    static ChatPass ChatPassOf(Player& game, int64_t characterId) {
+        ChatPass pass;
+        pass.characterId = characterId;
+        if (auto endpoint = game.Next<net::Msg0879>()) {
+            pass.text13 = endpoint->sessionText13;
+            pass.text20 = endpoint->sessionText20;
+        }
+        return pass;
+    }
+    static void ChatLogin(Player& chat, const ChatPass& pass) {
+        net::Msg0013 login;
+        login.characterId = pass.characterId;
+        login.sessionText13 = pass.text13;
+        login.sessionText20 = pass.text20;
+        chat.Send(login);
     }
     // The create-role reply's code.
     static int32_t Create(Player& p, const std::string& name, int32_t job) {

@@ -32,11 +32,9 @@ TEST_F(WorldChat, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
     ASSERT_TRUE(session);
 
     Player chat(server.port());
-    net::Msg0013 login;
-    login.characterId = session->entityId;
-    chat.Send(login);
+    ChatLogin(chat, ChatPassOf(p, session->entityId));
     std::vector<std::pair<int64_t, std::string>> senders;
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < 3; ++i) {
         auto line = chat.Next<net::Msg0022>();
         ASSERT_TRUE(line) << "line " << i;
         ASSERT_EQ(line->lines.size(), 1u);
@@ -48,11 +46,12 @@ TEST_F(WorldChat, TheChatLoginsWaitingPrivateLinesComeFromPlayersNoRoleIs) {
         EXPECT_NE(id, session->entityId);
         EXPECT_EQ(std::count(given.begin(), given.end(), name), 0) << "a name a role can be given";
     }
-    // Six players: one waits for a free conversation.
+    // Two players: three of the five conversations stay free for the players
+    // who write now.
     std::vector<int64_t> ids;
     for (const auto& s : senders) ids.push_back(s.first);
     std::sort(ids.begin(), ids.end());
-    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 6);
+    EXPECT_EQ(std::unique(ids.begin(), ids.end()) - ids.begin(), 2);
     // Nothing comes as a history list, whose lines a conversation does not show.
     ASSERT_TRUE(chat.WaitFor(269));
     EXPECT_EQ(std::count(chat.arrived().begin(), chat.arrived().end(), 24), 0);
@@ -68,11 +67,8 @@ TEST_F(WorldChat, ALineIsPassedOnNoLongerThanTheChatInputTakes) {
     auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
     ASSERT_TRUE(sessionA && sessionB);
     Player chatA(server.port()), chatB(server.port());
-    net::Msg0013 loginA, loginB;
-    loginA.characterId = sessionA->entityId;
-    loginB.characterId = sessionB->entityId;
-    chatA.Send(loginA);
-    chatB.Send(loginB);
+    ChatLogin(chatA, ChatPassOf(a, sessionA->entityId));
+    ChatLogin(chatB, ChatPassOf(b, sessionB->entityId));
     // Each login taken (its own line back) before the lines to look at.
     const std::string hello = "在";
     for (Player* chat : {&chatA, &chatB}) {

@@ -1,6 +1,8 @@
-// The world's fight: the monsters shared by every player, the kill, the
-// dead leaving the map and standing again.
+// The world's fight: the monsters shared by every player, the kill and its
+// shared experience, the dead leaving the map and standing again, the
+// monsters striking back, and the field kept over a restart.
 #include "WorldFixture.h"
+#include "net/messages/Msg0057.h"
 
 namespace {
 
@@ -33,6 +35,149 @@ TEST_F(WorldCombat, AKilledMonsterLeavesThenStandsAgainRevived) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->change->hitKind, 7);
     EXPECT_EQ(again->change->newValue, first->change->newValue);
+}
+
+}  // namespace
+
+namespace {
+
+using namespace support;
+
+constexpr int32_t kWolfX = 700, kWolfY = 690;
+
+// The role walks; its walk ends at (x, y).
+void WalkTo(Player& p, int32_t x, int32_t y) {
+    net::Msg0008 walk;
+    auto cell = std::make_unique<net::Msg1011>();
+    cell->x = x;
+    cell->y = y;
+    walk.points.push_back(std::move(cell));
+    p.Send(walk);
+}
+
+// The role's own health record after a monster's strike.
+std::unique_ptr<net::Msg0058> Struck(Player& p, int64_t roleId, int64_t by) {
+    return p.Next<net::Msg0058>([&](const net::Msg0058& m) {
+        return m.entityId == roleId && m.change->changeKind == 1 && m.change->sourceId == by;
+    });
+}
+
+class WorldStrikes : public WorldFixture {};
+
+// A wolf struck by a role next to it strikes back at its rate: its cast at
+// the role and the role's health falling by the wolf's attack less half the
+// role's defence (300 - 420 / 2), seen by the others in the map too; a
+// potion then heals the hurt role up to its maximum.
+TEST_F(WorldStrikes, AWolfStrikesBackAtTheRoleThatHitItAndAPotionHeals) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-sa", "挨打者", 1);
+    ASSERT_TRUE(sessionA && Enter(b, "account-sb", "旁观者", 1));
+    const int64_t roleA = sessionA->entityId;
+    WalkTo(a, kWolfX - 40, kWolfY);
+    Cast(a, kWolfA);
+    auto cast = a.Next<net::Msg0057>([](const net::Msg0057& m) { return m.casterId == kWolfA; });
+    ASSERT_TRUE(cast);
+    ASSERT_EQ(cast->targets.size(), 1u);
+    EXPECT_EQ(cast->targets[0]->entityId, roleA);
+    EXPECT_EQ(cast->skillId, 1) << "the wolf's bite of the monsters' skill table";
+    auto hurt = Struck(a, roleA, kWolfA);
+    ASSERT_TRUE(hurt);
+    EXPECT_EQ(hurt->change->value, -90);
+    EXPECT_EQ(hurt->change->newValue, 3600 - 90);
+    auto seen = Struck(b, roleA, kWolfA);
+    ASSERT_TRUE(seen) << "the others see the role's health fall";
+    EXPECT_EQ(seen->change->newValue, hurt->change->newValue);
+    // Away from the wolf, the potion of the bag's slot 2 heals up to the maximum.
+    WalkTo(a, 400, 800);
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 2;
+    use.amount = 1;
+    a.Send(use);
+    auto healed = a.Next<net::Msg0058>([&](const net::Msg0058& m) {
+        return m.entityId == roleA && m.change->changeKind == 1 && m.change->sourceId == roleA;
+    });
+    ASSERT_TRUE(healed);
+    EXPECT_EQ(healed->change->newValue, 3600);
+    EXPECT_TRUE(b.Next<net::Msg0058>([&](const net::Msg0058& m) {
+        return m.entityId == roleA && m.change->sourceId == roleA && m.change->newValue == 3600;
+    })) << "the others see the health rise";
+}
+
+// The experience of a kill two roles fought goes by the damage each dealt:
+// A's two blows (680) and B's one (the 320 left) of the wolf's 1000; its
+// 1500 (level 10 x 150) is 1020 for A and 480 for B.
+TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-ka", "甲方", 1);
+    auto sessionB = Enter(b, "account-kb", "乙方", 1);
+    ASSERT_TRUE(sessionA && sessionB);
+    auto blow = [](Player& p) {
+        Cast(p, kWolfA);
+        return p.Next<net::Msg0058>(
+            [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->sourceId != 0; });
+    };
+    ASSERT_TRUE(blow(a));
+    ASSERT_TRUE(blow(a));
+    // What came so far is read (B saw A's second blow) and dropped.
+    ASSERT_TRUE(
+        b.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 320; }));
+    a.Forget();
+    b.Forget();
+    auto last = blow(b);
+    ASSERT_TRUE(last);
+    ASSERT_EQ(last->change->newValue, 0);
+    auto experienceOf = [](Player& p, int64_t id) {
+        auto stats = p.Next<net::Msg0061>([&](const net::Msg0061& m) { return m.entityId == id; });
+        return stats ? stats->statsValue3 : -1;
+    };
+    EXPECT_EQ(experienceOf(a, sessionA->entityId), 12000 + 1020);
+    EXPECT_EQ(experienceOf(b, sessionB->entityId), 12000 + 480);
+}
+
+// What the field holds survives a restart: a wolf's health after a blow, a
+// drop picked up (the map's sword does not come back) and one lying.
+TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
+    int64_t wolfDrop = 0;
+    {
+        WorldServer server(folder_);
+        Player p(server.port());
+        ASSERT_TRUE(Enter(p, "account-f", "守土者", 1));
+        net::Msg0246 pick;
+        pick.entityId = 40001;
+        p.Send(pick);
+        ASSERT_TRUE(p.WaitFor(247));
+        EXPECT_EQ(LastOf(Kill(p, kWolfB)), 0);
+        auto drop = p.Next<net::Msg0250>([](const net::Msg0250& m) { return m.entityId != 40001; });
+        ASSERT_TRUE(drop);
+        wolfDrop = drop->entityId;
+        Cast(p, kWolfA);
+        ASSERT_TRUE(p.Next<net::Msg0058>(
+            [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 660; }));
+    }
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Login(p, "account-f"));
+    p.SendRaw(kRoleQuery, {});
+    ASSERT_TRUE(p.Next<net::Msg0005>());
+    p.SendRaw(kSceneReady, {});
+    auto wolf =
+        p.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->sourceId == 0; });
+    ASSERT_TRUE(wolf);
+    EXPECT_EQ(wolf->change->newValue, 660) << "the wolf's health as the blow left it";
+    // The entry's field, sent before its pair list: the wolf's drop lies,
+    // the sword picked up is gone for good.
+    ASSERT_TRUE(p.Next<net::Msg0708>());
+    auto dropOf = [](int64_t id) {
+        return [id](const Frame& f) {
+            auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0250>(f.payload);
+            return m && m->entityId == id;
+        };
+    };
+    EXPECT_TRUE(p.Kept(net::Msg0250::kMessageId, dropOf(wolfDrop)));
+    EXPECT_FALSE(p.Kept(net::Msg0250::kMessageId, dropOf(40001)));
 }
 
 }  // namespace

@@ -1,9 +1,19 @@
-// The world's bag: where a new item lands, and its new mark.
+// The world's bag and equipment: where a new item lands, its new mark, an
+// item used by its kind (put on, opened, refused and kept), a piece taken
+// off into the bag.
 #include "WorldFixture.h"
+#include "features/module88/Module88Names.h"
+#include "features/names/FeatureNames.h"
+#include "net/messages/Msg0039.h"
+#include "net/messages/Msg0116.h"
+#include "net/messages/Msg0117.h"
 
 namespace {
 
 using namespace support;
+
+// The error table's "错误的请求".
+constexpr int32_t kBadRequest = -1001;
 
 class WorldItems : public WorldFixture {};
 
@@ -21,10 +31,10 @@ TEST_F(WorldItems, ABoughtItemTakesTheLowestFreeSlot) {
     // The start bag holds the slots before the first free one.
     const int32_t end = buy();
     EXPECT_GT(end, 20);
-    net::Msg0033 drop;
-    drop.container = 2;
-    drop.index = 3;
-    p.Send(drop);
+    net::Msg0033 sale;  // slot 3 sold: freed
+    sale.container = 2;
+    sale.index = 3;
+    p.Send(sale);
     ASSERT_TRUE(p.WaitFor(39));
     // A sword does not stack: the next one goes to the freed slot.
     EXPECT_EQ(buy(), 3);
@@ -85,6 +95,169 @@ TEST_F(WorldItems, ABagItemIsNewFromItsArrivalUntilItIsSeen) {
     auto closed = list(p);
     ASSERT_TRUE(closed);
     for (const auto& e : closed->entries) EXPECT_EQ(e->newFlag, 1) << "the bag closed: slot " << e->index;
+}
+
+// The bag's list, asked for again.
+std::unique_ptr<net::Msg0035> ListOf(Player& p, int32_t container) {
+    p.Forget();
+    net::Msg0027 ask;
+    ask.value = container == 1 ? 1 : 0;
+    p.Send(ask);
+    return p.Next<net::Msg0035>([&](const net::Msg0035& m) { return m.container == container; });
+}
+
+int32_t AmountAt(const net::Msg0035& list, int32_t slot, int32_t itemId) {
+    for (const auto& e : list.entries)
+        if (e && e->index == slot && e->itemId == itemId) return e->amount;
+    return 0;
+}
+
+// An item is used by what its kind does: a stone (kind 4) has no use of its
+// own and is refused with its code, and stays, even asked for all at once;
+// a pack opens into the bag; a piece of the own equipment's kind named
+// through Module78's request is put on, and a request that names another
+// item than the slot holds is refused.
+TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
+    namespace fn = features::names;
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-u", "用物", 1));
+    ASSERT_TRUE(p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; }));
+
+    // Slot 1: four stones 200008.
+    net::Msg0032 use;
+    use.container = 2;
+    use.index = 1;
+    use.amount = 4;
+    p.Send(use);
+    auto refused = p.WaitFor(32);
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->code, fn::kModule88CodeNoUse);
+    auto bag = ListOf(p, 2);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(AmountAt(*bag, 1, 200008), 4) << "a refused use keeps the item";
+
+    // Slot 27: the pack 209201 (packcontents.json: 5 x 100301, 2 x 100303,
+    // 200001, 1400301) leaves and its contents arrive.
+    use.index = 27;
+    use.amount = 1;
+    p.Send(use);
+    auto opened = p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; });
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(opened->entries.size(), 1u);
+    EXPECT_EQ(opened->entries[0]->index, 27);
+    auto contents = p.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
+    ASSERT_TRUE(contents);
+    std::map<int32_t, int32_t> arrived;
+    for (const auto& e : contents->entries) arrived[e->itemId] += e->amount;
+    EXPECT_GE(arrived[100301], 5);
+    EXPECT_GE(arrived[100303], 2);
+    EXPECT_GE(arrived[200001], 1);
+    EXPECT_GE(arrived[1400301], 1);
+
+    // Slot 25: 玄铁甲 1400201 (its row's part 2), through Module78's request:
+    // on part 2, the outfit worn there back in its slot, the bare reply.
+    net::Msg0116 wear;
+    wear.type = 2;
+    wear.id = 25;
+    wear.value = 1400202;  // not what the slot holds
+    p.Send(wear);
+    auto wrong = p.WaitFor(fn::kModule78ReplyAId);
+    ASSERT_TRUE(wrong);
+    EXPECT_EQ(wrong->code, fn::kModule88CodeNoUse);
+    wear.value = 1400201;
+    p.Send(wear);
+    auto on = p.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 1; });
+    ASSERT_TRUE(on);
+    EXPECT_EQ(SlotOf(*on, 1400201), 2);
+    EXPECT_EQ(StarAt(*on, 2, 1400201), 6) << "its star level goes with it";
+    auto back = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 103000301) >= 0; });
+    ASSERT_TRUE(back);
+    EXPECT_EQ(SlotOf(*back, 103000301), 25);
+    auto done = p.WaitFor(fn::kModule78ReplyAId);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->code, 0);
+}
+
+// A worn piece comes off into the bag's first free slot, with its star
+// level; the stat record and the power follow, and the bare reply; a
+// restart keeps it there. With the bag full it is refused with its code and
+// stays worn.
+TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
+    namespace fn = features::names;
+    auto takeOff = [](Player& p, int32_t part, int32_t itemId) {
+        net::Msg0117 off;
+        off.type = 1;
+        off.id = part;
+        off.value = itemId;
+        p.Send(off);
+        auto reply = p.WaitFor(fn::kModule78ReplyBId);
+        return reply ? reply->code : 99;
+    };
+    {
+        WorldServer server(folder_);
+        Player p(server.port());
+        ASSERT_TRUE(Enter(p, "account-t", "卸甲", 1));
+        auto start = p.Next<net::Msg0061>();
+        ASSERT_TRUE(start);
+        auto power = [&] {
+            auto m = p.Next<net::Msg0058>([](const net::Msg0058& c) { return c.change->changeKind == 3; });
+            return m ? m->change->newValue : -1;
+        };
+        const int32_t before = power();
+        p.Forget();
+        // Part 1: the weapon 1400101, star level 7.
+        net::Msg0117 off;
+        off.type = 1;
+        off.id = 1;
+        off.value = 1400101;
+        p.Send(off);
+        auto gone = p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 1; });
+        ASSERT_TRUE(gone);
+        ASSERT_EQ(gone->entries.size(), 1u);
+        EXPECT_EQ(gone->entries[0]->index, 1);
+        auto into = p.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
+        ASSERT_TRUE(into);
+        EXPECT_EQ(SlotOf(*into, 1400101), 48) << "the start bag's first free slot";
+        EXPECT_EQ(StarAt(*into, 48, 1400101), 7);
+        EXPECT_TRUE(p.Next<net::Msg0061>());
+        const int32_t bare = power();
+        EXPECT_LE(bare, before);
+        auto reply = p.WaitFor(fn::kModule78ReplyBId);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->code, 0);
+        // Gone from the part: a second take-off of it is refused.
+        EXPECT_EQ(takeOff(p, 1, 1400101), kBadRequest);
+        // A bought sword, whose stat values count, put on the empty part
+        // raises the power; taken off, the power is the bare one again.
+        Buy(p, 11, 200101);
+        auto bought = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
+        ASSERT_TRUE(bought);
+        net::Msg0032 use;
+        use.container = 2;
+        use.index = SlotOf(*bought, 200101);
+        use.amount = 1;
+        p.Send(use);
+        EXPECT_GT(power(), bare);
+        EXPECT_EQ(takeOff(p, 1, 200101), 0);
+        EXPECT_EQ(power(), bare);
+    }
+    WorldServer again(folder_);
+    Player p(again.port());
+    ASSERT_TRUE(Login(p, "account-t"));
+    p.SendRaw(kRoleQuery, {});
+    p.SendRaw(kSceneReady, {});
+    auto bag = ListOf(p, 2);
+    ASSERT_TRUE(bag);
+    EXPECT_EQ(AmountAt(*bag, 48, 1400101), 1) << "a restart keeps it in the bag";
+    // Ten more swords fill the rest of the bag (60 slots); the next piece
+    // cannot come off.
+    Buy(p, 11, 200101, 10);
+    ASSERT_TRUE(p.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
+    EXPECT_EQ(takeOff(p, 4, 1400401), fn::kCodeBagFull);
+    auto worn = ListOf(p, 1);
+    ASSERT_TRUE(worn);
+    EXPECT_EQ(AmountAt(*worn, 4, 1400401), 1) << "refused: it stays worn";
 }
 
 }  // namespace

@@ -1,11 +1,24 @@
 // The world's shop: a purchase the bag cannot hold is refused before any
-// money moves.
+// money moves; it buys back the batch sale's selection and a slot's sale at
+// the item table's price (read from the built table the client reads), in
+// one step: the items leave, the money arrives, or nothing happens at all.
+#include <fstream>
+#include <iterator>
+
+#include <nlohmann/json.hpp>
+
 #include "WorldFixture.h"
+#include "engine/io/Gzip.h"
+#include "features/module88/Module88Names.h"
 #include "features/names/FeatureNames.h"
+#include "net/messages/Msg0039.h"
+#include "net/messages/Msg0369.h"
+#include "net/messages/Msg1029.h"
 
 namespace {
 
 using namespace support;
+namespace fn = features::names;
 
 class WorldShop : public WorldFixture {};
 
@@ -41,6 +54,89 @@ TEST_F(WorldShop, APurchaseTheBagCannotHoldIsRefusedBeforeAnyMoneyMoves) {
         EXPECT_EQ(now.Count(kSword), step.swords);
         EXPECT_EQ(now.money, kStart - kPrice * step.swords);
     }
+}
+
+// The built item table's row of an item (the client's 售价 and its currency).
+const nlohmann::json& BuiltItem(int32_t id) {
+    static const nlohmann::json table = [] {
+        std::ifstream in(std::string(DEVDATA_DIR) + "/res/config/item.json.gz", std::ios::binary);
+        const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        return nlohmann::json::parse(engine::Gzip::DecompressText(bytes));
+    }();
+    return table.at(std::to_string(id));
+}
+
+void SellSelection(Player& p, const std::vector<std::pair<int32_t, int32_t>>& slotAmounts) {
+    net::Msg0369 sale;
+    for (const auto& [slot, amount] : slotAmounts) {
+        auto e = std::make_unique<net::Msg1029>();
+        e->first = slot;
+        e->second = amount;
+        sale.entries.push_back(std::move(e));
+    }
+    p.Send(sale);
+}
+
+// Two slots sold together: both leave the bag, each one's price x amount
+// arrives in its currency's amount, then the bare reply.
+TEST_F(WorldShop, TheBatchSaleSellsEachItemAtTheTablesPrice) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-s", "卖家", 1));
+    auto start = p.Next<net::Msg0041>();
+    ASSERT_TRUE(start);
+    // Slot 0: a sword 200001; slot 1: four stones 200008 (world.json).
+    const auto& sword = BuiltItem(200001);
+    const auto& stone = BuiltItem(200008);
+    std::array<int64_t, 4> expected{start->value1, start->value2, start->value3, start->value4};
+    expected[sword.at("currency").get<size_t>() - 1] += sword.at("price").get<int64_t>();
+    expected[stone.at("currency").get<size_t>() - 1] += 4 * stone.at("price").get<int64_t>();
+    p.Forget();
+    SellSelection(p, {{0, 1}, {1, 4}});
+    auto removed = p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; });
+    ASSERT_TRUE(removed);
+    std::vector<std::pair<int32_t, int32_t>> left;
+    for (const auto& e : removed->entries) left.emplace_back(e->index, e->amount);
+    EXPECT_EQ(left, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {1, 4}}));
+    auto wallet = p.Next<net::Msg0041>();
+    ASSERT_TRUE(wallet);
+    EXPECT_EQ((std::array<int64_t, 4>{wallet->value1, wallet->value2, wallet->value3, wallet->value4}), expected);
+    auto done = p.WaitFor(fn::kModule88SelectionSentReplyId);
+    ASSERT_TRUE(done);
+    EXPECT_EQ(done->code, 0);
+}
+
+// A sale holding an item the shop does not buy back (price 0), an amount the
+// slot does not hold, or a slot named twice sells nothing: its code, the
+// bag and the wallet as they were.
+TEST_F(WorldShop, ASaleWithOneBadEntrySellsNothing) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-r", "惜售", 1));
+    ASSERT_EQ(BuiltItem(209101).at("price").get<int32_t>(), 0) << "slot 18's 灵狐 is not bought back";
+    const std::vector<std::vector<std::pair<int32_t, int32_t>>> cases{
+        {{0, 1}, {18, 1}}, {{1, 5}}, {{1, 2}, {1, 2}}, {{59, 1}}, {}};
+    for (const auto& sale : cases) {
+        SellSelection(p, sale);
+        auto refused = p.WaitFor(fn::kModule88SelectionSentReplyId);
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(refused->code, fn::kModule88CodeNotSold) << sale.size();
+    }
+    p.Forget();
+    net::Msg0027 ask;
+    p.Send(ask);
+    auto bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
+    ASSERT_TRUE(bag);
+    auto amountAt = [&](int32_t slot) {
+        for (const auto& e : bag->entries)
+            if (e->index == slot) return e->amount;
+        return 0;
+    };
+    EXPECT_EQ(amountAt(0), 1);
+    EXPECT_EQ(amountAt(1), 4);
+    EXPECT_EQ(amountAt(18), 1);
+    // The first answer after the refusals is this list: no balances came.
+    EXPECT_EQ(std::count(p.arrived().begin(), p.arrived().end(), 41), 1) << "only the entry's balances";
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         EXPECT_EQ(sessionA->level, 30);
         EXPECT_EQ(sessionA->experience, 12000);
         firstId = sessionA->entityId;
+        const ChatPass passA = ChatPassOf(a, firstId);
         ASSERT_TRUE(Login(b, "account-b"));
         EXPECT_EQ(Create(b, "青云剑客", 2), -1102);
         EXPECT_EQ(Create(b, "紫霞道长", 2), 0);
@@ -50,6 +51,7 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         ASSERT_TRUE(sessionB);
         EXPECT_EQ(sessionB->name, "紫霞道长");
         EXPECT_NE(sessionB->entityId, firstId);
+        const ChatPass passB = ChatPassOf(b, sessionB->entityId);
 
         // Both enter the map: the balances, the bag, the two wolves at full health.
         a.SendRaw(kSceneReady, {});
@@ -152,11 +154,8 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         // Chat: a line comes back signed with its sender's role name, to the
         // other chat client too.
         Player chatA(server.port()), chatB(server.port());
-        net::Msg0013 loginA, loginB;
-        loginA.characterId = firstId;
-        loginB.characterId = sessionB->entityId;
-        chatA.Send(loginA);
-        chatB.Send(loginB);
+        ChatLogin(chatA, passA);
+        ChatLogin(chatB, passB);
         net::Msg0014 line;
         line.channel = 1;
         line.text = "有人组队吗";

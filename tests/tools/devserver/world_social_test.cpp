@@ -1,0 +1,312 @@
+// The world between players: each role's friends' and blocked lists, kept
+// in the store, and parties formed by an invitation or an application and
+// its answer.
+#include <fstream>
+#include <iterator>
+
+#include "WorldFixture.h"
+#include "features/module103/Module103DevEntities.h"
+#include "features/module75/Module75Names.h"
+#include "features/module97/Module97Names.h"
+#include "net/messages/Msg0062.h"
+#include "net/messages/Msg0063.h"
+#include "net/messages/Msg0064.h"
+#include "net/messages/Msg0065.h"
+#include "net/messages/Msg0066.h"
+#include "net/messages/Msg0067.h"
+#include "net/messages/Msg0068.h"
+#include "net/messages/Msg0069.h"
+#include "net/messages/Msg0077.h"
+#include "net/messages/Msg0078.h"
+#include "net/messages/Msg0194.h"
+#include "net/messages/Msg0195.h"
+#include "net/messages/Msg0196.h"
+#include "net/messages/Msg0197.h"
+#include "net/messages/Msg0198.h"
+#include "net/messages/Msg0199.h"
+#include "net/messages/Msg0300.h"
+#include "net/messages/Msg0330.h"
+#include "net/messages/Msg0584.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
+#include "net/messages/Msg1020.h"
+#include "net/messages/Msg1045.h"
+#include "net/messages/Msg1065.h"
+#include "net/messages/Msg1100.h"
+
+namespace {
+
+using namespace support;
+namespace fn = features::names;
+
+class WorldSocial : public WorldFixture {
+protected:
+    static std::vector<int64_t> IdsOf(const net::Msg0066& m) {
+        std::vector<int64_t> ids;
+        for (const auto& r : m.records) ids.push_back(r->id);
+        return ids;
+    }
+    static std::unique_ptr<net::Msg0066> List(Player& p, int32_t kind) {
+        net::Msg0062 ask;
+        ask.kind = kind;
+        p.Send(ask);
+        return p.Next<net::Msg0066>([kind](const net::Msg0066& m) { return m.kind == kind; });
+    }
+    static void Put(Player& p, int32_t kind, std::vector<int64_t> ids) {
+        net::Msg0063 m;
+        m.ids = std::move(ids);
+        m.kind = kind;
+        p.Send(m);
+    }
+    static void Invite(Player& p, int64_t target) {
+        net::Msg0194 m;
+        m.targetId = target;
+        p.Send(m);
+    }
+    template <class M>
+    static void Answer(Player& p, int32_t choice, int64_t from) {
+        M m;
+        m.choice = choice;
+        m.ids.push_back(from);
+        p.Send(m);
+    }
+    static std::vector<int64_t> MembersOf(const net::Msg0197& m) {
+        std::vector<int64_t> ids;
+        for (const auto& e : m.entries) ids.push_back(e->entryId);
+        return ids;
+    }
+};
+
+// Each role's friends are its own and kept: adding takes players (not the
+// role itself, not an unknown id), each record names its player and says
+// whether it is signed in; blocking a friend moves it between the lists;
+// the map's entry brings the role's own list, not the scripts' players;
+// a restart keeps it.
+TEST_F(WorldSocial, EachRoleKeepsItsOwnFriendsAndBlockedPlayers) {
+    int64_t idA = 0, idB = 0;
+    {
+        WorldServer server(folder_, WORLD_DIR);
+        Player a(server.port()), b(server.port());
+        auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+        auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+        ASSERT_TRUE(sessionA && sessionB);
+        idA = sessionA->entityId;
+        idB = sessionB->entityId;
+        // The entry's list is the role's own: the start's two players of the
+        // map, not the script's five.
+        const std::vector<int64_t> start{20001, 20002};
+        auto entry = a.Next<net::Msg0066>([](const net::Msg0066& m) { return m.kind == 1; });
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(IdsOf(*entry), start);
+
+        Put(a, 1, {idB, idA, 99999, 20001});
+        auto added = a.Next<net::Msg0067>();
+        ASSERT_TRUE(added);
+        EXPECT_EQ(added->ids, (std::vector<int64_t>{idB}))
+            << "not the role itself, not an unknown id, not one on the list";
+        EXPECT_EQ(added->sourceKind, 0);
+        EXPECT_EQ(added->targetKind, 1);
+        net::Msg0077 ask;
+        ask.playerId = idB;
+        a.Send(ask);
+        auto record = a.Next<net::Msg0078>();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->record->name, "紫霞道长");
+        EXPECT_EQ(record->record->level, sessionB->level);
+        EXPECT_EQ(record->record->active, 1) << "signed in";
+        auto friends = List(a, 1);
+        ASSERT_TRUE(friends);
+        EXPECT_EQ(IdsOf(*friends), (std::vector<int64_t>{20001, 20002, idB}));
+        auto ofB = List(b, 1);
+        ASSERT_TRUE(ofB);
+        EXPECT_EQ(IdsOf(*ofB), start) << "B's list is B's own";
+
+        // Blocking B moves it from the friends to the blocked list.
+        Put(a, 3, {idB});
+        auto moved = a.Next<net::Msg0067>();
+        ASSERT_TRUE(moved);
+        EXPECT_EQ(moved->ids, (std::vector<int64_t>{idB}));
+        EXPECT_EQ(moved->sourceKind, 1);
+        EXPECT_EQ(moved->targetKind, 3);
+        EXPECT_EQ(IdsOf(*List(a, 1)), start);
+        EXPECT_EQ(IdsOf(*List(a, 3)), (std::vector<int64_t>{idB}));
+        // And back.
+        Put(a, 1, {idB});
+        auto back = a.Next<net::Msg0067>();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(back->sourceKind, 3);
+        net::Msg0064 remove;
+        remove.ids = {20001};
+        remove.kind = 1;
+        a.Send(remove);
+        EXPECT_TRUE(a.WaitFor(fn::kModule75RemoveAckReplyId));
+
+        // The search finds the roles by a part of their names.
+        net::Msg0065 search;
+        search.name = "紫霞";
+        a.Send(search);
+        auto found = a.Next<net::Msg0069>();
+        ASSERT_TRUE(found);
+        ASSERT_EQ(found->records.size(), 1u);
+        EXPECT_EQ(found->records[0]->id, idB);
+        auto card = a.Next<net::Msg0068>();
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->record->id, idB);
+    }
+    WorldServer again(folder_, WORLD_DIR);
+    Player a(again.port());
+    ASSERT_TRUE(Login(a, "account-a"));
+    auto kept = List(a, 1);
+    ASSERT_TRUE(kept);
+    ASSERT_EQ(IdsOf(*kept), (std::vector<int64_t>{20002, idB}));
+    EXPECT_EQ(kept->records[1]->active, 0) << "B is not signed in now";
+}
+
+// A party between players: A invites B, B's yes forms A's party and both
+// get it; C asks to join it and A's no tells C; B leaving leaves A alone,
+// with no party. A development player or a player not signed in answers
+// through the world, never the script's canned party.
+TEST_F(WorldSocial, AnInvitationAndItsAnswerFormAPartyBetweenTwoPlayers) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port()), c(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    auto sessionC = Enter(c, "account-c", "寻路人", 3);
+    ASSERT_TRUE(sessionA && sessionB && sessionC);
+    const int64_t idA = sessionA->entityId, idB = sessionB->entityId, idC = sessionC->entityId;
+
+    Invite(a, idB);
+    auto request = b.Next<net::Msg0198>();
+    ASSERT_TRUE(request);
+    EXPECT_EQ(request->kind, 1) << "an invitation";
+    EXPECT_EQ(request->requesterId, idA);
+    EXPECT_EQ(request->requesterName, "青云剑客");
+    EXPECT_EQ(request->first, sessionA->level);
+    Answer<net::Msg0196>(b, 1, idA);
+    for (Player* p : {&a, &b}) {
+        auto party = p->Next<net::Msg0197>();
+        ASSERT_TRUE(party);
+        EXPECT_EQ(party->characterId, idA) << "A leads";
+        EXPECT_EQ(MembersOf(*party), (std::vector<int64_t>{idA, idB}));
+        EXPECT_EQ(party->resetFlag, 0);
+        EXPECT_EQ(party->entries[1]->name, "紫霞道长");
+    }
+
+    // C, in no party, asks to join B's: the leader A is asked; A says no.
+    Invite(c, idB);
+    auto application = a.Next<net::Msg0198>();
+    ASSERT_TRUE(application);
+    EXPECT_EQ(application->kind, 0) << "an application to A's party";
+    EXPECT_EQ(application->requesterId, idC);
+    Answer<net::Msg0195>(a, 0, idC);
+    auto gone = a.Next<net::Msg0300>();
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->ids, (std::vector<int64_t>{idC}));
+    auto no = c.Next<net::Msg0199>();
+    ASSERT_TRUE(no);
+    EXPECT_EQ(no->answerText, "青云剑客");
+    EXPECT_EQ(no->answerCode, 0);
+    // An answer to nothing asked forms nothing.
+    Answer<net::Msg0196>(c, 1, idA);
+
+    // B in a party: A's invitation to B again is refused; B leaves.
+    Invite(a, idB);
+    EXPECT_TRUE(a.WaitFor(fn::kModule97NoticeAReplyId));
+    b.SendRaw(fn::kModule97LeaveCommand, {});
+    EXPECT_TRUE(b.WaitFor(fn::kModule97LeftReplyId));
+    auto alone = a.Next<net::Msg0197>([](const net::Msg0197& m) { return m.resetFlag != 0; });
+    ASSERT_TRUE(alone) << "one member left: no party";
+
+    // A development player says no; an id no one is signed in with is away.
+    Invite(a, features::module103_dev::kDevEntities[0].id);
+    auto dev = a.Next<net::Msg0199>();
+    ASSERT_TRUE(dev);
+    EXPECT_EQ(dev->answerText, features::module103_dev::kDevEntities[0].name);
+    Invite(a, 99999);
+    EXPECT_TRUE(a.WaitFor(fn::kModule97NoticeCReplyId));
+    EXPECT_EQ(std::count(c.arrived().begin(), c.arrived().end(), net::Msg0197::kMessageId), 0)
+        << "C was never in a party";
+}
+
+// A member who leaves the game leaves the party; a new leader leads the
+// rest.
+TEST_F(WorldSocial, AMemberLeavingTheGameLeavesTheParty) {
+    WorldServer server(folder_);
+    Player a(server.port()), c(server.port());
+    auto b = std::make_unique<Player>(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(*b, "account-b", "紫霞道长", 2);
+    auto sessionC = Enter(c, "account-c", "寻路人", 3);
+    ASSERT_TRUE(sessionA && sessionB && sessionC);
+    a.SendRaw(fn::kModule97CreateCommand, {});
+    EXPECT_TRUE(a.WaitFor(fn::kModule97FormedReplyId));
+    for (Player* p : {b.get(), &c}) {
+        Invite(a, p == &c ? sessionC->entityId : sessionB->entityId);
+        ASSERT_TRUE(p->Next<net::Msg0198>());
+        Answer<net::Msg0196>(*p, 1, sessionA->entityId);
+        ASSERT_TRUE(p->Next<net::Msg0197>());
+    }
+    a.SendRaw(fn::kModule97LeaveCommand, {});
+    auto rest = b->Next<net::Msg0197>([&](const net::Msg0197& m) { return m.entries.size() == 2; });
+    ASSERT_TRUE(rest);
+    EXPECT_EQ(rest->characterId, sessionB->entityId) << "the next member leads";
+    b.reset();
+    auto alone = c.Next<net::Msg0197>([](const net::Msg0197& m) { return m.resetFlag != 0; });
+    EXPECT_TRUE(alone);
+}
+
+// The module scripts' rows of the own character are the signed-in role's:
+// each role finds its own id, name and level in a ranking, at the place
+// the list marks as its own, whichever role it is.
+TEST_F(WorldSocial, TheScriptsOwnRowsAreTheSignedInRolesOwn) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "青云剑客", 1);
+    auto sessionB = Enter(b, "account-b", "紫霞道长", 2);
+    ASSERT_TRUE(sessionA && sessionB);
+    for (auto [p, session] : {std::pair{&a, sessionA.get()}, std::pair{&b, sessionB.get()}}) {
+        SCOPED_TRACE(session->name);
+        // Module33's ranking: the own place's row.
+        p->SendRaw(10401205, {});
+        auto ranking = p->Next<net::Msg0584>();
+        ASSERT_TRUE(ranking);
+        bool found = false;
+        for (const auto& e : ranking->entries)
+            if (e->rank == ranking->ownRank) {
+                found = true;
+                EXPECT_EQ(e->memberId, session->entityId);
+                EXPECT_EQ(e->name, session->name);
+            }
+        EXPECT_TRUE(found);
+        // Module08's score rows: the own entry is the role.
+        p->SendRaw(10400801, {});
+        auto scores = p->Next<net::Msg0330>();
+        ASSERT_TRUE(scores);
+        EXPECT_EQ(scores->ownEntry->id, session->entityId);
+        EXPECT_EQ(scores->ownEntry->name, session->name);
+    }
+}
+
+// No name the random-name button gives is a name a module script gives
+// another player: a role's own row never has a namesake in their lists.
+TEST_F(WorldSocial, NoRandomNameIsAnotherPlayersInTheScripts) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Login(p, "account-a"));
+    std::string scripts;
+    for (const auto& entry : std::filesystem::directory_iterator(WORLD_DIR)) {
+        std::ifstream in(entry.path());
+        scripts += std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    for (int32_t sex : {1, 2})
+        for (int i = 0; i < 4; ++i) {
+            net::Msg0725 ask;
+            ask.sex = sex;
+            p.Send(ask);
+            auto name = p.Next<net::Msg0726>();
+            ASSERT_TRUE(name);
+            EXPECT_EQ(scripts.find(name->name), std::string::npos) << name->name;
+        }
+}
+
+}  // namespace
