@@ -35,17 +35,33 @@
 # character: stats record, level 30, experience 14000"), and the run ends
 # 45 frames later
 # with exit status 0 (add --screenshot out.png to keep the last frame: the
-# map with the own character, the main screen and the open bag). One log
+# map with the own character and the main screen after the fight). One log
 # line a step ("client: ...", "login: ...", "server list: ...").
-# Bounded: the client stops after 1700 frames (57 s at 30 frames a second)
+# Bounded: the client stops after 2600 frames (87 s at 30 frames a second)
 # or 45 frames after the map entry and the input script's last command; the
 # servers are stopped when the client ends (and each ends by itself after
 # four minutes).
 # scripts/run.sh --window opens the game in a window for a person to play
 # against the same servers: no input script, no frame limit; the servers
 # stay for two hours.
+#   scripts/run.sh [--window] [--screenshot FILE] [--help]
+# An unknown argument exits 2 before anything installs or builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/usage.sh
+window=0
+client_args=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --help | -h) print_header scripts/run.sh; exit 0 ;;
+    --window) window=1; client_args+=("$1") ;;
+    --screenshot)
+      [ $# -ge 2 ] || { echo "run: --screenshot needs a file" >&2; exit 2; }
+      client_args+=("$1" "$2"); shift ;;
+    *) echo "run: unknown argument '$1' (--window, --screenshot FILE, --help)" >&2; exit 2 ;;
+  esac
+  shift
+done
 scripts/setup.sh
 # Only what the run needs: the client, the development servers and the
 # development resource sample (target devdata, into build/data/dev/); the
@@ -63,15 +79,13 @@ fi
 # With --window the game is the person's: no input script, no frame limit,
 # and the servers stay for two hours (closing the window ends the run).
 played=(--frames 2600 --input scripts/input/guest_login.input)
-for arg in "$@"; do
-  if [ "$arg" = --window ]; then
-    played=()
-    server_seconds=7200
-  fi
-done
+if [ "$window" = 1 ]; then
+  played=()
+  server_seconds=7200
+fi
 
 source scripts/run/servers.sh
 start_dev_servers "$data_root" scripts/run/world run --world run/world-state
 
 build/bin/client --data run --resources "http://127.0.0.1:$resources_port/res" --update \
-  --account "http://127.0.0.1:$account_port" --server "$lists" "${played[@]}" "$@"
+  --account "http://127.0.0.1:$account_port" --server "$lists" "${played[@]}" "${client_args[@]}"

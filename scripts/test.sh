@@ -12,8 +12,18 @@
 # (scripts/check_text_placeholders.py, on the same view) and the format of
 # the sources, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+#   scripts/test.sh [--help]
+# The run takes no other argument: an unknown one exits 2 before anything
+# installs or builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/usage.sh
+for arg in "$@"; do
+  case "$arg" in
+    --help | -h) print_header scripts/test.sh; exit 0 ;;
+    *) echo "test: unknown argument '$arg' (the run takes none but --help)" >&2; exit 2 ;;
+  esac
+done
 started=$(date +%s)
 scripts/setup.sh
 checks=0

@@ -26,12 +26,15 @@
 # window, OUT/NAME.layout) (or the main job
 # did any of these), when a registered window is neither in
 # the table nor left out, or when the client's input script failed; 2 for
-# bad options.
+# bad options (refused before anything installs or builds). --help prints
+# this header.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/usage.sh
 build=1 out=tour part=1/1 bin=build/bin data_root=build/data/dev
 while [ $# -gt 0 ]; do
   case "$1" in
+    --help | -h) print_header scripts/tour.sh; exit 0 ;;
     --no-build) build=0 ;;
     --out) [ $# -ge 2 ] || { echo "tour: --out needs a folder" >&2; exit 2; }; out=$2; shift ;;
     --bin) [ $# -ge 2 ] || { echo "tour: --bin needs a folder" >&2; exit 2; }; bin=$2; shift ;;
@@ -42,7 +45,7 @@ while [ $# -gt 0 ]; do
     --only) [ $# -ge 2 ] && [[ $2 =~ ^[A-Za-z][A-Za-z0-9]*(,[A-Za-z][A-Za-z0-9]*)*$ ]] ||
               { echo "tour: --only needs window names, comma-separated" >&2; exit 2; }
             part=$2; shift ;;
-    *) echo "tour: unknown option $1 (--no-build, --bin DIR, --data DIR, --out DIR, --part K/N, --only NAME,...)" >&2; exit 2 ;;
+    *) echo "tour: unknown option $1 (--no-build, --bin DIR, --data DIR, --out DIR, --part K/N, --only NAME,..., --help)" >&2; exit 2 ;;
   esac
   shift
 done

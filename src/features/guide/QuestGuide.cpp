@@ -159,7 +159,10 @@ StepDoneHandler StoryStageHandler::ShowStageC() {
 
 // The request hub's map request (Msg0542) has this one sender in the
 // client: the story's map, 60200. The request hub's command sends whatever
-// number a notification of that name carries.
+// number a notification of that name carries. A second sender, posting a
+// map held by a quest registry entry, is not built: nothing in the client
+// says when it would post or which entry's value it would take, and a
+// guessed trigger would send the server map requests it never asked for.
 void StoryStageHandler::RequestStoryMap() {
     if (!MapLeft) Note(GuideNote::StoryMapRequest, kStoryMap);
 }

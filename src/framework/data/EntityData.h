@@ -508,8 +508,10 @@ public:
     // Which players the character may attack (attribute change kind 7; for
     // the own character also the PK mode panel).
     int32_t PkMode = 0;
-    // The player's side on the camp maps (0: none); set by the modules of
-    // those maps.
+    // The player's side on the camp maps (0: none). Only the own
+    // character's is known: Module08's join reply gives it. No record of
+    // another player carries a side, so other players keep 0 and show no
+    // camp badge or camp colour rather than a guessed one.
     int32_t Camp = 0;
 };
 
