@@ -7,13 +7,44 @@
 # and the seconds of that it spent waiting on the servers (an HTTP
 # transfer, a connection being made, or a game packet sent and no packet
 # received since, outstanding). The client draws with its default renderer.
-# Three runs; the median of each is kept. Ends with
+# Three runs; the median of each is kept.
+#
+# The floor: the least time the start-up's own pacing lets the way from the
+# first scene's start to the map entered take, at 30 frames a second,
+# whatever the machine and the servers. Two ways run side by side and meet
+# at the game's entry, which needs both the session and every table:
+#   the update chain and the tables:
+#     the installer's delayed version check             0.1 s
+#     the installer's delayed client update check       0.2 s
+#     the client check's delayed go-on                  0.2 s
+#     the files the installation and the client check read one after
+#     another through the resource loader, which completes a file in the
+#     frame after it asks for it at the earliest: the server's version file,
+#     the installed and the shipped version files (together, but the loader
+#     completes one a frame), the shipped list, and the client check's local
+#     and shipped version files                        6 frames
+#     the text table, before which no table is asked for  1 frame
+#     the tables, asked for one a frame from the text table's frame on; the
+#     last arrives a frame after it is asked for       N frames (N tables)
+#   the sign-in: the splash's three seconds             3.0 s
+#     and a frame for each tap of the input script after its screen is up
+#   then, from the entry: the map file                  1 frame
+#     and the map's entry, 30 ticks of the main channel after the map is
+#     ready, one tick a frame                          30 frames
+# The floor is the longer way before the entry, plus the entry's frames.
+# What the floor leaves out: the servers' answers, our own work in each
+# frame, and the other files the screens load through the same loader,
+# each of which takes a frame's completion from the tables and the map.
+#
+# Ends with
 #   ratio startup_first_frame_vs_3s X
 #   ratio startup_to_map_vs_3s X
 #   ratio startup_waiting_share X    (the waiting's share of the way to the map)
 #   ratio startup_to_map_after_splash_vs_3s X
 #                                    (from the splash's end, which its three
 #                                    seconds fix, to the map)
+#   ratio startup_vs_floor X         (the first scene's start to the map
+#                                    entered, against the floor above)
 #   bench_startup [--runs N]
 set -euo pipefail
 source_dir=@PROJECT_SOURCE_DIR@
@@ -64,9 +95,19 @@ for run in $(seq "$runs"); do
   waited=$(printf '%s\n' "$line" | sed -n 's/.*, \([0-9.]*\) s of it waiting.*/\1/p')
   splash=$(sed -n 's/.*start-up: splash done \([0-9.]*\) s.*/\1/p' "$log" | head -1)
   [ -n "$splash" ] || splash=0
+  started=$(sed -n 's/.*start-up: first scene started \([0-9.]*\) s.*/\1/p' "$log" | head -1)
+  tables=$(sed -n 's/.*start-up file list.gz loaded.*: \([0-9]*\) tables listed.*/\1/p' "$log" | head -1)
+  table_frames=$(sed -n 's/.*configuration tables loaded: [0-9]* of [0-9]* after \([0-9]*\) frames.*/\1/p' "$log" | head -1)
+  if [ -z "$started" ] || [ -z "$tables" ]; then
+    echo "bench_startup: run $run logged no first scene start or no table count:" >&2
+    grep -m3 "start-up:\|tables listed" "$log" >&2 || true
+    exit 1
+  fi
+  taps=$(grep -c '^[0-9]* tap' bench/startup/startup.input || true)
   renderer=$(sed -n 's/.*client: frames drawn by the \([a-z]*\) renderer.*/\1/p' "$log" | head -1)
-  echo "run $run ($renderer renderer): first frame $first s, splash done $splash s, map entered $map s, $waited s of it waiting on the servers"
-  echo "$first $map $waited $splash" >> "$work/times"
+  echo "run $run ($renderer renderer): first frame $first s, first scene $started s, splash done $splash s," \
+       "map entered $map s, $waited s of it waiting on the servers; $tables tables in ${table_frames:-?} frames"
+  echo "$first $map $waited $splash $started $tables $taps" >> "$work/times"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -74,9 +115,24 @@ first=$(cut -d' ' -f1 "$work/times" | median)
 map=$(cut -d' ' -f2 "$work/times" | median)
 waited=$(cut -d' ' -f3 "$work/times" | median)
 after=$(awk '{ print $2 - $4 }' "$work/times" | median)
-awk -v f="$first" -v m="$map" -v w="$waited" -v a="$after" 'BEGIN {
+way=$(awk '{ print $2 - $5 }' "$work/times" | median)
+# The floor of each run's own table count and taps (the same in every run
+# of one data set).
+read -r tables taps < <(tail -1 "$work/times" | cut -d' ' -f6,7)
+floor_terms() {
+  awk -v n="$tables" -v taps="$taps" -v fps=30 'BEGIN {
+    chain = 0.1 + 0.2 + 0.2 + (6 + 1 + n) / fps
+    signin = 3.0 + taps / fps
+    entry = (1 + 30) / fps
+    printf "%.6f %.6f %.6f %.6f\n", chain, signin, entry, (chain > signin ? chain : signin) + entry }'
+}
+read -r chain signin entry floor < <(floor_terms)
+printf "floor: update chain and tables %.3f s, sign-in %.3f s (beside it), entry %.3f s: %.3f s; ours %.3f s from the first scene to the map\n" \
+  "$chain" "$signin" "$entry" "$floor" "$way"
+awk -v f="$first" -v m="$map" -v w="$waited" -v a="$after" -v way="$way" -v fl="$floor" 'BEGIN {
   printf "startup (median of the runs): first frame %.3f s, map entered %.3f s, %.3f s of it waiting on the servers\n", f, m, w
   printf "ratio startup_first_frame_vs_3s %.3f\n", f / 3
   printf "ratio startup_to_map_vs_3s %.3f\n", m / 3
   printf "ratio startup_waiting_share %.3f\n", (m > 0 ? w / m : 0)
-  printf "ratio startup_to_map_after_splash_vs_3s %.3f\n", a / 3 }'
+  printf "ratio startup_to_map_after_splash_vs_3s %.3f\n", a / 3
+  printf "ratio startup_vs_floor %.3f\n", way / fl }'

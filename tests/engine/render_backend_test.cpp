@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/io/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/render/GlContext.h"
@@ -536,6 +537,33 @@ TEST_F(GLBackend, TexturesAreUploadedOnceAndAgainOnlyAfterApply) {
     tex->Apply();
     test::Step(2);
     EXPECT_EQ(Display::backendStats().textureUploads, first + 1);
+}
+
+// While OpenGL draws, a picture decoded from a file holds only the file until
+// its first draw, which decodes it for the upload and lets the pixels go
+// again; it draws as the software renderer draws it, which keeps the
+// pixels it reads.
+TEST_F(GLBackend, ADecodedPictureWaitsForItsFirstDrawHoldingOnlyItsFile) {
+    MakeCamera();
+    test::Step();
+    EXPECT_FALSE(Texture2D::KeepDecodedPixels());
+    const std::vector<uint8_t> png = Gradient(8, 8)->EncodeToPNG();
+    auto tex = Assets::Add(Texture2D::FromImageBytes(png, "picture"));
+    ASSERT_TRUE(tex);
+    EXPECT_TRUE(tex->pixelsDropped());
+    auto mat = Material::Create(Shader::Find(Shader::kDefaultUI));
+    mat->SetMainTexture(tex);
+    AddMesh(QuadMesh(-20, -20, 20, 20, Color32(255, 255, 255, 255)), mat);
+    const uint64_t before = Display::backendStats().textureUploads;
+    test::Step();
+    EXPECT_EQ(Display::backendStats().textureUploads, before + 1);
+    EXPECT_TRUE(tex->pixelsDropped());
+    const FrameBuffer gl = Display::frame();
+    const FrameBuffer sw = SoftwareFrame();
+    EXPECT_TRUE(Texture2D::KeepDecodedPixels()) << "no OpenGL backend while the software one draws";
+    EXPECT_FALSE(tex->pixelsDropped());
+    EXPECT_LE(DifferingPixels(gl, sw, 2), 0);
+    EXPECT_NE(gl.GetPixel(32, 24), Color32(0, 0, 0, 255)) << "the picture is drawn";
 }
 
 TEST_F(GLBackend, MeshBuffersAreRefilledOnlyWhenTheMeshChanges) {

@@ -344,6 +344,41 @@ TEST(Texture2D, DroppedPixelsOfADecodedImageComeBackOnRead) {
     EXPECT_NE(own->appliedPixels(), nullptr);
 }
 
+// With a renderer that keeps its own copies drawing, a decoded texture holds
+// only its file until its pixels are first read, and reads them as decoded;
+// the bytes are still decoded as it is made, so a damaged file fails there.
+TEST(Texture2D, WithoutKeptPixelsADecodedImageWaitsForItsFirstReadHoldingItsFile) {
+    struct Restore {
+        ~Restore() { Texture2D::SetKeepDecodedPixels(true); }
+    } restore;
+    const std::vector<uint8_t> png = Sample()->EncodeToPNG();
+    const std::vector<Color32> expected = Sample()->GetPixels32();
+    ASSERT_TRUE(Texture2D::KeepDecodedPixels());
+    auto kept = Texture2D::FromImageBytes(png, "kept");
+    EXPECT_FALSE(kept->pixelsDropped());
+    // Gone, so that the next one decodes the file rather than share its pixels.
+    kept.reset();
+
+    Texture2D::SetKeepDecodedPixels(false);
+    auto waiting = Texture2D::FromImageBytes(png, "waiting");
+    ASSERT_TRUE(waiting);
+    EXPECT_TRUE(waiting->pixelsDropped());
+    EXPECT_TRUE(waiting->hasAppliedPixels());
+    EXPECT_EQ(waiting->width(), 3);
+    EXPECT_EQ(waiting->format(), TextureFormat::RGBA32);
+    const std::vector<Color32> got = waiting->GetPixels32();
+    ASSERT_EQ(got.size(), expected.size());
+    for (size_t i = 0; i < got.size(); ++i) EXPECT_TRUE(Same(got[i], expected[i])) << i;
+
+    // The image data cut short after its header: the header reads, the
+    // pixels do not, and the load fails as it does with kept pixels.
+    test::LogCapture log;
+    const std::vector<uint8_t> cut(png.begin(), png.begin() + std::ptrdiff_t(png.size() - 20));
+    std::string error;
+    EXPECT_EQ(Texture2D::FromImageBytes(cut, "cut", &error), nullptr);
+    EXPECT_NE(error.find("cannot decode"), std::string::npos) << error;
+}
+
 // Two textures of one image file hold its pixels once; a write to either
 // makes its pixels its own and leaves the other as decoded.
 TEST(Texture2D, TexturesOfTheSameImageShareTheirPixelsUntilOneIsWritten) {

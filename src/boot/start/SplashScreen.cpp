@@ -26,6 +26,12 @@ float SplashScreen::FitScale(int screenWidth, int screenHeight) {
 }
 
 void SplashScreen::Start() {
+    // The first scene's components start together: from here the start-up
+    // goes at the pace of its delays and frames.
+    char line[80];
+    std::snprintf(line, sizeof line, "start-up: first scene started %.3f s after the program started",
+                  engine::ServerWait::ProgramSeconds());
+    engine::Debug::Log(line);
     auto cameraObject = engine::GameObject::Find(StartNames::kSplashCamera);
     if (cameraObject) camera = cameraObject->GetComponent<engine::Camera>();
     SDKInterface::Create();

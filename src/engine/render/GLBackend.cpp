@@ -255,6 +255,7 @@ public:
     explicit GLBackend(std::unique_ptr<GlContext> context) : context_(std::move(context)) {}
 
     ~GLBackend() override {
+        Texture2D::SetKeepDecodedPixels(true);
         if (!context_ || !context_->MakeCurrent()) return;
         for (auto& [id, t] : textures_) glDeleteTextures(1, &t.id);
         for (auto& [id, m] : meshes_) DeleteMesh(m);
@@ -1307,6 +1308,9 @@ std::unique_ptr<RenderBackend> MakeGLBackend(std::unique_ptr<GlContext> context,
     }
     auto backend = std::make_unique<GLBackend>(std::move(context));
     if (!backend->Init(error)) return nullptr;
+    // The driver keeps every texture drawn: a decoded picture waits for its
+    // first draw holding only its file.
+    Texture2D::SetKeepDecodedPixels(false);
     return backend;
 }
 

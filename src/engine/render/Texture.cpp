@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -286,6 +287,13 @@ void Texture2D::Restore() const {
     applied_ = pixels_;
 }
 
+namespace {
+std::atomic<bool> g_keepDecodedPixels{true};
+}  // namespace
+
+void Texture2D::SetKeepDecodedPixels(bool keep) { g_keepDecodedPixels.store(keep, std::memory_order_relaxed); }
+bool Texture2D::KeepDecodedPixels() { return g_keepDecodedPixels.load(std::memory_order_relaxed); }
+
 void Texture2D::DropRestorablePixels() const {
     if (source_ && pixels_ == applied_) {
         pixels_.reset();
@@ -368,6 +376,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(std::span<const uint8_t> by
     tex->SetName(std::move(name));
     tex->Apply();
     tex->source_ = std::make_shared<const std::vector<uint8_t>>(bytes.begin(), bytes.end());
+    if (!KeepDecodedPixels()) tex->DropRestorablePixels();
     std::lock_guard lock(DecodedImagesLock());
     auto& same = DecodedImages()[key];
     std::erase_if(same, [](const std::weak_ptr<Texture2D>& w) { return w.expired(); });

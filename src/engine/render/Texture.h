@@ -150,6 +150,15 @@ public:
     // drops its pixels, and decodes the file again when they are read. The
     // file's bytes stay meanwhile, a small part of the decoded size.
     void DropRestorablePixels() const;
+    // Whether a texture decoded from an image file keeps its pixels once it
+    // is made (the default). A renderer that keeps its own copy of every
+    // texture it draws turns this off while it draws: a picture loaded long
+    // before it is first drawn (an atlas of a later screen) then holds only
+    // its file meanwhile, and its pixels are decoded again when they are
+    // read or drawn. The bytes are still decoded once as the texture is
+    // made, so that a damaged file fails its load.
+    static void SetKeepDecodedPixels(bool keep);
+    static bool KeepDecodedPixels();
     // Whether the pixels are dropped now (tests).
     bool pixelsDropped() const { return !pixels_ && source_ != nullptr; }
 
