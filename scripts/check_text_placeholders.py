@@ -837,19 +837,9 @@ def read_dev_texts(root):
 
 
 def read_allowed(path):
-    allowed = {}
-    if not os.path.exists(path):
-        return allowed
-    with open(path, encoding='utf-8') as f:
-        for ln, raw in enumerate(f, 1):
-            line = raw.split('#', 1)[0].rstrip()
-            if not line.strip():
-                continue
-            m = re.fullmatch(r'(\S+)\s+(\S.*)', line)
-            if not m:
-                units.fail('%s:%d: expected "TEXT-KEY reason", got "%s"' % (path, ln, raw.rstrip()))
-            allowed[m.group(1)] = ln
-    return allowed
+    """The allow-list's "TEXT-KEY reason" lines, as {key: line number}."""
+    listed = units.read_allowed(path, r'(\S+)\s+(\S.*)', 'TEXT-KEY')
+    return {key: ln for key, (_, ln) in listed.items()}
 
 
 def numbers(first, count, more):

@@ -147,6 +147,31 @@ run_client() {  # NAME FRAMES
             > "$work/$1.out" 2> "$work/$1.err"
 }
 
+# Two players: B runs first (B_FRAMES) and A starts once B stands on the
+# map (bounded: B's own frame limit ends it), with A_FRAMES; both must end
+# with status 0 and their scripts played through.
+play_b_then_a() {  # B_FRAMES A_FRAMES
+  run_client b "$1" &
+  local b_pid=$! a_rc b_rc who
+  for _ in $(seq 1 4800); do
+    grep -q 'main scene: entered map' "$work/b.err" 2>/dev/null && break
+    kill -0 "$b_pid" 2>/dev/null || break
+    sleep 0.25
+  done
+  grep -q 'main scene: entered map' "$work/b.err" || { wait "$b_pid"; fail "client B did not enter the map"; }
+  run_client a "$2"
+  a_rc=$?
+  wait "$b_pid"
+  b_rc=$?
+  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
+  [ "$b_rc" = 0 ] || fail "client B exit status $b_rc, expected 0"
+  for who in a b; do
+    if grep -q 'input script line' "$work/$who.err"; then
+      fail "client $(echo $who | tr ab AB)'s script failed: $(grep 'input script line' "$work/$who.err")"
+    fi
+  done
+}
+
 if [ "$mode" = --quests ]; then
   rm -f "$shots/quests-end.png"
   cp "$main_input" "$work/a.input"
@@ -280,26 +305,7 @@ EOF
 840 tap-on ConfirmDialog/1
 860 wait-log 600 party: 2 members, led by $b_id
 EOF
-  run_client b 9000 &
-  b_pid=$!
-  # A starts once B stands on the map (bounded: B's own frame limit ends it).
-  for _ in $(seq 1 4800); do
-    grep -q 'main scene: entered map' "$work/b.err" 2>/dev/null && break
-    kill -0 "$b_pid" 2>/dev/null || break
-    sleep 0.25
-  done
-  grep -q 'main scene: entered map' "$work/b.err" || { wait "$b_pid"; fail "client B did not enter the map"; }
-  run_client a 6000
-  a_rc=$?
-  wait "$b_pid"
-  b_rc=$?
-  [ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
-  [ "$b_rc" = 0 ] || fail "client B exit status $b_rc, expected 0"
-  for who in a b; do
-    if grep -q 'input script line' "$work/$who.err"; then
-      fail "client $(echo $who | tr ab AB)'s script failed: $(grep 'input script line' "$work/$who.err")"
-    fi
-  done
+  play_b_then_a 9000 6000
   b_name=$(sed -n "s/^world: role $b_id '\([^']*\)' made.*/\1/p" "$work/game.log")
   [ -n "$b_name" ] || fail "no name for B's role $b_id"
   # The private line: relayed by the world, in A's client from B to A.
@@ -326,8 +332,11 @@ if [ "$mode" = --second-sign-in ]; then
   # its 进入游戏 (A's role is entered: no role creation), then the map.
   sed '/ wait-log [0-9]* main scene: entered map$/q' "$main_input" > "$work/a.input"
   echo "600 wait-log 9000 the run ends on the box of the session's end" >> "$work/a.input"
-  sed '/ wait-for [0-9]* CreateButton$/,$d' "$main_input" > "$work/b.input"
-  echo "400 wait-log 3000 main scene: entered map" >> "$work/b.input"
+  # The wait follows the first 进入游戏 tap, which enters A's role: a wait
+  # after the later taps would miss an entry that came before them.
+  sed '/ tap 568 110$/q' "$main_input" > "$work/b.input"
+  last=$(grep -vE '^\s*(#|$)' "$work/b.input" | tail -n 1)
+  echo "$((${last%% *} + 1)) wait-log 3000 main scene: entered map" >> "$work/b.input"
   run_client a 12000 &
   a_pid=$!
   for _ in $(seq 1 4800); do
@@ -628,26 +637,7 @@ $((f + 120)) wait-log 300 $line
 $((f + 150)) screenshot $shots/a-chat.png
 EOF
 
-run_client b 12000 &
-b_pid=$!
-# A starts once B stands on the map (bounded: B's own frame limit ends it).
-for _ in $(seq 1 4800); do
-  grep -q 'main scene: entered map' "$work/b.err" 2>/dev/null && break
-  kill -0 "$b_pid" 2>/dev/null || break
-  sleep 0.25
-done
-grep -q 'main scene: entered map' "$work/b.err" || { wait "$b_pid"; fail "client B did not enter the map"; }
-run_client a 4000
-a_rc=$?
-wait "$b_pid"
-b_rc=$?
-[ "$a_rc" = 0 ] || fail "client A exit status $a_rc, expected 0"
-[ "$b_rc" = 0 ] || fail "client B exit status $b_rc, expected 0"
-for who in a b; do
-  if grep -q 'input script line' "$work/$who.err"; then
-    fail "client $(echo $who | tr ab AB)'s script failed: $(grep 'input script line' "$work/$who.err")"
-  fi
-done
+play_b_then_a 12000 4000
 
 # Two accounts, two roles with their own ids: B's first, then A's.
 made=$(grep -cE "^world: role 1000[12] '[^']+' made" "$work/game.log")

@@ -228,14 +228,14 @@ TEST_P(Module65Parts, TheRequestPagePagesActsOnceARowAndFormatsScores) {
     EXPECT_FALSE(page->OptionLabel->gameObject()->activeSelf());
 
     // The development texts, numbered as the runtime's formatting numbers
-    // its values: 110215 "{0}转{1}", 110216 "{0}".
-    ASSERT_EQ(framework::TextTable::GetTextById(110215), "{0}转{1}");
+    // its values: 110215 "{0}千{1}", 110216 "{0}".
+    ASSERT_EQ(framework::TextTable::GetTextById(110215), "{0}千{1}");
     ASSERT_EQ(framework::TextTable::GetTextById(110216), "{0}");
     struct Score {
         int32_t score;
         std::string text;
     };
-    for (const Score& s : {Score{999, "999"}, Score{1000, "1转0"}, Score{12345, "12转345"}})
+    for (const Score& s : {Score{999, "999"}, Score{1000, "1千0"}, Score{12345, "12千345"}})
         EXPECT_EQ(Module65RequestCell::ScoreText(s.score), s.text) << s.score;
 }
 

@@ -201,7 +201,7 @@ TEST_F(Globals, EachStartMeasuresTheHudAndOpensFeaturesWithoutATip) {
     EXPECT_TRUE(GameGlobals::IsFeatureOpen("Open2", false));
     EXPECT_FALSE(GameGlobals::IsFeatureOpen("Closed", false));
     // The lists are filled at the first start only.
-    EXPECT_EQ(GameGlobals::FeatureWindows.size(), 38u);
+    EXPECT_EQ(GameGlobals::FeatureWindows.size(), 39u);
     EXPECT_EQ(GameGlobals::TrackedWindows.size(), 23u);
     EXPECT_EQ(GameGlobals::UnstackedWindows.size(), 14u);
     EXPECT_EQ(GameGlobals::Module48FeatureWindows.size(), 5u);

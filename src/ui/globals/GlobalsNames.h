@@ -50,6 +50,10 @@ inline constexpr const char* kSendFeatureIdNote = "Module82SendFeatureId";
 
 // ---- window lists (registry names, or the object names of singleton
 // popups and views)
+// The main screen's feature windows: a window of the list opened over
+// another of the list replaces it. The item window (ItemGridWindow) is one
+// of them beside the 38 the menu's groups open, since its group's bar opens
+// it in the place of that group's window.
 inline constexpr std::array<std::string_view, 39> kFeatureWindows = {
     "Module78Window",       "Module73Window",           "Module93Window", "Module88Window",       "Module62Window",
     "Module63Window",       "Module58Window",           "Module64Window", "Module57Window",       "Module53Window",
