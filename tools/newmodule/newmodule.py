@@ -17,20 +17,23 @@ makes, under DIR (the source tree, by default the one this script is in):
 and adds the module to the tree's tables: its line at the end of the
 feature folders' table, src/features/modules.txt (what it is, the folders it
 includes: the scenes' fixtures, and its calls: its registration and its
-scenes, last in the start-up order), its entry in the main screen's icon
-group one of the development data (the menu table's row in
-data/dev/src/res/config/features.txt and its icon in the development skin,
-data/dev/src/res/ui/devskin/devskin.skin.json), and its window's row in the
-window tour's table, scripts/tour/windows.txt (opened from that entry, the
-request it must send). The build then calls the module at start and the
-tour opens its window (scripts/tour.sh --only Module42Window).
+scenes, last in the start-up order), its entry in the main screen's second
+list, where the menu puts every entry it creates (the menu table's row in
+data/dev/src/res/config/features.txt, its icon in the development skin,
+data/dev/src/res/ui/devskin/devskin.skin.json, and its tap row, which opens
+the window, in src/features/module82/Module82FeatureMenu.cpp: the icon
+groups lay their entries out in rows below the anchor and the development
+data fills them to the screen's edge), and its window's row in the window
+tour's table, scripts/tour/windows.txt (opened from that entry, the request
+it must send). The build then calls the module at start and the tour opens
+its window (scripts/tour.sh --only Module42Window).
 
 The proxy sends the request class and takes the reply class (both
 top-level classes of src/net/messages.schema); the command makes the proxy
 with the module's first request; the window is a WindowBase with its
 layout numbers as named constants at the top of its file. Nothing is
-overwritten: when one of the files, the folder's line, the menu row or the
-tour's row exists already, the script writes nothing, says which, and exits
+overwritten: when one of the files, the folder's line, the menu row, the
+tap row or the tour's row exists already, the script writes nothing, says which, and exits
 with 2.
 """
 import argparse
@@ -363,7 +366,9 @@ void Register{name}Scenes() {{
 
 
 MENU_TABLE = "kModule82MenuTable"
-GROUP_ONE_KIND = 3  # the menu table's rows of kind 3 stand in the main screen's icon group one
+LIST_TWO_KIND = 4  # the menu table's rows of kind 4 stand in the main screen's second list
+MENU_SOURCE = os.path.join("src", "features", "module82", "Module82FeatureMenu.cpp")
+TAP_ROWS = "constexpr TapRow kTapRows[] = {"
 ENTRY_SPRITE_PREFIX = "dev_entry_"
 
 
@@ -401,7 +406,7 @@ class Edits:
             fail("refusing to overwrite the line of %s in src/features/modules.txt" % folder)
         self.table_lines = append(read_lines(self.table, "folder table"), [moduletable.format_line(
             folder, what, ["scenes"], ["Register" + name, "Register" + name + "Scenes"])])
-        # The main screen's menu: an entry of icon group one that opens the window.
+        # The main screen's menu: an entry of its second list that opens the window.
         self.features = os.path.join(root, "data", "dev", "src", "res", "config", "features.txt")
         lines = read_lines(self.features, "development feature table")
         rows = [int(m.group(1)) for m in (re.match(MENU_TABLE + r" (\d+) ", l) for l in lines) if m]
@@ -409,10 +414,10 @@ class Edits:
             fail("refusing to overwrite the menu row of %s in %s" % (window, os.path.relpath(self.features, root)))
         row = max(rows, default=0) + 1
         self.features_lines = append(lines, [
-            "# %s: its entry in the main screen's icon group one" % name,
+            "# %s: its entry in the main screen's second list" % name,
             "%s %d kModule82MenuNamePath=%s" % (MENU_TABLE, row, window),
             "%s %d kModule82MenuLevelPath=1" % (MENU_TABLE, row),
-            "%s %d kModule82MenuKindPath=%d" % (MENU_TABLE, row, GROUP_ONE_KIND),
+            "%s %d kModule82MenuKindPath=%d" % (MENU_TABLE, row, LIST_TWO_KIND),
             "%s %d kModule82MenuIconPath=%s%s" % (MENU_TABLE, row, ENTRY_SPRITE_PREFIX, window)])
         # The entry's icon in the development skin, after the other entries' icons.
         self.skin = os.path.join(root, "data", "dev", "src", "res", "ui", "devskin", "devskin.skin.json")
@@ -433,19 +438,31 @@ class Edits:
             '     "color": [90, 160, 120, 255], "color2": [255, 255, 255, 255], "edge": [40, 72, 54, 255], '
             '"caption": "%s",' % number,
             '     "caption_size": 16},'] + lines[at:]
+        # The entry's tap row: a tap opens the window of its name.
+        self.menu_source = os.path.join(root, MENU_SOURCE)
+        lines = read_lines(self.menu_source, "main screen's menu")
+        start = next((i for i, l in enumerate(lines) if l.strip() == TAP_ROWS), None)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i] == "};"), None) if start is not None else None
+        if end is None:
+            fail("no tap rows (%s ... };) in %s" % (TAP_ROWS, MENU_SOURCE))
+        tap = '    {"%s", Tap::Window, "%s"},' % (window, window)
+        if any(l.strip().startswith('{"%s",' % window) for l in lines[start:end]):
+            fail("refusing to overwrite the tap row of %s in %s" % (window, MENU_SOURCE))
+        self.menu_source_lines = lines[:end] + [tap] + lines[end:]
         # The tour's row: opened from that entry, the request it must send.
         self.tour = os.path.join(root, "scripts", "tour", "windows.txt")
         lines = read_lines(self.tour, "window tour table")
         if any(l.split("#", 1)[0].split()[:1] == [window] or l.split()[:2] == ["left-out", window] for l in lines):
             fail("refusing to overwrite the row of %s in scripts/tour/windows.txt" % window)
-        self.tour_lines = append(lines, ["# %s: opened from its entry in icon group one." % name,
-                                         "%-22s GroupOneEntry,%s %d -" % (window, window, request_id)])
+        self.tour_lines = append(lines, ["# %s: opened from its entry in the main screen's second list." % name,
+                                         "%-22s %-22s %d -" % (window, window, request_id)])
 
     def write(self):
         for path, lines in ((self.table, self.table_lines), (self.features, self.features_lines),
-                            (self.skin, self.skin_lines), (self.tour, self.tour_lines)):
+                            (self.skin, self.skin_lines), (self.menu_source, self.menu_source_lines),
+                            (self.tour, self.tour_lines)):
             write_lines(path, lines)
-            print("newmodule: added %s to %s" % ("a line" if path != self.skin else "an icon",
+            print("newmodule: added %s to %s" % ("an icon" if path == self.skin else "a line",
                                                  os.path.relpath(path, self.root)))
 
 

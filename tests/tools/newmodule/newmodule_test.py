@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """tools/newmodule against a scratch tree: it writes the files of a module,
 which compile against the project's headers, its line of the feature
-folders' table (last, with its calls), its menu entry and icon in the
-development data and its row of the window tour; it refuses to overwrite
+folders' table (last, with its calls), its menu entry (in the main
+screen's second list) and icon in the development data, the entry's tap
+row and its row of the window tour; it refuses to overwrite
 (writing nothing), a bad name and a class that is not a top-level message,
 each with exit status 2; and what it writes is formatted.
 
@@ -45,6 +46,7 @@ TABLE = "src/features/modules.txt"
 MENU = "data/dev/src/res/config/features.txt"
 SKIN = "data/dev/src/res/ui/devskin/devskin.skin.json"
 TOUR = "scripts/tour/windows.txt"
+TAPS = "src/features/module82/Module82FeatureMenu.cpp"
 
 
 with tempfile.TemporaryDirectory() as root:
@@ -58,6 +60,8 @@ with tempfile.TemporaryDirectory() as root:
     write(root, SKIN, '{"sprites": [\n    {"name": "dev_entry_Module41Window", "kind": "icon",\n     "width": 48},\n'
           '    {"name": "other", "kind": "icon"}\n]}\n')
     write(root, TOUR, "# the tour\nModule41Window GroupOneEntry,Module41Window 123 -\n")
+    write(root, TAPS, 'struct TapRow {\n};\nconstexpr TapRow kTapRows[] = {\n    {"Module41Window", Tap::Window, '
+          '"Module41Window"},\n};\n\nconst TapRow* FindTapRow();\n')
     made = ["src/features/module42/Module42.h", "src/features/module42/Module42.cpp",
             "src/features/module42/Module42Names.h", "src/features/module42/Module42Scene.cpp",
             "tests/features/e2e_module42.cpp"]
@@ -72,13 +76,16 @@ with tempfile.TemporaryDirectory() as root:
           "the folder's line ends the table, with its calls: %s" % lines[-1])
     menu = read(root, MENU)
     check("kModule82MenuTable 8 kModule82MenuNamePath=Module42Window\n" in menu and
-          "kModule82MenuTable 8 kModule82MenuKindPath=3\n" in menu and
+          "kModule82MenuTable 8 kModule82MenuKindPath=4\n" in menu and
           "kModule82MenuTable 8 kModule82MenuIconPath=dev_entry_Module42Window\n" in menu,
-          "its entry is the menu's next row, in icon group one: " + menu)
+          "its entry is the menu's next row, in the second list: " + menu)
     skin = read(root, SKIN)
     check(json.loads(skin)["sprites"][1]["name"] == "dev_entry_Module42Window", "its icon follows the entries' icons")
-    check(read(root, TOUR).rstrip("\n").split("\n")[-1].split() ==
-          ["Module42Window", "GroupOneEntry,Module42Window", "567", "-"], "the tour opens it from its entry")
+    check(read(root, TAPS).split("\n")[3:6] == ['    {"Module41Window", Tap::Window, "Module41Window"},',
+                                               '    {"Module42Window", Tap::Window, "Module42Window"},', "};"],
+          "a tap on its entry opens its window (the last tap row): " + read(root, TAPS))
+    check(read(root, TOUR).rstrip("\n").split("\n")[-1].split() == ["Module42Window", "Module42Window", "567", "-"],
+          "the tour opens it from its entry")
 
     # Once more: every file exists, nothing is touched.
     with open(os.path.join(root, made[1]), "a") as f:
@@ -88,7 +95,7 @@ with tempfile.TemporaryDirectory() as root:
     check(open(os.path.join(root, made[1])).read().endswith("// kept\n"), "the existing file is unchanged")
 
     # Only the test file exists: still nothing is written.
-    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TOUR)}
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
     r = run(root, "Module43", "--request", "Msg0567", "--reply", "Msg0566")
     shutil.rmtree(os.path.join(root, "src/features/module43"))
     for p, text in before.items():
@@ -101,10 +108,18 @@ with tempfile.TemporaryDirectory() as root:
     # A window the tour's table has a row for already: refused before anything is written.
     with open(os.path.join(root, TOUR), "a") as f:
         f.write("left-out Module45Window not yet\n")
-    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TOUR)}
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
     r = run(root, "Module45", "--request", "Msg0567", "--reply", "Msg0566")
     check(r.returncode == 2 and "windows.txt" in r.stderr, "a window the tour lists is refused")
     check(not os.path.exists(os.path.join(root, "src/features/module45")), "and no file is written")
+    check(all(read(root, p) == text for p, text in before.items()), "nor a line")
+
+    # A window with a tap row already: refused, nothing written.
+    write(root, TAPS, read(root, TAPS).replace("};\n\nconst", '    {"Module47Window", Tap::Window, "Module47Window"},\n};\n\nconst'))
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
+    r = run(root, "Module47", "--request", "Msg0567", "--reply", "Msg0566")
+    check(r.returncode == 2 and "Module82FeatureMenu.cpp" in r.stderr, "a window with a tap row is refused")
+    check(not os.path.exists(os.path.join(root, "src/features/module47")), "and no file is written")
     check(all(read(root, p) == text for p, text in before.items()), "nor a line")
 
     # A folder the table lists already: refused, nothing written.
