@@ -23,7 +23,8 @@ data/dev/src/res/config/features.txt, its icon in the development skin,
 data/dev/src/res/ui/devskin/devskin.skin.json, and its tap row, which opens
 the window, in src/features/module82/Module82FeatureMenu.cpp: the icon
 groups lay their entries out in rows below the anchor and the development
-data fills them to the screen's edge), and its window's row in the window
+data fills them to the screen's edge), its window's row of the registered
+views (src/ui/window/ComponentRegistryTable.cpp), and its window's row in the window
 tour's table, scripts/tour/windows.txt (opened from that entry, the request
 it must send). The build then calls the module at start and the tour opens
 its window (scripts/tour.sh --only Module42Window).
@@ -369,6 +370,8 @@ MENU_TABLE = "kModule82MenuTable"
 LIST_TWO_KIND = 4  # the menu table's rows of kind 4 stand in the main screen's second list
 MENU_SOURCE = os.path.join("src", "features", "module82", "Module82FeatureMenu.cpp")
 TAP_ROWS = "constexpr TapRow kTapRows[] = {"
+VIEW_TABLE = os.path.join("src", "ui", "window", "ComponentRegistryTable.cpp")
+VIEW_ROWS = "static const std::vector<std::string> rows = {"
 ENTRY_SPRITE_PREFIX = "dev_entry_"
 
 
@@ -449,6 +452,16 @@ class Edits:
         if any(l.strip().startswith('{"%s",' % window) for l in lines[start:end]):
             fail("refusing to overwrite the tap row of %s in %s" % (window, MENU_SOURCE))
         self.menu_source_lines = lines[:end] + [tap] + lines[end:]
+        # The window's row of the registered views, which the window opens through.
+        self.view_table = os.path.join(root, VIEW_TABLE)
+        lines = read_lines(self.view_table, "table of registered views")
+        start = next((i for i, l in enumerate(lines) if l.strip() == VIEW_ROWS), None)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i].strip() == "};"), None) if start is not None else None
+        if end is None:
+            fail("no view rows (%s ... };) in %s" % (VIEW_ROWS, VIEW_TABLE))
+        if any(l.strip() == '"%s",' % window for l in lines[start:end]):
+            fail("refusing to overwrite the view row of %s in %s" % (window, VIEW_TABLE))
+        self.view_lines = lines[:end] + ['        "%s",' % window] + lines[end:]
         # The tour's row: opened from that entry, the request it must send.
         self.tour = os.path.join(root, "scripts", "tour", "windows.txt")
         lines = read_lines(self.tour, "window tour table")
@@ -460,6 +473,7 @@ class Edits:
     def write(self):
         for path, lines in ((self.table, self.table_lines), (self.features, self.features_lines),
                             (self.skin, self.skin_lines), (self.menu_source, self.menu_source_lines),
+                            (self.view_table, self.view_lines),
                             (self.tour, self.tour_lines)):
             write_lines(path, lines)
             print("newmodule: added %s to %s" % ("an icon" if path == self.skin else "a line",

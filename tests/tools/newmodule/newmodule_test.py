@@ -47,6 +47,7 @@ MENU = "data/dev/src/res/config/features.txt"
 SKIN = "data/dev/src/res/ui/devskin/devskin.skin.json"
 TOUR = "scripts/tour/windows.txt"
 TAPS = "src/features/module82/Module82FeatureMenu.cpp"
+VIEWS = "src/ui/window/ComponentRegistryTable.cpp"
 
 
 with tempfile.TemporaryDirectory() as root:
@@ -62,6 +63,7 @@ with tempfile.TemporaryDirectory() as root:
     write(root, TOUR, "# the tour\nModule41Window GroupOneEntry,Module41Window 123 -\n")
     write(root, TAPS, 'struct TapRow {\n};\nconstexpr TapRow kTapRows[] = {\n    {"Module41Window", Tap::Window, '
           '"Module41Window"},\n};\n\nconst TapRow* FindTapRow();\n')
+    write(root, VIEWS, 'f() {\n    static const std::vector<std::string> rows = {\n        "Module41Window",\n    };\n}\n')
     made = ["src/features/module42/Module42.h", "src/features/module42/Module42.cpp",
             "src/features/module42/Module42Names.h", "src/features/module42/Module42Scene.cpp",
             "tests/features/e2e_module42.cpp"]
@@ -84,6 +86,8 @@ with tempfile.TemporaryDirectory() as root:
     check(read(root, TAPS).split("\n")[3:6] == ['    {"Module41Window", Tap::Window, "Module41Window"},',
                                                '    {"Module42Window", Tap::Window, "Module42Window"},', "};"],
           "a tap on its entry opens its window (the last tap row): " + read(root, TAPS))
+    check(read(root, VIEWS).split("\n")[2:5] == ['        "Module41Window",', '        "Module42Window",', "    };"],
+          "its window is the last registered view: " + read(root, VIEWS))
     check(read(root, TOUR).rstrip("\n").split("\n")[-1].split() == ["Module42Window", "Module42Window", "567", "-"],
           "the tour opens it from its entry")
 
@@ -95,7 +99,7 @@ with tempfile.TemporaryDirectory() as root:
     check(open(os.path.join(root, made[1])).read().endswith("// kept\n"), "the existing file is unchanged")
 
     # Only the test file exists: still nothing is written.
-    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, VIEWS, TOUR)}
     r = run(root, "Module43", "--request", "Msg0567", "--reply", "Msg0566")
     shutil.rmtree(os.path.join(root, "src/features/module43"))
     for p, text in before.items():
@@ -108,7 +112,7 @@ with tempfile.TemporaryDirectory() as root:
     # A window the tour's table has a row for already: refused before anything is written.
     with open(os.path.join(root, TOUR), "a") as f:
         f.write("left-out Module45Window not yet\n")
-    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, VIEWS, TOUR)}
     r = run(root, "Module45", "--request", "Msg0567", "--reply", "Msg0566")
     check(r.returncode == 2 and "windows.txt" in r.stderr, "a window the tour lists is refused")
     check(not os.path.exists(os.path.join(root, "src/features/module45")), "and no file is written")
@@ -116,7 +120,7 @@ with tempfile.TemporaryDirectory() as root:
 
     # A window with a tap row already: refused, nothing written.
     write(root, TAPS, read(root, TAPS).replace("};\n\nconst", '    {"Module47Window", Tap::Window, "Module47Window"},\n};\n\nconst'))
-    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, TOUR)}
+    before = {p: read(root, p) for p in (TABLE, MENU, SKIN, TAPS, VIEWS, TOUR)}
     r = run(root, "Module47", "--request", "Msg0567", "--reply", "Msg0566")
     check(r.returncode == 2 and "Module82FeatureMenu.cpp" in r.stderr, "a window with a tap row is refused")
     check(not os.path.exists(os.path.join(root, "src/features/module47")), "and no file is written")
