@@ -25,6 +25,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "heap_record.h"
+
 extern "C" {
 void* __libc_malloc(size_t);
 void __libc_free(void*);
@@ -37,14 +39,9 @@ void* __libc_pvalloc(size_t);
 
 namespace {
 
-enum Kind : uint32_t { kHello = 1, kAlloc = 2, kFree = 3 };
-
-struct Header {
-    uint64_t ptr;
-    uint64_t size;
-    uint32_t kind;
-    uint32_t depth;
-};
+using heap_record::Header;
+using heap_record::Kind;
+using enum heap_record::Kind;
 
 constexpr int kDepth = 24;
 constexpr size_t kBufferBytes = size_t(1) << 16;

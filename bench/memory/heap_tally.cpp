@@ -41,16 +41,13 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include "heap_record.h"
+
 namespace {
 
-enum Kind : uint32_t { kHello = 1, kAlloc = 2, kFree = 3 };
-
-struct Header {
-    uint64_t ptr;
-    uint64_t size;
-    uint32_t kind;
-    uint32_t depth;
-};
+using heap_record::Header;
+using heap_record::Kind;
+using enum heap_record::Kind;
 
 enum Role : uint8_t { kGlue, kLibrary, kOwn, kDriver };
 enum Class : uint8_t { kClassOwn, kClassLibrary, kClassDriver, kClasses };

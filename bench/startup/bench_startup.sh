@@ -32,9 +32,16 @@
 #     and the map's entry, 30 ticks of the main channel after the map is
 #     ready, one tick a frame                          30 frames
 # The floor is the longer way before the entry, plus the entry's frames.
-# What the floor leaves out: the servers' answers, our own work in each
-# frame, and the other files the screens load through the same loader,
-# each of which takes a frame's completion from the tables and the map.
+# It leaves out the servers' answers, our own work in each frame, and the
+# other files the screens load through the same loader (loading pictures,
+# the sign-in's effects, the map's own first files), each of which takes a
+# frame's completion from the tables and the map.
+# The paced floor counts those too: the loader completes at most one
+# download a frame (two from the sign-in on), so the way before the map is
+# ready is at least the update chain's fixed delays (0.5 s) plus one frame
+# for each frame in which the loader completed a file before the map was
+# ready (the client's own count), the sign-in's way beside it as above,
+# then the entry's 30 ticks.
 #
 # Ends with
 #   ratio startup_first_frame_vs_3s X
@@ -43,8 +50,9 @@
 #   ratio startup_to_map_after_splash_vs_3s X
 #                                    (from the splash's end, which its three
 #                                    seconds fix, to the map)
-#   ratio startup_vs_floor X         (the first scene's start to the map
-#                                    entered, against the floor above)
+#   ratio startup_vs_table_floor X   (the first scene's start to the map
+#                                    entered, against the tables' floor)
+#   ratio startup_vs_floor X         (the same against the paced floor)
 #   bench_startup [--runs N]
 set -euo pipefail
 source_dir=@PROJECT_SOURCE_DIR@
@@ -103,11 +111,14 @@ for run in $(seq "$runs"); do
     grep -m3 "start-up:\|tables listed" "$log" >&2 || true
     exit 1
   fi
+  loader_frames=$(printf '%s\n' "$line" | sed -n 's/.*loader completed files in \([0-9]*\) frames.*/\1/p')
+  [ -n "$loader_frames" ] || { echo "bench_startup: run $run logged no loader frames" >&2; exit 1; }
   taps=$(grep -c '^[0-9]* tap' bench/startup/startup.input || true)
   renderer=$(sed -n 's/.*client: frames drawn by the \([a-z]*\) renderer.*/\1/p' "$log" | head -1)
   echo "run $run ($renderer renderer): first frame $first s, first scene $started s, splash done $splash s," \
-       "map entered $map s, $waited s of it waiting on the servers; $tables tables in ${table_frames:-?} frames"
-  echo "$first $map $waited $splash $started $tables $taps" >> "$work/times"
+       "map entered $map s, $waited s of it waiting on the servers; $tables tables in ${table_frames:-?} frames," \
+       "the loader's files in $loader_frames frames before the map was ready"
+  echo "$first $map $waited $splash $started $tables $taps $loader_frames" >> "$work/times"
 done
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -119,6 +130,7 @@ way=$(awk '{ print $2 - $5 }' "$work/times" | median)
 # The floor of each run's own table count and taps (the same in every run
 # of one data set).
 read -r tables taps < <(tail -1 "$work/times" | cut -d' ' -f6,7)
+loader_frames=$(cut -d' ' -f8 "$work/times" | median)
 floor_terms() {
   awk -v n="$tables" -v taps="$taps" -v fps=30 'BEGIN {
     chain = 0.1 + 0.2 + 0.2 + (6 + 1 + n) / fps
@@ -127,12 +139,17 @@ floor_terms() {
     printf "%.6f %.6f %.6f %.6f\n", chain, signin, entry, (chain > signin ? chain : signin) + entry }'
 }
 read -r chain signin entry floor < <(floor_terms)
-printf "floor: update chain and tables %.3f s, sign-in %.3f s (beside it), entry %.3f s: %.3f s; ours %.3f s from the first scene to the map\n" \
+printf "tables' floor: update chain and tables %.3f s, sign-in %.3f s (beside it), entry %.3f s: %.3f s; ours %.3f s from the first scene to the map\n" \
   "$chain" "$signin" "$entry" "$floor" "$way"
-awk -v f="$first" -v m="$map" -v w="$waited" -v a="$after" -v way="$way" -v fl="$floor" 'BEGIN {
+paced=$(awk -v l="$loader_frames" -v s="$signin" -v e="$entry" -v fps=30 'BEGIN {
+  c = 0.5 + l / fps; printf "%.6f", (c > s ? c : s) + e }')
+printf "paced floor: fixed delays 0.5 s and the loader's %s frames, sign-in %.3f s (beside it), entry %.3f s: %.3f s\n" \
+  "$loader_frames" "$signin" "$entry" "$paced"
+awk -v f="$first" -v m="$map" -v w="$waited" -v a="$after" -v way="$way" -v fl="$floor" -v pf="$paced" 'BEGIN {
   printf "startup (median of the runs): first frame %.3f s, map entered %.3f s, %.3f s of it waiting on the servers\n", f, m, w
   printf "ratio startup_first_frame_vs_3s %.3f\n", f / 3
   printf "ratio startup_to_map_vs_3s %.3f\n", m / 3
   printf "ratio startup_waiting_share %.3f\n", (m > 0 ? w / m : 0)
   printf "ratio startup_to_map_after_splash_vs_3s %.3f\n", a / 3
-  printf "ratio startup_vs_floor %.3f\n", way / fl }'
+  printf "ratio startup_vs_table_floor %.3f\n", way / fl
+  printf "ratio startup_vs_floor %.3f\n", way / pf }'

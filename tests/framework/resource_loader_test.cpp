@@ -215,6 +215,23 @@ TEST_F(Loader, AtMostOneDownloadCompletesPerTick) {
     EXPECT_FALSE(loader().busy());
 }
 
+// The start-up's pace: frames that completed a download, each counted once.
+TEST_F(Loader, CountsTheFramesThatCompletedADownload) {
+    Caller c{"c", &log};
+    for (const char* a : {"a", "b", "c"}) loader().LoadData(a, c.Done());
+    for (const char* a : {"a", "b", "c"}) dl(a).Finish("1");
+    loader().Tick();
+    loader().Tick();
+    EXPECT_EQ(loader().CompletionFrames(), 1);
+    engine::test::Step(1);
+    loader().Tick();
+    EXPECT_EQ(loader().CompletionFrames(), 2);
+    engine::test::Step(1);
+    loader().Tick();
+    EXPECT_EQ(log.size(), 3u);
+    EXPECT_EQ(loader().CompletionFrames(), 2);
+}
+
 TEST_F(Loader, RequeuedWithHigherPriorityMovesToTheEndOfThatList) {
     Caller c{"c", &log}, d{"d", &log};
     for (const char* p : {"r1", "r2", "r3"}) loader().LoadData(p, c.Done());

@@ -9,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/io/AssetBundle.h"
 #include "engine/io/Assets.h"
 #include "engine/io/Download.h"
@@ -205,6 +206,8 @@ void ResourceLoader::Reset() {
         if (r->download_) r->download_->Abort();
     busy_ = false;
     maxDownloads_ = 3;
+    completionFrames_ = 0;
+    lastCompletionFrame_ = -1;
     queued_.clear();
     loading_.clear();
     loaded_.clear();
@@ -327,6 +330,10 @@ void ResourceLoader::Tick() {
         // Out of the table before any callback runs, so that a callback
         // asking for the same address again makes a new request.
         RemoveLoading(request.get());
+        if (const int32_t frame = engine::Time::frameCount(); frame != lastCompletionFrame_) {
+            lastCompletionFrame_ = frame;
+            ++completionFrames_;
+        }
         if (status == LoadRequest::Status::Finished) {
             std::shared_ptr<LoadParam> result = CompleteRequest(*request);
             request->InvokeCallbacks(*result);

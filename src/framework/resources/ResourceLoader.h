@@ -249,6 +249,9 @@ public:
     void SetTwoDownloads() { maxDownloads_ = 2; }
 
     bool busy() const { return busy_; }
+    // The frames in which the loader completed or failed a download, since
+    // the program started: the start-up's pace, which the loader sets.
+    int32_t CompletionFrames() const { return completionFrames_; }
     const std::unordered_map<std::string, std::shared_ptr<LoadRequest>>& queued() const { return queued_; }
     const std::vector<std::shared_ptr<LoadRequest>>& loading() const { return loading_; }
     const std::unordered_map<std::string, std::shared_ptr<LoadParam>>& loaded() const { return loaded_; }
@@ -275,6 +278,8 @@ private:
 
     bool busy_ = false;
     int32_t maxDownloads_ = 3;
+    int32_t completionFrames_ = 0;
+    int32_t lastCompletionFrame_ = -1;
     std::unordered_map<std::string, std::shared_ptr<LoadRequest>> queued_;
     std::vector<std::shared_ptr<LoadRequest>> loading_;  // in the order downloads started
     std::unordered_map<std::string, std::shared_ptr<LoadParam>> loaded_;

@@ -304,6 +304,7 @@ void MainScene::OnMapReady() {
     try {
         if (Host().LoadingProgressSetting()) TileHost().SetLoadProgress(mainnames::kBuildingStepText, 98);
         mapReady = true;
+        if (startupLoaderFrames < 0) startupLoaderFrames = framework::ResourceLoader::Instance().CompletionFrames();
         if (SceneMath::MapIdText == std::to_string(names::kBackdropMapId)) {
             MapBackdropDrift::Instance().Start(tileStreamer ? tileStreamer->root : nullptr);
         } else {
@@ -366,11 +367,11 @@ void MainScene::EnterMap() {
             // How long the way into the game took, and how much of it went on
             // waiting for the servers' answers.
             startupReported = true;
-            char line[160];
+            char line[224];
             std::snprintf(line, sizeof line,
                           "start-up: map entered %.3f s after the program started, %.3f s of it waiting on the "
-                          "servers",
-                          engine::ServerWait::ProgramSeconds(), engine::ServerWait::Seconds());
+                          "servers; the loader completed files in %d frames before the map was ready",
+                          engine::ServerWait::ProgramSeconds(), engine::ServerWait::Seconds(), startupLoaderFrames);
             engine::Debug::Log(line);
         }
         MapEntry().OnMapEntered(mapId);

@@ -81,6 +81,8 @@ public:
     static inline int32_t mapEntries = 0;
     // The start-up's timing line is written at the program's first entry.
     static inline bool startupReported = false;
+    // The loader's completion frames when the first map was ready.
+    static inline int32_t startupLoaderFrames = -1;
     // The active scene's name when the main scene was set up.
     static inline std::string CurrentSceneName;
 
