@@ -11,6 +11,7 @@
 #include "features/module14/Module14.h"
 #include "features/module14/Module14Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -544,7 +545,7 @@ void Module14ItemWindowB::Close() {
 Module14ItemMediatorA::Module14ItemMediatorA(Module14ItemWindowA* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorA::ListNotificationInterests() {
-    return {Module14Note::ItemListData.Name(), item_names::OwnBalancesChanged.Name()};
+    return {Module14Note::ItemListData.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorA::HandleNotification(framework::INotification& notification) {
@@ -553,7 +554,7 @@ void Module14ItemMediatorA::HandleNotification(framework::INotification& notific
     if (Module14Note::ItemListData.Matches(notification)) {
         // A body of another class leaves the grid as it is.
         if (const auto* body = framework::BodyOf(Module14Note::ItemListData, notification)) window->FillList(*body);
-    } else if (item_names::OwnBalancesChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->ShowBalance();
     }
 }
@@ -561,7 +562,7 @@ void Module14ItemMediatorA::HandleNotification(framework::INotification& notific
 Module14ItemMediatorB::Module14ItemMediatorB(Module14ItemWindowB* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorB::ListNotificationInterests() {
-    return {Module92Note::EntryList.Name(), item_names::OwnBalancesChanged.Name()};
+    return {Module92Note::EntryList.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorB::HandleNotification(framework::INotification& notification) {
@@ -569,7 +570,7 @@ void Module14ItemMediatorB::HandleNotification(framework::INotification& notific
     if (!window) return;
     if (Module92Note::EntryList.Matches(notification)) {
         if (const auto* list = framework::BodyOf(Module92Note::EntryList, notification)) window->ReloadList(*list);
-    } else if (item_names::OwnBalancesChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->RefreshBalance();
     }
 }

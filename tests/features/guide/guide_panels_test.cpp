@@ -287,6 +287,8 @@ TEST_F(GuidePanels, TheGuideSessionsItemPanelsOpenRefreshAndGateThroughTheDetail
     EXPECT_TRUE(panels->RefreshOpen("100301"));
     own->Level = 1;
     EXPECT_FALSE(panels->IsUsable("100301"));
+    EXPECT_TRUE(panels->IsHeld("100301")) << "three in the bag";
+    EXPECT_FALSE(panels->IsHeld("999999")) << "no row";
     // The guide's pending ids: the panel's leaves with it, the others stay.
     GuideSession::pendingItems = {"22001", "100301"};
     panel->OnCloseClick(nullptr);

@@ -14,6 +14,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "features/guidance/FeatureIntroOverlay.h"
+#include "features/guidance/GuidanceNames.h"
 #include "features/guidance/GuidanceServices.h"
 #include "features/guidance/GuidePromptPopups.h"
 #include "features/guidance/GuideSession.h"
@@ -165,6 +166,26 @@ TEST_F(GuideScripts, TheItemGuideWithoutAHeldItemLogsAndShowsTheTipTwice) {
     EXPECT_TRUE(TipShown());
     GuideSession::RunItemGuide();
     EXPECT_TRUE(TipShown());
+}
+
+TEST_F(GuideScripts, TheItemGuideOfAHeldItemShowsItsPanelGuidedThenTheTip) {
+    // The panels that hold the guide's item and record the guided one.
+    struct Panels final : IGuideItemPanels {
+        std::string guided;
+        void Show(const std::string&, const std::string&, bool, bool, bool) override {}
+        bool RefreshOpen(const std::string&) override { return false; }
+        bool IsUsable(const std::string&) override { return true; }
+        bool IsHeld(const std::string& id) override { return id == "100301"; }
+        void ShowGuided(const std::string& id, const std::string&, std::function<void()>, bool, bool, bool) override {
+            guided = id;
+        }
+    } panels;
+    engine::ScopedService<IGuideItemPanels> slot(&panels);
+    GuideSession::RunItemGuide();
+    EXPECT_EQ(panels.guided, "100301");
+    EXPECT_FALSE(TipShown());
+    GuideSession::RunItemGuide();
+    EXPECT_TRUE(TipShown()) << "the panel's action done: the tip";
 }
 
 TEST_F(GuideScripts, TheNoticeGuideWaitsForAMapOfTheFirstBand) {

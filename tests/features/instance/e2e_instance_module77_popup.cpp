@@ -1,6 +1,6 @@
 // Module77's popup: its picture and its one release.
 #include "InstanceServerFixture.h"
-#include "features/instance/Module77Popup.h"
+#include "features/module77/Module77Popup.h"
 
 TEST_P(InstanceWindows, Module77PopupPicksItsPictureAndReleasesItOnce) {
     Module77Popup* popup = Module77Popup::Instance();

@@ -23,8 +23,9 @@
 #include "features/items/ItemRecords.h"
 #include "features/items/LinkLabel.h"
 #include "features/items/LinkPreparation.h"
-#include "features/items/Module88TipView.h"
 #include "features/items/StatKeys.h"
+#include "features/itemtargets/ItemDetailTargets.h"
+#include "features/module88/Module88TipView.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/ChatLinkRequest.h"
 #include "features/notes/SharedNotes.h"
@@ -91,6 +92,7 @@ struct Targets final : IItemDetailTargets {
     void ShowInModule48ItemView(const ItemRefD& record) override { repostItem = record; }
     void SetModule53ItemId(const std::string& itemId) override { module53Id = itemId; }
     void CloseModule53Picker() override { ++module53PickerCloses; }
+    void CloseModule88Tip() override {}
     int64_t ChatTarget() override { return 4242; }
     bool OwnHasStateEntry(int32_t id) override { return id == ownState; }
 
@@ -570,6 +572,8 @@ TEST_F(ItemDetail, TheWindowStandsAboveTheWindowsItIsOpenedFromAndClosesTheTipBe
     auto* tip =
         dynamic_cast<Module88TipView*>(ui::ComponentRegistry::Instance().Get(Module88TipView::kRegistryName, true));
     ASSERT_NE(tip, nullptr);
+    // The detail window closes Module88's tip through its routes to the modules.
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
     tip->Open(0);
     engine::test::Step(1);
     ASSERT_TRUE(tip->IsOpen());

@@ -16,6 +16,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module88/Module88.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -51,7 +52,8 @@ protected:
 TEST_F(OwnBalancesFromTheServer, EveryCostKindPaysFromTheBalanceTheServerSentAndTheBagShowsIt) {
     auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
     engine::test::Step(2);
-    test::NotificationRecorder changed({item_names::OwnBalancesChanged.Name(), item_names::OwnCharacterUpdated.Name()});
+    test::NotificationRecorder changed(
+        {OwnCharacterNote::OwnBalancesChanged.Name(), OwnCharacterNote::OwnCharacterUpdated.Name()});
     net::Msg0041 balances;
     balances.value1 = 1200;
     balances.value2 = 88;
@@ -59,8 +61,8 @@ TEST_F(OwnBalancesFromTheServer, EveryCostKindPaysFromTheBalanceTheServerSentAnd
     balances.value4 = 5000;
     balances.value5 = 7;
     test::ServerSendsBalances(balances);
-    ASSERT_EQ(changed.Names(),
-              (std::vector<std::string>{item_names::OwnBalancesChanged.Name(), item_names::OwnCharacterUpdated.Name()}))
+    ASSERT_EQ(changed.Names(), (std::vector<std::string>{OwnCharacterNote::OwnBalancesChanged.Name(),
+                                                         OwnCharacterNote::OwnCharacterUpdated.Name()}))
         << "the proxy announces the new balances once, then the own character's change (Module53's own view)";
     panel->ShowOwnerText();  // the bag's answer to the announcement
 

@@ -36,6 +36,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubSignal.h"
 #include "features/world/EffectToggleFlags.h"
@@ -696,7 +697,7 @@ TEST_F(Module103Records, ActorNoticesPlayerListAndBoard) {
 
 TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     namespace n = features::module103_names;
-    support::NotificationRecorder log({n::kLevelUp, n::kOwnStatsChanged});
+    support::NotificationRecorder log({n::kLevelUp, features::OwnCharacterNote::PlayerValuesChanged.Name()});
     support::NoticeLog notices;
     // The level record goes to the native side on each shown rise, with the
     // running client's own role values.
@@ -725,13 +726,15 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     EXPECT_EQ(own->Field14, 411);
     EXPECT_EQ(own->Field16, 413);
     EXPECT_EQ(own->Field13, 1) << "the display mode is not one of the stat record's values";
-    EXPECT_EQ(log.Names(), std::vector<std::string>{n::kOwnStatsChanged});
+    EXPECT_EQ(log.Names(), std::vector<std::string>{features::OwnCharacterNote::PlayerValuesChanged.Name()});
     EXPECT_EQ(own->OwnStats.StatsF06, 66);
     EXPECT_EQ(own->OwnStats.StatsF21, 2.5);
     m.level = 12;
     proxy.OnOwnStatsUpdate(m, packet);
     EXPECT_EQ(own->Level, 12);
-    EXPECT_EQ(log.Names(), (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged}));
+    EXPECT_EQ(log.Names(),
+              (std::vector<std::string>{features::OwnCharacterNote::PlayerValuesChanged.Name(), n::kLevelUp,
+                                        features::OwnCharacterNote::PlayerValuesChanged.Name()}));
     // On the map of the timed text the level rises without its show.
     framework::SceneMath::MapIdText = n::kTimedTextMapKey;
     m.level = 13;
@@ -739,7 +742,9 @@ TEST_F(Module103Records, OwnStatsRaiseTheLevelOnlyUpwards) {
     framework::SceneMath::MapIdText = framework::SceneMath::kDefaultMapIdText;
     EXPECT_EQ(own->Level, 13);
     EXPECT_EQ(log.Names(),
-              (std::vector<std::string>{n::kOwnStatsChanged, n::kLevelUp, n::kOwnStatsChanged, n::kOwnStatsChanged}));
+              (std::vector<std::string>{features::OwnCharacterNote::PlayerValuesChanged.Name(), n::kLevelUp,
+                                        features::OwnCharacterNote::PlayerValuesChanged.Name(),
+                                        features::OwnCharacterNote::PlayerValuesChanged.Name()}));
     ASSERT_EQ(levelRecords.size(), 1u) << "only the shown rise is reported";
     EXPECT_EQ(levelRecords[0].rfind("7|", 0), 0u) << levelRecords[0];
     EXPECT_NE(levelRecords[0].find("|12|"), std::string::npos) << levelRecords[0];

@@ -27,6 +27,7 @@
 #include "features/module81/Module81Names.h"
 #include "features/module81/Module81TabPage.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/connection/Packet.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -216,7 +217,7 @@ TEST_F(Module78Facade, TheOwnEntitysReportsFillTheCharacterWindowsPoolsUnderTheR
     own->Field14 = 3600;
     own->Field16 = 1500;
     support::NotificationRecorder notes({Module78Note::OwnPoolOneChanged.Name(), Module78Note::OwnPoolTwoChanged.Name(),
-                                         Module78Note::OwnDataChanged.Name()});
+                                         OwnCharacterNote::PlayerValuesChanged.Name()});
     Module78OwnValues::Apply(Module78OwnValues::Kind::PoolOne, 3200);
     Module78OwnValues::Apply(Module78OwnValues::Kind::PoolTwo, 1280);
     Module78OwnValues::Apply(Module78OwnValues::Kind::Score, 12345);
@@ -230,10 +231,10 @@ TEST_F(Module78Facade, TheOwnEntitysReportsFillTheCharacterWindowsPoolsUnderTheR
     EXPECT_EQ(s.PairTwoMax, 1500);
     EXPECT_EQ(s.Score, 12345);
     // The second pool's change carries its new value (the window's bar takes it).
-    EXPECT_EQ(notes.Names(),
-              (std::vector<std::string>{Module78Note::OwnPoolOneChanged.Name(), Module78Note::OwnDataChanged.Name(),
-                                        Module78Note::OwnPoolTwoChanged.Name(), Module78Note::OwnDataChanged.Name(),
-                                        Module78Note::OwnDataChanged.Name()}));
+    EXPECT_EQ(notes.Names(), (std::vector<std::string>{
+                                 Module78Note::OwnPoolOneChanged.Name(), OwnCharacterNote::PlayerValuesChanged.Name(),
+                                 Module78Note::OwnPoolTwoChanged.Name(), OwnCharacterNote::PlayerValuesChanged.Name(),
+                                 OwnCharacterNote::PlayerValuesChanged.Name()}));
     const int32_t* second = notes.entries[2].body.TryAs<int32_t>();
     ASSERT_TRUE(second);
     EXPECT_EQ(*second, 1280);

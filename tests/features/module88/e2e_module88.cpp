@@ -26,6 +26,7 @@
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemNames.h"
 #include "features/module88/Module88.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -163,7 +164,7 @@ TEST_F(Module88OnTheServer, BalancesAreKept64BitAndAFailedReplyStoresNothing) {
     GameServer server("on message 32\n  dump\n  send 41 7 " + HexOf(failed) + "\n  send 41 0 " + HexOf(balances) +
                       "\n");
     Connect(server);
-    test::NotificationRecorder recorder({n::OwnBalancesChanged.Name()});
+    test::NotificationRecorder recorder({OwnCharacterNote::OwnBalancesChanged.Name()});
 
     // A body without its index is refused before anything goes out.
     AppFacade::Instance().SendNotification(n::RequestMsg0032.Name(),

@@ -23,6 +23,7 @@
 #include "features/module36/Module36Data.h"
 #include "features/module38/Module38State.h"
 #include "features/module88/Module88Window.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -113,7 +114,7 @@ TEST_F(Module88OnTheFacade, TheMediatorRoutesEachInterestToItsWindowReaction) {
     framework::Send(f, n::TimerNote, 7);
     framework::Send(f, n::LoadBundleNote, 3);
     framework::Send(f, n::ItemListKind2Done);
-    framework::Send(f, n::OwnBalancesChanged);
+    framework::Send(f, OwnCharacterNote::OwnBalancesChanged);
     ItemCatalog::Instance().SetCount(12);
     EXPECT_EQ(window->calls,
               (std::vector<std::string>{"slotInfo 25", "timer 7", "bundle 3", "listDone", "balances", "countChanged"}));

@@ -34,6 +34,7 @@
 #include "features/chat/ChatNames.h"
 #include "features/chat/ChatState.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/guidance/GuidanceNames.h"
 #include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
 #include "features/items/BagGrid.h"

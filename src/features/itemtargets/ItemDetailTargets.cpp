@@ -4,9 +4,10 @@
 // Module42's start entry, Module98's level, the instance window's map,
 // Module20's shop page, the chat's channel and target, Module12's item
 // groups, Module65's shop purchase, the shops' purchase popup, Module53's
-// picked item and the own character's state list. This file sees both the
-// item windows and the modules; the area's InstallServices() installs it.
-#include "features/ItemDetailTargets.h"
+// picked item and target window, Module88's tip window and the own
+// character's state list. This folder sees both the item windows and the
+// modules; the area's InstallServices() installs it.
+#include "features/itemtargets/ItemDetailTargets.h"
 
 #include <optional>
 
@@ -25,6 +26,7 @@
 #include "features/module53/Module53PanelWindows.h"
 #include "features/module58/Module58.h"
 #include "features/module65/Module65Shop.h"
+#include "features/module88/Module88TipView.h"
 #include "features/module92/Module92Window.h"
 #include "features/module98/Module98Data.h"
 #include "scene/entity/LocalPlayer.h"
@@ -83,6 +85,9 @@ public:
     }
     void CloseModule53Picker() override {
         if (Module53CombineTargetWindow* window = Module53CombineTargetWindow::instance.get()) window->Close();
+    }
+    void CloseModule88Tip() override {
+        if (Module88TipView::instance && Module88TipView::instance->IsOpen()) Module88TipView::instance->Close();
     }
     int64_t ChatTarget() override { return ChatState::PrivateTargetId; }
     bool OwnHasStateEntry(int32_t id) override {

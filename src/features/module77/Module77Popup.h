@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
-#include "features/instance/InstanceNames.h"
+#include "features/module77/Module77Names.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/window/WindowBase.h"
 

@@ -1,4 +1,4 @@
-#include "features/items/Module88TipView.h"
+#include "features/module88/Module88TipView.h"
 
 #include <exception>
 #include <string>

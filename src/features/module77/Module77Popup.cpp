@@ -1,4 +1,4 @@
-#include "features/instance/Module77Popup.h"
+#include "features/module77/Module77Popup.h"
 
 #include <algorithm>
 #include <charconv>
