@@ -8,7 +8,6 @@
 #include "../../support/FacadeRecorders.h"
 #include "../../support/Golden.h"
 #include "../support/ModuleWindowFixture.h"
-#include "features/itemtargets/ItemDetailTargets.h"
 #include "features/items/ItemCatalog.h"
 #include "features/items/ItemDetailWindow.h"
 #include "features/items/WindowOpenHelper.h"
