@@ -166,6 +166,11 @@
 #include "world_data.h"
 #include "world_store.h"
 
+namespace net {
+class Msg0008;
+class Msg0054;
+}  // namespace net
+
 namespace devserver {
 
 class World {
@@ -175,11 +180,16 @@ public:
     struct Link {
         int id = 0;
         int64_t gameAccount = 0;
-        int64_t roleId = 0;                       // 0 until the login found a role, or one was made
-        bool inMap = false;                       // the main scene's first request arrived
-        bool chat = false;                        // the chat link
-        int32_t sex = 0;                          // of the last random-name request
-        int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
+        int64_t roleId = 0;          // 0 until the login found a role, or one was made
+        bool inMap = false;          // the main scene's first request arrived
+        bool chat = false;           // the chat link
+        int32_t sex = 0;             // of the last random-name request
+        int32_t mapX = 0, mapY = 0;  // the end of its last walk (the entry point at first)
+        // Its last walk's route (the place alone at first) and when it came;
+        // when it last cast each skill (the checks of world_data.h).
+        std::vector<std::pair<int32_t, int32_t>> route;
+        int64_t routeAtMs = 0;
+        std::map<int32_t, int64_t> castAtMs;
         std::string account;                      // the signed-in user id (empty until a login held)
         std::string chatTicket;                   // what its chat login must bring (world_login.cpp)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
@@ -314,6 +324,10 @@ private:
     void LeaveMap(Link& link);
     void SendPairList(Link& link, const WorldRole& role);
     void Walk(Link& link, const Bytes& payload);
+    // Puts the role at (x, y): its place and its route there, from now.
+    static void PlaceAt(Link& link, int32_t x, int32_t y);
+    // Why the walk is refused (world_data.h), empty when it is not.
+    std::string WalkRefusal(const Link& link, const net::Msg0008& walk) const;
     // The players around each role in the map (Msg0792): the development
     // players and the other roles in it, their level as the value.
     void SendNearbyToMap();
@@ -386,6 +400,9 @@ private:
     // The monsters standing or lying and the drops, to a role entering.
     void SendField(Link& link);
     void Cast(Link& link, const Bytes& payload);
+    // Why the cast is refused (world_data.h), empty when it is not; the
+    // targets it strikes.
+    std::string CastRefusal(const Link& link, const net::Msg0054& cast, std::vector<int64_t>& targets) const;
     void PickUp(Link& link, const Bytes& payload);
     void SendMonster(Link& link, const Monster& m);
     void SendDrop(Link& link, const Drop& d);

@@ -142,8 +142,7 @@ void World::Revive(Link& link, WorldRole& role, bool atRevivePoint) {
     if (atRevivePoint) {
         // It stands at the map's entry: its own place there, and the others
         // see it leave where it fell and stand there.
-        link.mapX = scene::mainnames::kDevEntryX;
-        link.mapY = scene::mainnames::kDevEntryY;
+        PlaceAt(link, scene::mainnames::kDevEntryX, scene::mainnames::kDevEntryY);
         net::Msg0056 place;
         place.mapX = link.mapX;
         place.mapY = link.mapY;

@@ -20,12 +20,7 @@ protected:
     // (aggressive: it strikes without being hit, 2600 less half of 420 a
     // blow) and stands there until it falls; the health record that killed it.
     static std::unique_ptr<net::Msg0058> StruckDown(Player& p, int64_t roleId) {
-        net::Msg0008 walk;
-        auto cell = std::make_unique<net::Msg1011>();
-        cell->x = kBossX + 100;
-        cell->y = kBossY - 50;
-        walk.points.push_back(std::move(cell));
-        p.Send(walk);
+        WalkTo(p, kBossX + 100, kBossY - 50);
         return p.Next<net::Msg0058>([&](const net::Msg0058& m) {
             return m.entityId == roleId && m.change->sourceId == kBoss && m.change->newValue == 0;
         });
