@@ -235,6 +235,8 @@ public:
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
+    // The role's free revivals in place not used yet.
+    int32_t FreeRevivesLeft(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when
     // that role is signed in on a game link whose account (text 13) and chat
     // ticket (text 20, which the game link's chat endpoint gave) it brings;

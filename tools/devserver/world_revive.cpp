@@ -104,6 +104,10 @@ void World::ReviveRequest(Link& link, const Bytes& payload) {
     Revive(link, *role, false);
 }
 
+int32_t World::FreeRevivesLeft(const WorldRole& role) {
+    return std::max(0, data_.rules.freeRevives - store_.RevivesUsed(role.id));
+}
+
 void World::ReviveOffer(Link& link, const Bytes& payload) {
     if (!Read<net::Msg0442>(payload)) return;
     net::Msg0443 offer;
