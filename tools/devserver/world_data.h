@@ -121,7 +121,9 @@
 //                        the way the role walks (kWalkUnitsPerSecond) since
 //                        that walk
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
-//                        from the role's place
+//                        from the role's place; a gathering or an opening
+//                        only within kInteractReachCells plus
+//                        kReachSlackCells cells of the object
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
 //                        "item" (hold "count" of it, taken at the hand-in),
 //                        neither: a talk, done by talking to the one it
@@ -210,6 +212,7 @@ inline constexpr int32_t kCellUnits = 30;
 inline constexpr int32_t kReachSlackCells = 2;
 inline constexpr int32_t kCastRateTolerancePercent = 75;
 inline constexpr int32_t kPickUpReachCells = 3;
+inline constexpr int32_t kInteractReachCells = 3;
 inline constexpr int32_t kWalkUnitsPerSecond = 400;
 
 struct GoodsRow {
