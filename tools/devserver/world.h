@@ -235,6 +235,9 @@ public:
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
+    // How far (x, y) lies from the role's route: the client acts on the way
+    // (a pick-up or a blow while it walks), anywhere along its last walk.
+    static double DistanceFromRoute(const Link& link, int32_t x, int32_t y);
     // The role's free revivals in place not used yet.
     int32_t FreeRevivesLeft(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when

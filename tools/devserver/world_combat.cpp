@@ -170,7 +170,7 @@ std::string World::CastRefusal(const Link& link, const net::Msg0054& cast, std::
         auto it = field_.monsters.find(target);
         if (it == field_.monsters.end()) continue;
         const SpawnRow& at = it->second.spawn;
-        if (DistanceSquared(link.mapX, link.mapY, at.x, at.y) > reach * reach)
+        if (DistanceFromRoute(link, at.x, at.y) > double(reach))
             return "target " + std::to_string(target) + " is out of the skill's reach";
     }
     if (auto last = link.castAtMs.find(cast.skillId); last != link.castAtMs.end()) {
@@ -299,7 +299,7 @@ void World::PickUp(Link& link, const Bytes& payload) {
     if (it == field_.drops.end() || (it->second.owner != 0 && it->second.owner != link.roleId)) return;
     const Drop d = it->second;
     const int64_t reach = int64_t(kPickUpReachCells) * kCellUnits;
-    if (DistanceSquared(link.mapX, link.mapY, d.x, d.y) > reach * reach) {
+    if (DistanceFromRoute(link, d.x, d.y) > double(reach)) {
         Log("role " + std::to_string(link.roleId) + "'s pick-up of drop " + std::to_string(d.id) +
             " refused: it lies out of reach");
         return;

@@ -102,8 +102,8 @@
 //                        (module93.json), names a target twice, names
 //                        more targets than the skill hits (1; an area skill,
 //                        its row's "kind" 1 or 2, every one in reach), has a
-//                        target farther from the role's place (the end of
-//                        its last walk) than the skill reaches (its row's
+//                        target farther from the role's route (its last
+//                        walk, where it may stand now) than the skill reaches (its row's
 //                        larger of "range" and "range2", plus "radius" for an
 //                        area skill, plus kReachSlackCells, in cells of
 //                        kCellUnits map units), or comes sooner after the
@@ -121,7 +121,7 @@
 //                        the way the role walks (kWalkUnitsPerSecond) since
 //                        that walk
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
-//                        from the role's place; a gathering or an opening
+//                        from the role's route; a gathering or an opening
 //                        only within kInteractReachCells plus
 //                        kReachSlackCells cells of the object
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),

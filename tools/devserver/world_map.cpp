@@ -147,6 +147,15 @@ void World::PlaceAt(Link& link, int32_t x, int32_t y) {
     link.routeAtMs = NowMs();
 }
 
+double World::DistanceFromRoute(const Link& link, int32_t x, int32_t y) {
+    const auto& route = link.route;
+    if (route.empty()) return DistanceToSegment(x, y, {link.mapX, link.mapY}, {link.mapX, link.mapY});
+    double off = 1e18;
+    for (size_t i = 0; i < route.size(); ++i)
+        off = std::min(off, DistanceToSegment(x, y, route[i], route[i + 1 < route.size() ? i + 1 : i]));
+    return off;
+}
+
 std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const {
     std::optional<std::pair<int32_t, int32_t>> first;
     for (const auto& cell : walk.points) {
@@ -158,14 +167,10 @@ std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const
     if (!first) return {};
     // Where the role may be: on its last route, or walked on past its end
     // since that walk came.
-    double off = 1e18;
-    const auto& route = link.route;
-    for (size_t i = 0; i < route.size(); ++i)
-        off = std::min(
-            off, DistanceToSegment(first->first, first->second, route[i], route[i + 1 < route.size() ? i + 1 : i]));
+    const double off = DistanceFromRoute(link, first->first, first->second);
     const double walked = double(std::max<int64_t>(0, NowMs() - link.routeAtMs)) * kWalkUnitsPerSecond / 1000.0;
     const double allowed = double(kReachSlackCells) * kCellUnits + walked;
-    if (route.empty() || off <= allowed) return {};
+    if (off <= allowed) return {};
     return "it starts at (" + std::to_string(first->first) + "," + std::to_string(first->second) + "), " +
            std::to_string(int64_t(off)) + " from its place";
 }

@@ -33,8 +33,7 @@ constexpr int32_t kItemGain = 0;
 bool InReach(const World::Link& link, const SpawnRow& at, int64_t objectId,
              const std::function<void(const std::string&)>& log) {
     const int64_t reach = int64_t(kInteractReachCells + kReachSlackCells) * kCellUnits;
-    const int64_t dx = int64_t(link.mapX) - at.x, dy = int64_t(link.mapY) - at.y;
-    if (dx * dx + dy * dy <= reach * reach) return true;
+    if (World::DistanceFromRoute(link, at.x, at.y) <= double(reach)) return true;
     log("role " + std::to_string(link.roleId) + " reaches for object " + std::to_string(objectId) +
         " out of reach: refused");
     return false;

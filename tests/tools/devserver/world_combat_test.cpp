@@ -260,6 +260,7 @@ TEST_F(WorldChecks, ADropIsPickedUpOnlyFromBesideIt) {
     WorldServer server(folder_);
     Player p(server.port());
     ASSERT_TRUE(Enter(p, "account-p", "拾荒者", 1));
+    WalkTo(p, 1500, 800);
     WalkTo(p, 1500, 1500);
     net::Msg0246 pick;
     pick.entityId = 40001;
