@@ -5,9 +5,11 @@
 # the table lets <area> use the area other; inside an area with an
 # "area/*: TABLE" rule (TABLE a file under src/), a folder of the area
 # includes the headers of another of its folders only where TABLE lists that
-# folder among the ones it may use ("folder: folders it uses", any order,
-# no cycle, every folder of the area listed once). Prints one line per
-# include broken and fails with status 1; status 2 for a bad table or root.
+# folder among the ones it may use ("folder | what it is | the folders it
+# includes | its calls", no cycle, every folder of the area listed once).
+# The tests of such a folder (tests/<area>/<folder>/) keep to the area's
+# line only: they drive the folder together with its neighbours. Prints one
+# line per include broken and fails with status 1; status 2 for a bad table or root.
 set -euo pipefail
 root=${1:-"$(dirname "$0")/.."}
 cd "$root" || exit 2
@@ -32,16 +34,21 @@ awk -v table="$table" -v folders="$folders" '
 function fail(msg) { print "check_layers: " table ":" n ": " msg > "/dev/stderr"; bad_table = 1; exit 2 }
 function tfail(file, line, msg) { print "check_layers: " file ":" line ": " msg > "/dev/stderr"; bad_table = 1; exit 2 }
 # The folder table of an area: which folder of src/<area>/ may use which.
-function read_folders(area, file,    line, ln, head, rest, nd, deps, i, d, cmd, dir, name) {
+function read_folders(area, file,    line, ln, head, rest, nd, deps, i, d, cmd, dir, name, nf, field) {
   ln = 0
   if ((getline line < file) < 0) tfail(file, 0, "cannot be read (named by " table ")")
   do {
     ++ln
     sub(/#.*/, "", line)
     if (line ~ /^[[:space:]]*$/) continue
-    if (!match(line, /^[[:space:]]*[a-z0-9_]+[[:space:]]*:/)) tfail(file, ln, "expected \"folder: folders it uses\", got \"" line "\"")
-    head = substr(line, 1, RLENGTH - 1); gsub(/[[:space:]]/, "", head)
-    rest = substr(line, RLENGTH + 1)
+    # folder | what it is | the folders it includes | its calls; a line
+    # "+folder | ..." only places more calls of a folder.
+    nf = split(line, field, /\|/)
+    head = field[1]; gsub(/[[:space:]]/, "", head)
+    if ((nf != 3 && nf != 4) || head !~ /^\+?[a-z0-9_]+$/)
+      tfail(file, ln, "expected \"folder | what it is | the folders it includes | its calls\", got \"" line "\"")
+    if (head ~ /^\+/) continue
+    rest = field[3]
     if ((area SUBSEP head) in listed) tfail(file, ln, head " is listed twice")
     listed[area SUBSEP head] = ln
     nheads[area]++
@@ -142,7 +149,7 @@ BEGIN {
     if (!((area SUBSEP used) in allowed)) { print where area " may use " list(area); ++errors }
     next
   }
-  if (!(area in apart) || np < 4 || ni < 3 || pp[3] == ip[2]) next
+  if (!(area in apart) || pp[1] == "tests" || np < 4 || ni < 3 || pp[3] == ip[2]) next
   if ((area SUBSEP pp[3] SUBSEP ip[2]) in uses) next
   others = uses_list[area SUBSEP pp[3]]
   print where area "/" pp[3] " may use only its own headers" (others == "" ? "" : " and those of " others) \

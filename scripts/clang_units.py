@@ -31,6 +31,11 @@ import check_service_defaults as defaults  # noqa: E402  (comment and string str
 ci = None
 program = 'check'
 
+# Code the build writes from a table of src/ into the build tree, read as if
+# it stood in src/ under the same name (the feature folders' start-up calls,
+# written from src/features/modules.txt).
+GENERATED_UNITS = ('src/features/generated/ModuleTable.cpp',)
+
 
 def fail(message):
     print(program + ': ' + message, file=sys.stderr)
@@ -246,6 +251,7 @@ class UnitWorker:
         self.index = ci.Index.create()
         self.seen = set()
         self.file_rel = {}
+        self.aliases = {}  # a generated unit's path -> its name under src/
         self.K = ci.CursorKind
         self.T = ci.TypeKind
         self.facts = None
@@ -258,7 +264,7 @@ class UnitWorker:
         r = self.file_rel.get(name)
         if r is None:
             p = os.path.normpath(name)
-            r = p[len(self.root):] if p.startswith(self.root) else ''
+            r = self.aliases.get(p) or (p[len(self.root):] if p.startswith(self.root) else '')
             self.file_rel[name] = r
         return r
 
@@ -328,10 +334,11 @@ class UnitWorker:
 W = None  # the worker of this process
 
 
-def worker_init(root, scenes, worker_class):
+def worker_init(root, scenes, worker_class, aliases):
     global W
     sys.setrecursionlimit(20000)
     W = worker_class(root, scenes)
+    W.aliases = aliases
 
 
 def worker_parse(job):
@@ -366,8 +373,8 @@ def worker_pch(job):
     return out
 
 
-def parse_all(root, scenes, groups, cache, jobs, worker_class):
-    with multiprocessing.Pool(jobs, initializer=worker_init, initargs=(root, scenes, worker_class)) as pool:
+def parse_all(root, scenes, groups, cache, jobs, worker_class, aliases):
+    with multiprocessing.Pool(jobs, initializer=worker_init, initargs=(root, scenes, worker_class, aliases)) as pool:
         # A header's content goes into the key, so an edit makes a new one.
         # Each target's header (the build's own, or the standard library's
         # most used), and a wider one with the headers of src/ that many of
@@ -397,7 +404,9 @@ def collect(root, build, jobs, worker_class, cache_name, parsing_text, unit_filt
     parsing side) and this module: an unchanged tree is not parsed again."""
     entries = ensure_tree(root, build)
     src = os.path.join(root, 'src') + os.sep
-    units = [e for e in entries if os.path.normpath(os.path.join(e['directory'], e['file'])).startswith(src)
+    aliases = {os.path.normpath(os.path.join(os.path.abspath(build), g)): g for g in GENERATED_UNITS}
+    units = [e for e in entries if (os.path.normpath(os.path.join(e['directory'], e['file'])).startswith(src)
+                                    or os.path.normpath(os.path.join(e['directory'], e['file'])) in aliases)
              and e['file'].endswith('.cpp')]
     if unit_filter is not None:
         units = [e for e in units if unit_filter(e)]
@@ -414,7 +423,7 @@ def collect(root, build, jobs, worker_class, cache_name, parsing_text, unit_filt
     digest.update(parsing_text.encode())
     with open(os.path.abspath(__file__), encoding='utf-8') as f:
         digest.update(f.read().encode())
-    for path in sorted(source_files(root)):
+    for path in sorted(source_files(root)) + sorted(p for p in aliases if os.path.exists(p)):
         with open(path, 'rb') as f:
             digest.update(path.encode() + b'\0' + f.read())
     digest.update(json.dumps(sorted(groups)).encode() + json.dumps(sorted(scenes)).encode())
@@ -427,7 +436,7 @@ def collect(root, build, jobs, worker_class, cache_name, parsing_text, unit_filt
         if kept.get('digest') == digest.hexdigest():
             results = kept['results']
     if results is None:
-        results = parse_all(root, scenes, groups, cache, jobs, worker_class)
+        results = parse_all(root, scenes, groups, cache, jobs, worker_class, aliases)
         with open(stored + '.tmp', 'wb') as f:
             pickle.dump({'digest': digest.hexdigest(), 'results': results}, f)
         os.replace(stored + '.tmp', stored)

@@ -9,7 +9,9 @@
 # of the message fields it never reads (scripts/unread_fields.txt, by
 # scripts/check_unread_fields.py on the same view), that the texts the
 # formatter calls fill have the placeholders their arguments fill
-# (scripts/check_text_placeholders.py, on the same view) and the format of
+# (scripts/check_text_placeholders.py, on the same view), that no
+# notification name is defined twice (scripts/check_notifications.py) and
+# the format of
 # the sources, builds with
 # AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
 #   scripts/test.sh [--help]
@@ -33,6 +35,7 @@ python3 scripts/check_filled_state.py || checks=1
 python3 scripts/check_reach.py || checks=1
 python3 scripts/check_unread_fields.py || checks=1
 python3 scripts/check_text_placeholders.py || checks=1
+python3 scripts/check_notifications.py || checks=1
 scripts/format.sh --check || checks=1
 if [ "$checks" -ne 0 ]; then
   echo "test: the layer, service-default, filled-state, reach, unread-field, text-placeholder or format check failed (see above); nothing built" >&2

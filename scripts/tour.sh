@@ -13,15 +13,20 @@
 # (thumbnails of all of them).
 #   scripts/tour.sh [--no-build] [--bin DIR] [--data DIR] [--out DIR] [--part K/N | --only NAME,...]
 # --bin: the programs (build/bin), --data: the development resource sample
-# (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours every Nth window from the Kth
-# (the main job's steps and the table's check come with part 1); --only
+# (build/data/dev); both need --no-build. OUT is tour/ by default. --part K/N tours the Kth of N parts
+# of about the same frames, each window that ends a client run last in its
+# part (scripts/tour/tour.py; the main job's steps and the table's check
+# come with part 1); --only
 # tours the windows of those names alone, in the table's order.
 # Exit status 1 when a window did not open, sent none of its requests,
 # shows no row where it fills rows, asked for a sprite or file not found,
 # placed an element on another UI layer than its panel, is covered by
 # another window, shows a screenshot mostly one colour, or shows a text too
 # faint on what lies behind it, an element past its frame or cut by the
-# screen's edge, texts over each other or a plate of words left blank
+# screen's edge, texts over each other, a plate of words left blank (a title
+# bar, a plain button's caption), a close button apart from its window,
+# covered or stacked on another, a button cut by the screen's edge or a
+# text over its plate's edge
 # (scripts/tour/looks.py, on the screenshot and the client's layout of the
 # window, OUT/NAME.layout) (or the main job
 # did any of these), when a registered window is neither in
@@ -51,7 +56,9 @@ while [ $# -gt 0 ]; do
 done
 if [ "$build" = 1 ]; then
   scripts/setup.sh
-  scripts/build.sh run client devserver devdata contactsheet
+  # shellcheck source=run/programs.sh
+  source scripts/run/programs.sh
+  scripts/build.sh run "${run_programs[@]}"
 fi
 [ -f "$data_root/res/config/list.gz" ] || { echo "tour: the development resource sample is missing ($data_root)" >&2; exit 1; }
 

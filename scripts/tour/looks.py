@@ -9,7 +9,20 @@ top-left corner) and from its screenshot:
   - two texts drawn over each other;
   - a plate whose picture carries words (a title, header, caption, banner
     or heading sprite of a feature's names file) shown with no words on
-    it: no text over it and no letters drawn in its picture.
+    it: no text over it and no letters drawn in its picture;
+  - the same for the plates the client marks as carrying words: the
+    frame's shown title bar, a plain button or tab (its caption);
+  - a close button standing apart from its window (its frame and all it
+    draws), one a press at
+    its centre does not reach (another object lies over it), and two close
+    buttons on one spot (one of the window's stacked on another window's,
+    short of covering it whole, or on another of its own);
+  - a button (what a press reaches) that the screen's edge cuts;
+  - a text running over the edge of the plate it is drawn on (the sprite of
+    the object above it, or the background of the button it captions).
+The frame's own objects (title bar, title, close button: paths under
+NAME[frame]) are the frame: they are checked against the screen, not
+against the frame's box.
 Each fault names the element by its path below the window."""
 import re
 import struct
@@ -31,6 +44,13 @@ SCREEN_SLACK = 2
 # Two texts are over each other when this share of the smaller one's glyph
 # box is under the other's (touching lines share a pixel row or two).
 OVERLAP_SHARE = 0.3
+# A text may reach this many pixels over the edge of its plate (the
+# rounding of the glyph box, an outline) before it runs over it.
+EDGE_SLACK = 2
+# The lines of a layout that mark what a press reaches and what carries
+# words (the rest are drawn elements).
+MARKS = ("button", "close", "other-close", "worded")
+FRAME_MARK = "[frame]"
 
 
 def read_png(path):
@@ -102,14 +122,23 @@ def colour(text):
 
 
 def read_layout(path):
-    """The screen's size, the frame's box and the elements, each a dict
+    """The screen's size, the frame's box, the elements drawn, each a dict
     (kind, path, box, and for a text its colour, effect, effect colour and
-    text; for a sprite its name)."""
-    screen, frame, elements = None, None, []
+    text; for a sprite its name), and the marks of what a press reaches and
+    what carries words (kind button, close, other-close or worded; path,
+    box, and for a close what a press at its centre reaches, for a worded
+    plate what its words are, for another window's close whether it is
+    dimmed under the backdrop)."""
+    screen, frame, elements, marks = None, None, [], []
     with open(path, encoding="utf-8", errors="replace") as f:
         for raw in f:
             w = raw.rstrip("\n").split("\t")
-            if w[0] == "screen" and len(w) == 3:
+            if w[0] in MARKS and len(w) >= 6:
+                m = {"kind": w[0], "path": w[1], "box": tuple(int(v) for v in w[2:6])}
+                if w[0] in ("close", "worded", "other-close") and len(w) >= 7:
+                    m["what"] = w[6]
+                marks.append(m)
+            elif w[0] == "screen" and len(w) == 3:
                 screen = (int(w[1]), int(w[2]))
             elif w[0] == "frame" and len(w) == 5:
                 frame = tuple(int(v) for v in w[1:5])
@@ -123,7 +152,7 @@ def read_layout(path):
                 elif w[0] != "element":
                     continue
                 elements.append(e)
-    return screen, frame, elements
+    return screen, frame, elements, marks
 
 
 def area(b):
@@ -223,6 +252,11 @@ def on_top_edge(b, frame):
     return max(frame[0] - b[0], b[2] - frame[2]) <= max(FRAME_SLACK, width / 2)
 
 
+def is_frames(path):
+    """Whether a path is of the standard frame's objects (NAME[frame]/...)."""
+    return path.split("/", 1)[0].endswith(FRAME_MARK)
+
+
 def out_of_place(screen, frame, elements):
     """Elements the screen's edge cuts, and those standing in the frame
     (most of their box inside it) that reach past it (an element that covers the whole frame, a backdrop
@@ -248,6 +282,9 @@ def out_of_place(screen, frame, elements):
                          b[3] > h + SCREEN_SLACK):
             out.append("%s is cut by the screen's edge" % what)
             named.append(e["path"])
+            continue
+        # The frame's own title bar, title and close button are the frame.
+        if is_frames(e["path"]):
             continue
         # One that covers the whole frame (to the rounding of the boxes) is a
         # backdrop or a larger frame the window draws over its own.
@@ -338,8 +375,135 @@ def empty_plates(elements, worded, rows, width, height):
     return out
 
 
+def worded_without_words(elements, marks, rows, width, height):
+    """The plates the client marks as carrying words (the frame's title bar,
+    a plain button's or tab's caption) that show none: no text over them
+    and no letters drawn in their picture."""
+    texts = [e for e in elements if e["kind"] == "text" and e["text"].strip()]
+    out = []
+    for m in marks:
+        if m["kind"] != "worded":
+            continue
+        b = m["box"]
+        if any(area(intersect(t["box"], b)) >= 0.5 * area(t["box"]) for t in texts):
+            continue
+        if has_letters(rows, b, width, height):
+            continue
+        what = {"title": "title bar", "caption": "button"}.get(m.get("what"), "plate")
+        words = {"title": "no title", "caption": "no caption"}.get(m.get("what"), "no words")
+        out.append("%s %s shows %s" % (what, m["path"], words))
+    return out
+
+
+def grown(b, by):
+    return (b[0] - by, b[1] - by, b[2] + by, b[3] + by)
+
+
+def close_buttons(screen, frame, elements, marks):
+    """Close buttons apart from the window (touching neither its frame nor
+    anything else it draws), covered, or stacked on another close button
+    (another window's, or another of its own)."""
+    out = []
+    own = [m for m in marks if m["kind"] == "close"]
+    # Another window's dimmed under the backdrop of a window above it is
+    # covered: a window over its own is modal.
+    others = [m for m in marks if m["kind"] == "other-close" and m.get("what") != "dimmed"]
+    w, h = screen
+    # What the window draws besides its close buttons (a backdrop over the
+    # whole screen touches everything; a full-screen window's frame is the
+    # screen, and its close button stands on it wherever it is).
+    drawn = [e["box"] for e in elements if not any(e["path"] == c["path"] or e["path"].startswith(c["path"] + "/")
+                                                   for c in own) and
+             not (e["box"][0] <= 0 and e["box"][1] <= 0 and e["box"][2] >= w and e["box"][3] >= h)]
+    for i, c in enumerate(own):
+        b = c["box"]
+        near = ([frame] if frame else []) + drawn
+        if near and not any(area(intersect(grown(b, FRAME_SLACK), d)) for d in near):
+            gap = min(max(d[0] - b[2], b[0] - d[2], d[1] - b[3], b[1] - d[3]) for d in near)
+            out.append("close button %s stands %d pixels apart from its window" % (c["path"], gap))
+        reaches = c.get("what", "self")
+        if reaches == "-":
+            out.append("close button %s: a press at its centre reaches nothing" % c["path"])
+        elif reaches != "self":
+            out.append("close button %s is covered by %s" % (c["path"], reaches))
+        for o in others + own[i + 1:]:
+            common = area(intersect(b, o["box"]))
+            # Another window's on the very spot is covered by this one (the
+            # same frame drawn over the window below): the player sees one.
+            if o["kind"] == "other-close" and all(abs(p - q) <= SCREEN_SLACK for p, q in zip(b, o["box"])):
+                continue
+            if common and common >= OVERLAP_SHARE * min(area(b), area(o["box"])):
+                whose = "another window's" if o["kind"] == "other-close" else "another of the window's"
+                out.append("close button %s is stacked on %s close button %s" % (c["path"], whose, o["path"]))
+    return out
+
+
+def buttons_cut(screen, marks):
+    """Buttons the screen's edge cuts (one wholly off the screen, or an
+    area as wide or as tall as the screen taking presses, is not cut)."""
+    w, h = screen
+    out = []
+    for m in marks:
+        if m["kind"] not in ("button", "close"):
+            continue
+        b = m["box"]
+        if m["kind"] == "close" and any(o["kind"] == "button" and o["path"] == m["path"] and o["box"] == b
+                                        for o in marks):
+            continue
+        if not area(intersect(b, (0, 0, w, h))):
+            continue
+        # One as wide or as tall as the screen is an area that takes the
+        # presses around a panel, not a button.
+        if b[2] - b[0] >= w or b[3] - b[1] >= h:
+            continue
+        past = max(-b[0], -b[1], b[2] - w, b[3] - h)
+        if past > SCREEN_SLACK:
+            out.append("button %s is cut by the screen's edge (%d pixels past it)" % (m["path"], past))
+    return out
+
+
+def texts_over_edges(elements):
+    """Texts running over the edge of the plate they are drawn on: the
+    sprite of the nearest object above the text that has one, or the
+    background of the button above it, when it is large enough to hold the
+    text. A text wholly off its plate (a name under an icon) does not cross
+    its edge."""
+    sprites = {}
+    for e in elements:
+        if e["kind"] == "sprite":
+            sprites.setdefault(e["path"], []).append(e)
+    out = []
+    for t in elements:
+        if t["kind"] != "text" or not t["text"].strip():
+            continue
+        steps = t["path"].split("/")
+        plate = None
+        for n in range(len(steps) - 1, 0, -1):
+            above = "/".join(steps[:n])
+            found = sprites.get(above, []) + sprites.get(above + "/Background", [])
+            found = [p for p in found if p is not t]
+            if found:
+                plate = max(found, key=lambda p: area(intersect(p["box"], t["box"])))
+                break
+        if plate is None:
+            continue
+        tb, pb = t["box"], plate["box"]
+        # A mark smaller than the text (a dot on a map under its name) is
+        # not a box the text is written in.
+        if pb[2] - pb[0] < tb[2] - tb[0] - EDGE_SLACK or pb[3] - pb[1] < tb[3] - tb[1] - EDGE_SLACK:
+            continue
+        inside = area(intersect(tb, pb))
+        if not inside or inside == area(tb):
+            continue
+        past = max(pb[0] - tb[0], pb[1] - tb[1], tb[2] - pb[2], tb[3] - pb[3])
+        if past > EDGE_SLACK:
+            out.append("text %s ('%s') runs %d pixels over the edge of its plate %s" % (
+                t["path"], short(t["text"]), past, plate["path"]))
+    return out
+
+
 def faults(layout_path, png_path, worded=frozenset()):
-    screen, frame, elements = read_layout(layout_path)
+    screen, frame, elements, marks = read_layout(layout_path)
     if screen is None:
         return ["the layout %s names no screen" % layout_path]
     width, height, rows = read_png(png_path)
@@ -347,4 +511,8 @@ def faults(layout_path, png_path, worded=frozenset()):
     out += out_of_place(screen, frame, elements)
     out += texts_over_texts(elements)
     out += empty_plates(elements, worded, rows, width, height)
+    out += worded_without_words(elements, marks, rows, width, height)
+    out += close_buttons(screen, frame, elements, marks)
+    out += buttons_cut(screen, marks)
+    out += texts_over_edges(elements)
     return out

@@ -9,7 +9,7 @@
       writes OUT_DIR/tour.input (OUT_DIR/tour-RUN.input for a RUN after the
       first): the main job's input script (MAIN_INPUT), with a screenshot at
       each of its steps in the first run, then, for every window of the table
-      WINDOWS in the part (K/N: every Nth from the Kth; or NAME,NAME...: the
+      WINDOWS in the part (K/N: the Kth of N parts of about the same frames; or NAME,NAME...: the
       windows of those names, in the table's order) and in the run (all of
       them when RUN is not given), a mark naming it (its part of the log
       begins there), the taps of its path by object name, a wait for the
@@ -30,7 +30,9 @@
       mostly one colour, and what its screenshot and the client's layout
       of it show (scripts/tour/looks.py: a text too faint on what lies
       behind it, an element past the window's frame or cut by the
-      screen's edge, texts over each other, a plate of words left blank); a window closed again before its screenshot, and a
+      screen's edge, texts over each other, a plate of words left blank,
+      a close button apart, covered or stacked, a button cut by the
+      screen's edge, a text over its plate's edge); a window closed again before its screenshot, and a
       close button of its path that never came (the window stays over the
       next ones). Exit status 1 when there is any.
 
@@ -212,15 +214,68 @@ def read_table(path, background=None):
         w["ends_run"] = w["name"] in ends
         w["timed"] = w["name"] in timed
         w["settles"] = w["name"] in settles
+        w["last"] = w["name"] in last
         if ["-"] in w["closes"] and w["name"] not in last:
             raise TableError("%s: %s: no tap closes it, so it comes last (a 'last' line)" % (path, w["name"]))
     return windows, left_out
 
 
+# The frames of the main job a client run begins with (scripts/input/
+# guest_login.input, its waits as a quiet run takes them): what a window that
+# ends a run costs the part after it, in the parts' balance below.
+MAIN_JOB_FRAMES = 1300
+
+
+def window_frames(w):
+    """The frames the input script gives the window (write_input's steps,
+    without the waits), for balancing the parts."""
+    frames = 0
+    for tap, opens in w["steps"]:
+        frames += 15 + (HOLD_FRAMES if not is_command(tap) and is_hold(tap) else 0) + (30 if opens else 0)
+    frames += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
+    frames += 2
+    for close in w["closes"]:
+        if close != ["-"]:
+            frames += 15 * (len(close) - 1) + FRAMES_TO_CLOSE
+    return frames
+
+
+def ends_a_run(w):
+    """Whether nothing may follow the window in its client run: no tap closes
+    it, its path leaves the map, or it leaves the main screen's entries
+    hidden (a 'last' window, which comes after every other of its part)."""
+    return ["-"] in w["closes"] or w["ends_run"] or w["last"]
+
+
+def parts(windows, n):
+    """The table's windows in N parts of about the same frames: each window
+    that ends a client run (ends_a_run) goes first to the part with the
+    fewest such windows, and last in it, so
+    that no part pays for more fresh clients than it must; the others,
+    longest first, each to the part with the fewest frames so far. Within a
+    part the windows keep the table's order, those that end a run last."""
+    load = [0] * n
+    enders = [0] * n
+    chosen = [[] for _ in range(n)]
+    for i, w in enumerate(windows):
+        if ends_a_run(w):
+            k = min(range(n), key=lambda j: (enders[j], load[j], j))
+            load[k] += window_frames(w) + (MAIN_JOB_FRAMES if enders[k] else 0)
+            enders[k] += 1
+            chosen[k].append(i)
+    others = sorted((i for i, w in enumerate(windows) if not ends_a_run(w)),
+                    key=lambda i: (-window_frames(windows[i]), i))
+    for i in others:
+        k = min(range(n), key=lambda j: (load[j], j))
+        load[k] += window_frames(windows[i])
+        chosen[k].append(i)
+    return [[windows[i] for i in sorted(c, key=lambda i: (ends_a_run(windows[i]), i))] for c in chosen]
+
+
 def in_part(windows, part):
     if re.fullmatch(r"[0-9]+/[0-9]+", part):
         k, n = (int(x) for x in part.split("/"))
-        return [w for i, w in enumerate(windows) if i % n == k - 1]
+        return parts(windows, n)[k - 1]
     names = part.split(",")
     unknown = [name for name in names if not any(w["name"] == name for w in windows)]
     if unknown:

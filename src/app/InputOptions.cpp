@@ -20,9 +20,12 @@
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/SocketClient.h"
 #include "platform/View.h"
+#include "ui/skin/LiteralTable.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/ComponentRegistry.h"
 #include "ui/window/RegisteredView.h"
 #include "ui/window/WindowBase.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAnchoredRect.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIElement.h"
@@ -31,6 +34,7 @@
 #include "uikit/interaction/UITableLayout.h"
 #include "uikit/interaction/UIWrapList.h"
 #include "uikit/panel/UIRenderPanel.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 namespace app {
@@ -402,6 +406,68 @@ std::optional<Box> FrameOf(engine::GameObject* root) {
     return best;
 }
 
+// Whether a name names a close button ("CloseButton", "Module24Close",
+// "dev_close"): the letters "close" in any case.
+bool NamesClose(const std::string& name) {
+    std::string lower;
+    for (char c : name) lower += char(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return lower.find("close") != std::string::npos;
+}
+
+// The screen box of a collider's world box.
+std::optional<Box> ColliderBox(engine::Collider* collider) {
+    const engine::Bounds b = collider->bounds();
+    const engine::Vector3 corners[2] = {b.min(), b.max()};
+    return ScreenBox(collider->gameObject(), corners, 2);
+}
+
+// The full path of an object, from its scene root.
+std::string FullPath(const engine::GameObject* go) {
+    std::string path = go->name();
+    for (const engine::Transform* up = go->transform()->parent(); up; up = up->parent())
+        path = up->gameObject()->name() + "/" + path;
+    return path;
+}
+
+// What a press at the centre of a collider reaches: "self" (the collider's
+// object or one below it), the path of the covering object, or "-".
+std::string PressReaches(engine::Collider* collider) {
+    uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(collider->gameObject()->layer());
+    engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
+    if (!camera) return "-";
+    const engine::Vector3 screen = camera->WorldToScreenPoint(collider->bounds().center);
+    engine::RaycastHit hit;
+    if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider) return "-";
+    if (IsWithin(hit.collider->gameObject(), collider->gameObject())) return "self";
+    return OneLine(FullPath(hit.collider->gameObject()));
+}
+
+// Where a panel draws among all: its place in the panels' order.
+int DrawOrder(const uikit::UIRenderPanel* panel) {
+    const auto& all = uikit::UIRenderPanel::allPanels();
+    for (int i = 0; i < all.size; ++i)
+        if (all.buffer[size_t(i)].get() == panel) return i;
+    return -1;
+}
+
+// Whether the shown backdrop of the window manager covers the box and
+// draws over the element: the element is dimmed, under a window above it.
+bool UnderBackdrop(uikit::UIElement* e, const Box& box) {
+    uikit::UIAtlasSprite* backdrop = ui::WindowManager::Backdrop();
+    uikit::UIRenderPanel* panel = ui::WindowManager::BackdropPanel();
+    if (!backdrop || !panel || !backdrop->gameObject()->activeInHierarchy() || !e->panel) return false;
+    std::optional<Box> over = ScreenBox(backdrop->gameObject(), backdrop->GetWorldCorners(), 4);
+    if (!over || over->x0 > box.x0 || over->y0 > box.y0 || over->x1 < box.x1 || over->y1 < box.y1) return false;
+    return DrawOrder(panel) > DrawOrder(e->panel.get());
+}
+
+// The style of a button that shows its words in its caption: the plain
+// button and the tabs.
+bool IsCaptionStyle(const std::string& style) {
+    return style == ui::LiteralTable::kButtonSkin || style == ui::LiteralTable::kTabSkin ||
+           style == ui::LiteralTable::kShortcutTabSkin;
+}
+
 // One line an element the open window shows, in the screenshot's pixels
 // (from the top-left, y down), each box cut to what its clipping panels
 // leave it:
@@ -413,6 +479,24 @@ std::optional<Box> FrameOf(engine::GameObject* root) {
 //                                     shadow, outline) and the effect's colour
 //   sprite PATH X0 Y0 X1 Y1 NAME      an atlas sprite
 //   element PATH X0 Y0 X1 Y1          any other element drawn
+//   button PATH X0 Y0 X1 Y1           what a press reaches: an enabled
+//                                     collider with an element drawn on or
+//                                     below it, its box cut as that element
+//   close PATH X0 Y0 X1 Y1 REACHES    a button of the window named for
+//                                     closing it, and what a press at its
+//                                     centre reaches: self, the path of the
+//                                     object over it, or -
+//   worded PATH X0 Y0 X1 Y1 WHAT      a plate that carries words: the
+//                                     frame's shown title bar (title), a
+//                                     plain button or tab (caption) that
+//                                     its clipping panels show whole
+//   other-close PATH X0 Y0 X1 Y1 SEEN a close button of another window
+//                                     shown on the screen (its full path):
+//                                     dimmed under the backdrop of a window
+//                                     above it, or shown
+// The elements of the standard frame beside a window on the window base
+// (its title bar, title and close button) come after the window's own,
+// their paths under NAME[frame] (the frame object, named for the window).
 // The fields are separated by tabs; a text's line breaks are written \n.
 bool WriteLayout(const std::string& name, const std::string& file, std::string* why) {
     engine::GameObject* root = OpenWindow(name);
@@ -431,33 +515,105 @@ bool WriteLayout(const std::string& name, const std::string& file, std::string* 
     };
     out << "screen\t" << engine::Screen::width() << "\t" << engine::Screen::height() << "\n";
     if (std::optional<Box> frame = FrameOf(root)) out << "frame\t" << box(*frame) << "\n";
-    for (const auto& e : root->GetComponentsInChildren<uikit::UIElement>()) {
-        if (!e || !e->IsVisible() || !e->HasVertices()) continue;
-        const Box clip = ClipOf(e.get());
-        const std::string path = OneLine(PathBelow(e->gameObject(), root));
-        if (auto* label = dynamic_cast<uikit::UILabel*>(e.get())) {
-            if (label->GetText().empty()) continue;
-            std::optional<Printed> printed = PrintedBy(label);
-            if (!printed) continue;
-            const Box b = printed->box.Intersect(clip);
+    // The window's own objects, then its frame's (under NAME[frame]).
+    ui::WindowBase* base = root->GetComponent<ui::WindowBase>().get();
+    engine::GameObject* frameObject = base && base->frameObject && base->frameObject->activeInHierarchy() &&
+                                              base->frameObject.get() != root &&
+                                              !IsWithin(base->frameObject.get(), root)
+                                          ? base->frameObject.get()
+                                          : nullptr;
+    std::vector<std::pair<engine::GameObject*, std::string>> tops{{root, std::string()}};
+    if (frameObject) tops.emplace_back(frameObject, root->name() + "[frame]");
+    auto pathOf = [&](const engine::GameObject* go, engine::GameObject* top, const std::string& topName) {
+        std::string path = PathBelow(go, top);
+        if (!topName.empty()) path = topName + path.substr(top->name().size());
+        return OneLine(path);
+    };
+    for (const auto& [top, topName] : tops) {
+        for (const auto& e : top->GetComponentsInChildren<uikit::UIElement>()) {
+            if (!e || !e->IsVisible() || !e->HasVertices()) continue;
+            const Box clip = ClipOf(e.get());
+            const std::string path = pathOf(e->gameObject(), top, topName);
+            if (auto* label = dynamic_cast<uikit::UILabel*>(e.get())) {
+                if (label->GetText().empty()) continue;
+                std::optional<Printed> printed = PrintedBy(label);
+                if (!printed) continue;
+                const Box b = printed->box.Intersect(clip);
+                if (b.empty()) continue;
+                const int effect = label->GetEffectStyle();
+                engine::Color effectColour = label->GetEffectColor();
+                out << "text\t" << path << "\t" << box(b) << "\t" << Hex(printed->colour) << "\t"
+                    << (effect == uikit::UILabel::Effect::Outline  ? "outline"
+                        : effect == uikit::UILabel::Effect::Shadow ? "shadow"
+                                                                   : "none")
+                    << "\t" << Hex(engine::Color32(effectColour)) << "\t" << OneLine(label->GetText()) << "\n";
+                continue;
+            }
+            std::optional<Box> drawn = ScreenBox(e->gameObject(), e->GetWorldCorners(), 4);
+            if (!drawn) continue;
+            const Box b = drawn->Intersect(clip);
             if (b.empty()) continue;
-            const int effect = label->GetEffectStyle();
-            engine::Color effectColour = label->GetEffectColor();
-            out << "text\t" << path << "\t" << box(b) << "\t" << Hex(printed->colour) << "\t"
-                << (effect == uikit::UILabel::Effect::Outline  ? "outline"
-                    : effect == uikit::UILabel::Effect::Shadow ? "shadow"
-                                                               : "none")
-                << "\t" << Hex(engine::Color32(effectColour)) << "\t" << OneLine(label->GetText()) << "\n";
-            continue;
+            if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
+                out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\n";
+            else
+                out << "element\t" << path << "\t" << box(b) << "\n";
         }
-        std::optional<Box> drawn = ScreenBox(e->gameObject(), e->GetWorldCorners(), 4);
-        if (!drawn) continue;
-        const Box b = drawn->Intersect(clip);
-        if (b.empty()) continue;
-        if (auto* sprite = dynamic_cast<uikit::UIAtlasSprite*>(e.get()))
-            out << "sprite\t" << path << "\t" << box(b) << "\t" << OneLine(sprite->GetSpriteName()) << "\n";
-        else
-            out << "element\t" << path << "\t" << box(b) << "\n";
+        // What a press reaches, and the buttons that close the window.
+        for (const auto& c : top->GetComponentsInChildren<engine::Collider>()) {
+            if (!c || !c->enabled() || !c->gameObject()->activeInHierarchy()) continue;
+            std::optional<Box> b = ColliderBox(c.get());
+            if (!b || b->empty()) continue;
+            // A button is what a player sees to press: a collider with an
+            // element drawn on it or below it, cut to what that element's
+            // clipping panels leave it (a press reaches no part they hide).
+            uikit::UIElement* drawnPart = nullptr;
+            for (const auto& e : c->gameObject()->GetComponentsInChildren<uikit::UIElement>())
+                if (e && e->IsVisible() && e->HasVertices()) {
+                    drawnPart = e.get();
+                    break;
+                }
+            if (!drawnPart) continue;
+            *b = b->Intersect(ClipOf(drawnPart));
+            if (b->empty()) continue;
+            const std::string path = pathOf(c->gameObject(), top, topName);
+            out << "button\t" << path << "\t" << box(*b) << "\n";
+            if (NamesClose(c->gameObject()->name()))
+                out << "close\t" << path << "\t" << box(*b) << "\t" << PressReaches(c.get()) << "\n";
+        }
+        // The plates that carry words: the frame's shown title bar, the
+        // plain buttons and tabs (their caption).
+        if (frameObject == top && base->titleBar && base->titleBar->gameObject()->activeInHierarchy() &&
+            base->titleBar->IsVisible())
+            if (std::optional<Box> b = ScreenBox(base->titleBar->gameObject(), base->titleBar->GetWorldCorners(), 4))
+                out << "worded\t" << pathOf(base->titleBar->gameObject(), top, topName) << "\t" << box(*b)
+                    << "\ttitle\n";
+        for (const auto& button : top->GetComponentsInChildren<ui::SpriteButton>()) {
+            if (!button || !button->gameObject()->activeInHierarchy() || !IsCaptionStyle(button->spriteName)) continue;
+            if (!button->background || !button->background->IsVisible()) continue;
+            std::optional<Box> b =
+                ScreenBox(button->background->gameObject(), button->background->GetWorldCorners(), 4);
+            if (!b) continue;
+            // A row scrolled partly out of its list shows a part of its
+            // button, and its caption may be out with the rest.
+            const Box cut = b->Intersect(ClipOf(button->background.get()));
+            if (cut.empty() || std::lround(cut.x0) != std::lround(b->x0) || std::lround(cut.y0) != std::lround(b->y0) ||
+                std::lround(cut.x1) != std::lround(b->x1) || std::lround(cut.y1) != std::lround(b->y1))
+                continue;
+            out << "worded\t" << pathOf(button->gameObject(), top, topName) << "\t" << box(cut) << "\tcaption\n";
+        }
+    }
+    // The close buttons of the other windows on the screen.
+    for (const auto& button : engine::FindObjectsOfType<ui::SpriteButton>()) {
+        engine::GameObject* go = button ? button->gameObject() : nullptr;
+        if (!go || !go->activeInHierarchy() || !NamesClose(go->name()) || IsWithin(go, root) ||
+            (frameObject && IsWithin(go, frameObject)))
+            continue;
+        if (!button->background || !button->background->IsVisible()) continue;
+        const Box clip = ClipOf(button->background.get());
+        std::optional<Box> b = ScreenBox(go, button->background->GetWorldCorners(), 4);
+        if (!b || b->Intersect(clip).empty()) continue;
+        out << "other-close\t" << OneLine(FullPath(go)) << "\t" << box(b->Intersect(clip)) << "\t"
+            << (UnderBackdrop(button->background.get(), b->Intersect(clip)) ? "dimmed" : "shown") << "\n";
     }
     out.close();
     if (!out) {

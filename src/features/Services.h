@@ -6,8 +6,8 @@
 
 namespace features {
 
-// The shared folders' install functions, then every module's in the order
-// of RegisterModules().
+// The Install... calls of the folders' table (src/features/modules.txt) in
+// its order: the shared folders', then the modules'.
 void InstallServices();
 
 }  // namespace features

@@ -6,7 +6,8 @@
 # Starts `devserver resources`, `devserver game --lists-port 0` and
 # `devserver account`, runs the client headless with --update, --account,
 # --server (the game server's list address) and the shipped input script,
-# and checks: exit status 0, each step's line once and in order (resources,
+# and checks: exit status 0, the steps of scripts/run/main_job.txt in their
+# order, each step's line once and in order (resources,
 # tables, sign-in, server list, login server, role creation, game entry,
 # loading screen, the main screen, map entry, the talk window opened for the
 # quest's village head, then again for its hand-in with the rewards shown
@@ -77,6 +78,10 @@ for step in 'client: native side started' \
   [ "$at" -gt "$previous" ] || fail "'$step' (line $at) came before the step before it (line $previous)"
   previous=$at
 done
+# The steps README.md and scripts/run.sh promise (scripts/run/main_job.txt),
+# each in the list's order.
+steps_fault=$(python3 "$(dirname "${BASH_SOURCE[0]}")/../../scripts/main_job.py" --log "$work/err.log") ||
+  fail "the main job's log does not show its listed steps: $steps_fault"
 # The world grants the main scene's first request: no error text of a
 # refused request covers the screen.
 if grep -qE 'connection [A-Za-z]+: message [0-9]+ answered with code' "$work/err.log"; then
@@ -91,11 +96,11 @@ for result in 'world: role 1[0-9]{4} .* made \(job ' 'world: role 1[0-9]{4} take
   [ "$n" = 1 ] || fail "the world logged '$result' $n time(s): $(grep world: "$work/game.log")"
 done
 # The quest's reward reached the own character: its stats record brings the
-# experience the new role started with (12000) and the reward's 500.
+# experience the new role started with (17000) and the reward's 500.
 # The session's experience, the quest's 500 on top, then the wolf's 1500.
-for step in 'own character: stats record, level 30, experience 12000' \
-            'own character: stats record, level 30, experience 12500' \
-            'own character: stats record, level 30, experience 14000'; do
+for step in 'own character: stats record, level 40, experience 17000' \
+            'own character: stats record, level 40, experience 17500' \
+            'own character: stats record, level 40, experience 19000'; do
   grep -q -- "$step" "$work/err.log" || fail "no line '$step': $(grep 'own character: stats' "$work/err.log")"
 done
 [ "$(line_of 'client: resources up to date')" -lt "$(line_of 'client: configuration tables loaded')" ] ||

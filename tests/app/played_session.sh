@@ -16,7 +16,7 @@
 # experience (the stats record's rise), A's target frame showed that wolf
 # and its share falling hit by hit; B saw A walk (A's path, passed on by
 # the world); B's client got A's line signed with A's role name.
-# Screenshots in SHOT_DIR: A's target frame after the second hit
+# Screenshots in SHOT_DIR: A's target frame after the first hit
 # (a-fight.png), the kill (a-kill.png), B's view of A's walk (b-walk.png),
 # A's chat (a-chat.png) and B's (b-chat.png).
 # Bounded by frames: each client stops after its frame limit, or 45 frames
@@ -63,14 +63,14 @@
 # Checked: the world sold the two slots and the client's wallet rose by the
 # item table's prices, the bag lost them; the gem went to no use request and
 # the socket window's gem list holds it; the world took the piece off into a
-# free bag slot and the client shows it there. Screenshots: the ticked check
-# boxes (sale-ticked.png), the wallet after the sale (sale-sold.png), the
-# socket window (gem-socket.png), the piece's detail (off-detail.png) and the
-# item window after (off-done.png).
+# free bag slot and the client shows it there, its power less the piece's
+# stats. Screenshots: the ticked check boxes (sale-ticked.png), the wallet
+# after the sale (sale-sold.png), the socket window (gem-socket.png), the
+# piece's detail (off-detail.png) and the item window after (off-done.png).
 #
 #   played_session.sh --social DEVSERVER CLIENT DATA_ROOT MAIN_INPUT SETTINGS SHOT_DIR
-# Two players of the level the private chat opens at (the world's start for
-# this session gives its roles level 40): A says a line on the world
+# Two players of the level the private chat opens at (40, the level the
+# development world's new roles start at): A says a line on the world
 # channel; B, on that tab, taps A's name in it, 私聊 in the player menu, and
 # writes A a private line, then taps A's name again and 邀请组队; A finds
 # the line in its private conversation with B, then taps the main screen's
@@ -122,13 +122,6 @@ fail() {
 # The purchase's fifth write (its wallet's rows come after its role's)
 # kills the game server: the price partly written, the goods not yet.
 [ "$mode" = --kill-mid-purchase ] && game_args=(--kill-at-write 367:5)
-# The private chat opens at level 40 (a role below is told so): this
-# session's roles start there.
-if [ "$mode" = --social ]; then
-  sed 's/"level": 30,/"level": 40,/' "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/native/world.json" > "$work/start.json"
-  grep -q '"level": 40,' "$work/start.json" || { echo "no start level to raise in world.json"; exit 1; }
-  game_args=(--world-start "$work/start.json")
-fi
 start_main_job_servers "$data" "$settings"
 mkdir -p "$shots" "$work/a" "$work/b"
 
@@ -582,6 +575,16 @@ print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["20
            "$work/game.log")
   [ -n "$free" ] || fail "the world took nothing off: $(grep 'take' "$work/game.log")"
   grep -qE "own character: bag slot $free: 1 x item 1400401$" "$work/a.err" || fail "the bag does not show the piece"
+  # The power follows the piece: the last the client got is the one before
+  # the take-off less the wrist guard's configured stats (its row's baseStats).
+  stats=$(python3 -c 'import json, sys
+rows = {r["id"]: r for r in json.load(open(sys.argv[1]))["items"]}
+print(sum(rows[1400401].get("baseStats", {}).values()))' \
+            "$(dirname "${BASH_SOURCE[0]}")/../../data/dev/src/res/config/tables/item.gen.json")
+  before=$(sed -n '/own character: takes off part 4/q; s/.*own character: power \([0-9]*\)$/\1/p' "$work/a.err" | tail -n 1)
+  after=$(sed -n 's/.*own character: power \([0-9]*\)$/\1/p' "$work/a.err" | tail -n 1)
+  [ "$stats" -gt 0 ] && [ -n "$before" ] && [ "$after" = $((before - stats)) ] ||
+    fail "the power went from '$before' to '$after' at the take-off, expected $stats less"
   for shot in sale-ticked sale-sold gem-socket off-detail off-done; do
     [ -s "$shots/$shot.png" ] || fail "no screenshot $shots/$shot.png"
   done
@@ -615,13 +618,13 @@ cat >> "$work/b.input" <<EOF
 560 wait-log 9000 $line
 590 screenshot $shots/b-chat.png
 EOF
-# Mid-fight, A's target frame after the second hit (each change of the
-# target's health logs the frame's share), then the main job's last wait.
+# Mid-fight, A's target frame after the first hit (each change of the
+# target's health logs the frame's share; a wolf takes two of a new role's
+# hits), then the main job's last wait.
 sed -i '$d' "$work/a.input"
 cat >> "$work/a.input" <<EOF
 ${last%% *} wait-log 900 main screen: the target frame's
 ${last%% *} mark the first hit
-${last%% *} wait-log 900 main screen: the target frame's
 $(( ${last%% *} + 1 )) screenshot $shots/a-fight.png
 $(( ${last%% *} + 2 )) ${last#* }
 EOF

@@ -141,6 +141,35 @@ TEST_F(ActorActionsTest, TheHitShakesAndShowsTheOwnFightsEntities) {
     }
 }
 
+// A cast names its caster and the entity it hits, and the actor keeps it as
+// its current cast, its waiting cast or its last hit: an actor the scene
+// lets go mid-cast is still freed (the cast does not keep it).
+TEST_F(ActorActionsTest, AnActorLetGoWhileItKeepsACastNamingItIsFreed) {
+    enum class Kept { Current, Waiting, LastHit };
+    const struct {
+        const char* what;
+        Kept kept;
+    } cases[] = {
+        {"its current cast", Kept::Current}, {"its waiting cast", Kept::Waiting}, {"its last hit", Kept::LastHit}};
+    for (const auto& c : cases) {
+        std::weak_ptr<scene::SceneEntity> letGo;
+        {
+            auto actor = Registered(60);
+            auto cast = std::make_shared<scene::SkillRequest>();
+            cast->casterId = 60;
+            cast->targetIds = {60};
+            cast->caster = actor;
+            cast->target = actor;
+            if (c.kept == Kept::Current) actor->StartAction(cast);
+            if (c.kept == Kept::Waiting) actor->waitingCast = cast;
+            if (c.kept == Kept::LastHit) actor->OnHit(cast);
+            letGo = actor;
+            ASSERT_TRUE(ui::EntityRegistry::RemoveEntity(actor)) << c.what;
+        }
+        EXPECT_TRUE(letGo.expired()) << c.what;
+    }
+}
+
 // A timed cast's hit plays its effects as its record says: the launch mode
 // its one launch effect (or its hit effect without the launch flag), any
 // other mode its timed parts, the hit part among them; while the frame rate

@@ -869,8 +869,10 @@ TEST_F(LocalPlayerTest, TheThirdComboStepLungesAtATargetWithinTenCells) {
         cast->point = c.point;
         cast->secondText = c.effectText;
         cast->animationId = 2;
+        // The scene keeps the target; the cast only names it.
+        std::shared_ptr<scene::ActorEntity> target;
         if (c.target) {
-            auto target = std::make_shared<scene::ActorEntity>();
+            target = std::make_shared<scene::ActorEntity>();
             target->SetMapPosition(c.target->x, c.target->y);
             cast->target = target;
         }

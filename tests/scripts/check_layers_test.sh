@@ -18,7 +18,7 @@ check() {
   mkdir -p "$tree/src/features"
   cp "$table" "$tree/src/areas.txt"
   # The feature folders' table of every tree (a case may add lines to it).
-  printf 'shared:\nmodule101: shared\nmodule102: module101 shared\n' >"$tree/src/features/modules.txt"
+  printf 'shared | what they share | |\nmodule101 | the first | shared |\nmodule102 | the second | module101 shared |\n' >"$tree/src/features/modules.txt"
   local spec
   for spec in "$@"; do
     mkdir -p "$(dirname "$tree/${spec%%=*}")"
@@ -76,17 +76,18 @@ check_layers: tests/uikit/a_test.cpp:2 includes "framework/mvc/Facade.h": uikit 
 
 # A feature folder includes only the folders its line of the folder table
 # names (not those they use in turn, nor a folder that names it); the
-# features area uses no program.
+# features area uses no program; a folder's tests keep to the area's line
+# only (they drive the folder with its neighbours).
 check feature_folders_apart 1 \
   'check_layers: src/features/module101/A.cpp:2 includes "features/module102/B.h": features/module101 may use only its own headers and those of shared (src/features/modules.txt)
 check_layers: src/features/module101/A.cpp:3 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene
 check_layers: src/features/shared/C.h:1 includes "features/module102/B.h": features/shared may use only its own headers (src/features/modules.txt)
-check_layers: tests/features/module103/T.cpp:1 includes "features/module101/B.h": features/module103 may use only its own headers (src/features/modules.txt)' \
+check_layers: tests/features/module103/T.cpp:2 includes "app/StartUI.h": features may use engine, net, platform, framework, uikit, tween, ui, native, boot, scene' \
   'src/features/module101/A.cpp=#include "features/shared/C.h"\n#include "features/module102/B.h"\n#include "app/StartUI.h"\n' \
   'src/features/shared/C.h=#include "features/module102/B.h"\n' \
   'src/features/module102/B.h=#include "features/module102/D.h"\n' \
-  'src/features/modules.txt=module103:\n' \
-  'tests/features/module103/T.cpp=#include "features/module101/B.h"\n'
+  'src/features/modules.txt=module103 | the third | |\n' \
+  'tests/features/module103/T.cpp=#include "features/module101/B.h"\n#include "app/StartUI.h"\n'
 
 check folder_not_in_the_table 1 'check_layers: src/features/module104/ is not listed in src/features/modules.txt' \
   'src/features/module104/A.cpp=#include "features/module104/B.h"\n'
@@ -108,12 +109,16 @@ check_folders() {
 }
 check_folders folders_in_a_cycle \
   'check_layers: src/features/modules.txt:4: a cycle: a -> b -> c -> a' \
-  '# a cycle of three\na: b\nb: c\nc: a\n'
+  '# a cycle of three\na | one | b |\nb | two | c |\nc | three | a |\n'
 check_folders folder_not_listed 'check_layers: src/features/modules.txt:1: a uses b, which the table does not list' \
+  'a | one | b |\n'
+check_folders folder_listed_twice 'check_layers: src/features/modules.txt:2: a is listed twice' 'a | one | |\na | two | |\n'
+check_folders folder_line_without_columns \
+  'check_layers: src/features/modules.txt:1: expected "folder | what it is | the folders it includes | its calls", got "a: b"' \
   'a: b\n'
-check_folders folder_listed_twice 'check_layers: src/features/modules.txt:2: a is listed twice' 'a:\na:\n'
-check_folders folder_line_without_colon \
-  'check_layers: src/features/modules.txt:1: expected "folder: folders it uses", got "a b"' 'a b\n'
+# A line that only places more calls of a folder names no includes of its own.
+check_folders folder_more_calls_only 'check_layers: src/features/modules.txt:2: a uses b, which the table does not list' \
+  '+a | more calls | | RegisterA\na | one | b |\n'
 
 check folder_without_an_area 1 'check_layers: src/widgets/ is not an area of src/areas.txt' \
   'src/widgets/W.cpp=#include "engine/core/Object.h"\n'

@@ -252,6 +252,155 @@ class Looks(unittest.TestCase):
         # A plate no names file gives words is only a plate.
         self.assertEqual(self.check(blank, [plate]), [])
 
+    def test_close_buttons_apart_covered_or_stacked(self):
+        # A frame of 300 x 220 on a screen of 400 x 330, its close button on
+        # the top right corner.
+        rows = picture((0, 0, 0), w=400, h=330)
+        frame = ("frame", 50, 60, 350, 280)
+        corner = (330, 46, 370, 86)
+        own = "W[frame]/CloseButton"
+        cases = [
+            # (the window's close buttons: box and what a press reaches;
+            #  the other windows' close buttons; what is named, or None)
+            ([(corner, "self")], [], None),
+            # Another window's elsewhere on the screen.
+            ([(corner, "self")], [(10, 10, 50, 50)], None),
+            # The window below's close button on the same corner, 20 pixels
+            # to the right (its frame placed apart from this one's).
+            ([(corner, "self")], [(350, 46, 390, 86)], "stacked on another window's close button Below/CloseButton"),
+            # ... but one it covers whole (the same frame over the window
+            # below) shows as one, and one dimmed under the backdrop of
+            # this window is covered.
+            ([(corner, "self")], [(331, 45, 371, 86)], None),
+            ([(corner, "self")], [((350, 46, 390, 86), "dimmed")], None),
+            # Two of its own on one spot: the frame's and the window's.
+            ([(corner, "self"), ((334, 48, 368, 82), "self")], [], "stacked on another of the window's"),
+            # A pane of the window over it takes the press.
+            ([(corner, "UI Root/Panel/W/Pane")], [], "is covered by UI Root/Panel/W/Pane"),
+            ([(corner, "-")], [], "reaches nothing"),
+            # On the frame's right edge, within the frame's slack; then 42
+            # pixels right of it, beside nothing.
+            ([((354, 100, 390, 130), "self")], [], None),
+            ([((392, 100, 399, 130), "self")], [], "42 pixels apart from its window"),
+        ]
+        for closes, others, named in cases:
+            layout = [frame]
+            for i, (box, reaches) in enumerate(closes):
+                path = own if i == 0 else "W/Close"
+                layout += [("button", path) + box, ("close", path) + box + (reaches,)]
+            layout += [("other-close", "Below/CloseButton") + (o[0] + (o[1],) if len(o) == 2 else o + ("shown",))
+                       for o in others]
+            got = self.check(rows, layout)
+            if named is None:
+                self.assertEqual(got, [], (closes, others))
+            else:
+                self.assertEqual(len(got), 1, (closes, others, got))
+                self.assertIn(named, got[0])
+                self.assertIn("close button " + own if closes[0][0] == corner else "close button", got[0])
+
+    def test_a_close_button_apart_from_its_panel(self):
+        # A window with no frame of the window base: its panel in the middle
+        # over a dimming layer on the whole screen, and the close button in
+        # the screen's corner, or on the panel's. A full-screen window (its
+        # frame the screen) has its close button on it anywhere.
+        rows = picture((0, 0, 0), w=400, h=330)
+        backdrop = ("sprite", "W/Dim", -5, -5, 405, 335, "dev_dim")
+        panel = ("sprite", "W/Panel", 100, 100, 300, 230, "dev_panel")
+        for frame, box, named in ((("frame", 100, 100, 300, 230), (360, 10, 390, 40), "stands 60 pixels apart from "
+                                                                                        "its window"),
+                                  (("frame", 100, 100, 300, 230), (285, 85, 315, 115), None),
+                                  (("frame", -5, -5, 405, 335), (360, 10, 390, 40), None)):
+            got = self.check(rows, [frame, backdrop, panel, ("button", "W/Close") + box,
+                                    ("close", "W/Close") + box + ("self",)])
+            if named is None:
+                self.assertEqual(got, [], box)
+            else:
+                self.assertEqual(len(got), 1, (box, got))
+                self.assertIn("close button W/Close " + named, got[0])
+
+    def test_buttons_cut_by_the_screens_edge(self):
+        rows = picture((0, 0, 0), w=400, h=330)
+        cases = [
+            ((10, 10, 60, 40), False),
+            # Past the top by the rounding of the box.
+            ((10, -2, 60, 40), False),
+            ((10, -20, 60, 40), True),
+            ((370, 300, 420, 340), True),
+            # Wholly off the screen, or taking presses on the whole screen.
+            ((-80, 10, -20, 40), False),
+            ((-10, -10, 410, 340), False),
+            ((-50, -400, 1900, 300), False),
+        ]
+        for box, cut in cases:
+            got = self.check(rows, [("button", "W/Buy") + box])
+            self.assertEqual(len(got), 1 if cut else 0, (box, got))
+            if cut:
+                self.assertIn("button W/Buy is cut by the screen's edge", got[0])
+
+    def test_the_frames_title_bar_and_plain_buttons_carry_words(self):
+        bar = (10, 5, 50, 20)
+        blank = picture((30, 30, 40), [bar + ((150, 110, 60),)])
+        lettered = picture((30, 30, 40), [bar + ((150, 110, 60),)] + glyphs(16, 8, 44, 17, (255, 240, 200)))
+        title = ("text", "W[frame]/TitleLabel", 20, 8, 40, 17, "#FFF0C8FF", "none", "#000000FF", "背包")
+        cases = [
+            # (the picture, the layout, what is named, or None)
+            (blank, [("worded", "W[frame]/TitleBar") + bar + ("title",)], "title bar W[frame]/TitleBar shows no title"),
+            (blank, [("worded", "W[frame]/TitleBar") + bar + ("title",), title], None),
+            (blank, [("worded", "W/Buy") + bar + ("caption",)], "button W/Buy shows no caption"),
+            # A button whose words are drawn in its picture.
+            (lettered, [("worded", "W/Buy") + bar + ("caption",)], None),
+            # A text beside the button is not its caption.
+            (blank, [("worded", "W/Buy") + bar + ("caption",),
+                     ("text", "W/Price", 52, 8, 58, 17, "#FFF0C8FF", "none", "#000000FF", "9")], "W/Buy shows no caption"),
+        ]
+        for rows, layout, named in cases:
+            got = [f for f in self.check(rows, layout) if "reads at" not in f]
+            if named is None:
+                self.assertEqual(got, [], layout)
+            else:
+                self.assertEqual(len(got), 1, (layout, got))
+                self.assertIn(named, got[0])
+
+    def test_a_text_over_the_edge_of_its_plate(self):
+        rows = picture((0, 0, 0), glyphs(0, 0, 60, 40, (255, 255, 255)))
+        plate = ("sprite", "W/Row/Coin", 20, 10, 40, 30, "dev_coin")
+        button = [("sprite", "W/Row/Get/Background", 10, 20, 50, 36, "dev_button_normal")]
+        cases = [
+            # (the text's path and box, the plates, what is named, or None)
+            ("W/Row/Coin/Count", (24, 14, 36, 26), [plate], None),
+            ("W/Row/Coin/Count", (30, 14, 48, 26), [plate], "runs 8 pixels over the edge of its plate W/Row/Coin"),
+            # A name wholly under its icon does not cross the icon's edge.
+            ("W/Row/Coin/Name", (20, 31, 40, 39), [plate], None),
+            # A caption spilling out of its button's background.
+            ("W/Row/Get/Label", (14, 14, 46, 30), button, "runs 6 pixels over the edge of its plate W/Row/Get/Background"),
+            ("W/Row/Get/Label", (14, 22, 46, 34), button, None),
+            # A name over a map's dot smaller than it: the dot is no box of it.
+            ("W/Row/Dot/Name", (20, 16, 40, 26), [("sprite", "W/Row/Dot", 26, 10, 34, 20, "points")], None),
+            # Within the rounding of the glyph box.
+            ("W/Row/Coin/Count", (24, 8, 36, 26), [plate], None),
+        ]
+        for path, box, plates, named in cases:
+            text = ("text", path) + box + ("#FFFFFFFF", "none", "#000000FF", "花费20")
+            got = [f for f in self.check(rows, plates + [text]) if "reads at" not in f]
+            if named is None:
+                self.assertEqual(got, [], (path, box))
+            else:
+                self.assertEqual(len(got), 1, (path, box, got))
+                self.assertIn("text %s ('花费20') %s" % (path, named), got[0])
+
+    def test_the_frames_own_pieces_are_checked_against_the_screen_only(self):
+        rows = picture((0, 0, 0), w=400, h=330)
+        frame = ("frame", 50, 60, 350, 280)
+        # The title bar over the frame's top, wider than a piece of the edge:
+        # it is the frame's own.
+        bar = ("element", "W[frame]/TitleBar", 40, 20, 360, 120)
+        self.assertEqual(self.check(rows, [frame, bar]), [])
+        # The frame's close button past the screen's top.
+        close = ("element", "W[frame]/CloseButton/Background", 330, -20, 370, 20)
+        got = self.check(rows, [frame, close])
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("W[frame]/CloseButton/Background is cut by the screen's edge", got[0])
+
     def test_the_names_files_give_the_pictures_with_words(self):
         header = '''inline constexpr const char* kModule18HeaderSpriteA = "module18_header_a";
 inline constexpr const char* kModule18TitleSprite = "module18_title";
@@ -272,6 +421,16 @@ inline constexpr const char* kModule18TitleText = "转盘";
         got = tour.looks_wrong(d, "Faint", set())
         self.assertEqual(len(got), 1, got)
         self.assertIn("text Faint/Rules ('规则')", got[0])
+        # A close button stacked on the window below's.
+        with open(os.path.join(d, "Stacked.png"), "wb") as f:
+            f.write(encode_png(picture((30, 30, 40)), [0]))
+        with open(os.path.join(d, "Stacked.layout"), "w") as f:
+            f.write("screen\t60\t40\nframe\t5\t5\t50\t35\n"
+                    "close\tStacked[frame]/CloseButton\t44\t2\t56\t14\tself\n"
+                    "other-close\tUI Root/Below/WindowFrame/CloseButton\t50\t2\t62\t14\n")
+        got = tour.looks_wrong(d, "Stacked", set())
+        self.assertEqual(len(got), 1, got)
+        self.assertIn("close button Stacked[frame]/CloseButton is stacked on another window's close button", got[0])
 
 
 if __name__ == "__main__":

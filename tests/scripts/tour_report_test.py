@@ -321,8 +321,9 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stdout + r.stderr)
             with open(os.path.join(d, "index.md")) as f:
                 self.assertIn("| Pressed | taps on Bag → a long press on Slot3 | 77 | none | - | ok |", f.read())
-        # In two parts each stuck window ends its own.
-        for part, last in (("1/2", "B"), ("2/2", "A")):
+        # In two parts each stuck window ends its own (one to a part, so
+        # that neither part takes a second client run).
+        for part, last in (("1/2", "A"), ("2/2", "B")):
             with tempfile.TemporaryDirectory() as d:
                 with open(os.path.join(d, "windows.txt"), "w") as f:
                     f.write(table)
@@ -339,7 +340,9 @@ class Report(unittest.TestCase):
         table = "Stuck A - -\nlast Stuck\nOne B - -\nTwo C - -\nThree D - -\n"
         cases = [
             ("1/1", ["B", "C", "D", "A"]),
-            ("2/2", ["C", "A"]),
+            # Two parts: the last window ends part 1's run, with Two;
+            # One and Three here.
+            ("2/2", ["B", "D"]),
             ("Stuck,Two", ["C", "A"]),
             ("Three", ["D"]),
         ]
@@ -421,11 +424,14 @@ class Report(unittest.TestCase):
                                ("bad.txt", "One C 3 -\nends-run Away\n"), ("main.input", "20 tap 1 1\n")):
                 with open(paths[name], "w") as f:
                     f.write(text)
-            for part, count in (("1/1", 2), ("One,Two", 1), ("Away", 1)):
+            # Named with the others it comes in the table's order and the
+            # windows after it in a second run; in a part of K/N it comes
+            # last, so that the part needs no second client.
+            for part, count in (("Away,One,Two", 2), ("1/1", 1), ("One,Two", 1), ("Away", 1)):
                 r = run("runs", paths["windows.txt"], part)
                 self.assertEqual((r.returncode, r.stdout.strip()), (0, str(count)), (part, r.stderr))
             for number, taps in ((1, ["A", "CloseButton"]), (2, ["C", "CloseButton", "D", "CloseButton"])):
-                r = run("input", paths["windows.txt"], paths["main.input"], d, "1/1", str(number))
+                r = run("input", paths["windows.txt"], paths["main.input"], d, "Away,One,Two", str(number))
                 self.assertEqual(r.returncode, 0, r.stderr)
                 with open(os.path.join(d, "tour.input" if number == 1 else "tour-2.input")) as f:
                     script = f.read().splitlines()
@@ -456,6 +462,35 @@ class Report(unittest.TestCase):
             r = run("input", os.path.join(d, "bad.txt"), os.path.join(d, "main.input"), d, "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("settles: Slow has no window line", r.stderr)
+
+    def test_parts_share_the_windows_by_their_frames(self):
+        # Six windows, two of them ending a client run, of unequal length
+        # (a long press, a window opened on the way): in two parts each
+        # window is toured once, each part ends one run with its stuck
+        # window, and the parts' frames differ by less than the longest
+        # window's.
+        table = ("Long Bag,hold:Slot,Inner>Deep,Long - -\nA A - -\nB B - -\nC C - -\n"
+                 "StuckA SA - -\nStuckB SB - -\nclose - StuckA StuckB\nlast StuckA StuckB\n")
+        with tempfile.TemporaryDirectory() as d:
+            with open(os.path.join(d, "windows.txt"), "w") as f:
+                f.write(table)
+            with open(os.path.join(d, "main.input"), "w") as f:
+                f.write("20 tap 1 1\n")
+            toured, lengths = [], []
+            for part in ("1/2", "2/2"):
+                r = run("runs", os.path.join(d, "windows.txt"), part)
+                self.assertEqual((r.returncode, r.stdout.strip()), (0, "1"), (part, r.stderr))
+                r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, part)
+                self.assertEqual(r.returncode, 0, r.stderr)
+                with open(os.path.join(d, "tour.input")) as f:
+                    lines = [l for l in f.read().splitlines() if l.strip() and not l.startswith("#")]
+                names = [l.split()[3] for l in lines if l.split()[1:3] == ["mark", "window"]]
+                self.assertTrue(names[-1].startswith("Stuck"), names)
+                toured += names
+                first = next(int(l.split()[0]) for l in lines if l.split()[1:3] == ["mark", "window"])
+                lengths.append(int(lines[-1].split()[0]) - first)
+            self.assertEqual(sorted(toured), ["A", "B", "C", "Long", "StuckA", "StuckB"])
+            self.assertLess(abs(lengths[0] - lengths[1]), 150, lengths)
 
 
 if __name__ == "__main__":

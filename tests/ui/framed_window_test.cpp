@@ -1,6 +1,7 @@
 // The framed window view: its frame by size (the top strip from 801 wide),
 // the start placement, the one re-layout after size changes, and the layout
 // of switchable and standard-size frames.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Display.h"
 #include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
@@ -31,8 +33,11 @@
 #include "ui/window/WindowBase.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UIKitServices.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
+#include "uikit/input/UIInputServices.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UIScreenRoot.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
@@ -216,6 +221,54 @@ TEST_F(Framed, CloseTellsTheSwitchableBookkeepingFirst) {
     other->OnCloseClicked(nullptr);
     EXPECT_EQ(ui::GameGlobals::LastClosedExclusiveWindow, "FramedClosing");
     EXPECT_FALSE(other->isOpen);
+}
+
+// A window on the window base nearly as tall as the screen has the close
+// button of its frame on a corner the screen's top would cut: the button
+// moves in by what the edge cuts. Smaller windows keep it where the frame's
+// layout puts it.
+TEST_F(Framed, TheWindowFramesCloseButtonStaysOnTheScreen) {
+    // The UI root's camera takes presses (an event camera), as the game's.
+    uikit::InstallInputServices();
+    engine::Camera* camera = uikit::UITools::FindCameraForLayer(root->gameObject()->layer());
+    ASSERT_TRUE(camera && engine::Service<uikit::IUIEventCameras>::Get());
+    engine::Service<uikit::IUIEventCameras>::Get()->AddEventCamera(*camera->gameObject());
+    struct Case {
+        const char* name;
+        int32_t width, height;
+        bool cut;  // the screen's top would cut its close button
+    } cases[] = {{"BaseSmall", 600, 300, false}, {"BaseTall", 1058, 618, true}};
+    for (const Case& c : cases) {
+        ui::ComponentRegistry::Instance().AddEntry(c.name, "WindowBase");
+        auto* w = static_cast<ui::WindowBase*>(ui::ComponentRegistry::Instance().Get(c.name, true));
+        w->SetObjectName(c.name);
+        w->Init(c.width, c.height);
+        w->Open(0);
+        engine::test::Step(3);
+        ASSERT_TRUE(w->closeButton && w->closeButton->background) << c.name;
+        const Vector3* corners = w->closeButton->background->GetWorldCorners();
+        const Vector3 a = camera->WorldToScreenPoint(corners[0]), b = camera->WorldToScreenPoint(corners[2]);
+        const float h = float(engine::Screen::height()), wide = float(engine::Screen::width());
+        EXPECT_GE(std::min(a.y, b.y), -0.5f) << c.name;
+        EXPECT_LE(std::max(a.y, b.y), h + 0.5f) << c.name;
+        EXPECT_GE(std::min(a.x, b.x), -0.5f) << c.name;
+        EXPECT_LE(std::max(a.x, b.x), wide + 0.5f) << c.name;
+        const Vector3 at = w->closeButton->transform()->localPosition();
+        const float x = float(c.width);
+        if (c.cut) {
+            // Down from the frame's corner by what the top would cut: its
+            // top on the screen's.
+            EXPECT_NEAR(std::max(a.y, b.y), h, 1.0f) << c.name;
+            EXPECT_TRUE(at.x == x || at.x == x - 10) << c.name << " " << at.x;
+        } else {
+            // Where one of the frame's layouts puts it.
+            EXPECT_TRUE(at == Vector3(x - 10, -20, -0.01f) || at == Vector3(x, 0, -0.01f) ||
+                        at == Vector3(x, -54, -0.01f))
+                << c.name << " " << at.x << ", " << at.y;
+        }
+        w->Close();
+        engine::test::Step(2);
+    }
 }
 
 }  // namespace

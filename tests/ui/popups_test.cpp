@@ -181,6 +181,44 @@ TEST_F(Popups, ThePaidRevivesQuestionClosesWithThePopupWhenThePlayerIsUp) {
     EXPECT_FALSE(KeyedTipPopup::instance) << "the question went with it";
 }
 
+// Both choices stand on the panel (500 x 197 about (264, -97)), clear of
+// each other and of the link under them, whichever layout the mode picks.
+TEST_F(Popups, TheReviveChoicesStayOnThePanelAndClearOfEachOtherAndTheLink) {
+    struct Box {
+        float left, right, top, bottom;
+    };
+    auto boxOf = [](const engine::Handle<ui::SpriteButton>& b) {
+        const engine::Vector3 at = b->transform()->localPosition();
+        const float w = float(b->GetWidth()) / 2, h = float(b->GetHeight()) / 2;
+        return Box{at.x - w, at.x + w, at.y + h, at.y - h};
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom >= b.top || b.bottom >= a.top;
+    };
+    const Box panel{14, 514, 1.5f, -195.5f};
+    const Box link{396, 499, -199, -229};  // its box collider, centre (45, -10) from (396, -199)
+    for (int32_t mode : {3, 4}) {
+        ui::test::FakeGameServices game;
+        engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+        popup->Show(15, mode);
+        Frame(3);
+        std::vector<Box> shown;
+        for (const auto* b : {&popup->reviveHereButton, &popup->revivePointButton})
+            if ((*b)->gameObject()->activeSelf()) shown.push_back(boxOf(*b));
+        ASSERT_EQ(shown.size(), mode == 4 ? 2u : 1u) << "mode " << mode;
+        for (const Box& b : shown) {
+            EXPECT_TRUE(b.left >= panel.left && b.right <= panel.right && b.top <= panel.top &&
+                        b.bottom >= panel.bottom)
+                << "mode " << mode << ": a button from x " << b.left << " to " << b.right << ", y " << b.top << " to "
+                << b.bottom;
+            EXPECT_TRUE(apart(b, link)) << "mode " << mode;
+        }
+        if (shown.size() == 2) EXPECT_TRUE(apart(shown[0], shown[1]));
+        popup->Close();
+        Frame(2);
+    }
+}
+
 TEST_F(Popups, TheEntityPromptShowsItsRecordAndGoesToTheEntity) {
     ui::test::FakeGameServices game;
     net::Msg0855 record;

@@ -355,6 +355,57 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     EXPECT_EQ(WindowManager::openCount, 0);
 }
 
+TEST_F(Windows, TheBackdropOfANewWindowDrawsOverTheFrameOfTheWindowBelow) {
+    // The frame beside the window below stands at the depth of the new
+    // window's backdrop (the window's panel depth + 4 = the next panel
+    // depth - 1), made after the backdrop: the backdrop still draws over it,
+    // so the window below's close button lies under the dimming.
+    for (const char* name : {"Below", "Above"}) ComponentRegistry::Instance().AddEntry(name, "WindowBase");
+    auto open = [](const char* name) {
+        auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get(name, true));
+        w->SetObjectName(name);
+        w->Init(974, 535);
+        w->Open(0);
+        engine::test::Step(2);  // Start builds the frame
+        return w;
+    };
+    ui::WindowBase* below = open("Below");
+    ui::WindowBase* above = open("Above");
+    ASSERT_TRUE(below->framePanel && above->framePanel);
+    ASSERT_EQ(below->framePanel->GetDepth(), BackdropDepth());
+    auto order = [](const uikit::UIRenderPanel* p) {
+        const auto& all = uikit::UIRenderPanel::allPanels();
+        for (int i = 0; i < all.size; ++i)
+            if (all.buffer[size_t(i)].get() == p) return i;
+        return -1;
+    };
+    EXPECT_GT(order(WindowManager::BackdropPanel()), order(below->framePanel.get()));
+    EXPECT_GT(order(above->framePanel.get()), order(WindowManager::BackdropPanel()));
+    EXPECT_TRUE(WindowManager::Backdrop()->gameObject()->activeInHierarchy());
+    // Closing the one above leaves the backdrop under the window below.
+    above->Close();
+    engine::test::Step(2);
+    EXPECT_EQ(BackdropDepth(), below->GetPanelDepth() - 1);
+    below->Close();
+    engine::test::Step(2);
+    EXPECT_FALSE(WindowManager::Backdrop()->gameObject()->activeSelf());
+}
+
+TEST_F(Windows, AWindowRaisedAboveTheShownOnesTakesTheBackdropAlong) {
+    // A window shown below one that stands higher (its panel raised) is
+    // raised above it; the backdrop it holds goes with it, directly under it.
+    RegisteredView* high = OpenView("A");
+    high->ApplyPanelDepth(100);
+    RegisteredView* picker = OpenView("B");
+    ASSERT_LT(PanelDepth(picker), 100);
+    EXPECT_TRUE(picker->RaiseAboveShown());
+    EXPECT_GT(PanelDepth(picker), 100);
+    EXPECT_EQ(BackdropDepth(), PanelDepth(picker) - 1);
+    // Raised already: nothing changes.
+    EXPECT_FALSE(picker->RaiseAboveShown());
+    EXPECT_EQ(BackdropDepth(), PanelDepth(picker) - 1);
+}
+
 TEST_F(Windows, AWindowShowsTheFrameAWindowBeforeItHidInTheirPanel) {
     // Two windows built in turn in one panel share its frame: the first
     // hides it (it draws its own), the next shows it again with its close

@@ -303,21 +303,37 @@ def caption_rows(text, size=CAPTION_SIZE):
     return CAPTIONS[key]
 
 
+def caption_lines(text, size):
+    """The glyphs of a caption of one or more lines ("\n" between them),
+    each line centred on the widest, 2 pixels apart."""
+    lines = [caption_rows(line, size) for line in text.split("\n")]
+    width = max(len(rows[0]) for rows in lines)
+    out = []
+    for i, rows in enumerate(lines):
+        if i:
+            out += ["0" * width] * 2
+        left = (width - len(rows[0])) // 2
+        out += ["0" * left + row + "0" * (width - len(row) - left) for row in rows]
+    return out
+
+
 def with_caption(spec):
     """A sprite or picture description whose "caption" (a text, at its
     "caption_size" in pixels, 20 by default, shrunk until it fits the
     width) becomes its "label", centred, or "caption_lift" pixels above
-    the middle (below it when negative)."""
+    the middle (below it when negative); a caption with "\n" in it is
+    drawn line under line (a plate standing upright spells its words
+    downwards)."""
     text = spec.get("caption")
     if not text or "label" in spec:
         return spec
     width = int(spec["width"]) - 2 * int(spec.get("thickness", 2)) - 4
     lift = int(spec.get("caption_lift", 0))
     size = int(spec.get("caption_size", min(CAPTION_SIZE, int(spec["height"]) - 6)))
-    rows = caption_rows(text, size)
+    rows = caption_lines(text, size)
     while size > 8 and (len(rows[0]) > width or len(rows) + 2 * abs(lift) > int(spec["height"]) - 2):
         size -= 1
-        rows = caption_rows(text, size)
+        rows = caption_lines(text, size)
     # "caption_shift": the caption stands that many pixels left of the middle
     # (right of it when negative).
     shift = int(spec.get("caption_shift", 0))
@@ -1442,7 +1458,7 @@ def combat_names():
 def scene_names():
     return header_names(SCENE_NAMES, ("kMapFileFolder", "kMapFileExtension", "kTilePrefix", "kTileExtension",
                                       "kWholeMapSuffix", "kDevMapId", "kBackdropMapId", "kStoryMapId",
-                                      "kMapVariantSeparator"))
+                                      "kMapVariantSeparator", "kTileExclusionTable"))
 
 
 def map_file(width, height, cell=30, pond_shift=0):
@@ -1465,11 +1481,13 @@ def map_file(width, height, cell=30, pond_shift=0):
     return out
 
 
-def build_maps(out):
+def build_maps(src, out):
     names = scene_names()
     res = os.path.join(out, "res")
     prefix = names["kTilePrefix"]
     features = feature_names()
+    exclusions = json.loads(read_text(os.path.join(src, "res", "config", "tables",
+                                                   names["kTileExclusionTable"] + ".json")))
     for key, columns, rows in DEV_MAPS + FEATURE_MAPS:
         map_id = int(names[key] if key in names else features[key])
         width, height = int(columns * TILE_WIDTH), int(rows * TILE_HEIGHT)
@@ -1484,8 +1502,12 @@ def build_maps(out):
                                    "%d%s%d%s" % (map_id, names["kMapVariantSeparator"], stage, names["kMapFileExtension"])),
                       map_file(width, height, pond_shift=stage))
         tiles = os.path.join(res, "%s%d" % (prefix, map_id))
+        # The tiles the exclusion table names are never requested, and not served.
+        excluded = set(exclusions.get("%s%d" % (prefix, map_id), []))
         for row in range(rows):
             for col in range(columns):
+                if "%s%d_%d_%d%s" % (prefix, map_id, row, col, names["kTileExtension"]) in excluded:
+                    continue
                 shade = 60 + 40 * ((row + col) % 2)
                 a = [40 + 30 * (col % 6), shade + 20 * (row % 6), 70 + 10 * (map_id % 7), 255]
                 b = [min(255, c + 25) for c in a[:3]] + [255]
@@ -1762,7 +1784,8 @@ def module73_data_sprites(src):
     """Module73's data records by their ids (atlases B and C: the data page's
     owned rows, the data popup's picture and the main view's current
     record), one plate a record of the module's table, each in a colour of
-    its own; drawn at half size with borders for the stretched 235 x 65."""
+    its own and carrying the record's name (a title is a picture of its
+    words); drawn at half size with borders for the stretched 235 x 65."""
     names = feature_names()
     table = json.loads(read_text(os.path.join(src, "res", "config", "tables", names["kModule73DataTable"] + ".json")))
     colours = ([120, 90, 150, 255], [70, 120, 170, 255], [150, 110, 60, 255], [90, 140, 90, 255],
@@ -1772,7 +1795,8 @@ def module73_data_sprites(src):
         colour = colours[i % len(colours)]
         sprites.append({"name": str(data_id), "kind": "frame", "width": 118, "height": 33, "border": [10, 10, 10, 10],
                         "radius": 8, "thickness": 2, "color": colour,
-                        "color2": [c * 2 // 3 for c in colour[:3]] + [255], "edge": [220, 190, 120, 255]})
+                        "color2": [c * 2 // 3 for c in colour[:3]] + [255], "edge": [220, 190, 120, 255],
+                        "caption": table[str(data_id)]["name"], "caption_size": 20, "ink": [255, 244, 214, 255]})
     return sprites
 
 
@@ -4897,11 +4921,29 @@ MODULE35_TIER_COLOURS = ((0.45, 0.45, 0.5, 1), (0.35, 0.7, 0.35, 1), (0.3, 0.55,
                          (0.95, 0.6, 0.2, 1), (0.9, 0.25, 0.25, 1))
 
 
-def token_model(colour, light):
-    """A tile symbol in pixels: a flat square plate with a raised middle,
-    standing over the tile's value line."""
-    return rigid_glb([{"name": "symbol", "parent": None,
-                       "boxes": [((-22, -4, -2), (22, 40, 2), colour, 0), ((-13, 5, -4), (13, 31, -2), light, 0)]}])
+def token_model(colour, light, counter, tier):
+    """A tile symbol in pixels, standing over the tile's value line: the
+    counter it pays into in its shape (A, the points, a round coin; B, the
+    luck, a cut gem), its tier in its colour and in as many pips over it."""
+    boxes = []
+    if counter == "A":
+        # A coin: an octagon of a wide and a tall plate, a raised middle.
+        boxes += [((-22, 2, -2), (22, 34, 2), colour, 0), ((-15, -4, -2), (15, 40, 2), colour, 0),
+                  ((-11, 8, -4), (11, 28, -2), light, 0), ((-6, 4, -4), (6, 32, -2), light, 0)]
+    else:
+        # A gem: a diamond of stacked rows, a smaller light one inside.
+        for k in range(11):
+            half = 22 - abs(k - 5) * 4
+            y = -4 + 4 * k
+            boxes.append(((-half, y, -2), (half, y + 4, 2), colour, 0))
+            if 2 <= k <= 8:
+                inner = 12 - abs(k - 5) * 4
+                if inner > 0:
+                    boxes.append(((-inner, y, -4), (inner, y + 4, -2), light, 0))
+    for i in range(tier):
+        x = int((i - (tier - 1) / 2) * 8)
+        boxes.append(((x - 3, 44, -2), (x + 3, 50, 2), light, 0))
+    return rigid_glb([{"name": "symbol", "parent": None, "boxes": boxes}])
 
 
 def dice_model():
@@ -5183,12 +5225,13 @@ def build_window_assets(src, out, bundletool):
                 widgets["kIconEffectPrefab"], out, bundletool)
     count += 1
     folder = names["kModule35SymbolFolder"]
-    for prefix in (names["kModule35SymbolPrefixA"], names["kModule35SymbolPrefixB"]):
+    for counter, prefix in (("A", names["kModule35SymbolPrefixA"]), ("B", names["kModule35SymbolPrefixB"])):
         # The bare prefix is what a tile that stays at 0 asks for.
         for tier, body in enumerate(["", names["kModule35SymbolZero"]] + [str(t) for t in range(1, 6)]):
             colour = MODULE35_TIER_COLOURS[max(0, tier - 1)]
             light = tuple(min(1, c * 1.4) for c in colour[:3]) + (1,)
-            pack_bundle({prefix + body + ".glb": token_model(colour, light)}, folder, prefix + body, out, bundletool)
+            model = token_model(colour, light, counter, max(0, tier - 1))
+            pack_bundle({prefix + body + ".glb": model}, folder, prefix + body, out, bundletool)
             count += 1
     folder = names["kModule56ModelFolder"]
     pack_bundle({names["kModule56DiceModel"] + ".glb": dice_model()}, folder, names["kModule56DiceModel"], out,
@@ -5371,7 +5414,7 @@ def main():
     bundles += build_feature_bundles(a.src, a.out, a.bundletool)
     bundles += build_window_assets(a.src, a.out, a.bundletool)
     bundles += build_pk_mode_atlas(a.out, a.bundletool)
-    build_maps(a.out)
+    build_maps(a.src, a.out)
     build_guide_tiles(a.out)
     listed = build_update(a.out)
     print("devdata: %d tables and %d bundles in %s, %d files in the resource list" % (tables, bundles, res_out, listed))

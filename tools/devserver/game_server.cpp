@@ -893,6 +893,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             record.value16 = world_->MaxMana(*own);
             // The model number is the body class: the class it was made with.
             record.modelNumber = own->job;
+            record.characterVariant = CharacterVariant(*own);
         }
         // The development map, at a walkable point.
         record.mapId = scene::names::kDevMapId;

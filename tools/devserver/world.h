@@ -22,7 +22,7 @@
 //                        items given and taken
 //   world_shop.cpp       purchases
 //   world_quests.cpp     quests: the list, offers, taking, progress, hand-in
-//   world_chat.cpp       the chat login, channel and private lines
+//   world_chat.cpp       the chat login, channel and private lines, broadcasts
 //   world_social.cpp     each role's friends' and blocked lists, parties
 //   world_kit.h          what the system files share (containers, frames, log)
 // Each system's tests are tests/tools/devserver/world_<system>_test.cpp.
@@ -141,7 +141,13 @@
 //                        chat link is closed;
 //                        a channel line (14) comes back as Msg0020 signed with
 //                        the sender's role name to every chat link; a private
-//                        line (15) as Msg0022 to the sender and the receiver
+//                        line (15) as Msg0022 to the sender and the receiver;
+//                        a broadcast (18, on the game link) takes one
+//                        broadcast item (Msg0039), answers 18 and comes as
+//                        Msg0021 to every game link with a role; without
+//                        one it is refused (kCodeNoBroadcastItem); the item
+//                        prompt's count (750, 1 to a stack) of broadcast
+//                        items comes into the bag (Msg0040), all or none
 //   players' lists       per role: its friends (list 1) and the players it
 //                        blocks (list 3): 62 -> Msg0066, 63 -> Msg0067, 64,
 //                        65 -> Msg0069, 77 -> Msg0078 (world_social.cpp)
@@ -492,6 +498,8 @@ private:
     // ---- chat (world_chat.cpp)
     void ChannelLine(Link& link, const Bytes& payload);
     void PrivateLine(Link& link, const Bytes& payload);
+    void BroadcastLine(Link& link, const Bytes& payload);
+    void BroadcastItems(Link& link, const Bytes& payload);
 
     // ---- players' lists and parties (world_social.cpp)
     // The lists of other players (Module75: 62 lists, 63 adds or moves, 64

@@ -1,16 +1,22 @@
 // The world's chat: the chat login (a link chats as a role signed in on a
 // game link, with what that link's chat endpoint gave it), channel lines
-// to every chat link, private lines to the sender and the receiver, each
-// signed with the sender's role name, its text no longer than the chat
-// input takes.
+// to every chat link, private lines to the sender and the receiver, and a
+// broadcast (18, on the game link) that takes one broadcast item from the
+// sender's bag and goes to every game link with a role, and the item
+// prompt's broadcast items (750) put in the role's bag; each line signed
+// with the sender's role name, its text no longer than the chat input takes.
 #include <algorithm>
 #include <chrono>
 
 #include "features/chat/ChatNames.h"
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0014.h"
 #include "net/messages/Msg0015.h"
+#include "net/messages/Msg0018.h"
 #include "net/messages/Msg0020.h"
+#include "net/messages/Msg0021.h"
 #include "net/messages/Msg0022.h"
+#include "net/messages/Msg0750.h"
 #include "net/messages/Msg1016.h"
 #include "world.h"
 #include "world_kit.h"
@@ -28,6 +34,11 @@ namespace chat = features::chat_names;
 void World::ChatRoutes(Routes& routes) {
     Add(routes, chat::kChannelMessageId, {&World::ChannelLine, true});
     Add(routes, chat::kPrivateMessageId, {&World::PrivateLine, true});
+    // A role's broadcast uses its own broadcast item, so the world answers
+    // it in place of the scripts' canned answer.
+    Add(routes, chat::kBroadcastRequestId, {&World::BroadcastLine, false, false, Turn::kInPlaceOfScripts});
+    // The item prompt's broadcast items arrive in the role's own bag.
+    Add(routes, net::Msg0750::kMessageId, {&World::BroadcastItems, false, false, Turn::kInPlaceOfScripts});
 }
 
 bool World::ChatLogin(Link& link, int64_t characterId, const std::string& text13, const std::string& text20) {
@@ -108,6 +119,49 @@ void World::PrivateLine(Link& link, const Bytes& payload) {
     for (const auto& l : links_)
         if (l->chat && (l.get() == &link || l->roleId == m->targetId)) Send(*l, frame);
     Log("chat: '" + (role ? role->name : std::string()) + "' to " + std::to_string(m->targetId));
+}
+
+void World::BroadcastLine(Link& link, const Bytes& payload) {
+    auto role = RoleOf(link);
+    auto m = Read<net::Msg0018>(payload);
+    if (!role || !m) return;
+    // One broadcast item a line, from the sender's bag; without one nothing
+    // is sent and the item prompt's refusal comes back.
+    if (HeldAmount(role->id, chat::kBroadcastItem) < 1) {
+        Log("chat: '" + role->name + "' broadcasts without a broadcast item");
+        Send(link, MakeFrame(chat::kBroadcastRequestId, chat::kCodeNoBroadcastItem, {}));
+        return;
+    }
+    TakeItem(link, role->id, chat::kBroadcastItem, 1);
+    Send(link, MakeFrame(chat::kBroadcastRequestId, 0, {}));
+    auto line = LineOf(link.roleId, role);
+    line->channel = chat::kBroadcastChannel;
+    line->text = Bounded(m->text);
+    net::Msg0021 out;
+    out.lines.push_back(std::move(line));
+    const Bytes frame = MakeFrame(chat::kBroadcastLineId, 0, net::MessageRegistry::Instance().Serialize(out));
+    for (const auto& l : links_)
+        if (!l->chat && l->roleId != 0) Send(*l, frame);
+    Log("chat: '" + role->name + "' broadcasts (" + std::to_string(HeldAmount(role->id, chat::kBroadcastItem)) +
+        " broadcast items left)");
+}
+
+void World::BroadcastItems(Link& link, const Bytes& payload) {
+    auto role = RoleOf(link);
+    auto m = Read<net::Msg0750>(payload);
+    if (!role || !m) return;
+    // The count window picks from one to a stack's worth.
+    const ItemRow* row = data_.Item(chat::kBroadcastItem);
+    if (m->value < 1 || !row || m->value > row->stack) {
+        Log("chat: '" + role->name + "' asks for " + std::to_string(m->value) + " broadcast items, refused");
+        Send(link, MakeFrame(net::Msg0750::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
+    if (!GiveItems(link, role->id, {{chat::kBroadcastItem, m->value}})) {
+        Send(link, MakeFrame(net::Msg0750::kMessageId, features::names::kCodeBagFull, {}));
+        return;
+    }
+    Log("chat: '" + role->name + "' gets " + std::to_string(m->value) + " broadcast items");
 }
 
 }  // namespace devserver

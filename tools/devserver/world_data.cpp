@@ -172,6 +172,11 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             row.part = Int32Of(r, "type");
             row.price = Int32Of(r, "price", 10);
             row.currency = Int32Of(r, "currency", 1);
+            // A listed piece's stats: its configured stat values ("baseStats",
+            // the item table's stat keys), which its detail shows.
+            if (auto stats = r.find("baseStats"); stats != r.end() && stats->is_object())
+                for (const Json& value : *stats)
+                    if (value.is_number_integer()) row.statTotal += value.get<int32_t>();
             items[Int32Of(r, "id")] = row;
         }
 

@@ -17,7 +17,9 @@
 //                        items it wears (the stat record's field 8, which
 //                        the character window shows)
 //   power              = the role's own (world.json "power") + 10 x its
-//                        level + the stat values of the items it wears
+//                        level + the stat values of the items it wears (a
+//                        generated item's stat list, a listed piece's
+//                        configured stats, item.gen.json "baseStats")
 //   a monster's health = its row's "health" (monster.json); at 0 it dies, and
 //                        its row's "respawn" seconds later it stands again at
 //                        its spawn point of the map (map.json "monsters");

@@ -223,6 +223,7 @@ void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {
     m.level = role.level;
     // Its body class, the class it was made with.
     m.modelNumber = role.job;
+    m.characterVariant = CharacterVariant(role);
     m.mapId = scene::names::kDevMapId;
     m.mapX = of.mapX;
     m.mapY = of.mapY;

@@ -40,6 +40,11 @@ struct WorldRole {
     std::array<int64_t, kWalletKinds> wallet{};
 };
 
+// The role's variant in its own and others' records (1 or 2): its sex, the
+// one of the random name it took; a role made without asking for one is the
+// first.
+inline int32_t CharacterVariant(const WorldRole& role) { return role.sex == 2 ? 2 : 1; }
+
 struct WorldItem {
     int32_t container = 0;
     int32_t slot = 0;

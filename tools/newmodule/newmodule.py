@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""Writes a new feature module's folder from its name.
+"""Writes a new feature module from its name.
 
-    newmodule.py Module42 --request Msg0567 --reply Msg0566 [--root DIR]
+    newmodule.py Module42 --what "the bonus calendar" --request Msg0567 --reply Msg0566 [--root DIR]
 
 makes, under DIR (the source tree, by default the one this script is in):
 
@@ -10,26 +10,43 @@ makes, under DIR (the source tree, by default the one this script is in):
     src/features/module42/Module42Names.h  the names the module chose (its window's)
     src/features/module42/Module42Scene.cpp  the test scene Module42, which opens the
                                         window, registered by RegisterModule42Scenes()
-    tests/features/e2e_module42.cpp     a test against `devserver game` with a module
+    tests/features/module42/e2e_module42.cpp  a test against `devserver game` with a module
                                         script: the request goes out byte for byte and
                                         the reply comes back as the module's notification
 
-and adds the folder's line to src/features/modules.txt (the folders it
-includes: the scenes' fixtures). The proxy sends the request class and
-takes the reply class (both top-level classes of src/net/messages.schema);
-the window is a WindowBase with its layout numbers as named constants at
-the top of its file. The module is then called from
-src/features/Modules.cpp (the script prints the calls: its registration in
-start-up order, its scenes, and its services once it offers any). Nothing
-is overwritten: when one of the files or the folder's line exists already,
-the script writes nothing, says which, and exits with 2.
+and adds the module to the tree's tables: its line at the end of the
+feature folders' table, src/features/modules.txt (what it is, the folders it
+includes: the scenes' fixtures, and its calls: its registration and its
+scenes, last in the start-up order), its entry in the main screen's second
+list, where the menu puts every entry it creates (the menu table's row in
+data/dev/src/res/config/features.txt, its icon in the development skin,
+data/dev/src/res/ui/devskin/devskin.skin.json, and its tap row, which opens
+the window, in src/features/module82/Module82FeatureMenu.cpp: the icon
+groups lay their entries out in rows below the anchor and the development
+data fills them to the screen's edge), its window's row of the registered
+views (src/ui/window/ComponentRegistryTable.cpp), and its window's row in the window
+tour's table, scripts/tour/windows.txt (opened from that entry, the request
+it must send). The build then calls the module at start and the tour opens
+its window (scripts/tour.sh --only Module42Window).
+
+The proxy sends the request class and takes the reply class (both
+top-level classes of src/net/messages.schema); the command makes the proxy
+with the module's first request; the window is a WindowBase with its
+layout numbers as named constants at the top of its file. Nothing is
+overwritten: when one of the files, the folder's line, the menu row, the
+tap row or the tour's row exists already, the script writes nothing, says which, and exits
+with 2.
 """
 import argparse
+import json
 import os
 import re
 import sys
 
-ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
+sys.path.insert(0, os.path.join(HERE, "..", "moduletable"))
+import moduletable  # noqa: E402  (the folders' table: its reader and its lines)
 
 
 def fail(message):
@@ -96,6 +113,8 @@ private:
     std::shared_ptr<framework::IConnection> connection_;
 }};
 
+// Sends the request through the module's proxy, which it registers with
+// the module's first request.
 class {name}Command : public framework::Command {{
 public:
     void Execute(framework::INotification& notification) override;
@@ -128,8 +147,7 @@ private:
     engine::Handle<engine::Object> window_;
 }};
 
-// The command under its notification, the window's class and name; the
-// proxy is registered by the caller (or a start-up slot).
+// The command under its notification, the window's class and name.
 void Register{name}();
 // Its test scenes (client --scene list).
 void Register{name}Scenes();
@@ -188,7 +206,10 @@ void {name}Proxy::OnReply(const net::{reply}&) {{
 
 void {name}Command::Execute(framework::INotification& notification) {{
     if (!proxy) proxy = framework::RetrieveProxy<{name}Proxy>();
-    if (!proxy) return;
+    if (!proxy) {{
+        proxy = std::make_shared<{name}Proxy>();
+        framework::AppFacade::Instance().RegisterProxy(proxy);
+    }}
     if (const int32_t* value = framework::BodyOf({name}Note::Request, notification)) proxy->SendRequest(*value);
 }}
 
@@ -229,7 +250,7 @@ void {name}Mediator::HandleNotification(framework::INotification& notification) 
 // ---------------------------------------------------------------- registration
 
 void Register{name}() {{
-    framework::AppFacade::Instance().RegisterCommands<{name}Command>({{{name}Note::Request.Name()}});
+    framework::AppFacade::SetModuleCommand<{name}Command>({name}Note::Request.Name());
     framework::WindowNames::Provide({name}Window::kWindowName, "{name}");
     engine::Class<{name}Window>({name}Window::kWindowName).Base<ui::WindowBase>();
 }}
@@ -246,9 +267,9 @@ TEST = '''// {name} against the development game server (devserver game on
 
 #include <gtest/gtest.h>
 
-#include "../support/DevServerProcess.h"
-#include "../support/FacadeRecorders.h"
-#include "../support/ModuleServer.h"
+#include "../../support/DevServerProcess.h"
+#include "../../support/FacadeRecorders.h"
+#include "../../support/ModuleServer.h"
 #include "engine/io/Socket.h"
 #include "features/{folder}/{name}.h"
 #include "framework/connection/MessageHub.h"
@@ -345,42 +366,133 @@ void Register{name}Scenes() {{
 '''
 
 
-def add_table_line(path, folder, dry_run):
-    """Adds `folder: scenes` to the folder table after the last module
-    folder that sorts before it; refuses a folder already listed."""
+MENU_TABLE = "kModule82MenuTable"
+LIST_TWO_KIND = 4  # the menu table's rows of kind 4 stand in the main screen's second list
+MENU_SOURCE = os.path.join("src", "features", "module82", "Module82FeatureMenu.cpp")
+TAP_ROWS = "constexpr TapRow kTapRows[] = {"
+VIEW_TABLE = os.path.join("src", "ui", "window", "ComponentRegistryTable.cpp")
+VIEW_ROWS = "static const std::vector<std::string> rows = {"
+ENTRY_SPRITE_PREFIX = "dev_entry_"
+
+
+def read_lines(path, what):
+    if not os.path.isfile(path):
+        fail("no %s at %s" % (what, path))
     with open(path, encoding="utf-8") as f:
-        lines = f.read().split("\n")
-    at = None
-    number = int(folder[len("module"):])
-    for i, line in enumerate(lines):
-        m = re.match(r"([a-z0-9]+):", line)
-        if not m:
-            continue
-        if m.group(1) == folder:
-            fail("refusing to overwrite the line of %s in %s" % (folder, os.path.basename(path)))
-        n = re.fullmatch(r"module(\d+)", m.group(1))
-        if n and int(n.group(1)) < number:
-            at = i
-    if dry_run:
-        return
-    if at is None:
-        at = len(lines) - 1 if lines and lines[-1] == "" else len(lines)
-        lines.insert(at, "%-15sscenes" % (folder + ":"))
-    else:
-        lines.insert(at + 1, "%-15sscenes" % (folder + ":"))
+        return f.read().split("\n")
+
+
+def write_lines(path, lines):
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines))
 
 
+def append(lines, block):
+    """LINES with BLOCK after its last line (the file's final newline kept)."""
+    at = len(lines) - 1 if lines and lines[-1] == "" else len(lines)
+    return lines[:at] + block + lines[at:]
+
+
+class Edits:
+    """The tables a new module goes in, each checked before any is written."""
+
+    def __init__(self, root, name, folder, what, request_id):
+        self.root = root
+        window = name + "Window"
+        # The folders' table: the module's line, last in the start-up order.
+        self.table = os.path.join(root, "src", "features", "modules.txt")
+        try:
+            table = moduletable.read(self.table)
+        except moduletable.TableError as e:
+            fail(str(e))
+        if folder in table.by_folder:
+            fail("refusing to overwrite the line of %s in src/features/modules.txt" % folder)
+        self.table_lines = append(read_lines(self.table, "folder table"), [moduletable.format_line(
+            folder, what, ["scenes"], ["Register" + name, "Register" + name + "Scenes"])])
+        # The main screen's menu: an entry of its second list that opens the window.
+        self.features = os.path.join(root, "data", "dev", "src", "res", "config", "features.txt")
+        lines = read_lines(self.features, "development feature table")
+        rows = [int(m.group(1)) for m in (re.match(MENU_TABLE + r" (\d+) ", l) for l in lines) if m]
+        if any(re.match(MENU_TABLE + r" \d+ kModule82MenuNamePath=%s$" % window, l) for l in lines):
+            fail("refusing to overwrite the menu row of %s in %s" % (window, os.path.relpath(self.features, root)))
+        row = max(rows, default=0) + 1
+        self.features_lines = append(lines, [
+            "# %s: its entry in the main screen's second list" % name,
+            "%s %d kModule82MenuNamePath=%s" % (MENU_TABLE, row, window),
+            "%s %d kModule82MenuLevelPath=1" % (MENU_TABLE, row),
+            "%s %d kModule82MenuKindPath=%d" % (MENU_TABLE, row, LIST_TWO_KIND),
+            "%s %d kModule82MenuIconPath=%s%s" % (MENU_TABLE, row, ENTRY_SPRITE_PREFIX, window)])
+        # The entry's icon in the development skin, after the other entries' icons.
+        self.skin = os.path.join(root, "data", "dev", "src", "res", "ui", "devskin", "devskin.skin.json")
+        lines = read_lines(self.skin, "development skin")
+        sprite = '    {"name": "%s%s"' % (ENTRY_SPRITE_PREFIX, window)
+        if any(l.startswith(sprite + ",") for l in lines):
+            fail("refusing to overwrite the icon %s%s in %s" % (ENTRY_SPRITE_PREFIX, window,
+                                                                 os.path.relpath(self.skin, root)))
+        entries = [i for i, l in enumerate(lines) if l.startswith('    {"name": "' + ENTRY_SPRITE_PREFIX)]
+        if not entries:
+            fail("no entry icons in %s" % os.path.relpath(self.skin, root))
+        at = next((i for i in range(entries[-1] + 1, len(lines)) if lines[i].startswith('    {"name": ')), None)
+        if at is None:
+            fail("no sprite after the entry icons in %s" % os.path.relpath(self.skin, root))
+        number = re.sub(r"\D", "", name)
+        self.skin_lines = lines[:at] + [
+            sprite + ', "kind": "icon", "width": 48, "height": 48, "margin": 4, "thickness": 2,',
+            '     "color": [90, 160, 120, 255], "color2": [255, 255, 255, 255], "edge": [40, 72, 54, 255], '
+            '"caption": "%s",' % number,
+            '     "caption_size": 16},'] + lines[at:]
+        # The entry's tap row: a tap opens the window of its name.
+        self.menu_source = os.path.join(root, MENU_SOURCE)
+        lines = read_lines(self.menu_source, "main screen's menu")
+        start = next((i for i, l in enumerate(lines) if l.strip() == TAP_ROWS), None)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i] == "};"), None) if start is not None else None
+        if end is None:
+            fail("no tap rows (%s ... };) in %s" % (TAP_ROWS, MENU_SOURCE))
+        tap = '    {"%s", Tap::Window, "%s"},' % (window, window)
+        if any(l.strip().startswith('{"%s",' % window) for l in lines[start:end]):
+            fail("refusing to overwrite the tap row of %s in %s" % (window, MENU_SOURCE))
+        self.menu_source_lines = lines[:end] + [tap] + lines[end:]
+        # The window's row of the registered views, which the window opens through.
+        self.view_table = os.path.join(root, VIEW_TABLE)
+        lines = read_lines(self.view_table, "table of registered views")
+        start = next((i for i, l in enumerate(lines) if l.strip() == VIEW_ROWS), None)
+        end = next((i for i in range(start + 1, len(lines)) if lines[i].strip() == "};"), None) if start is not None else None
+        if end is None:
+            fail("no view rows (%s ... };) in %s" % (VIEW_ROWS, VIEW_TABLE))
+        if any(l.strip() == '"%s",' % window for l in lines[start:end]):
+            fail("refusing to overwrite the view row of %s in %s" % (window, VIEW_TABLE))
+        self.view_lines = lines[:end] + ['        "%s",' % window] + lines[end:]
+        # The tour's row: opened from that entry, the request it must send.
+        self.tour = os.path.join(root, "scripts", "tour", "windows.txt")
+        lines = read_lines(self.tour, "window tour table")
+        if any(l.split("#", 1)[0].split()[:1] == [window] or l.split()[:2] == ["left-out", window] for l in lines):
+            fail("refusing to overwrite the row of %s in scripts/tour/windows.txt" % window)
+        self.tour_lines = append(lines, ["# %s: opened from its entry in the main screen's second list." % name,
+                                         "%-22s %-22s %d -" % (window, window, request_id)])
+
+    def write(self):
+        for path, lines in ((self.table, self.table_lines), (self.features, self.features_lines),
+                            (self.skin, self.skin_lines), (self.menu_source, self.menu_source_lines),
+                            (self.view_table, self.view_lines),
+                            (self.tour, self.tour_lines)):
+            write_lines(path, lines)
+            print("newmodule: added %s to %s" % ("an icon" if path == self.skin else "a line",
+                                                 os.path.relpath(path, self.root)))
+
+
 def main():
-    p = argparse.ArgumentParser(description="Writes a new feature module's folder.")
+    p = argparse.ArgumentParser(description="Writes a new feature module.")
     p.add_argument("name", help="the module's name, ModuleNN")
+    p.add_argument("--what", required=True, help="what the module is, in a few words (its line of the table)")
     p.add_argument("--request", required=True, help="the class the proxy sends, MsgNNNN")
     p.add_argument("--reply", required=True, help="the class the proxy takes, MsgNNNN")
     p.add_argument("--root", default=ROOT, help="the source tree (default: this one)")
     a = p.parse_args()
     if not re.fullmatch(r"Module\d{2,3}", a.name):
         fail("the name is Module and two or three digits (Module42), not '%s'" % a.name)
+    what = " ".join(a.what.split())
+    if not what or "|" in what or "#" in what:
+        fail("--what says in a few words what the module is, without '|' or '#'")
     classes = top_classes(a.root)
     for role, cls in (("request", a.request), ("reply", a.reply)):
         if cls not in classes:
@@ -396,25 +508,18 @@ def main():
         os.path.join(a.root, "src", "features", folder, a.name + ".cpp"): SOURCE,
         os.path.join(a.root, "src", "features", folder, a.name + "Names.h"): NAMES,
         os.path.join(a.root, "src", "features", folder, a.name + "Scene.cpp"): SCENE,
-        os.path.join(a.root, "tests", "features", "e2e_" + folder + ".cpp"): TEST,
+        os.path.join(a.root, "tests", "features", folder, "e2e_" + folder + ".cpp"): TEST,
     }
     existing = [f for f in files if os.path.exists(f)]
     if existing:
         fail("refusing to overwrite " + ", ".join(os.path.relpath(f, a.root) for f in existing))
-    table = os.path.join(a.root, "src", "features", "modules.txt")
-    if not os.path.isfile(table):
-        fail("no folder table at " + os.path.relpath(table, a.root))
-    add_table_line(table, folder, dry_run=True)
+    edits = Edits(a.root, a.name, folder, what, values["request_id"])
     for path, template in files.items():
         os.makedirs(os.path.dirname(path), exist_ok=True)
         with open(path, "x", encoding="utf-8") as f:
             f.write(template.format(**values))
         print("newmodule: wrote " + os.path.relpath(path, a.root))
-    add_table_line(table, folder, dry_run=False)
-    print("newmodule: added the line of %s to src/features/modules.txt" % folder)
-    print("newmodule: call Register%s() from features::RegisterModules() in src/features/Modules.cpp, in start-up "
-          "order, and Register%sScenes() from features::RegisterScenes(); once it offers services, install them in an "
-          "Install%sServices() called from features::InstallServices() in the same order" % (a.name, a.name, a.name))
+    edits.write()
 
 
 if __name__ == "__main__":

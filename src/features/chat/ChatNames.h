@@ -163,6 +163,10 @@ inline constexpr int32_t kPrivateLevel = 40;
 inline constexpr int32_t kSystemChannel = 4;
 inline constexpr int32_t kPrivateChannel = 5;
 inline constexpr int32_t kPrivateShareChannel = 6;
+// The channel a broadcast line comes on (the banner lays it out by it).
+inline constexpr int32_t kBroadcastChannel = 3;
+// A broadcast refused for want of a broadcast item (the error table's text).
+inline constexpr int32_t kCodeNoBroadcastItem = -1302;
 inline constexpr int32_t kVoiceKind = 2;
 inline constexpr std::size_t kVoiceCacheLimit = 8;
 // The lines of a history list (Msg0019, Msg0024) that are taken: the private

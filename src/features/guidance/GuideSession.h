@@ -41,6 +41,9 @@ public:
     // Refreshes the open panel of the id; false when none is open.
     virtual bool RefreshOpen(const std::string& id) = 0;
     virtual bool IsUsable(const std::string& id) = 0;
+    // The bag holds the item: a row of its id with an amount other than 0
+    // (the guide's item script shows its panel only then).
+    virtual bool IsHeld(const std::string& /*id*/) { return false; }
     // Shown for a guide: the callback runs when the panel's guided action is done.
     virtual void ShowGuided(const std::string& id, const std::string& text, std::function<void()> /*done*/, bool a,
                             bool b, bool c) {

@@ -9,20 +9,9 @@
 
 namespace features::names {
 
-// ---------------------------------------------------------------- guide scripts and configuration
-// The guide configuration table and its keys.
-inline constexpr const char* kGuideConfigTable = "guide";
-inline constexpr const char* kGuideFirstEquipPrefix = "firstEquip";
-inline constexpr const char* kGuideClassTargetPrefix = "classTarget";
-inline constexpr const char* kGuideTravelQuestBKey = "travelQuestB";
-inline constexpr const char* kGuideTravelQuestAKey = "travelQuestA";
-inline constexpr const char* kGuideNoticeQuestKey = "noticeQuest";
-inline constexpr const char* kGuideQuestStepsKey = "questSteps";
-inline constexpr const char* kGuideBlockerQuestKey = "blockerQuest";
-inline constexpr const char* kGuideIntroQuestKey = "introQuest";
-inline constexpr const char* kGuideStepItemKey = "stepItem";
-inline constexpr const char* kGuideItemKey = "guideItem";
-inline constexpr const char* kGuideUsableItemsKey = "usableItems";
+// ---------------------------------------------------------------- the quest hooks
+// (the guide configuration's table and keys the session reads are in
+// features/guidance/GuidanceNames.h)
 // A quest step's and a quest hint's keys.
 inline constexpr const char* kGuideQuestIdKey = "quest";
 inline constexpr const char* kGuideEventTypeKey = "event";
@@ -32,14 +21,8 @@ inline constexpr const char* kGuideHintCKey = "c";
 // The blocker's feature name (the action text the action indicator watches
 // for is in features/names/FeatureNames.h).
 inline constexpr const char* kGuideBlockerFeature = "GuideBlocker";
-// The entry bar's ids the scripts mark, and the guides they lead to.
-inline constexpr const char* kGuideEntryModule53 = "Module53";
-inline constexpr const char* kGuideEntryModule63 = "Module63";
-inline constexpr const char* kGuideEntryModule93 = "Module93";
-inline constexpr const char* kGuideModule63Window = "Module63Window";
+// The window the story's quest hooks open.
 inline constexpr const char* kGuideModelViewerWindow = "ModelViewerWindow";
-inline constexpr const char* kNoticeGuideName = "NoticeGuide";
-inline constexpr const char* kGuideNoRowLog = "guide: no bag row for the guide item ";
 
 // ---------------------------------------------------------------- guide and story sequences
 // Notifications the guide sends.

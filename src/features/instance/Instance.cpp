@@ -16,7 +16,6 @@
 #include "features/instance/InstanceTimerPanel.h"
 #include "features/instance/InstanceWindow.h"
 #include "features/instance/MilestoneRewardWindow.h"
-#include "features/instance/Module77Popup.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -77,7 +76,6 @@ void RegisterInstance() {
     engine::Class<TeamInviteCell>("TeamInviteCell").Base<ui::ListItemView>();
     engine::Class<InstanceRewardCell>("InstanceRewardCell").Base<ui::ListItemView>();
     engine::Class<InstanceBlankCell>("InstanceBlankCell").Base<ui::ListItemView>();
-    engine::Class<Module77Popup>("Module77Popup").Base<ui::WindowBase>();
     engine::Class<InstanceSidePanel>("InstanceSidePanel")
         .Base<engine::MonoBehaviour>()
         .Method(n::kInstancePanelHideMethod, &InstanceSidePanel::HidePurchasePopup)

@@ -412,19 +412,6 @@ inline constexpr const char* kInstanceInvitePowerLabel = "TeamInvitePower";
 inline constexpr const char* kInstanceInviteLevelLabel = "TeamInviteLevel";
 inline constexpr const char* kInstanceInviteSelectSprite = "dev_option";
 inline constexpr const char* kInstanceTextCandidateHint = "instance.team.hint";
-// Module77's popup: its header sprite (shared atlases), its own picture
-// bundle with the fixed picture and the two pictures of the entry index, and
-// the colour around the own name in its greeting.
-inline constexpr const char* kModule77PopupHeaderSprite = "dev_dialog_frame";
-inline constexpr const char* kModule77PopupObjectName = "Module77Popup";
-inline constexpr const char* kModule77PopupBundle = "module77_popup";
-inline constexpr const char* kModule77PopupFolder = "ui";
-inline constexpr const char* kModule77PopupFixedPicture = "module77_popup_fixed";
-inline constexpr const char* kModule77PopupPictureA = "module77_popup_entry_1";
-inline constexpr const char* kModule77PopupPictureB = "module77_popup_entry_2";
-inline constexpr const char* kModule77PopupNamePrefix = "[ffd700]";
-inline constexpr const char* kModule77PopupNameSuffix = "[-]";
-
 // ---------------------------------------------------------------- the timed shows
 // The stage show: its stage bundle (folder kind "scene"), the stage's
 // object and the child whose listener goes, the main model (folder kind

@@ -1,6 +1,6 @@
 // What the scene-instance feature installs: its panels as the request hub's
 // replies reach them, the info panel's rows targeting the entity they stand
-// for, and Module77's popup.
+// for.
 #include "features/instance/InstanceServices.h"
 
 #include <cstdint>
@@ -18,8 +18,6 @@
 #include "features/instance/InstanceShows.h"
 #include "features/instance/InstanceTimerPanel.h"
 #include "features/instance/InstanceWindow.h"
-#include "features/instance/Module77Popup.h"
-#include "features/module77/Module77Data.h"
 #include "features/requesthub/HubActionBar.h"
 #include "features/requesthub/HubSceneViews.h"
 #include "features/requesthub/RequestHub.h"
@@ -118,12 +116,6 @@ public:
     }
 };
 
-// Module77's claim of an entry's last reward shows the instance feature's
-// popup.
-struct Popup final : IModule77Popup {
-    void ShowPopup(int32_t index) override { Module77Popup::Instance()->ShowIndex(index); }
-};
-
 // The request hub's action bar holds and lets run the timer panel's count
 // while it takes over the view; the hub's start of a map's scene run starts
 // the panel's guide check.
@@ -176,8 +168,6 @@ void InstallInstanceViewServices() {
     if (!engine::Service<IHubInstanceViews>::Installed()) engine::Service<IHubInstanceViews>::Install(&instanceViews);
     static InfoRowTargets infoRows;
     if (!engine::Service<IInfoRowTargets>::Installed()) engine::Service<IInfoRowTargets>::Install(&infoRows);
-    static Popup module77Popup;
-    if (!engine::Service<IModule77Popup>::Installed()) engine::Service<IModule77Popup>::Install(&module77Popup);
     static TickPanel tickPanel;
     if (!engine::Service<IInstanceTickPanel>::Installed()) engine::Service<IInstanceTickPanel>::Install(&tickPanel);
     static EntryHost entryHost;

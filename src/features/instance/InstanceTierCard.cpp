@@ -19,7 +19,6 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MessageCopy.h"
-#include "features/module77/Module77Names.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"

@@ -1,11 +1,13 @@
 #include "features/itempanel/ItemPanelServices.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Service.h"
 #include "features/guidance/GuideSession.h"
 #include "features/itempanel/EntryDetailPanel.h"
+#include "features/items/ItemCatalog.h"
 #include "framework/text/Texts.h"
 
 namespace features {
@@ -42,6 +44,10 @@ public:
         return true;
     }
     bool IsUsable(const std::string& id) override { return EntryDetailPanel::CanUse(id); }
+    bool IsHeld(const std::string& id) override {
+        const std::optional<ItemRow> row = ItemCatalog::Instance().GetRow(id);
+        return row && row->amount != 0;
+    }
 
 private:
     static void Open(const std::string& title, const std::string& id, const std::string& caption,

@@ -19,10 +19,10 @@
 #include "features/items/ItemNames.h"
 #include "features/items/ItemUseWindow.h"
 #include "features/items/ModelItemDetailPanel.h"
-#include "features/items/Module88TipView.h"
 #include "features/items/PreviewItemDetailPanel.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/WindowRequests.h"
@@ -122,11 +122,21 @@ std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
     namespace n = item_names;
     // Eleven of the item module, then Module48's four answers to the
     // requests that the window's buttons send or open.
-    return {n::ItemListKind1.Name(),      n::ItemListKind2Done.Name(),  n::ItemTableKind6Ready.Name(),
-            n::SlotInfoReply.Name(),      n::SlotCountReply.Name(),     n::SelectionSentReply.Name(),
-            n::EntriesCleared.Name(),     n::SelectionCleared.Name(),   n::ItemChangeKind1.Name(),
-            n::ItemChangeKind5or6.Name(), n::OwnBalancesChanged.Name(), names::kModule48AckANote,
-            names::kModule48AckBNote,     names::kModule48AckCNote,     names::kModule48AckDNote};
+    return {n::ItemListKind1.Name(),
+            n::ItemListKind2Done.Name(),
+            n::ItemTableKind6Ready.Name(),
+            n::SlotInfoReply.Name(),
+            n::SlotCountReply.Name(),
+            n::SelectionSentReply.Name(),
+            n::EntriesCleared.Name(),
+            n::SelectionCleared.Name(),
+            n::ItemChangeKind1.Name(),
+            n::ItemChangeKind5or6.Name(),
+            OwnCharacterNote::OwnBalancesChanged.Name(),
+            names::kModule48AckANote,
+            names::kModule48AckBNote,
+            names::kModule48AckCNote,
+            names::kModule48AckDNote};
 }
 
 void ItemDetailMediator::HandleNotification(framework::INotification& notification) {
@@ -892,7 +902,7 @@ void ItemDetailWindow::Close() {
         ->RemoveListener(framework::ChannelListener(this, &ItemDetailWindow::TouchTick));
     ui::WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(ItemDetailMediator::NAME);
-    if (Module88TipView::instance && Module88TipView::instance->IsOpen()) Module88TipView::instance->Close();
+    if (auto* targets = engine::Service<IItemDetailTargets>::Find()) targets->CloseModule88Tip();
     if (GuideSession::IsActive()) {
         if (GuideSession::savedCallback) {
             if (ui::WindowManager::openCount == 1) GuideSession::RemarkSaved();

@@ -101,6 +101,9 @@ public:
     virtual void SetModule53ItemId(const std::string& itemId) = 0;
     // Closes Module53's target window when it is open.
     virtual void CloseModule53Picker() = 0;
+    // Closes Module88's tip window (the item held for the compared item's
+    // place, Module88TipView) when it is open.
+    virtual void CloseModule88Tip() = 0;
     // The chat's current target: the player of the private conversation.
     virtual int64_t ChatTarget() = 0;
     // The own character's state list holds an entry of that id.

@@ -14,6 +14,7 @@
 #include "features/items/JumpListWindow.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "features/windows/SubView.h"
 #include "framework/mvc/AppFacade.h"
@@ -62,7 +63,7 @@ std::vector<std::string> ItemGridMediator::ListNotificationInterests() {
     // The group panel shows the bag as the bag window's does: its pages'
     // notes, the bag's list and changes and the own amounts.
     std::vector<std::string> names{names::kItemGridGroupReply, jn::Open.Name(), jn::Fill.Name(), jn::ItemList.Name(),
-                                   jn::OwnerText.Name()};
+                                   OwnCharacterNote::OwnBalancesChanged.Name()};
     if (IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find()) {
         const std::vector<std::string> more = side->Interests();
         names.insert(names.end(), more.begin(), more.end());
@@ -86,7 +87,7 @@ void ItemGridMediator::HandleNotification(framework::INotification& notification
         if (panel) panel->FillForItem(notification.Body().TryAs<ItemChangeSet>());
         return;
     }
-    if (jn::OwnerText.Matches(notification)) {
+    if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         if (panel) panel->ShowOwnerText();
         return;
     }

@@ -54,11 +54,6 @@ inline constexpr NotificationDef<> EntriesCleared{"Item.EntriesCleared"};
 inline constexpr const NotificationDef<int32_t>& SelectionCleared = ui::ItemIconCell::SelectionChanged;
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind1{"Item.ChangeKind1"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind5or6{"Item.ChangeKind5or6"};
-inline constexpr NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
-inline constexpr NotificationDef<> OwnCharacterUpdated{names::kOwnCharacterUpdatedNote};
-// The player's values have changed (the balances arrived): the windows that
-// show what they allow ask again.
-inline constexpr NotificationDef<> PlayerValuesChanged{names::kPlayerValuesChangedNote};
 inline constexpr NotificationDef<BodyTable> Msg0429Reply{"Item.Msg0429Reply"};
 inline constexpr NotificationDef<BodyTable> Msg0430Reply{"Item.Msg0430Reply"};
 inline constexpr NotificationDef<> DelayedRefresh{"Item.DelayedRefresh"};

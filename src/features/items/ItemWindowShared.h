@@ -1,8 +1,8 @@
 // What the item upgrade windows (Module62, Module63) share: the item chosen
 // in the item list panel, the bag's change notifications, and what they need
 // of the parts of the game that keep the worn items and the item list panel,
-// reached through IItemWindowHooks (none installed: the local player's worn
-// items and the shared item list panel).
+// reached through IItemWindowHooks (installed with the item services: the
+// local player's worn items and the shared item list panel).
 #pragma once
 
 #include <cstdint>
@@ -27,11 +27,11 @@ struct ItemWindowNote {
     static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen = ui::ItemIconCell::ItemTapped;
     // The bag's contents changed (the costs of open item windows change):
     // the item module's catalogue change (its command), its bag container
-    // changes (its reply handlers), its balances (Msg0041) and its list
-    // refresh. The windows use no body.
+    // changes (its reply handlers) and its list refresh; the balances'
+    // change (Msg0041) is OwnCharacterNote::OwnBalancesChanged. The windows
+    // use no body.
     static constexpr framework::NotificationDef<> BagUpdateA{item_names::CatalogChangeNote.Name()};
     static constexpr framework::NotificationDef<> BagUpdateB{item_names::ItemChangeKind1.Name()};
-    static constexpr framework::NotificationDef<> BagUpdateC{item_names::OwnBalancesChanged.Name()};
     static constexpr framework::NotificationDef<> BagUpdateD{item_names::RefreshAllNote.Name()};
     static constexpr framework::NotificationDef<> ItemChangeNotice{"ItemChangeNotice"};
 };

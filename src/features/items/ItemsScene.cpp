@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/StatTipPopup.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/DevData.h"
@@ -20,6 +21,7 @@
 #include "framework/resources/Json.h"
 #include "net/messages/Msg1090.h"
 #include "ui/util/ItemUtil.h"
+#include "ui/window/UIRoots.h"
 
 namespace features {
 namespace {
@@ -131,6 +133,19 @@ std::shared_ptr<framework::ItemData> WithDetails(std::shared_ptr<framework::Item
 namespace {}  // namespace
 
 void RegisterItemScenes() {
+    engine::SceneManager::RegisterScene(
+        "StatTip",
+        [] {
+            Prepare({n::kModule62Table});
+            StatTipPopup::RegisterType();
+            StatTipPopup* tip = StatTipPopup::Instance();
+            // The game's UI root holds it; the scene's root stands in.
+            engine::GameObject* root = ui::UIRoots::UIRoot();
+            tip->gameObject()->SetLayer(root->layer());
+            tip->transform()->SetParent(root->transform(), false);
+            tip->Show(StatTipRecord{10, 0, 20, 0, 12, false});
+        },
+        "the stat tip of the equipment set at level 10 of 12 pieces, with the four stats of level 20 under it");
     engine::SceneManager::RegisterScene("ItemList", BuildItemListScene,
                                         "the item list window on the own character's worn and carried pieces");
     engine::SceneManager::RegisterScene(

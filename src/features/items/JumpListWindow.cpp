@@ -3,6 +3,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
@@ -21,8 +22,9 @@ JumpListWindow* JumpListMediator::GetWindow() const {
 }
 
 std::vector<std::string> JumpListMediator::ListNotificationInterests() {
-    return {jn::Fill.Name(),      jn::Refresh.Name(),     jn::ItemList.Name(),
-            jn::OwnerText.Name(), jn::SelectEntry.Name(), jn::Open.Name()};
+    return {jn::Fill.Name(),        jn::Refresh.Name(),
+            jn::ItemList.Name(),    OwnCharacterNote::OwnBalancesChanged.Name(),
+            jn::SelectEntry.Name(), jn::Open.Name()};
 }
 
 void JumpListMediator::HandleNotification(framework::INotification& notification) {

@@ -28,7 +28,6 @@ using framework::NotificationDef;
 inline constexpr const auto& Fill = item_names::ItemListKind2Done;
 inline constexpr const auto& Refresh = item_names::RefreshAllNote;
 inline constexpr const auto& ItemList = item_names::CatalogChangeNote;
-inline constexpr const auto& OwnerText = item_names::OwnBalancesChanged;
 // The batch button's state (Module92's jump-entry notification): the
 // selection's count as the check boxes change it (0: in selection, nothing
 // picked; more: ready to sell), -1 when the selection was emptied.

@@ -1,5 +1,6 @@
 #include "features/items/StatTipPopup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -174,7 +175,10 @@ void StatTipPopup::Layout() {
     background->SetPivot(uikit::UIElementPivot::TopLeft);
     background->SetDepth(0);
     background->transform()->SetLocalPosition(engine::Vector3(0, 0, 1));
-    background->SetDimensions(width, std::abs(cursorY) + 80);
+    // The frame reaches 80 below the next level's first line; a longer next
+    // level takes the frame down with it, to a margin under its last line.
+    const int32_t nextBottom = std::abs(cursorY) + (nextText.empty() ? 0 : Printed(nextLabel) + kBottomMargin);
+    background->SetDimensions(width, std::max(std::abs(cursorY) + 80, nextBottom));
     transform()->SetLocalPosition(engine::Vector3(-360, std::fabs(bodyLabel->transform()->localPosition().y), -450));
 }
 

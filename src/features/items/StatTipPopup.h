@@ -45,6 +45,7 @@ public:
     static constexpr int32_t kWidth = 310;
     static constexpr int32_t kStartCursor = -90;
     static constexpr int32_t kNoNextShrink = 30;
+    static constexpr int32_t kBottomMargin = 20;
     static constexpr int32_t kMaxLevelTextId = 100563;
     static void RegisterType();
     static StatTipPopup* Instance();

@@ -29,6 +29,7 @@
 #include "features/module93/Module93Data.h"
 #include "features/module94/TargetListPanel.h"
 #include "features/module98/Module98Data.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/EntityAttachmentRegistry.h"
 #include "features/requesthub/HubSignal.h"
@@ -755,7 +756,7 @@ void Module103Proxy::OnOwnStatsUpdate(const net::Msg0061& m, const NetPacket& pa
             n::kLevelFeature, own->Field22 != 0 && own->Level >= framework::services::GuideLevelThreshold());
     }
     if (engine::GameObject::Find(n::kGuideObjectName)) SendNotification(n::kGuide, n::kGuideValue);
-    SendNotification(n::kOwnStatsChanged);
+    SendNotification(OwnCharacterNote::PlayerValuesChanged.Name());
 }
 
 void Module103Proxy::OnGainNotices(const net::Msg0412& m, const NetPacket&) {

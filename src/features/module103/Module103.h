@@ -153,9 +153,6 @@ inline constexpr const char* kOwnPathSwitch = "module103.own_path_switch";
 inline constexpr const char* kOwnPathValue = "module103.own_path_value";
 // The own character's pair goes to the HUD under the actors' name for it.
 inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
-// The own character's stats go out as the own data's change, on which the
-// character window refreshes its values and bars.
-inline constexpr const char* kOwnStatsChanged = names::kPlayerValuesChangedNote;
 // The level-up goes to the HUD, whose feature menu opens the level's entries.
 inline constexpr const char* kLevelUp = names::kOwnLevelUpNote;
 inline constexpr const char* kGuide = "module103.guide";

@@ -1,6 +1,7 @@
 // Module103's test scenes: the revive windows of the own character's death.
 // RevivePopup: the revive popup on a stage map with the server's revive
-// offer (Msg0443, handed on by the request hub) and no free revive left.
+// offer (Msg0443, handed on by the request hub) and no free revive left;
+// RevivePopupChoice: the same with the revive point's choice beside it.
 // CountdownPopup: the countdown popup that a death on the maps 22000-22099
 // opens, as the scene opens it.
 #include <memory>
@@ -29,12 +30,12 @@ void OwnOnMap(int32_t mapId) {
     framework::DataManager::Instance().LocalPlayer = own;
 }
 
-void BuildRevivePopupScene() {
+void ShowRevivePopup(int32_t mode) {
     scenes::Prepare({"item"});
     OwnOnMap(1001);
     Module98State::current = std::make_shared<Module98Record>();
     scenes::UseProxy<RequestHubProxy>();
-    if (ui::ConfigDetailPopup* popup = ui::ConfigDetailPopup::Instance()) popup->Show(15, 3);
+    if (ui::ConfigDetailPopup* popup = ui::ConfigDetailPopup::Instance()) popup->Show(15, mode);
     scenes::FeatureSceneTicker::reply = [] {
         net::Msg0443 offer;
         offer.priceCount = 3;
@@ -42,6 +43,9 @@ void BuildRevivePopupScene() {
         if (auto hub = framework::RetrieveProxy<RequestHubProxy>()) hub->OnMsg0443(offer);
     };
 }
+
+void BuildRevivePopupScene() { ShowRevivePopup(3); }
+void BuildRevivePopupChoiceScene() { ShowRevivePopup(4); }
 
 void BuildCountdownPopupScene() {
     scenes::Prepare({});
@@ -55,6 +59,9 @@ void RegisterModule103Scenes() {
     engine::SceneManager::RegisterScene(
         "RevivePopup", BuildRevivePopupScene,
         "the revive popup with the revive item's icon and the server's offer: pay 3, no free revive left");
+    engine::SceneManager::RegisterScene(
+        "RevivePopupChoice", BuildRevivePopupChoiceScene,
+        "the revive popup with both choices, revive here and at the revive point, side by side");
     engine::SceneManager::RegisterScene("CountdownPopup", BuildCountdownPopupScene,
                                         "the countdown popup of a death on the maps 22000-22099");
 }

@@ -1,8 +1,8 @@
 // Module14's hub data, which the request hub's list view shows in three
 // tabs: one list of entries a tab (tab 0 and 1 from the two hub lists, tab 2
 // the summary's items merged by name), and the summary's two values and its
-// countdown. The hub view itself is reached through IModule14HubView (none
-// installed: nothing is refreshed).
+// countdown. The hub view itself is reached through IModule14HubView
+// (installed by the request hub's map rank panel).
 #pragma once
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "features/module14/Module14.h"
 #include "features/module14/Module14Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -30,6 +31,7 @@
 #include "ui/popup/PositionedPopup.h"
 #include "ui/util/ItemUtil.h"
 #include "ui/widgets/ItemIconCell.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureView.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
@@ -69,6 +71,8 @@ const framework::OwnBalances* Balances() {
 
 // ---- entry window
 constexpr int32_t kWidth = 1085, kHeight = 586, kBackgroundW = 1125, kBackgroundH = 626;
+// The close button's distance from the window's top-right corner.
+constexpr int32_t kCloseInset = 40;
 constexpr float kButtonY = -475;
 constexpr int32_t kButtonW = 108, kButtonH = 112;
 constexpr int32_t kHelpText = 111100, kHelpTitle = 110273;
@@ -116,7 +120,25 @@ void Module14Window::LoadBackground() {
     background->SetTextureName(framework::AssetPaths::SimplePath(n::kModule14BackgroundPicture));
     background->SetDepth(0);
     background->gameObject()->SetName(n::kModule14BackgroundName);
-    if (frameObject) frameObject->SetActive(false);
+    // The picture is the whole window and the frame stays hidden but for its
+    // close button: none of the picture's buttons closes the window, so
+    // without it a player who opened it could not leave it.
+    if (frameObject) frameObject->SetActive(true);
+    if (titleBar) titleBar->gameObject()->SetActive(false);
+    if (titleLabel) titleLabel->SetText("");
+    if (closeButton) closeButton->gameObject()->SetActive(true);
+    PlaceCloseButton();
+}
+
+void Module14Window::Layout() {
+    WindowBase::Layout();
+    PlaceCloseButton();
+}
+
+void Module14Window::PlaceCloseButton() {
+    // The frame's corner lies on the screen's edge for this full-screen
+    // window: the button stands inside the picture's top-right corner.
+    if (closeButton) closeButton->SetPosition(kWidth - kCloseInset, -kCloseInset, -10);
 }
 
 void Module14Window::OnAssetsLoaded(framework::LoadParam& loaded) {
@@ -523,7 +545,7 @@ void Module14ItemWindowB::Close() {
 Module14ItemMediatorA::Module14ItemMediatorA(Module14ItemWindowA* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorA::ListNotificationInterests() {
-    return {Module14Note::ItemListData.Name(), item_names::OwnBalancesChanged.Name()};
+    return {Module14Note::ItemListData.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorA::HandleNotification(framework::INotification& notification) {
@@ -532,7 +554,7 @@ void Module14ItemMediatorA::HandleNotification(framework::INotification& notific
     if (Module14Note::ItemListData.Matches(notification)) {
         // A body of another class leaves the grid as it is.
         if (const auto* body = framework::BodyOf(Module14Note::ItemListData, notification)) window->FillList(*body);
-    } else if (item_names::OwnBalancesChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->ShowBalance();
     }
 }
@@ -540,7 +562,7 @@ void Module14ItemMediatorA::HandleNotification(framework::INotification& notific
 Module14ItemMediatorB::Module14ItemMediatorB(Module14ItemWindowB* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module14ItemMediatorB::ListNotificationInterests() {
-    return {Module92Note::EntryList.Name(), item_names::OwnBalancesChanged.Name()};
+    return {Module92Note::EntryList.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module14ItemMediatorB::HandleNotification(framework::INotification& notification) {
@@ -548,7 +570,7 @@ void Module14ItemMediatorB::HandleNotification(framework::INotification& notific
     if (!window) return;
     if (Module92Note::EntryList.Matches(notification)) {
         if (const auto* list = framework::BodyOf(Module92Note::EntryList, notification)) window->ReloadList(*list);
-    } else if (item_names::OwnBalancesChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->RefreshBalance();
     }
 }

@@ -57,6 +57,8 @@ public:
     void Build();
     void LoadBackground();
     void OnAssetsLoaded(framework::LoadParam& loaded);
+    void Layout() override;
+    void PlaceCloseButton();
     void Close() override;
 
     static void ShowHelp(engine::GameObject*);

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -467,13 +468,13 @@ void Module20GiftWindow::Close() {
 Module20GiftMediator::Module20GiftMediator(Module20GiftWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20GiftMediator::ListNotificationInterests() {
-    return {Module20OtherNotes::OwnBalancesChanged.Name(), EntryChosen.Name(), EntryChosenB.Name()};
+    return {OwnCharacterNote::OwnBalancesChanged.Name(), EntryChosen.Name(), EntryChosenB.Name()};
 }
 
 void Module20GiftMediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (Module20OtherNotes::OwnBalancesChanged.Matches(notification)) {
+    if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->Refresh();
     } else if (EntryChosen.Matches(notification) || EntryChosenB.Matches(notification)) {
         if (const auto* entry = notification.Body().TryAs<framework::Module75Data>()) window->OnEntryChosen(*entry);

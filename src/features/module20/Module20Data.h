@@ -98,7 +98,6 @@ struct Module20Note {
 
 // Other modules' notifications the shop sends or hears.
 struct Module20OtherNotes {
-    static constexpr framework::NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
     static constexpr framework::NotificationDef<int32_t> Module73SendMsg0143{names::kModule73SendMsg0143Note};
     static constexpr framework::NotificationDef<std::shared_ptr<framework::ItemData>> Module25CountChosen{
         names::kModule25CountChosenNote};

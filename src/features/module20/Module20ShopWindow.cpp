@@ -6,6 +6,7 @@
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -341,14 +342,14 @@ void Module20Window::Close() {
 Module20Mediator::Module20Mediator(Module20Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20Mediator::ListNotificationInterests() {
-    return {Module20OtherNotes::OwnBalancesChanged.Name(), Module20Note::ListReceived.Name(), PendingCell.Name(),
+    return {OwnCharacterNote::OwnBalancesChanged.Name(), Module20Note::ListReceived.Name(), PendingCell.Name(),
             Module20Note::PendingPurchase.Name(), Module20Note::PurchaseDone.Name()};
 }
 
 void Module20Mediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (Module20OtherNotes::OwnBalancesChanged.Matches(notification)) {
+    if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->ShowWallet();
     } else if (Module20Note::ListReceived.Matches(notification)) {
         if (const auto* body = framework::BodyOf(Module20Note::ListReceived, notification)) window->ShowData(*body);

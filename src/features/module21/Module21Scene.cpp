@@ -1,10 +1,10 @@
 #include <memory>
 
 #include "engine/scene/Scene.h"
-#include "features/items/Module88TipView.h"
 #include "features/items/WindowOpenHelper.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Names.h"
+#include "features/module88/Module88TipView.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "framework/data/EntityData.h"

@@ -56,8 +56,6 @@ struct Module25Note {
         names::kModule25SpecialDetailNote};
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0607>> List{names::kModule25ListNote};
     static constexpr framework::NotificationDef<std::string> Text{names::kModule25Got0722Note};
-    // Sent by the shared reply handling once the player's values change.
-    static constexpr framework::NotificationDef<> PlayerValuesChanged{names::kPlayerValuesChangedNote};
 };
 
 struct Module24State {

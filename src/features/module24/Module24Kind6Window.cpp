@@ -21,6 +21,7 @@
 #include "features/module42/Module42Window.h"
 #include "features/module65/Module65Data.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/channels/EventChannel.h"
@@ -70,11 +71,11 @@ namespace features {
 Module24Kind6Mediator::Module24Kind6Mediator(Module24Kind6Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module24Kind6Mediator::ListNotificationInterests() {
-    return {Module25Note::SpecialDetail.Name(), Module25Note::PlayerValuesChanged.Name()};
+    return {Module25Note::SpecialDetail.Name(), OwnCharacterNote::PlayerValuesChanged.Name()};
 }
 
 void Module24Kind6Mediator::HandleNotification(framework::INotification& notification) {
-    if (Module25Note::PlayerValuesChanged.Matches(notification)) {
+    if (OwnCharacterNote::PlayerValuesChanged.Matches(notification)) {
         framework::Send(AppFacade::Instance(), Module25Note::OpenKind, 6);
     } else if (Module25Note::SpecialDetail.Matches(notification)) {
         Module24Kind6Window* window = Window();

@@ -36,6 +36,7 @@
 #include "ui/widgets/IconCell.h"
 #include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/ScalableView.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
@@ -277,6 +278,10 @@ void Module27RankWindow::OnBuilt() {
 
 void Module27RankWindow::Build() {
     if (background) background->gameObject()->SetActive(false);
+    // The window's own close button, in the shared close button's picture,
+    // stands on the frame's top right corner: the frame's own would be a
+    // second one on that spot.
+    if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* root = contentRoot.get();
     auto close = UIFactory::CreateIconCell(
         root, "Module27Close", n::kModule27CloseSprite, n::kModule27CloseSprite, "", 1057, 41,

@@ -10,6 +10,7 @@
 #include "engine/core/Service.h"
 #include "features/messages/MainConnection.h"
 #include "features/module53/Module53Names.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -648,7 +649,7 @@ std::vector<std::string> Module53Mediator::ListNotificationInterests() {
             N::ReplyANotice.Name(),
             N::ReplyIDone.Name(),
             N::PageSelection.Name(),
-            GameNotes::OwnCharacterUpdated.Name(),
+            OwnCharacterNote::OwnCharacterUpdated.Name(),
             N::Msg0605Received.Name()};
 }
 
@@ -689,7 +690,7 @@ void Module53Mediator::HandleNotification(framework::INotification& no) {
         if (host->slotListView) host->slotListView->SelectEntry(i ? *i : 0);
     } else if (N::ReplyANotice.Matches(no)) {
         if (host->page0) host->page0->EnableRename();
-    } else if (GameNotes::OwnCharacterUpdated.Matches(no)) {
+    } else if (OwnCharacterNote::OwnCharacterUpdated.Matches(no)) {
         w->OnOwnCharacterUpdated();
     } else if (N::Msg0605Received.Matches(no)) {
         const auto* m = Body<std::shared_ptr<net::Msg0605>>(no);

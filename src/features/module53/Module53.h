@@ -164,12 +164,6 @@ struct Module53Notes {
     static constexpr Def<int32_t> PageSlotAction{names::kModule53NoteSlotAction};
 };
 
-// The own character's data changed (sent by the item module's proxy after
-// it has copied the own balances).
-struct GameNotes {
-    static constexpr framework::NotificationDef<> OwnCharacterUpdated{names::kOwnCharacterUpdatedNote};
-};
-
 // The panel-set views that Module53's replies call when they are open. The
 // fallback (none installed) has none open.
 class IModule53PanelSet {

@@ -5,6 +5,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module55/Module55Names.h"
 #include "features/module55/Module55Window.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "features/windows/SubView.h"
 #include "framework/connection/MessageHub.h"
@@ -191,7 +192,7 @@ std::vector<std::string> Module55Mediator::ListNotificationInterests() {
             Module55Note::Touch.Name(),
             Module55Note::Deselect.Name(),
             Module55Note::SelectAll.Name(),
-            Module55Note::OwnBalancesChanged.Name()};
+            OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module55Mediator::HandleNotification(framework::INotification& notification) {
@@ -202,7 +203,7 @@ void Module55Mediator::HandleNotification(framework::INotification& notification
     } else if (Module55Note::RefreshRingAndBoard.Matches(notification)) {
         window->RefreshRingAndBoard();
     } else if (Module55Note::RefreshCost.Matches(notification) ||
-               Module55Note::OwnBalancesChanged.Matches(notification)) {
+               OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->RefreshCost();
     } else if (Module55Note::RefreshGrid.Matches(notification)) {
         window->RefreshGrid();

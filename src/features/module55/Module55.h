@@ -59,8 +59,6 @@ struct Module55Note {
     static constexpr framework::NotificationDef<> Touch{names::kModule55TouchNote};
     static constexpr framework::NotificationDef<> Deselect{names::kModule55DeselectNote};
     static constexpr framework::NotificationDef<> SelectAll{names::kModule55SelectAllNote};
-    // The own character's balances changed (the item module's proxy posts it).
-    static constexpr framework::NotificationDef<> OwnBalancesChanged{names::kOwnBalancesChangedNote};
 };
 
 // The page's state, for the whole run, filled by Module55Proxy's replies

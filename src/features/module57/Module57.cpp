@@ -199,8 +199,8 @@ void Module57Window::Build() {
         }
         removeMarks.push_back(remove);
     }
-    mark = SizedSprite(gameObject(), n::kItemFeatureMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
-    mark->gameObject()->SetName(n::kItemFeatureMarkSprite);
+    mark = SizedSprite(gameObject(), n::kItemWindowMarkSprite, kMarkX, kMarkY, kMarkW, kMarkH, 1);
+    mark->gameObject()->SetName(n::kItemWindowMarkSprite);
     itemPanel =
         ItemFeatureLinks().CreatePanel(front, kPanelX, kPanelY, kItemPanelModeModule57, kPanelPageSet, kPanelFirstTab);
     titleLabel = UIFactory::CreateLabel(front, TextId(kTitleText), 0, 0, 100, 30, 20);

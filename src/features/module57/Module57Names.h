@@ -10,9 +10,8 @@
 namespace features::names {
 
 // ---------------------------------------------------------------- item feature windows (Module57, Module58)
-// Shared by the item windows: the sprites of their frame, the atlas they
-// release, the help text key of a feature's node, the tip keys.
-inline constexpr const char* kItemFeatureMarkSprite = "dev_arrow";
+// Shared by the item windows (their mark sprite is kItemWindowMarkSprite):
+// the atlas they release, the help text key of a feature's node, the tip keys.
 // The atlas the item windows' small buttons take their sprites from (the skin's shared one).
 inline constexpr const char* kItemFeatureEffectFolder = "effect";
 inline constexpr const char* kItemFeatureTextBuyMissing = "itemfeature.buy_missing";

@@ -429,7 +429,7 @@ void Module58Window::Build() {
         cell->Build();
         socketCells.push_back(cell);
     }
-    arrow(n::kModule58UpperRightArrow, n::kModule58WindowMarkSprite, kArrowRightX, kArrowUpperY);
+    arrow(n::kModule58UpperRightArrow, n::kItemWindowMarkSprite, kArrowRightX, kArrowUpperY);
     // Behind the gem list, on the back layer as the window's background.
     lowerBackground = SizedSprite(gameObject(), n::kItemFeatureCellBackSprite, kLowerX, kLowerY, kLowerW, kLowerH, 1);
     lowerBackground->gameObject()->SetName("LowerBackground");
@@ -440,7 +440,7 @@ void Module58Window::Build() {
     gemGrid->SetupCells<Module58Cell>(kGemCellH, kGemCellW, 1, kGemsPerPage, kGemGap, 0);
     gemGrid->SetLayout(kGemListX, kGemListY, kGemListZ);
     gemGrid->SetScrollBarVisible(false);
-    arrow(n::kModule58WindowMarkSprite, n::kModule58WindowMarkSprite, kArrowRightX, kArrowLowerY);
+    arrow(n::kItemWindowMarkSprite, n::kItemWindowMarkSprite, kArrowRightX, kArrowLowerY);
     pageLabel = UIFactory::CreateLabel(front, "", 0, 0, 100, 30, 20);
     pageLabel->transform()->SetLocalPosition(Vector3(kPageLabelX, kPageLabelY, 0));
     pageLabel->SetDepth(3);
@@ -737,7 +737,7 @@ void Module58Window::OnArrowClick(engine::GameObject* clicked) {
     if (name == n::kModule58ArrowLeftSprite) {
         if (gemPage - 1 >= 0) --gemPage;
         ShowPage(false);
-    } else if (name == n::kModule58WindowMarkSprite) {
+    } else if (name == n::kItemWindowMarkSprite) {
         if (gemPage < gemPageCount - 1) ++gemPage;
         ShowPage(false);
     } else if (name == n::kModule58UpperLeftArrow) {

@@ -41,10 +41,10 @@ inline constexpr const char* kModule58HelpLabelName = "objTipHelp";
 inline constexpr const char* kModule58TipLabelName = "objTipMaterials";
 inline constexpr const char* kModule58UpperLeftArrow = "PageLeftUpper";
 inline constexpr const char* kModule58UpperRightArrow = "PageRightUpper";
-// The page arrows: the left ones a left arrow, the right ones the window
-// mark (a right arrow); the lower arrows are named after their sprites.
+// The page arrows: the left ones a left arrow, the right ones the item
+// windows' mark (kItemWindowMarkSprite, a right arrow); the lower arrows
+// are named after their sprites.
 inline constexpr const char* kModule58ArrowLeftSprite = "dev_arrow_left";
-inline constexpr const char* kModule58WindowMarkSprite = "dev_arrow_right";
 inline constexpr const char* kModule58AddSprite = "dev_prompt_mark";
 // A socket's frame: a sprite of the item frames' atlas; a special socket's
 // one of the item feature atlas (both in the atlas folder).

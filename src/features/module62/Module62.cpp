@@ -11,6 +11,7 @@
 #include "features/module62/Module62Names.h"
 #include "features/module62/Module62Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
@@ -157,7 +158,7 @@ std::vector<std::string> Module62Mediator::ListNotificationInterests() {
     return {Module62Note::ItemState.Name(),      Module62Note::UpgradeResult.Name(),
             ItemWindowNote::ItemChosen.Name(),   ItemWindowNote::ItemChangeNotice.Name(),
             ItemWindowNote::BagUpdateA.Name(),   ItemWindowNote::BagUpdateD.Name(),
-            ItemWindowNote::BagUpdateB.Name(),   ItemWindowNote::BagUpdateC.Name(),
+            ItemWindowNote::BagUpdateB.Name(),   OwnCharacterNote::OwnBalancesChanged.Name(),
             Module62Note::UpgradeAnswered.Name()};
 }
 

@@ -9,6 +9,7 @@
 #include "features/module63/Module63Names.h"
 #include "features/module63/Module63Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/connection/Replies.h"
 #include "framework/connection/SocketClient.h"
 #include "framework/mvc/AppFacade.h"
@@ -120,7 +121,7 @@ Module63Mediator::Module63Mediator(Module63Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module63Mediator::ListNotificationInterests() {
     return {Module63Note::Upgraded.Name(), ItemWindowNote::ItemChosen.Name(), ItemWindowNote::BagUpdateA.Name(),
-            ItemWindowNote::BagUpdateB.Name(), ItemWindowNote::BagUpdateC.Name()};
+            ItemWindowNote::BagUpdateB.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module63Mediator::HandleNotification(framework::INotification& notification) {
@@ -131,7 +132,7 @@ void Module63Mediator::HandleNotification(framework::INotification& notification
     } else if (ItemWindowNote::ItemChosen.Matches(notification)) {
         if (const auto* item = framework::BodyOf(ItemWindowNote::ItemChosen, notification)) window->OnItemChosen(*item);
     } else if (ItemWindowNote::BagUpdateA.Matches(notification) || ItemWindowNote::BagUpdateB.Matches(notification) ||
-               ItemWindowNote::BagUpdateC.Matches(notification)) {
+               OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->RefreshCost();
     }
 }

@@ -13,6 +13,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module65/Module65Records.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/windows/TextPopup.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/data/DataManager.h"
@@ -262,8 +263,9 @@ void Module65BuyDialog::OnConfirm(engine::GameObject*) {
 // ---------------------------------------------------------------- mediator
 
 std::vector<std::string> Module65ShopMediator::ListNotificationInterests() {
-    return {Module65Notes::ShopPointsArrived,    Module65Notes::ShopCellShown,     jump_list_names::Fill.Name(),
-            jump_list_names::Refresh.Name(),     jump_list_names::ItemList.Name(), jump_list_names::OwnerText.Name(),
+    return {Module65Notes::ShopPointsArrived,    Module65Notes::ShopCellShown,
+            jump_list_names::Fill.Name(),        jump_list_names::Refresh.Name(),
+            jump_list_names::ItemList.Name(),    OwnCharacterNote::OwnBalancesChanged.Name(),
             jump_list_names::SelectEntry.Name(), jump_list_names::Open.Name()};
 }
 
@@ -284,7 +286,7 @@ void Module65ShopMediator::HandleNotification(framework::INotification& notifica
         return;
     } else if (name == jump_list_names::ItemList.Name()) {
         w->jumpPanel->FillForItem(body.TryAs<ItemChangeSet>());
-    } else if (name == jump_list_names::OwnerText.Name()) {
+    } else if (name == OwnCharacterNote::OwnBalancesChanged.Name()) {
         w->jumpPanel->ShowOwnerText();
     } else if (name == jump_list_names::SelectEntry.Name()) {
         if (const auto* state = body.TryAs<int32_t>()) w->jumpPanel->SetEntry(*state);

@@ -6,6 +6,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module72/Module72Names.h"
 #include "features/module72/Module72Window.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -103,7 +104,8 @@ void Module72Command::Execute(framework::INotification& notification) {
 Module72Mediator::Module72Mediator(Module72Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module72Mediator::ListNotificationInterests() {
-    return {Module72Note::ListReceived.Name(), item_names::OwnBalancesChanged.Name(), Module72Note::RowUpdated.Name()};
+    return {Module72Note::ListReceived.Name(), OwnCharacterNote::OwnBalancesChanged.Name(),
+            Module72Note::RowUpdated.Name()};
 }
 
 void Module72Mediator::HandleNotification(framework::INotification& notification) {
@@ -111,7 +113,7 @@ void Module72Mediator::HandleNotification(framework::INotification& notification
     if (!window) return;
     if (Module72Note::ListReceived.Matches(notification)) {
         window->ShowList(notification.Body().TryAs<std::vector<Module92Entry>>());
-    } else if (item_names::OwnBalancesChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->ShowAmounts();
     } else if (Module72Note::RowUpdated.Matches(notification)) {
         window->UpdateRow(notification.Body().TryAs<Module72RowUpdate>());

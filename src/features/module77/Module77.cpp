@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "features/messages/MainConnection.h"
 #include "features/module77/Module77Names.h"
+#include "features/module77/Module77Popup.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/WindowWidgets.h"
@@ -323,6 +324,7 @@ void RegisterModule77() {
     AppFacade::SetProxyEntry<Module77Proxy>(framework::ProxySlot::Module77Proxy);
     framework::WindowNames::Provide(n::kModule77WindowName, "Module77");
     engine::Class<Module77Window>(n::kModule77WindowName).Base<ui::WindowBase>();
+    engine::Class<Module77Popup>(n::kModule77PopupObjectName).Base<ui::WindowBase>();
 }
 
 }  // namespace features

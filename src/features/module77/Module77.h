@@ -117,6 +117,8 @@ protected:
 };
 
 void RegisterModule77();
+// Installs its popup (IModule77Popup) unless a popup is installed already.
+void InstallModule77Services();
 // Registers its test scenes (client --scene list names them).
 void RegisterModule77Scenes();
 

@@ -36,5 +36,17 @@ inline constexpr const char* kModule77AtlasFolder = "ui";
 inline constexpr const char* kModule77HeaderPicture = "m77_header";
 inline constexpr const char* kModule77BarPicture = "m77_bar";
 inline constexpr const char* kModule77FrameSprite = "dev_dialog_frame";
+// Module77's popup: its header sprite (shared atlases), its own picture
+// bundle with the fixed picture and the two pictures of the entry index, and
+// the colour around the own name in its greeting.
+inline constexpr const char* kModule77PopupHeaderSprite = "dev_dialog_frame";
+inline constexpr const char* kModule77PopupObjectName = "Module77Popup";
+inline constexpr const char* kModule77PopupBundle = "module77_popup";
+inline constexpr const char* kModule77PopupFolder = "ui";
+inline constexpr const char* kModule77PopupFixedPicture = "module77_popup_fixed";
+inline constexpr const char* kModule77PopupPictureA = "module77_popup_entry_1";
+inline constexpr const char* kModule77PopupPictureB = "module77_popup_entry_2";
+inline constexpr const char* kModule77PopupNamePrefix = "[ffd700]";
+inline constexpr const char* kModule77PopupNameSuffix = "[-]";
 
 }  // namespace features::names

@@ -15,6 +15,7 @@
 #include "features/module78/Module78Names.h"
 #include "features/module78/Module78Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
@@ -273,7 +274,7 @@ void Module78OwnValues::Apply(Kind kind, int64_t value) {
             state.Score = current;
             break;
     }
-    framework::Send(facade, Module78Note::OwnDataChanged);
+    framework::Send(facade, OwnCharacterNote::PlayerValuesChanged);
 }
 
 void Module78Command::Execute(framework::INotification& notification) {
@@ -321,9 +322,12 @@ void Module78Command::Execute(framework::INotification& notification) {
 Module78Mediator::Module78Mediator(Module78Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module78Mediator::ListNotificationInterests() {
-    return {Module78Note::EquipMerged.Name(),       Module78Note::EquipSlotChanged.Name(),
-            Module78Note::OwnDataChanged.Name(),    Module78Note::OwnPoolOneChanged.Name(),
-            Module78Note::OwnPoolTwoChanged.Name(), Module78Note::OwnExperienceChanged.Name()};
+    return {Module78Note::EquipMerged.Name(),
+            Module78Note::EquipSlotChanged.Name(),
+            OwnCharacterNote::PlayerValuesChanged.Name(),
+            Module78Note::OwnPoolOneChanged.Name(),
+            Module78Note::OwnPoolTwoChanged.Name(),
+            Module78Note::OwnExperienceChanged.Name()};
 }
 
 void Module78Mediator::HandleNotification(framework::INotification& notification) {
@@ -334,7 +338,7 @@ void Module78Mediator::HandleNotification(framework::INotification& notification
     } else if (Module78Note::EquipSlotChanged.Matches(notification)) {
         if (const int32_t* key = framework::BodyOf(Module78Note::EquipSlotChanged, notification))
             window->OnSlotChanged(*key);
-    } else if (Module78Note::OwnDataChanged.Matches(notification)) {
+    } else if (OwnCharacterNote::PlayerValuesChanged.Matches(notification)) {
         window->Refresh();
     } else if (Module78Note::OwnPoolOneChanged.Matches(notification)) {
         window->UpdateBarOne();

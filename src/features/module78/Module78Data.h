@@ -96,7 +96,6 @@ struct Module78Note {
     static constexpr framework::NotificationDef<> EquipMergedAll{names::kModule78EquipMergedAllNote};
     static constexpr framework::NotificationDef<int32_t> EquipSlotChanged{names::kEquipSlotChangedNote};
     static constexpr framework::NotificationDef<> ScoreRequest{names::kModule78ScoreRequestNote};
-    static constexpr framework::NotificationDef<> OwnDataChanged{names::kPlayerValuesChangedNote};
     static constexpr framework::NotificationDef<> OwnPoolOneChanged{names::kOwnPoolOneChangedNote};
     static constexpr framework::NotificationDef<int32_t> OwnPoolTwoChanged{names::kOwnPoolTwoChangedNote};
     static constexpr framework::NotificationDef<> OwnExperienceChanged{names::kOwnExperienceChangedNote};

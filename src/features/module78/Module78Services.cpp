@@ -10,6 +10,7 @@
 #include "features/module78/Module78.h"
 #include "features/module78/Module78Data.h"
 #include "features/module78/Module78Window.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/mvc/Notifications.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/combat/SkillTargetState.h"
@@ -57,7 +58,7 @@ public:
     SubView* AddTo(engine::GameObject& object) override { return object.AddComponent<Module78EquipView>().get(); }
     std::vector<std::string> Interests() override {
         return {Module78Note::EquipMergedAll.Name(), Module78Note::EquipSlotChanged.Name(),
-                Module78Note::OwnDataChanged.Name()};
+                OwnCharacterNote::PlayerValuesChanged.Name()};
     }
     void Handle(SubView& panel, framework::INotification& notification) override {
         auto* view = dynamic_cast<Module78EquipView*>(&panel);
@@ -67,7 +68,7 @@ public:
         } else if (const int32_t* key = framework::TryBodyOf(Module78Note::EquipSlotChanged, notification)) {
             view->PlayEquipEffect(*key);
             view->OnSlotChanged(*key);
-        } else if (Module78Note::OwnDataChanged.Matches(notification)) {
+        } else if (OwnCharacterNote::PlayerValuesChanged.Matches(notification)) {
             view->UpdateScore();
         }
     }

@@ -10,6 +10,7 @@
 #include "features/module79/Module79Names.h"
 #include "features/module79/Module79Pages.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "framework/connection/Replies.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -81,7 +82,7 @@ void Module79Proxy::OnDetailReply(const net::Msg0327& m) {
         Module78State& state = Module78StateOf(*own);
         state.Rating = m.rating;
         state.PanelValue = m.valueI;
-        framework::Send(AppFacade::Instance(), Module78Note::OwnDataChanged);
+        framework::Send(AppFacade::Instance(), OwnCharacterNote::PlayerValuesChanged);
     }
     auto copy = CopyMessage(m);
     framework::Send(AppFacade::Instance(), Module79Note::DetailArrived, copy);

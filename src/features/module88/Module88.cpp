@@ -16,14 +16,15 @@
 #include "features/items/ItemUseWindow.h"
 #include "features/items/JumpListWindow.h"
 #include "features/items/LinkLabel.h"
-#include "features/items/Module88TipView.h"
 #include "features/items/StatKeys.h"
 #include "features/items/StatTipPopup.h"
 #include "features/messages/MainConnection.h"
 #include "features/messages/SharedBlock.h"
+#include "features/module88/Module88TipView.h"
 #include "features/module88/Module88Window.h"
 #include "features/module88/SlotDrawWindow.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/MessageHub.h"
@@ -505,9 +506,9 @@ void Module88Proxy::OnBalances(const net::Msg0041& m) {
     b.value9 = m.value9;
     engine::Debug::Log("own character: balances " + std::to_string(m.value1) + " " + std::to_string(m.value2) + " " +
                        std::to_string(m.value3) + " " + std::to_string(m.value4));
-    framework::Send(*this, n::OwnBalancesChanged);
-    framework::Send(*this, n::OwnCharacterUpdated);
-    framework::Send(*this, n::PlayerValuesChanged);
+    framework::Send(*this, OwnCharacterNote::OwnBalancesChanged);
+    framework::Send(*this, OwnCharacterNote::OwnCharacterUpdated);
+    framework::Send(*this, OwnCharacterNote::PlayerValuesChanged);
 }
 
 void Module88Proxy::OnMsg0429(const net::Msg0429& m) {
@@ -726,10 +727,18 @@ std::shared_ptr<IModule88Window> Module88Mediator::Window() const {
 }
 
 std::vector<std::string> Module88Mediator::ListNotificationInterests() {
-    return {n::ItemListKind2Done.Name(),  n::SlotInfoReply.Name(),    n::SlotCountReply.Name(),
-            n::RefreshAllNote.Name(),     n::CatalogCountNote.Name(), n::CatalogChangeNote.Name(),
-            n::OwnBalancesChanged.Name(), n::TimerNote.Name(),        n::ItemPlacedNote.Name(),
-            n::DelayedRefresh.Name(),     n::OpenPanelNote.Name(),    n::RefreshViewNote.Name(),
+    return {n::ItemListKind2Done.Name(),
+            n::SlotInfoReply.Name(),
+            n::SlotCountReply.Name(),
+            n::RefreshAllNote.Name(),
+            n::CatalogCountNote.Name(),
+            n::CatalogChangeNote.Name(),
+            OwnCharacterNote::OwnBalancesChanged.Name(),
+            n::TimerNote.Name(),
+            n::ItemPlacedNote.Name(),
+            n::DelayedRefresh.Name(),
+            n::OpenPanelNote.Name(),
+            n::RefreshViewNote.Name(),
             n::LoadBundleNote.Name()};
 }
 
@@ -754,7 +763,7 @@ void Module88Mediator::HandleNotification(framework::INotification& notification
         window->OnCountChanged();
     else if (name == n::CatalogChangeNote.Name())
         window->OnItemChanged(body.TryAs<ItemChangeSet>());
-    else if (name == n::OwnBalancesChanged.Name())
+    else if (name == OwnCharacterNote::OwnBalancesChanged.Name())
         window->OnBalances();
     else if (name == n::TimerNote.Name())
         window->OnTimer(number());

@@ -16,6 +16,7 @@
 #include "features/module19/Module19Window.h"
 #include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/OwnCharacterNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/data/DataManager.h"
@@ -267,7 +268,7 @@ std::vector<std::string> Module92Mediator::ListNotificationInterests() {
     return {Module92Replies::GoodsList.Name(),
             Module92Replies::MainShopList.Name(),
             Module92Replies::ListReady.Name(),
-            item_names::OwnBalancesChanged.Name(),
+            OwnCharacterNote::OwnBalancesChanged.Name(),
             jn::Fill.Name(),
             jn::Refresh.Name(),
             jn::ItemList.Name(),
@@ -284,7 +285,7 @@ void Module92Mediator::HandleNotification(framework::INotification& notification
         w->ShowList(notification.Body().TryAs<Module92List>());
     } else if (Module92Replies::MainShopList.Matches(notification)) {
         w->ShowMainList(notification.Body().TryAs<Module92List>());
-    } else if (name == item_names::OwnBalancesChanged.Name()) {
+    } else if (name == OwnCharacterNote::OwnBalancesChanged.Name()) {
         w->RefreshAmounts();
     } else if (jn::Fill.Matches(notification)) {
         w->FillJumpList();
@@ -526,7 +527,7 @@ void Module92Window::Close() {
 Module92ListMediator::Module92ListMediator(Module92ListWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module92ListMediator::ListNotificationInterests() {
-    return {Module92Replies::ListReady.Name(), item_names::OwnBalancesChanged.Name()};
+    return {Module92Replies::ListReady.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module92ListMediator::HandleNotification(framework::INotification& notification) {
@@ -534,7 +535,7 @@ void Module92ListMediator::HandleNotification(framework::INotification& notifica
     if (!w) return;
     if (Module92Replies::ListReady.Matches(notification))
         w->SetList(notification.Body().TryAs<Module92List>());
-    else if (notification.Name() == item_names::OwnBalancesChanged.Name())
+    else if (notification.Name() == OwnCharacterNote::OwnBalancesChanged.Name())
         w->ShowCurrency();
 }
 

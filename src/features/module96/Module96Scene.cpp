@@ -6,6 +6,7 @@
 #include "features/module96/Module96InvitePopup.h"
 #include "features/module96/Module96State.h"
 #include "features/module96/PhraseCollectPanel.h"
+#include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
 #include "ui/UIFactory.h"
 #include "ui/window/UIRoots.h"
@@ -17,7 +18,7 @@ using scenes::Prepare;
 
 // Module96's invitation popup for a named inviter.
 void BuildModule96InviteScene() {
-    Prepare({});
+    Prepare({names::kGuideDialogTable, names::kGuideNameTable});
     features::Module96State::InviterName = "云天行";
     ui::UIFactory::AddChildComponent<features::Module96InvitePopup>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }

@@ -130,9 +130,12 @@ inline constexpr const char* kItemSlotGrade4Effect = "item_glow";
 inline constexpr const char* kItemSlotGrade5Effect = "item_glow";
 inline constexpr const char* kItemSlotGrade6Effect = "item_glow";
 inline constexpr const char* kItemEffectFolder = "effect";
-// The item windows' frame sprites (background, mark).
+// The item windows' frame sprites (background, mark). The mark is one
+// right arrow for every item window: Module57, 60, 62 and 63 stand it
+// between their side-by-side slots, Module59 turns it down towards its
+// preview icon, Module58 takes it as its right page arrows.
 inline constexpr const char* kItemWindowBackSprite = "dev_panel";
-inline constexpr const char* kItemWindowMarkSprite = "dev_arrow";
+inline constexpr const char* kItemWindowMarkSprite = "dev_arrow_right";
 // Module62's table: Module62's level rows (count and material by level),
 // Module63's material rows, the socket settings and the gem id prefix.
 inline constexpr const char* kModule62UpgradeRows = "upgradeRows";

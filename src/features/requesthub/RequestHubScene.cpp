@@ -7,6 +7,7 @@
 #include "engine/scene/Scene.h"
 #include "features/module14/Module14Data.h"
 #include "features/requesthub/HubChoiceDialog.h"
+#include "features/requesthub/HubDetailPopup.h"
 #include "features/requesthub/HubGoalPanel.h"
 #include "features/requesthub/HubNumberBanner.h"
 #include "features/requesthub/HubPanels.h"
@@ -297,9 +298,19 @@ void BuildHubEventIntroScene() {
     Open(n::kHubEventIntroWindowName);
 }
 
+// The hub detail popup on the second slot's middle grade of the development
+// detail table.
+void BuildHubDetailScene() {
+    UseDevBundles();
+    Prepare({n::kHubDetailTable});
+    features::HubDetailPopup::Instance()->Show(2, 2);
+}
+
 }  // namespace
 
 void RegisterRequestHubScenes() {
+    engine::SceneManager::RegisterScene("HubDetail", BuildHubDetailScene,
+                                        "the request hub's detail popup on a slot's entry: its name and three values");
     engine::SceneManager::RegisterScene(
         "HubTargetReward", BuildHubTargetRewardScene,
         "the request hub's target reward popup with an item and a reward that is no item");

@@ -184,21 +184,22 @@ void SceneSharedFlags::TurnAndPlay(const std::shared_ptr<SkillRequest>& request)
 void SceneSharedFlags::PlayCastEffects(const SkillRequest& request, int32_t mask) {
     if (HiddenByCaster(request)) return;
     SceneEffectRegistry& effects = SceneEffectRegistry::Instance();
+    const std::shared_ptr<SceneEntity> caster = request.caster.lock(), target = request.target.lock();
     if (!request.firstEffectKey.empty() && (mask & kFirstPart)) {
-        effects.GetAnchored(request.firstEffectKey, 1)->Play(request.caster, request.target, request.playValueA, 0);
-        const framework::EntityData* owner = request.caster ? request.caster->GetData() : nullptr;
+        effects.GetAnchored(request.firstEffectKey, 1)->Play(caster, target, request.playValueA, 0);
+        const framework::EntityData* owner = caster ? caster->GetData() : nullptr;
         if (owner) framework::SoundFacade::PlayForEffect(request.skillId, request.firstEffectKey, owner->Kind);
     }
     if (request.effectId == 0) return;
     const std::string key = std::to_string(request.effectId);
     if (mask & kHitPart)
         effects.GetLocated(key, request.hitEffectArgument, PointRecord{request.point.x, request.point.y})
-            ->Play(request.caster, request.target, request.playValueA, request.playValueB);
+            ->Play(caster, target, request.playValueA, request.playValueB);
     if (mask & kLaunchPart)
         effects
             .GetProjectile(key, request.launchArgument,
                            HitRecord{request.targetIds, request.actionText, std::make_shared<SkillRequest>(request)})
-            ->Play(request.caster, request.target, request.playValueA, 0);
+            ->Play(caster, target, request.playValueA, 0);
 }
 
 void SceneSharedFlags::PlayCastEffect(const SkillRequest& request) {

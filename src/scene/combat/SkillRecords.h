@@ -55,11 +55,22 @@ public:
     int64_t spareValue3 = 0;
     // The cast-start record's time value (copied through, not read here).
     float timeValue = 0;
-    std::shared_ptr<SceneEntity> caster;
-    std::shared_ptr<SceneEntity> target;
+    // The caster and the entity hit, while they are there. Held weakly: the
+    // entities keep the request themselves (as their current or waiting
+    // cast, or their last hit), and a strong link back would keep an entity
+    // that leaves the scene mid-cast alive for good.
+    std::weak_ptr<SceneEntity> caster;
+    std::weak_ptr<SceneEntity> target;
     // 1: play the launch effect.
     int32_t castEffectMode = 0;
 
+    // The caster while it is there; FALLBACK when the request names none;
+    // null when the caster has left the scene.
+    std::shared_ptr<SceneEntity> CasterOr(const std::shared_ptr<SceneEntity>& fallback) const {
+        if (auto there = caster.lock()) return there;
+        const std::weak_ptr<SceneEntity> none;
+        return caster.owner_before(none) || none.owner_before(caster) ? nullptr : fallback;
+    }
     // The first of the target ids; 0 without targets.
     int64_t FirstTargetId() const { return targetIds.empty() ? 0 : targetIds.front(); }
     // The own character cast it or is among its targets. False while there

@@ -76,7 +76,7 @@ engine::Vector2 WalkableTowards(engine::Vector2 from, engine::Vector2 to) {
 
 // The attacker of a hit, when it is still there.
 std::shared_ptr<SceneEntity> AttackerOf(const SkillRequest& hit) {
-    if (hit.caster) return hit.caster;
+    if (auto caster = hit.caster.lock()) return caster;
     return std::dynamic_pointer_cast<SceneEntity>(ui::EntityRegistry::Get(hit.casterId));
 }
 
@@ -121,8 +121,9 @@ void ActorEntity::FollowPath(const std::vector<engine::Vector2>& points) {
 void ActorEntity::MoveToPoint(float x, float y, float, double) { FollowPath({engine::Vector2(x, y)}); }
 
 void ActorEntity::ExecuteOrder(const SkillRequest& order) {
-    if (!order.target) return;
-    const engine::Vector2 goal = order.target->position;
+    const std::shared_ptr<SceneEntity> target = order.target.lock();
+    if (!target) return;
+    const engine::Vector2 goal = target->position;
     if (goal.x == position.x && goal.y == position.y) return;
     auto path = SceneLookups::FindPath(position.x, position.y, goal.x, goal.y);
     if (path && path->size() > 1) {
@@ -736,12 +737,13 @@ void MarkParticipants(int64_t casterId, SceneEntity* caster, const std::vector<i
 }  // namespace
 
 void ActorEntity::MarkSkillParticipants(const SkillRequest& record) {
-    auto* caster = dynamic_cast<PlayerEntity*>(record.caster.get());
+    const std::shared_ptr<SceneEntity> casterEntity = record.caster.lock();
+    auto* caster = dynamic_cast<PlayerEntity*>(casterEntity.get());
     if (caster && caster->displayMode == Rules().HiddenDisplayMode()) return;
     // While the frame rate is low, only the own character's casts show.
     const ICastStage* stage = engine::Service<ICastStage>::Find();
     if (stage && stage->FrameRate() < stage->LowFrameRate() && record.casterId != OwnId()) return;
-    MarkParticipants(record.casterId, record.caster.get(), record.targetIds);
+    MarkParticipants(record.casterId, casterEntity.get(), record.targetIds);
     // A record of the launch mode plays its one launch (or hit) effect.
     if (record.castEffectMode == 1)
         SceneSharedFlags::PlayCastEffect(record);
@@ -850,7 +852,9 @@ void ActorEntity::PlayEffect(const SkillRequest& effect) {
     const bool own = ownId != 0 && effect.casterId == ownId;
     if (DisplaySetting(own ? &ISceneDisplaySettings::HideOwnEffects : &ISceneDisplaySettings::HideOthersEffects))
         return;
-    std::shared_ptr<SceneEntity> owner = effect.caster ? effect.caster : shared_from_this();
+    // A caster that has left the scene plays nothing.
+    const std::shared_ptr<SceneEntity> owner = effect.CasterOr(shared_from_this());
+    if (!owner) return;
     SceneEffectRegistry::Instance().Play(owner, effect.secondText, 0, nullptr, 0);
 }
 

@@ -886,9 +886,9 @@ void LocalPlayer::PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) {
     const auto* own = GetLocalPlayerData();
     if (own && own->Field6 == 2) return;
     int32_t d = 0;
-    if (cast->target) {
-        d = DistanceTo(position, cast->target->GetPosition());
-        if (d < kLungeReach) cast->point = cast->target->GetPosition();
+    if (const std::shared_ptr<SceneEntity> aimed = cast->target.lock()) {
+        d = DistanceTo(position, aimed->GetPosition());
+        if (d < kLungeReach) cast->point = aimed->GetPosition();
         if (d == 0) d = DistanceTo(position, cast->point);
     } else {
         d = DistanceTo(position, cast->point);

@@ -50,7 +50,8 @@ void PlayerEntity::StartAction(const std::shared_ptr<SkillRequest>& cast) {
     if (!busy) ActorEntity::StartAction(cast);
     if (cast->skillId != pn::kSpinSkill) return;
     // The player's own display mode (the filter sets it on the player, not on the actor).
-    auto* caster = dynamic_cast<PlayerEntity*>(cast->caster.get());
+    const std::shared_ptr<SceneEntity> casterEntity = cast->caster.lock();
+    auto* caster = dynamic_cast<PlayerEntity*>(casterEntity.get());
     if (!caster || caster->displayMode == IPlayerHost::kHiddenDisplayMode) return;
     const ICastStage* stage = engine::Service<ICastStage>::Find();
     if (stage && stage->FrameRate() < stage->LowFrameRate()) return;
@@ -83,13 +84,15 @@ void PlayerEntity::PlayCastEffect(const std::shared_ptr<SkillRequest>& cast) {
         busy = true;
     }
     if (hidden()) return;
-    auto caster = cast->caster ? cast->caster : self;
+    // A caster that has left the scene plays nothing.
+    const std::shared_ptr<SceneEntity> caster = cast->CasterOr(self);
+    if (!caster) return;
     if (cast->launch) {
         // A lingering cast: its effect flies from the caster to the cast's second entity.
         SceneEffectRegistry::Instance()
             .GetProjectile(key, cast->launchArgument,
                            HitRecord{cast->targetIds, cast->actionText, std::make_shared<SkillRequest>(*cast)})
-            ->Play(caster, cast->target, cast->playValueA, 0);
+            ->Play(caster, cast->target.lock(), cast->playValueA, 0);
         return;
     }
     SceneEffectRegistry::Instance().Play(caster, key, 0, nullptr, cast->playValueB);

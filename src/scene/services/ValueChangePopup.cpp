@@ -90,6 +90,10 @@ void ValueChangePopup::Show(int32_t oldValue, int32_t change) {
     // The sum is taken in 64 bits and clamped to the 32-bit range (with a log
     // line): a plain 32-bit sum near the ends would wrap to the other sign.
     result = engine::CheckedInt<int32_t>(int64_t(oldValue) + int64_t(change), "value change", "new value");
+    // Each change takes a depth above what the screen shows now: the main
+    // screen's panels take new depths when a window over them closes, and
+    // the depth the popup got when it was made may lie under them.
+    RaiseDepth();
     gameObject()->SetActive(true);
     SetPrefab0Active(false);
 }

@@ -34,6 +34,12 @@ namespace {
 
 constexpr float kDark = 27.0f / 255.0f;
 constexpr float kDarkG = 36.0f / 255.0f;
+// The choices' row on the panel: one button alone, or two side by side
+// between the item (x 52-122) and the panel's right edge (x 514), the first
+// wide enough to hold its price at its upper right beside its caption.
+constexpr int32_t kButtonWidth = 288, kButtonHeight = 58, kPairLeftWidth = 200, kPairRightWidth = 160;
+constexpr float kButtonRowY = -164, kSingleX = 289, kPairLeftX = 236, kPairRightX = 426;
+constexpr float kPriceOffsetX = 26, kPairPriceOffsetX = 12, kPriceOffsetY = 15;
 
 void Notify(const char* name, engine::Value body = {}) {
     framework::Facade::InstanceBase().SendNotification(name, std::move(body));
@@ -172,7 +178,7 @@ void ConfigDetailPopup::OnBuilt() {
 
     auto makeButton = [&](const char* textKey, const char* name, int x, int y) {
         engine::Handle<SpriteButton> b =
-            UIFactory::CreateWidget(content, TextTable::GetText(textKey), x, y, 288, 58, 24);
+            UIFactory::CreateWidget(content, TextTable::GetText(textKey), x, y, kButtonWidth, kButtonHeight, 24);
         b->gameObject()->SetName(name);
         b->onPress = uikit::UIObjectEventHandler::Callback(this, &ConfigDetailPopup::OnButton);
         return b;
@@ -241,11 +247,19 @@ void ConfigDetailPopup::LayoutButtons() {
     auto place = [](const auto& part, float x, float y) {
         if (part) part->transform()->SetLocalPosition(Vector3(x, y, 0));
     };
+    auto size = [](const auto& button, int32_t w) {
+        if (button) button->SetSize(w, kButtonHeight);
+    };
     if (!GameState::IsMap(40007) && !GameState::IsMap(70301) && (mode == 4 || mode == 6 || killer)) {
         counter = seconds;
-        place(revivePointButton, 304, -201);
-        place(reviveHereButton, 304, -137);
-        place(priceLabel, 245, -150);
+        // Both choices stand side by side on the panel's lower row, right of
+        // the item: stacked, the second would hang below the panel and the
+        // popup's edge, over the hint and under the link beside it.
+        place(reviveHereButton, kPairLeftX, kButtonRowY);
+        place(revivePointButton, kPairRightX, kButtonRowY);
+        size(reviveHereButton, kPairLeftWidth);
+        size(revivePointButton, kPairRightWidth);
+        place(priceLabel, kPairLeftX + kPairPriceOffsetX, kButtonRowY + kPriceOffsetY);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(true);
         if (GameState::IsMap24000to24041()) {
             if (reviveHereButton) reviveHereButton->gameObject()->SetActive(false);
@@ -254,8 +268,9 @@ void ConfigDetailPopup::LayoutButtons() {
             place(messageLabel, 26, -80);
         }
     } else {
-        place(reviveHereButton, 289, -164);
-        place(priceLabel, 315, -149);
+        place(reviveHereButton, kSingleX, kButtonRowY);
+        size(reviveHereButton, kButtonWidth);
+        place(priceLabel, kSingleX + kPriceOffsetX, kButtonRowY + kPriceOffsetY);
         place(counterLabel, 440, -115);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(false);
     }

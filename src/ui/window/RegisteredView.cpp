@@ -14,6 +14,7 @@
 #include "ui/util/ConfigPath.h"
 #include "ui/window/WindowManager.h"
 #include "ui/window/WindowShortcutBar.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/tween/UIPropertyTweens.h"
 
@@ -96,6 +97,16 @@ bool RegisteredView::RaiseAboveShown() {
     }
     if (top < GetPanelDepth()) return false;
     ApplyPanelDepth(top + WindowManager::kDepthStep);
+    // The backdrop lies directly under the newest window that holds it: a
+    // raised one takes it along, over the windows it was raised above.
+    const auto& holders = WindowManager::BackdropStack();
+    if (!holders.empty() && holders.back().get() == gameObject() && WindowManager::backdropShown) {
+        // Only its drawing order moves: it keeps its place before the
+        // camera (a depth this high would put it past the camera's range).
+        const float z = WindowManager::Backdrop() ? WindowManager::Backdrop()->transform()->localPosition().z : 0;
+        WindowManager::ShowBackdrop(float(GetPanelDepth() - 1), true);
+        WindowManager::SetBackdropZ(int32_t(z));
+    }
     return true;
 }
 

@@ -1,7 +1,11 @@
 #include "ui/window/WindowBase.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Physics.h"
 #include "engine/scene/Transform.h"
 #include "framework/sound/SoundFacade.h"
@@ -14,6 +18,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/interact/UIDragMovers.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
@@ -39,6 +44,34 @@ template <class T>
 engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string& name) {
     engine::Transform* c = ChildNamed(parent, name);
     return c == nullptr ? engine::Handle<T>() : c->gameObject()->GetComponent<T>();
+}
+
+void KeepOnScreen(SpriteButton& closeButton) {
+    // A window nearly as tall or as wide as the screen has its close button
+    // on a corner the screen's edge cuts: the button moves in by what the
+    // edge would cut, so the player sees all of it and reaches it.
+    uikit::UIAtlasSprite* picture = closeButton.background.get();
+    if (!picture || !picture->IsVisible()) return;
+    uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(closeButton.gameObject()->layer());
+    engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
+    if (!camera) return;
+    const Vector3* corners = picture->GetWorldCorners();
+    const Vector3 a = camera->WorldToScreenPoint(corners[0]), b = camera->WorldToScreenPoint(corners[2]);
+    const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x), y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+    if (x1 - x0 < 1 || y1 - y0 < 1) return;
+    const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
+    // Wholly off the screen (a window sliding in): nothing is cut yet.
+    if (x1 <= 0 || x0 >= w || y1 <= 0 || y0 >= h) return;
+    const float dx = x1 > w ? w - x1 : x0 < 0 ? -x0 : 0;
+    const float dy = y1 > h ? h - y1 : y0 < 0 ? -y0 : 0;
+    if (dx == 0 && dy == 0) return;
+    // From the screen's pixels to the frame's units: the picture's width in
+    // its own units over the pixels it covers.
+    const float unitsPerPixel = float(picture->GetWidth()) / (x1 - x0);
+    Vector3 at = closeButton.transform()->localPosition();
+    at.x += dx * unitsPerPixel;
+    at.y += dy * unitsPerPixel;
+    closeButton.transform()->SetLocalPosition(at);
 }
 
 }  // namespace
@@ -198,6 +231,8 @@ void WindowBase::LayoutFrame() {
 
 void WindowBase::Update() {
     if (sizeChanged) LayoutFrame();
+    // Each frame: the frame's place follows the window's.
+    if (closeButton && closeButton->gameObject()->activeInHierarchy()) KeepOnScreen(*closeButton);
     OnUpdate();
 }
 

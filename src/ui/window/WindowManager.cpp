@@ -171,6 +171,27 @@ void WindowManager::ShowBackdrop(float atDepth, bool show) {
         framework::SoundSettings::OnScreenCoverHidden();
         return;
     }
+    // The backdrop lies under the newest window and above everything opened
+    // before it. A frame beside the window below stands at that window's
+    // panel depth + 4, the new window's panel depth - 1: the backdrop's own
+    // depth. Panels of one depth draw in the order they were made, so a
+    // backdrop made before that frame would draw under it (the window
+    // below's title bar and close button undimmed beside the new window's):
+    // it is made again, after every panel of its depth.
+    if (s.backdrop && s.backdropPanel) {
+        const int id = s.backdropPanel->GetInstanceID();
+        const auto& all = uikit::UIRenderPanel::allPanels();
+        bool under = false;
+        for (int i = 0; i < all.size && !under; ++i)
+            if (const uikit::UIRenderPanel* p = all.buffer[size_t(i)].get())
+                under = p != s.backdropPanel.get() && p->GetDepth() == int(atDepth) && p->GetInstanceID() > id;
+        if (under) {
+            s.backdrop->gameObject()->SetActive(false);
+            engine::Object::Destroy(s.backdrop->gameObject());
+            s.backdrop = {};
+            s.backdropPanel = {};
+        }
+    }
     if (!s.backdrop) {
         s.backdrop = UIFactory::CreateButton(WindowParent(), kBackdropSprite, 480, -320);
         s.backdrop->SetSpriteType(uikit::UISpriteType::Sliced);

@@ -11,7 +11,9 @@
 #include "scene/services/ValueChangePopup.h"
 #include "ui/RegisterTypes.h"
 #include "ui/widgets/SpriteNumber.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using scene::PanelShowQueue;
 using scene::ValueChangePopup;
@@ -82,6 +84,21 @@ TEST_F(ValueChanges, TheGlowAndFrameAreTheBundlesModels) {
     Ticks(ValueChangePopup::kCloseTicks + 1);
     EXPECT_FALSE(popup->prefabObjects[0]->activeSelf());
     engine::Application::SetPersistentDataPath("");
+}
+
+// The popup keeps its place above the main screen: the main screen's
+// panels take new depths when a window over them closes, after the popup
+// was made, and each change shows above every depth handed out before it.
+TEST_F(ValueChanges, EachChangeShowsAboveTheDepthsHandedOutBeforeIt) {
+    const int32_t saved = ui::WindowManager::depth;
+    ui::WindowManager::depth = 15;
+    ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    EXPECT_EQ(ValueChangePopup::panel->GetDepth(), 20);
+    int32_t highest = 0;
+    for (int i = 0; i < 4; ++i) highest = ui::WindowManager::NextDepth();
+    popup->RequestShow(300, 12);
+    EXPECT_GT(ValueChangePopup::panel->GetDepth(), highest);
+    ui::WindowManager::depth = saved;
 }
 
 TEST_F(ValueChanges, AZeroChangeUsesTheGainLook) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -31,7 +32,9 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Transform.h"
 #include "features/chat/ChatNames.h"
+#include "features/chat/ChatState.h"
 #include "features/externallink/ExternalLinkNames.h"
+#include "features/guidance/GuidanceNames.h"
 #include "features/guide/GuideNames.h"
 #include "features/instance/InstanceNames.h"
 #include "features/items/BagGrid.h"
@@ -253,7 +256,7 @@ TEST_F(DevData, StartupFilesDecode) {
         "trail,"
         "common,status,infopopup,groupeditems,share_record,settingcategory,"
         "chat_templates,chat_notice_templates,word_filter,word_filter_extra,ChatPump,hubzone,hubspot,module86,autoplay,"
-        "modelcollider,externallink_text,"
+        "modelcollider,chat_faces,hubdetail,jumpitem,questlevel,mapTileExclusion,itemuse,externallink_text,"
         "module01,"
         "module21_products_a,module21_products_b,module49,module52info,module82menu,module94task,questportrait,route,"
         "shop");
@@ -297,6 +300,13 @@ TEST_F(DevData, EveryListedTableIsAJsonObject) {
         if (name == "word_filter" || name == "word_filter_extra" || name == "ChatPump") {
             nlohmann::json words = nlohmann::json::parse(Config(name + ".json.gz"), nullptr, false);
             EXPECT_TRUE(words.is_string() && !words.get<std::string>().empty()) << name;
+            start = comma + 1;
+            continue;
+        }
+        // The chat's face table is a list of rows.
+        if (name == features::ChatState::kFaceTable) {
+            nlohmann::json rows = nlohmann::json::parse(Config(name + ".json.gz"), nullptr, false);
+            EXPECT_TRUE(rows.is_array() && !rows.empty()) << name;
             start = comma + 1;
             continue;
         }
@@ -448,20 +458,137 @@ TEST_F(DevData, TheWorldsChainAsksLevelsFromTheStartsLevelOn) {
 // anchor - 160, its first cell 75 further, then a step a cell); the target
 // frame stands at the top-left anchor + 340 and reaches 190 to the end of
 // its name's box. On the development client's 1136-unit-wide screen the top
-// row of the development role (level 30) leaves the target frame clear.
+// row of a new development role (the start's level, world.json) leaves the
+// target frame clear.
 TEST_F(DevData, TheMenusTopRowLeavesTheTargetFrameClear) {
     namespace n = features::names;
     using Menu = features::Module82FeatureMenu;
     const nlohmann::json menu = Table(n::kModule82MenuTable);
+    std::ifstream in(fs::path(DEV_NATIVE_DIR) / "world.json");
+    const nlohmann::json start = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(start.is_object() && start.contains("level"));
+    const int startLevel = start["level"].get<int>();
     int topRow = 0;
     // The table's values are texts of numbers, as the client reads them.
     auto number = [](const nlohmann::json& row, const char* key) { return std::stoi(row.value(key, "0")); };
     for (const auto& [key, row] : menu.items())
-        if (number(row, n::kModule82MenuKindPath) == 1 && number(row, n::kModule82MenuLevelPath) <= 30) ++topRow;
+        if (number(row, n::kModule82MenuKindPath) == 1 && number(row, n::kModule82MenuLevelPath) <= startLevel)
+            ++topRow;
     constexpr int kHalfWidth = 1136 / 2;
     const int leftmostCellLeft = kHalfWidth - 160 - 75 - Menu::kStep * (topRow - 1) - Menu::kCellSize / 2;
     const int targetFrameRight = -kHalfWidth + 340 + 190;
     EXPECT_GT(leftmostCellLeft, targetFrameRight) << topRow << " entries in the top row";
+}
+
+// An item's detail names its part by the part texts (part 1 is text 107003,
+// each next part the next text): each part's text names what the
+// development data wears there, and the piece a new role wears on the part
+// is one whose row names that part.
+TEST_F(DevData, EachPartsTextNamesThePiecesWornOnIt) {
+    const auto texts = KeyValues(Config("texts.gz"));
+    const nlohmann::json items = Table("item");
+    std::ifstream in(fs::path(DEV_NATIVE_DIR) / "world.json");
+    const nlohmann::json start = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(start.is_object() && start.contains("worn"));
+    std::map<int, int64_t> worn;
+    for (const auto& row : start["worn"]) worn[row[0].get<int>()] = row[1].get<int64_t>();
+    struct Case {
+        int part;
+        const char* text;
+    } cases[] = {{1, "武器"}, {2, "衣服"}, {3, "头盔"}, {4, "护腕"},  {5, "腰带"},  {6, "鞋子"},
+                 {7, "项链"}, {8, "戒指"}, {9, "护符"}, {10, "披风"}, {11, "时装"}, {12, "令牌"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        EXPECT_EQ(texts.at(std::to_string(107002 + c.part)), c.text);
+        ASSERT_TRUE(worn.count(c.part)) << "a new role wears a piece there";
+        const std::string id = std::to_string(worn[c.part]);
+        ASSERT_TRUE(items.contains(id)) << id;
+        EXPECT_EQ(items[id].value("type", 0), c.part) << items[id].value("name", "") << " is worn on its own part";
+    }
+}
+
+// The tables the client reads by name beside the windows' own, each agreeing
+// with what it names: the chat's faces are the face list's codes; the hub
+// detail's entries are the hub card's three slots by grade, each with its
+// name and three values, and their labels are texts; the jump items and the
+// use gains name items of the item table (the jumps the items' own); the
+// level quest's texts cover every level from 1 to the table's highest, each
+// naming a monster or character of the map it names; the excluded tiles are
+// tiles of a map's grid that are not served.
+TEST_F(DevData, TheTablesReadByNameAgreeWithWhatTheyName) {
+    const nlohmann::json items = Table("item");
+    const std::string list = Config("list.gz");
+    for (const char* name :
+         {features::ChatState::kFaceTable, features::names::kHubDetailTable, features::names::kJumpItemTable,
+          features::names::kQuestTableD, scene::names::kTileExclusionTable, "itemuse"})
+        EXPECT_NE(("," + list + ",").find(std::string(",") + name + ","), std::string::npos) << name << " is listed";
+
+    const nlohmann::json faces =
+        nlohmann::json::parse(Config(std::string(features::ChatState::kFaceTable) + ".json.gz"), nullptr, false);
+    ASSERT_TRUE(faces.is_array());
+    std::set<std::string> codes;
+    for (const auto& row : faces) codes.insert(features::ChatState::kFacePrefix + row.value("name", std::string()));
+    EXPECT_EQ(codes.size(), size_t(features::ChatState::kFaceCount)) << "one row a face, none twice";
+    for (const std::string code : {"#00", "#38", "#n001", "#n006", "#n010"}) EXPECT_TRUE(codes.count(code)) << code;
+
+    const auto texts = KeyValues(Config("texts.gz"));
+    namespace rn = features::names;
+    for (const char* key : {rn::kHubDetailLabelA, rn::kHubDetailLabelB, rn::kHubDetailLabelC, rn::kHubDetailConfirm})
+        EXPECT_TRUE(texts.count(key)) << key;
+    const nlohmann::json hub = Table(rn::kHubDetailTable);
+    for (int slot = 1; slot <= 3; ++slot)
+        for (int grade = 1; grade <= 3; ++grade) {
+            SCOPED_TRACE(std::to_string(slot) + rn::kHubDetailSeparator + std::to_string(grade));
+            const nlohmann::json& row = hub[std::to_string(slot)][std::to_string(grade)];
+            for (const char* key :
+                 {rn::kHubDetailNameKey, rn::kHubDetailValueAKey, rn::kHubDetailValueBKey, rn::kHubDetailValueCKey})
+                EXPECT_FALSE(row.value(key, std::string()).empty()) << key;
+        }
+
+    const nlohmann::json jumps = Table(rn::kJumpItemTable);
+    ASSERT_FALSE(jumps.empty());
+    for (const auto& [id, row] : jumps.items()) {
+        ASSERT_TRUE(items.contains(id)) << id;
+        EXPECT_EQ(row.value("jump", 0), items[id].value("jump", -1)) << id << ": the item's own jump";
+    }
+    for (const auto& [id, row] : items.items())
+        if (row.contains("jump")) EXPECT_TRUE(jumps.contains(id)) << id << " has a jump the table leaves out";
+    const nlohmann::json uses = Table("itemuse");
+    ASSERT_FALSE(uses.empty());
+    for (const auto& [id, row] : uses.items()) {
+        EXPECT_TRUE(items.contains(id)) << id;
+        EXPECT_GT(row.value("gain", 0), 0) << id;
+    }
+
+    const nlohmann::json levels = Table(rn::kQuestTableD)[rn::kQuestLevelTextsKey];
+    const nlohmann::json maps = Table("map"), monsters = Table("monster"), npcs = Table("npc");
+    const int highest = Table(rn::kLevelTable)[rn::kLevelTableMaxKey].get<int>();
+    int next = 1;
+    for (const auto& entry : levels) {
+        ASSERT_EQ(entry.size(), 3u);
+        EXPECT_EQ(entry[0].get<int>(), next) << "the ranges follow each other from level 1";
+        next = entry[1].get<int>() + 1;
+        // The stage text's target: {name|map|x|y|id}.
+        std::smatch m;
+        const std::string text = entry[2].get<std::string>();
+        ASSERT_TRUE(std::regex_search(text, m, std::regex(R"(\{[^|]+\|(\d+)\|\d+\|\d+\|(\d+)\})"))) << text;
+        EXPECT_TRUE(maps.contains(m[1].str())) << text;
+        EXPECT_TRUE(monsters.contains(m[2].str()) || npcs.contains(m[2].str())) << text;
+    }
+    EXPECT_GT(next, highest) << "every level has its text";
+
+    const nlohmann::json excluded = Table(scene::names::kTileExclusionTable);
+    ASSERT_FALSE(excluded.empty());
+    for (const auto& [folder, files] : excluded.items()) {
+        ASSERT_TRUE(fs::is_directory(kRes / folder)) << folder << " is a map's tile folder";
+        for (const auto& file : files) {
+            const std::string name = file.get<std::string>();
+            EXPECT_EQ(name.rfind(folder + "_", 0), 0u) << name;
+            EXPECT_FALSE(fs::exists(kRes / folder / name)) << name << " is excluded and not served";
+        }
+        EXPECT_TRUE(fs::exists(kRes / folder / (folder + "_0_3" + scene::names::kTileExtension)))
+            << "the tiles beside them are served";
+    }
 }
 
 // The collider table gives models of the world both kinds of centre: three
@@ -651,7 +778,7 @@ TEST_F(DevData, Module82LevelTableHasANeedForEveryLevelBelowTheHighest) {
     namespace n = features::names;
     const nlohmann::json levels = Table(n::kModule82LevelTable);
     const int highest = levels[n::kModule82LevelTableMaxKey].get<int>();
-    ASSERT_GT(highest, 30) << "the development character's level 30 has a need";
+    ASSERT_GT(highest, 40) << "the development character's start level 40 has a need";
     for (int level = 1; level < highest; ++level)
         EXPECT_GT(levels[std::to_string(level)][0].get<int64_t>(), 0) << "level " << level;
 }

@@ -1,6 +1,12 @@
 // The world's chat with the development scripts.
 #include "WorldFixture.h"
+#include "features/chat/ChatNames.h"
 #include "net/messages/Msg0015.h"
+#include "net/messages/Msg0018.h"
+#include "net/messages/Msg0021.h"
+#include "net/messages/Msg0039.h"
+#include "net/messages/Msg0040.h"
+#include "net/messages/Msg0750.h"
 
 namespace {
 
@@ -119,6 +125,83 @@ TEST_F(WorldChat, ALineIsPassedOnNoLongerThanTheChatInputTakes) {
             }
         }
     }
+}
+
+// A role's broadcast, with the development scripts beside the world: each
+// one takes a broadcast item from the sender's own bag (the start's three in
+// slot 38) and comes to every player signed with the sender's name, in place
+// of the scripts' canned answer; once they are used up a broadcast is
+// refused with its code and reaches nobody, until the item prompt's count
+// brings more into the bag. A restart keeps the bag as they left it.
+TEST_F(WorldChat, ABroadcastUsesUpTheSendersOwnBroadcastItems) {
+    namespace chat = features::chat_names;
+    constexpr int32_t kHornSlot = 38, kHorns = 3;
+    auto broadcast = [](Player& p, const std::string& text) {
+        net::Msg0018 m;
+        m.text = text;
+        p.Send(m);
+        auto reply = p.WaitFor(chat::kBroadcastRequestId);
+        return reply ? reply->code : 99;
+    };
+    {
+        WorldServer server(folder_, WORLD_DIR);
+        Player a(server.port()), b(server.port());
+        ASSERT_TRUE(Enter(a, "account-h", "鸣锣人", 1));
+        ASSERT_TRUE(Enter(b, "account-l", "听风者", 2));
+        ASSERT_EQ(HoldingsOf(a).Count(chat::kBroadcastItem), kHorns);
+        for (int i = 0; i < kHorns; ++i) {
+            SCOPED_TRACE(i);
+            const std::string text = "喊话" + std::to_string(i);
+            EXPECT_EQ(broadcast(a, text), 0);
+            auto taken = a.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; });
+            ASSERT_TRUE(taken);
+            ASSERT_EQ(taken->entries.size(), 1u);
+            EXPECT_EQ(taken->entries[0]->index, kHornSlot);
+            EXPECT_EQ(taken->entries[0]->amount, 1);
+            for (Player* p : {&a, &b}) {
+                auto heard = p->Next<net::Msg0021>();
+                ASSERT_TRUE(heard);
+                ASSERT_EQ(heard->lines.size(), 1u);
+                EXPECT_EQ(heard->lines[0]->text, text) << "the sender's own line, not a canned one";
+                EXPECT_EQ(heard->lines[0]->senderName, "鸣锣人");
+                EXPECT_EQ(heard->lines[0]->channel, chat::kBroadcastChannel);
+            }
+        }
+        a.Forget();
+        b.Forget();
+        EXPECT_EQ(broadcast(a, "没有喇叭了"), chat::kCodeNoBroadcastItem);
+        EXPECT_FALSE(a.Kept(net::Msg0039::kMessageId));
+        // B's next frame of the line's kind would be this one: a line of B's
+        // own shows nothing came before it.
+        EXPECT_EQ(broadcast(b, "我还有"), 0);
+        auto next = a.Next<net::Msg0021>();
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->lines[0]->senderName, "听风者");
+        // The item prompt's count brings broadcast items into A's own bag (a
+        // count past a stack is refused), and A broadcasts again.
+        auto ask = [&](int32_t count) {
+            net::Msg0750 m;
+            m.value = count;
+            a.Send(m);
+        };
+        for (int32_t refused : {0, 100}) {
+            ask(refused);
+            auto reply = a.WaitFor(net::Msg0750::kMessageId);
+            ASSERT_TRUE(reply) << refused;
+            EXPECT_EQ(reply->code, -1001) << refused << ": the error table's 错误的请求";
+        }
+        ask(2);
+        auto got = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
+        ASSERT_TRUE(got);
+        ASSERT_EQ(got->entries.size(), 1u);
+        EXPECT_EQ(got->entries[0]->itemId, chat::kBroadcastItem);
+        EXPECT_EQ(got->entries[0]->amount, 2);
+        EXPECT_EQ(broadcast(a, "又来了"), 0);
+    }
+    WorldServer again(folder_);
+    Player a(again.port());
+    ASSERT_TRUE(Return(a, "account-h"));
+    EXPECT_EQ(HoldingsOf(a).Count(chat::kBroadcastItem), 1) << "the used ones stay used, the one left stays";
 }
 
 }  // namespace

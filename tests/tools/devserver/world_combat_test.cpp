@@ -100,8 +100,9 @@ TEST_F(WorldStrikes, AWolfStrikesBackAtTheRoleThatHitItAndAPotionHeals) {
 }
 
 // The experience of a kill two roles fought goes by the damage each dealt:
-// A's two blows (680) and B's one (the 320 left) of the wolf's 1000; its
-// 1500 (level 10 x 150) is 1020 for A and 480 for B.
+// A's blow (679: 40 + 10 x level 40 + the start pieces' 239) and B's (the
+// 321 left) of the wolf's 1000; its 1500 (level 10 x 150) is 1018 for A
+// and 481 for B, who killed it and takes the one left over.
 TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
     WorldServer server(folder_);
     Player a(server.port()), b(server.port());
@@ -114,10 +115,9 @@ TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
             [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->sourceId != 0; });
     };
     ASSERT_TRUE(blow(a));
-    ASSERT_TRUE(blow(a));
-    // What came so far is read (B saw A's second blow) and dropped.
+    // What came so far is read (B saw A's blow) and dropped.
     ASSERT_TRUE(
-        b.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 320; }));
+        b.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 321; }));
     a.Forget();
     b.Forget();
     auto last = blow(b);
@@ -127,8 +127,8 @@ TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
         auto stats = p.Next<net::Msg0061>([&](const net::Msg0061& m) { return m.entityId == id; });
         return stats ? stats->statsValue3 : -1;
     };
-    EXPECT_EQ(experienceOf(a, sessionA->entityId), 12000 + 1020);
-    EXPECT_EQ(experienceOf(b, sessionB->entityId), 12000 + 480);
+    EXPECT_EQ(experienceOf(a, sessionA->entityId), 17000 + 1018);
+    EXPECT_EQ(experienceOf(b, sessionB->entityId), 17000 + 482);
 }
 
 // What the field holds survives a restart: a wolf's health after a blow, a
@@ -147,7 +147,7 @@ TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
         wolfDrop = drop->entityId;
         Cast(p, kWolfA);
         ASSERT_TRUE(p.Next<net::Msg0058>(
-            [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 660; }));
+            [](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->newValue == 321; }));
     }
     WorldServer server(folder_);
     Player p(server.port());
@@ -158,7 +158,7 @@ TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
     auto wolf =
         p.Next<net::Msg0058>([](const net::Msg0058& m) { return m.entityId == kWolfA && m.change->sourceId == 0; });
     ASSERT_TRUE(wolf);
-    EXPECT_EQ(wolf->change->newValue, 660) << "the wolf's health as the blow left it";
+    EXPECT_EQ(wolf->change->newValue, 321) << "the wolf's health as the blow left it";
     // The entry's field, sent before its pair list: the wolf's drop lies,
     // the sword picked up is gone for good.
     ASSERT_TRUE(p.Next<net::Msg0708>());

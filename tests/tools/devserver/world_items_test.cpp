@@ -180,7 +180,8 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
 }
 
 // A worn piece comes off into the bag's first free slot, with its star
-// level; the stat record and the power follow, and the bare reply; a
+// level; the stat record and the power follow (less the piece's stats, back
+// when it is put on again), and the bare reply; a
 // restart keeps it there. With the bag full it is refused with its code and
 // stays worn.
 TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
@@ -221,11 +222,22 @@ TEST_F(WorldItems, AWornPieceComesOffIntoTheBagUnlessTheBagIsFull) {
         EXPECT_EQ(SlotOf(*into, 1400101), 48) << "the start bag's first free slot";
         EXPECT_EQ(StarAt(*into, 48, 1400101), 7);
         EXPECT_TRUE(p.Next<net::Msg0061>());
+        // The start's sword counts its row's configured stats (35, item.gen.json).
+        constexpr int32_t kStartSwordStats = 35;
         const int32_t bare = power();
-        EXPECT_LE(bare, before);
+        EXPECT_EQ(bare, before - kStartSwordStats);
         auto reply = p.WaitFor(fn::kModule78ReplyBId);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->code, 0);
+        // Put on again from the bag, it gives them back; off again, bare.
+        net::Msg0032 wear;
+        wear.container = 2;
+        wear.index = 48;
+        wear.amount = 1;
+        p.Send(wear);
+        EXPECT_EQ(power(), before);
+        EXPECT_EQ(takeOff(p, 1, 1400101), 0);
+        EXPECT_EQ(power(), bare);
         // Gone from the part: a second take-off of it is refused.
         EXPECT_EQ(takeOff(p, 1, 1400101), kBadRequest);
         // A bought sword, whose stat values count, put on the empty part

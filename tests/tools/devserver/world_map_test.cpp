@@ -37,7 +37,11 @@ TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
     EXPECT_EQ(pool(a, idA, 1), 3600);
     EXPECT_EQ(pool(a, idA, 2), 1500);
     const int32_t power = pool(a, idA, 3);
-    EXPECT_EQ(power, 60 + 10 * 30) << "the role's own and its level's (the pieces it starts in have no stats)";
+    // The start pieces' configured stats (item.gen.json "baseStats"): the
+    // sword's 35, the wrist guard's 22, the belt's 30, the boots' 18, the
+    // necklace's 26, the ring's 20, the amulet's 40, the cape's 16, the token's 32.
+    constexpr int32_t kStartPiecesStats = 239;
+    EXPECT_EQ(power, 60 + 10 * 40 + kStartPiecesStats) << "the role's own, its level's and its pieces'";
     auto wolf = a.Next<net::Msg0142>([](const net::Msg0142& m) { return m.entityId == kWolfA; });
     ASSERT_TRUE(wolf);
     EXPECT_EQ(wolf->playerValue11, 1000) << "the health maximum";
@@ -61,7 +65,7 @@ TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         auto seen = c.viewer->Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == c.seen; });
         ASSERT_TRUE(seen) << c.name;
         EXPECT_EQ(seen->name, c.name);
-        EXPECT_EQ(seen->level, 30);
+        EXPECT_EQ(seen->level, 40);
         EXPECT_EQ(seen->playerValue11, 3600);
         EXPECT_EQ(seen->modelNumber, c.job) << c.name;
         EXPECT_EQ(seen->appearanceA2, c.outfit) << "what it wears, " << c.name;
@@ -69,14 +73,15 @@ TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         EXPECT_EQ(pool(*c.viewer, c.seen, 1), 3600) << "its health, " << c.name;
     }
 
-    // A puts on the bag's first sword (slot 0) for the weapon it wears,
-    // which has no stats: the power grows by the sword's.
+    // A puts on the bag's first sword (slot 0: a generated one, its two
+    // stats 3 + 4) for the weapon it wears (the start's sword, 35): the
+    // power follows the pieces' stats.
     net::Msg0032 use;
     use.container = 2;
     use.index = 0;
     use.amount = 1;
     a.Send(use);
-    EXPECT_GT(pool(a, idA, 3), power);
+    EXPECT_EQ(pool(a, idA, 3), power - 35 + 3 + 4);
 
     // The players around (Msg0792, the main screen's target list): the
     // development players and the other role in the map, each with its
@@ -93,8 +98,8 @@ TEST_F(WorldMap, EachRoleSeesItsOwnPoolsAndTheOtherCharactersInView) {
         };
     };
     using Entries = std::vector<std::pair<std::string, int32_t>>;
-    EXPECT_EQ(around(a, holds(idB)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"紫霞道长", 30}}));
-    EXPECT_EQ(around(*b, holds(idA)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"青云剑客", 30}}));
+    EXPECT_EQ(around(a, holds(idB)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"紫霞道长", 40}}));
+    EXPECT_EQ(around(*b, holds(idA)), (Entries{{"巡山客", 20}, {"采药人", 20}, {"青云剑客", 40}}));
 
     a.Forget();  // the lists from before B left
     b.reset();
@@ -133,6 +138,34 @@ TEST_F(WorldMap, EachRoleGetsAPairListWhoseOwnPairIsItself) {
         EXPECT_EQ(list->pairs[1]->firstId, c.id) << "the own pair holds the role itself, " << c.name;
         EXPECT_EQ(list->pairs[1]->firstName, c.name);
     }
+}
+
+// A role's variant is its sex, the one of the random name it asked for
+// before it was made (a role made without asking is the first): its own
+// session data and the others' view of it carry the same.
+TEST_F(WorldMap, TheRolesVariantIsTheSexOfItsRandomName) {
+    WorldServer server(folder_);
+    ASSERT_GT(server.port(), 0);
+    Player plain(server.port());
+    Player asked(server.port());
+    auto sessionPlain = Enter(plain, "account-a", "青云剑客", 1);
+    ASSERT_TRUE(sessionPlain);
+    EXPECT_EQ(sessionPlain->characterVariant, 1) << "made without a random name";
+    ASSERT_TRUE(Login(asked, "account-b"));
+    net::Msg0725 ask;
+    ask.sex = 2;
+    asked.Send(ask);
+    auto name = asked.Next<net::Msg0726>();
+    ASSERT_TRUE(name);
+    ASSERT_EQ(Create(asked, name->name, 2), 0);
+    asked.SendRaw(kRoleQuery, {});
+    auto sessionAsked = asked.Next<net::Msg0005>();
+    ASSERT_TRUE(sessionAsked);
+    asked.SendRaw(kSceneReady, {});
+    EXPECT_EQ(sessionAsked->characterVariant, 2) << "the sex of its random name";
+    auto seen = plain.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == sessionAsked->entityId; });
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(seen->characterVariant, 2) << "as the others see it";
 }
 
 // A role's walk (8) reaches the other roles in the map as its path (9),

@@ -67,7 +67,7 @@ TEST_F(WorldQuests, TheQuestChainCountsRealKillsAndPaysItsRewards) {
     // 1: a talk; its reward's experience arrives.
     ASSERT_TRUE(talkThrough(100100101));
     ASSERT_TRUE(handIn(100100101));
-    EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 12500; }));
+    EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 17500; }));
     ASSERT_TRUE(quest(1, 100100102, 2));
     // 2: two wolves, counted from the kills.
     take(100100102);

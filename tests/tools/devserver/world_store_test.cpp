@@ -38,8 +38,8 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         auto sessionA = a.Next<net::Msg0005>();
         ASSERT_TRUE(sessionA);
         EXPECT_EQ(sessionA->name, "青云剑客");
-        EXPECT_EQ(sessionA->level, 30);
-        EXPECT_EQ(sessionA->experience, 12000);
+        EXPECT_EQ(sessionA->level, 40);
+        EXPECT_EQ(sessionA->experience, 17000);
         firstId = sessionA->entityId;
         const ChatPass passA = ChatPassOf(a, firstId);
         ASSERT_TRUE(Login(b, "account-b"));
@@ -73,11 +73,11 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
             EXPECT_EQ(health->change->newValue, 1000);
         }
 
-        // The fight: each blow takes 40 + 10 x level; the other player sees
+        // The fight: each blow takes 40 + 10 x level + the worn stats; the other player sees
         // the same health; at 0 the wolf falls, drops its stone, and the
         // experience comes.
-        EXPECT_EQ(Kill(a, kWolfA), (std::vector<int32_t>{660, 320, 0}));
-        for (int32_t health : {660, 320, 0})
+        EXPECT_EQ(Kill(a, kWolfA), (std::vector<int32_t>{321, 0}));
+        for (int32_t health : {321, 0})
             EXPECT_TRUE(b.Next<net::Msg0058>([&](const net::Msg0058& m) {
                 return m.entityId == kWolfA && m.change->newValue == health && m.change->sourceId == firstId;
             })) << health;
@@ -85,12 +85,12 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         EXPECT_TRUE(a.WaitFor(541));
         auto drop = a.Next<net::Msg0250>([](const net::Msg0250& m) { return m.itemKey == 200004; });
         ASSERT_TRUE(drop);
-        auto stats = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 13500; });
+        auto stats = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 18500; });
         ASSERT_TRUE(stats);
-        EXPECT_EQ(stats->level, 30);
-        // The second kill reaches level 30's need (15000): level 31, the rest kept.
+        EXPECT_EQ(stats->level, 40);
+        // The second kill reaches level 40's need (20000): level 41, the rest kept.
         EXPECT_EQ(LastOf(Kill(a, kWolfB)), 0);
-        auto levelUp = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.level == 31; });
+        auto levelUp = a.Next<net::Msg0061>([](const net::Msg0061& m) { return m.level == 41; });
         ASSERT_TRUE(levelUp);
         EXPECT_EQ(levelUp->statsValue3, 0);
 
@@ -183,7 +183,7 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
     auto own = a.Next<net::Msg0005>();
     ASSERT_TRUE(own);
     EXPECT_EQ(own->entityId, firstId);
-    EXPECT_EQ(own->level, 31);
+    EXPECT_EQ(own->level, 41);
     EXPECT_EQ(own->modelNumber, 1) << "the class it was made with";
     a.SendRaw(kSceneReady, {});
     auto wallet = a.Next<net::Msg0041>();
@@ -370,18 +370,18 @@ TEST_F(WorldStore, AHandInNotKeptIsHandedInAgainAndTheChainGoesOn) {
             ASSERT_EQ(list->quests.size(), 1u);
             if (whole) {
                 // Kept: paid, and the next offered.
-                EXPECT_EQ(session->experience, 12500);
+                EXPECT_EQ(session->experience, 17500);
                 EXPECT_EQ(list->quests[0]->questId, kSecond);
                 EXPECT_EQ(list->quests[0]->state, 2);
             } else {
                 // Not kept: still to hand in, nothing paid; handed in again.
-                EXPECT_EQ(session->experience, 12000);
+                EXPECT_EQ(session->experience, 17000);
                 EXPECT_EQ(list->quests[0]->questId, kFirst);
                 EXPECT_EQ(list->quests[0]->state, 4);
                 auto reply = handIn(p);
                 ASSERT_TRUE(reply);
                 EXPECT_EQ(reply->code, 0);
-                EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 12500; }));
+                EXPECT_TRUE(p.Next<net::Msg0061>([](const net::Msg0061& m) { return m.statsValue3 == 17500; }));
                 EXPECT_TRUE(quest(p, 1, kSecond)) << "the next quest offered";
             }
             std::filesystem::remove_all(folder);
