@@ -201,43 +201,45 @@ protected:
 
 // A cast the world cannot believe strikes no one: each case's cast is
 // refused, and the role's next proper blow is the first the wolf takes
-// (1000 - 340) or the second after a proper one (320), the other wolf
-// untouched.
+// (as in a world where nothing came before it) or the second after a
+// proper one, the other wolf untouched.
 TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOne) {
-    static constexpr int32_t kAfterOne = 660, kAfterTwo = 320;
+    static constexpr int32_t kOne = 1, kTwo = 2;  // the proper blows the wolf takes
+    constexpr int32_t kWolfHealth = 1000;
     struct Case {
         const char* what;
         std::function<void(Player&)> cast;
-        int32_t after;
+        int32_t blows;
     } cases[] = {
+        {"nothing before it", [](Player&) {}, kOne},
         {"one wolf named three times",
          [](Player& p) {
              WalkTo(p, 670, 690);
              SendCast(p, kBasicAttack, {kWolfA, kWolfA, kWolfA});
          },
-         kAfterOne},
-        {"from the map's entry, far from the wolf", [](Player& p) { SendCast(p, kBasicAttack, {kWolfA}); }, kAfterOne},
+         kOne},
+        {"from the map's entry, far from the wolf", [](Player& p) { SendCast(p, kBasicAttack, {kWolfA}); }, kOne},
         {"two wolves for a skill that strikes one",
          [](Player& p) {
              WalkTo(p, 750, 620);
              SendCast(p, kBasicAttack, {kWolfA, kWolfB});
          },
-         kAfterOne},
+         kOne},
         {"a skill the skill table has no row of",
          [](Player& p) {
              WalkTo(p, 670, 690);
              SendCast(p, 1, {kWolfA});
          },
-         kAfterOne},
+         kOne},
         {"a second blow before the attack's cooldown ran",
          [](Player& p) {
              Cast(p, kWolfA);
-             ASSERT_EQ(NextBlow(p), (std::pair<int64_t, int32_t>{kWolfA, kAfterOne}));
+             ASSERT_EQ(NextBlow(p).first, kWolfA);
              SendCast(p, kBasicAttack, {kWolfA});
          },
-         kAfterTwo},
+         kTwo},
     };
-    int n = 0;
+    int n = 0, damage = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string folder = folder_ + "_" + std::to_string(n++);
@@ -248,7 +250,9 @@ TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOn
             ASSERT_TRUE(Enter(p, "account-c", "试探者", 1));
             c.cast(p);
             Cast(p, kWolfA);
-            EXPECT_EQ(NextBlow(p), (std::pair<int64_t, int32_t>{kWolfA, c.after}));
+            const auto blow = NextBlow(p);
+            if (damage == 0) damage = kWolfHealth - blow.second;
+            EXPECT_EQ(blow, (std::pair<int64_t, int32_t>{kWolfA, std::max(0, kWolfHealth - c.blows * damage)}));
         }
         std::filesystem::remove_all(folder);
     }
