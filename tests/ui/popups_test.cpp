@@ -162,6 +162,25 @@ TEST_F(Popups, TheRevivePopupClosesOnceThePlayerIsUpAndAsksBeforeAPaidRevive) {
     framework::Facade::InstanceBase().RemoveMediator(log->MediatorName());
 }
 
+// The paid revive's question left open closes with the popup once the
+// player is up (the countdown's revival at the entry): nothing of the
+// death stays over the map.
+TEST_F(Popups, ThePaidRevivesQuestionClosesWithThePopupWhenThePlayerIsUp) {
+    KeyedTipPopup::ResetForTests();  // no answer remembered from before
+    ui::test::FakeGameServices game;
+    game.freeRevives = 0;
+    engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+    popup->Show(30, 2);
+    Frame(3);
+    Press(popup->reviveHereButton->gameObject());
+    ASSERT_TRUE(KeyedTipPopup::instance) << "asked";
+    Frame(3);
+    game.revived = true;
+    Seconds(6);
+    EXPECT_FALSE(popup);
+    EXPECT_FALSE(KeyedTipPopup::instance) << "the question went with it";
+}
+
 // Both choices stand on the panel (500 x 197 about (264, -97)), clear of
 // each other and of the link under them, whichever layout the mode picks.
 TEST_F(Popups, TheReviveChoicesStayOnThePanelAndClearOfEachOtherAndTheLink) {

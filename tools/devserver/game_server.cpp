@@ -1047,6 +1047,7 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
             own.level = role->level;
             own.job = role->job;
             own.power = world_->PowerOf(*role);
+            own.freeRevives = world_->FreeRevivesLeft(*role);
         } else if (!world_) {
             if (auto name = roleOf(s->account)) own.name = *name;
         }

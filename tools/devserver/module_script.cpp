@@ -257,10 +257,12 @@ bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std:
                 value = std::to_string(own.job);
             } else if (which == "Power") {
                 value = std::to_string(own.power);
+            } else if (which == "FreeRevives") {
+                value = std::to_string(own.freeRevives);
             } else {
                 if (error)
-                    *error =
-                        "'" + a + "': $own" + which + " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower";
+                    *error = "'" + a + "': $own" + which +
+                             " is none of $ownId, $ownName, $ownLevel, $ownJob, $ownPower, $ownFreeRevives";
                 return false;
             }
             out.append(at, (*it)[0].first);

@@ -33,7 +33,8 @@
 //     reply Msg0039 0 container=@container entries=[{"1":@index,"2":1}]
 //
 // The own character's values are written $ownId, $ownName, $ownLevel,
-// $ownJob (its class) and $ownPower, in a plain value or inside a nested
+// $ownJob (its class), $ownPower and $ownFreeRevives (its free revivals in
+// place left), in a plain value or inside a nested
 // one (the name inside a JSON text: "$ownName"): the connection's role
 // when the world has one, else the development character's:
 //
@@ -54,10 +55,11 @@ struct OwnRole {
     int32_t level = 30;
     int32_t job = 1;
     int32_t power = 360;
+    int32_t freeRevives = 2;
 };
 
 // The assignments with every $own value replaced by the role's; false with
-// a reason ($own with a name that is none of the five).
+// a reason ($own with a name that is none of the six).
 bool TakeOwnRole(std::vector<std::string>& assignments, const OwnRole& own, std::string* error);
 
 // The whole-number constant of that name in the feature names files

@@ -117,6 +117,9 @@ bool World::Atomically(int32_t requestId, Link* link, const std::function<void()
             link->inMap = place.inMap;
             link->mapX = place.mapX;
             link->mapY = place.mapY;
+            link->route = place.route;
+            link->routeAtMs = place.routeAtMs;
+            link->castAtMs = place.castAtMs;
         }
         return false;
     }

@@ -172,6 +172,11 @@
 #include "world_data.h"
 #include "world_store.h"
 
+namespace net {
+class Msg0008;
+class Msg0054;
+}  // namespace net
+
 namespace devserver {
 
 class World {
@@ -181,11 +186,16 @@ public:
     struct Link {
         int id = 0;
         int64_t gameAccount = 0;
-        int64_t roleId = 0;                       // 0 until the login found a role, or one was made
-        bool inMap = false;                       // the main scene's first request arrived
-        bool chat = false;                        // the chat link
-        int32_t sex = 0;                          // of the last random-name request
-        int32_t mapX = 0, mapY = 0;               // the end of its last walk (the entry point at first)
+        int64_t roleId = 0;          // 0 until the login found a role, or one was made
+        bool inMap = false;          // the main scene's first request arrived
+        bool chat = false;           // the chat link
+        int32_t sex = 0;             // of the last random-name request
+        int32_t mapX = 0, mapY = 0;  // the end of its last walk (the entry point at first)
+        // Its last walk's route (the place alone at first) and when it came;
+        // when it last cast each skill (the checks of world_data.h).
+        std::vector<std::pair<int32_t, int32_t>> route;
+        int64_t routeAtMs = 0;
+        std::map<int32_t, int64_t> castAtMs;
         std::string account;                      // the signed-in user id (empty until a login held)
         std::string chatTicket;                   // what its chat login must bring (world_login.cpp)
         std::function<void(const Bytes&)> write;  // a whole frame; safe from any thread
@@ -231,6 +241,11 @@ public:
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
+    // How far (x, y) lies from the role's route: the client acts on the way
+    // (a pick-up or a blow while it walks), anywhere along its last walk.
+    static double DistanceFromRoute(const Link& link, int32_t x, int32_t y);
+    // The role's free revivals in place not used yet.
+    int32_t FreeRevivesLeft(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when
     // that role is signed in on a game link whose account (text 13) and chat
     // ticket (text 20, which the game link's chat endpoint gave) it brings;
@@ -320,6 +335,10 @@ private:
     void LeaveMap(Link& link);
     void SendPairList(Link& link, const WorldRole& role);
     void Walk(Link& link, const Bytes& payload);
+    // Puts the role at (x, y): its place and its route there, from now.
+    static void PlaceAt(Link& link, int32_t x, int32_t y);
+    // Why the walk is refused (world_data.h), empty when it is not.
+    std::string WalkRefusal(const Link& link, const net::Msg0008& walk) const;
     // The players around each role in the map (Msg0792): the development
     // players and the other roles in it, their level as the value.
     void SendNearbyToMap();
@@ -392,6 +411,9 @@ private:
     // The monsters standing or lying and the drops, to a role entering.
     void SendField(Link& link);
     void Cast(Link& link, const Bytes& payload);
+    // Why the cast is refused (world_data.h), empty when it is not; the
+    // targets it strikes.
+    std::string CastRefusal(const Link& link, const net::Msg0054& cast, std::vector<int64_t>& targets) const;
     void PickUp(Link& link, const Bytes& payload);
     void SendMonster(Link& link, const Monster& m);
     void SendDrop(Link& link, const Drop& d);

@@ -154,15 +154,44 @@ void World::SendDrop(Link& link, const Drop& d) {
     Send(link, FrameOf(m));
 }
 
+std::string World::CastRefusal(const Link& link, const net::Msg0054& cast, std::vector<int64_t>& targets) const {
+    const SkillRow* skill = data_.Skill(cast.skillId);
+    if (!skill) return "skill " + std::to_string(cast.skillId) + " has no row";
+    for (const auto& t : cast.targets)
+        if (t) targets.push_back(t->entityId);
+    if (targets.empty() && cast.selectedTargetId != 0) targets.push_back(cast.selectedTargetId);
+    std::vector<int64_t> sorted = targets;
+    std::sort(sorted.begin(), sorted.end());
+    if (std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end()) return "it names a target twice";
+    if (!skill->area && targets.size() > 1)
+        return "it names " + std::to_string(targets.size()) + " targets of a skill that strikes one";
+    const int64_t reach = int64_t(skill->rangeCells + skill->radiusCells + kReachSlackCells) * kCellUnits;
+    for (int64_t target : targets) {
+        auto it = field_.monsters.find(target);
+        if (it == field_.monsters.end()) continue;
+        const SpawnRow& at = it->second.spawn;
+        if (DistanceFromRoute(link, at.x, at.y) > double(reach))
+            return "target " + std::to_string(target) + " is out of the skill's reach";
+    }
+    if (auto last = link.castAtMs.find(cast.skillId); last != link.castAtMs.end()) {
+        const int64_t wait = int64_t(skill->CooldownOf(cast.comboStep)) * kCastRateTolerancePercent / 100;
+        if (NowMs() - last->second < wait) return "it comes before the skill's cooldown ran";
+    }
+    return {};
+}
+
 void World::Cast(Link& link, const Bytes& payload) {
     auto cast = Read<net::Msg0054>(payload);
     auto role = RoleOf(link);
     if (!cast || !role) return;
-    std::vector<int64_t> targets;
-    for (const auto& t : cast->targets)
-        if (t) targets.push_back(t->entityId);
-    if (targets.empty() && cast->selectedTargetId != 0) targets.push_back(cast->selectedTargetId);
     if (role->health <= 0) return;  // the dead strike no one
+    std::vector<int64_t> targets;
+    if (const std::string why = CastRefusal(link, *cast, targets); !why.empty()) {
+        Log("role " + std::to_string(role->id) + "'s cast of skill " + std::to_string(cast->skillId) +
+            " refused: " + why);
+        return;
+    }
+    link.castAtMs[cast->skillId] = NowMs();
     const int32_t damage = Attack(*role);
     for (int64_t target : targets) {
         auto it = field_.monsters.find(target);
@@ -269,6 +298,12 @@ void World::PickUp(Link& link, const Bytes& payload) {
     auto it = field_.drops.find(request->entityId);
     if (it == field_.drops.end() || (it->second.owner != 0 && it->second.owner != link.roleId)) return;
     const Drop d = it->second;
+    const int64_t reach = int64_t(kPickUpReachCells) * kCellUnits;
+    if (DistanceFromRoute(link, d.x, d.y) > double(reach)) {
+        Log("role " + std::to_string(link.roleId) + "'s pick-up of drop " + std::to_string(d.id) +
+            " refused: it lies out of reach");
+        return;
+    }
     if (!GiveItem(link, link.roleId, d.itemId, d.amount)) return;
     field_.drops.erase(it);
     store_.RemoveFieldDrop(d.id);

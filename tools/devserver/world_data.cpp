@@ -51,7 +51,7 @@ int32_t Int32Of(const Json& row, const char* key, int64_t fallback = 0) {
 }  // namespace
 
 bool WorldData::Load(const std::string& tables, const std::string& startFile, int32_t mapId, std::string* error) {
-    Json monster, map, itemGen, quest, reward, shop, levels, packs, first;
+    Json monster, map, itemGen, quest, reward, shop, levels, packs, first, skill;
     const std::string levelTable = std::string(features::names::kLevelTable) + ".json";
     for (auto& [name, into] : std::initializer_list<std::pair<const char*, Json*>>{{"monster.json", &monster},
                                                                                    {"map.json", &map},
@@ -60,7 +60,8 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
                                                                                    {"questreward.json", &reward},
                                                                                    {"module92.json", &shop},
                                                                                    {levelTable.c_str(), &levels},
-                                                                                   {"packcontents.json", &packs}})
+                                                                                   {"packcontents.json", &packs},
+                                                                                   {"module93.json", &skill}})
         if (!ReadJson(tables + "/" + name, *into, error)) return false;
     if (!ReadJson(startFile, first, error)) return false;
 
@@ -88,7 +89,25 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         m.openMs = Int32Of(row, "openMs");
         monsters[std::stoi(id)] = m;
     }
+    // The skills: a row with a reach ("range") is a skill's.
+    for (auto& [id, row] : skill.items()) {
+        if (!row.is_object() || !row.contains("range")) continue;
+        SkillRow k;
+        k.rangeCells = std::max(Int32Of(row, "range"), Int32Of(row, "range2"));
+        const int32_t kind = Int32Of(row, "kind");
+        k.area = kind == 1 || kind == 2;
+        k.radiusCells = k.area ? Int32Of(row, "radius", 1) : 0;
+        for (size_t i = 0; i < k.cooldownMs.size(); ++i) {
+            auto cd = row.find("cd" + std::to_string(i));
+            k.cooldownMs[i] = cd != row.end() && cd->is_number() ? int32_t(cd->get<double>() * 1000) : 0;
+        }
+        try {
+            skills[std::stoi(id)] = k;
+        } catch (const std::exception&) {}
+    }
     if (auto m = map.find(std::to_string(mapId)); m != map.end()) {
+        mapWidth = Int32Of(*m, "width");
+        mapHeight = Int32Of(*m, "height");
         if (auto list = m->find("monsters"); list != m->end() && list->is_array())
             for (const Json& row : *list)
                 spawns.push_back({IntOf(row, "id"), Int32Of(row, "monster"), Int32Of(row, "x"), Int32Of(row, "y")});
@@ -99,6 +118,10 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             for (const Json& row : *list)
                 drops.push_back({IntOf(row, "id"), Int32Of(row, "item"), Int32Of(row, "amount", 1), Int32Of(row, "x"),
                                  Int32Of(row, "y")});
+    }
+    if (mapWidth <= 0 || mapHeight <= 0) {
+        if (error) *error = "map.json: the map " + std::to_string(mapId) + " has no width and height";
+        return false;
     }
     for (const auto* list : {&spawns, &objects})
         for (const SpawnRow& s : *list)
@@ -270,6 +293,18 @@ std::vector<std::array<int32_t, 3>> StartRow::WornOf(int32_t job) const {
 const ItemRow* WorldData::Item(int32_t id) const {
     auto it = items.find(id);
     return it == items.end() ? nullptr : &it->second;
+}
+
+const SkillRow* WorldData::Skill(int32_t id) const {
+    auto it = skills.find(id);
+    return it == skills.end() ? nullptr : &it->second;
+}
+
+int32_t SkillRow::CooldownOf(int32_t comboStep) const {
+    // Combo step n (1 to 3) waits the step interval of index n - 1; a row
+    // without one the first step's.
+    const size_t i = size_t(std::clamp(comboStep - 1, 0, int32_t(cooldownMs.size()) - 1));
+    return cooldownMs[i] > 0 ? cooldownMs[i] : cooldownMs[0];
 }
 
 ItemUse WorldData::UseOf(const ItemRow& row) {

@@ -99,6 +99,33 @@
 //                        (world.json "classWorn")
 //   a quest reward     = questreward.json: "a1" experience, "a2".."a6" the
 //                        wallet amounts 1 to 5, "items" [item, amount] rows
+//   a cast             = refused whole (nothing changes, a log line) when
+//                        its skill has no row in the skill table
+//                        (module93.json), names a target twice, names
+//                        more targets than the skill hits (1; an area skill,
+//                        its row's "kind" 1 or 2, every one in reach), has a
+//                        target farther from the role's route (its last
+//                        walk, where it may stand now) than the skill reaches (its row's
+//                        larger of "range" and "range2", plus "radius" for an
+//                        area skill, plus kReachSlackCells, in cells of
+//                        kCellUnits map units), or comes sooner after the
+//                        role's last cast of the skill than 3/4 of its
+//                        cooldown (the row's "cd" + the combo step's index,
+//                        seconds; kCastRateTolerancePercent); a dead or
+//                        unknown target is passed over
+//   a walk             = refused (the role stays where the world has it, and
+//                        the world sends the walker that place back) when a
+//                        point lies outside the map (map.json's "width" x
+//                        "height"; the map's walk cells are the client's
+//                        file, not read here) or its first point is farther
+//                        from the role's route (its last walk, from its first
+//                        point to its end) than kReachSlackCells cells plus
+//                        the way the role walks (kWalkUnitsPerSecond) since
+//                        that walk
+//   a pick-up          = only within kPickUpReachCells cells of the drop,
+//                        from the role's route; a gathering or an opening
+//                        only within kInteractReachCells plus
+//                        kReachSlackCells cells of the object
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
 //                        "item" (hold "count" of it, taken at the hand-in),
 //                        neither: a talk, done by talking to the one it
@@ -167,6 +194,29 @@ struct ItemRow {
 // What using an item does (the rule "using an item").
 enum class ItemUse { kNone, kWear, kHeal, kOpen };
 
+// A skill's row of the skill table (module93.json): its reach in cells,
+// its cooldown of each combo step in ms, and whether it strikes an area.
+struct SkillRow {
+    int32_t rangeCells = 0;
+    int32_t radiusCells = 0;  // an area skill's
+    bool area = false;
+    std::array<int32_t, 3> cooldownMs{};
+    int32_t CooldownOf(int32_t comboStep) const;
+};
+
+// The checks' constants: the map unit length of a cell (the client's reach
+// cell), the slack of a reach or a walk's start in cells (the client's place
+// runs a little behind or ahead of the world's), the share of a cooldown a
+// cast must wait (the rest is the link's jitter), the pick-up's reach and the
+// fastest a role walks (map units a second, the role's speed with room for
+// the link's delay).
+inline constexpr int32_t kCellUnits = 30;
+inline constexpr int32_t kReachSlackCells = 2;
+inline constexpr int32_t kCastRateTolerancePercent = 75;
+inline constexpr int32_t kPickUpReachCells = 3;
+inline constexpr int32_t kInteractReachCells = 3;
+inline constexpr int32_t kWalkUnitsPerSecond = 400;
+
 struct GoodsRow {
     int32_t shop = 0;
     int32_t itemId = 0;
@@ -225,9 +275,11 @@ struct RulesRow {
 
 struct WorldData {
     std::map<int32_t, MonsterRow> monsters;
-    std::vector<SpawnRow> spawns;   // of the development map
-    std::vector<SpawnRow> objects;  // the map's herbs and chests (their row in `monster`)
-    std::vector<DropRow> drops;     // lying on it from the start, for everyone
+    std::vector<SpawnRow> spawns;         // of the development map
+    std::vector<SpawnRow> objects;        // the map's herbs and chests (their row in `monster`)
+    std::vector<DropRow> drops;           // lying on it from the start, for everyone
+    int32_t mapWidth = 0, mapHeight = 0;  // the development map's bounds (map units)
+    std::map<int32_t, SkillRow> skills;
     std::map<int32_t, int64_t> levelNeed;
     int32_t maxLevel = 0;  // the level table's highest level
     std::map<int32_t, ItemRow> items;
@@ -241,6 +293,7 @@ struct WorldData {
     // with a one-line reason.
     bool Load(const std::string& tables, const std::string& start, int32_t mapId, std::string* error);
     const ItemRow* Item(int32_t id) const;
+    const SkillRow* Skill(int32_t id) const;
     static ItemUse UseOf(const ItemRow& row);
     // The part a worn piece goes on (0: the row is not worn).
     static int32_t WearPart(const ItemRow& row);

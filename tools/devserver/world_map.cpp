@@ -1,11 +1,16 @@
 // The world's map: entering it (what a role gets on the main scene's first
 // request), walks, the other characters in view and the players around.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
 #include "features/module103/Module103DevEntities.h"
 #include "features/module103/Module103Names.h"
 #include "net/messages/Msg0006.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0008.h"
 #include "net/messages/Msg0009.h"
+#include "net/messages/Msg0056.h"
 #include "net/messages/Msg0708.h"
 #include "net/messages/Msg0792.h"
 #include "net/messages/Msg1011.h"
@@ -29,6 +34,19 @@ constexpr int32_t kWalk = 8;
 // first colour of the item colours).
 constexpr int32_t kNearbyColourGrade = 98;
 
+// The group a place sent back gives (the map's own).
+constexpr int32_t kMapGroup = 1;
+
+// The distance from (x, y) to the segment from a to b.
+double DistanceToSegment(double x, double y, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b) {
+    const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
+    const double length = dx * dx + dy * dy;
+    double t = length > 0 ? ((x - a.first) * dx + (y - a.second) * dy) / length : 0;
+    t = std::clamp(t, 0.0, 1.0);
+    const double px = a.first + t * dx - x, py = a.second + t * dy - y;
+    return std::sqrt(px * px + py * py);
+}
+
 // Whether the link is a role's game link in the map.
 bool InMap(const World::Link& l) { return l.inMap && !l.chat && l.roleId != 0; }
 
@@ -47,6 +65,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.inMap = true;
     link.mapX = scene::mainnames::kDevEntryX;
     link.mapY = scene::mainnames::kDevEntryY;
+    PlaceAt(link, link.mapX, link.mapY);
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);
@@ -121,9 +140,55 @@ void World::SendPairList(Link& link, const WorldRole& role) {
     Send(link, FrameOf(list));
 }
 
+void World::PlaceAt(Link& link, int32_t x, int32_t y) {
+    link.mapX = x;
+    link.mapY = y;
+    link.route = {{x, y}};
+    link.routeAtMs = NowMs();
+}
+
+double World::DistanceFromRoute(const Link& link, int32_t x, int32_t y) {
+    const auto& route = link.route;
+    if (route.empty()) return DistanceToSegment(x, y, {link.mapX, link.mapY}, {link.mapX, link.mapY});
+    double off = 1e18;
+    for (size_t i = 0; i < route.size(); ++i)
+        off = std::min(off, DistanceToSegment(x, y, route[i], route[i + 1 < route.size() ? i + 1 : i]));
+    return off;
+}
+
+std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const {
+    std::optional<std::pair<int32_t, int32_t>> first;
+    for (const auto& cell : walk.points) {
+        if (!cell) continue;
+        if (!first) first = std::pair{cell->x, cell->y};
+        if (cell->x < 0 || cell->y < 0 || cell->x >= data_.mapWidth || cell->y >= data_.mapHeight)
+            return "(" + std::to_string(cell->x) + "," + std::to_string(cell->y) + ") lies outside the map";
+    }
+    if (!first) return {};
+    // Where the role may be: on its last route, or walked on past its end
+    // since that walk came.
+    const double off = DistanceFromRoute(link, first->first, first->second);
+    const double walked = double(std::max<int64_t>(0, NowMs() - link.routeAtMs)) * kWalkUnitsPerSecond / 1000.0;
+    const double allowed = double(kReachSlackCells) * kCellUnits + walked;
+    if (off <= allowed) return {};
+    return "it starts at (" + std::to_string(first->first) + "," + std::to_string(first->second) + "), " +
+           std::to_string(int64_t(off)) + " from its place";
+}
+
 void World::Walk(Link& link, const Bytes& payload) {
     auto walk = Read<net::Msg0008>(payload);
     if (!walk || !link.inMap) return;
+    if (const std::string why = WalkRefusal(link, *walk); !why.empty()) {
+        // The role stays; the walker is put back where the world has it.
+        Log("role " + std::to_string(link.roleId) + "'s walk refused: " + why);
+        net::Msg0056 place;
+        place.mapX = link.mapX;
+        place.mapY = link.mapY;
+        place.groupId = kMapGroup;
+        Send(link, FrameOf(place));
+        return;
+    }
+    std::vector<std::pair<int32_t, int32_t>> route;
     net::Msg0009 path;
     path.entityId = link.roleId;
     path.direction = walk->direction;
@@ -140,10 +205,11 @@ void World::Walk(Link& link, const Bytes& payload) {
         copy->x = cell->x;
         copy->y = cell->y;
         path.points.push_back(std::move(copy));
-        link.mapX = cell->x;
-        link.mapY = cell->y;
+        route.emplace_back(cell->x, cell->y);
     }
     if (path.points.empty()) return;
+    PlaceAt(link, route.back().first, route.back().second);
+    link.route = std::move(route);
     // The walker moves itself; the others see it walk.
     const Bytes frame = FrameOf(path);
     for (const auto& l : links_)

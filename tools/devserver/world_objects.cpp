@@ -29,6 +29,16 @@ constexpr int32_t kOpeningBar = 1;
 // The gain notice's entry of an item (Msg1080 kind 0).
 constexpr int32_t kItemGain = 0;
 
+// Whether the role stands within reach of the object (world_data.h).
+bool InReach(const World::Link& link, const SpawnRow& at, int64_t objectId,
+             const std::function<void(const std::string&)>& log) {
+    const int64_t reach = int64_t(kInteractReachCells + kReachSlackCells) * kCellUnits;
+    if (World::DistanceFromRoute(link, at.x, at.y) <= double(reach)) return true;
+    log("role " + std::to_string(link.roleId) + " reaches for object " + std::to_string(objectId) +
+        " out of reach: refused");
+    return false;
+}
+
 }  // namespace
 
 void World::ObjectRoutes(Routes& routes) {
@@ -52,6 +62,7 @@ void World::Gather(Link& link, const Bytes& payload) {
     // Only a herb is gathered; a chest is opened.
     if (it == field_.objects.end() || !it->second.present || data_.monsters[it->second.spawn.monster].openMs > 0)
         return;
+    if (!InReach(link, it->second.spawn, it->first, [&](const std::string& line) { Log(line); })) return;
     TakeObject(link, it->second);
 }
 
@@ -63,6 +74,7 @@ void World::OpenChest(Link& link, const Bytes& payload) {
     Object& o = it->second;
     const MonsterRow& row = data_.monsters[o.spawn.monster];
     if (row.openMs <= 0) return;
+    if (!InReach(link, o.spawn, it->first, [&](const std::string& line) { Log(line); })) return;
     const int64_t now = NowMs();
     auto started = o.openings.find(link.roleId);
     if (started != o.openings.end() && now - started->second >= row.openMs) {

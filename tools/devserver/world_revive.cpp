@@ -104,6 +104,10 @@ void World::ReviveRequest(Link& link, const Bytes& payload) {
     Revive(link, *role, false);
 }
 
+int32_t World::FreeRevivesLeft(const WorldRole& role) {
+    return std::max(0, data_.rules.freeRevives - store_.RevivesUsed(role.id));
+}
+
 void World::ReviveOffer(Link& link, const Bytes& payload) {
     if (!Read<net::Msg0442>(payload)) return;
     net::Msg0443 offer;
@@ -142,8 +146,7 @@ void World::Revive(Link& link, WorldRole& role, bool atRevivePoint) {
     if (atRevivePoint) {
         // It stands at the map's entry: its own place there, and the others
         // see it leave where it fell and stand there.
-        link.mapX = scene::mainnames::kDevEntryX;
-        link.mapY = scene::mainnames::kDevEntryY;
+        PlaceAt(link, scene::mainnames::kDevEntryX, scene::mainnames::kDevEntryY);
         net::Msg0056 place;
         place.mapX = link.mapX;
         place.mapY = link.mapY;

@@ -360,6 +360,8 @@ void ConfigDetailPopup::Close() {
     if (!isOpen) return;
     if (GameState::CurrentMapId() < 20000) Notify(popup::kReviveMapNotification, engine::Value(int32_t(1)));
     if (instance.get() == this) instance = {};
+    // The paid revive's question ends with the death it was asked for.
+    KeyedTipPopup::Withdraw(popup::kReviveTipKey);
     killer.reset();
     droppedItems.reset();
     CancelInvoke();

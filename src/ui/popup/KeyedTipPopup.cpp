@@ -57,6 +57,10 @@ void KeyedTipPopup::Show(const std::string& k, const std::string& text, TipCallb
     if (titleLabel) titleLabel->SetText(title);
 }
 
+void KeyedTipPopup::Withdraw(const std::string& k) {
+    if (instance && key == k) instance->Close();
+}
+
 void KeyedTipPopup::SetVisible(bool visible) {
     toggleVisible = visible;
     if (dontShowToggle) dontShowToggle->gameObject()->SetActive(visible);

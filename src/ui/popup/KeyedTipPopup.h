@@ -51,6 +51,9 @@ public:
     static bool IsToggleVisible() { return toggleVisible; }
     // Sets the caption on the existing check box.
     static void SetToggleText(const std::string& text);
+    // Closes the popup when it asks the question of the key (an answer
+    // no longer wanted), as a cancel without its action.
+    static void Withdraw(const std::string& key);
     // The remembered answer of a key is true.
     static bool Answered(const std::string& key);
     // The caption the check box shows now.

@@ -108,6 +108,12 @@ public:
     // The ids of every frame read so far, in the order they came.
     const std::vector<int32_t>& arrived() const { return arrived_; }
 
+    // Where the world has this player's role (the end of its last walk,
+    // the map's entry at first) and when it last cast: the world checks a
+    // walk's start and a cast's reach and rate against them.
+    int32_t x = 400, y = 800;
+    std::chrono::steady_clock::time_point lastCast{};
+
 private:
     bool Read() {
         pollfd p{fd_, POLLIN, 0};

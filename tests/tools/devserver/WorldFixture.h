@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -78,6 +79,11 @@ inline constexpr int32_t kSceneReady = 10400703;
 inline constexpr int32_t kQuestList = 11400325;
 inline constexpr int32_t kWolfA = 30001, kWolfB = 30002;
 inline constexpr int32_t kBasicAttack = 100000001;
+// The basic attack's cooldown, which the world holds casts to.
+inline constexpr std::chrono::milliseconds kBasicAttackCooldown{600};
+// The map's monsters and where they stand.
+inline constexpr std::array<std::array<int32_t, 3>, 4> kMonsterPlaces = {
+    {{30001, 700, 690}, {30002, 800, 560}, {30003, 750, 830}, {30004, 250, 1150}}};
 
 // The folder whose session key the logins sign with: the world server's
 // started last (session_key.h).
@@ -252,7 +258,36 @@ protected:
         if (pid > 0) ::waitpid(pid, &status, 0);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
     }
+    // The role walks from where the world has it to (x, y), straight.
+    static void WalkTo(Player& p, int32_t x, int32_t y) {
+        net::Msg0008 walk;
+        for (auto [cx, cy] : {std::pair{p.x, p.y}, std::pair{x, y}}) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = cx;
+            cell->y = cy;
+            walk.points.push_back(std::move(cell));
+        }
+        p.Send(walk);
+        p.x = x;
+        p.y = y;
+    }
+    // The role walks to the drop lying at (x, y) and picks it up.
+    static void PickUp(Player& p, int64_t drop, int32_t x, int32_t y) {
+        WalkTo(p, x, y);
+        net::Msg0246 pick;
+        pick.entityId = drop;
+        p.Send(pick);
+    }
+    // A basic attack at the monster: the role walks beside it first when it
+    // is out of reach, and waits out the attack's cooldown.
     static void Cast(Player& p, int64_t target) {
+        for (const auto& [id, mx, my] : kMonsterPlaces) {
+            const int64_t dx = p.x - mx, dy = p.y - my;
+            if (id == target && dx * dx + dy * dy > 60 * 60) WalkTo(p, mx - 30, my);
+        }
+        const auto ready = p.lastCast + kBasicAttackCooldown;
+        if (std::chrono::steady_clock::now() < ready) std::this_thread::sleep_until(ready);
+        p.lastCast = std::chrono::steady_clock::now();
         net::Msg0054 cast;
         cast.skillId = kBasicAttack;
         cast.selectedTargetId = target;

@@ -1,8 +1,12 @@
 // The world's fight: the monsters shared by every player, the kill and its
 // shared experience, the dead leaving the map and standing again, the
 // monsters striking back, and the field kept over a restart.
+#include <filesystem>
+#include <functional>
+
 #include "WorldFixture.h"
 #include "net/messages/Msg0057.h"
+#include "net/messages/Msg1021.h"
 
 namespace {
 
@@ -44,16 +48,6 @@ namespace {
 using namespace support;
 
 constexpr int32_t kWolfX = 700, kWolfY = 690;
-
-// The role walks; its walk ends at (x, y).
-void WalkTo(Player& p, int32_t x, int32_t y) {
-    net::Msg0008 walk;
-    auto cell = std::make_unique<net::Msg1011>();
-    cell->x = x;
-    cell->y = y;
-    walk.points.push_back(std::move(cell));
-    p.Send(walk);
-}
 
 // The role's own health record after a monster's strike.
 std::unique_ptr<net::Msg0058> Struck(Player& p, int64_t roleId, int64_t by) {
@@ -145,9 +139,7 @@ TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
         WorldServer server(folder_);
         Player p(server.port());
         ASSERT_TRUE(Enter(p, "account-f", "守土者", 1));
-        net::Msg0246 pick;
-        pick.entityId = 40001;
-        p.Send(pick);
+        PickUp(p, 40001, 500, 930);
         ASSERT_TRUE(p.WaitFor(247));
         EXPECT_EQ(LastOf(Kill(p, kWolfB)), 0);
         auto drop = p.Next<net::Msg0250>([](const net::Msg0250& m) { return m.entityId != 40001; });
@@ -178,6 +170,108 @@ TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
     };
     EXPECT_TRUE(p.Kept(net::Msg0250::kMessageId, dropOf(wolfDrop)));
     EXPECT_FALSE(p.Kept(net::Msg0250::kMessageId, dropOf(40001)));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace support;
+
+class WorldChecks : public WorldFixture {
+protected:
+    static void SendCast(Player& p, int32_t skill, std::vector<int64_t> targets) {
+        net::Msg0054 cast;
+        cast.skillId = skill;
+        for (int64_t id : targets) {
+            auto t = std::make_unique<net::Msg1021>();
+            t->entityId = id;
+            cast.targets.push_back(std::move(t));
+        }
+        p.Send(cast);
+    }
+    // The next blow at either wolf: its wolf and the health it left.
+    static std::pair<int64_t, int32_t> NextBlow(Player& p) {
+        auto hit = p.Next<net::Msg0058>([](const net::Msg0058& m) {
+            return (m.entityId == kWolfA || m.entityId == kWolfB) && m.change->sourceId != 0;
+        });
+        return hit ? std::pair{hit->entityId, hit->change->newValue} : std::pair{int64_t(0), -1};
+    }
+};
+
+// A cast the world cannot believe strikes no one: each case's cast is
+// refused, and the role's next proper blow is the first the wolf takes
+// (as in a world where nothing came before it) or the second after a
+// proper one, the other wolf untouched.
+TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOne) {
+    static constexpr int32_t kOne = 1, kTwo = 2;  // the proper blows the wolf takes
+    constexpr int32_t kWolfHealth = 1000;
+    struct Case {
+        const char* what;
+        std::function<void(Player&)> cast;
+        int32_t blows;
+    } cases[] = {
+        {"nothing before it", [](Player&) {}, kOne},
+        {"one wolf named three times",
+         [](Player& p) {
+             WalkTo(p, 670, 690);
+             SendCast(p, kBasicAttack, {kWolfA, kWolfA, kWolfA});
+         },
+         kOne},
+        {"from the map's entry, far from the wolf", [](Player& p) { SendCast(p, kBasicAttack, {kWolfA}); }, kOne},
+        {"two wolves for a skill that strikes one",
+         [](Player& p) {
+             WalkTo(p, 750, 620);
+             SendCast(p, kBasicAttack, {kWolfA, kWolfB});
+         },
+         kOne},
+        {"a skill the skill table has no row of",
+         [](Player& p) {
+             WalkTo(p, 670, 690);
+             SendCast(p, 1, {kWolfA});
+         },
+         kOne},
+        {"a second blow before the attack's cooldown ran",
+         [](Player& p) {
+             Cast(p, kWolfA);
+             ASSERT_EQ(NextBlow(p).first, kWolfA);
+             SendCast(p, kBasicAttack, {kWolfA});
+         },
+         kTwo},
+    };
+    int n = 0, damage = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string folder = folder_ + "_" + std::to_string(n++);
+        std::filesystem::remove_all(folder);
+        {
+            WorldServer server(folder);
+            Player p(server.port());
+            ASSERT_TRUE(Enter(p, "account-c", "试探者", 1));
+            c.cast(p);
+            Cast(p, kWolfA);
+            const auto blow = NextBlow(p);
+            if (damage == 0) damage = kWolfHealth - blow.second;
+            EXPECT_EQ(blow, (std::pair<int64_t, int32_t>{kWolfA, std::max(0, kWolfHealth - c.blows * damage)}));
+        }
+        std::filesystem::remove_all(folder);
+    }
+}
+
+// A pick-up from afar is refused and the drop stays: picked up from beside
+// it, it lands (had the first taken it, the second would find nothing).
+TEST_F(WorldChecks, ADropIsPickedUpOnlyFromBesideIt) {
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-p", "拾荒者", 1));
+    WalkTo(p, 1500, 800);
+    WalkTo(p, 1500, 1500);
+    net::Msg0246 pick;
+    pick.entityId = 40001;
+    p.Send(pick);
+    PickUp(p, 40001, 520, 930);
+    ASSERT_TRUE(p.WaitFor(247));
+    EXPECT_FALSE(p.Kept(247)) << "one pick-up only";
 }
 
 }  // namespace

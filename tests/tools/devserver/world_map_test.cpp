@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "WorldFixture.h"
+#include "net/messages/Msg0056.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
     struct Walk {
         std::vector<std::pair<int32_t, int32_t>> cells;
         int32_t direction;
-    } walks[] = {{{{700, 900}, {730, 930}, {760, 960}}, 45}, {{{760, 990}}, 90}};
+    } walks[] = {{{{400, 800}, {730, 930}, {760, 960}}, 45}, {{{760, 990}}, 90}};
     for (const Walk& w : walks) {
         net::Msg0008 walk;
         for (auto [x, y] : w.cells) {
@@ -205,12 +206,7 @@ TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
         }
     }
     // B's own walk reaches A: by then A would have had its own back.
-    net::Msg0008 walkB;
-    auto cell = std::make_unique<net::Msg1011>();
-    cell->x = 500;
-    cell->y = 600;
-    walkB.points.push_back(std::move(cell));
-    b.Send(walkB);
+    WalkTo(b, 500, 600);
     auto pathB = a.Next<net::Msg0009>();
     ASSERT_TRUE(pathB);
     EXPECT_EQ(pathB->entityId, idB) << "A gets no path of its own";
@@ -246,8 +242,8 @@ TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
     auto fill = [](net::Msg0008& w, size_t cells) {
         for (size_t i = 0; i < cells; ++i) {
             auto cell = std::make_unique<net::Msg1011>();
-            cell->x = int32_t(1000 + i % 1000);
-            cell->y = int32_t(1000 + i / 1000 % 1000);
+            cell->x = int32_t(400 + i % 1000);
+            cell->y = int32_t(800 + i / 1000 % 1000);
             w.points.push_back(std::move(cell));
         }
     };
@@ -264,7 +260,7 @@ TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
     auto path = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
     ASSERT_TRUE(path) << "B gets A's walk";
     ASSERT_EQ(path->points.size(), kPathCellLimit);
-    EXPECT_EQ(path->points.back()->x, int32_t(1000 + kPathCellLimit - 1)) << "its first cells";
+    EXPECT_EQ(path->points.back()->x, int32_t(400 + kPathCellLimit - 1)) << "its first cells";
     // Walks of the longest path, more of them than the world keeps for C and
     // the sockets hold (the system's largest send buffer), B reading its.
     net::Msg0008 longest;
@@ -284,6 +280,56 @@ TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
     EXPECT_TRUE(a.Next<net::Msg0047>());
     EXPECT_FALSE(c.WaitFor(-1));
     EXPECT_TRUE(c.closed());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace support;
+
+class WorldWalks : public WorldFixture {};
+
+// A walk the world cannot believe is refused: the walker is put back where
+// the world has it (the map's entry), the others see no step of it, and the
+// role's next proper walk, from its place, is the one they see.
+TEST_F(WorldWalks, AWalkOutOfTheMapOrFromElsewhereIsRefusedAndTheRoleStays) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<int32_t, int32_t>> cells;
+    } cases[] = {
+        {"two cells to a point far outside the map", {{401, 800}, {9000, 9000}}},
+        {"a step off the map's edge", {{400, 800}, {-30, 800}}},
+        {"from a place far from the role's", {{1500, 1500}, {1530, 1500}}},
+        {"one cell far from the role", {{1200, 300}}},
+    };
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "跳跃者", 1);
+    ASSERT_TRUE(sessionA && Enter(b, "account-b", "目击者", 2));
+    const int64_t idA = sessionA->entityId;
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        net::Msg0008 walk;
+        for (auto [x, y] : c.cells) {
+            auto cell = std::make_unique<net::Msg1011>();
+            cell->x = x;
+            cell->y = y;
+            walk.points.push_back(std::move(cell));
+        }
+        a.Send(walk);
+        auto back = a.Next<net::Msg0056>();
+        ASSERT_TRUE(back);
+        EXPECT_EQ(std::pair(back->mapX, back->mapY), std::pair(400, 800));
+        WalkTo(a, 430, 800);
+        auto seen = b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; });
+        ASSERT_TRUE(seen);
+        ASSERT_EQ(seen->points.size(), 2u);
+        EXPECT_EQ(std::pair(seen->points[1]->x, seen->points[1]->y), std::pair(430, 800));
+        WalkTo(a, 400, 800);
+        ASSERT_TRUE(b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; }));
+    }
 }
 
 }  // namespace

@@ -28,9 +28,18 @@ TEST_F(WorldObjects, AHerbAndAChestGiveTheirItemsLeaveAndStayGoneOverARestart) {
         ASSERT_TRUE(Enter(p, "account-g", "采集者", 1));
         for (int64_t id : {kHerb, kChest})
             ASSERT_TRUE(p.Next<net::Msg0142>([&](const net::Msg0142& m) { return m.entityId == id; })) << id;
-        // The herb's gathering ends in the interaction naming it: its potion.
+        // Reached for from the map's entry, far off, neither is taken.
         net::Msg0311 gather;
         gather.entityId = kHerb;
+        p.Send(gather);
+        net::Msg0863 open;
+        open.entityId = kChest;
+        p.Send(open);
+        for (int64_t id : {kHerb, kChest})
+            EXPECT_NE(server.LineWith("reaches for object " + std::to_string(id) + " out of reach"), "") << id;
+        // The herb's gathering, from beside it, ends in the interaction
+        // naming it: its potion.
+        WalkTo(p, 700, 960);
         p.Send(gather);
         ASSERT_TRUE(Gone(p, kHerb));
         auto potion = p.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 100301) >= 0; });
@@ -40,8 +49,7 @@ TEST_F(WorldObjects, AHerbAndAChestGiveTheirItemsLeaveAndStayGoneOverARestart) {
         EXPECT_EQ(notice->noticeEntries[0]->value, 100301);
         // The chest: the opening's bar, again when asked before its time has
         // run, and once it has, the chest opens.
-        net::Msg0863 open;
-        open.entityId = kChest;
+        WalkTo(p, 850, 1000);
         for (int i = 0; i < 2; ++i) {
             p.Send(open);
             auto bar = p.Next<net::Msg0864>();

@@ -82,9 +82,7 @@ TEST_F(WorldQuests, TheQuestChainCountsRealKillsAndPaysItsRewards) {
     for (int i = 0; i < 2; ++i) {
         auto drop = p.Next<net::Msg0250>([](const net::Msg0250& m) { return m.itemKey == 200004; });
         ASSERT_TRUE(drop);
-        net::Msg0246 pick;
-        pick.entityId = drop->entityId;
-        p.Send(pick);
+        PickUp(p, drop->entityId, drop->x, drop->y);
         ASSERT_TRUE(p.WaitFor(247));
     }
     ASSERT_TRUE(handIn(100100102));

@@ -5,6 +5,7 @@
 #include "net/messages/Msg0055.h"
 #include "net/messages/Msg0056.h"
 #include "net/messages/Msg0057.h"
+#include "net/messages/Msg0185.h"
 #include "net/messages/Msg0442.h"
 #include "net/messages/Msg0443.h"
 #include "net/messages/Msg0444.h"
@@ -20,12 +21,7 @@ protected:
     // (aggressive: it strikes without being hit, 2600 less half of 420 a
     // blow) and stands there until it falls; the health record that killed it.
     static std::unique_ptr<net::Msg0058> StruckDown(Player& p, int64_t roleId) {
-        net::Msg0008 walk;
-        auto cell = std::make_unique<net::Msg1011>();
-        cell->x = kBossX + 100;
-        cell->y = kBossY - 50;
-        walk.points.push_back(std::move(cell));
-        p.Send(walk);
+        WalkTo(p, kBossX + 100, kBossY - 50);
         return p.Next<net::Msg0058>([&](const net::Msg0058& m) {
             return m.entityId == roleId && m.change->sourceId == kBoss && m.change->newValue == 0;
         });
@@ -117,6 +113,36 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     back = Revival(p, id);
     ASSERT_TRUE(back);
     EXPECT_EQ(back->change->newValue, 3600);
+}
+
+// The free revivals the popup offers are the world's: the record that
+// comes with the map's entry counts those the role has left, at the first
+// sign-in and after both were used, at the next.
+TEST_F(WorldRevive, TheEntrysRecordCountsTheFreeRevivalsTheRoleHasLeft) {
+    WorldServer server(folder_, WORLD_DIR);
+    auto freeOnEntry = [](Player& p) {
+        auto record = p.Next<net::Msg0185>();
+        return record ? record->value11 : -1;
+    };
+    int64_t id = 0;
+    {
+        Player p(server.port());
+        auto session = Enter(p, "account-f", "省命者", 1);
+        ASSERT_TRUE(session);
+        id = session->entityId;
+        EXPECT_EQ(freeOnEntry(p), 2);
+        for (int free = 0; free < 2; ++free) {
+            ASSERT_TRUE(StruckDown(p, id)) << free;
+            Ask(p, 2, kReviveItem);
+            ASSERT_TRUE(Revival(p, id)) << free;
+        }
+    }
+    Player again(server.port());
+    ASSERT_TRUE(Login(again, "account-f"));
+    again.SendRaw(kRoleQuery, {});
+    ASSERT_TRUE(again.Next<net::Msg0005>());
+    again.SendRaw(kSceneReady, {});
+    EXPECT_EQ(freeOnEntry(again), 0);
 }
 
 // The dead stays dead over a restart, and drinks no potion, until it asks

@@ -95,9 +95,7 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         EXPECT_EQ(levelUp->statsValue3, 0);
 
         // The drop picked up lands in the bag; the other player sees it go.
-        net::Msg0246 pick;
-        pick.entityId = drop->entityId;
-        a.Send(pick);
+        PickUp(a, drop->entityId, drop->x, drop->y);
         EXPECT_TRUE(a.WaitFor(247));
         auto gained = a.Next<net::Msg0040>([](const net::Msg0040& m) { return m.container == 2; });
         ASSERT_TRUE(gained);
