@@ -347,6 +347,20 @@ TEST_F(DevData, ShopGoodsSellBackForLessThanTheyCost) {
     EXPECT_GT(rows, 0);
 }
 
+// A gathered object's bar ends in a cast step at the object, which the
+// current skill's reach must cover: the character stops at the
+// interaction's reach (3 cells), and the four classes' basic attacks are
+// the skill it holds then. With a shorter reach the bar ran out and the
+// object was never gathered.
+TEST_F(DevData, TheBasicAttacksReachWhereTheCharacterStopsToGather) {
+    constexpr int64_t kInteractionReachCells = 3;
+    const nlohmann::json skills = Table("module93");
+    for (const char* id : {"100000001", "200000001", "300000001", "400000001"}) {
+        ASSERT_TRUE(skills.contains(id)) << id;
+        EXPECT_GE(skills[id].value("range", 0), kInteractionReachCells) << id;
+    }
+}
+
 // The development world's quest chain starts at the village head's first
 // quest and follows each row's "next". A quest with neither a monster nor
 // an item to collect is a talk, done by the talk after it is taken: the
