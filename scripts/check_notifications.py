@@ -31,6 +31,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import check_service_defaults as defaults  # noqa: E402  (comment stripping)
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, ".."))
 
@@ -45,33 +48,6 @@ REF_RE = re.compile(r"(?:NotificationDef\s*<[^;{}()]*?>|\bauto)\s*&\s*(\w+)\s*=\
 CONST_RE = re.compile(r"constexpr\s+(?:const\s+)?char\s*(?:const\s*)?\*\s*(?:const\s+)?(\w+)\s*=\s*(" + STRING + "|" +
                       IDENT + r")\s*;")
 SCOPE_RE = re.compile(r"\b(?:struct|class|namespace)\s+(" + IDENT + r")[^;{}()]*$")
-
-
-def strip_comments(text):
-    """TEXT with its comments blanked (newlines kept, strings untouched)."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"' or c == "'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            j = text.find("\n", i)
-            j = n if j < 0 else j
-            out.append(" " * (j - i))
-            i = j
-        elif text.startswith("/*", i):
-            j = text.find("*/", i + 2)
-            j = n if j < 0 else j + 2
-            out.append(re.sub(r"[^\n]", " ", text[i:j]))
-            i = j
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def scopes_at(text):
@@ -115,7 +91,7 @@ class Source:
 
     def read_file(self, path):
         with open(path, encoding="utf-8", errors="replace") as f:
-            text = strip_comments(f.read())
+            text = defaults.strip_comments_and_strings(f.read(), keep_strings=True)
         rel = os.path.relpath(path, self.root)
         at = scopes_at(text)
 
@@ -233,7 +209,7 @@ def main():
         failures += 1
     if failures:
         return 1
-    print("check_notifications: one definition a notification name (%d names still with aliases in %s)" %
+    print("check_notifications: one definition per notification name (%d names still with aliases in %s)" %
           (len(known), os.path.relpath(known_path, a.root)))
     return 0
 

@@ -44,9 +44,9 @@ def fail(message):
     sys.exit(2)
 
 
-def strip_comments_and_strings(text):
-    """Comments become spaces and string or character literals empty quotes,
-    keeping every line where it was."""
+def strip_comments_and_strings(text, keep_strings=False):
+    """Comments become spaces and string or character literals empty quotes
+    (kept as they are with KEEP_STRINGS), keeping every line where it was."""
     out = []
     i, n = 0, len(text)
     while i < n:
@@ -69,13 +69,13 @@ def strip_comments_and_strings(text):
                 continue
             end = text.find(')' + m.group(1) + '"', i)
             end = n if end < 0 else end + len(m.group(1)) + 2
-            out.append('""' + re.sub(r'[^\n]', '', text[i:end]))
+            out.append(text[i:end] if keep_strings else '""' + re.sub(r'[^\n]', '', text[i:end]))
             i = end
         elif c in '"\'':
             j = i + 1
             while j < n and text[j] != c:
                 j += 2 if text[j] == '\\' else 1
-            out.append(c + c + re.sub(r'[^\n]', '', text[i:j + 1]))
+            out.append(text[i:j + 1] if keep_strings else c + c + re.sub(r'[^\n]', '', text[i:j + 1]))
             i = j + 1
         else:
             out.append(c)
