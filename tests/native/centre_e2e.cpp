@@ -59,6 +59,11 @@ struct CentreTest : ::testing::Test {
         platform::ProgressHUD::ClearShownLabels();
     }
     void TearDown() override {
+        // The shared downloader's workers write the pictures they fetched
+        // into the disk cache after their views have them: a test that
+        // ended while one still wrote left it running into the program's
+        // exit, past the crypto library's own clean-up.
+        native::QelnAsyncImageDownloader::sharedImageDownloader().waitUntilIdle();
         platform::NSTimer::SetManualTimers(false);
         platform::UIAlertView::DismissAll();
         engine::TouchScreenKeyboard::CloseAll();
