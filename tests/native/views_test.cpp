@@ -364,6 +364,8 @@ TEST_F(OverlayTest, TheOtherGamesListOverTheFrame) {
     engine::test::Step(2);
     CompareWithGolden("other_games");
     list->view->removeFromSuperview();
+    // The icons' disk writes end before the sandbox and the program do.
+    native::QelnAsyncImageDownloader::sharedImageDownloader().waitUntilIdle();
 }
 
 TEST_F(OverlayTest, TheWindowLevelFloatingButtonWithItsMenuOpen) {
