@@ -890,10 +890,7 @@ def main(argv):
                  '[ROOT]')
         else:
             root = a
-    root = os.path.abspath(root or os.path.join(HERE, '..'))
-    if not os.path.isdir(os.path.join(root, 'src')):
-        fail('%s holds no src/' % root)
-    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
+    root, build, jobs = units.tree_of(root, tree, HERE)
     load_clang()
     allowed_fields = read_allowed(os.path.join(root, 'scripts', 'filled_state_allowed.txt'), r'\s*(\S+)\s+(\S.*)',
                                   'Name')

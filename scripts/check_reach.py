@@ -348,10 +348,7 @@ def main(argv):
             units.fail('usage: check_reach.py [--build DIR] [--jobs N] [--why NAME] [--all] [ROOT]')
         else:
             root = a
-    root = os.path.abspath(root or os.path.join(HERE, '..'))
-    if not os.path.isdir(os.path.join(root, 'src')):
-        units.fail('%s holds no src/' % root)
-    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
+    root, build, jobs = units.tree_of(root, tree, HERE)
     allowed_path = os.path.join(root, 'scripts', 'reach_allowed.txt')
     allowed = read_allowed(allowed_path)
     load_clang()

@@ -314,10 +314,7 @@ def main(argv):
             fail('usage: check_unread_fields.py [--build DIR] [--jobs N] [ROOT]')
         else:
             root = a
-    root = os.path.abspath(root or os.path.join(HERE, '..'))
-    if not os.path.isdir(os.path.join(root, 'src')):
-        fail('%s holds no src/' % root)
-    build, jobs = os.path.abspath(tree['build'] or os.path.join(root, 'build-check')), tree['jobs']
+    root, build, jobs = units.tree_of(root, tree, HERE)
     schema = read_schema(root)
     table = read_fields(os.path.join(root, 'scripts', 'unread_fields.txt'), schema, False)
     allowed = read_fields(os.path.join(root, 'scripts', 'unread_fields_allowed.txt'), schema, True)

@@ -237,6 +237,16 @@ def take_tree_option(a, args, options):
     return True
 
 
+def tree_of(root, options, script_dir):
+    """The checked tree's root (ROOT, or the one above SCRIPT_DIR), its
+    compile tree (--build, or build-check under the root) and the jobs of
+    OPTIONS; a root without src/ ends the check."""
+    root = os.path.abspath(root or os.path.join(script_dir, '..'))
+    if not os.path.isdir(os.path.join(root, 'src')):
+        fail('%s holds no src/' % root)
+    return root, os.path.abspath(options['build'] or os.path.join(root, 'build-check')), options['jobs']
+
+
 # ---------------------------------------------------------------- the parsing side
 
 
