@@ -1,5 +1,5 @@
 // The names the resource update shares with the development resource
-// server's data (tools/devdata/build.py reads this table): the files in the
+// server's data (tools/devdata/devdata/update.py reads this table): the files in the
 // resource root and in the download root, and the suffixes of the files an
 // update writes on its way. One value per line, `kName = "text";`, so that
 // the data builder can read them.

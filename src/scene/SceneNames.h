@@ -1,5 +1,5 @@
 // The names the scene chooses and shares with the development data
-// (tools/devdata/build.py reads this table to build its maps): the scene
+// (tools/devdata/devdata/maps.py reads this table to build its maps): the scene
 // channel, where a map's data file and its ground tiles live and how they
 // are named. One value per line, `kName = "text";` or `kName = number;`,
 // so that the data builder can read them.

@@ -1,5 +1,5 @@
 // The names a player character's model assembly chooses and shares with the
-// development data (tools/devdata/build.py reads this table to build the
+// development data (tools/devdata/devdata/players.py reads this table to build the
 // player bundles and tables): bundle folders, asset and child-point names,
 // configuration tables and keys, request keys and pose texts. One value per
 // line, `kName = "text";` or `kName = number;`, so that the builder can read

@@ -1,0 +1,133 @@
+"""Generated pictures and tones. A picture recipe (X.png.json, or one made in
+code) becomes an RGBA8 PNG: a fill, a vertical gradient, a checker, a
+painted landscape or a frame, with shapes over it (discs, rects, ridges),
+its caption and further texts. A tone recipe (X.wav.json) becomes 16-bit
+mono PCM, a sum of sine tones with a short attack and decay."""
+import math
+import struct
+import zlib
+
+from .captions import CAPTION_SIZE, caption_rows, with_caption
+from .common import fail
+
+
+def wav(recipe):
+    """16-bit mono PCM: a sum of sine tones with a short attack and decay."""
+    rate = int(recipe.get("rate", 22050))
+    seconds = float(recipe["seconds"])
+    tones = recipe["tones"]
+    volume = float(recipe.get("volume", 0.5))
+    sweep = float(recipe.get("sweep", 0.0))  # Hz per second
+    loop = bool(recipe.get("loop", False))
+    frames = int(round(rate * seconds))
+    out = bytearray()
+    for i in range(frames):
+        t = i / rate
+        env = 1.0
+        if not loop:
+            env = min(1.0, t / 0.005) * min(1.0, (seconds - t) / 0.03)
+        v = 0.0
+        for f in tones:
+            freq = f + sweep * t
+            v += math.sin(2 * math.pi * freq * t)
+        v = v / len(tones) * volume * max(0.0, env)
+        out += struct.pack("<h", int(round(max(-1.0, min(1.0, v)) * 32767)))
+    header = b"RIFF" + struct.pack("<I", 36 + len(out)) + b"WAVE"
+    header += b"fmt " + struct.pack("<IHHIIHH", 16, 1, 1, rate, rate * 2, 2, 16)
+    header += b"data" + struct.pack("<I", len(out))
+    return header + bytes(out)
+
+
+def landscape(recipe, x, y, w, h, sky, horizon):
+    """A pixel of a painted scene: a sky from "color" down to "color2", a
+    sun ("sun", a colour) and two ranges of hills ("far" and "near"), their
+    ridges waves of a few lengths."""
+    u, v = x / w, y / h
+    k = min(1.0, v / 0.7)
+    c = [int(round(sky[i] + (horizon[i] - sky[i]) * k)) for i in range(4)]
+    sun = recipe.get("sun")
+    if sun and ((u - 0.72) ** 2 * (w / h) ** 2 + (v - 0.3) ** 2) ** 0.5 < 0.09:
+        c = list(sun)
+    far, near = recipe.get("far"), recipe.get("near")
+    ridge_far = 0.55 - 0.08 * math.sin(u * 7.1 + 0.6) - 0.05 * math.sin(u * 17.3 + 2.0)
+    ridge_near = 0.72 - 0.06 * math.sin(u * 4.3 + 2.4) - 0.03 * math.sin(u * 23.0)
+    if far and v > ridge_far:
+        c = [int(round(far[i] * (1 - 0.3 * (v - ridge_far)))) for i in range(3)] + [255]
+    if near and v > ridge_near:
+        c = [int(round(near[i] * (1 - 0.4 * (v - ridge_near)))) for i in range(3)] + [255]
+    return c
+
+
+def picture_shape_covers(shape, x, y):
+    """Whether a shape drawn over a picture covers pixel (x, y): a "disc"
+    (centre x, y, radius r), a "rect" (x, y, w, h) or a "ridge" (the ground
+    below the line through its points [x, y], left to right, down to its
+    "bottom" or the picture's)."""
+    kind = shape["kind"]
+    if kind == "disc":
+        return (x - shape["x"]) ** 2 + (y - shape["y"]) ** 2 <= shape["r"] ** 2
+    if kind == "rect":
+        return shape["x"] <= x < shape["x"] + shape["w"] and shape["y"] <= y < shape["y"] + shape["h"]
+    if kind == "ridge":
+        points = shape["points"]
+        for (x0, y0), (x1, y1) in zip(points, points[1:]):
+            if x0 <= x <= x1:
+                return y0 + (y1 - y0) * (x - x0) / max(1, x1 - x0) <= y <= shape.get("bottom", y)
+        return False
+    fail("png: unknown shape " + kind)
+
+
+def png(recipe):
+    """RGBA8 PNG: a fill, a vertical gradient, a checker of two colours, a
+    painted "landscape" (sky, sun and hills: landscape()) or a frame (a
+    border of "border" pixels in the second colour round the first), with
+    optional "shapes" over it (picture_shape_covers), an optional caption
+    ("label": rows of alpha digits 0-f, centred, in the "ink" colour, white
+    by default) and further "texts" at their own places."""
+    recipe = with_caption(recipe)
+    w, h = int(recipe["width"]), int(recipe["height"])
+    a = recipe.get("color", [255, 255, 255, 255])
+    b = recipe.get("color2", a)
+    kind = recipe.get("fill", "solid")
+    cell = int(recipe.get("cell", 8))
+    label = recipe.get("label")
+    ink = recipe.get("ink", [255, 255, 255, 255])
+    lx0 = (w - len(label[0])) // 2 if label else 0
+    ly0 = (h - len(label)) // 2 if label else 0
+    shapes = recipe.get("shapes", [])
+    # Further words at their top-left x, y ("texts": text, size, x, y, ink).
+    texts = [(caption_rows(t["text"], t.get("size", CAPTION_SIZE)), int(t["x"]), int(t["y"]),
+              t.get("ink", [255, 255, 255, 255])) for t in recipe.get("texts", [])]
+    rows = bytearray()
+    for y in range(h):
+        rows.append(0)
+        for x in range(w):
+            if kind == "gradient":
+                k = y / max(1, h - 1)
+                c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+            elif kind == "checker":
+                c = a if ((x // cell) + (y // cell)) % 2 == 0 else b
+            elif kind == "frame":
+                edge = int(recipe.get("border", 4))
+                c = b if min(x, y, w - 1 - x, h - 1 - y) < edge else a
+            elif kind == "landscape":
+                c = landscape(recipe, x, y, w, h, a, b)
+            else:
+                c = a
+            for shape in shapes:
+                if picture_shape_covers(shape, x, y):
+                    c = shape["color"]
+            if label and 0 <= y - ly0 < len(label) and 0 <= x - lx0 < len(label[0]):
+                t = int(label[y - ly0][x - lx0], 16) / 15
+                c = [int(round(c[i] + (ink[i] - c[i]) * t)) for i in range(3)] + [max(c[3], ink[3]) if t else c[3]]
+            for glyphs, tx, ty, tink in texts:
+                if 0 <= y - ty < len(glyphs) and 0 <= x - tx < len(glyphs[0]):
+                    t = int(glyphs[y - ty][x - tx], 16) / 15
+                    c = [int(round(c[i] + (tink[i] - c[i]) * t)) for i in range(3)] + [c[3]]
+            rows += bytes(c)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
+            chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))

@@ -1,0 +1,336 @@
+"""UI skins and atlases. A skin recipe (X.skin.json: the one table of the
+skin's sprite names) becomes the atlas texture X.png and its sprite list
+X_atlas.prefab: every sprite drawn by its kind (an icon, a frame, a
+button, a glow, a digit ...), with its "label" or "caption", its "parts"
+laid over it, a "trim"med one packed without its clear margins (kept as
+its "padding"), packed in rows. sprite() makes one sprite row in code,
+pack_atlas packs rows into a bundle of its own, skin_sprites reads the
+development skin's rows."""
+import json
+import math
+import os
+import struct
+import zlib
+
+from .captions import with_caption
+from .common import fail, pack_bundle, read_text
+
+
+def skin(recipe):
+    """A UI skin drawn from its sprite list: every sprite drawn by its kind
+    and packed in rows into one RGBA texture. Returns (png bytes, atlas
+    description). Border order of the description: left, bottom, right, top."""
+    tw, th = int(recipe["width"]), int(recipe["height"])
+    pix = [[(0, 0, 0, 0)] * tw for _ in range(th)]
+    pad = 2
+    x = y = pad
+    row = 0
+    sprites = []
+
+    def inside_round(px, py, w, h, r):
+        cx = min(max(px, r), w - 1 - r)
+        cy = min(max(py, r), h - 1 - r)
+        return (px - cx) ** 2 + (py - cy) ** 2 <= r * r
+
+    def label_alpha(label, lx, ly):
+        if 0 <= ly < len(label) and 0 <= lx < len(label[ly]):
+            return int(label[ly][lx], 16) / 15
+        return 0
+
+    def labelled(c, px, py, w, h, label, ink):
+        """The pixel of an icon that carries its caption: the caption's
+        glyphs (rows of alpha digits 0-f, centred) in the ink colour over a
+        dark shadow one pixel down and right."""
+        lx, ly = px - (w - len(label[0])) // 2, py - (h - len(label)) // 2
+        for colour, alpha in (((20, 20, 24, 255), label_alpha(label, lx - 1, ly - 1)),
+                              (ink, label_alpha(label, lx, ly))):
+            if alpha:
+                c = [int(round(c[i] + (colour[i] - c[i]) * alpha)) for i in range(3)] + [max(c[3], colour[3])]
+        return c
+
+    def draw(kind, w, h, spec):
+        a = spec.get("color", [255, 255, 255, 255])
+        label = spec.get("label")
+        b = spec.get("color2", a)
+        edge = spec.get("edge", a)
+        r = int(spec.get("radius", 0))
+        t = int(spec.get("thickness", 2))
+        out = []
+        for py in range(h):
+            line = []
+            for px in range(w):
+                c = (0, 0, 0, 0)
+                if kind == "solid":
+                    c = a
+                    # "fade": the alpha runs out over that many pixels at the
+                    # left and right ends (a separator line)
+                    fade = spec.get("fade")
+                    if fade:
+                        k = min(1.0, (px + 0.5) / fade, (w - px - 0.5) / fade)
+                        c = list(a[:3]) + [int(round(a[3] * k))]
+                    if label:
+                        c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
+                elif kind in ("frame", "button"):
+                    # "inset": the frame stands that many pixels in from the
+                    # left and right sides, which stay clear (a slim rod).
+                    ins = int(spec.get("inset", 0))
+                    fx, fw = px - ins, w - 2 * ins
+                    # "clear_right": that many right columns stay clear too
+                    # (a window frame whose drawn part ends short of the
+                    # window's width).
+                    fw -= int(spec.get("clear_right", 0))
+                    # "plate": the frame fills only that many top rows; the
+                    # rows below stay clear (a title plate over the window's
+                    # top edge whose picture's middle lies lower).
+                    fh = int(spec.get("plate", h))
+                    # "drop": the frame starts that many rows down; the rows
+                    # above stay clear (a head-up plate whose picture's words
+                    # sit low in its frame).
+                    drop = int(spec.get("drop", 0))
+                    fy, fh = py - drop, fh - drop
+                    if 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
+                        k = fy / max(1, fh - 1)
+                        # A hollow frame is its edge alone: the centre stays clear.
+                        c = (0, 0, 0, 0) if spec.get("hollow") else \
+                            [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
+                        if not inside_round(fx - t if fx >= fw // 2 else fx + t, fy - t if fy >= fh // 2 else fy + t,
+                                            fw, fh, r) or fx < t or fy < t or fx >= fw - t or fy >= fh - t:
+                            c = edge
+                        if label and c != edge:
+                            c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
+                elif kind == "close":
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        u, v = px - w / 2 + 0.5, py - h / 2 + 0.5
+                        if (abs(u - v) <= t or abs(u + v) <= t) and abs(u) < w / 4 and abs(v) < h / 4:
+                            c = b
+                elif kind == "check":
+                    if px < t or py < t or px >= w - t or py >= h - t:
+                        c = edge
+                    else:
+                        c = a
+                        if spec.get("ticked"):
+                            # a tick: down-right from a third, then up-right
+                            u, v = px / w, py / h
+                            if (abs(v - (u + 0.15)) < 0.09 and 0.2 < u < 0.45) or \
+                               (abs(v - (1.05 - u)) < 0.09 and 0.4 < u < 0.85):
+                                c = b
+                elif kind == "icon":
+                    # "margin": the disc stands that many pixels in from the
+                    # picture's edge, which stays clear (an entry icon whose
+                    # drawn part is smaller than the button it fills).
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    rim = w / 2 - 1 - int(spec.get("margin", 0))
+                    if d <= rim:
+                        c = edge if d > rim - t else a
+                        if d < w / 6 and not label:
+                            c = b
+                        if label:
+                            c = labelled(c, px, py, w, h, label, b)
+                elif kind == "glow":
+                    # a soft elliptical glow: the colour's alpha at the
+                    # centre, fading to nothing at the edge
+                    u, v = (px + 0.5 - w / 2) / (w / 2), (py + 0.5 - h / 2) / (h / 2)
+                    if u * u + v * v < 1:
+                        c = list(a[:3]) + [int(round(a[3] * (1 - u * u - v * v) ** 1.5))]
+                elif kind == "rod":
+                    # an upright rod with a round knob at each end, filled
+                    # top to bottom from the first colour to the second
+                    def in_rod(inset):
+                        r0, cx = w / 2 - 1 - inset, w / 2 - 0.5
+                        knob = min(((px - cx) ** 2 + (py - w / 2 + 0.5) ** 2) ** 0.5,
+                                   ((px - cx) ** 2 + (py - h + w / 2 + 0.5) ** 2) ** 0.5) <= r0
+                        return knob or (abs(px - cx) <= w / 6 - inset and w / 2 <= py <= h - w / 2)
+                    if in_rod(0):
+                        k = py / max(1, h - 1)
+                        c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)] if in_rod(t) else edge
+                elif kind == "star":
+                    # a five-pointed star with an edge (spec "color" the
+                    # fill, "edge" the outline)
+                    u, v = px + 0.5 - w / 2, py + 0.5 - h / 2
+                    r = (u * u + v * v) ** 0.5
+                    angle = math.atan2(u, -v) % (2 * math.pi / 5)
+                    outer, inner = w / 2 - 1, (w / 2 - 1) * 0.45
+                    # the star's radius at this angle: inner at the notches
+                    k = abs(angle - math.pi / 5) / (math.pi / 5)
+                    edge_r = inner + (outer - inner) * k ** 1.6
+                    if r <= edge_r:
+                        c = edge if r > edge_r - 1.5 else a
+                elif kind == "arrow":
+                    # a triangle pointing down (up with "up"; left or right
+                    # with "dir"), with an edge
+                    side = spec.get("dir") in ("left", "right")
+                    ax, ay, aw, ah = (py, px, h, w) if side else (px, py, w, h)
+                    back = spec.get("up") or spec.get("dir") == "left"
+                    qy = ah - 1 - ay if back else ay
+                    half = (ah - 1 - qy) * (aw / 2) / max(1, ah - 1)
+                    dx = abs(ax - aw / 2 + 0.5)
+                    if qy >= ah // 4 and dx <= half:
+                        c = edge if dx > half - 1.5 or qy < ah // 4 + 1 else a
+                elif kind == "face":
+                    # a round face: two eyes and a mouth (spec "mouth": smile,
+                    # flat or open)
+                    d = ((px - w / 2 + 0.5) ** 2 + (py - h / 2 + 0.5) ** 2) ** 0.5
+                    if d <= w / 2 - 1:
+                        c = edge if d > w / 2 - 1 - t else a
+                        u, v = (px + 0.5) / w, (py + 0.5) / h
+                        if ((u - 0.35) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07 or \
+                           ((u - 0.65) ** 2 + (v - 0.38) ** 2) ** 0.5 < 0.07:
+                            c = b
+                        mouth = spec.get("mouth", "smile")
+                        if 0.3 < u < 0.7:
+                            if mouth == "smile" and abs(v - (0.62 + 0.6 * (u - 0.5) ** 2 * -1 + 0.08)) < 0.05:
+                                c = b
+                            elif mouth == "flat" and abs(v - 0.68) < 0.04:
+                                c = b
+                            elif mouth == "open" and ((u - 0.5) ** 2 + (v - 0.68) ** 2) ** 0.5 < 0.1:
+                                c = b
+                elif kind == "digit" and label:
+                    # a glyph of its own: the label's rows in the digits' colour
+                    alpha = label_alpha(label, px - (w - len(label[0])) // 2, py - (h - len(label)) // 2)
+                    if alpha:
+                        c = a[:3] + [int(round(a[3] * alpha))]
+                elif kind == "digit":
+                    # seven-segment glyphs (spec "glyph": digits or "x"), side
+                    # by side in equal cells when there are several
+                    glyphs = str(spec.get("glyph", "0"))
+                    cell = w / len(glyphs)
+                    k = min(len(glyphs) - 1, int(px // cell))
+                    g = glyphs[k]
+                    u, v = (px + 0.5 - k * cell) / cell, (py + 0.5) / h
+                    th_u, th_v = 0.2, 0.1
+                    if g == "x":
+                        on = 0.15 < u < 0.85 and 0.25 < v < 0.85 and \
+                            (abs((u - 0.5) - (v - 0.55)) < 0.1 or abs((u - 0.5) + (v - 0.55)) < 0.1)
+                    else:
+                        segs = {"0": "abcdef", "1": "bc", "2": "abged", "3": "abgcd", "4": "fgbc", "5": "afgcd",
+                                "6": "afgedc", "7": "abc", "8": "abcdefg", "9": "abcdfg"}[g]
+                        top, mid, bot = abs(v - 0.1) < th_v, abs(v - 0.5) < th_v / 1.2, abs(v - 0.9) < th_v
+                        left, right = abs(u - 0.15) < th_u / 1.5, abs(u - 0.85) < th_u / 1.5
+                        upper, lower = 0.1 <= v <= 0.5, 0.5 <= v <= 0.9
+                        inner = 0.1 < u < 0.9
+                        on = ("a" in segs and top and inner) or ("g" in segs and mid and inner) or \
+                             ("d" in segs and bot and inner) or ("f" in segs and left and upper) or \
+                             ("b" in segs and right and upper) or ("e" in segs and left and lower) or \
+                             ("c" in segs and right and lower)
+                    if on:
+                        c = a
+                else:
+                    fail("skin: unknown kind " + kind)
+                line.append(tuple(c))
+            out.append(line)
+        return out
+
+    drawn = []
+    for spec in recipe["sprites"]:
+        spec = with_caption(spec)
+        w, h = int(spec["width"]), int(spec["height"])
+        img = draw(spec["kind"], w, h, spec)
+        # Parts drawn over it (each a sprite drawing of its own at its
+        # top-left x, y), blended by their alpha.
+        for part in spec.get("parts", []):
+            pw, ph = int(part["width"]), int(part["height"])
+            sub = draw(part["kind"], pw, ph, with_caption(part))
+            for py in range(ph):
+                for px in range(pw):
+                    tx, ty = int(part["x"]) + px, int(part["y"]) + py
+                    if not (0 <= tx < w and 0 <= ty < h):
+                        continue
+                    top, under = sub[py][px], img[ty][tx]
+                    k = top[3] / 255
+                    if k:
+                        img[ty][tx] = tuple(int(round(under[i] + (top[i] - under[i]) * k)) for i in range(3)) + \
+                            (max(under[3], top[3]),)
+        # A trimmed sprite is packed without its clear margins, which the
+        # description keeps as its padding (left, bottom, right, top).
+        padding = None
+        if spec.get("trim"):
+            if any(spec.get("border", [0, 0, 0, 0])):
+                fail("skin: %s is trimmed and has a border" % spec["name"])
+            rows_used = [py for py in range(h) if any(img[py][px][3] for px in range(w))]
+            cols_used = [px for px in range(w) if any(img[py][px][3] for py in range(h))]
+            if rows_used:
+                left, top, right, bottom = cols_used[0], rows_used[0], cols_used[-1], rows_used[-1]
+                padding = [left, h - 1 - bottom, w - 1 - right, top]
+                img = [line[left:right + 1] for line in img[top:bottom + 1]]
+                w, h = right - left + 1, bottom - top + 1
+        drawn.append((spec, img, w, h, padding))
+    # Packed in rows, the tallest first, so that each row wastes little
+    # height: the atlas keeps its power-of-two size, which samples the same
+    # on every renderer.
+    for spec, img, w, h, padding in sorted(drawn, key=lambda d: -d[3]):
+        if x + w + pad > tw:
+            x, y, row = pad, y + row + pad, 0
+        if y + h + pad > th or w + 2 * pad > tw:
+            fail("skin: the sprites do not fit into %dx%d" % (tw, th))
+        for py in range(h):
+            for px in range(w):
+                pix[y + py][x + px] = img[py][px]
+        border = spec.get("border", [0, 0, 0, 0])
+        # Texture rows run bottom-up in the atlas description (y from the top
+        # of the image as drawn here).
+        sprites.append({"name": spec["name"], "x": x, "y": y, "width": w, "height": h, "border": border})
+        if padding and any(padding):
+            sprites[-1]["padding"] = padding
+        x += w + pad
+        row = max(row, h)
+    rows = bytearray()
+    for line in pix:
+        rows.append(0)
+        for c in line:
+            rows += bytes(c)
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+
+    image = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", tw, th, 8, 6, 0, 0, 0)) +
+             chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + chunk(b"IEND", b""))
+    return image, sprites
+
+
+def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
+    """One sprite row of a generated skin."""
+    row = {"name": name, "kind": kind, "width": w, "height": h, "color": list(colour),
+           "color2": list(colour2 or colour), "edge": list(edge), "thickness": 2}
+    row.update(more)
+    return row
+
+
+def skin_sprites(src):
+    """The development skin's sprites by name."""
+    path = os.path.join(src, "res", "ui", "devskin", "devskin.skin.json")
+    return {s["name"]: s for s in json.loads(read_text(path))["sprites"]}
+
+
+def pack_atlas(sprites, folder, bundle, out, bundletool, width=None, height=None):
+    """An atlas bundle OUT/res/FOLDER/BUNDLE of the sprites (skin sprite
+    drawings with their names): texture BUNDLE.png and its description
+    BUNDLE_atlas, the bundle's main asset, the name the client looks the
+    atlas up by. Without a size the texture is the smallest square of
+    64 x 2^k pixels they fit into."""
+    if width is not None:
+        image, placed = skin({"width": width, "height": height, "sprites": sprites})
+        atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": placed}
+        pack_bundle({bundle + ".png": image, bundle + "_atlas.prefab": json.dumps(atlas, indent=2).encode("utf-8")},
+                    folder, bundle, out, bundletool, main=bundle + "_atlas")
+        return
+    size = 64
+    while True:
+        x = y = row = 2
+        fits = True
+        for s in sprites:
+            if x + s["width"] + 2 > size:
+                x, y, row = 2, y + row + 2, 0
+            if y + s["height"] + 2 > size or s["width"] + 4 > size:
+                fits = False
+                break
+            x += s["width"] + 2
+            row = max(row, s["height"])
+        if fits:
+            break
+        size *= 2
+    image, placed = skin({"width": size, "height": size, "sprites": sprites})
+    atlas = {"name": bundle + "_atlas", "texture": bundle, "sprites": placed}
+    pack_bundle({bundle + ".png": image, bundle + "_atlas.prefab": json.dumps(atlas, indent=2).encode("utf-8")},
+                folder, bundle, out, bundletool, main=bundle + "_atlas")
