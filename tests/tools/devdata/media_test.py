@@ -1,0 +1,104 @@
+"""The pictures, skins and models parts: what a recipe draws, where a skin
+packs its sprites, and the models' named points and scale."""
+import json
+import struct
+import unittest
+
+from devdata_fixture import read_png
+from devdata import models, pictures, skins
+
+
+def glb_json(data):
+    magic, version, length = struct.unpack("<4sII", data[:12])
+    assert (magic, version, length) == (b"glTF", 2, len(data)), "not a whole glTF 2 binary"
+    size, kind = struct.unpack("<I4s", data[12:20])
+    assert kind == b"JSON"
+    return json.loads(data[20:20 + size])
+
+
+class PictureRecipes(unittest.TestCase):
+    def test_fills_and_shapes_land_on_their_pixels(self):
+        red, blue, green = [255, 0, 0, 255], [0, 0, 255, 255], [0, 255, 0, 255]
+        cases = [
+            ({"width": 32, "height": 16, "fill": "checker", "cell": 8, "color": red, "color2": blue},
+             {(0, 0): red, (8, 0): blue, (8, 8): red, (31, 15): red}),
+            ({"width": 8, "height": 20, "fill": "gradient", "color": red, "color2": blue},
+             {(0, 0): red, (7, 19): blue}),
+            ({"width": 20, "height": 20, "color": red,
+              "shapes": [{"kind": "rect", "x": 5, "y": 5, "w": 4, "h": 4, "color": green}]},
+             {(0, 0): red, (5, 5): green, (8, 8): green, (9, 9): red}),
+        ]
+        for recipe, pixels in cases:
+            with self.subTest(recipe.get("fill", "shapes")):
+                w, h, rows = read_png(pictures.png(recipe))
+                self.assertEqual((w, h), (recipe["width"], recipe["height"]))
+                for (x, y), colour in pixels.items():
+                    self.assertEqual(list(rows[y][x]), colour, (x, y))
+
+    def test_a_tone_is_mono_pcm_of_its_length(self):
+        data = pictures.wav({"seconds": 0.25, "tones": [440, 660], "rate": 8000})
+        self.assertEqual(data[:4] + data[8:16], b"RIFFWAVEfmt ")
+        channels, rate = struct.unpack("<HI", data[22:28])
+        self.assertEqual((channels, rate), (1, 8000))
+        self.assertEqual(struct.unpack("<I", data[40:44])[0], 2 * 2000)
+        samples = struct.unpack("<2000h", data[44:])
+        # Silent at its ends (attack and decay), sounding between.
+        self.assertEqual(samples[0], 0)
+        self.assertGreater(max(abs(s) for s in samples[900:1100]), 1000)
+
+
+class SkinPacking(unittest.TestCase):
+    def test_sprites_are_packed_apart_inside_the_texture_with_their_borders(self):
+        rows = [{"name": "s%d" % i, "kind": "frame", "width": 12 + 3 * i, "height": 10 + i, "color": [200, 0, 0, 255],
+                 "color2": [0, 0, 200, 255], "edge": [0, 0, 0, 255], "border": [1, 2, 3, 4]} for i in range(8)]
+        image, placed = skins.skin({"width": 96, "height": 64, "sprites": rows})
+        w, h, pixels = read_png(image)
+        self.assertEqual((w, h), (96, 64))
+        # Each sprite once (tallest first, whatever the rows' order).
+        self.assertEqual(sorted(s["name"] for s in placed), sorted(r["name"] for r in rows))
+        by_name = {r["name"]: r for r in rows}
+        boxes = []
+        for s in placed:
+            r = by_name[s["name"]]
+            x, y, sw, sh = s["x"], s["y"], s["width"], s["height"]
+            self.assertEqual((sw, sh), (r["width"], r["height"]))
+            self.assertTrue(0 <= x and x + sw <= w and 0 <= y and y + sh <= h, s)
+            self.assertEqual(s["border"], [1, 2, 3, 4])
+            self.assertNotEqual(pixels[y + sh // 2][x + sw // 2][3], 0, "nothing drawn for " + s["name"])
+            for other in boxes:
+                ox, oy, ow, oh = other
+                self.assertFalse(x < ox + ow and ox < x + sw and y < oy + oh and oy < y + sh, s)
+            boxes.append((x, y, sw, sh))
+
+    def test_a_skin_too_small_for_its_sprites_fails(self):
+        with self.assertRaises(SystemExit):
+            skins.skin({"width": 16, "height": 16, "sprites": [
+                {"name": "big", "kind": "frame", "width": 40, "height": 40, "color": [1, 1, 1, 255]}]})
+
+
+class ModelRecipes(unittest.TestCase):
+    def test_points_parts_and_scale(self):
+        sword = glb_json(models.glb({"model": "sword"}))
+        self.assertEqual([n["name"] for n in sword["nodes"]][:2], ["Grip", "Tip"])
+        big = glb_json(models.glb({"model": "sword", "scale": 3}))
+        self.assertAlmostEqual(big["nodes"][1]["translation"][1], 3 * sword["nodes"][1]["translation"][1])
+        tree = glb_json(models.glb({"model": "tree", "points": {"top": [0, 5, 0]}, "hiddenParts": {"fx": [0, 1, 0]}}))
+        by_name = {n.get("name"): n for n in tree["nodes"]}
+        self.assertEqual(by_name["top"]["translation"], [0, 5, 0])
+        self.assertIn("fx", by_name)
+        self.assertIn("mesh", by_name["fx"])
+
+    def test_the_character_has_its_clips_and_their_events(self):
+        data = glb_json(models.glb({"model": "character"}))
+        self.assertTrue(data["skins"])
+        clips = [a["name"] for a in data["animations"]]
+        for clip in ("idle", "run", "attack"):
+            self.assertIn(clip, clips)
+
+    def test_an_unknown_model_fails(self):
+        with self.assertRaises(SystemExit):
+            models.glb({"model": "no-such-model"})
+
+
+if __name__ == "__main__":
+    unittest.main()
