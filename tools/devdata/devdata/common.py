@@ -15,7 +15,6 @@ REPO = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 
 
 BUNDLE_EXTENSION = ".iphone.assetbundle"
-TABLE_SUFFIX = ".json.gz"
 
 
 def fail(message):

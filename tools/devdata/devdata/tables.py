@@ -8,8 +8,11 @@ names in order. The level table is checked against the tables it names."""
 import json
 import os
 
-from .common import REPO, TABLE_SUFFIX, fail, gz, read_text, write
+from .common import REPO, fail, gz, read_text, write
 from .names import FEATURE_NAMES, feature_names, header_names
+
+
+TABLE_SUFFIX = ".json.gz"
 
 
 def shop_sell_prices(items, shops):
