@@ -16,7 +16,8 @@ top-left corner) and from its screenshot:
     draws), one a press at
     its centre does not reach (another object lies over it), and two close
     buttons on one spot (one of the window's over or touching another
-    window's, dimmed under a backdrop or not, or another of its own);
+    window's, dimmed under a backdrop or not, short of lying wholly on
+    it, or another of its own);
   - a button (what a press reaches) that the screen's edge cuts;
   - a text running over the edge of the plate it is drawn on (the sprite of
     the object above it, or the background of the button it captions).
@@ -406,7 +407,8 @@ def close_buttons(screen, frame, elements, marks):
     """Close buttons apart from the window (touching neither its frame nor
     anything else it draws), covered, or stacked on another close button
     (over it or touching it: another window's, shown or dimmed under the
-    backdrop of a window above it, or another of its own)."""
+    backdrop of a window above it, unless this one lies wholly over it, or
+    another of its own)."""
     out = []
     own = [m for m in marks if m["kind"] == "close"]
     # Another window's dimmed under the backdrop of this one still shows:
@@ -432,6 +434,10 @@ def close_buttons(screen, frame, elements, marks):
         elif reaches != "self":
             out.append("close button %s is covered by %s" % (c["path"], reaches))
         for o in others + own[i + 1:]:
+            # Another window's on the very spot lies wholly under this one
+            # (drawn over it, dimmed or not): the player sees one.
+            if o["kind"] == "other-close" and all(abs(p - q) <= SCREEN_SLACK for p, q in zip(b, o["box"])):
+                continue
             if area(intersect(grown(b, CLOSE_GAP), o["box"])):
                 whose = "another window's" if o["kind"] == "other-close" else "another of the window's"
                 if o.get("what") == "dimmed":

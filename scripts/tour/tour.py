@@ -115,10 +115,11 @@ STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 # The bag's entry in the main screen's feature menu at the top right.
 BAG_ENTRY = (900, 600)
-# The bag cell of a piece that raises the power once put on, the plate of
-# the power's change popup, and the frames after it shows until its shot.
+# The bag cell of a piece that raises the power once put on, the log line
+# of the power's change (the popup shows with it), and the frames from the
+# bag's close to the popup's shot.
 POWER_PIECE = "BagSlot8"
-POWER_CHANGE = "dev_power_change_bg"
+POWER_CHANGE = "own character: power"
 POWER_CHANGE_FRAMES = 12
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
@@ -389,9 +390,9 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     # power's change pops up over the main screen (shot while it shows the
     # old value and the gain, before it rolls over).
     lines.append("%d tap-on %s" % (frame + 1, POWER_PIECE))
+    lines.append("%d wait-log %d %s" % (frame + 2, FRAMES_TO_OPEN, POWER_CHANGE))
     lines.append("%d tap-on CloseButton" % (frame + 16))
-    lines.append("%d wait-for %d %s" % (frame + 17, FRAMES_TO_OPEN, POWER_CHANGE))
-    frame += 17 + POWER_CHANGE_FRAMES
+    frame += 16 + POWER_CHANGE_FRAMES
     if first_part:
         lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
     frame += FRAMES_TO_CLOSE
