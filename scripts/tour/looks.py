@@ -15,8 +15,9 @@ top-left corner) and from its screenshot:
   - a close button standing apart from its window (its frame and all it
     draws), one a press at
     its centre does not reach (another object lies over it), and two close
-    buttons on one spot (one of the window's stacked on another window's,
-    short of covering it whole, or on another of its own);
+    buttons on one spot (one of the window's over or touching another
+    window's, dimmed under a backdrop or not, short of lying wholly on
+    it, or another of its own);
   - a button (what a press reaches) that the screen's edge cuts;
   - a text running over the edge of the plate it is drawn on (the sprite of
     the object above it, or the background of the button it captions).
@@ -44,6 +45,9 @@ SCREEN_SLACK = 2
 # Two texts are over each other when this share of the smaller one's glyph
 # box is under the other's (touching lines share a pixel row or two).
 OVERLAP_SHARE = 0.3
+# Two close buttons this many pixels apart or nearer touch (the rounding
+# of their boxes): the player sees one X against the other.
+CLOSE_GAP = 2
 # A text may reach this many pixels over the edge of its plate (the
 # rounding of the glyph box, an outline) before it runs over it.
 EDGE_SLACK = 2
@@ -402,12 +406,15 @@ def grown(b, by):
 def close_buttons(screen, frame, elements, marks):
     """Close buttons apart from the window (touching neither its frame nor
     anything else it draws), covered, or stacked on another close button
-    (another window's, or another of its own)."""
+    (over it or touching it: another window's, shown or dimmed under the
+    backdrop of a window above it, unless this one lies wholly over it, or
+    another of its own)."""
     out = []
     own = [m for m in marks if m["kind"] == "close"]
-    # Another window's dimmed under the backdrop of a window above it is
-    # covered: a window over its own is modal.
-    others = [m for m in marks if m["kind"] == "other-close" and m.get("what") != "dimmed"]
+    # Another window's dimmed under the backdrop of this one still shows:
+    # the player sees two X on one spot and may take the dimmed one for
+    # this window's.
+    others = [m for m in marks if m["kind"] == "other-close"]
     w, h = screen
     # What the window draws besides its close buttons (a backdrop over the
     # whole screen touches everything; a full-screen window's frame is the
@@ -427,13 +434,14 @@ def close_buttons(screen, frame, elements, marks):
         elif reaches != "self":
             out.append("close button %s is covered by %s" % (c["path"], reaches))
         for o in others + own[i + 1:]:
-            common = area(intersect(b, o["box"]))
-            # Another window's on the very spot is covered by this one (the
-            # same frame drawn over the window below): the player sees one.
+            # Another window's on the very spot lies wholly under this one
+            # (drawn over it, dimmed or not): the player sees one.
             if o["kind"] == "other-close" and all(abs(p - q) <= SCREEN_SLACK for p, q in zip(b, o["box"])):
                 continue
-            if common and common >= OVERLAP_SHARE * min(area(b), area(o["box"])):
+            if area(intersect(grown(b, CLOSE_GAP), o["box"])):
                 whose = "another window's" if o["kind"] == "other-close" else "another of the window's"
+                if o.get("what") == "dimmed":
+                    whose += " dimmed"
                 out.append("close button %s is stacked on %s close button %s" % (c["path"], whose, o["path"]))
     return out
 

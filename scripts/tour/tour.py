@@ -79,6 +79,12 @@ The table, one window a line ('#' starts a comment):
   settles WINDOW...  windows that build their page over some seconds after
                      they open (a reveal, then counting numbers and cells
                      fading in): shot once that has run (FRAMES_TO_SETTLE)
+  view NAME...       lines of the table that name a view of the main screen
+                     shown on a map, not a registered window (a map's panel):
+                     after its taps the tour waits for an element of that
+                     name, shoots it (no layout, rows or cover check) and
+                     closes only the windows its path opened; no module
+                     registers it, and it ends its run (an ends-run line)
   last WINDOW...     windows toured after all the others, in this order,
                      wherever their lines stand (one after which the main
                      screen takes no tap); one that no tap closes ends its
@@ -109,6 +115,12 @@ STEP_MARK = re.compile(r"^\s*(\d+)\s+mark\s+step\s+(\S+)\s*$")
 BAG_LINE = "main screen: opening Module88Window from its entry button"
 # The bag's entry in the main screen's feature menu at the top right.
 BAG_ENTRY = (900, 600)
+# The bag cell of a piece that raises the power once put on, the log line
+# of the power's change (the popup shows with it), and the frames from the
+# bag's close to the popup's shot.
+POWER_PIECE = "BagSlot8"
+POWER_CHANGE = "own character: power"
+POWER_CHANGE_FRAMES = 12
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
 LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)
@@ -150,7 +162,7 @@ def read_steps(taps, where):
 
 
 def read_table(path, background=None):
-    windows, left_out, closers, last, ends, timed, settles = [], {}, {}, [], [], [], []
+    windows, left_out, closers, last, ends, timed, settles, views = [], {}, {}, [], [], [], [], []
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -165,7 +177,7 @@ def read_table(path, background=None):
                     background.update(words[1:])
                 continue
             # The lines that name windows for a list of their own.
-            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles}.get(words[0])
+            named = {"last": last, "ends-run": ends, "timed": timed, "settles": settles, "view": views}.get(words[0])
             if named is not None:
                 if len(words) < 2:
                     raise TableError(where + words[0] + " needs windows")
@@ -203,14 +215,21 @@ def read_table(path, background=None):
             windows.append({"name": name, "steps": steps, "taps": [element(t) for t, _ in steps],
                             "opens": [o for _, o in steps if o],
                             "requests": ids, "rows": rows == "rows"})
-    for word, names in (("last", last), ("ends-run", ends), ("timed", timed), ("settles", settles)):
+    for word, names in (("last", last), ("ends-run", ends), ("timed", timed), ("settles", settles),
+                        ("view", views)):
         for name in names:
             if not any(w["name"] == name for w in windows):
                 raise TableError("%s: %s: %s has no window line" % (path, word, name))
+    for name in views:
+        if name not in ends:
+            raise TableError("%s: view: %s is shown on another map, so it ends its run (an ends-run line)"
+                             % (path, name))
     windows = [w for w in windows if w["name"] not in last] + [
         w for name in last for w in windows if w["name"] == name]
     for w in windows:
-        w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + [w["name"]]]
+        w["view"] = w["name"] in views
+        # A view has no close of its own: its run ends with it.
+        w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + ([] if w["view"] else [w["name"]])]
         w["ends_run"] = w["name"] in ends
         w["timed"] = w["name"] in timed
         w["settles"] = w["name"] in settles
@@ -367,7 +386,15 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     if first_part:
         lines.append("%d screenshot %s" % (frame, shot(out_dir, "bag")))
         lines.append("%d layout Module88Window %s" % (frame, layout(out_dir, "bag")))
-    lines.append("%d tap-on CloseButton" % (frame + 1))
+    # A quick tap on a piece of the bag puts it on; the bag closed, the
+    # power's change pops up over the main screen (shot while it shows the
+    # old value and the gain, before it rolls over).
+    lines.append("%d tap-on %s" % (frame + 1, POWER_PIECE))
+    lines.append("%d wait-log %d %s" % (frame + 2, FRAMES_TO_OPEN, POWER_CHANGE))
+    lines.append("%d tap-on CloseButton" % (frame + 16))
+    frame += 16 + POWER_CHANGE_FRAMES
+    if first_part:
+        lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
     frame += FRAMES_TO_CLOSE
     for w in windows:
         # Where the window's part of the log begins (its path may start with
@@ -385,12 +412,19 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
             if opens:
                 lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, opens))
                 frame += 30
-        lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
-        frame += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
-        lines.append("%d rows %s" % (frame, w["name"]))
-        lines.append("%d on-top %s" % (frame, w["name"]))
-        lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
-        lines.append("%d layout %s %s" % (frame + 1, w["name"], layout(out_dir, w["name"])))
+        if w.get("view"):
+            # A view of the main screen: shown once its element is, and
+            # whatever it loads has come in.
+            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
+            frame += FRAMES_TO_SETTLE
+            lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+        else:
+            lines.append("%d wait-window %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
+            frame += FRAMES_TO_DRAW if w.get("timed") else FRAMES_TO_SETTLE if w.get("settles") else FRAMES_FOR_ROWS
+            lines.append("%d rows %s" % (frame, w["name"]))
+            lines.append("%d on-top %s" % (frame, w["name"]))
+            lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
+            lines.append("%d layout %s %s" % (frame + 1, w["name"], layout(out_dir, w["name"])))
         # The window, then those its path opened, the last opened first.
         # Each close button may still be coming in (a window whose skin
         # loads late) or coming back (the window under the one closed).
@@ -569,7 +603,7 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         for name in registered:
             if name not in left_out and not any(w["name"] == name for w in windows):
                 failures.append("%s: registered, but neither in the tour's table nor left out" % name)
-        for name in list(left_out) + [w["name"] for w in windows]:
+        for name in list(left_out) + [w["name"] for w in windows if not w["view"]]:
             if name not in registered:
                 failures.append("%s: in the tour's table, but no module registers it" % name)
     toured = in_part(windows, part)
@@ -587,7 +621,9 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
     md = ["# The window tour", ""]
     if first_part:
         md += ["## The main job", "", "| step | what it shows | screenshot |", "|---|---|---|"]
-        for step, what in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button")]:
+        for step, what in MAIN_STEPS + [("bag", "the bag, opened from the main screen's entry button"),
+                                        ("power-change", "the power's change over the main screen, once a "
+                                         "piece of the bag is put on and the bag closed")]:
             png = shot(out_dir, step)
             have = os.path.exists(png)
             if have:
@@ -612,7 +648,8 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             if m:
                 rows = int(m.group(1))
         problems = []
-        opened = bool(lines) and not any("the window %s did not open" % name in l for l in lines)
+        opened = bool(lines) and not any(("no visible element named %s " if w["view"] else
+                                          "the window %s did not open") % name in l for l in lines)
         if not opened:
             problems.append("did not open")
         for on_the_way in w["opens"]:
@@ -627,7 +664,8 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
         if opened:
             problems += faults(lines, name, shot(out_dir, name))
             problems += unclosed(lines, w)
-            looks = looks_wrong(out_dir, name, worded)
+            # A view has no window whose layout the client writes.
+            looks = [] if w["view"] else looks_wrong(out_dir, name, worded)
             if name in known_looks or "*" in known_looks:
                 # Listed as still looking wrong: shown and counted, not failed.
                 still_wrong += ["%s: %s" % (name, f) for f in looks]

@@ -13,6 +13,7 @@
 #include "features/Services.h"
 #include "framework/FrameworkServices.h"
 #include "framework/RegisterTypes.h"
+#include "native/ImageCache.h"
 #include "scene/dev/DeveloperTools.h"
 #include "scene/effects/FloatingNumbers.h"
 #include "scene/entity/ActorEntity.h"
@@ -64,6 +65,9 @@ std::string UninstalledServicesLine() {
 }
 
 void Quit() {
+    // The picture downloader's workers write into the disk cache: they end
+    // before the program's exit clean-up runs under them.
+    native::QelnAsyncImageDownloader::shutdownShared();
     engine::Engine::Reset();
     ui::EntityRegistry::Clear();
     ui::EntityRegistry::selectedEntity.reset();

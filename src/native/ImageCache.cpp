@@ -1,5 +1,9 @@
 #include "native/ImageCache.h"
 
+#include <mutex>
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
 #include "native/Md5.h"
 #include "platform/Http.h"
@@ -93,11 +97,29 @@ void ImageCacheQueue::clearDiskCache() {
 
 // ---------------------------------------------------------------- downloader
 
+namespace {
+
+std::mutex downloaderCreation;
+QelnAsyncImageDownloader* sharedDownloader = nullptr;
+
+}  // namespace
+
 QelnAsyncImageDownloader& QelnAsyncImageDownloader::sharedImageDownloader() {
-    static std::mutex creation;
-    std::lock_guard<std::mutex> lock(creation);
-    static auto* d = new QelnAsyncImageDownloader();
-    return *d;
+    std::lock_guard<std::mutex> lock(downloaderCreation);
+    // Lives to the end of the program; shutdownShared stops its workers.
+    if (!sharedDownloader) sharedDownloader = new QelnAsyncImageDownloader();
+    return *sharedDownloader;
+}
+
+void QelnAsyncImageDownloader::shutdownShared() {
+    QelnAsyncImageDownloader* d = nullptr;
+    {
+        std::lock_guard<std::mutex> lock(downloaderCreation);
+        d = sharedDownloader;
+    }
+    if (!d) return;
+    if (int dropped = d->asyncQueue.Shutdown(); dropped > 0)
+        engine::Debug::Log("picture downloader: " + std::to_string(dropped) + " fetches dropped at exit");
 }
 
 void QelnAsyncImageDownloader::startWithUrl(const std::string& url,

@@ -57,6 +57,11 @@ public:
     // One fetch on the queue; the delegate is kept alive until it is told.
     void startWithUrl(const std::string& url, std::shared_ptr<AsyncImageDownloaderDelegate> delegate);
     void waitUntilIdle() { asyncQueue.waitUntilAllOperationsAreFinished(); }
+    // The program's exit: the fetches not started are dropped, the running
+    // ones (and their writes into the disk cache) finish and the workers
+    // are joined; later fetches are dropped. Nothing when the shared
+    // downloader was never made.
+    static void shutdownShared();
 
 private:
     QelnAsyncImageDownloader() = default;

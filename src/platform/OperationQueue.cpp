@@ -12,17 +12,27 @@ OperationQueue::OperationQueue(int maxConcurrentOperationCount) {
 
 OperationQueue::~OperationQueue() {
     waitUntilAllOperationsAreFinished();
+    Shutdown();
+}
+
+int OperationQueue::Shutdown() {
+    std::deque<std::function<void()>> dropped;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         stop_ = true;
+        dropped.swap(tasks_);
     }
     wake_.notify_all();
-    for (auto& t : threads_) t.join();
+    idle_.notify_all();
+    for (auto& t : threads_)
+        if (t.joinable()) t.join();
+    return int(dropped.size());
 }
 
 void OperationQueue::addOperation(std::function<void()> task) {
     {
         std::lock_guard<std::mutex> lock(mutex_);
+        if (stop_) return;
         tasks_.push_back(std::move(task));
     }
     wake_.notify_one();

@@ -1,6 +1,7 @@
 // An operation queue: tasks run on worker threads, at most
 // maxConcurrentOperationCount at once (default: the number of cores).
-// The destructor waits for the tasks queued so far.
+// The destructor waits for the tasks queued so far; Shutdown stops the
+// queue for good (the program's exit).
 #pragma once
 
 #include <condition_variable>
@@ -19,9 +20,13 @@ public:
     OperationQueue(const OperationQueue&) = delete;
     OperationQueue& operator=(const OperationQueue&) = delete;
 
+    // After Shutdown a task is dropped without running.
     void addOperation(std::function<void()> task);
     void waitUntilAllOperationsAreFinished();
     int operationCount();
+    // Drops the tasks not started, waits for the running ones and joins the
+    // workers; returns the number of tasks dropped. Later calls do nothing.
+    int Shutdown();
 
 private:
     void Work();

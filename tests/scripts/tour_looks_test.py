@@ -268,11 +268,17 @@ class Looks(unittest.TestCase):
             # The window below's close button on the same corner, 20 pixels
             # to the right (its frame placed apart from this one's).
             ([(corner, "self")], [(350, 46, 390, 86)], "stacked on another window's close button Below/CloseButton"),
-            # ... but one it covers whole (the same frame over the window
-            # below) shows as one, and one dimmed under the backdrop of
-            # this window is covered.
+            # ... dimmed under this window's backdrop beside it, or touching
+            # its edge: still two X where the player looks for one.
+            ([(corner, "self")], [((350, 46, 390, 86), "dimmed")],
+             "stacked on another window's dimmed close button Below/CloseButton"),
+            ([(corner, "self")], [((371, 50, 411, 90), "dimmed")], "stacked on another window's dimmed close button"),
+            # A dimmed one a hand's width away is another window's corner;
+            # one on the very spot lies wholly under this one (the same
+            # frame over the window below): the player sees one.
+            ([(corner, "self")], [((380, 46, 399, 86), "dimmed")], None),
             ([(corner, "self")], [(331, 45, 371, 86)], None),
-            ([(corner, "self")], [((350, 46, 390, 86), "dimmed")], None),
+            ([(corner, "self")], [((330, 46, 370, 86), "dimmed")], None),
             # Two of its own on one spot: the frame's and the window's.
             ([(corner, "self"), ((334, 48, 368, 82), "self")], [], "stacked on another of the window's"),
             # A pane of the window over it takes the press.

@@ -207,7 +207,8 @@ class Report(unittest.TestCase):
                 "tour: main job: pictures not found: sprite num_yellow_0",
                 "tour: main job: the step loading's screenshot is 99% one colour (#000000)",
             ] + ["tour: main job: no screenshot of the step %s" % s for s in
-                 ("sign-in", "server-list", "role-creation", "loading", "main-scene", "talk", "bag")]))
+                 ("sign-in", "server-list", "role-creation", "loading", "main-scene", "talk", "bag",
+                  "power-change")]))
             with open(os.path.join(d, "index.md")) as f:
                 index = f.read()
             self.assertIn("| Good | taps on EntryA | 101 | 102, 103 (code -5) | 4 | ok |", index)
@@ -268,9 +269,10 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(d, "tour.input")) as f:
                 taps = [l.split()[2] for l in f if l.split()[1:2] == ["tap-on"]]
-            # The bag's close, then Good's path and close, then Deep's path and
-            # its closes (Deep's own, Middle's, Outer's by its named button).
-            self.assertEqual(taps, ["CloseButton", "EntryA", "CloseButton", "EntryE", "Inner", "Last",
+            # The bag's piece put on and the bag's close, then Good's path and
+            # close, then Deep's path and its closes (Deep's own, Middle's,
+            # Outer's by its named button).
+            self.assertEqual(taps, ["BagSlot8", "CloseButton", "EntryA", "CloseButton", "EntryE", "Inner", "Last",
                                     "CloseButton", "CloseButton", "Shut"])
             self.assertNotIn("screenshot " + os.path.join(d, "sign-in.png"), open(os.path.join(d, "tour.input")).read())
             r = run("input", table, main, d, "Good,Nowhere")
@@ -435,7 +437,7 @@ class Report(unittest.TestCase):
                 self.assertEqual(r.returncode, 0, r.stderr)
                 with open(os.path.join(d, "tour.input" if number == 1 else "tour-2.input")) as f:
                     script = f.read().splitlines()
-                self.assertEqual([l.split()[2] for l in script if l.split()[1:2] == ["tap-on"]][1:], taps)
+                self.assertEqual([l.split()[2] for l in script if l.split()[1:2] == ["tap-on"]][2:], taps)
             r = run("runs", paths["bad.txt"], "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("ends-run: Away has no window line", r.stderr)
@@ -462,6 +464,45 @@ class Report(unittest.TestCase):
             r = run("input", os.path.join(d, "bad.txt"), os.path.join(d, "main.input"), d, "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("settles: Slow has no window line", r.stderr)
+
+    def test_a_view_of_another_map_is_shot_once_shown_and_ends_its_run(self):
+        # A map's panel of the main screen, reached by a travel from a
+        # window: the tour waits for its element and shoots it (no layout
+        # or rows), closes the window its path opened and ends the run; no
+        # module registers it. A view that does not end its run is refused.
+        with tempfile.TemporaryDirectory() as d:
+            for name, text in (("windows.txt", "Panel A>MapWindow,Go - -\nOne C 3 -\nview Panel\nends-run Panel\n"),
+                               ("bad.txt", "Panel A - -\nview Panel\n"), ("main.input", "20 tap 1 1\n"),
+                               ("registered.txt", "MapWindow\nOne\n")):
+                with open(os.path.join(d, name), "w") as f:
+                    f.write(text)
+            r = run("runs", os.path.join(d, "windows.txt"), "Panel,One")
+            self.assertEqual((r.returncode, r.stdout.strip()), (0, "2"), r.stderr)
+            r = run("input", os.path.join(d, "windows.txt"), os.path.join(d, "main.input"), d, "Panel,One", "1")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                script = [" ".join(l.split()[1:]) for l in f if l.strip() and not l.startswith("#")]
+            at = script.index("mark window Panel")
+            mine = script[at:]
+            self.assertIn("wait-for 150 Panel", mine)
+            self.assertIn("screenshot " + os.path.join(d, "Panel.png"), mine)
+            self.assertFalse(any(l.split()[0] in ("layout", "rows", "on-top") for l in mine), mine)
+            self.assertEqual([l.split()[1] for l in mine if l.startswith("tap-on")], ["A", "Go", "CloseButton"])
+            # Shown: ok without a registration; not shown: named.
+            for shown, result in ((True, "ok"), (False, "did not open")):
+                with open(os.path.join(d, "client.log"), "w") as f:
+                    f.write("input script: frame 1000: mark window Panel\ninput script: frame 1001: tap-on A\n" +
+                            ("input script: screenshot %s: 40%% #102030\n" % os.path.join(d, "Panel.png") if shown
+                             else "input script line 9: no visible element named Panel within 150 frames\n"))
+                r = run("report", os.path.join(d, "windows.txt"), os.path.join(d, "registered.txt"),
+                        os.path.join(d, "client.log"), d, "Panel")
+                with open(os.path.join(d, "index.md")) as f:
+                    row = next(l for l in f if l.startswith("| Panel") or l.startswith("| [Panel]"))
+                self.assertTrue(row.rstrip().endswith("| %s |" % result), row)
+                self.assertNotIn("no module registers it", r.stdout)
+            r = run("runs", os.path.join(d, "bad.txt"), "1/1")
+            self.assertEqual(r.returncode, 2)
+            self.assertIn("view: Panel is shown on another map", r.stderr)
 
     def test_parts_share_the_windows_by_their_frames(self):
         # Six windows, two of them ending a client run, of unequal length

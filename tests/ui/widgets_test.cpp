@@ -87,6 +87,44 @@ TEST_F(Widgets, ASpriteOfARemoteAtlasBundleLoadsItsAtlas) {
     framework::ResourceLoader::Instance().Reset();
 }
 
+// A closing window's sprites stop waiting for their atlas: the load goes on
+// for a sprite elsewhere, and once the bundle is loaded nothing of it is
+// given back.
+TEST_F(Widgets, AClosingWindowsSpritesForgetTheirPendingAtlas) {
+    ui::InstallServices();
+    framework::test::FakeDownloads downloads;
+    const std::string bundle = "http://127.0.0.1:8000/res/ui/itematlas.iphone.assetbundle";
+    auto window = engine::GameObject::Create("Window");
+    window->transform()->SetParent(root->transform(), false);
+    auto first = ui::UIFactory::CreateSprite(window.get(), bundle + "?item_bg", 0, 0, 0, 78, 78);
+    auto second = ui::UIFactory::CreateSprite(window.get(), bundle + "?item_bg", 0, 0, 0, 78, 78);
+    auto elsewhere = ui::UIFactory::CreateSprite(root->gameObject(), bundle + "?item_bg", 0, 0, 0, 78, 78);
+    auto& loader = framework::ResourceLoader::Instance();
+    auto request = [&]() -> std::shared_ptr<framework::LoadRequest> {
+        if (auto it = loader.queued().find(bundle); it != loader.queued().end()) return it->second;
+        for (const auto& r : loader.loading())
+            if (r->path() == bundle) return r;
+        return nullptr;
+    };
+    ASSERT_TRUE(request());
+    ASSERT_EQ(request()->registrations().size(), 3u);
+    ui::GameSprite::ForgetPendingLoads(window.get(), bundle);
+    ASSERT_TRUE(request()) << "the load goes on";
+    EXPECT_EQ(request()->registrations().size(), 1u);
+
+    std::ifstream in(std::filesystem::path(DEVDATA_DIR) / "res/ui/itematlas.iphone.assetbundle", std::ios::binary);
+    ASSERT_TRUE(in) << "no item atlas in the development data";
+    downloads[bundle].Finish(std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {}));
+    for (int i = 0; i < 3; ++i) loader.Tick();
+    EXPECT_NE(elsewhere->GetAtlas(), nullptr);
+    EXPECT_EQ(first->GetAtlas(), nullptr);
+    EXPECT_EQ(second->GetAtlas(), nullptr);
+    ASSERT_TRUE(loader.Loaded(bundle));
+    ui::GameSprite::ForgetPendingLoads(elsewhere->gameObject(), bundle);
+    EXPECT_TRUE(loader.Loaded(bundle)) << "a loaded bundle is not given back";
+    loader.Reset();
+}
+
 TEST_F(Widgets, AForbiddenSpriteNameIsRefusedAndNotKept) {
     auto s = ui::UIFactory::CreateSprite(root->gameObject(), "ui/skin?dev_tab", 0, 0, 0, 10, 10);
     EXPECT_THROW(s->SetSpriteName("ui/../secret?x"), std::invalid_argument);

@@ -391,6 +391,53 @@ TEST_F(Windows, TheBackdropOfANewWindowDrawsOverTheFrameOfTheWindowBelow) {
     EXPECT_FALSE(WindowManager::Backdrop()->gameObject()->activeSelf());
 }
 
+TEST_F(Windows, ACoveredWindowShowsNoCloseButtonUntilItIsOnTopAgain) {
+    // A popup over a window of about its size would stand its close button
+    // beside or on the dimmed one of the window below: the window below
+    // shows none while a newer window's backdrop covers it, and gets it back
+    // when that window closes. A close button the window hid itself stays
+    // hidden.
+    for (const char* name : {"Below", "Beside", "Above"}) ComponentRegistry::Instance().AddEntry(name, "WindowBase");
+    auto open = [](const char* name) {
+        auto* w = static_cast<ui::WindowBase*>(ComponentRegistry::Instance().Get(name, true));
+        w->SetObjectName(name);
+        w->Init(974, 535);
+        w->Open(0);
+        engine::test::Step(2);  // Start builds the frame
+        return w;
+    };
+    // Drawn: an active close button whose picture spans the screen's units.
+    auto drawn = [](ui::WindowBase* w) {
+        if (!w->closeButton || !w->closeButton->gameObject()->activeInHierarchy()) return false;
+        const engine::Vector3* c = w->closeButton->background->GetWorldCorners();
+        return c[2].x - c[0].x > 0.001f && c[2].y - c[0].y > 0.001f;
+    };
+    ui::WindowBase* below = open("Below");
+    EXPECT_TRUE(drawn(below));
+    ui::WindowBase* above = open("Above");
+    EXPECT_FALSE(drawn(below));
+    EXPECT_TRUE(drawn(above));
+    // Hidden, not closed: it stays the window's own.
+    EXPECT_TRUE(below->closeButton->gameObject()->activeSelf());
+    above->Close();
+    engine::test::Step(2);
+    EXPECT_TRUE(drawn(below));
+    EXPECT_EQ(below->closeButton->transform()->localScale(), engine::Vector3(1, 1, 1));
+
+    // Covered again; the window hides its own close meanwhile (its layout
+    // draws another): once on top it is still hidden, and drawn whole the
+    // next time the window shows it.
+    ui::WindowBase* beside = open("Beside");
+    EXPECT_FALSE(drawn(below));
+    below->closeButton->gameObject()->SetActive(false);
+    beside->Close();
+    engine::test::Step(2);
+    EXPECT_FALSE(below->closeButton->gameObject()->activeSelf());
+    below->closeButton->gameObject()->SetActive(true);
+    EXPECT_TRUE(drawn(below));
+    below->Close();
+}
+
 TEST_F(Windows, AWindowRaisedAboveTheShownOnesTakesTheBackdropAlong) {
     // A window shown below one that stands higher (its panel raised) is
     // raised above it; the backdrop it holds goes with it, directly under it.

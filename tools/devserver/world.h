@@ -468,6 +468,9 @@ private:
     bool GiveItem(Link& link, int64_t roleId, int32_t itemId, int32_t amount);
     // Several items (item, amount) at once, in one bag change (Msg0040).
     bool GiveItems(Link& link, int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items);
+    // The gain notice of items given (Msg0412, an item entry each): what the
+    // player reads of a chest's or a pack's contents.
+    void SendGainNotice(Link& link, const std::vector<std::pair<int32_t, int32_t>>& items);
     // Whether the bag holds room for all these items (item, amount), after
     // an amount of one item leaves it (`leaving`: item, amount).
     bool Fits(int64_t roleId, const std::vector<std::pair<int32_t, int32_t>>& items,

@@ -121,7 +121,9 @@
 //                        from the role's route (its last walk, from its first
 //                        point to its end) than kReachSlackCells cells plus
 //                        the way the role walks (kWalkUnitsPerSecond) since
-//                        that walk
+//                        that walk, or one of its steps (from a point to the
+//                        next) is longer than kWalkStepCells plus
+//                        kReachSlackCells cells
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
 //                        from the role's route; a gathering or an opening
 //                        only within kInteractReachCells plus
@@ -216,6 +218,10 @@ inline constexpr int32_t kCastRateTolerancePercent = 75;
 inline constexpr int32_t kPickUpReachCells = 3;
 inline constexpr int32_t kInteractReachCells = 3;
 inline constexpr int32_t kWalkUnitsPerSecond = 400;
+// The longest step between two points of a walk, in cells: a client's path
+// goes from a cell to a neighbour, its report from its place to the next
+// cells.
+inline constexpr int32_t kWalkStepCells = 3;
 
 struct GoodsRow {
     int32_t shop = 0;

@@ -168,6 +168,8 @@ int32_t World::UseBagSlot(Link& link, int32_t slot, int32_t amount) {
             store_.PutItem(role->id, {kBag, used->slot, used->itemId, used->amount - opened, used->star, used->seen});
             Send(link, Removed(kBag, {{used->slot, opened}}));
             GiveItems(link, role->id, contents);
+            // The player reads what came out.
+            SendGainNotice(link, contents);
             Log(Who(role->id) + " opens " + std::to_string(opened) + " x item " + std::to_string(used->itemId));
             return 0;
         }

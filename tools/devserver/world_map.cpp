@@ -157,12 +157,23 @@ double World::DistanceFromRoute(const Link& link, int32_t x, int32_t y) {
 }
 
 std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const {
-    std::optional<std::pair<int32_t, int32_t>> first;
+    std::optional<std::pair<int32_t, int32_t>> first, last;
+    // A client reports its place and the next cells of its path: each step
+    // is a cell or two long, never a leap across the map.
+    const double stepLimit = double(kWalkStepCells + kReachSlackCells) * kCellUnits;
     for (const auto& cell : walk.points) {
         if (!cell) continue;
         if (!first) first = std::pair{cell->x, cell->y};
         if (cell->x < 0 || cell->y < 0 || cell->x >= data_.mapWidth || cell->y >= data_.mapHeight)
             return "(" + std::to_string(cell->x) + "," + std::to_string(cell->y) + ") lies outside the map";
+        if (last) {
+            const double step = std::hypot(double(cell->x - last->first), double(cell->y - last->second));
+            if (step > stepLimit)
+                return "its step from (" + std::to_string(last->first) + "," + std::to_string(last->second) + ") to (" +
+                       std::to_string(cell->x) + "," + std::to_string(cell->y) + ") is " +
+                       std::to_string(int64_t(step)) + " long";
+        }
+        last = std::pair{cell->x, cell->y};
     }
     if (!first) return {};
     // Where the role may be: on its last route, or walked on past its end

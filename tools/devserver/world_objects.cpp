@@ -26,8 +26,6 @@ constexpr int32_t kGather = 311;
 constexpr int32_t kOpen = 863;
 // The opening's bar over the chest (Msg0864 mode 1).
 constexpr int32_t kOpeningBar = 1;
-// The gain notice's entry of an item (Msg1080 kind 0).
-constexpr int32_t kItemGain = 0;
 
 // Whether the role stands within reach of the object (world_data.h).
 bool InReach(const World::Link& link, const SpawnRow& at, int64_t objectId,
@@ -104,16 +102,24 @@ void World::TakeObject(Link& link, Object& o) {
     net::Msg0007 gone;
     gone.entityId = o.spawn.entityId;
     ToMap(FrameOf(gone));
-    net::Msg0412 gain;
-    auto entry = std::make_unique<net::Msg1080>();
-    entry->kind = kItemGain;
-    entry->value = row.givesItem;
-    entry->amount = row.givesAmount;
-    gain.noticeEntries.push_back(std::move(entry));
-    Send(link, FrameOf(gain));
+    SendGainNotice(link, {{row.givesItem, row.givesAmount}});
     Log("role " + std::to_string(link.roleId) + " takes object " + std::to_string(o.spawn.entityId) + " (" + row.name +
         "): " + std::to_string(row.givesAmount) + " x item " + std::to_string(row.givesItem));
     CountForQuests(link, link.roleId, 0);
+}
+
+void World::SendGainNotice(Link& link, const std::vector<std::pair<int32_t, int32_t>>& items) {
+    // The gain notice's entry of an item is Msg1080 kind 0.
+    constexpr int32_t kItemGain = 0;
+    net::Msg0412 gain;
+    for (const auto& [itemId, amount] : items) {
+        auto entry = std::make_unique<net::Msg1080>();
+        entry->kind = kItemGain;
+        entry->value = itemId;
+        entry->amount = amount;
+        gain.noticeEntries.push_back(std::move(entry));
+    }
+    if (!gain.noticeEntries.empty()) Send(link, FrameOf(gain));
 }
 
 void World::TickObjects() {

@@ -989,6 +989,15 @@ void BagGridPanel::HideTip() {
     d.tipShown = false;
 }
 
+void BagGridPanel::OnGridDrag() {
+    HideTip();
+    for (const auto& [name, cell] : slotCells)
+        if (cell && cell->pressing) {
+            cell->clicked = false;
+            cell->ResetPress();
+        }
+}
+
 // ---- guide hook
 
 void BagGridPanel::LocateGuideItem() {

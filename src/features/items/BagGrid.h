@@ -272,7 +272,9 @@ public:
     void HideTip();
     void LocateGuideItem();
     void MarkGuideItem();
-    void OnGridDrag() { HideTip(); }
+    // A drag of the grid: the tip goes, and a press it began on a cell is a
+    // scroll, not a tap (the cell's delayed action does not run).
+    void OnGridDrag();
 
     // The cells of all pages, in the grid's order (lookups walk them).
     std::vector<BagGridPage*> Pages() const;

@@ -211,7 +211,7 @@ void Module22MainWindow::ShowRecord(const std::shared_ptr<net::Msg0327>& r) {
 
 void Module22MainWindow::Close() {
     CancelInvoke();
-    Module22ReleaseAtlas();
+    Module22ForgetAtlasCallbacks(gameObject());
     WindowBase::Close();
     framework::AppFacade::Instance().RemoveMediator(names::kModule22MainMediatorName);
 }

@@ -147,7 +147,7 @@ void Module22VersusWindow::Tick() {
 
 void Module22VersusWindow::Close() {
     CancelInvoke();
-    Module22ReleaseAtlas();
+    Module22ForgetAtlasCallbacks(gameObject());
     WindowBase::Close();
     Module22Data::LastVersus.reset();
 }

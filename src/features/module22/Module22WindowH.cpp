@@ -157,7 +157,7 @@ void Module22WindowH::CountTick() {
 
 void Module22WindowH::Close() {
     // Pictures of the module's atlas still on their way are not waited for.
-    framework::ResourceLoader::Instance().ReleasePath(Module22AtlasBundlePath(), {});
+    Module22ForgetAtlasCallbacks(gameObject());
     CancelInvoke();
     WindowBase::Close();
     Module22Data::LastResult.reset();

@@ -131,7 +131,9 @@ std::string Module22AtlasSpriteName(const ui::GameSprite& sprite) {
     return cut == std::string::npos ? sprite.GetSpriteName() : path.substr(cut + 1);
 }
 
-void Module22ReleaseAtlas() { framework::ResourceLoader::Instance().Release(Module22AtlasBundlePath()); }
+void Module22ForgetAtlasCallbacks(GameObject* root) {
+    ui::GameSprite::ForgetPendingLoads(root, Module22AtlasBundlePath());
+}
 
 std::string Module22FormatLevel(int32_t v) {
     if (v < 1001) return D(v % 1000) + T(n::kModule22LevelSuffixKey);

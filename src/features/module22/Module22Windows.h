@@ -26,8 +26,9 @@ engine::Handle<ui::GameSprite> Module22AtlasSprite(engine::GameObject* parent, c
                                                    float y, int32_t w = 0, int32_t h = 0, int32_t depth = 0);
 // The sprite a module atlas sprite shows, or waits for while the bundle loads.
 std::string Module22AtlasSpriteName(const ui::GameSprite& sprite);
-// Gives the module's atlas bundle back (the windows that load it, at close).
-void Module22ReleaseAtlas();
+// A closing window's sprites under root stop waiting for the module's atlas
+// bundle (the load goes on for whoever else waits for it).
+void Module22ForgetAtlasCallbacks(engine::GameObject* root);
 
 void RegisterModule22Windows();
 // The path of a picture of the sides view's bundle.

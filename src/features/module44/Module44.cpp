@@ -173,8 +173,7 @@ void Module44Proxy::HandleMsg0350(const net::Msg0350& m) {
 void Module44Proxy::OnBannerExpired() {
     if (banner) engine::Object::Destroy(banner->gameObject());
     banner = {};
-    if (auto channel = SharedChannel())
-        channel->RemoveListener(framework::ChannelListener(&Module44Data::StepLocalPlayer));
+    Module44Data::StopLocalPlayerStep();
 }
 
 void Module44Proxy::HandleMsg0353(const net::Msg0353& m) {

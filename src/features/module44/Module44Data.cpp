@@ -83,6 +83,11 @@ void Module44Data::StepLocalPlayer() {
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->EventStep();
 }
 
+void Module44Data::StopLocalPlayerStep() {
+    if (auto channel = SharedChannel())
+        channel->RemoveListener(framework::ChannelListener(&Module44Data::StepLocalPlayer));
+}
+
 void Module44Data::OnPointReached(float x, float y) {
     int64_t match = 0;
     for (int64_t id : {kApproachEntity, kApproachEntity + 1}) {

@@ -43,6 +43,9 @@ public:
     // The own character's step of the event, every 30 ticks while the
     // event's subscription lasts (none without a local player).
     static void StepLocalPlayer();
+    // Takes StepLocalPlayer off the shared channel (the banner's expiry, a
+    // confirmed leave of map 40001).
+    static void StopLocalPlayerStep();
     // The own character stood at the walk target: the walk ends.
     static void EndWalk();
     static void ResetForTests();

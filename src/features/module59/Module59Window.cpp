@@ -445,10 +445,10 @@ void Module59Window::GuideStep() {
         GuideSession::savedCallback = again;
         if (submitButton) GuideSession::Start(submitButton->gameObject(), nullptr, 1, 0.01f);
     } else if (step == 2) {
+        // The close hands the guide on to the upgrade window's, from its
+        // first step (the main entry part).
         GuideSession::step = 0;
-        if (closeButton)
-            GuideSession::Start(
-                closeButton->gameObject(), [] { GuideSession::End(); }, 0, 0.01f);
+        if (closeButton) GuideSession::Start(closeButton->gameObject(), &GuideSession::RunModule63Guide, 0, 0.01f);
     }
 }
 

@@ -369,6 +369,9 @@ void Module68Window::OnEffectLoaded(framework::LoadParam& loaded) {
             Effect = copy;
             engine::Transform* t = Effect->transform();
             t->SetParent(transform(), false);
+            // A bundle's copy comes on the default layer, which the UI's camera does
+            // not draw: it takes the layer of the UI object it stands on.
+            uikit::UITools::SetLayer(Effect.get(), gameObject()->layer());
             t->SetLocalPosition(Vector3(kEffectX, kEffectY, kEffectZ));
             t->SetLocalScale(Vector3(0.8f, 1, 1));
             scene::GameObjectUtil::RefreshShaders(t, false);

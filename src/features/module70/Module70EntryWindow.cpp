@@ -353,7 +353,7 @@ void Module70ResultWindow::Close() {
     // The countdown stops with the window and starts again at the next result.
     CancelInvoke();
     countdown = kCountdownStart;
-    ReleaseModuleArt();
+    ForgetModuleArt(gameObject());
     WindowBase::Close();
 }
 

@@ -64,13 +64,17 @@ void Module70Hud::Start() {
 
 void Module70Hud::OnDestroy() {
     if (Instance.get() == this) Instance = {};
+    // The digits' and the module's pictures still on their way are not
+    // waited for.
+    const std::string digits = framework::AssetPaths::BundlePath(n::kModule70DigitBundle, n::kModule70Folder);
+    for (const auto& digit : {tensDigit, onesDigit})
+        if (digit) ui::GameSprite::ForgetPendingLoads(digit->gameObject(), digits);
+    ui::GameSprite::ForgetPendingLoads(gameObject(), digits);
+    ForgetModuleArt(gameObject());
     if (tensDigit) {
         engine::Object::Destroy(tensDigit->gameObject());
         if (onesDigit) engine::Object::Destroy(onesDigit->gameObject());
     }
-    framework::ResourceLoader::Instance().ReleasePath(
-        framework::AssetPaths::BundlePath(n::kModule70DigitBundle, n::kModule70Folder), framework::LoadCallback());
-    ReleaseModuleArt();
 }
 
 void Module70Hud::SetState(std::shared_ptr<net::Msg0934> record) {

@@ -22,16 +22,14 @@ inline const engine::Color kGreen{0, 1, 0, 1};
 inline const engine::Color kRed{1, 0, 0, 1};
 inline const engine::Color kWhite{1, 1, 1, 1};
 
-// The module's own art bundle, which its windows give back when they close.
+// The module's own art bundle.
 inline std::string ArtBundlePath() {
     return framework::AssetPaths::BundlePath(names::kModule70Bundle, names::kModule70Folder);
 }
 
-// Cancels what still waits for the module's art bundle and gives back the
-// loaded one.
-inline void ReleaseModuleArt() {
-    framework::ResourceLoader::Instance().ReleasePath(ArtBundlePath(), framework::LoadCallback());
-}
+// A closing view's sprites under root stop waiting for the module's art
+// bundle; the load goes on, a loaded bundle stays.
+inline void ForgetModuleArt(engine::GameObject* root) { ui::GameSprite::ForgetPendingLoads(root, ArtBundlePath()); }
 
 inline std::string ImagePath(const std::string& image) {
     return framework::AssetPaths::BundlePathMapped(names::kModule70Bundle, image, names::kModule70Folder);

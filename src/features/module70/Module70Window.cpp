@@ -216,7 +216,7 @@ void Module70Window::Close() {
     framework::EventChannels::Get(n::kDefaultChannelName)
         ->RemoveListener(framework::ChannelListener(this, &Module70Window::OnDeferredBuild));
     CancelInvoke();
-    ReleaseModuleArt();
+    ForgetModuleArt(gameObject());
     WindowBase::Close();
     AppFacade::Instance().RemoveMediator(Module70Mediator::NAME);
     mediator.reset();

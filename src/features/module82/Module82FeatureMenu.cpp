@@ -360,6 +360,9 @@ void Module82FeatureMenu::OnSwapEffectLoaded(framework::LoadParam& loaded) {
             swapEffect = copy;
             engine::Transform* t = copy->transform();
             t->SetParent(transform(), false);
+            // A bundle's copy comes on the default layer, which the UI's camera does
+            // not draw: it takes the layer of the UI object it stands on.
+            uikit::UITools::SetLayer(copy.get(), gameObject()->layer());
             t->SetLocalScale(Vector3(1, 1, 1));
             copy->SetName(n::kModule82SwapEffectObject);
             t->SetLocalPosition(button->transform()->localPosition());

@@ -433,6 +433,9 @@ void Module82Panel::OnEffectPrefabLoaded(framework::LoadParam& loaded) {
             copy->SetName(n::kModule82TimedEffectObject);
             engine::Transform* t = copy->transform();
             t->SetParent(transform(), false);
+            // A bundle's copy comes on the default layer, which the UI's camera does
+            // not draw: it takes the layer of the UI object it stands on.
+            uikit::UITools::SetLayer(copy.get(), gameObject()->layer());
             t->SetLocalPosition(Vector3(-250, -15, -10));
             t->SetLocalScale(Vector3(1, 1, 1));
             ui::GameObjectUtil::RefreshShaders(t, false);

@@ -371,7 +371,9 @@ void Module82PlayerFrame::OnEffectLoaded(framework::LoadParam& request) {
         return;
     }
     effect->SetName(n::kModule82FrameEffectName);
-    effect->SetLayer(gameObject()->layer());
+    // The copy and every part of it take the frame's layer (the UI's camera
+    // draws no other).
+    uikit::UITools::SetLayer(effect.get(), gameObject()->layer());
     effect->transform()->SetParent(transform(), false);
     effect->transform()->SetLocalPosition(Vector3(kPortraitX, kPortraitY, -20));
     effect->transform()->SetLocalScale(Vector3(1, 1, 1));
@@ -498,6 +500,9 @@ void Module82PlayerFrame::OnAnchorEffectLoaded(framework::LoadParam& loaded) {
             effectObject = copy;
             engine::Transform* t = copy->transform();
             t->SetParent(anchor->transform(), false);
+            // A bundle's copy comes on the default layer, which the UI's camera does
+            // not draw: it takes the layer of the UI object it stands on.
+            uikit::UITools::SetLayer(copy.get(), anchor->layer());
             t->SetLocalScale(Vector3(1, 1, 1));
             t->SetLocalPosition(Vector3(0, 0, 0));
             copy->SetActive(true);

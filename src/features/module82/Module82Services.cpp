@@ -508,6 +508,7 @@ struct HubBarTabPanel final : IHubBarNeighbours {
     }
     void Module33Join(int32_t kind) override { In().Module33Join(kind); }
     void Module32Leave() override { In().Module32Leave(); }
+    void RemoveLocalPlayerListener() override { In().RemoveLocalPlayerListener(); }
     void SuspendModule01GoalPanel() override { In().SuspendModule01GoalPanel(); }
     void ResumeModule01GoalPanel() override { In().ResumeModule01GoalPanel(); }
 };

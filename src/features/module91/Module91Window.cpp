@@ -163,6 +163,9 @@ void Module91PageSelector::OnEffectLoaded(framework::LoadParam& loaded) {
         return;
     }
     effect->transform()->SetParent(transform(), false);
+    // A bundle's copy comes on the default layer, which the UI's camera does
+    // not draw: it takes the layer of the UI object it stands on.
+    uikit::UITools::SetLayer(effect.get(), gameObject()->layer());
     effect->transform()->SetLocalScale(Vector3(1, 1, 1));
     effect->transform()->SetLocalPosition(Vector3(502, -188, 0));
     effect->SetName(n::kModule91SelectorEffectName);
@@ -577,6 +580,9 @@ void Module91Window::PlaceEffect(const std::string& pageName, engine::Handle<eng
     if (!place) return;
     engine::Transform* t = copy->transform();
     t->SetParent(contentRoot->transform());
+    // A bundle's copy comes on the default layer, which the UI's camera does
+    // not draw: it takes the layer of the UI object it stands on.
+    uikit::UITools::SetLayer(copy.get(), contentRoot->layer());
     t->SetLocalScale(Vector3(1, 1, 1));
     t->SetLocalPosition(Vector3(place->x, place->y, 0));
     ui::GameObjectUtil::RefreshShaders(t, false);

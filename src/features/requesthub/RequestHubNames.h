@@ -77,6 +77,10 @@ inline constexpr int32_t kHubSpotMapId = 40009;
 inline constexpr int32_t kHubSlotMapId = 20101;
 // The map whose hub card is the target list panel.
 inline constexpr int32_t kHubTargetMapId = 50101;
+// The hub's map of the goal panel (its goals and countdown, and the walk to
+// its target, kHubGoalTargetId): the development map's first exit leads
+// there.
+inline constexpr int32_t kHubGoalMapId = 40007;
 inline constexpr const char* kHubSpotTimerWindowName = "RequestHubFifthWindow";
 // The spots' names by spot id; their map positions in the map table under
 // the spots' map (kHubSpotMapId): "40009.spot<id>.x" and ".y".

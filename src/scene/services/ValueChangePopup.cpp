@@ -16,6 +16,7 @@
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 
 namespace scene {
@@ -120,6 +121,9 @@ void ValueChangePopup::OnPrefabLoaded(framework::LoadParam& asset) {
     if (!copy) return;
     prefabObjects[index] = copy;
     copy->transform()->SetParent(transform());
+    // A bundle's copy comes on the default layer, which the UI's camera does
+    // not draw: it takes the popup's, so it shows over the main screen.
+    uikit::UITools::SetLayer(copy.get(), gameObject()->layer());
     if (index == 0) {
         copy->transform()->SetLocalPosition(Vector3(88, -18, -200));
         copy->transform()->SetLocalScale(Vector3(1, 1.5f, 1));

@@ -1,5 +1,6 @@
 #include "ui/widgets/GameSprite.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/CloneContext.h"
@@ -92,6 +93,17 @@ void GameSprite::OnAtlasLoaded(framework::LoadParam& asset) {
     const std::string* name = asset.userData.TryAs<std::string>();
     if (atlas == nullptr || name == nullptr) return;
     ApplyAtlas(atlas, *name);
+}
+
+void GameSprite::ForgetPendingLoads(engine::GameObject* root, const std::string& bundle) {
+    framework::ResourceLoader& loader = framework::ResourceLoader::Instance();
+    const auto& loading = loader.loading();
+    const bool pending =
+        loader.queued().count(bundle) != 0 ||
+        std::any_of(loading.begin(), loading.end(), [&](const auto& r) { return r->path() == bundle; });
+    if (!pending || root == nullptr) return;
+    for (const engine::Handle<GameSprite>& sprite : root->GetComponentsInChildren<GameSprite>(true))
+        if (sprite) loader.ReleasePath(bundle, framework::LoadCallback(sprite.get(), &GameSprite::OnAtlasLoaded));
 }
 
 void GameSprite::ApplyAtlas(uikit::UISpriteAtlas* atlas, const std::string& spriteName) {

@@ -51,6 +51,10 @@ public:
     void ApplyAtlas(uikit::UISpriteAtlas* atlas, const std::string& spriteName);
     void Hide();
     void DestroySprite();
+    // Forgets the atlas callbacks of the sprites under root that still wait
+    // for that bundle (a closing window's); a bundle already loaded, and
+    // the references kept of it, are left as they are.
+    static void ForgetPendingLoads(engine::GameObject* root, const std::string& bundle);
 
     std::string spritePath;
     engine::Handle<uikit::UISpriteAtlas> pendingAtlas;

@@ -354,6 +354,9 @@ void IconCell::OnEffectLoaded(framework::LoadParam& record) {
         effectObject = record.bundle->InstantiateGameObject(effectName);
         if (!effectObject) return;
         effectObject->transform()->SetParent(transform(), false);
+        // A bundle's copy comes on the default layer, which the UI's camera does
+        // not draw: it takes the layer of the UI object it stands on.
+        uikit::UITools::SetLayer(effectObject.get(), gameObject()->layer());
         effectObject->transform()->SetLocalScale(Vector3(1, 1, 1));
         effectObject->SetName(kEffectName);
         effectObject->transform()->SetLocalPosition(Vector3(0, 0, 0));

@@ -321,6 +321,9 @@ void SpriteButton::OnEffectLoaded(framework::LoadParam& loaded) {
     }
     engine::Transform* t = effect->transform();
     t->SetParent(transform(), false);
+    // A bundle's copy comes on the default layer, which the UI's camera does
+    // not draw: it takes the layer of the UI object it stands on.
+    uikit::UITools::SetLayer(effect.get(), gameObject()->layer());
     t->SetLocalPosition(Vector3(-1, 1, 0));
     t->SetLocalScale(Vector3(float(width), float(height * 12 / 10), 1));
     t->SetLocalRotation(effectMirrored ? engine::Quaternion::Euler(0, 180, 0) : engine::Quaternion::identity);

@@ -15,6 +15,7 @@
 #include "ui/skin/LiteralTable.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/window/GuideWindowHold.h"
+#include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UISpriteAtlas.h"
 #include "uikit/UITools.h"
@@ -166,6 +167,10 @@ void WindowBase::AttachFrame() {
     if (closeButton) {
         engine::GameObject* go = closeButton->gameObject();
         go->SetActive(true);
+        // A window left under a backdrop and gone without closing may have
+        // left the shared close button hidden: this window shows it whole.
+        go->transform()->SetLocalScale(Vector3(1, 1, 1));
+        closeCovered = false;
         go->transform()->SetLocalPosition(Vector3(float(width - 10), -20, -0.01f));
         uikit::UIEventRelay::Get(go)->onClick =
             uikit::UIObjectEventHandler::Callback(this, &WindowBase::OnCloseClicked);
@@ -229,8 +234,37 @@ void WindowBase::LayoutFrame() {
     sizeChanged = false;
 }
 
+bool WindowBase::CoveredByNewerWindow() const {
+    const uikit::UIAtlasSprite* backdrop = WindowManager::Backdrop();
+    const uikit::UIRenderPanel* panel = WindowManager::BackdropPanel();
+    if (!WindowManager::backdropShown || !backdrop || !panel || !backdrop->gameObject()->activeInHierarchy())
+        return false;
+    const auto& shown = WindowManager::ShownWindows();
+    if (std::none_of(shown.begin(), shown.end(),
+                     [this](const engine::Handle<engine::GameObject>& g) { return g.get() == gameObject(); }))
+        return false;
+    // The backdrop lies directly under the newest window holding it, above
+    // every panel opened before that window.
+    return panel->GetDepth() > GetPanelDepth();
+}
+
+void WindowBase::HideCloseWhileCovered() {
+    if (!closeButton) return;
+    const bool covered = CoveredByNewerWindow();
+    if (covered == closeCovered) return;
+    engine::Transform* t = closeButton->transform();
+    if (covered) {
+        closeScale = t->localScale();
+        t->SetLocalScale(Vector3(0, 0, 0));
+    } else {
+        t->SetLocalScale(closeScale);
+    }
+    closeCovered = covered;
+}
+
 void WindowBase::Update() {
     if (sizeChanged) LayoutFrame();
+    HideCloseWhileCovered();
     // Each frame: the frame's place follows the window's.
     if (closeButton && closeButton->gameObject()->activeInHierarchy()) KeepOnScreen(*closeButton);
     OnUpdate();
@@ -345,6 +379,8 @@ void WindowBase::Close() {
     RegisteredView::Close();
     if (titleBar) titleBar->gameObject()->SetActive(false);
     if (closeButton) closeButton->gameObject()->SetActive(false);
+    if (closeButton && closeCovered) closeButton->transform()->SetLocalScale(closeScale);
+    closeCovered = false;
     if (background) background->gameObject()->SetActive(false);
     if (titleLabel) titleLabel->SetText("");
 }

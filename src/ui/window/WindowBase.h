@@ -99,6 +99,16 @@ public:
     std::string ownBackgroundSprite;
     engine::Handle<uikit::UILabel> titleLabel;
     int32_t headerHeight = 50;
+    // Whether a newer window's backdrop lies over this one: a window the
+    // manager shows, under the backdrop of a window opened above it.
+    bool CoveredByNewerWindow() const;
+    // While covered, the frame's close button is not shown (it would stand
+    // dimmed beside or under the close button of the window above); it
+    // comes back when the window is on top again. Only its scale changes:
+    // whether it is active stays the window's own choice.
+    void HideCloseWhileCovered();
+    bool closeCovered = false;
+    engine::Vector3 closeScale{1, 1, 1};
 
 protected:
     WindowBase(const WindowBase&) = default;

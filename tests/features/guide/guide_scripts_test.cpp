@@ -21,6 +21,9 @@
 #include "features/guide/GuideActionPopup.h"
 #include "features/guide/GuideNames.h"
 #include "features/items/ItemCatalog.h"
+#include "features/items/ItemListPanel.h"
+#include "features/module59/Module59Names.h"
+#include "features/module59/Module59Window.h"
 #include "features/module82/EntryButtonBar.h"
 #include "features/module94/Module94Data.h"
 #include "framework/data/DataManager.h"
@@ -34,6 +37,7 @@
 #include "ui/notice/NamedPopup.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/util/GameObjectUtil.h"
+#include "ui/widgets/SpriteButton.h"
 #include "ui/window/UIRoots.h"
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -134,6 +138,34 @@ TEST_F(GuideScripts, TheConfigurationIsReadForTheOwnClass) {
     EXPECT_EQ(GuideSession::usableItemIds, (std::vector<std::string>{"24001", "23001"}));
     GuideSession::OnQuestEvent(5, 2);
     EXPECT_EQ(GuideSession::entryId, std::optional<std::string>(names::kGuideActionText));
+}
+
+// Module59's guide ends on the window's close button; the tap there hands
+// the guide on to the upgrade window's: the main entry part, then the
+// upgrade entry under the upgrade window's name.
+TEST_F(GuideScripts, Module59sLastStepHandsTheGuideOnToTheUpgradeWindow) {
+    auto windowObject = engine::GameObject::Create("Module59Window");
+    auto window = windowObject->AddComponent<Module59Window>();
+    auto closeObject = engine::GameObject::Create("Close");
+    window->closeButton = closeObject->AddComponent<ui::SpriteButton>();
+    auto cellObject = engine::GameObject::Create("Cell");
+    Module59Window::GuideItemCell = cellObject->AddComponent<ItemListCell>();
+    GuideSession::guideName = std::string(names::kModule59WindowName);
+    GuideSession::step = 2;
+    window->GuideStep();
+    ASSERT_EQ(GuideSession::lastTarget.get(), closeObject.get());
+    ASSERT_TRUE(GuideSession::lastRegion && GuideSession::lastRegion->Callback);
+    GuideSession::lastRegion->Callback();
+    EXPECT_EQ(GuideSession::lastTarget.get(), host.main.get()) << "the main entry part first";
+    ASSERT_TRUE(GuideSession::lastRegion && GuideSession::lastRegion->Callback);
+    GuideSession::lastRegion->Callback();
+    EXPECT_EQ(GuideSession::lastTarget.get(), host.entry.get());
+    EXPECT_EQ(host.found, (std::vector<std::string>{names::kGuideEntryModule63}));
+    EXPECT_EQ(GuideSession::guideName, std::optional<std::string>(names::kGuideModule63Window));
+    Module59Window::GuideItemCell = {};
+    engine::Object::DestroyImmediate(windowObject.get());
+    engine::Object::DestroyImmediate(closeObject.get());
+    engine::Object::DestroyImmediate(cellObject.get());
 }
 
 TEST_F(GuideScripts, TheModule53ScriptMarksTheMainPartThenTheEntryThenShowsTheTip) {

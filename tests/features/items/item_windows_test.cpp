@@ -322,6 +322,43 @@ TEST_F(ItemWindows, TheBagOffersAUseOnlyForTheItemsTheDevelopmentTableGivesOne) 
     Module12Config::ResetForTests();
 }
 
+// A press on a bag cell opens the item's window a few ticks later, unless
+// the grid was dragged in between: then the press was a scroll.
+TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
+    struct Opens final : ui::IItemCellHooks {
+        std::map<int32_t, ui::ItemRef> selection;
+        int opened = 0;
+        bool SelectionMode() override { return false; }
+        std::map<int32_t, ui::ItemRef>& Selection() override { return selection; }
+        void PutItem(const ui::ItemRef&) override {}
+        void OpenForItem(int32_t, const ui::ItemRef&) override { ++opened; }
+    } opens;
+    engine::ScopedService<ui::IItemCellHooks> slot{&opens};
+    auto panel = ui::UIFactory::AddChildComponent<BagGridPanel>(root->gameObject(), 0, 0, 0);
+    auto cell = ui::UIFactory::AddChildComponent<BagSlotCell>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(2);
+    panel->slotCells["Slot0"] = cell;
+    auto item = ui::ItemUtil::BuildItemData("100301");
+    ASSERT_TRUE(item);
+    item->Container = 2;
+    cell->SetContextKind(0);
+    cell->SetData(ui::ItemRef(item));
+    auto ticks = [](int n) {
+        for (int i = 0; i < n; ++i) framework::EventChannels::TickAll();
+    };
+    cell->OnPress();
+    ticks(6);
+    EXPECT_EQ(opens.opened, 1) << "a press alone opens the item";
+    cell->OnPress();
+    panel->OnGridDrag();
+    ticks(6);
+    EXPECT_EQ(opens.opened, 1) << "a dragged press opens nothing";
+    EXPECT_FALSE(cell->pressing);
+    cell->OnPress();
+    ticks(6);
+    EXPECT_EQ(opens.opened, 2) << "the next press is a press again";
+}
+
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
     ItemDetailWindow* w = Window();
     w->Show(0, nullptr);

@@ -67,10 +67,11 @@ TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     ASSERT_TRUE(server.WaitForFrame(
         n::kModule22Command1501, [&] { Pump(); }, 3));
     EXPECT_EQ(server.FramesOf(n::kModule22Command1501).size(), 3u);
-    // The module's atlas bundle goes with the window.
+    // The close forgets the callbacks still waiting for the module's atlas;
+    // the loaded atlas stays for the module's next window.
     EXPECT_NE(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
     window->Close();
-    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
+    EXPECT_NE(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
 }
 
 TEST_P(Module22OnTheServer, TheThirdTabDrawsTheBracket) {

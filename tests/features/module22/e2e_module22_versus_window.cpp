@@ -33,5 +33,7 @@ TEST_P(Module22OnTheServer, TheVersusRecordIsReplacedAndCountedDown) {
     StepSeconds(1);
     EXPECT_TRUE(!versus || !versus->IsOpen());
     EXPECT_EQ(Module22Data::LastVersus, nullptr);
-    EXPECT_EQ(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
+    // The close only forgets the callbacks still waiting for the module's
+    // atlas; the loaded atlas stays for the module's next window.
+    EXPECT_NE(framework::ResourceLoader::Instance().Loaded(Module22AtlasBundlePath()), nullptr);
 }

@@ -1,8 +1,8 @@
 // Module44 without a server: the heights of the picture popups (taken by
 // count, given back by finished popups once each and reused first in, first
 // out), the placement of the event's object whatever its record says, the
-// own character's one walk to entity 100, and the map asset its leap and
-// its place pick on map 40001.
+// own character's one walk to entity 100, the map asset its leap and its
+// place pick on map 40001, and its event step ended by a confirmed leave.
 #include "features/module44/Module44.h"
 
 #include <filesystem>
@@ -18,6 +18,9 @@
 #include "engine/io/AssetBundle.h"
 #include "engine/scene/Transform.h"
 #include "features/module44/Module44Data.h"
+#include "features/requesthub/HubActionBar.h"
+#include "framework/channels/EventChannel.h"
+#include "framework/connection/NetworkSession.h"
 #include "framework/data/DataManager.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/entity/ActorEntity.h"
@@ -26,8 +29,12 @@
 #include "scene/entity/PlacedEntities.h"
 #include "scene/map/MapBounds.h"
 #include "scene/state/SceneState.h"
+#include "ui/UIFactory.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
+#include "ui/window/UIRoots.h"
+#include "uikit/UITools.h"
+#include "uikit/panel/UIRenderPanel.h"
 
 using namespace features;
 
@@ -241,4 +248,38 @@ TEST_F(Module44MapTest, TheGridVariantStartsFiftyWestOfTheWalkTarget) {
         EXPECT_EQ(AskedMapAsset(), asked) << x;
         EXPECT_EQ(Module44Data::approaching, asked == "base") << x;
     }
+}
+
+// The own character's event step runs on the shared channel until a
+// confirmed leave of map 40001 takes it off: standing at the walk target
+// then no longer ends the walk.
+TEST_F(Module44MapTest, AConfirmedLeaveOfTheMapEndsTheOwnCharactersEventStep) {
+    engine::ScopedService<IHubBarNeighbours> bar{nullptr};
+    InstallModule44Services();
+    auto root = uikit::UITools::CreateUI(false);
+    ui::UIRoots::SetUIRoot(root->gameObject());
+    own_->MapId = 40001;
+    scene::SceneState::Map40001Flag = true;
+    auto channel = framework::EventChannels::Get(framework::ConnectionRegistry::DefaultName);
+    ASSERT_NE(channel, nullptr);
+    const framework::ChannelListener step(&Module44Data::StepLocalPlayer);
+    channel->AddListener(30, -1, step);
+    Module44Data::walkTarget = engine::Vector2(1000, 1000);
+    Module44Data::walking = true;
+    for (int i = 0; i < 31; ++i) channel->Tick();
+    ASSERT_FALSE(Module44Data::walking) << "the step ran before the leave";
+
+    auto leaveBar = ui::UIFactory::AddChildComponent<HubActionBar>(root->gameObject(), 0, 0, 0);
+    engine::test::Step(1);
+    leaveBar->ConfirmLeave();
+    EXPECT_FALSE(channel->HasListener(step));
+    Module44Data::walking = true;
+    for (int i = 0; i < 61; ++i) channel->Tick();
+    EXPECT_TRUE(Module44Data::walking) << "the step still ran after the leave";
+
+    scene::SceneState::Map40001Flag = false;
+    HubActionBar::Instance = {};
+    engine::Object::DestroyImmediate(root->gameObject());
+    ui::UIRoots::Reset();
+    framework::EventChannels::ClearAll();
 }

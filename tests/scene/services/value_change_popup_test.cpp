@@ -6,6 +6,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Testing.h"
+#include "engine/scene/Transform.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/resources/ResourceLoader.h"
 #include "scene/services/ValueChangePopup.h"
@@ -62,18 +63,29 @@ TEST_F(ValueChanges, ALossShowsTheOldValueThenTheNewOne) {
 }
 
 // The glow and the frame are the models of their bundles, made under the
-// popup; the glow shows with the rolled-over value until the popup closes.
+// popup on its layer (the UI's camera draws no other); the glow shows with
+// the rolled-over value until the popup closes.
 TEST_F(ValueChanges, TheGlowAndFrameAreTheBundlesModels) {
     engine::Application::SetPersistentDataPath(DEVDATA_DIR);
     engine::Application::SetPlatform(engine::RuntimePlatform::IPhonePlayer);
     ValueChangePopup* popup = ValueChangePopup::GetOrCreate();
+    constexpr int kUiLayer = 5;
+    popup->gameObject()->SetLayer(kUiLayer);
     for (int i = 0; i < 300 && !(popup->prefabObjects[0] && popup->prefabObjects[1]); ++i) {
         Ticks(1);
         framework::ResourceLoader::Instance().Tick();
     }
     ASSERT_TRUE(popup->prefabObjects[0]);
     ASSERT_TRUE(popup->prefabObjects[1]);
-    for (const auto& made : popup->prefabObjects) EXPECT_EQ(made->transform()->parent(), popup->transform());
+    for (const auto& made : popup->prefabObjects) {
+        EXPECT_EQ(made->transform()->parent(), popup->transform());
+        int parts = 0;
+        for (const auto& t : made->GetComponentsInChildren<engine::Transform>(true)) {
+            EXPECT_EQ(t->gameObject()->layer(), kUiLayer) << t->gameObject()->name();
+            ++parts;
+        }
+        EXPECT_GT(parts, 1) << "the model's parts under its root";
+    }
     EXPECT_EQ(popup->prefabObjects[0]->transform()->localPosition(), engine::Vector3(88, -18, -200));
     EXPECT_EQ(popup->prefabObjects[1]->transform()->localPosition(), engine::Vector3(-100, 15, 0));
     EXPECT_FALSE(popup->prefabObjects[0]->activeSelf());

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -258,13 +259,15 @@ protected:
         if (pid > 0) ::waitpid(pid, &status, 0);
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, text};
     }
-    // The role walks from where the world has it to (x, y), straight.
+    // The role walks from where the world has it to (x, y), straight, a
+    // cell (30 units) a step as a client's path goes.
     static void WalkTo(Player& p, int32_t x, int32_t y) {
         net::Msg0008 walk;
-        for (auto [cx, cy] : {std::pair{p.x, p.y}, std::pair{x, y}}) {
+        const int32_t steps = std::max(1, int32_t(std::ceil(std::hypot(double(x - p.x), double(y - p.y)) / 30.0)));
+        for (int32_t i = 0; i <= steps; ++i) {
             auto cell = std::make_unique<net::Msg1011>();
-            cell->x = cx;
-            cell->y = cy;
+            cell->x = p.x + int32_t(std::lround(double(x - p.x) * i / steps));
+            cell->y = p.y + int32_t(std::lround(double(y - p.y) * i / steps));
             walk.points.push_back(std::move(cell));
         }
         p.Send(walk);

@@ -7,6 +7,7 @@
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0116.h"
 #include "net/messages/Msg0117.h"
+#include "net/messages/Msg0412.h"
 
 namespace {
 
@@ -154,6 +155,15 @@ TEST_F(WorldItems, AnItemIsUsedByItsKindAndOneWithoutAUseIsRefusedAndKept) {
     EXPECT_GE(arrived[100303], 2);
     EXPECT_GE(arrived[200001], 1);
     EXPECT_GE(arrived[1400301], 1);
+    // The player is told what came out: the gain notice names each of them.
+    auto notice = p.Next<net::Msg0412>();
+    ASSERT_TRUE(notice);
+    std::map<int32_t, int32_t> told;
+    for (const auto& e : notice->noticeEntries) {
+        EXPECT_EQ(e->kind, 0) << "an item's entry";
+        told[e->value] += e->amount;
+    }
+    EXPECT_EQ(told, (std::map<int32_t, int32_t>{{100301, 5}, {100303, 2}, {200001, 1}, {1400301, 1}}));
 
     // Slot 25: 玄铁甲 1400201 (its row's part 2), through Module78's request:
     // on part 2, the outfit worn there back in its slot, the bare reply.

@@ -185,7 +185,7 @@ TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
     struct Walk {
         std::vector<std::pair<int32_t, int32_t>> cells;
         int32_t direction;
-    } walks[] = {{{{400, 800}, {730, 930}, {760, 960}}, 45}, {{{760, 990}}, 90}};
+    } walks[] = {{{{400, 800}, {430, 830}, {460, 860}}, 45}, {{{460, 890}}, 90}};
     for (const Walk& w : walks) {
         net::Msg0008 walk;
         for (auto [x, y] : w.cells) {
@@ -216,8 +216,8 @@ TEST_F(WorldMap, AWalkReachesTheOtherRolesInTheMap) {
     ASSERT_TRUE(Enter(c, "account-c", "寻路人", 3));
     auto seen = c.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; });
     ASSERT_TRUE(seen);
-    EXPECT_EQ(seen->mapX, 760);
-    EXPECT_EQ(seen->mapY, 990);
+    EXPECT_EQ(seen->mapX, 460);
+    EXPECT_EQ(seen->mapY, 890);
 }
 
 // A walk is passed on with no more cells than a client walks: B gets the
@@ -238,12 +238,13 @@ TEST_F(WorldMap, AWalkIsPassedOnBoundedAndASlowPlayerHoldsUpNoOne) {
     ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
     ASSERT_TRUE(a.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == sessionC->entityId; }));
     // Cells whose numbers all take as many bytes, so that a walk's size
-    // follows its count.
+    // follows its count; the rows go back and forth, a cell a step.
     auto fill = [](net::Msg0008& w, size_t cells) {
         for (size_t i = 0; i < cells; ++i) {
             auto cell = std::make_unique<net::Msg1011>();
-            cell->x = int32_t(400 + i % 1000);
-            cell->y = int32_t(800 + i / 1000 % 1000);
+            const size_t row = i / 1000, column = row % 2 == 0 ? i % 1000 : 999 - i % 1000;
+            cell->x = int32_t(400 + column);
+            cell->y = int32_t(800 + (row / 1000 % 2 == 0 ? row % 1000 : 999 - row % 1000));
             w.points.push_back(std::move(cell));
         }
     };
@@ -299,6 +300,8 @@ TEST_F(WorldWalks, AWalkOutOfTheMapOrFromElsewhereIsRefusedAndTheRoleStays) {
         std::vector<std::pair<int32_t, int32_t>> cells;
     } cases[] = {
         {"two cells to a point far outside the map", {{401, 800}, {9000, 9000}}},
+        {"a leap across the map from its own place", {{401, 800}, {1900, 1500}}},
+        {"a cell, then a leap", {{400, 800}, {430, 800}, {1600, 800}}},
         {"a step off the map's edge", {{400, 800}, {-30, 800}}},
         {"from a place far from the role's", {{1500, 1500}, {1530, 1500}}},
         {"one cell far from the role", {{1200, 300}}},
