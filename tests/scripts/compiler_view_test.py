@@ -91,6 +91,37 @@ def canonical(results):
     return sorted(json.dumps(r, sort_keys=True, default=repr) for r in results)
 
 
+def fallback_keeps_the_unit():
+    """A unit the wider header does not suit (it defines a class the header
+    many units include defines too) is parsed with its target's own: its
+    calls are all in the facts, in the shared parse and in a check's own,
+    nothing of the failed parse left behind."""
+    files = dict(FILES)
+    files['src/framework/common/Common.h'] = '#pragma once\nstruct Common {\n    int a = 0;\n};\n'
+    for i in range(24):
+        files['src/features/many/Unit%02d.cpp' % i] = ('#include "framework/common/Common.h"\n'
+                                                        'int Unit%02d() { return Common{}.a; }\n' % i)
+    files['src/features/odd/Odd.cpp'] = ('#include "framework/text/Texts.h"\n'
+                                         'struct Common {\n    double b = 0;\n};\n'
+                                         'double OddValue() { return Common{}.b; }\n'
+                                         'std::string OddTitle() { return text::Format("Odd.Title", 2); }\n')
+    out = []
+    with tempfile.TemporaryDirectory() as tmp:
+        build = small_tree.write(tmp, files)
+        p = subprocess.run([sys.executable, os.path.join(SCRIPTS, 'compiler_view.py'), '--build', build, '--jobs', '1',
+                            tmp], capture_output=True, text=True)
+        if p.returncode != 0:
+            return ['compiler_view.py failed on the tree with a unit the wider header does not suit: ' + p.stderr]
+        shared = check_text_placeholders.compiler_view(tmp, build)
+        if '["str", "Odd.Title"]' not in json.dumps(shared.kept(), default=repr):
+            out.append('placeholders: the call of the unit parsed again with its own header is lost')
+        os.remove(shared.stored)
+        alone, _ = units.collect(check_text_placeholders.compiler_view(tmp, build), 1)
+        if '["str", "Odd.Title"]' not in json.dumps(alone, default=repr):
+            out.append('placeholders alone: the call of the unit parsed again with its own header is lost')
+    return out
+
+
 def main():
     failures = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -131,6 +162,7 @@ def main():
         with open(shared.stored, 'rb') as f:
             if p.returncode != 0 or pickle.load(f)['digest'] != stamp:
                 failures.append('a second run changed the kept facts')
+    failures += fallback_keeps_the_unit()
     for f in failures:
         print('FAIL', f)
     print('compiler_view: %s' % ('ok' if not failures else '%d failures' % len(failures)))
