@@ -106,7 +106,7 @@ TEST_F(Popups, ZeroSecondsSchedulesNothingAndMap40004AddsItsSuffixOnce) {
 
 TEST_F(Popups, TheSecondButtonAsksThroughTheTipWhenNoReviveItemIsLeft) {
     ui::test::FakeGameServices game;
-    auto log = ui::test::NotificationLog::Watch({ui::popup::kFeatureFlowNotification});
+    auto log = ui::test::NotificationLog::Watch({ui::popup::kHubMsg0444Notification});
     engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::Instance());
     popup->Show(15);
     Frame(3);
