@@ -33,6 +33,8 @@
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/map/MapBounds.h"
 #include "scene/player/PlayerHost.h"
+#include "scene/state/SceneState.h"
+#include "ui/autoplay/PeriodicActionService.h"
 #include "ui/util/EntityRegistry.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/panel/UIRenderPanel.h"
@@ -507,6 +509,56 @@ TEST(LocalPlayerDeathTest, TheFeaturesDecideTheRowsOfTheirMaps) {
     EXPECT_FALSE(host.ReviveDelayFlag());
     features.delay = true;
     EXPECT_TRUE(host.ReviveDelayFlag()) << "the entity module's effect flag delays the popup";
+}
+
+// The running client's host: a death during automatic play is taken over
+// by the revival item's request while the automatic-play settings' revival
+// switch is on (and asked again 150 ticks later while the character lies
+// dead); with the switch off the death goes to its map's row. The stage
+// maps' row reads the scene state's hub count.
+TEST_F(EntityTest, TheRunningHostTakesAnAutoPlayDeathOverAndCountsTheStageRevivals) {
+    scene::test::PlayerFeaturesFake features;
+    engine::ScopedService<scene::IPlayerFeatures> featuresInstalled(&features);
+    scene::SceneLocalPlayerHost host;
+    engine::ScopedService<scene::ILocalPlayerHost> installed(&host);
+    LocalPlayer& player = LocalPlayer::Create();
+    player.SetEntityData(own_);
+    own_->MapId = 30102;  // a map whose row shows nothing
+    framework::SceneContext::PeriodicActionRunning = true;
+
+    ui::PeriodicActionSettings::FlagOne = true;
+    features.revive = true;
+    player.Die();
+    EXPECT_EQ(features.reviveRequests, 1) << "taken over";
+    player.Revive();
+    features.revive = false;
+    player.Die();
+    EXPECT_EQ(features.reviveRequests, 2);
+    scene::test::StepWithChannels(151);
+    EXPECT_EQ(features.reviveRequests, 4) << "still dead after 150 ticks: asked again, and the death runs again";
+    player.Revive();
+    scene::test::StepWithChannels(151);
+    const int32_t asked = features.reviveRequests;
+
+    ui::PeriodicActionSettings::FlagOne = false;
+    player.Die();
+    scene::test::StepWithChannels(151);
+    EXPECT_EQ(features.reviveRequests, asked) << "the switch is off: the map's row alone";
+    player.Revive();
+    framework::SceneContext::PeriodicActionRunning = false;
+    ui::PeriodicActionSettings::FlagOne = true;
+
+    using K = DeathOutcome::Kind;
+    for (int32_t map : {20250, 28150}) {
+        scene::SceneState::HubCounter = 0;
+        EXPECT_EQ(LocalPlayer::DeathRule(map, host).kind, K::Nothing) << map;
+        scene::SceneState::HubCounter = 2;
+        const DeathOutcome o = LocalPlayer::DeathRule(map, host);
+        EXPECT_EQ(o.kind, K::Popup) << map;
+        EXPECT_EQ(o.a, 5) << map;
+        EXPECT_EQ(o.b, 1) << map;
+    }
+    scene::SceneState::HubCounter = 0;
 }
 
 TEST_F(EntityTest, DyingShowsThePopupOfTheMapOrWaitsForTheDelay) {

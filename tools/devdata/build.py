@@ -975,6 +975,11 @@ def cell_pet_model(body, accent):
              ((-16, 4, -1), (16, 30, 1), body),
              ((-10, 14, -2), (-4, 20, 2), dark), ((4, 14, -2), (10, 20, 2), dark),
              ((-4, 8, -2), (4, 11, 2), dark)]
+    # The figure stands in the cell's lower half, so that the cell's name
+    # label across the middle reads over its head.
+    scale, lift = 0.52, 28.5
+    parts = [((lo[0] * scale, lo[1] * scale - lift, lo[2]), (hi[0] * scale, hi[1] * scale - lift, hi[2]), colour)
+             for lo, hi, colour in parts]
     flipped = [((lo[0], -hi[1], lo[2]), (hi[0], -lo[1], hi[2]), colour, 2) for lo, hi, colour in parts]
     return [{"name": "Figure", "parent": None, "boxes": flipped}], (), None
 
@@ -2881,7 +2886,9 @@ def externallink_text_sprites(names):
                     caption="关注有礼", caption_size=24, ink=[255, 236, 190, 255]),
              sprite(names["kExternalLinkTextDecoB"], "frame", 48, 48, (190, 40, 36, 255), (150, 28, 24, 255),
                     (230, 90, 70, 255), radius=4, caption="福", caption_size=30, ink=[255, 230, 200, 255]),
-             sprite(names["kExternalLinkTextDecoC"], "frame", 420, 8, gold, (150, 110, 50, 255), gold, radius=3),
+             # The title line: a ribbon across the top band with its slogan.
+             sprite(names["kExternalLinkTextDecoC"], "frame", 480, 52, (120, 40, 32, 255), (84, 26, 22, 255), gold,
+                    radius=12, caption="扫码关注公众号　每日好礼送不停", caption_size=26, ink=[255, 226, 150, 255]),
              sprite(names["kExternalLinkTextDecoD"], "frame", modules * size + 20, modules * size + 20,
                     (255, 255, 255, 255), (250, 250, 250, 255), (150, 104, 52, 255), radius=4, label=code,
                     ink=[24, 24, 28, 255]),
@@ -4006,19 +4013,45 @@ def build_feature_assets(out, bundletool, src):
                                                "color": [160, 100, 40, 255], "color2": [100, 56, 24, 255],
                                                "caption": "幸运转盘", "caption_size": 32,
                                                "ink": [255, 246, 220, 255]}),
-             # Module17's picture: a treasure chest with its coins in the
-             # upper half, above the reward cells.
-             (names["kModule17Picture"], {"width": 700, "height": 360, "fill": "gradient",
-                                          "color": [90, 70, 120, 255], "color2": [36, 28, 56, 255], "shapes": [
-                                              {"kind": "disc", "x": 350, "y": 100, "r": 96, "color": [120, 96, 150, 255]},
-                                              {"kind": "ridge", "points": [[270, 86], [350, 50], [430, 86]], "bottom": 90,
+             # Module17's picture fills the window's frame, centred on it as
+             # the window places it: a wine-dark backdrop in a gold border,
+             # coins heaped on the left and gems on the right, and the card
+             # in the middle (the close button on its top edge)
+             # with the treasure chest above the reward cells.
+             (names["kModule17Picture"], {"width": 940, "height": 510, "fill": "gradient",
+                                          "color": [74, 40, 62, 255], "color2": [30, 16, 30, 255], "shapes": [
+                                              {"kind": "rect", "x": 0, "y": 0, "w": 940, "h": 6, "color": [222, 182, 100, 255]},
+                                              {"kind": "rect", "x": 0, "y": 504, "w": 940, "h": 6, "color": [222, 182, 100, 255]},
+                                              {"kind": "rect", "x": 0, "y": 0, "w": 6, "h": 510, "color": [222, 182, 100, 255]},
+                                              {"kind": "rect", "x": 934, "y": 0, "w": 6, "h": 510, "color": [222, 182, 100, 255]},
+                                              {"kind": "rect", "x": 246, "y": 130, "w": 528, "h": 338, "color": [222, 182, 100, 255]},
+                                              {"kind": "rect", "x": 250, "y": 134, "w": 520, "h": 330, "color": [80, 62, 112, 255]},
+                                              {"kind": "rect", "x": 250, "y": 296, "w": 520, "h": 168, "color": [52, 40, 80, 255]},
+                                              {"kind": "disc", "x": 470, "y": 175, "r": 96, "color": [120, 96, 150, 255]},
+                                              {"kind": "ridge", "points": [[390, 161], [470, 125], [550, 161]], "bottom": 165,
                                                "color": [150, 80, 40, 255]},
-                                              {"kind": "rect", "x": 270, "y": 86, "w": 160, "h": 80, "color": [130, 70, 36, 255]},
-                                              {"kind": "rect", "x": 270, "y": 104, "w": 160, "h": 8, "color": [230, 190, 90, 255]},
-                                              {"kind": "rect", "x": 340, "y": 96, "w": 20, "h": 30, "color": [250, 220, 120, 255]},
-                                              {"kind": "disc", "x": 236, "y": 156, "r": 14, "color": [250, 210, 90, 255]},
-                                              {"kind": "disc", "x": 462, "y": 150, "r": 12, "color": [250, 210, 90, 255]},
-                                              {"kind": "disc", "x": 480, "y": 166, "r": 10, "color": [236, 190, 70, 255]}]}),
+                                              {"kind": "rect", "x": 390, "y": 161, "w": 160, "h": 80, "color": [130, 70, 36, 255]},
+                                              {"kind": "rect", "x": 390, "y": 179, "w": 160, "h": 8, "color": [230, 190, 90, 255]},
+                                              {"kind": "rect", "x": 460, "y": 171, "w": 20, "h": 30, "color": [250, 220, 120, 255]},
+                                              {"kind": "disc", "x": 356, "y": 231, "r": 14, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 582, "y": 225, "r": 12, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 600, "y": 241, "r": 10, "color": [236, 190, 70, 255]},
+                                              {"kind": "ridge", "points": [[40, 440], [125, 300], [210, 440]], "bottom": 444,
+                                               "color": [200, 150, 50, 255]},
+                                              {"kind": "disc", "x": 80, "y": 430, "r": 22, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 125, "y": 415, "r": 24, "color": [236, 190, 70, 255]},
+                                              {"kind": "disc", "x": 170, "y": 432, "r": 20, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 104, "y": 370, "r": 18, "color": [250, 220, 120, 255]},
+                                              {"kind": "disc", "x": 148, "y": 362, "r": 17, "color": [236, 190, 70, 255]},
+                                              {"kind": "disc", "x": 126, "y": 320, "r": 15, "color": [250, 220, 120, 255]},
+                                              {"kind": "disc", "x": 60, "y": 200, "r": 10, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 180, "y": 150, "r": 8, "color": [236, 190, 70, 255]},
+                                              {"kind": "disc", "x": 830, "y": 410, "r": 26, "color": [70, 150, 220, 255]},
+                                              {"kind": "disc", "x": 880, "y": 360, "r": 20, "color": [210, 70, 80, 255]},
+                                              {"kind": "disc", "x": 820, "y": 330, "r": 16, "color": [90, 190, 110, 255]},
+                                              {"kind": "disc", "x": 870, "y": 440, "r": 14, "color": [190, 110, 220, 255]},
+                                              {"kind": "disc", "x": 850, "y": 200, "r": 10, "color": [250, 210, 90, 255]},
+                                              {"kind": "disc", "x": 800, "y": 140, "r": 8, "color": [236, 190, 70, 255]}]}),
              (names["kModule19BackgroundPicture"], {"width": 940, "height": 470, "fill": "gradient",
                                                     "color": [60, 70, 96, 255], "color2": [26, 30, 44, 255]}),
              *module16_pictures(names),

@@ -154,7 +154,9 @@ void Module40SecondWindow::OnBuilt() {
 }
 
 void Module40SecondWindow::Build() {
-    engine::GameObject* root = contentRoot.get();
+    // Every part stands under the window's own object, not its content root:
+    // the header sits at the frame's top, as the standard frame's title does.
+    engine::GameObject* root = gameObject();
     int32_t next = 1;
     header = UIFactory::CreateButton(root, n::kModule40SecondHeaderSprite, 411, -89);
     header->SetDimensions(763, 40);

@@ -112,7 +112,10 @@ void Module46CounterBoard::Build() {
     engine::GameObject* go = gameObject();
     go->SetName(n::kModule46BoardName);
     transform()->SetLocalScale(Vector3(1, 1, 1));
-    // A board shown again on the same object keeps its widgets.
+    // A board shown again on the same object keeps its widgets and gives
+    // them the new values: making them anew would stack a second set of
+    // labels and buttons over the first, with the old numbers showing
+    // through.
     if (!background) {
         background = UIFactory::CreateButton(go, n::kModule46BoardSprite, 0, 0);
         background->SetPivot(uikit::UIElementPivot::TopLeft);

@@ -546,6 +546,11 @@ void Module46Window::OnRequest05Tapped(engine::GameObject*) {
                                         250);
 }
 
+void Module46Window::TapRequest05Button(engine::GameObject*) {
+    engine::GameObject* button = actionButton ? actionButton->gameObject() : nullptr;
+    OnRequest05Tapped(button);
+}
+
 void Module46Window::OnRequest02Tapped(engine::GameObject*) {
     if (requestButton) requestButton->SetEnabled(false);
     if (model) {
@@ -568,7 +573,9 @@ void Module46Window::OnModelLoaded(framework::LoadParam& load) {
         engine::Debug::LogWarning("Module46: the model bundle holds no model");
         return;
     }
-    // Only the newest copy is kept.
+    // Only the newest copy is kept: a second state that loads the model
+    // again would otherwise leave the older copy standing under the new one,
+    // out of reach of the request-02 tap that takes the model away.
     if (model) engine::Object::Destroy(model.get());
     model = copy;
     engine::Transform* t = model->transform();

@@ -95,6 +95,9 @@ public:
     void SendRequest04();
     void SendRequest05();
     void OnRequest05Tapped(engine::GameObject*);
+    // The action button's tap for a caller that holds no button: the tap
+    // runs as from the action button's own object.
+    void TapRequest05Button(engine::GameObject*);
     void OnRequest02Tapped(engine::GameObject*);
     void OnHelpTapped(engine::GameObject*);
     void OnModelLoaded(framework::LoadParam& load);

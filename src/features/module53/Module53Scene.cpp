@@ -17,8 +17,6 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Notifications.h"
-#include "framework/resources/ConfigTables.h"
-#include "framework/resources/Json.h"
 #include "net/messages/Msg0236.h"
 #include "net/messages/Msg0847.h"
 #include "net/messages/Msg1029.h"
@@ -219,15 +217,13 @@ void BuildModule53EquipScene() {
 }
 
 void BuildModule53PickScene() {
-    Prepare({});
-    framework::ConfigTables::Instance().SetTableForTests(
-        features::ConfigCache::kNames[3],
-        framework::Json::Deserialize(R"({"418100051":{"pickArgsA":["10","20"],"pickArgsB":["1","2"],)"
-                                     R"("pickFormat":"{0}/{1}","pickLevels":[1,2],"pickNeed1":30}})"));
+    // The records' names, qualities and pick texts come from the development
+    // data's table 4, as in the game.
+    Prepare({features::ConfigCache::kNames[3]});
     features::ConfigCache::ResetForTests();
-    auto entry = [](int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
+    auto entry = [](int32_t recordId, int32_t level, int32_t amount, int32_t id, int32_t inUse, int32_t model) {
         auto e = std::make_shared<net::Msg1031>();
-        e->recordId = 418100051;  // the development catalogue's first record, a model of the sample
+        e->recordId = recordId;  // records of the development catalogue, each a model of the sample
         e->level = level;
         e->amount = amount;
         e->slot = id;
@@ -236,8 +232,9 @@ void BuildModule53PickScene() {
         return e;
     };
     features::Module53RecordStore::Current = std::make_shared<features::Module53Selection>();
-    features::Module53RecordStore::Current->record = entry(1, 12, 900, 0, 3);
-    features::Module53RecordStore::records = {entry(1, 5, 11, 0, 2), entry(2, 0, 12, 0, 2), entry(1, 0, 13, 1, 5)};
+    features::Module53RecordStore::Current->record = entry(418100051, 1, 12, 900, 0, 3);
+    features::Module53RecordStore::records = {entry(418100054, 1, 5, 11, 0, 3), entry(418100052, 2, 0, 12, 0, 4),
+                                              entry(418100055, 1, 0, 13, 1, 4)};
     Open(n::kModule53PickWindowName);
 }
 

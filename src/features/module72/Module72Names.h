@@ -31,7 +31,7 @@ inline constexpr const char* kModule72LinkCaptionKey = "module72.link_caption";
 inline constexpr const char* kModule72LinkRefusedKey = "module72.link_refused";
 inline constexpr const char* kModule72PriceKey = "module72.price";
 // Room after the caption for the price's currency icon.
-inline constexpr const char* kModule72PriceSeparator = "　";
+inline constexpr const char* kModule72PriceSeparator = "　　";
 inline constexpr const char* kModule72ViewName = "Module72EntryView";
 inline constexpr const char* kModule72FrameName = "Module72Frame";
 inline constexpr const char* kModule72NameLabelName = "Module72Name";

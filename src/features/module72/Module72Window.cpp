@@ -40,6 +40,8 @@ using framework::TextTable;
 using ui::UIFactory;
 
 constexpr int32_t kFont = 20;
+// The entry grid: the clip's height and a cell's; the cells of a column.
+constexpr int32_t kGridClipHeight = 410, kCellHeight = 206, kCellsPerColumn = 2;
 constexpr int32_t kLimitText = 110279, kNoLimitText = 110278;
 
 engine::Handle<uikit::UILabel> EntryLabel(engine::GameObject* parent, const char* name, int x, int y) {
@@ -234,9 +236,12 @@ void Module72Window::BuildLayout() {
     if (!shortcutBar) MakeShortcutBar();
     if (!grid) {
         grid = std::make_unique<ui::ScrollGrid>(root, ui::ScrollGrid::HORIZONTAL, n::kModule72GridName, 442, -214, 954,
-                                                410);
+                                                kGridClipHeight);
         grid->SetScrollBarPosition(kGridX, kGridY, kGridZ);
-        grid->SetupCells<Module72EntryCell>(206, 310, 3, 1, -112, 102.0f);
+        // The grid scrolls sideways and fills its columns from the top: a
+        // column holds the cells the clip's height shows (two of 206), so
+        // that no entry lies below the clip where no drag can bring it.
+        grid->SetupCells<Module72EntryCell>(kCellHeight, 310, kCellsPerColumn, 1, -112, 102.0f);
         grid->SetLayout(61, -10, -1);
         grid->SetDepth(GetPanelDepth() + 1);
         grid->ResetList();

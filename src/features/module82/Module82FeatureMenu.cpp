@@ -218,8 +218,8 @@ void Module82FeatureMenu::Build() {
         counter = UIFactory::AddChildComponent<MenuCounterWidget>(root, 0, 0, 0);
         counter->gameObject()->SetName(n::kModule82CounterName);
     }
-    scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82PanelSprite,
-                                                   n::kModule82PanelSprite, "", 50, 40, 0, 0, true);
+    scaledButton = GameGlobals::CreateScaledButton(root, n::kModule82ScaledButton, n::kModule82QuickButtonSprite,
+                                                   n::kModule82QuickButtonSprite, "", 50, 40, 0, 0, true);
     if (scaledButton)
         scaledButton->clickHandler = uikit::UIObjectEventHandler::Callback(this, &Module82FeatureMenu::OnScaledButton);
     autoGroup = UIFactory::AddChildAt(root, home.x, home.y, 0);

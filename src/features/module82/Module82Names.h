@@ -81,6 +81,8 @@ inline constexpr const char* kModule82ListTwoHolder = "Module82ListTwo";
 inline constexpr const char* kModule82ToggleCell = "Module82Toggle";
 inline constexpr const char* kModule82AutoButton = "Module82Auto";
 inline constexpr const char* kModule82ScaledButton = "Module82Quick";
+// The quick button's picture: it opens Module26's panel on its announcements.
+inline constexpr const char* kModule82QuickButtonSprite = "Module82QuickButton";
 inline constexpr const char* kModule82EntryRowName = "Module82EntryRow";
 // The entry row's entries (each cell's object and icon name), the effect
 // over the party-request and exchange cells, the texts of its dialogs and

@@ -806,12 +806,20 @@ void NpcConversation::Talk(int32_t characterId) {
             if (HubStageRewardPopup::IsRewardStage())
                 if (HubStageRewardPopup* popup = HubStageRewardPopup::Create()) popup->OpenGuide();
             return;
+        case n::kTalkTaskCharacter:
+            if (level >= n::kTalkTaskLevel) {
+                ui::WindowManager::Close();
+                openWindow(n::kModule94TaskWindowName, 0, 1);
+                return;
+            }
+            break;
         default:
             break;
     }
     if (GuideWindowArgs::Instance || scene::InfoPopup::Current() || scene::ExitPromptWindow::Current()) return;
     // Arriving again at the character already talking goes on with that
-    // talk: it is not closed and asked for anew.
+    // talk: it is not closed and opened anew, which would throw away the
+    // lines already read and start the same talk from its first line.
     if (GuideTalkWindow::showing && TalkNpc::id == characterId) {
         engine::Debug::Log("talk: " + std::to_string(characterId) + " is already talking");
         return;

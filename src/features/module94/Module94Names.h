@@ -493,5 +493,9 @@ inline constexpr const char* kTalkPartyGuideKey = "guide.party.character";
 // a quest of this kind in the first list).
 inline constexpr int32_t kTalkFirstLevel = 35;
 inline constexpr int32_t kTalkFirstQuestKind = 3;
+// 801040022 opens the task window (the window its travel leads to) from
+// this level up, and the general talk below it.
+inline constexpr int32_t kTalkTaskCharacter = 801040022;
+inline constexpr int32_t kTalkTaskLevel = 33;
 
 }  // namespace features::names

@@ -190,6 +190,8 @@ void SceneSharedFlags::PlayCastEffects(const SkillRequest& request, int32_t mask
         const framework::EntityData* owner = caster ? caster->GetData() : nullptr;
         if (owner) framework::SoundFacade::PlayForEffect(request.skillId, request.firstEffectKey, owner->Kind);
     }
+    // An effect id of 0 is a skill without a launch or hit effect: asking the
+    // registry for an effect "0" would only load a bundle that is not there.
     if (request.effectId == 0) return;
     const std::string key = std::to_string(request.effectId);
     if (mask & kHitPart)

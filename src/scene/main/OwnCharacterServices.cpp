@@ -207,6 +207,10 @@ bool SceneLocalPlayerHost::AutoPlayHold() const { return framework::SceneContext
 
 bool SceneLocalPlayerHost::AutoPlayRunning() const { return framework::SceneContext::PeriodicActionRunning; }
 
+bool SceneLocalPlayerHost::AutoReviveOption() const { return ui::PeriodicActionSettings::FlagOne; }
+
+int32_t SceneLocalPlayerHost::ReviveCount() const { return SceneState::HubCounter; }
+
 // An action the own character reaches takes a paused automatic play up again.
 void SceneLocalPlayerHost::InterruptAutoPlay() {
     if (framework::SceneContext::PeriodicActionRunning) ui::PeriodicActionService::Instance().Resume();

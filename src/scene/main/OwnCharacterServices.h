@@ -59,6 +59,12 @@ public:
     // SceneContext's hold flag.
     bool AutoPlayHold() const override;
     bool AutoPlayRunning() const override;
+    // The automatic-play settings' revival switch (the first switch of the
+    // settings' automatic-play page, kept with the server's copy).
+    bool AutoReviveOption() const override;
+    // The scene state's hub count of the stage maps (the count the
+    // activity state and its updates carry): what is left to rise with.
+    int32_t ReviveCount() const override;
     // The periodic action service: interrupted (paused) while it runs,
     // resumed, started, stopped.
     void InterruptAutoPlay() override;

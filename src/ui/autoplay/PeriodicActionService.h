@@ -132,6 +132,8 @@ public:
     static bool Switches[2];
     static int32_t SecondPair[2];
     static int32_t Value;
+    // The automatic revival switch: a death during automatic play is taken
+    // over by the revival item (record field 8).
     static bool FlagOne;
     static bool FlagTwo;
     static bool FlagThree;

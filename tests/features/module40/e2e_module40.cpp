@@ -330,6 +330,10 @@ TEST_P(Module40Second, RowsFollowTheirStatesAndTheActionFollowsModule21sSwitch) 
     ASSERT_NE(window, nullptr);
     Pump(5);
     ASSERT_TRUE(window->rowsGrid);
+    // Its parts stand under the window's own object: the header at the
+    // frame's top, not a content root's height lower.
+    ASSERT_TRUE(window->header);
+    EXPECT_EQ(window->header->transform()->parent(), window->transform());
     auto rows = window->rowsGrid->GetComponentsInChildren<Module40SecondRow>();
     ASSERT_EQ(rows.size(), 4u);
     const std::vector<int32_t> number = {500, 2000, 100, 1000};

@@ -279,6 +279,15 @@ TEST_P(Module46Views, TheActionButtonWaitsForGuideCooldownAndCost) {
     support::NotificationRecorder requests({Module46Note::Request05.Name()});
     ui::ConfirmDialog::firstCallback();
     EXPECT_EQ(requests.Names(), std::vector<std::string>{Module46Note::Request05.Name()});
+    // The tap run for the button from elsewhere asks the same, and holds
+    // back the same way while the cooldown is over.
+    ui::ConfirmDialog::isShowing = false;
+    window->TapRequest05Button(nullptr);
+    EXPECT_TRUE(ui::ConfirmDialog::isShowing);
+    ui::ConfirmDialog::isShowing = false;
+    Module46Data::cooldownSeconds = 0;
+    window->TapRequest05Button(nullptr);
+    EXPECT_FALSE(ui::ConfirmDialog::isShowing);
 }
 
 TEST_P(Module46Views, TheGuidePointsAtTheLastOtherPlayer) {

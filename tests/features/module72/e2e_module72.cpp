@@ -101,7 +101,7 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
         return v.size() == 3 && v[2]->entry.has_value();
     })) << "no cells";
     auto views = Views(*window);
-    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　50");
+    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　　50");
     EXPECT_TRUE(views[0]->priceIcon->gameObject()->activeSelf());
     EXPECT_EQ(views[0]->priceIcon->GetSpriteName(), "dev_kind_2");
     EXPECT_EQ(views[0]->limitLabel->GetText(), "剩余：2");
@@ -112,6 +112,15 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
     EXPECT_FALSE(views[1]->priceIcon->gameObject()->activeSelf());
     EXPECT_EQ(views[1]->limitLabel->GetText(), "不限购");
     EXPECT_FALSE(views[0]->nameLabel->GetText().empty());
+    // The sideways grid fills columns of two: the third entry heads the
+    // second column, and every cell lies within the clip's 410 rows.
+    const auto& cells = window->grid->GetList()->cells;
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_FLOAT_EQ(cells[1]->transform()->localPosition().x, cells[0]->transform()->localPosition().x);
+    EXPECT_FLOAT_EQ(cells[2]->transform()->localPosition().x - cells[0]->transform()->localPosition().x, 310.0f);
+    for (const auto& cell : cells)
+        EXPECT_GE(cell->transform()->localPosition().y - cells[0]->transform()->localPosition().y, -206.0f)
+            << "a cell below the clip";
     // A press on an entry's frame or icon still drags the grid.
     EXPECT_TRUE(views[0]->frame->gameObject()->GetComponent<uikit::UILegacyDragContents>());
     EXPECT_TRUE(views[0]->icon->gameObject()->GetComponent<uikit::UILegacyDragContents>());
@@ -122,9 +131,9 @@ TEST_P(Module72OnTheServer, TheFirstTabFillsTheGridAndARowUpdateRefreshesItsCell
 
     std::shared_ptr<framework::IConnection> connection;
     SendOnMainConnection(connection, framework::CommandRequest(10400398));
-    ASSERT_TRUE(RunUntil([&] { return Views(*window)[2]->priceLabel->GetText() == "价格：　60"; })) << "no update";
+    ASSERT_TRUE(RunUntil([&] { return Views(*window)[2]->priceLabel->GetText() == "价格：　　60"; })) << "no update";
     views = Views(*window);
-    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　60");
+    EXPECT_EQ(views[0]->priceLabel->GetText(), "价格：　　60");
     EXPECT_EQ(views[0]->limitLabel->GetText(), "剩余：3");
     EXPECT_EQ(views[1]->limitLabel->GetText(), "不限购") << "another item's cell keeps its entry";
     EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0714 ok"}));

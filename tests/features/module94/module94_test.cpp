@@ -739,6 +739,8 @@ TEST_F(Module94Test, TheCharactersWithTheirOwnTalkOpenTheirWindowsOrNotices) {
         {"801040012 at 35: the talk", 801040012, 35, 0, false, n::kGuideWindowName, false},
         {"801040006 below the guide's level", 801040006, 20, 0, false, "等级不足", false},
         {"801040006 from it", 801040006, 30, 0, false, n::kModule38WindowName, false},
+        {"801040022 at 33: the task window", 801040022, 33, 0, false, n::kModule94TaskWindowName, false},
+        {"801040022 at 32: the talk", 801040022, 32, 0, false, n::kGuideWindowName, false},
         {"801030012", 801030012, 20, 0, false, n::kTalkSecondNote, true},
         {"803040105 with a party not ready", 803040105, 20, 2, false, "队伍未就绪", false},
         {"803040105 with a ready party", 803040105, 20, 2, true, n::kGuideWindowName, true},

@@ -797,6 +797,33 @@ TEST_F(DevData, Module82LevelTableHasANeedForEveryLevelBelowTheHighest) {
         EXPECT_GT(levels[std::to_string(level)][0].get<int64_t>(), 0) << "level " << level;
 }
 
+// Module53's pick window describes each record of table 4 by its kind's
+// pick texts: a format filled from the first list (and the second, when it
+// has entries) at the record's level, and the amount each level below the
+// top one needs.
+TEST_F(DevData, Module53RecordsCarryTheirPickTexts) {
+    namespace n = features::names;
+    const nlohmann::json table = Table("stage");
+    const auto key = [](const char* path) { return std::string(path).substr(1); };
+    int records = 0;
+    for (const auto& [id, row] : table.items()) {
+        if (!row.is_object() || !row.contains("name")) continue;
+        ++records;
+        ASSERT_TRUE(row.contains(key(n::kModule53PickFormat))) << id;
+        const std::string format = row[key(n::kModule53PickFormat)].get<std::string>();
+        const auto& a = row[key(n::kModule53PickArgsA)];
+        const auto& b = row[key(n::kModule53PickArgsB)];
+        const auto& levels = row[key(n::kModule53PickLevels)];
+        EXPECT_NE(format.find("{0}"), std::string::npos) << id;
+        EXPECT_EQ(format.find("{1}") != std::string::npos, !b.empty()) << id << ": the second list fills {1}";
+        EXPECT_GE(a.size(), levels.size()) << id;
+        if (!b.empty()) EXPECT_GE(b.size(), levels.size()) << id;
+        for (std::size_t level = 1; level < levels.size(); ++level)
+            EXPECT_GT(row[key(n::kModule53PickNeed) + std::to_string(level)].get<int>(), 0) << id << " level " << level;
+    }
+    EXPECT_GT(records, 0);
+}
+
 TEST_F(DevData, Module53LevelTableAndShowBundles) {
     namespace n = features::names;
     nlohmann::json levels = Table("reward");
