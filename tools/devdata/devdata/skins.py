@@ -88,13 +88,22 @@ def skin(recipe):
                     # sit low in its frame).
                     drop = int(spec.get("drop", 0))
                     fy, fh = py - drop, fh - drop
-                    if 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
+                    # "corner": only the top-left corner is drawn, up to the
+                    # diagonal where x / width + y / height reaches that
+                    # value (a ribbon over a cell's corner), edged along it.
+                    corner = spec.get("corner")
+                    diagonal = fx / max(1, fw) + fy / max(1, fh) if corner else 0
+                    if corner and diagonal > corner:
+                        pass
+                    elif 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
                         k = fy / max(1, fh - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
                         if not inside_round(fx - t if fx >= fw // 2 else fx + t, fy - t if fy >= fh // 2 else fy + t,
                                             fw, fh, r) or fx < t or fy < t or fx >= fw - t or fy >= fh - t:
+                            c = edge
+                        if corner and diagonal > corner - 2.0 * t / max(1, min(fw, fh)):
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
