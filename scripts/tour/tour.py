@@ -121,6 +121,8 @@ BAG_ENTRY = (900, 600)
 POWER_PIECE = "BagSlot8"
 POWER_CHANGE = "own character: power"
 POWER_CHANGE_FRAMES = 12
+# The close of the prompt that offers a piece back in the bag for use.
+OFFER_CLOSE = "EntryDetailClose"
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
 LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)
@@ -395,7 +397,10 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     frame += 16 + POWER_CHANGE_FRAMES
     if first_part:
         lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
-    frame += FRAMES_TO_CLOSE
+    # The piece taken off went back to the bag, which offers it again (the
+    # new item's prompt, over every window after it): closed before the tour.
+    lines += tap_lines(frame + 1, OFFER_CLOSE)
+    frame += 2 + FRAMES_TO_CLOSE
     for w in windows:
         # Where the window's part of the log begins (its path may start with
         # a tap the window before ended with).
