@@ -871,6 +871,15 @@ def hook_entries(services, reads, installs, methods):
     return found
 
 
+def compiler_view(root, build, unit_filter=None):
+    """The units of BUILD this check reads, and where their facts are kept
+    (clang_units.View); scripts/compiler_view.py parses them once with the
+    other checks' own."""
+    with open(os.path.abspath(__file__), encoding='utf-8') as f:
+        parsing = f.read().split(MERGING_SIDE)[0]
+    return units.View(root, build, Worker, 'filled-state', parsing, unit_filter)
+
+
 def main(argv):
     args = argv[1:]
     root, only, explain = None, {'field', 'note', 'hook'}, None
@@ -902,9 +911,7 @@ def main(argv):
         def unit_filter(e):
             with open(e['file'], encoding='utf-8', errors='replace') as f:
                 return 'Service<' in f.read()
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(MERGING_SIDE)[0]
-    results, _ = units.collect(root, build, jobs, Worker, 'filled-state', parsing, unit_filter)
+    results, _ = units.collect(compiler_view(root, build, unit_filter), jobs)
     return report(root, results, only, allowed_fields, allowed_hooks, explain)
 
 

@@ -332,6 +332,15 @@ def matcher(pattern):
     return lambda name, rel: name == pattern
 
 
+def compiler_view(root, build, unit_filter=None):
+    """The units of BUILD this check reads, and where their facts are kept
+    (clang_units.View); scripts/compiler_view.py parses them once with the
+    other checks' own."""
+    with open(os.path.abspath(__file__), encoding='utf-8') as f:
+        parsing = f.read().split(MERGING_SIDE)[0]
+    return units.View(root, build, Worker, 'reach', parsing, unit_filter)
+
+
 def main(argv):
     args = argv[1:]
     root, why, everything = None, None, False
@@ -352,9 +361,7 @@ def main(argv):
     allowed_path = os.path.join(root, 'scripts', 'reach_allowed.txt')
     allowed = read_allowed(allowed_path)
     load_clang()
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(MERGING_SIDE)[0]
-    results, _ = units.collect(root, build, jobs, Worker, 'reach', parsing)
+    results, _ = units.collect(compiler_view(root, build), jobs)
     defs, edges, names, roots, by_name, scenes = graph(results)
     if not any(r in defs for r in roots):
         units.fail('no main in src/app/main.cpp')

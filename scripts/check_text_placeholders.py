@@ -927,6 +927,15 @@ def program_texts(template):
     return PROGRAM.texts(template)
 
 
+def compiler_view(root, build, unit_filter=None):
+    """The units of BUILD this check reads, and where their facts are kept
+    (clang_units.View); scripts/compiler_view.py parses them once with the
+    other checks' own."""
+    with open(os.path.abspath(__file__), encoding='utf-8') as f:
+        parsing = f.read().split(PARSING_SIDE_END)[0]
+    return units.View(root, build, Worker, 'placeholders', parsing, unit_filter)
+
+
 def main(argv):
     global PROGRAM
     args = argv[1:]
@@ -946,9 +955,7 @@ def main(argv):
     allowed_path = os.path.join(root, 'scripts', 'text_placeholders_allowed.txt')
     allowed = read_allowed(allowed_path)
     load_clang()
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(PARSING_SIDE_END)[0]
-    results, _ = units.collect(root, build, jobs, Worker, 'placeholders', parsing)
+    results, _ = units.collect(compiler_view(root, build), jobs)
     PROGRAM = Program(results)
     texts = read_dev_texts(root)
     problems, used = judge(sorted(PROGRAM.sites(), key=lambda s: s[0]), texts, allowed, listing,

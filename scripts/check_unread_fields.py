@@ -302,6 +302,15 @@ def unit_filter_for(root):
     return lambda entry: reaches(os.path.normpath(os.path.join(entry['directory'], entry['file'])), set())
 
 
+def compiler_view(root, build, unit_filter=None):
+    """The units of BUILD this check reads, and where their facts are kept
+    (clang_units.View); scripts/compiler_view.py parses them once with the
+    other checks' own."""
+    with open(os.path.abspath(__file__), encoding='utf-8') as f:
+        parsing = f.read().split(MERGING_SIDE)[0]
+    return units.View(root, build, Worker, 'unread-fields', parsing, unit_filter)
+
+
 def main(argv):
     args = argv[1:]
     root = None
@@ -323,9 +332,7 @@ def main(argv):
             fail('scripts/unread_fields_allowed.txt:%d: %s field %d is not in scripts/unread_fields.txt'
                  % (ln, key[0], key[1]))
     load_clang()
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(MERGING_SIDE)[0]
-    results, _ = units.collect(root, build, jobs, Worker, 'unread-fields', parsing, unit_filter_for(root))
+    results, _ = units.collect(compiler_view(root, build, unit_filter_for(root)), jobs)
     return report(results, schema, table, allowed)
 
 

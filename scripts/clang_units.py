@@ -303,17 +303,9 @@ class UnitWorker:
     def visit(self, cursor, stack, client):
         raise NotImplementedError
 
-    def run(self, entry, pch):
+    def unit_facts(self, entry, tu, errors):
+        """The facts of the parsed unit TU of ENTRY (ERRORS its errors)."""
         self.facts = self.new_facts()
-        args = compile_args(entry)
-        if pch:
-            args = args + ['-include-pch', pch]
-        try:
-            tu = self.index.parse(entry['file'], args=args + ['-Wno-everything'],
-                                  options=ci.TranslationUnit.PARSE_INCOMPLETE)
-        except ci.TranslationUnitLoadError:
-            return {'error': entry['file']}
-        errors = [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
         main = os.path.normpath(entry['file'])
         self.visit_top(tu.cursor, main, [tu.cursor])
         self.facts['errors'] = errors[:3]
@@ -341,6 +333,19 @@ class UnitWorker:
             stack.pop()
 
 
+def parse_unit(index, entry, pch):
+    """ENTRY's unit parsed with the header PCH (None: without one), and its
+    errors; None when libclang cannot load it."""
+    args = compile_args(entry)
+    if pch:
+        args = args + ['-include-pch', pch]
+    try:
+        tu = index.parse(entry['file'], args=args + ['-Wno-everything'], options=ci.TranslationUnit.PARSE_INCOMPLETE)
+    except ci.TranslationUnitLoadError:
+        return None
+    return tu, [str(d) for d in tu.diagnostics if d.severity >= ci.Diagnostic.Error]
+
+
 W = None  # the worker of this process
 
 
@@ -351,17 +356,24 @@ def worker_init(root, scenes, worker_class, aliases):
     W.aliases = aliases
 
 
+def parse_either(index, entry, pch, fallback):
+    """ENTRY parsed with the wider header PCH, or with its target's own
+    FALLBACK where the wider one does not suit it (errors, or no unit):
+    parsed once before any check walks it, so that what a walk records in
+    its process (the headers' declarations it has seen) comes from the
+    parse it keeps."""
+    parsed = parse_unit(index, entry, pch)
+    if fallback != pch and (parsed is None or parsed[1]):
+        parsed = parse_unit(index, entry, fallback)
+    return parsed
+
+
 def worker_parse(job):
     entry, pch, fallback = job
-    seen = set(W.seen) if fallback != pch else None
-    facts = W.run(entry, pch)
-    if seen is not None and (facts.get('errors') or 'error' in facts):
-        # The wider header did not suit this unit: the target's own.
-        W.seen = seen
-        facts = W.run(entry, fallback)
-    if 'error' in facts:
-        return facts
-    return W.finish(facts)
+    parsed = parse_either(W.index, entry, pch, fallback)
+    if parsed is None:
+        return {'error': entry['file']}
+    return W.finish(W.unit_facts(entry, *parsed))
 
 
 def worker_pch(job):
@@ -383,77 +395,156 @@ def worker_pch(job):
     return out
 
 
+def make_pchs(pool, root, groups, cache):
+    """Each group's two headers (the target's own, or the standard
+    library's most used, and a wider one with the headers of src/ that many
+    of its units include), parsed once instead of in each unit, in CACHE; a
+    header's content goes into its key, so an edit makes a new one. The
+    parsing jobs of the units, the longest files first (so that no process
+    is left with a long one at the end): (entry, header, fallback)."""
+    pch_jobs = []
+    for key, (a, headers, members) in groups.items():
+        pch_jobs.append((a, headers, os.path.join(cache, key + '.pch')))
+        pch_jobs.append((a, headers + shared_headers(root, members), os.path.join(cache, key + '-wide.pch')))
+    for old in os.listdir(cache):
+        if old.endswith('.pch'):
+            os.remove(os.path.join(cache, old))
+    made = pool.map(worker_pch, pch_jobs)
+    jobs_list = []
+    for n, (key, (_, _, members)) in enumerate(groups.items()):
+        base, wide = made[2 * n], made[2 * n + 1]
+        jobs_list.extend((e, wide or base, base) for e in members)
+    jobs_list.sort(key=lambda j: -os.path.getsize(j[0]['file']))
+    return jobs_list
+
+
 def parse_all(root, scenes, groups, cache, jobs, worker_class, aliases):
     with multiprocessing.Pool(jobs, initializer=worker_init, initargs=(root, scenes, worker_class, aliases)) as pool:
-        # A header's content goes into the key, so an edit makes a new one.
-        # Each target's header (the build's own, or the standard library's
-        # most used), and a wider one with the headers of src/ that many of
-        # its units include, parsed once instead of in each unit.
-        pch_jobs = []
-        for key, (a, headers, members) in groups.items():
-            pch_jobs.append((a, headers, os.path.join(cache, key + '.pch')))
-            pch_jobs.append((a, headers + shared_headers(root, members), os.path.join(cache, key + '-wide.pch')))
-        for old in os.listdir(cache):
-            if old.endswith('.pch'):
-                os.remove(os.path.join(cache, old))
-        made = pool.map(worker_pch, pch_jobs)
-        jobs_list = []
-        for n, (key, (_, _, members)) in enumerate(groups.items()):
-            base, wide = made[2 * n], made[2 * n + 1]
-            jobs_list.extend((e, wide or base, base) for e in members)
-        # The longest files first, so no process is left with a long one at the end.
-        jobs_list.sort(key=lambda j: -os.path.getsize(j[0]['file']))
-        results = pool.map(worker_parse, jobs_list, chunksize=4)
-    return results
+        return pool.map(worker_parse, make_pchs(pool, root, groups, cache), chunksize=4)
 
 
-def collect(root, build, jobs, worker_class, cache_name, parsing_text, unit_filter=None):
-    """The facts of every translation unit of src/ (those UNIT_FILTER keeps),
-    and the test scenes' files. They are kept in BUILD/CACHE_NAME under the
-    digest of every file of src/, the commands, PARSING_TEXT (the check's
-    parsing side) and this module: an unchanged tree is not parsed again."""
-    entries = ensure_tree(root, build)
-    src = os.path.join(root, 'src') + os.sep
-    aliases = {os.path.normpath(os.path.join(os.path.abspath(build), g)): g for g in GENERATED_UNITS}
-    units = [e for e in entries if (os.path.normpath(os.path.join(e['directory'], e['file'])).startswith(src)
-                                    or os.path.normpath(os.path.join(e['directory'], e['file'])) in aliases)
-             and e['file'].endswith('.cpp')]
-    if unit_filter is not None:
-        units = [e for e in units if unit_filter(e)]
-    scenes = scene_files(root)
-    cache = os.path.join(build, cache_name)
-    os.makedirs(cache, exist_ok=True)
+class View:
+    """What one check reads of BUILD's units: the units UNIT_FILTER keeps,
+    grouped by their compile options, and where their facts are kept
+    (BUILD/CACHE_NAME) under the digest of every file of src/, the
+    commands, PARSING_TEXT (the check's parsing side) and this module."""
+
+    def __init__(self, root, build, worker_class, cache_name, parsing_text, unit_filter=None):
+        entries = ensure_tree(root, build)
+        src = os.path.join(root, 'src') + os.sep
+        self.root = root
+        self.worker_class = worker_class
+        self.aliases = {os.path.normpath(os.path.join(os.path.abspath(build), g)): g for g in GENERATED_UNITS}
+        units = [e for e in entries if (os.path.normpath(os.path.join(e['directory'], e['file'])).startswith(src)
+                                        or os.path.normpath(os.path.join(e['directory'], e['file'])) in self.aliases)
+                 and e['file'].endswith('.cpp')]
+        if unit_filter is not None:
+            units = [e for e in units if unit_filter(e)]
+        self.units = units
+        self.scenes = scene_files(root)
+        self.cache = os.path.join(build, cache_name)
+        os.makedirs(self.cache, exist_ok=True)
+        groups = {}
+        for e in units:
+            a = compile_args(e)
+            headers = pch_headers(e)
+            key = hashlib.sha1(json.dumps([a, headers]).encode()).hexdigest()[:16]
+            groups.setdefault(key, (a, headers, []))[2].append(e)
+        self.groups = groups
+        digest = hashlib.sha1()
+        digest.update(parsing_text.encode())
+        with open(os.path.abspath(__file__), encoding='utf-8') as f:
+            digest.update(f.read().encode())
+        for path in sorted(source_files(root)) + sorted(p for p in self.aliases if os.path.exists(p)):
+            with open(path, 'rb') as f:
+                digest.update(path.encode() + b'\0' + f.read())
+        digest.update(json.dumps(sorted(groups)).encode() + json.dumps(sorted(self.scenes)).encode())
+        digest.update(json.dumps(sorted(e['file'] for e in units)).encode())
+        self.digest = digest.hexdigest()
+        self.stored = os.path.join(self.cache, 'facts.pickle')
+
+    def kept(self):
+        """The facts kept of an unchanged tree, or None."""
+        if os.path.exists(self.stored):
+            with open(self.stored, 'rb') as f:
+                kept = pickle.load(f)
+            if kept.get('digest') == self.digest:
+                return kept['results']
+        return None
+
+    def keep(self, results):
+        with open(self.stored + '.tmp', 'wb') as f:
+            pickle.dump({'digest': self.digest, 'results': results}, f)
+        os.replace(self.stored + '.tmp', self.stored)
+
+
+WS = None  # the workers of this process, one a view
+
+
+def views_init(root, scenes, worker_classes, aliases):
+    global WS
+    sys.setrecursionlimit(20000)
+    WS = []
+    for worker_class in worker_classes:
+        w = worker_class(root, scenes)
+        w.aliases = aliases
+        WS.append(w)
+
+
+def views_parse(job):
+    """One unit parsed once, its facts for each view that reads it (the
+    views' indexes WANTED): what worker_parse gives each view alone."""
+    (entry, pch, fallback), wanted = job
+    parsed = parse_either(WS[wanted[0]].index, entry, pch, fallback)
+    if parsed is None:
+        return [{'error': entry['file']} for _ in wanted]
+    return [WS[i].finish(WS[i].unit_facts(entry, *parsed)) for i in wanted]
+
+
+def collect_views(root, build, jobs, views):
+    """Parses each unit of BUILD once for every view of VIEWS whose kept
+    facts are out of date, and keeps each view's facts where its check's
+    collect() finds them: several checks then parse src/ once between them.
+    The views must share BUILD's scenes and generated units."""
+    stale = [v for v in views if v.kept() is None]
+    if not stale:
+        return
+    units = {}
+    for i, v in enumerate(stale):
+        for e in v.units:
+            units.setdefault(os.path.normpath(os.path.join(e['directory'], e['file'])), []).append(i)
     groups = {}
-    for e in units:
-        a = compile_args(e)
-        headers = pch_headers(e)
-        key = hashlib.sha1(json.dumps([a, headers]).encode()).hexdigest()[:16]
-        groups.setdefault(key, (a, headers, []))[2].append(e)
-    digest = hashlib.sha1()
-    digest.update(parsing_text.encode())
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        digest.update(f.read().encode())
-    for path in sorted(source_files(root)) + sorted(p for p in aliases if os.path.exists(p)):
-        with open(path, 'rb') as f:
-            digest.update(path.encode() + b'\0' + f.read())
-    digest.update(json.dumps(sorted(groups)).encode() + json.dumps(sorted(scenes)).encode())
-    digest.update(json.dumps(sorted(e['file'] for e in units)).encode())
-    stored = os.path.join(cache, 'facts.pickle')
-    results = None
-    if os.path.exists(stored):
-        with open(stored, 'rb') as f:
-            kept = pickle.load(f)
-        if kept.get('digest') == digest.hexdigest():
-            results = kept['results']
+    for v in stale:
+        for key, (a, headers, members) in v.groups.items():
+            group = groups.setdefault(key, (a, headers, []))
+            known = {os.path.normpath(os.path.join(e['directory'], e['file'])) for e in group[2]}
+            group[2].extend(e for e in members if os.path.normpath(os.path.join(e['directory'], e['file'])) not in known)
+    cache = os.path.join(build, 'compiler-view')
+    os.makedirs(cache, exist_ok=True)
+    classes = [v.worker_class for v in stale]
+    results = [[] for _ in stale]
+    with multiprocessing.Pool(jobs, initializer=views_init, initargs=(root, stale[0].scenes, classes,
+                                                                         stale[0].aliases)) as pool:
+        jobs_list = make_pchs(pool, root, groups, cache)
+        wanted = [units[os.path.normpath(os.path.join(j[0]['directory'], j[0]['file']))] for j in jobs_list]
+        for w, facts in zip(wanted, pool.map(views_parse, list(zip(jobs_list, wanted)), chunksize=4)):
+            for i, f in zip(w, facts):
+                results[i].append(f)
+    for v, r in zip(stale, results):
+        v.keep(r)
+
+
+def collect(view, jobs):
+    """The facts of every translation unit of VIEW (a View), and the test
+    scenes' files: an unchanged tree is not parsed again."""
+    results = view.kept()
     if results is None:
-        results = parse_all(root, scenes, groups, cache, jobs, worker_class, aliases)
-        with open(stored + '.tmp', 'wb') as f:
-            pickle.dump({'digest': digest.hexdigest(), 'results': results}, f)
-        os.replace(stored + '.tmp', stored)
+        results = parse_all(view.root, view.scenes, view.groups, view.cache, jobs, view.worker_class, view.aliases)
+        view.keep(results)
     failed = [r['error'] for r in results if 'error' in r]
     if failed:
         fail('could not parse ' + ', '.join(failed[:5]))
     broken = [e for r in results for e in r.get('errors', ())]
     if broken:
         fail('the code does not compile for the parser: ' + broken[0])
-    return results, scenes
+    return results, view.scenes

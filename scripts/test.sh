@@ -31,6 +31,8 @@ scripts/setup.sh
 checks=0
 scripts/check_layers.sh || checks=1
 python3 scripts/check_service_defaults.py || checks=1
+# The four checks on the compiler's view parse src/ once between them.
+python3 scripts/compiler_view.py || checks=1
 python3 scripts/check_filled_state.py || checks=1
 python3 scripts/check_reach.py || checks=1
 python3 scripts/check_unread_fields.py || checks=1

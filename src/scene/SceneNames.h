@@ -201,9 +201,6 @@ inline constexpr const char* kMapInfoBNote = "MapInfoB";
 inline constexpr const char* kMapInfoCNote = "MapInfoC";
 inline constexpr const char* kMapPanelNote = "MapPanel";
 inline constexpr const char* kMapPanel2Note = "MapPanel2";
-// The same notification the main scene sends when its target is gone
-// (the HUD hides its target frame on it).
-inline constexpr const char* kTargetLostNote = entity_names::kTargetDied;
 inline constexpr const char* kMapDefaultNote = "MapDefault";
 inline constexpr const char* kMapNormal1Note = "MapNormal1";
 inline constexpr const char* kMapNormal2Note = "MapNormal2";

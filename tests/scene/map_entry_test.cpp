@@ -49,7 +49,7 @@ public:
                 n::kMapInfoCNote,
                 n::kMapPanelNote,
                 n::kMapPanel2Note,
-                n::kTargetLostNote,
+                scene::kTargetLostNote.Name(),
                 n::kMapDefaultNote,
                 n::kMapNormal1Note,
                 n::kMapNormal2Note,

@@ -1,6 +1,8 @@
 // The keyed tip popup, the countdown action popup, the revive popup and the
 // entity prompt (the requests they send are checked against the server in
 // e2e_popups.cpp).
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
@@ -8,9 +10,11 @@
 #include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/widgets/GroupedToggle.h"
+#include "ui/widgets/ItemIconCell.h"
 #include "ui/widgets/SceneConstants.h"
 #include "ui/widgets/SpriteButton.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
 
 using ui::KeyedTipPopup;
@@ -106,7 +110,7 @@ TEST_F(Popups, ZeroSecondsSchedulesNothingAndMap40004AddsItsSuffixOnce) {
 
 TEST_F(Popups, TheSecondButtonAsksThroughTheTipWhenNoReviveItemIsLeft) {
     ui::test::FakeGameServices game;
-    auto log = ui::test::NotificationLog::Watch({ui::popup::kFeatureFlowNotification});
+    auto log = ui::test::NotificationLog::Watch({ui::popup::kHubMsg0444Notification});
     engine::Handle<ui::CountdownActionPopup> popup(ui::CountdownActionPopup::Instance());
     popup->Show(15);
     Frame(3);
@@ -214,6 +218,71 @@ TEST_F(Popups, TheReviveChoicesStayOnThePanelAndClearOfEachOtherAndTheLink) {
             EXPECT_TRUE(apart(b, link)) << "mode " << mode;
         }
         if (shown.size() == 2) EXPECT_TRUE(apart(shown[0], shown[1]));
+        popup->Close();
+        Frame(2);
+    }
+}
+
+// The price stands inside the first button beside its caption, the item's
+// count inside the icon's frame, and the hint and the link above the
+// frame's bottom edge, in both layouts.
+TEST_F(Popups, TheRevivePriceCountAndHintStayInsideTheirBoxes) {
+    struct Box {
+        float left, right, top, bottom;
+    };
+    // Boxes in the popup's content units.
+    engine::Transform* content = nullptr;
+    auto boxOf = [&content](uikit::UIElement* e) {
+        const engine::Vector3* c = e->GetWorldCorners();
+        const engine::Vector3 a = content->InverseTransformPoint(c[0]), b = content->InverseTransformPoint(c[2]);
+        return Box{std::min(a.x, b.x), std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.y, b.y)};
+    };
+    auto inside = [](const Box& a, const Box& outer) {
+        return a.left >= outer.left && a.right <= outer.right && a.top <= outer.top && a.bottom >= outer.bottom;
+    };
+    auto apart = [](const Box& a, const Box& b) {
+        return a.right <= b.left || b.right <= a.left || a.bottom >= b.top || b.bottom >= a.top;
+    };
+    // The popup's words as the development world has them.
+    framework::TextTable::Load(
+        "revive_title=复活\nrevive_line2=自动复活倒计时：\nrevive_default=你已阵亡\nrevive_pay=复活\n"
+        "revive_price=元宝×\nrevive_hint=回城复活不消耗道具\nrevive_point=回城复活\nrevive_link=获取道具\n");
+    for (int32_t mode : {3, 4}) {
+        ui::test::FakeGameServices game;
+        game.freeRevives = 0;
+        engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
+        popup->Show(15, mode);
+        Frame(3);
+        popup->SetReviveOffer(ui::ConfigDetailPopup::ReviveOffer{3, 1});
+        Frame(3);
+        content = popup->contentRoot->transform();
+        ASSERT_TRUE(popup->priceLabel->gameObject()->activeSelf()) << "mode " << mode;
+        const Box button = boxOf(popup->reviveHereButton->background.get());
+        const Box price = boxOf(popup->priceLabel.get());
+        EXPECT_TRUE(inside(price, button))
+            << "mode " << mode << ": the price from x " << price.left << " to " << price.right << " in a button from "
+            << button.left << " to " << button.right;
+        EXPECT_TRUE(apart(price, boxOf(popup->reviveHereButton->label.get()))) << "mode " << mode;
+        // The catalogue's count is the one label the popup adds to the icon.
+        uikit::UILabel* count = nullptr;
+        engine::Transform* icon = popup->itemIcon->transform();
+        for (int i = 0; i < icon->childCount(); ++i)
+            if (auto l = icon->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>(); l && l->GetText() == "0")
+                count = l.get();
+        ASSERT_NE(count, nullptr);
+        const engine::Vector3 at = icon->localPosition();
+        const float half = ui::ItemIconCell::kFrameSize / 2.0f;
+        EXPECT_TRUE(inside(boxOf(count), Box{at.x - half, at.x + half, at.y + half, at.y - half})) << "mode " << mode;
+        // Every text shown stands inside the frame, clear of its bottom edge.
+        Box frame = boxOf(popup->background.get());
+        frame.bottom += 9;  // the frame's edge and a few units of ground
+        for (int i = 0; i < content->childCount(); ++i) {
+            auto l = content->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>();
+            if (!l || !l->gameObject()->activeSelf() || l->GetText().empty()) continue;
+            const Box b = boxOf(l.get());
+            EXPECT_TRUE(inside(b, frame)) << "mode " << mode << ": " << l->GetText() << " from y " << b.top << " to "
+                                          << b.bottom << " in a frame down to " << frame.bottom;
+        }
         popup->Close();
         Frame(2);
     }

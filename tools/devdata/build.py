@@ -414,13 +414,22 @@ def skin(recipe):
                     # sit low in its frame).
                     drop = int(spec.get("drop", 0))
                     fy, fh = py - drop, fh - drop
-                    if 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
+                    # "corner": only the top-left corner is drawn, up to the
+                    # diagonal where x / width + y / height reaches that
+                    # value (a ribbon over a cell's corner), edged along it.
+                    corner = spec.get("corner")
+                    diagonal = fx / max(1, fw) + fy / max(1, fh) if corner else 0
+                    if corner and diagonal > corner:
+                        pass
+                    elif 0 <= fx < fw and 0 <= fy < fh and inside_round(fx, fy, fw, fh, r):
                         k = fy / max(1, fh - 1)
                         # A hollow frame is its edge alone: the centre stays clear.
                         c = (0, 0, 0, 0) if spec.get("hollow") else \
                             [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(4)]
                         if not inside_round(fx - t if fx >= fw // 2 else fx + t, fy - t if fy >= fh // 2 else fy + t,
                                             fw, fh, r) or fx < t or fy < t or fx >= fw - t or fy >= fh - t:
+                            c = edge
+                        if corner and diagonal > corner - 2.0 * t / max(1, min(fw, fh)):
                             c = edge
                         if label and c != edge:
                             c = labelled(c, px, py, w, h, label, spec.get("ink", (255, 255, 255, 255)))
@@ -2792,6 +2801,10 @@ UI_EFFECT = {"model": "sparkle", "scale": 40}
 
 # The names Module86's development reward pictures carry, by picture id.
 MODULE86_PICTURE_NAMES = {"860001": "称号", "860002": "坐骑"}
+# The Module29 family's entries by id, as their name images read (a name
+# image is a picture of the entry's name), and the score's plaque.
+MODULE29_ENTRY_NAMES = {"1": "青锋剑", "2": "玄冰镜", "3": "赤焰珠"}
+MODULE29_TITLE_CAPTION = "评分"
 
 
 def sprite(name, kind, w, h, colour, colour2=None, edge=(40, 30, 20, 255), **more):
@@ -4978,6 +4991,13 @@ def token_model(colour, light, counter, tier):
     for i in range(tier):
         x = int((i - (tier - 1) / 2) * 8)
         boxes.append(((x - 3, 44, -2), (x + 3, 50, 2), light, 0))
+    # A higher tier is a bigger symbol, grown down from its pips: each tier
+    # reaches 4 units lower, as far as the tile's value drops under it.
+    grow = 4 * max(0, tier - 1)
+    if grow:
+        s = (54 + grow) / 54.0
+        scaled = lambda p: (round(p[0] * s, 2), round(50 - (50 - p[1]) * s, 2), p[2])
+        boxes = [(scaled(lo), scaled(hi), colour_, k) for lo, hi, colour_, k in boxes]
     return rigid_glb([{"name": "symbol", "parent": None, "boxes": boxes}])
 
 
@@ -5317,10 +5337,12 @@ def build_window_assets(src, out, bundletool):
                                                 names["kModule29UpgradeTable"] + ".json")))
     hues = ((200, 90, 70, 255), (80, 150, 90, 255), (80, 120, 200, 255), (190, 160, 60, 255), (150, 90, 180, 255))
     plates = [sprite(names["kModule29NameImagePrefix"] + key, "frame", 198, 37, hues[i % len(hues)],
-                     (40, 30, 24, 255), (230, 200, 120, 255), border=[10, 10, 10, 10], radius=8)
+                     (40, 30, 24, 255), (230, 200, 120, 255), border=[10, 10, 10, 10], radius=8,
+                     caption=MODULE29_ENTRY_NAMES.get(key, ""), caption_size=22, ink=[255, 244, 214, 255])
               for i, key in enumerate(sorted((k for k in upgrade if k.isdigit()), key=int))]
     plates.append(sprite(names["kModule29TitleImage"], "frame", 70, 30, (150, 92, 40, 255), (104, 58, 24, 255),
-                         (232, 200, 120, 255), border=[8, 8, 8, 8], radius=6))
+                         (232, 200, 120, 255), border=[8, 8, 8, 8], radius=6, caption=MODULE29_TITLE_CAPTION,
+                         caption_size=20, ink=[255, 244, 214, 255]))
     pack_atlas(plates, names["kModule29ImageFolder"], names["kModule29ImageBundle"], out, bundletool)
     count += 1
     # The guide's timed notice popup: its picture, left of its text.

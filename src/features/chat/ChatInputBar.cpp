@@ -311,7 +311,7 @@ void VoiceRecorderView::ShareItem(engine::GameObject* button) {
     share.linkKind = 10006;
     share.channel = channel;
     if (channel == cn::kPrivateChannel) share.targetId = ChatState::PrivateTargetId;
-    framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(share));
+    framework::Facade::InstanceBase().SendNotification(ChatSendLink.Name(), engine::Value(share));
     if (button == nullptr) return;
     if (!cooldownSprite) {
         cooldownSprite = ui::UIFactory::CreateButton(button, kOverlaySprite, 0, 0);

@@ -23,14 +23,13 @@ inline constexpr const char* kSendPrivate = "ChatNote.SendPrivate";
 inline constexpr const char* kRequest0016 = "ChatNote.Request0016";
 inline constexpr const char* kRequest0023 = "ChatNote.Request0023";
 // The link request (features/notes/ChatLinkRequest.h).
-inline constexpr const char* kShareItem = names::kChatSendLinkNote;
 inline constexpr const char* kRequestItemData = "ChatNote.RequestItemData";
 inline constexpr const char* kSendBroadcast = "ChatNote.SendBroadcast";
 inline constexpr const char* kSend0750 = "ChatNote.Send0750";
 inline constexpr const char* kPlayVoice = "ChatNote.PlayVoice";
-inline constexpr std::array<const char*, 9> kCommandNames{kSendChannel,   kSendPrivate, kRequest0016,
-                                                          kRequest0023,   kShareItem,   kRequestItemData,
-                                                          kSendBroadcast, kSend0750,    kPlayVoice};
+inline constexpr std::array<const char*, 9> kCommandNames{
+    kSendChannel,     kSendPrivate,   kRequest0016, kRequest0023, names::kChatSendLinkNote,
+    kRequestItemData, kSendBroadcast, kSend0750,    kPlayVoice};
 
 // ---- notifications the proxy sends
 inline constexpr const char* kLineList = "ChatNote.LineList";
@@ -110,7 +109,6 @@ inline constexpr const char* kModule75Panel = "ChatFriendsPanel";
 // The object of a player popup a chat line opens.
 inline constexpr const char* kPlayerPopupName = "PlayerPopup";
 // The main screen's mode: 2 while a full-screen panel (the chat) is open, 1 after.
-inline constexpr const char* kScreenMode = names::kMainScreenModeNote;
 inline constexpr const char* kOpenPanelEntry = "ChatWindow";
 inline constexpr const char* kTextOpenLevelTooLow = "ChatText.OpenLevelTooLow";
 inline constexpr const char* kTextChannelClosed = "ChatText.ChannelClosed";

@@ -269,7 +269,7 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
         ui::GameGlobals::AddCoveringWindow(cn::kOpenPanelEntry);
         liftDepth = ui::WindowManager::NextDepth();
         ApplyLift();
-        Send(cn::kScreenMode, engine::Value(int32_t{2}));
+        Send(ui::kHudExpandedNote.Name(), engine::Value(int32_t{2}));
         if (selectFirst) {
             EnsureTabBar();
             tabBar->Select(1);
@@ -285,7 +285,7 @@ void ChatWindow::SetOpen(int32_t mode, bool selectFirst) {
     liftDepth = 0;
     ApplyLift();
     if (strip && lastLine && lastLine->channel != cn::kPrivateChannel) strip->ShowLine(lastLine);
-    Send(cn::kScreenMode, engine::Value(int32_t{1}));
+    Send(ui::kHudExpandedNote.Name(), engine::Value(int32_t{1}));
 }
 
 void ChatWindow::OpenAtTab(int32_t tab) {

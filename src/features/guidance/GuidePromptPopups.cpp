@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Notifications.h"
 #include "framework/mvc/WindowCommands.h"
@@ -28,9 +29,6 @@ namespace n = names;
 using engine::Vector3;
 using framework::TextTable;
 using ui::UIFactory;
-
-// The walk request Module83's command handles.
-constexpr framework::NotificationDef<scene::TravelTarget> kTravelNote{n::kGuideTravelNote};
 
 // Widget sizes of the two notes.
 constexpr int32_t kLabelW = 100, kLabelH = 30, kLabelFont = 20;
@@ -341,7 +339,7 @@ void TravelPromptPopup::CountdownTick() {
 void TravelPromptPopup::Travel(engine::GameObject*) {
     if (scene::LocalPlayer* player = scene::LocalPlayer::Instance()) player->StopMoving();
     if (destination)
-        framework::Send(framework::AppFacade::Instance(), kTravelNote,
+        framework::Send(framework::AppFacade::Instance(), Module83Shared::TravelNotification,
                         scene::TravelTarget{destination->x, destination->y, destination->mapId, {}});
     Close();
 }

@@ -27,6 +27,7 @@
 #include "scene/entity/SceneLookups.h"
 #include "scene/player/PlayerEntity.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -227,7 +228,7 @@ void GuideController::Perform(const StepRecord& r) {
         ResnapPlayer();
         Main()->AddListener(kResnapTicks, 2, ChannelListener(this, &GuideController::ResnapPlayer));
         world.ReportGuideStage(4);
-        Note(GuideNote::MainScreenMode, 2);
+        Note(ui::kHudExpandedNote, 2);
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindWaitPlayerAt)) {
         PositionWait = MakeStep<WaitPlayerAtStep>(r, NextHandler());
@@ -235,7 +236,7 @@ void GuideController::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindWalkTo)) {
         MakeStep<WalkStep>(r, NextHandler())->Run();
         scene::SceneLookups::GuidedMove = true;
-        Note(GuideNote::MainScreenMode, 2);
+        Note(ui::kHudExpandedNote, 2);
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
         OpenGuideWindow(r);
     } else if (r->IsKind(n::kGuideKindShowArrow)) {
@@ -244,7 +245,7 @@ void GuideController::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindMarkStoryActors)) {
         MarkStoryActors();
         scene::SceneLookups::GuidedMove = false;
-        Note(GuideNote::MainScreenMode, 1);
+        Note(ui::kHudExpandedNote, 1);
     } else if (r->IsKind(n::kGuideKindShowGuidePanel)) {
         ShowPanel();
     } else if (r->IsKind(n::kGuideKindAutoRoute)) {
@@ -283,7 +284,7 @@ void GuideController::Perform(const StepRecord& r) {
 }
 
 void GuideController::OpenGuideWindow(const StepRecord& r) {
-    Note(GuideNote::MainScreenMode, 2);
+    Note(ui::kHudExpandedNote, 2);
     RequirePlayer().StopMoving();
     scene::SceneLookups::GuidedMove = true;
     if (Arrow) engine::Object::Destroy(Arrow.get());
@@ -432,7 +433,7 @@ void GuideController::Skip(engine::GameObject*) {
     auto& world = IGuideWorld::Get();
     world.HideHint();
     world.ClearPanelGuide();
-    Note(GuideNote::MainScreenMode, 1);
+    Note(ui::kHudExpandedNote, 1);
     Finish();
 }
 

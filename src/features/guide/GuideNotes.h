@@ -20,12 +20,8 @@ struct GuideNote {
     // The id of every record the story runner takes.
     static constexpr framework::NotificationDef<int32_t> StepReached{names::kGuideStepReachedNote};
     // The stage the request hub reports to the server (Msg0325).
-    static constexpr const auto& ReportStage = HubNote::Msg0325;
     static constexpr framework::NotificationDef<int32_t> Value{names::kGuideValueNote};
-    // 1 the main screen's normal mode, 2 its guided mode.
-    static constexpr framework::NotificationDef<int32_t> MainScreenMode{names::kMainScreenModeNote};
     // The walk the game's travel command takes (map point and map).
-    static constexpr framework::NotificationDef<scene::TravelTarget> AutoTravelStart{names::kGuideTravelNote};
     static constexpr framework::NotificationDef<bool> SceneLoadFlag{names::kGuideSceneLoadFlagNote};
     static constexpr framework::NotificationDef<bool> HudVisible{names::kGuideHudVisibleNote};
     static constexpr framework::NotificationDef<scene::TextItem> MainUiText{names::kGuideMainUiTextNote};
@@ -34,11 +30,8 @@ struct GuideNote {
     static constexpr framework::NotificationDef<> RouteFinished{names::kGuideRouteFinishedNote};
     static constexpr framework::NotificationDef<> DropsCollected{names::kGuideDropsCollectedNote};
     // The map the request hub asks the server for (Msg0542).
-    static constexpr const auto& StoryMapRequest = HubNote::Msg0542;
     static constexpr framework::NotificationDef<bool> MainUiFlag{names::kGuideMainUiFlagNote};
     static constexpr framework::NotificationDef<bool> MainUiMode{names::kGuideMainUiModeNote};
-    // The final point the request hub sends the server (Msg0377).
-    static constexpr const auto& HubPoint = HubNote::Msg0377;
     // The entity quest 56's guide highlights (its data record).
     static constexpr framework::NotificationDef<std::shared_ptr<framework::EntityData>> TargetHighlight{
         names::kGuideTargetHighlightNote};

@@ -33,6 +33,7 @@
 #include "tween/TweenEngine.h"
 #include "ui/UIAssets.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/notice/NamedPopup.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -127,7 +128,7 @@ void SceneModelDialogStep::Run() {
     });
     auto& world = IGuideWorld::Get();
     world.SetHudOverlayActive(false);
-    Note(GuideNote::MainScreenMode, 2);
+    Note(ui::kHudExpandedNote, 2);
     Note(GuideNote::MapUiReset);
     framework::SceneContext::PeriodicActionRunning = true;
     world.SetPeriodicEnabled(true);
@@ -219,7 +220,7 @@ void PanelModelDialogStep::Run() {
     FadeThen(blocker.get(), 1.0f, [weak = weak_from_this()] {
         if (auto s = weak.lock()) s->LoadModel();
     });
-    Note(GuideNote::MainScreenMode, 2);
+    Note(ui::kHudExpandedNote, 2);
     IGuideWorld::Get().SetHudOverlayActive(false);
 }
 

@@ -945,7 +945,7 @@ void GuideAnimationStep::Start() {
     auto* player = GuidePlayer();
     if (!player || !player->GetData()) throw std::invalid_argument("guided animation: no own character");
     if (player->GetData()->EntityId == record->EntityId)
-        framework::Send(framework::AppFacade::Instance(), GuideNote::HubPoint, engine::Vector2(kFinalX, kFinalY));
+        framework::Send(framework::AppFacade::Instance(), HubNote::Msg0377, engine::Vector2(kFinalX, kFinalY));
 }
 
 void GuideAnimationStep::OnFirstLegDone(engine::GameObject*) {

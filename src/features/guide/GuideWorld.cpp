@@ -13,6 +13,7 @@
 #include "framework/mvc/AppFacade.h"
 #include "scene/combat/PkModePanel.h"
 #include "scene/services/ActionProgressBar.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/util/GameObjectUtil.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -26,7 +27,7 @@ void Note(const std::string& what) { engine::Debug::Log("guide: " + what + " (no
 }  // namespace
 
 void IGuideWorld::ReportGuideStage(int32_t stage) {
-    framework::Send(framework::AppFacade::Instance(), GuideNote::ReportStage, stage);
+    framework::Send(framework::AppFacade::Instance(), HubNote::Msg0325, stage);
 }
 void IGuideWorld::HighlightSlot(int32_t slot, Callback) { Note("slot highlight " + std::to_string(slot)); }
 void IGuideWorld::ClearPanelGuide() {}
@@ -47,9 +48,7 @@ void IGuideWorld::AdvanceRoute(Callback onEnd) {
     }
     route->GuideStep();
 }
-void IGuideWorld::ContinueFromMenu() {
-    framework::Send(framework::AppFacade::Instance(), GuideNote::MainScreenMode, 1);
-}
+void IGuideWorld::ContinueFromMenu() { framework::Send(framework::AppFacade::Instance(), ui::kHudExpandedNote, 1); }
 std::optional<engine::Vector2> IGuideWorld::Module82RestPosition() { return std::nullopt; }
 void IGuideWorld::PlaceModule82Panel(int32_t, int32_t x, int32_t y) {
     Note("Module82 panel at (" + std::to_string(x) + ", " + std::to_string(y) + ")");

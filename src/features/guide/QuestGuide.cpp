@@ -164,7 +164,7 @@ StepDoneHandler StoryStageHandler::ShowStageC() {
 // says when it would post or which entry's value it would take, and a
 // guessed trigger would send the server map requests it never asked for.
 void StoryStageHandler::RequestStoryMap() {
-    if (!MapLeft) Note(GuideNote::StoryMapRequest, kStoryMap);
+    if (!MapLeft) Note(HubNote::Msg0542, kStoryMap);
 }
 
 void StoryStageHandler::RestoreMainUi() {

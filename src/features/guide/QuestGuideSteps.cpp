@@ -16,6 +16,7 @@
 #include "features/guide/GuideSteps.h"
 #include "features/guide/GuideWorld.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
@@ -31,6 +32,7 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneLookups.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/EntityRegistry.h"
@@ -371,7 +373,7 @@ void QuestGuideStep10::RunNext() {
             target.mapId = kTravelMap;
             target.x = int32_t(r->Position.x);
             target.y = int32_t(r->Position.y);
-            Note(GuideNote::AutoTravelStart, target);
+            Note(Module83Shared::TravelNotification, target);
             continue;
         }
         if (r->IsKind(n::kGuideKindWalkTo)) {
@@ -393,7 +395,7 @@ void QuestGuideStep10::Finish() {
     auto model = RequirePlayer("quest 10 guide").GetGameObject();
     if (!model) throw std::invalid_argument("quest 10 guide: the local player has no model");
     if (auto animator = model->GetComponent<engine::Animator>()) animator->SetInteger(n::kGuideActionParameter, 0);
-    Note(GuideNote::MainScreenMode, 1);
+    Note(ui::kHudExpandedNote, 1);
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep10::OnLoadingPoll));
     Main()->RemoveListener(ChannelListener(this, &QuestGuideStep10::OnWalkPoll));
     GuideLive::Drop(this);
@@ -473,7 +475,7 @@ void QuestGuideStep49::RunNext() {
         WalkStep->OnDone = next;
         WalkStep->Run();
         scene::SceneLookups::GuidedMove = true;
-        Note(GuideNote::MainScreenMode, 2);
+        Note(ui::kHudExpandedNote, 2);
     } else if (r->IsKind(n::kGuideKindOpenGuideWindow)) {
         GuideActions::OpenGuideWindow(r->Text.value_or(""));
         GuideWindowArgs::Instance->OnClose = next;
@@ -484,7 +486,7 @@ void QuestGuideStep49::RunNext() {
 void QuestGuideStep49::Finish() {
     scene::SceneLookups::GuidedMove = false;
     MarkMenu(kMarkerValue, nullptr);
-    Note(GuideNote::MainScreenMode, 1);
+    Note(ui::kHudExpandedNote, 1);
 }
 
 void QuestGuideStep49::OnHubEvent(int32_t code) {

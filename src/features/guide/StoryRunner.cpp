@@ -14,6 +14,7 @@
 #include "features/guide/GuideWorld.h"
 #include "features/guide/StoryIntroView.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/settings/FrameRateMonitor.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
@@ -25,6 +26,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/LocalPlayer.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/overlays/LoadingOverlay.h"
 #include "ui/util/EntityRegistry.h"
 #include "ui/util/GameObjectUtil.h"
@@ -166,7 +168,7 @@ void StoryRunner::Perform(const StepRecord& r) {
     } else if (r->IsKind(n::kGuideKindAction)) {
         MakeStep<ActorActionStep>(r, NextHandler())->Start();
     } else if (r->IsKind(n::kGuideKindSwitchMainScreen)) {
-        Note(GuideNote::MainScreenMode, r->Enabled ? 1 : 2);
+        Note(ui::kHudExpandedNote, r->Enabled ? 1 : 2);
         Next(nullptr);
     } else if (r->IsKind(n::kGuideKindAutoTravel)) {
         scene::TravelTarget target;
@@ -174,7 +176,7 @@ void StoryRunner::Perform(const StepRecord& r) {
         target.y = int32_t(r->Position.y);
         target.mapId = kStoryMapId;
         ui::AutoTravel::guideTravel = true;
-        Note(GuideNote::AutoTravelStart, target);
+        Note(Module83Shared::TravelNotification, target);
         RunNext();
     } else if (r->IsKind(n::kGuideKindFilterActors)) {
         MakeStep<ActorFilterStep>(r, NextHandler())->Run();
@@ -281,7 +283,7 @@ void StoryRunner::CheckMapRestart() {
         ScriptBuilt = false;
         Start(kRestartCheckpoint);
         GuideFlags::Instance().GuideReady = true;
-        Note(GuideNote::MainScreenMode, 1);
+        Note(ui::kHudExpandedNote, 1);
         Note(GuideNote::Value, kRestartQuest);
         auto record = std::make_shared<Module96Params>();
         record->Enabled = true;

@@ -297,11 +297,11 @@ void InfoPanel::ApplyLayout() {
         auto& facade = framework::AppFacade::Instance();
         if (layoutKey == n::kInfoLayoutAppend || layoutKey == n::kInfoLayoutPaged) {
             list->loadNextEnabled = true;
-            list->onLoadNext = [&facade] { framework::Send(facade, InfoPanelNote::Page, 1); };
+            list->onLoadNext = [&facade] { framework::Send(facade, HubNote::Map30201, 1); };
         }
         if (layoutKey == n::kInfoLayoutPaged) {
             list->loadPreviousEnabled = true;
-            list->onLoadPrevious = [&facade] { framework::Send(facade, InfoPanelNote::Page, -1); };
+            list->onLoadPrevious = [&facade] { framework::Send(facade, HubNote::Map30201, -1); };
         }
     }
     if (!scene::SceneState::IsMap40001() && !scene::SceneState::IsMap40003()) return;

@@ -96,11 +96,7 @@ public:
     void Act();
 };
 
-struct InfoPanelNote {
-    // The page asked for: +1 the next, -1 the previous; the request hub's
-    // command takes it (on Module69's map it steps that ranking's page).
-    static constexpr framework::NotificationDef<int32_t> Page = HubNote::Map30201;
-};
+struct InfoPanelNote {};
 
 class InfoPanel : public engine::MonoBehaviour {
 public:

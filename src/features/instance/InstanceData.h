@@ -40,16 +40,13 @@ struct InstanceNote {
     // From the request hub's reply handlers to the windows' mediators.
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0478>> Records{
         names::kInstanceRecordsNote};
-    static constexpr framework::NotificationDef<int32_t> CellRefresh{names::kInstanceCellRefreshNote};
     // The choice window's state, the milestone window's tab count, state and
     // claim come as the request hub's replies (HubReplyNote::Msg0984Arrived,
     // StageMapMsg0401, StageMapMsg0551 and AckReceived).
     // The selected entry's cell row (its map id text under the id key): from
     // a cell click and from the window's own selection.
-    static constexpr framework::NotificationDef<InstanceEntryRow> EntrySelected{names::kInstanceEntrySelectedNote};
+    static constexpr framework::NotificationDef<InstanceEntryRow> EntrySelected{names::kInstanceEntryCellSelectedNote};
     static constexpr framework::NotificationDef<int32_t> MilestoneSelectTab{names::kMilestoneSelectTabNote};
-    // Handled by Module56's command once it exists.
-    static constexpr framework::NotificationDef<> Module56Start{names::kInstanceModule56StartNote};
 };
 
 // The game-wide set of active feature ids (the side panel's badge reads and

@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "features/instance/InstanceData.h"
 #include "features/instance/InstanceNames.h"
 #include "features/instance/InstanceRewardCell.h"
 #include "features/windows/FeatureNotice.h"
@@ -290,7 +291,7 @@ void InstanceEntryCell::BlinkStep() {
 
 void InstanceEntryCell::OnClick(engine::GameObject* clicked) {
     if (clicked) lastClickedName = clicked->name();
-    framework::Send(framework::AppFacade::Instance(), InstanceEntryNote::Selected, row);
+    framework::Send(framework::AppFacade::Instance(), InstanceNote::EntrySelected, row);
 }
 
 void InstanceEntryCell::OnAction(engine::GameObject*) {

@@ -54,9 +54,7 @@ public:
     virtual void ClearPendingValue() {}
 };
 
-struct InstanceEntryNote {
-    static constexpr framework::NotificationDef<InstanceEntryRow> Selected{names::kInstanceEntryCellSelectedNote};
-};
+struct InstanceEntryNote {};
 
 class InstanceEntryCell : public ui::ListCell {
 public:

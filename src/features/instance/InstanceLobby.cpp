@@ -764,7 +764,7 @@ void InstanceEnterWindow::Close() {
     const int32_t map = own ? own->MapId : 0;
     if (Leads() && (map < 20000 || map > 29999)) {
         FirstOpenDone = false;
-        framework::Send(AppFacade::Instance(), HubNote::Command10100418);
+        framework::Send(AppFacade::Instance(), SharedNote::StageEntryNotice);
     }
     gLobby = {};
     AppFacade::Instance().RemoveMediator(InstanceEnterMediator::NAME);

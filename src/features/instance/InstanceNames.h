@@ -126,15 +126,11 @@ inline constexpr const char* kInstanceSweepWindow = kHubMapResultWindowName;
 inline constexpr const char* kInstanceSpecialWindow = kHubStageMapWindowName;
 inline constexpr const char* kInstanceTextWindow = "Module52SecondWindow";
 inline constexpr const char* kInstanceBenefitWindow = "Module75View";
-// Notifications of the feature's own views.
-// A click on an entry cell and the window's own selection share one note.
-inline constexpr const char* kInstanceEntrySelectedNote = kInstanceEntryCellSelectedNote;
 // The hub's acknowledgement of a purchase that enters nothing: the entry's
 // cell takes the bought attempts.
 inline constexpr const char* kInstanceCellRefreshNote = "HubEntryRefused";
 inline constexpr const char* kMilestoneSelectTabNote = "MilestoneSelectTabNote";
 // Module56's open notification (its command handles it).
-inline constexpr const char* kInstanceModule56StartNote = kModule56OpenNote;
 inline constexpr const char* kInstanceTeamTargetMapNote = "TeamTargetMapNote";
 inline constexpr const char* kInstanceEnterMediator = "InstanceEnterMediator";
 inline constexpr const char* kInstanceInviteWindow = "TeamInviteWindow";
@@ -396,8 +392,6 @@ inline constexpr const char* kInstanceMediatorE = "Feature52MediatorE";
 inline constexpr const char* kInstanceTeamCandidateConfirmNote = "TeamCandidateConfirmNote";
 inline constexpr const char* kInstanceTeamCandidateFirstNote = "TeamCandidateFirstNote";
 // The invite window's two actions are Module75's invitation and answer.
-inline constexpr const char* kInstanceTeamInviteActionNote = kModule75Send0295Note;
-inline constexpr const char* kInstanceTeamApplicantActionNote = kModule75Send0299Note;
 inline constexpr const char* kInstanceTextAccept = "instance.team.accept";
 inline constexpr const char* kInstanceTextInviteOne = "instance.team.invite_one";
 inline constexpr const char* kInstanceTextHeaderName = "instance.team.header.name";

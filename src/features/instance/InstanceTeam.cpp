@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "features/instance/InstanceLobby.h"
 #include "features/messages/MessageCopy.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/windows/WindowWidgets.h"
@@ -205,9 +206,9 @@ void TeamInviteWindow::ShowRows(std::vector<TeamInviteRow> shown) {
 
 void TeamInviteWindow::OnRowAction(const TeamInviteRow& r) {
     if (r.applicant)
-        framework::Send(AppFacade::Instance(), InstanceTeamNote::ApplicantAction, std::vector<int64_t>{r.id});
+        framework::Send(AppFacade::Instance(), Module75Shared::Send0299, std::vector<int64_t>{r.id});
     else
-        framework::Send(AppFacade::Instance(), InstanceTeamNote::InviteAction, r.id);
+        framework::Send(AppFacade::Instance(), Module75Shared::Send0295, r.id);
 }
 
 void TeamInviteWindow::OnRowClick(size_t row) {

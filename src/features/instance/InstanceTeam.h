@@ -37,10 +37,6 @@ namespace features {
 struct InstanceTeamNote {
     static constexpr framework::NotificationDef<> CandidateConfirm{names::kInstanceTeamCandidateConfirmNote};
     static constexpr framework::NotificationDef<> CandidateFirst{names::kInstanceTeamCandidateFirstNote};
-    // To Module75's command (its invitation and its answer to applicants).
-    static constexpr framework::NotificationDef<int64_t> InviteAction{names::kInstanceTeamInviteActionNote};
-    static constexpr framework::NotificationDef<std::vector<int64_t>> ApplicantAction{
-        names::kInstanceTeamApplicantActionNote};
 };
 
 // One row of the invite window: an invitable player or an applicant.

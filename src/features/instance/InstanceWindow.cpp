@@ -18,9 +18,11 @@
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MainConnection.h"
 #include "features/module01/Module01Data.h"
+#include "features/module19/Module19Config.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
+#include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/MapResultWindow.h"
 #include "features/requesthub/RequestHubNames.h"
 #include "features/windows/FeatureNotice.h"
@@ -166,15 +168,15 @@ void OpenByName(const char* name, int32_t mode = 0) {
 Feature52MediatorC::Feature52MediatorC(InstanceWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Feature52MediatorC::ListNotificationInterests() {
-    return {SharedNote::CloseWindows.Name(), InstanceNote::Records.Name(), InstanceNote::CellRefresh.Name(),
+    return {SharedNote::CloseWindows.Name(), InstanceNote::Records.Name(), HubReplyNote::EntryRefused.Name(),
             InstanceNote::EntrySelected.Name()};
 }
 
 void Feature52MediatorC::HandleNotification(framework::INotification& notification) {
     InstanceWindow* window = View();
     if (!window) return;  // the window is gone: its mediator goes with it
-    if (InstanceNote::CellRefresh.Matches(notification)) {
-        if (const int32_t* id = framework::BodyOf(InstanceNote::CellRefresh, notification)) window->OnCellRefresh(*id);
+    if (HubReplyNote::EntryRefused.Matches(notification)) {
+        if (const int32_t* id = framework::BodyOf(HubReplyNote::EntryRefused, notification)) window->OnCellRefresh(*id);
     } else if (SharedNote::CloseWindows.Matches(notification)) {
         window->Close();
     } else if (InstanceNote::Records.Matches(notification)) {
@@ -448,13 +450,12 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
     // In a team the remembered map is the leader's to choose.
     if (auto own = framework::DataManager::Instance().LocalPlayer; own && own->TeamActive) stage.StageMapId.clear();
     if (id == kModule56Map) {
-        framework::Send(AppFacade::Instance(), InstanceNote::Module56Start);
+        framework::Send(AppFacade::Instance(), Module56Shared::Open);
     } else if (id == kSpecialMap) {
         OpenByName(n::kInstanceSpecialWindow);
     } else if (id == kModule51Map) {
         // Module51's game info request; its reply closes this window.
-        static constexpr framework::NotificationDef<> kModule51Start{names::kModule51RequestInfoNote};
-        framework::Send(AppFacade::Instance(), kModule51Start);
+        framework::Send(AppFacade::Instance(), Module51Shared::RequestInfo);
     } else if (HasTierMaps(e)) {
         if (!sweepButton || !sweepButton->gameObject()->activeSelf()) {
             SceneInstanceWindow::TargetMapId = id;
@@ -478,11 +479,11 @@ void InstanceWindow::OnEnter(engine::GameObject*) {
             ShowNotice(Text(n::kInstanceTextLevel));
             closeAfterEnter = false;
         } else {
-            framework::Send(AppFacade::Instance(), HubNote::Msg0225Exact,
+            framework::Send(AppFacade::Instance(), Module19Notes::MapEnter,
                             std::vector<int32_t>{TierMap(e, tier), 0, mode});
         }
     } else {
-        framework::Send(AppFacade::Instance(), HubNote::Msg0225Exact, std::vector<int32_t>{id, 0, mode});
+        framework::Send(AppFacade::Instance(), Module19Notes::MapEnter, std::vector<int32_t>{id, 0, mode});
     }
     framework::SoundFacade::PlayClick();
     if (remaining != 0 && closeAfterEnter) Close();

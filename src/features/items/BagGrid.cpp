@@ -10,6 +10,7 @@
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/items/ItemNames.h"
 #include "features/items/PlayerLevels.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -335,7 +336,7 @@ void BagLockCell::OnClick(engine::GameObject*) {
         if (contextKind == 27)
             ui::NoticeManager::Instance().Show(TextTable::GetTextById(110037));
         else if (contextKind == 22)
-            framework::Send(framework::AppFacade::Instance(), bn::LockTapped, itemKey);
+            framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module38Send0680, itemKey);
     }
 }
 
@@ -793,13 +794,13 @@ void BagGridPanel::OnBatchButton(engine::GameObject*) {
         MarkUncheckable(false);
     }
     if (BatchCaption() == TextTable::GetTextById(100203))
-        framework::Send(framework::AppFacade::Instance(), bag_names::BatchNote);
+        framework::Send(framework::AppFacade::Instance(), item_names::RequestSelection);
 }
 
 void BagGridPanel::OnActionButton(engine::GameObject*) {
     if (!actionArmed) return;
     markedKeys.clear();
-    framework::Send(framework::AppFacade::Instance(), bag_names::ActionNote, int32_t{2});
+    framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0030, int32_t{2});
 }
 
 void BagGridPanel::ShowAllMarks(bool show) {

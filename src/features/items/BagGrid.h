@@ -44,15 +44,9 @@ namespace features {
 
 namespace bag_names {
 using framework::NotificationDef;
-// A lock cell of the storage module's slot panel was tapped (body: its
-// slot): that module's command sends the slot to the server (its
-// notification, which its own slot frames send too).
-inline constexpr NotificationDef<int32_t> LockTapped{names::kModule38Send0680Note};
 // The action button tidies the bag: the item module's tidy request (body:
 // 2, the bag), which its command sends to the server; the batch button in
 // its ready state sells the selection: the item module's selection request.
-inline constexpr const NotificationDef<int32_t>& ActionNote = item_names::RequestMsg0030;
-inline constexpr const NotificationDef<>& BatchNote = item_names::RequestSelection;
 inline constexpr const char* kSharedChannel = "Main";
 // Pictures and object names.
 inline constexpr const char* kMaskSprite = "bag_mask";

@@ -129,7 +129,7 @@ std::vector<std::string> ItemDetailMediator::ListNotificationInterests() {
             n::SlotCountReply.Name(),
             n::SelectionSentReply.Name(),
             n::EntriesCleared.Name(),
-            n::SelectionCleared.Name(),
+            ui::ItemIconCell::SelectionChanged.Name(),
             n::ItemChangeKind1.Name(),
             n::ItemChangeKind5or6.Name(),
             OwnCharacterNote::OwnBalancesChanged.Name(),
@@ -473,7 +473,8 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 Post(dn::A2, r->Index);
             } else {
                 GuideSession::jumpItem = r->IdText;
-                Post(dn::A1, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::A, r->IdText}});
+                Post(ItemDetailRequests::Module78Send117,
+                     BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::A, r->IdText}});
             }
             Close();
             return;
@@ -501,7 +502,8 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             Close();
             return;
         case NotifyC:
-            Post(dn::A5, BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::Amount, r->count}});
+            Post(item_names::RequestMsg0033,
+                 BodyTable{{keys::Kind, r->Container}, {keys::Index, r->Index}, {keys::Amount, r->count}});
             Close();
             return;
         case Module91:
@@ -515,7 +517,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
         case NotifyD: {
             const auto* ref1 = static_cast<const IntRecord*>(r->ref1.get());
             if (!ref1) return;
-            Post(dn::A6, ref1->value);
+            Post(ItemDetailRequests::Module92DetailRequest, ref1->value);
             Close();
             return;
         }
@@ -535,7 +537,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
         case NotifyE: {
             const auto* pack = static_cast<const PackRecord*>(r->ref3.get());
             if (!pack) return;
-            Post(dn::A7, pack->id);
+            Post(ItemDetailRequests::Module48Withdraw, pack->id);
             Close();
             return;
         }
@@ -591,23 +593,23 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             const int32_t extra = DetailTargets().TakeModule58Value();
             namespace n = names;
             if (name == kModule58NameB) {
-                Post(dn::A9, table({{n::kModule58OperationKey, int32_t{1}},
-                                    {n::kModule58OutGemIdKey, int32_t{0}},
-                                    {n::kModule58InGemIdKey, IdParsed(*r)},
-                                    {n::kModule58InGemValueKey, r->State},
-                                    {n::kModule58ItemIdKey, IdParsed(*current)},
-                                    {n::kModule58ItemAKey, current->Container},
-                                    {n::kModule58ItemBKey, current->Index},
-                                    {n::kModule58SpecialSocketKey, extra}}));
+                Post(ItemDetailRequests::Module58Insert, table({{n::kModule58OperationKey, int32_t{1}},
+                                                                {n::kModule58OutGemIdKey, int32_t{0}},
+                                                                {n::kModule58InGemIdKey, IdParsed(*r)},
+                                                                {n::kModule58InGemValueKey, r->State},
+                                                                {n::kModule58ItemIdKey, IdParsed(*current)},
+                                                                {n::kModule58ItemAKey, current->Container},
+                                                                {n::kModule58ItemBKey, current->Index},
+                                                                {n::kModule58SpecialSocketKey, extra}}));
             } else if (name == kModule58NameA) {
-                Post(dn::A10, table({{n::kModule58OperationKey, int32_t{2}},
-                                     {n::kModule58OutGemIdKey, IdParsed(*r)},
-                                     {n::kModule58OutGemValueKey, r->State},
-                                     {n::kModule58InGemIdKey, int32_t{0}},
-                                     {n::kModule58ItemIdKey, IdParsed(*current)},
-                                     {n::kModule58ItemAKey, current->Container},
-                                     {n::kModule58ItemBKey, current->Index},
-                                     {n::kModule58SpecialSocketKey, extra}}));
+                Post(ItemDetailRequests::Module58Remove, table({{n::kModule58OperationKey, int32_t{2}},
+                                                                {n::kModule58OutGemIdKey, IdParsed(*r)},
+                                                                {n::kModule58OutGemValueKey, r->State},
+                                                                {n::kModule58InGemIdKey, int32_t{0}},
+                                                                {n::kModule58ItemIdKey, IdParsed(*current)},
+                                                                {n::kModule58ItemAKey, current->Container},
+                                                                {n::kModule58ItemBKey, current->Index},
+                                                                {n::kModule58SpecialSocketKey, extra}}));
             }
             return;
         }
@@ -630,16 +632,16 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             if (kind == 28) {
                 if (r->State == 2 || r->State == 4 || !ui::ItemUtil::ConfigFlag(r->IdText)) {
                     Notice(110057);
-                } else if (DetailTargets().SendIfSingle(r, dn::Q2)) {
+                } else if (DetailTargets().SendIfSingle(r, names::kModule09ItemRequestANote)) {
                     Close();
                     return;
                 } else {
-                    DetailTargets().OpenQuantity(r, dn::Q2, 1, false);
+                    DetailTargets().OpenQuantity(r, names::kModule09ItemRequestANote, 1, false);
                 }
                 Close();
                 return;
             }
-            if (kind == 23) Post(dn::A11, r->Index);
+            if (kind == 23) Post(ItemDetailRequests::Module38Send0676, r->Index);
             Close();
             return;
         case QuantityB:
@@ -657,17 +659,18 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
                 }
             } else if (kind == 26) {
                 const dn::KeyTable body{{names::kRequestKeyFirst, 0}, {names::kRequestKeySecond, r->Index}};
-                Post(dn::A12, body);
+                Post(ItemDetailRequests::Module36RequestArrange, body);
                 Post(dn::A13, body);
             } else if (kind == 22) {
                 Module36Shared::SelectedId = r->IdText;
-                Post(dn::A14, r->Index);
+                Post(ItemDetailRequests::Module38Send0682, r->Index);
             }
             Close();
             return;
         case QuantityC:
-            if (!DetailTargets().SendIfSingle(r, dn::Q4))
-                DetailTargets().OpenQuantity(r, dn::Q4, DetailTargets().Module08Mode() != 0 ? 2 : 0, false);
+            if (!DetailTargets().SendIfSingle(r, names::kModule09ItemRequestBNote))
+                DetailTargets().OpenQuantity(r, names::kModule09ItemRequestBNote,
+                                             DetailTargets().Module08Mode() != 0 ? 2 : 0, false);
             Close();
             return;
         case Module53:
@@ -729,7 +732,7 @@ void ItemDetailWindow::OnChatLink() {
         link.linkKind = 10001;
     }
     Close();
-    Post(dn::A16, link);
+    Post(ChatSendLink, link);
 }
 
 void ItemDetailWindow::OnGuardedJumpConfirmed() {
@@ -740,7 +743,7 @@ void ItemDetailWindow::OnGuardedJumpConfirmed() {
 void ItemDetailWindow::OnConfirmUseConfirmed() {
     if (!record) return;
     BodyTable body{{keys::Kind, record->Container}, {keys::Index, record->Index}, {keys::Amount, record->count}};
-    Post(dn::A3, body);
+    Post(item_names::RequestMsg0032, body);
     Close();
 }
 
@@ -750,7 +753,7 @@ void ItemDetailWindow::OnCostConfirmed() {
         const dn::KeyTable body{{names::kRequestKeyFirst, 1},
                                 {names::kRequestKeySecond, record->Index},
                                 {names::kRequestKeyThird, IdParsed(*record)}};
-        Post(dn::A15, body);
+        Post(ItemDetailRequests::Module37RequestClaim, body);
     } catch (const std::exception& e) {
         engine::Debug::LogWarning(std::string("item detail: cost confirmation: ") + e.what());
     }

@@ -121,27 +121,13 @@ using framework::NotificationDef;
 // two slot requests, A12 and A13 Module36's arrange and store requests, A15
 // Module37's claim, Q2 and Q4 Module09's two item requests.
 using KeyTable = std::map<std::string, int32_t>;
-inline constexpr NotificationDef<BodyTable> A1{names::kModule78Send117Note};
 inline constexpr NotificationDef<int32_t> A2{"ItemDetail.A2"};
-inline constexpr const auto& A3 = item_names::RequestMsg0032;
 inline constexpr NotificationDef<BodyTable> A4{"ItemDetail.A4"};
-inline constexpr const auto& A5 = item_names::RequestMsg0033;
-inline constexpr NotificationDef<int32_t> A6{names::kModule92DetailRequestNote};
-inline constexpr NotificationDef<int32_t> A7{names::kModule48WithdrawNote};
 inline constexpr NotificationDef<int32_t> A8{"ItemDetail.A8"};
-inline constexpr NotificationDef<BodyTable> A9{names::kModule58InsertNote};
-inline constexpr NotificationDef<BodyTable> A10{names::kModule58RemoveNote};
-inline constexpr NotificationDef<int32_t> A11{names::kModule38Send0676Note};
-inline constexpr NotificationDef<KeyTable> A12{names::kModule36ArrangeNote};
 inline constexpr NotificationDef<KeyTable> A13{names::kModule36StorageNote};
-inline constexpr NotificationDef<int32_t> A14{names::kModule38Send0682Note};
-inline constexpr NotificationDef<KeyTable> A15{names::kModule37ClaimNote};
 // The chat link of the item goes out as the chat module's link request.
-inline constexpr const auto& A16 = ChatSendLink;
 inline constexpr const char* Q1 = "ItemDetail.Q1";
-inline constexpr const char* Q2 = names::kModule09ItemRequestANote;
 inline constexpr const char* Q3 = "ItemDetail.Q3";
-inline constexpr const char* Q4 = names::kModule09ItemRequestBNote;
 // Table keys of the body of A4 (A1, A3 and A5 carry their commands' keys).
 inline constexpr const char* KeyKind = "kind";
 inline constexpr const char* KeyKey = "key";

@@ -33,13 +33,7 @@ using ItemFeatureEntries = ItemListEntries;
 
 // The item list panel's notifications as the hosts here use them, and the
 // bag's change that makes them refresh their gem list.
-struct ItemFeatureNote {
-    static constexpr const auto& ItemChosen = ItemListNote::ItemChosen;
-    static constexpr const auto& ListChanged = ItemListNote::Changed;
-    static constexpr const auto& FillFirstTab = ItemListNote::FillFirstTab;
-    static constexpr const auto& FillSecondTab = ItemListNote::FillSecondTab;
-    static constexpr const auto& BagChanged = ItemWindowNote::BagUpdateB;
-};
+struct ItemFeatureNote {};
 
 // The panel modes of the hosts here.
 inline constexpr int32_t kItemPanelModeModule58 = static_cast<int32_t>(ItemListMode::Module58);

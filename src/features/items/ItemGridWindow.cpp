@@ -62,7 +62,8 @@ ItemGridWindow* ItemGridMediator::GetWindow() const {
 std::vector<std::string> ItemGridMediator::ListNotificationInterests() {
     // The group panel shows the bag as the bag window's does: its pages'
     // notes, the bag's list and changes and the own amounts.
-    std::vector<std::string> names{names::kItemGridGroupReply, jn::Open.Name(), jn::Fill.Name(), jn::ItemList.Name(),
+    std::vector<std::string> names{names::kItemGridGroupReply, item_names::OpenPanelNote.Name(),
+                                   item_names::ItemListKind2Done.Name(), item_names::CatalogChangeNote.Name(),
                                    OwnCharacterNote::OwnBalancesChanged.Name()};
     if (IItemGridSidePanel* side = engine::Service<IItemGridSidePanel>::Find()) {
         const std::vector<std::string> more = side->Interests();
@@ -75,15 +76,15 @@ void ItemGridMediator::HandleNotification(framework::INotification& notification
     ItemGridWindow* window = GetWindow();
     if (!window) return;
     BagGridPanel* panel = window->panel.get();
-    if (jn::Open.Matches(notification)) {
+    if (item_names::OpenPanelNote.Matches(notification)) {
         if (panel) panel->Open();
         return;
     }
-    if (jn::Fill.Matches(notification)) {
+    if (item_names::ItemListKind2Done.Matches(notification)) {
         if (panel) panel->Fill(0, panel->currentPage, 0);
         return;
     }
-    if (jn::ItemList.Matches(notification)) {
+    if (item_names::CatalogChangeNote.Matches(notification)) {
         if (panel) panel->FillForItem(notification.Body().TryAs<ItemChangeSet>());
         return;
     }

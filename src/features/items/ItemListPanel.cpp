@@ -221,7 +221,7 @@ void ItemListCell::SetData(const engine::Value& value) {
         if (take) {
             ItemListPage::selectedCell = engine::Handle<ItemListCell>(this);
             SetSelected(true);
-            framework::Send(framework::AppFacade::Instance(), ItemListNote::ItemChosen, item);
+            framework::Send(framework::AppFacade::Instance(), ui::ItemIconCell::ItemTapped, item);
         }
     }
     if (icon) {
@@ -262,7 +262,7 @@ void ItemListCell::OnClick(engine::GameObject*) {
         framework::Send(framework::AppFacade::Instance(), ItemListNote::Module64QueryItem,
                         Module64ItemQuery{0, entry->Item});
     else
-        framework::Send(framework::AppFacade::Instance(), ItemListNote::ItemChosen, entry->Item);
+        framework::Send(framework::AppFacade::Instance(), ui::ItemIconCell::ItemTapped, entry->Item);
 }
 
 void ItemListCell::SetSelected(bool on) {
@@ -615,7 +615,7 @@ void ItemListPanelMediator::HandleNotification(framework::INotification& notific
 ItemListWindowMediator::ItemListWindowMediator(ItemListWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> ItemListWindowMediator::ListNotificationInterests() {
-    return {ItemListNote::Module59ItemDone.Name(), ItemListNote::ItemChosen.Name()};
+    return {ItemListNote::Module59ItemDone.Name(), ui::ItemIconCell::ItemTapped.Name()};
 }
 
 void ItemListWindowMediator::HandleNotification(framework::INotification& notification) {
@@ -623,8 +623,8 @@ void ItemListWindowMediator::HandleNotification(framework::INotification& notifi
     if (!window) return;
     if (ItemListNote::Module59ItemDone.Matches(notification)) {
         window->OnItemDone();
-    } else if (ItemListNote::ItemChosen.Matches(notification)) {
-        const ui::ItemRef* item = framework::BodyOf(ItemListNote::ItemChosen, notification);
+    } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const ui::ItemRef* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         window->ShowItem(item ? *item : nullptr);
     }
 }

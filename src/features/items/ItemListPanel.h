@@ -14,7 +14,7 @@
 //   panel->Refresh();   // after every change that can alter the lists
 //   panel->OnClose();   // when the host closes
 //
-// A tapped cell announces its item with ItemListNote::ItemChosen (the item
+// A tapped cell announces its item with ui::ItemIconCell::ItemTapped (the item
 // icon cell's tap notification; in Module64's mode Module64QueryItem
 // instead). A window may fill a tab itself with FillFirstTab / FillSecondTab;
 // every list the panel builds is announced with Changed first.
@@ -105,7 +105,6 @@ struct ItemListNote {
     static constexpr framework::NotificationDef<ItemListEntries> FillSecondTab{names::kItemListFillSecondTab};
     static constexpr framework::NotificationDef<ItemListEntries> Changed{names::kItemListChanged};
     // The chosen item (body: the item): the item icon cell's tap notification.
-    static constexpr framework::NotificationDef<ui::ItemRef> ItemChosen = ui::ItemIconCell::ItemTapped;
     static constexpr framework::NotificationDef<Module64ItemQuery> Module64QueryItem{names::kModule64QueryItem};
     // Module59's item request and its success (sent by Module59's proxy).
     static constexpr framework::NotificationDef<Module59ItemBody> Module59ItemRequest{names::kModule59ItemRequest};

@@ -51,7 +51,6 @@ inline constexpr NotificationDef<> EntriesCleared{"Item.EntriesCleared"};
 // The selection emptied (body -1): the note the check boxes send with the
 // selection's count, so that the windows beside the bag take their batch
 // button back to its start with it.
-inline constexpr const NotificationDef<int32_t>& SelectionCleared = ui::ItemIconCell::SelectionChanged;
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind1{"Item.ChangeKind1"};
 inline constexpr NotificationDef<ItemChangeSet> ItemChangeKind5or6{"Item.ChangeKind5or6"};
 inline constexpr NotificationDef<BodyTable> Msg0429Reply{"Item.Msg0429Reply"};

@@ -23,16 +23,11 @@ namespace features {
 using ItemDataPtr = std::shared_ptr<framework::ItemData>;
 
 struct ItemWindowNote {
-    // An item cell or the item list panel chose an item.
-    static constexpr framework::NotificationDef<ItemDataPtr> ItemChosen = ui::ItemIconCell::ItemTapped;
     // The bag's contents changed (the costs of open item windows change):
     // the item module's catalogue change (its command), its bag container
     // changes (its reply handlers) and its list refresh; the balances'
     // change (Msg0041) is OwnCharacterNote::OwnBalancesChanged. The windows
     // use no body.
-    static constexpr framework::NotificationDef<> BagUpdateA{item_names::CatalogChangeNote.Name()};
-    static constexpr framework::NotificationDef<> BagUpdateB{item_names::ItemChangeKind1.Name()};
-    static constexpr framework::NotificationDef<> BagUpdateD{item_names::RefreshAllNote.Name()};
     static constexpr framework::NotificationDef<> ItemChangeNotice{"ItemChangeNotice"};
 };
 

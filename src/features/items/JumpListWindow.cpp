@@ -22,9 +22,9 @@ JumpListWindow* JumpListMediator::GetWindow() const {
 }
 
 std::vector<std::string> JumpListMediator::ListNotificationInterests() {
-    return {jn::Fill.Name(),        jn::Refresh.Name(),
-            jn::ItemList.Name(),    OwnCharacterNote::OwnBalancesChanged.Name(),
-            jn::SelectEntry.Name(), jn::Open.Name()};
+    return {item_names::ItemListKind2Done.Name(),      item_names::RefreshAllNote.Name(),
+            item_names::CatalogChangeNote.Name(),      OwnCharacterNote::OwnBalancesChanged.Name(),
+            ui::ItemIconCell::SelectionChanged.Name(), item_names::OpenPanelNote.Name()};
 }
 
 void JumpListMediator::HandleNotification(framework::INotification& notification) {

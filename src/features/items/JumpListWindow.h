@@ -25,14 +25,9 @@ namespace features {
 // text) and a page of the panel's grid was made (open).
 namespace jump_list_names {
 using framework::NotificationDef;
-inline constexpr const auto& Fill = item_names::ItemListKind2Done;
-inline constexpr const auto& Refresh = item_names::RefreshAllNote;
-inline constexpr const auto& ItemList = item_names::CatalogChangeNote;
 // The batch button's state (Module92's jump-entry notification): the
 // selection's count as the check boxes change it (0: in selection, nothing
 // picked; more: ready to sell), -1 when the selection was emptied.
-inline constexpr const NotificationDef<int32_t>& SelectEntry = item_names::SelectionCleared;
-inline constexpr const auto& Open = item_names::OpenPanelNote;
 inline constexpr const char* kCompanions[3] = {"Module48Window", "Module48SecondWindow",
                                                names::kModule65ShopWindowName};
 }  // namespace jump_list_names

@@ -50,6 +50,7 @@
 #include "net/messages/Msg1089.h"
 #include "net/messages/Msg1090.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -85,7 +86,7 @@ void RegisterModule03() {
     framework::AppFacade::SetCommandEntry<Module03Command>(
         framework::CommandSlot::Module03Command,
         {Module03Note::PickEntry.Name(), Module03Note::RequestEntries.Name(), Module03Note::LoadFixedEntries.Name(),
-         Module03Note::Enter.Name(), Module03Note::OverlayMode.Name(), Module03Note::Tracker.Name()});
+         Module03Note::Enter.Name(), scene::kMapModeNote.Name(), Module03Shared::Tracker.Name()});
     framework::AppFacade::SetProxyEntry<Module03Proxy>(framework::ProxySlot::Module03Proxy);
     framework::WindowNames::Provide(Module03Start::kWindowName, "Module03");
     engine::Class<Module03Window>(Module03Start::kWindowName).Base<ui::WindowBase>();

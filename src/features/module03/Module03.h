@@ -25,8 +25,6 @@ struct Module03Note {
     static constexpr framework::NotificationDef<> LoadFixedEntries{"Module03Note.LoadFixedEntries"};
     static constexpr framework::NotificationDef<Module03Enter> Enter{"Module03Note.Enter"};
     // The map entry's mode for the map (sent by the scene's map entry).
-    static constexpr framework::NotificationDef<bool> OverlayMode{scene::names::kMapModeNote};
-    static constexpr framework::NotificationDef<bool> Tracker{names::kModule03TrackerNote};
     static constexpr framework::NotificationDef<int32_t> Selection{"Module03Note.Selection"};
     // The tab to show (the entry lists changed, or a panel asks for its tab).
     static constexpr framework::NotificationDef<int32_t> EntriesChanged{"Module03Note.EntriesChanged"};

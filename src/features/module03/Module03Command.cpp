@@ -46,6 +46,7 @@
 #include "net/messages/Msg1089.h"
 #include "net/messages/Msg1090.h"
 #include "scene/entity/LocalPlayer.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "ui/UIFactory.h"
 #include "ui/autoplay/AutoPlayScene.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -88,9 +89,9 @@ void Module03Command::Execute(framework::INotification& notification) {
         proxy->LoadFixedEntries();
     else if (const Module03Enter* enter = framework::TryBodyOf(Module03Note::Enter, notification))
         proxy->SendAction(*enter);
-    else if (const bool* on = framework::TryBodyOf(Module03Note::OverlayMode, notification))
+    else if (const bool* on = framework::TryBodyOf(scene::kMapModeNote, notification))
         proxy->SetOverlayMode(*on);
-    else if (const bool* show = framework::TryBodyOf(Module03Note::Tracker, notification))
+    else if (const bool* show = framework::TryBodyOf(Module03Shared::Tracker, notification))
         proxy->ShowTracker(*show);
 }
 

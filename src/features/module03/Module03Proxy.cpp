@@ -171,7 +171,7 @@ void Module03Proxy::OnTrackList(const net::Msg0724& m) {
         if (e) list.push_back(Module03Entry::From(*e));
     if (!d.StoreTrackList(std::move(list))) return;
     if (Module03SidePanel* side = Module03SidePanel::Current()) side->RefreshFromTracked();
-    framework::Send(framework::AppFacade::Instance(), Module03Note::Tracker, true);
+    framework::Send(framework::AppFacade::Instance(), Module03Shared::Tracker, true);
 }
 
 void Module03Proxy::OnEntryList(const net::Msg0521& m) {

@@ -321,7 +321,7 @@ void Module08Command::Execute(framework::INotification& notification) {
         const int32_t* page = framework::BodyOf(Module08Note::Choose, notification);
         if (!page) throw std::invalid_argument("Module08: a page choice without a page");
         proxy->SendChoice(*page);
-    } else if (Module08Note::Leave.Matches(notification)) {
+    } else if (SharedNote::Module08Leave.Matches(notification)) {
         proxy->RequestLeave();
     } else if (Module08Note::QueryStatus.Matches(notification)) {
         proxy->RequestStatus();
@@ -500,7 +500,7 @@ void RegisterModule08() {
         engine::Service<IModule08PanelSwitch>::Install(&boardSwitch);
     framework::AppFacade::SetCommandEntry<Module08Command>(
         framework::CommandSlot::Module08Command,
-        {Module08Note::Join.Name(), Module08Note::Choose.Name(), Module08Note::Leave.Name(),
+        {Module08Note::Join.Name(), Module08Note::Choose.Name(), SharedNote::Module08Leave.Name(),
          Module08Note::QueryStatus.Name(), Module08Note::Act.Name()});
     framework::AppFacade::SetProxyEntry<Module08Proxy>(framework::ProxySlot::Module08Proxy);
     framework::WindowNames::Provide(n::kModule08ListWindowName, "Module08");

@@ -29,7 +29,6 @@ struct Module08Note {
     static constexpr framework::NotificationDef<> Join{"Module08Note.Join"};
     // The list page asked for.
     static constexpr framework::NotificationDef<int32_t> Choose{"Module08Note.Choose"};
-    static constexpr framework::NotificationDef<> Leave = SharedNote::Module08Leave;
     static constexpr framework::NotificationDef<> QueryStatus{"Module08Note.QueryStatus"};
     static constexpr framework::NotificationDef<> Act{"Module08Note.Act"};
     static constexpr framework::NotificationDef<Module08ListTable> ListData{"Module08Note.ListData"};

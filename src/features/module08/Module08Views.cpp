@@ -219,7 +219,7 @@ void Module08PanelToggle::Start() {
 }
 
 void Module08PanelToggle::OnClick(engine::GameObject*) {
-    framework::Send(framework::AppFacade::Instance(), Module08Note::Leave);
+    framework::Send(framework::AppFacade::Instance(), SharedNote::Module08Leave);
 }
 
 void Module08PanelToggle::SendHubRequestA() {

@@ -787,7 +787,7 @@ void Module103Proxy::OnGainNotices(const net::Msg0412& m, const NetPacket&) {
                     throw std::out_of_range("a gain notice of list entry " + std::to_string(entry->value));
                 notice = framework::TextTable::Concat({listTexts[static_cast<std::size_t>(entry->value)], amountText});
                 framework::services::ShowNotice(*notice);
-                if (entry->value == 3) SendNotification(n::kGainFirst);
+                if (entry->value == 3) SendNotification(PayNotes::LevelRecordChanged.Name());
                 SendNotification(n::kGainSecond);
                 continue;
             case 2:

@@ -160,7 +160,6 @@ inline constexpr const char* kGuide = "module103.guide";
 inline constexpr const char* kGuideSignal = names::kHudAltTargetPopupNote;
 // The first (a gain of list entry 3, the top-up currency) is the level
 // record's change.
-inline constexpr const char* kGainFirst = names::kLevelRecordChangedNote;
 inline constexpr const char* kGainSecond = "module103.gain_second";
 // The guide notification's body while the guide object is in the scene.
 inline constexpr const char* kGuideObjectName = "GuideRoot";

@@ -44,8 +44,6 @@ struct Module13Note {
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0923>> NodeReceived{
         "Module13Note.NodeReceived"};
     static constexpr framework::NotificationDef<> ActionDone{"Module13Note.ActionDone"};
-    // A badge key changed (sent by the badge handling).
-    static constexpr framework::NotificationDef<> BadgesChanged{Module13Shared::BadgesChanged.Name()};
 };
 
 // The reward ids of the four nodes: node i is kFirstRewardId + i.

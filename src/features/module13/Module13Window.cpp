@@ -669,7 +669,7 @@ Module13Mediator::Module13Mediator(Module13Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module13Mediator::ListNotificationInterests() {
     return {Module13Note::InfoReceived.Name(), Module13Note::NodeReceived.Name(), Module13Note::ActionDone.Name(),
-            Module13Note::BadgesChanged.Name()};
+            Module13Shared::BadgesChanged.Name()};
 }
 
 void Module13Mediator::HandleNotification(framework::INotification& notification) {
@@ -684,7 +684,7 @@ void Module13Mediator::HandleNotification(framework::INotification& notification
         window->ShowNode(**node);
     } else if (Module13Note::ActionDone.Matches(notification)) {
         window->OnActionDone();
-    } else if (Module13Note::BadgesChanged.Matches(notification)) {
+    } else if (Module13Shared::BadgesChanged.Matches(notification)) {
         window->RefreshBadges();
     }
 }
@@ -834,7 +834,7 @@ Module13RewardListMediator::Module13RewardListMediator(Module13RewardListWindow*
 
 std::vector<std::string> Module13RewardListMediator::ListNotificationInterests() {
     // Module79's two replies; the window does nothing with them.
-    return {Module79Note::Msg0274Received.Name(), Module79Note::Msg0327Received.Name()};
+    return {Module79Note::ExtraArrived.Name(), Module79Note::DetailArrived.Name()};
 }
 
 void Module13RewardListCell::Build() {

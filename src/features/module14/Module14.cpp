@@ -5,6 +5,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module14/Module14Names.h"
 #include "features/module14/Module14Window.h"
+#include "features/module92/Module92.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -157,7 +158,7 @@ void Module14Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module14Proxy>();
     const bool known =
         Module14Note::RequestHubData.Matches(notification) || Module14Note::RequestItemList.Matches(notification) ||
-        Module14Note::SendMsg0911.Matches(notification) || Module14Note::RequestPage.Matches(notification);
+        Module92Replies::Module14Purchase.Matches(notification) || Module14Note::RequestPage.Matches(notification);
     if (!known) return;
     if (!proxy) {
         engine::Debug::LogError("Module14Command: no Module14Proxy registered; " + notification.Name() + " dropped");
@@ -167,8 +168,8 @@ void Module14Command::Execute(framework::INotification& notification) {
         proxy->RequestHubData();
     } else if (Module14Note::RequestItemList.Matches(notification)) {
         proxy->RequestItemList();
-    } else if (Module14Note::SendMsg0911.Matches(notification)) {
-        const auto* body = framework::BodyOf(Module14Note::SendMsg0911, notification);
+    } else if (Module92Replies::Module14Purchase.Matches(notification)) {
+        const auto* body = framework::BodyOf(Module92Replies::Module14Purchase, notification);
         if (body && *body) proxy->SendMsg0911(**body);
     } else if (const auto* body = framework::TryBodyOf(Module14Note::RequestPage, notification)) {
         if (*body) proxy->RequestPage(**body);
@@ -180,8 +181,8 @@ void Module14Command::Execute(framework::INotification& notification) {
 void RegisterModule14() {
     framework::AppFacade::SetCommandEntry<Module14Command>(
         framework::CommandSlot::Module14Command,
-        {Module14Note::RequestHubData.Name(), Module14Note::RequestItemList.Name(), Module14Note::SendMsg0911.Name(),
-         Module14Note::RequestPage.Name()});
+        {Module14Note::RequestHubData.Name(), Module14Note::RequestItemList.Name(),
+         Module92Replies::Module14Purchase.Name(), Module14Note::RequestPage.Name()});
     framework::AppFacade::SetProxyEntry<Module14Proxy>(framework::ProxySlot::Module14Proxy);
     for (const char* name : {n::kModule14WindowName, n::kModule14BoardWindowName, n::kModule14ItemWindowAName,
                              n::kModule14ItemWindowBName})

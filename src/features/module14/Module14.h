@@ -39,8 +39,6 @@ struct Module14Note {
     static constexpr framework::NotificationDef<> RequestItemList{"Module14Note.RequestItemList"};
     // A new request is sent with the body's two fields (a board page
     // request: the board kind and the page number).
-    static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0911>> SendMsg0911{
-        "Module14Note.SendMsg0911"};
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0917>> RequestPage{
         "Module14Note.RequestPage"};
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0912>> ItemListData{

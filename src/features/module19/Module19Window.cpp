@@ -175,7 +175,7 @@ void Module19Panel::Build() {
     grid->SetScrollBarVisible(false);
     grid->SetListFlag(false);
     grid->SetDepth((owner ? owner->GetPanelDepth() : 0) + 1);
-    framework::Send(framework::AppFacade::Instance(), Module19WindowNote::ShowPage, page);
+    framework::Send(framework::AppFacade::Instance(), Module19Notes::SelectEntry, page);
     framework::ResourceLoader::Instance().LoadBundle(
         ModelPath(), framework::LoadCallback(this, &Module19Panel::OnModelLoaded), {}, {}, {}, 2);
 }
@@ -228,13 +228,13 @@ void Module19Panel::SetData(const Module19Entry& record) {
 void Module19Panel::PreviousPage(engine::GameObject*) {
     if (page < 1) return;
     --page;
-    framework::Send(framework::AppFacade::Instance(), Module19WindowNote::ShowPage, page);
+    framework::Send(framework::AppFacade::Instance(), Module19Notes::SelectEntry, page);
 }
 
 void Module19Panel::NextPage(engine::GameObject*) {
     if (page >= kLastPage) return;
     ++page;
-    framework::Send(framework::AppFacade::Instance(), Module19WindowNote::ShowPage, page);
+    framework::Send(framework::AppFacade::Instance(), Module19Notes::SelectEntry, page);
 }
 
 void Module19Panel::ShowHelp(engine::GameObject*) {
@@ -249,7 +249,7 @@ void Module19Panel::OpenRelated(engine::GameObject*) {
 }
 
 void Module19Panel::OpenTarget(engine::GameObject*) {
-    framework::Send(framework::AppFacade::Instance(), Module19WindowNote::OpenTarget);
+    framework::Send(framework::AppFacade::Instance(), Module19Notes::Open);
 }
 
 void Module19Panel::SetModelVisible(bool visible) {

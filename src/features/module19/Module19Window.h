@@ -58,10 +58,7 @@ public:
 
 // The panel's paging asks Module19's command for a stage's entry; its
 // target button is the command's enter request.
-struct Module19WindowNote {
-    static constexpr const framework::NotificationDef<int32_t>& ShowPage = Module19Notes::SelectEntry;
-    static constexpr const framework::NotificationDef<>& OpenTarget = Module19Notes::Open;
-};
+struct Module19WindowNote {};
 
 // Module19's mediator for the window (registered on open, removed on
 // close), the module's store reset, and the related window's open mode.

@@ -348,7 +348,7 @@ engine::IEnumerator Module20CombineWindow::CommitRoutine() {
 }
 
 void Module20CombineWindow::SendCombine() {
-    framework::Send(framework::AppFacade::Instance(), Module20OtherNotes::CombineRequest, selectedKeys);
+    framework::Send(framework::AppFacade::Instance(), Module21DataNote::Send0858, selectedKeys);
 }
 
 void Module20CombineWindow::ShowResult(int32_t id) {
@@ -419,21 +419,21 @@ void Module20CombineWindow::Close() {
 Module20CombineMediator::Module20CombineMediator(Module20CombineWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module20CombineMediator::ListNotificationInterests() {
-    return {Module20OtherNotes::ItemsChanged.Name(), Module20OtherNotes::SelectItem.Name(),
-            ui::ItemIconCell::ItemTapped.Name(), Module20OtherNotes::CombineResult.Name()};
+    return {Module21DataNote::ItemsChanged.Name(), Module21DataNote::CellClicked.Name(),
+            ui::ItemIconCell::ItemTapped.Name(), Module21DataNote::Got0859.Name()};
 }
 
 void Module20CombineMediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (Module20OtherNotes::SelectItem.Matches(notification)) {
+    if (Module21DataNote::CellClicked.Matches(notification)) {
         if (const int32_t* key = notification.Body().TryAs<int32_t>()) window->SelectItem(*key);
     } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
         const auto* item = notification.Body().TryAs<ui::ItemRef>();
         if (!item || !*item) return;
         auto general = std::dynamic_pointer_cast<GeneralItemData>(*item);
         if (general && ui::ItemUtil::HasMarker(general->IdText)) window->DeselectItem(*item);
-    } else if (Module20OtherNotes::CombineResult.Matches(notification)) {
+    } else if (Module21DataNote::Got0859.Matches(notification)) {
         if (const int32_t* id = notification.Body().TryAs<int32_t>()) window->ShowResult(*id);
     }
 }

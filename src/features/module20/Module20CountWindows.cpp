@@ -7,6 +7,7 @@
 #include "features/module20/Module20Names.h"
 #include "features/module20/Module20Windows.h"
 #include "features/notes/OwnCharacterNotes.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -276,7 +277,7 @@ void Module20View::Confirm() {
     }
     if (record->handOver) {
         item->count = count;
-        framework::Send(framework::AppFacade::Instance(), Module20OtherNotes::Module25CountChosen, item);
+        framework::Send(framework::AppFacade::Instance(), Module25Shared::CountChosen, item);
         Close();
         return;
     }

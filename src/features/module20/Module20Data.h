@@ -99,17 +99,8 @@ struct Module20Note {
 // Other modules' notifications the shop sends or hears.
 struct Module20OtherNotes {
     static constexpr framework::NotificationDef<int32_t> Module73SendMsg0143{names::kModule73SendMsg0143Note};
-    static constexpr framework::NotificationDef<std::shared_ptr<framework::ItemData>> Module25CountChosen{
-        names::kModule25CountChosenNote};
     static constexpr framework::NotificationDef<std::shared_ptr<Module20HandOverTarget>> Module23CountChosen{
         names::kModule23CountChosenNote};
-    // Module21's: the combine request its command sends on, its store's
-    // change, a tap on a candidate cell and the combine result.
-    static constexpr const framework::NotificationDef<std::vector<int32_t>>& CombineRequest =
-        Module21DataNote::Send0858;
-    static constexpr const framework::NotificationDef<>& ItemsChanged = Module21DataNote::ItemsChanged;
-    static constexpr const framework::NotificationDef<int32_t>& SelectItem = Module21DataNote::CellClicked;
-    static constexpr const framework::NotificationDef<int32_t>& CombineResult = Module21DataNote::Got0859;
 };
 
 // What the shop asks of modules that are built elsewhere; the default (none

@@ -77,7 +77,7 @@ void Module21Proxy::Send0858(const std::vector<int32_t>& values) {
 }
 
 void Module21Proxy::On0859(const net::Msg0859& m) {
-    framework::Send(framework::AppFacade::Instance(), Module21Notes::Got0859, m.value);
+    framework::Send(framework::AppFacade::Instance(), Module21DataNote::Got0859, m.value);
 }
 
 void Module21Proxy::OnReopen(const engine::Value& packet) {
@@ -110,9 +110,9 @@ void Module21Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module21Proxy>();
     if (!proxy) return;
     static const std::unordered_map<std::string, int> cases = {{Module21Notes::Request0414.Name(), 0},
-                                                               {Module21Notes::Send0860.Name(), 1},
+                                                               {item_names::MarkedItemUseNote.Name(), 1},
                                                                {Module21Notes::Send0861.Name(), 2},
-                                                               {Module21Notes::Send0858.Name(), 3}};
+                                                               {Module21DataNote::Send0858.Name(), 3}};
     auto it = cases.find(notification.Name());
     if (it == cases.end()) return;
     switch (it->second) {
@@ -120,7 +120,7 @@ void Module21Command::Execute(framework::INotification& notification) {
             proxy->RequestState();
             break;
         case 1:
-            if (const int32_t* v = framework::BodyOf(Module21Notes::Send0860, notification)) proxy->Send0860(*v);
+            if (const int32_t* v = framework::BodyOf(item_names::MarkedItemUseNote, notification)) proxy->Send0860(*v);
             break;
         case 2:
             if (const int32_t* v = framework::BodyOf(Module21Notes::Send0861, notification)) proxy->Send0861(*v);
@@ -140,8 +140,9 @@ static_assert(std::string_view(framework::SocketClient::kCodeDialogWindow) == na
 
 void RegisterModule21() {
     framework::AppFacade::SetCommandEntry<Module21Command>(
-        framework::CommandSlot::Module21Command, {Module21Notes::Request0414.Name(), Module21Notes::Send0860.Name(),
-                                                  Module21Notes::Send0861.Name(), Module21Notes::Send0858.Name()});
+        framework::CommandSlot::Module21Command,
+        {Module21Notes::Request0414.Name(), item_names::MarkedItemUseNote.Name(), Module21Notes::Send0861.Name(),
+         Module21DataNote::Send0858.Name()});
     framework::AppFacade::SetProxyEntry<Module21Proxy>(framework::ProxySlot::Module21Proxy);
     RegisterModule21Windows();
     RegisterModule21DetailBodies();

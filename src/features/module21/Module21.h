@@ -31,16 +31,9 @@ namespace features {
 struct Module21Notes {
     static constexpr framework::NotificationDef<> Request0414{"Module21Note.Request0414"};
     // A marked item's activation hands its index on under this name.
-    static constexpr const framework::NotificationDef<int32_t>& Send0860 = item_names::MarkedItemUseNote;
     static constexpr framework::NotificationDef<int32_t> Send0861{"Module21Note.Send0861"};
-    // A list of int32 (any other body sends an empty list).
-    static constexpr const framework::NotificationDef<std::vector<int32_t>>& Send0858 = Module21DataNote::Send0858;
-    static constexpr const framework::NotificationDef<int32_t>& Got0859 = Module21DataNote::Got0859;
     // The whole state reply (model id, stat values).
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0862>> Got0862{"Module21Note.Got0862"};
-    static constexpr const framework::NotificationDef<>& ItemsChanged = Module21DataNote::ItemsChanged;
-    // The item-list window's cell tapped (the item's key).
-    static constexpr const framework::NotificationDef<int32_t>& CellClicked = Module21DataNote::CellClicked;
 };
 
 class Module21Proxy : public framework::Proxy {

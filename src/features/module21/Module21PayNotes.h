@@ -17,8 +17,6 @@
 namespace features {
 
 struct PayNotes {
-    // Module25's product request (no body); its reply's text starts the payment.
-    static constexpr framework::NotificationDef<> Module25Request0101{names::kModule25Request0101Note};
     // Module25's currency reply arrived.
     static constexpr framework::NotificationDef<> Module25Got0722{names::kModule25Got0722Note};
     // Module98's reply handler: the text of the order to pay.

@@ -13,6 +13,7 @@
 #include "features/module21/Module21Names.h"
 #include "features/module21/Module21Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/Services.h"
@@ -207,7 +208,7 @@ void Module21PayWindow::Choose(const Module21ProductEntry& entry) {
     selectedPayAmount = entry.payAmount;
     selectedProductNumber = entry.productNumber;
     choiceMade = true;
-    framework::Send(framework::AppFacade::Instance(), PayNotes::Module25Request0101);
+    framework::Send(framework::AppFacade::Instance(), Module25Shared::Request0101);
 }
 
 void Module21PayWindow::Start() {

@@ -373,7 +373,7 @@ void Module21Window::Close() {
 Module21Mediator::Module21Mediator(Module21Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module21Mediator::ListNotificationInterests() {
-    return {Module21Notes::Got0862.Name(), Module21Notes::ItemsChanged.Name()};
+    return {Module21Notes::Got0862.Name(), Module21DataNote::ItemsChanged.Name()};
 }
 
 void Module21Mediator::HandleNotification(framework::INotification& notification) {
@@ -382,7 +382,7 @@ void Module21Mediator::HandleNotification(framework::INotification& notification
     if (Module21Notes::Got0862.Matches(notification)) {
         const auto* state = notification.Body().TryAs<std::shared_ptr<net::Msg0862>>();
         window->ShowState(state ? state->get() : nullptr);
-    } else if (Module21Notes::ItemsChanged.Matches(notification)) {
+    } else if (Module21DataNote::ItemsChanged.Matches(notification)) {
         window->ShowItems();
     }
 }

@@ -16,11 +16,13 @@
 #include "features/module22/Module22Names.h"
 #include "features/module22/Module22SidesView.h"
 #include "features/module22/Module22Windows.h"
+#include "features/module70/Module70.h"
 #include "features/module97/Module97Data.h"
 #include "features/module97/Module97Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
 #include "features/windows/EntryBar.h"
+#include "features/windows/PageDots.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -140,10 +142,29 @@ using StringList = std::vector<std::string>;
 // ---------------------------------------------------------------- helpers
 
 const std::vector<std::string>& Module22Request::All() {
-    static const std::vector<std::string> names = {
-        Request1515, Request1701, Send0795,    Send0806, Request1501, Send0796,    Send0798,    Request1505,
-        Send0801,    Send0803,    Send0802,    Send0804, Send0827,    Send0829,    Request1513, Request1514,
-        Send0877,    Request1516, Request1520, Send0883, Send0871,    Request1518, Send0873};
+    static const std::vector<std::string> names = {Request1515,
+                                                   Request1701,
+                                                   Send0795,
+                                                   Send0806,
+                                                   Request1501,
+                                                   Send0796,
+                                                   Send0798,
+                                                   Request1505,
+                                                   Send0801,
+                                                   Send0803,
+                                                   Send0802,
+                                                   Send0804,
+                                                   Module22TextEntry::Send0827.Name(),
+                                                   Send0829,
+                                                   Request1513,
+                                                   Request1514,
+                                                   Send0877,
+                                                   Request1516,
+                                                   Request1520,
+                                                   Send0883,
+                                                   Send0871,
+                                                   Request1518,
+                                                   Send0873};
     return names;
 }
 
@@ -408,7 +429,7 @@ void Module22Proxy::On0878(std::shared_ptr<net::Msg0878> m) {
 }
 void Module22Proxy::On0884(std::shared_ptr<net::Msg0884> m) {
     if (!m) throw std::invalid_argument("Module22: the amount list did not decode");
-    framework::Send(AppFacade::Instance(), Module22Note::Got0884, m);
+    framework::Send(AppFacade::Instance(), Module70Note::AmountOptions, m);
 }
 
 // -- pushed records
@@ -562,7 +583,7 @@ Module22MainWindow* Module22MainMediator::View() const { return Window(); }
 
 std::vector<std::string> Module22MainMediator::ListNotificationInterests() {
     return {Module22Note::Got0794.Name(), Module22Note::Got0805.Name(), Module22Note::Got0870.Name(),
-            SharedNote::CloseWindows.Name(), Module22Note::Got0327.Name()};
+            SharedNote::CloseWindows.Name(), Module79Note::DetailArrived.Name()};
 }
 
 void Module22MainMediator::HandleNotification(framework::INotification& notification) {
@@ -575,8 +596,8 @@ void Module22MainMediator::HandleNotification(framework::INotification& notifica
         if (auto* m = framework::BodyOf(Module22Note::Got0805, notification)) window->ShowList(*m);
     } else if (name == Module22Note::Got0870.Name()) {
         if (auto* m = framework::BodyOf(Module22Note::Got0870, notification)) window->ShowTables(*m);
-    } else if (name == Module22Note::Got0327.Name()) {
-        if (auto* m = framework::BodyOf(Module22Note::Got0327, notification)) window->ShowRecord(*m);
+    } else if (name == Module79Note::DetailArrived.Name()) {
+        if (auto* m = framework::BodyOf(Module79Note::DetailArrived, notification)) window->ShowRecord(*m);
     } else if (name == SharedNote::CloseWindows.Name()) {
         window->Close();
     }

@@ -64,7 +64,6 @@ struct Module22Request {
     static constexpr const char* Send0803 = "Module22.Send0803";
     static constexpr const char* Send0802 = "Module22.Send0802";
     static constexpr const char* Send0804 = "Module22.Send0804";
-    static constexpr const char* Send0827 = names::kModule22Send0827Note;
     static constexpr const char* Send0829 = "Module22.Send0829";
     static constexpr const char* Request1513 = "Module22.Request1513";
     static constexpr const char* Request1514 = "Module22.Request1514";
@@ -96,13 +95,10 @@ struct Module22Note {
     static constexpr framework::NotificationDef<Rec<net::Msg0872>> Got0872{"Module22Note.Got0872"};
     static constexpr framework::NotificationDef<Rec<net::Msg0875>> Got0875{"Module22Note.Got0875"};
     static constexpr framework::NotificationDef<Rec<net::Msg0878>> Got0878{"Module22Note.Got0878"};
-    static constexpr framework::NotificationDef<Rec<net::Msg0884>> Got0884{"Module22Note.Got0884"};
     static constexpr framework::NotificationDef<Rec<net::Msg0874>> Got0874{"Module22Note.Got0874"};
     // The stage value the bracket hands the detail window (its text form
     // is read as a decimal number).
     static constexpr const char* SetValue = "Module22Note.SetValue";
-    // Module79's player record (Msg0327), sent when it answers a query.
-    static constexpr framework::NotificationDef<Rec<net::Msg0327>> Got0327{"Module79Note.Got0327"};
 };
 
 // The number conversions of the command's bodies. Each throws on a value it

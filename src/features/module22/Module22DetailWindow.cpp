@@ -22,6 +22,7 @@
 #include "features/module22/Module22WindowKit.h"
 #include "features/module22/Module22Windows.h"
 #include "features/module46/Module46.h"
+#include "features/module70/Module70.h"
 #include "features/module79/Module79Pages.h"
 #include "features/module79/PlayerViewTarget.h"
 #include "features/module82/Module82Controller.h"
@@ -207,15 +208,16 @@ void Module22DetailWindow::Close() {
 Module22DetailMediator::Module22DetailMediator(Module22DetailWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module22DetailMediator::ListNotificationInterests() {
-    return {Module22Note::Got0807.Name(), Module22Note::SetValue, Module22Note::Got0884.Name()};
+    return {Module22Note::Got0807.Name(), Module22Note::SetValue, Module70Note::AmountOptions.Name()};
 }
 
 void Module22DetailMediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) throw std::logic_error("Module22: the detail mediator has no window");
     const std::string& name = notification.Name();
-    if (name == Module22Note::Got0884.Name()) {
-        if (auto* m = framework::BodyOf(Module22Note::Got0884, notification); m && *m) window->ShowFlags((*m)->amounts);
+    if (name == Module70Note::AmountOptions.Name()) {
+        if (auto* m = framework::BodyOf(Module70Note::AmountOptions, notification); m && *m)
+            window->ShowFlags((*m)->amounts);
     } else if (name == Module22Note::Got0807.Name()) {
         if (auto* m = framework::BodyOf(Module22Note::Got0807, notification)) window->ShowDetail(*m);
     } else if (name == Module22Note::SetValue) {

@@ -11,6 +11,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module23/Module23Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/MemberDialog.h"
 #include "features/windows/WindowRequests.h"
 #include "framework/connection/Packet.h"
@@ -226,11 +227,11 @@ void Module23ChoiceRow::Clear() {
 
 Module23Mediator::Module23Mediator(Module23ChoiceWindow* window) : WindowMediator(NAME, window) {}
 
-std::vector<std::string> Module23Mediator::ListNotificationInterests() { return {Module23Note::CountUpdated.Name()}; }
+std::vector<std::string> Module23Mediator::ListNotificationInterests() { return {Module24Shared::CountUpdated.Name()}; }
 
 void Module23Mediator::HandleNotification(framework::INotification& notification) {
-    if (!Module23Note::CountUpdated.Matches(notification)) return;
-    const int32_t* count = framework::BodyOf(Module23Note::CountUpdated, notification);
+    if (!Module24Shared::CountUpdated.Matches(notification)) return;
+    const int32_t* count = framework::BodyOf(Module24Shared::CountUpdated, notification);
     if (!count) throw std::invalid_argument("Module23: the count is no int32");
     if (auto* window = Window()) window->SetCount(*count);
 }
@@ -243,7 +244,7 @@ void Module23ChoiceWindow::OnBuilt() {
     Init(974, 535);
     gameObject()->SetName(n::kModule23ChoiceWindowName);
     Build();
-    framework::Send(AppFacade::Instance(), Module23Note::RequestCount);
+    framework::Send(AppFacade::Instance(), Module24Shared::RequestCount);
 }
 
 void Module23ChoiceWindow::Build() {
@@ -331,7 +332,7 @@ void Module23ChoiceWindow::OnButtonClick(engine::GameObject* clicked) {
 }
 
 void Module23ChoiceWindow::Submit() {
-    framework::Send(AppFacade::Instance(), Module23Note::Choose, Module23Config::SelectedIndex);
+    framework::Send(AppFacade::Instance(), Module24Shared::Choose, Module23Config::SelectedIndex);
     Close();
 }
 

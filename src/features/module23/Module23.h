@@ -55,10 +55,6 @@ struct Module23Note {
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg1007>> Submit{"Module23Note.Submit"};
     static constexpr framework::NotificationDef<int64_t> Select{"Module23Note.Select"};
     static constexpr framework::NotificationDef<> Query{"Module23Note.Query"};
-    // Module24's count (its proxy sends it) and Module24's requests.
-    static constexpr framework::NotificationDef<int32_t> CountUpdated{"Module23Note.CountUpdated"};
-    static constexpr framework::NotificationDef<> RequestCount{"Module24Note.RequestCount"};
-    static constexpr framework::NotificationDef<int32_t> Choose{"Module24Note.Choose"};
 };
 
 class Module23Proxy : public framework::Proxy {

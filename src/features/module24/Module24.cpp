@@ -10,6 +10,7 @@
 #include "features/module24/Module24Names.h"
 #include "features/module24/Module24Windows.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -109,7 +110,7 @@ void Module24Proxy::OnStartAck(const engine::Value& packet) {
 }
 
 void Module24Proxy::OnStatus(const net::Msg0644& m) {
-    framework::Send(AppFacade::Instance(), Module24Note::Status, m.status);
+    framework::Send(AppFacade::Instance(), Module24Shared::CountUpdated, m.status);
 }
 
 void Module24Proxy::OnTarget(const net::Msg0643& m) {
@@ -172,9 +173,9 @@ void Module24Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module24Note::Start.Matches(notification)) {
         proxy->RequestStart();
-    } else if (Module24Note::Choose.Matches(notification)) {
-        if (const int32_t* option = framework::BodyOf(Module24Note::Choose, notification)) proxy->SendChoice(*option);
-    } else if (Module24Note::Query.Matches(notification)) {
+    } else if (Module24Shared::Choose.Matches(notification)) {
+        if (const int32_t* option = framework::BodyOf(Module24Shared::Choose, notification)) proxy->SendChoice(*option);
+    } else if (Module24Shared::RequestCount.Matches(notification)) {
         proxy->RequestStatus();
     }
 }
@@ -263,7 +264,7 @@ void Module24CountdownPanel::SetValues(int32_t seconds, int32_t count) {
 void RegisterModule24() {
     framework::AppFacade::SetCommandEntry<Module24Command>(
         framework::CommandSlot::Module24Command,
-        {Module24Note::Start.Name(), Module24Note::Choose.Name(), Module24Note::Query.Name()});
+        {Module24Note::Start.Name(), Module24Shared::Choose.Name(), Module24Shared::RequestCount.Name()});
     framework::AppFacade::SetProxyEntry<Module24Proxy>(framework::ProxySlot::Module24Proxy);
     RegisterModule24Windows();
     engine::Class<Module24CountdownPanel>(n::kModule24CountdownPanelClass).Base<engine::MonoBehaviour>();

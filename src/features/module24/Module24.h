@@ -45,9 +45,6 @@ struct Module24Note {
     static constexpr framework::NotificationDef<> Start{names::kModule24StartNote};
     // The choice window's requests and its status (Module23's folder
     // declares the same names for the window's side).
-    static constexpr framework::NotificationDef<int32_t> Choose{"Module24Note.Choose"};
-    static constexpr framework::NotificationDef<> Query{"Module24Note.RequestCount"};
-    static constexpr framework::NotificationDef<int32_t> Status{"Module23Note.CountUpdated"};
     static constexpr framework::NotificationDef<> Stopped{names::kModule24StoppedNote};
 };
 

@@ -47,9 +47,6 @@ struct Module25Note {
     static constexpr framework::NotificationDef<ui::KeyValueTable> Claim{names::kModule25ClaimNote};
     static constexpr framework::NotificationDef<int32_t> OpenKind{names::kModule25OpenKindNote};
     static constexpr framework::NotificationDef<> RequestState{names::kModule25RequestStateNote};
-    static constexpr framework::NotificationDef<std::shared_ptr<framework::ItemData>> UseItem{
-        names::kModule25CountChosenNote};
-    static constexpr framework::NotificationDef<> RequestOverview{names::kModule25Request0101Note};
     static constexpr framework::NotificationDef<> Refresh{names::kModule25RefreshNote};
     static constexpr framework::NotificationDef<int32_t> SetValue{names::kModule25SetValueNote};
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg1108>> SpecialDetail{

@@ -13,6 +13,7 @@
 #include "features/module21/Module21PayNotes.h"
 #include "features/module24/Module24Data.h"
 #include "features/module25/Module25Names.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/TextFormat.h"
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
@@ -200,7 +201,7 @@ void CountdownListWindow::Build() {
     if (auto* drag = grid->DragPanel())
         drag->dragFinished += engine::Callback<void()>(this, &CountdownListWindow::OnDragFinished);
     grid->SetDepth(ui::WindowManager::NextDepth());
-    framework::Send(framework::AppFacade::Instance(), Module25Note::RequestOverview);
+    framework::Send(framework::AppFacade::Instance(), Module25Shared::Request0101);
     InvokeRepeating(n::kCountdownListTickMethod, 1.0f, 1.0f);
 }
 

@@ -7,6 +7,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module25/Module25Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -234,10 +235,10 @@ void Module25Command::Execute(framework::INotification& notification) {
         if (const int32_t* kind = body.TryAs<int32_t>()) proxy->RequestKindEntries(*kind);
     } else if (Module25Note::RequestState.Matches(notification)) {
         proxy->RequestState();
-    } else if (Module25Note::UseItem.Matches(notification)) {
+    } else if (Module25Shared::CountChosen.Matches(notification)) {
         const auto* item = body.TryAs<std::shared_ptr<framework::ItemData>>();
         if (item && *item) proxy->RequestUseItem(**item);
-    } else if (Module25Note::RequestOverview.Matches(notification)) {
+    } else if (Module25Shared::Request0101.Matches(notification)) {
         proxy->RequestOverview();
     } else if (Module25Note::Refresh.Matches(notification)) {
         proxy->RefreshOpenWindow();
@@ -252,7 +253,7 @@ void RegisterModule25() {
     framework::AppFacade::SetCommandEntry<Module25Command>(
         framework::CommandSlot::Module25Command,
         {Module25Note::SelectEntry.Name(), Module25Note::Claim.Name(), Module25Note::OpenKind.Name(),
-         Module25Note::RequestState.Name(), Module25Note::UseItem.Name(), Module25Note::RequestOverview.Name(),
+         Module25Note::RequestState.Name(), Module25Shared::CountChosen.Name(), Module25Shared::Request0101.Name(),
          Module25Note::Refresh.Name(), Module25Note::SetValue.Name()});
     framework::AppFacade::SetProxyEntry<Module25Proxy>(framework::ProxySlot::Module25Proxy);
 }

@@ -40,6 +40,7 @@
 #include "ui/widgets/TextSlot.h"
 #include "ui/widgets/WidgetNames.h"
 #include "ui/window/WindowManager.h"
+#include "uikit/UIAtlasSprite.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/panel/UISpriteFrameAnimation.h"
 #include "uikit/text/UILabel.h"
@@ -276,6 +277,18 @@ void Module27RankWindow::OnBuilt() {
     Init(1058, 618);
 }
 
+namespace {
+constexpr float kCloseMargin = 6;
+}  // namespace
+
+void Module27RankWindow::OnUpdate() {
+    // The close button stands above the window's top edge, where a screen
+    // little taller than the window cuts it or leaves it on its edge: it
+    // keeps a few pixels clear of the edge.
+    if (ownCloseButton && ownCloseButton->gameObject()->activeInHierarchy())
+        KeepOnScreen(ownCloseButton->transform(), ownCloseButton->icon.get(), kCloseMargin);
+}
+
 void Module27RankWindow::Build() {
     if (background) background->gameObject()->SetActive(false);
     // The window's own close button, in the shared close button's picture,
@@ -287,6 +300,7 @@ void Module27RankWindow::Build() {
         root, "Module27Close", n::kModule27CloseSprite, n::kModule27CloseSprite, "", 1057, 41,
         uikit::UIObjectEventHandler::Callback(this, &Module27RankWindow::OnCloseClick), "", false);
     close->SetDepth(10);
+    ownCloseButton = close;
     // The module's own art; width and height 1 show a picture at its own size.
     auto deco = [&](const char* sprite, float x, float y, int32_t w, int32_t h, int32_t depth) {
         auto s = UIFactory::CreateSprite(

@@ -139,7 +139,7 @@ public:
     std::vector<engine::Handle<Module27RankRow>> rows;
     engine::Handle<uikit::UILabel> infoLabel, ownValueLabel, ownRankLabel, pageLabel, rulesLabel;
     std::array<engine::Handle<ui::TextSlot>, 4> pageButtons;
-    engine::Handle<ui::IconCell> extraButton;
+    engine::Handle<ui::IconCell> extraButton, ownCloseButton;
     int32_t page = 0;
     int32_t pageCount = 0;
     std::shared_ptr<net::Msg0950> info;
@@ -163,6 +163,7 @@ public:
 protected:
     void Start() override;
     void OnBuilt() override;
+    void OnUpdate() override;
 };
 
 class Module27Mediator : public WindowMediator<Module27RankWindow> {

@@ -22,8 +22,9 @@ inline constexpr const char* kModule27LastButtonName = "PageLast";
 inline constexpr const char* kModule27ExtraButtonName = "ExtraButton";
 inline constexpr const char* kModule27RewardIconName = "RewardIcon";
 inline constexpr const char* kModule27RowPrefix = "RankRow";
-// The extra button's picture, of the shared atlas.
-inline constexpr const char* kModule27ButtonSprite = "dev_button_normal";
+// The extra button's picture, of the shared atlas, at its own size: a
+// plate as tall as fits the info band it stands on.
+inline constexpr const char* kModule27ButtonSprite = "m27_recharge_button";
 inline constexpr const char* kModule27BackSprite = "dev_window_frame";
 inline constexpr const char* kModule27CloseSprite = "dev_close";
 inline constexpr const char* kModule27EffectBundle = "item_glow";

@@ -100,7 +100,7 @@ void Module32Proxy::OnNotice(const net::Msg0624& m) {
 void Module32Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module32Proxy>();
     if (!proxy) return;
-    if (Module32Note::RequestEntry.Matches(notification)) {
+    if (Module32Shared::RequestEntry.Matches(notification)) {
         proxy->RequestEntry();
     } else if (Module32Note::RequestInfo.Matches(notification)) {
         proxy->RequestInfo();
@@ -108,7 +108,7 @@ void Module32Command::Execute(framework::INotification& notification) {
         // A body that is no int sends nothing.
         if (const int32_t* first = framework::BodyOf(Module32Note::RequestList, notification))
             proxy->RequestListPage(*first);
-    } else if (Module32Note::RequestState.Matches(notification)) {
+    } else if (Module32Shared::RequestState.Matches(notification)) {
         proxy->RequestState();
     }
 }
@@ -133,8 +133,9 @@ void Module32Mediator::HandleNotification(framework::INotification& notification
 
 void RegisterModule32() {
     framework::AppFacade::SetCommandEntry<Module32Command>(
-        framework::CommandSlot::Module32Command, {Module32Note::RequestEntry.Name(), Module32Note::RequestInfo.Name(),
-                                                  Module32Note::RequestList.Name(), Module32Note::RequestState.Name()});
+        framework::CommandSlot::Module32Command,
+        {Module32Shared::RequestEntry.Name(), Module32Note::RequestInfo.Name(), Module32Note::RequestList.Name(),
+         Module32Shared::RequestState.Name()});
     framework::AppFacade::SetProxyEntry<Module32Proxy>(framework::ProxySlot::Module32Proxy);
     framework::WindowNames::Provide(names::kModule32WindowName, "Module32");
     RegisterModule32Views();

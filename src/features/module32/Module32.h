@@ -40,11 +40,9 @@ using Module32KeyTable = std::map<std::string, engine::Value>;
 
 struct Module32Note {
     // Requests (the command's four cases, in this order).
-    static constexpr framework::NotificationDef<> RequestEntry = Module32Shared::RequestEntry;
     static constexpr framework::NotificationDef<> RequestInfo{"MODULE32_REQUEST_INFO"};
     // 1 the first page, 0 the next one.
     static constexpr framework::NotificationDef<int32_t> RequestList{"MODULE32_REQUEST_LIST"};
-    static constexpr framework::NotificationDef<> RequestState = Module32Shared::RequestState;
     // A page arrived.
     static constexpr framework::NotificationDef<Module32KeyTable> ListPage{"MODULE32_LIST_PAGE"};
 };

@@ -386,16 +386,19 @@ void Module35TileView::OnFlyDone() {
 
 // ================================================================ window
 
+// The rows stand in the bands the board's gold rules mark (the tile area
+// sits at y -65, the rules at -182 and -327): the first above the upper
+// rule, the second between the two, its values clear of the lower one.
 const std::array<std::array<float, 2>, Module35Window::kTiles> Module35Window::kTilePositions{{{{30, -40}},
                                                                                                {{190, -40}},
                                                                                                {{350, -40}},
                                                                                                {{510, -40}},
                                                                                                {{670, -40}},
-                                                                                               {{30, -170}},
-                                                                                               {{190, -170}},
-                                                                                               {{350, -170}},
-                                                                                               {{510, -170}},
-                                                                                               {{670, -170}}}};
+                                                                                               {{30, -190}},
+                                                                                               {{190, -190}},
+                                                                                               {{350, -190}},
+                                                                                               {{510, -190}},
+                                                                                               {{670, -190}}}};
 
 void Module35Window::RegisterType() {
     engine::Class<Module35Window>(n::kModule35WindowName)

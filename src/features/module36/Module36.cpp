@@ -7,6 +7,7 @@
 #include "features/module36/Module36ResultPopup.h"
 #include "features/module36/Module36Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/NetworkSession.h"
 #include "framework/connection/Packet.h"
@@ -156,8 +157,8 @@ void Module36Command::Execute(framework::INotification& notification) {
         proxy->RequestRunOneAlt();
     else if (N::RequestStorage.Matches(notification))
         proxy->RequestStorage();
-    else if (N::RequestArrange.Matches(notification)) {
-        if (const RequestKeyTable* keys = framework::BodyOf(N::RequestArrange, notification))
+    else if (ItemDetailRequests::Module36RequestArrange.Matches(notification)) {
+        if (const RequestKeyTable* keys = framework::BodyOf(ItemDetailRequests::Module36RequestArrange, notification))
             proxy->SendArrange(*keys);
         else
             engine::Debug::LogWarning("Module36: an arrange request without its key table is not sent");
@@ -196,7 +197,7 @@ void RegisterModule36() {
         framework::CommandSlot::Module36Command,
         {N::RequestState.Name(), N::RequestOnOpen.Name(), N::RequestRunOne.Name(), N::RequestRunTen.Name(),
          N::RequestRunFifty.Name(), N::RequestPopupClosed.Name(), N::RequestWindowClosed.Name(),
-         N::RequestRunOneAlt.Name(), N::RequestStorage.Name(), N::RequestArrange.Name()});
+         N::RequestRunOneAlt.Name(), N::RequestStorage.Name(), ItemDetailRequests::Module36RequestArrange.Name()});
     framework::AppFacade::SetProxyEntry<Module36Proxy>(framework::ProxySlot::Module36Proxy);
     framework::WindowNames::Provide(n::kModule36WindowName, "Module36");
     framework::WindowNames::Provide(n::kModule36StoreWindowName, "Module36");

@@ -38,18 +38,12 @@ struct Module36Note {
     static constexpr framework::NotificationDef<> RequestWindowClosed{"Module36Note.RequestWindowClosed"};
     static constexpr framework::NotificationDef<> RequestRunOneAlt{"Module36Note.RequestRunOneAlt"};
     static constexpr framework::NotificationDef<> RequestStorage{names::kModule36StorageNote};
-    // {first key: 1, second key: 0} from the store's arrange button, {0, the
-    // item's position} from the item tip.
-    static constexpr framework::NotificationDef<RequestKeyTable> RequestArrange{names::kModule36ArrangeNote};
 };
 
 struct Module37Note {
     static constexpr framework::NotificationDef<> RequestState{"Module37Note.RequestState"};
     // The draw mode: 1 the first action, 0 the second.
     static constexpr framework::NotificationDef<int32_t> RequestDraw{"Module37Note.RequestDraw"};
-    // {0, 0, 0} from the window and the confirm popup, {1, position, item id}
-    // from the item tip.
-    static constexpr framework::NotificationDef<RequestKeyTable> RequestClaim{names::kModule37ClaimNote};
 };
 
 // What tells the store window that the store changed: the item module's
@@ -62,7 +56,6 @@ struct Module36StoreNote {
     static constexpr int32_t kContainer = 6;
     static constexpr framework::NotificationDef<> StoreReplaced{"Module36Note.StoreReplaced"};
     static constexpr framework::NotificationDef<ItemChangeSet> StoreChanges{"Module36Note.StoreChanges"};
-    static constexpr framework::NotificationDef<> StoreRefresh{names::kModule38SlotsChangedNote};
 };
 
 class Module36Data {

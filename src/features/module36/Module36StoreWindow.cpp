@@ -14,8 +14,10 @@
 #include "features/module36/Module36Data.h"
 #include "features/module36/Module36Names.h"
 #include "features/module36/Module36Window.h"
+#include "features/module38/Module38.h"
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -546,7 +548,7 @@ void Module36GridView::ApplyChanges(const ItemChangeSet& set) {
 
 void Module36GridView::OnArrangeClick(engine::GameObject*) {
     RequestKeyTable keys{{n::kRequestKeyFirst, 1}, {n::kRequestKeySecond, 0}};
-    framework::Send(framework::AppFacade::Instance(), Module36Note::RequestArrange, std::move(keys));
+    framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module36RequestArrange, std::move(keys));
     Invoke(kRequestListMethod, kArrangeDelay);
     ShowFirstPage();
 }
@@ -569,7 +571,7 @@ Module36SecondMediator::Module36SecondMediator(Module36StorageWindow* window) : 
 
 std::vector<std::string> Module36SecondMediator::ListNotificationInterests() {
     return {ItemGridPage::PageStarted.Name(),        item_names::OpenPanelNote.Name(),
-            Module36StoreNote::StoreRefresh.Name(),  item_names::RefreshAllNote.Name(),
+            Module38Note::SlotsChanged.Name(),       item_names::RefreshAllNote.Name(),
             Module36StoreNote::StoreReplaced.Name(), item_names::CatalogChangeNote.Name(),
             Module36StoreNote::StoreChanges.Name()};
 }
@@ -581,8 +583,7 @@ void Module36SecondMediator::HandleNotification(framework::INotification& notifi
         window->OnStorePageBuilt();
     else if (item_names::OpenPanelNote.Matches(notification))
         window->OnBagPageBuilt();
-    else if (Module36StoreNote::StoreRefresh.Matches(notification) ||
-             Module36StoreNote::StoreReplaced.Matches(notification))
+    else if (Module38Note::SlotsChanged.Matches(notification) || Module36StoreNote::StoreReplaced.Matches(notification))
         window->RefillStore();
     else if (item_names::RefreshAllNote.Matches(notification))
         window->RefillBag();

@@ -113,8 +113,8 @@ void Module37Command::Execute(framework::INotification& notification) {
             proxy->SendDraw(*mode);
         else
             engine::Debug::LogWarning("Module37: a draw request without its mode is not sent");
-    } else if (Module37Note::RequestClaim.Matches(notification)) {
-        if (const RequestKeyTable* keys = framework::BodyOf(Module37Note::RequestClaim, notification))
+    } else if (ItemDetailRequests::Module37RequestClaim.Matches(notification)) {
+        if (const RequestKeyTable* keys = framework::BodyOf(ItemDetailRequests::Module37RequestClaim, notification))
             proxy->SendClaim(*keys);
         else
             engine::Debug::LogWarning("Module37: a claim request without its key table is not sent");
@@ -127,8 +127,8 @@ Module37Mediator::Module37Mediator(Module37Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module37Mediator::ListNotificationInterests() {
     using R = Module37ReplyNote;
-    return {R::StateUpdated.Name(),          R::DrawUpdated.Name(),      R::ClaimUpdated.Name(),
-            R::FullScreenOpened.Name(),      R::FullScreenClosed.Name(), R::RecordsUpdated.Name(),
+    return {R::StateUpdated.Name(),          R::DrawUpdated.Name(),       R::ClaimUpdated.Name(),
+            R::FullScreenOpened.Name(),      Module79Note::Closed.Name(), R::RecordsUpdated.Name(),
             SharedNote::CloseWindows.Name(), R::CloseWindowsB.Name()};
 }
 
@@ -149,7 +149,7 @@ void Module37Mediator::HandleNotification(framework::INotification& notification
             window->ShowRecords(*records);
     } else if (R::FullScreenOpened.Matches(notification)) {
         window->HideBoard();
-    } else if (R::FullScreenClosed.Matches(notification)) {
+    } else if (Module79Note::Closed.Matches(notification)) {
         window->RestoreBoard();
     } else if (SharedNote::CloseWindows.Matches(notification) || R::CloseWindowsB.Matches(notification)) {
         window->Close();
@@ -160,8 +160,8 @@ void Module37Mediator::HandleNotification(framework::INotification& notification
 
 void RegisterModule37() {
     framework::AppFacade::SetCommandEntry<Module37Command>(
-        framework::CommandSlot::Module37Command,
-        {Module37Note::RequestState.Name(), Module37Note::RequestDraw.Name(), Module37Note::RequestClaim.Name()});
+        framework::CommandSlot::Module37Command, {Module37Note::RequestState.Name(), Module37Note::RequestDraw.Name(),
+                                                  ItemDetailRequests::Module37RequestClaim.Name()});
     framework::AppFacade::SetProxyEntry<Module37Proxy>(framework::ProxySlot::Module37Proxy);
     framework::WindowNames::Provide(n::kModule37WindowName, "Module37");
     RegisterModule37Windows();

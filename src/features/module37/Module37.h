@@ -47,8 +47,6 @@ struct Module37ReplyNote {
     static constexpr framework::NotificationDef<bool> FlagUpdated{"Module37Note.FlagUpdated"};
     // The full-screen views of other features cover and uncover the board.
     static constexpr framework::NotificationDef<> FullScreenOpened{"SharedNote.FullScreenViewOpened"};
-    // The player view's close is the one full-screen close that is sent.
-    static constexpr framework::NotificationDef<> FullScreenClosed{names::kPlayerViewClosedNote};
     // The second close-windows notification (the first is SharedNote's).
     static constexpr framework::NotificationDef<> CloseWindowsB{"SharedNote.CloseWindowsB"};
 };

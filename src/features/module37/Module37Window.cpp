@@ -14,6 +14,7 @@
 #include "features/module37/Module37.h"
 #include "features/module37/Module37Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/TextPopup.h"
 #include "framework/data/DataManager.h"
@@ -700,7 +701,7 @@ void Module37Window::OnSecondTipConfirm() {
 }
 
 void Module37Window::OnClaimConfirm() {
-    framework::Send(framework::AppFacade::Instance(), Module37Note::RequestClaim,
+    framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module37RequestClaim,
                     RequestKeyTable{{n::kRequestKeyFirst, 0}, {n::kRequestKeySecond, 0}, {n::kRequestKeyThird, 0}});
 }
 
@@ -773,7 +774,7 @@ void Module37ConfirmPopup::OnConfirmClick(engine::GameObject*) {
     else if (modeKey == n::kModule37ActionName2)
         framework::Send(facade, Module37Note::RequestDraw, 0);
     else if (modeKey == n::kModule37ActionName3)
-        framework::Send(facade, Module37Note::RequestClaim,
+        framework::Send(facade, ItemDetailRequests::Module37RequestClaim,
                         RequestKeyTable{{n::kRequestKeyFirst, 0}, {n::kRequestKeySecond, 0}, {n::kRequestKeyThird, 0}});
     OnClose();
 }

@@ -5,6 +5,7 @@
 #include "features/module38/Module38Names.h"
 #include "features/module38/Module38Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -85,22 +86,25 @@ void Module38Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module38Note::Request01.Matches(notification)) {
         proxy->SendRequest01();
-    } else if (Module38Note::Send0676.Matches(notification)) {
-        if (const int32_t* v = framework::BodyOf(Module38Note::Send0676, notification)) proxy->SendMsg0676(*v);
+    } else if (ItemDetailRequests::Module38Send0676.Matches(notification)) {
+        if (const int32_t* v = framework::BodyOf(ItemDetailRequests::Module38Send0676, notification))
+            proxy->SendMsg0676(*v);
     } else if (Module38Note::Request03.Matches(notification)) {
         proxy->SendRequest03();
-    } else if (Module38Note::Send0680.Matches(notification)) {
-        if (const int32_t* v = framework::BodyOf(Module38Note::Send0680, notification)) proxy->SendMsg0680(*v);
-    } else if (Module38Note::Send0682.Matches(notification)) {
-        if (const int32_t* v = framework::BodyOf(Module38Note::Send0682, notification)) proxy->SendMsg0682(*v);
+    } else if (ItemDetailRequests::Module38Send0680.Matches(notification)) {
+        if (const int32_t* v = framework::BodyOf(ItemDetailRequests::Module38Send0680, notification))
+            proxy->SendMsg0680(*v);
+    } else if (ItemDetailRequests::Module38Send0682.Matches(notification)) {
+        if (const int32_t* v = framework::BodyOf(ItemDetailRequests::Module38Send0682, notification))
+            proxy->SendMsg0682(*v);
     }
 }
 
 void RegisterModule38() {
     framework::AppFacade::SetCommandEntry<Module38Command>(
         framework::CommandSlot::Module38Command,
-        {Module38Note::Request01.Name(), Module38Note::Send0676.Name(), Module38Note::Request03.Name(),
-         Module38Note::Send0680.Name(), Module38Note::Send0682.Name()});
+        {Module38Note::Request01.Name(), ItemDetailRequests::Module38Send0676.Name(), Module38Note::Request03.Name(),
+         ItemDetailRequests::Module38Send0680.Name(), ItemDetailRequests::Module38Send0682.Name()});
     framework::AppFacade::SetProxyEntry<Module38Proxy>(framework::ProxySlot::Module38Proxy);
     framework::WindowNames::Provide(n::kModule38WindowName, "Module38");
     engine::Class<Module38Window>(n::kModule38WindowName).Base<ui::WindowBase>();

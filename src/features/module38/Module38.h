@@ -25,10 +25,7 @@ namespace features {
 
 struct Module38Note {
     static constexpr framework::NotificationDef<> Request01{"Module38Note.Request01"};
-    static constexpr framework::NotificationDef<int32_t> Send0676{names::kModule38Send0676Note};
     static constexpr framework::NotificationDef<> Request03{"Module38Note.Request03"};
-    static constexpr framework::NotificationDef<int32_t> Send0680{names::kModule38Send0680Note};
-    static constexpr framework::NotificationDef<int32_t> Send0682{names::kModule38Send0682Note};
     // The decoded reply, or none when its payload did not decode.
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0677>> Msg0677Received{
         "Module38Note.Msg0677Received"};

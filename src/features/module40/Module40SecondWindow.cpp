@@ -5,6 +5,7 @@
 #include "engine/core/Reflection.h"
 #include "engine/scene/Transform.h"
 #include "features/items/FeatureJumpDispatcher.h"
+#include "features/module06/Module06.h"
 #include "features/module40/Module40.h"
 #include "features/module40/Module40Names.h"
 #include "features/names/FeatureNames.h"
@@ -55,8 +56,6 @@ constexpr float kAreaX = 410 - kAreaW / 2.0f, kAreaY = -163;
 constexpr float kGridX = kAreaW / 2.0f, kGridY = -52;
 
 int32_t IntAt(const JsonValue* node, const char* key) { return ConfigPath::GetInt(node, key); }
-
-constexpr framework::NotificationDef<int32_t> kModule06RowRequest{n::kModule06RowRequestNote};
 
 }  // namespace
 
@@ -139,7 +138,7 @@ void Module40SecondRow::Build() {
 }
 
 void Module40SecondRow::OnButton(engine::GameObject*) {
-    framework::Send(framework::AppFacade::Instance(), kModule06RowRequest,
+    framework::Send(framework::AppFacade::Instance(), Module06Note::ClaimById,
                     IntAt(row.get(), n::kModule40SecondKeyIndex));
 }
 

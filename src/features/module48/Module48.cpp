@@ -11,6 +11,7 @@
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
 #include "framework/mvc/AppFacade.h"
@@ -228,8 +229,8 @@ void Module48Command::Execute(framework::INotification& note) {
         if (const auto* b = framework::BodyOf(N::Buy, note)) proxy->Buy(*b);
     } else if (N::PostedPage.Matches(note)) {
         if (const auto* b = framework::BodyOf(N::PostedPage, note)) proxy->RequestPostedPage(*b);
-    } else if (N::Withdraw.Matches(note)) {
-        if (const auto* b = framework::BodyOf(N::Withdraw, note)) proxy->Withdraw(*b);
+    } else if (ItemDetailRequests::Module48Withdraw.Matches(note)) {
+        if (const auto* b = framework::BodyOf(ItemDetailRequests::Module48Withdraw, note)) proxy->Withdraw(*b);
     } else if (N::Repost.Matches(note)) {
         if (const auto* b = framework::BodyOf(N::Repost, note)) proxy->Repost(*b);
     } else if (N::PriceQuery.Matches(note)) {
@@ -292,8 +293,8 @@ void RegisterModule48() {
     using N = Module48Notes;
     framework::AppFacade::SetCommandEntry<Module48Command>(
         framework::CommandSlot::Module48Command,
-        {N::Search.Name(), N::Post.Name(), N::Buy.Name(), N::PostedPage.Name(), N::Withdraw.Name(), N::Repost.Name(),
-         N::PriceQuery.Name(), N::Command08.Name()});
+        {N::Search.Name(), N::Post.Name(), N::Buy.Name(), N::PostedPage.Name(),
+         ItemDetailRequests::Module48Withdraw.Name(), N::Repost.Name(), N::PriceQuery.Name(), N::Command08.Name()});
     framework::AppFacade::SetProxyEntry<Module48Proxy>(framework::ProxySlot::Module48Proxy);
     framework::WindowNames::Provide(n::kModule48Table, "Module48");
     engine::Class<Module48Window>(n::kModule48Table).Base<ui::WindowBase>();

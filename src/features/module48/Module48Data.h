@@ -86,7 +86,6 @@ struct Module48Notes {
     static constexpr framework::NotificationDef<Module48PostBody> Post{"Module48Notes.Post"};
     static constexpr framework::NotificationDef<Module48BuyBody> Buy{"Module48Notes.Buy"};
     static constexpr framework::NotificationDef<int32_t> PostedPage{"Module48Notes.PostedPage"};
-    static constexpr framework::NotificationDef<int32_t> Withdraw{names::kModule48WithdrawNote};
     static constexpr framework::NotificationDef<Module48RepostBody> Repost{"Module48Notes.Repost"};
     static constexpr framework::NotificationDef<Module48PriceQueryBody> PriceQuery{"Module48Notes.PriceQuery"};
     static constexpr Def0 Command08{"Module48Notes.Command08"};

@@ -816,7 +816,7 @@ void Module48PostedCell::HookC() {
 }
 
 void Module48PostedCell::OnWithdrawClick(engine::GameObject*) {
-    if (record) framework::Send(AppFacade::Instance(), Module48Notes::Withdraw, record->entryId);
+    if (record) framework::Send(AppFacade::Instance(), ItemDetailRequests::Module48Withdraw, record->entryId);
 }
 
 void Module48PostedCell::OnRepostClick(engine::GameObject*) {

@@ -10,6 +10,7 @@
 #include "features/module51/Module51Game.h"
 #include "features/module51/Module51Names.h"
 #include "features/module51/Module51Window.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -221,7 +222,7 @@ void Module51Command::Execute(framework::INotification& notification) {
     } else if (Module51Note::ReportItem.Matches(notification)) {
         if (const auto* item = framework::BodyOf(Module51Note::ReportItem, notification); item && *item)
             proxy->ReportItem(**item);
-    } else if (Module51Note::RequestInfo.Matches(notification)) {
+    } else if (Module51Shared::RequestInfo.Matches(notification)) {
         proxy->RequestInfo();
     } else if (Module51Note::EndGame.Matches(notification)) {
         if (const int32_t* v = framework::BodyOf(Module51Note::EndGame, notification)) proxy->RequestEnd(*v);
@@ -284,7 +285,7 @@ void RegisterModule51() {
     framework::AppFacade::SetCommandEntry<Module51Command>(
         framework::CommandSlot::Module51Command,
         {Module51Note::ChooseOption.Name(), Module51Note::StartRound.Name(), Module51Note::ReportItem.Name(),
-         Module51Note::RequestInfo.Name(), Module51Note::EndGame.Name(), Module51Note::RequestList.Name()});
+         Module51Shared::RequestInfo.Name(), Module51Note::EndGame.Name(), Module51Note::RequestList.Name()});
     framework::AppFacade::SetProxyEntry<Module51Proxy>(framework::ProxySlot::Module51Proxy);
     framework::WindowNames::Provide(n::kModule51WindowName, "Module51");
     framework::WindowNames::Provide(n::kModule51ListWindowName, "Module51");

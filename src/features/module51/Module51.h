@@ -41,8 +41,6 @@ struct Module51Note {
     static constexpr framework::NotificationDef<int32_t> ChooseOption{names::kModule51ChooseOptionNote};
     static constexpr framework::NotificationDef<> StartRound{names::kModule51StartRoundNote};
     static constexpr framework::NotificationDef<Module51ItemPtr> ReportItem{names::kModule51ReportItemNote};
-    // Sent by the subsystem-52 window, outside the module.
-    static constexpr framework::NotificationDef<> RequestInfo{names::kModule51RequestInfoNote};
     // 0 after the last round, 1 when the player leaves a running game.
     static constexpr framework::NotificationDef<int32_t> EndGame{names::kModule51EndGameNote};
     static constexpr framework::NotificationDef<> RequestList{names::kModule51RequestListNote};

@@ -100,8 +100,6 @@ struct Module52Notes {
     // own state) and the two submits (item number as decimal text, the
     // name), sent by the item module's command and by Module65's.
     static constexpr framework::NotificationDef<> NameStateRequest{Module65Notes::QueryState};
-    static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitA{
-        item_names::RequestMsg0618.Name()};
     static constexpr framework::NotificationDef<std::vector<std::string>> NameSubmitB{Module65Notes::RequestMsg0619};
 };
 

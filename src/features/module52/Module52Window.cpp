@@ -764,7 +764,7 @@ void Module52NameDialog::OnConfirm(engine::GameObject*) {
     if (name.empty()) return;
     std::vector<std::string> body{std::to_string(item.number), name};
     if (item.kind == n::kModule52NameKindB)
-        framework::Send(framework::AppFacade::Instance(), N::NameSubmitA, std::move(body));
+        framework::Send(framework::AppFacade::Instance(), item_names::RequestMsg0618, std::move(body));
     else
         framework::Send(framework::AppFacade::Instance(), N::NameSubmitB, std::move(body));
 }

@@ -128,7 +128,7 @@ struct Module53Notes {
     static constexpr Def<> Ignored11{"Module53Notes.Ignored11"};
     static constexpr Def<Module53KeyTable> RequestMsg0242{"Module53Notes.RequestMsg0242"};
     static constexpr Def<Module53KeyTable> Ignored13{"Module53Notes.Ignored13"};
-    static constexpr Def<std::shared_ptr<net::Msg0604>> RequestMsg0604 = Module53ItemInfoNote::RequestMsg0604;
+    static constexpr Def<std::shared_ptr<net::Msg0604>> RequestMsg0604 = PriceQueryNote::PriceQueryRequest;
     static constexpr Def<int64_t> RequestMsg0843{"Module53Notes.RequestMsg0843"};
     static constexpr Def<std::shared_ptr<net::Msg0840>> RequestMsg0840{"Module53Notes.RequestMsg0840"};
     static constexpr Def<std::shared_ptr<net::Msg0842>> RequestMsg0842{"Module53Notes.RequestMsg0842"};

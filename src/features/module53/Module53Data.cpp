@@ -42,7 +42,7 @@ void ActionLock::SendModule53CostQuery(int32_t itemId, int32_t count, int32_t am
     m->items.push_back(std::move(item));
     m->price = std::make_unique<net::Msg1013>();
     m->price->amount = amount;
-    framework::Send(framework::AppFacade::Instance(), Module53ItemInfoNote::RequestMsg0604, m);
+    framework::Send(framework::AppFacade::Instance(), PriceQueryNote::PriceQueryRequest, m);
 }
 
 std::shared_ptr<Module53Detail> Module53Detail::FromFull(const net::Msg0099& m) {

@@ -201,10 +201,7 @@ struct Module53PickNotes {
 // The item-info notification (body: the Msg0604): the shared price query,
 // which Module53's command lists as well; Module85's command, registered
 // after it, serves it and sends the message unchanged.
-struct Module53ItemInfoNote {
-    static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0604>> RequestMsg0604 =
-        PriceQueryNote::PriceQueryRequest;
-};
+struct Module53ItemInfoNote {};
 
 // Installs the connection's clearing of ActionLock.busy on error codes (in
 // front of the switches installed before).

@@ -237,8 +237,8 @@ const std::shared_ptr<Module56RewardRecord>& Module56RecordList::operator[](size
 // ================================================================ command
 
 std::vector<std::string> Module56Command::Names() {
-    return {Module56Note::Open.Name(), Module56Note::Spin.Name(), Module56Note::Draw.Name(), Module56Note::Claim.Name(),
-            Module56Note::Skip.Name()};
+    return {Module56Shared::Open.Name(), Module56Note::Spin.Name(), Module56Note::Draw.Name(),
+            Module56Note::Claim.Name(), Module56Note::Skip.Name()};
 }
 
 void Module56Command::Execute(framework::INotification& notification) {
@@ -254,7 +254,7 @@ void Module56Command::Execute(framework::INotification& notification) {
     };
     if (Module56Note::Spin.Matches(notification)) {
         if (const int32_t* v = number(Module56Note::Spin)) proxy->SendSpin(*v);
-    } else if (Module56Note::Open.Matches(notification)) {
+    } else if (Module56Shared::Open.Matches(notification)) {
         proxy->RequestOpen();
     } else if (Module56Note::Draw.Matches(notification)) {
         if (const int32_t* v = number(Module56Note::Draw)) proxy->SendDraw(*v);

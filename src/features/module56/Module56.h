@@ -55,7 +55,6 @@ class Module56Window;
 
 struct Module56Note {
     // From the scene-instance panel: ask the server for the board's phase.
-    static constexpr framework::NotificationDef<> Open{names::kModule56OpenNote};
     static constexpr framework::NotificationDef<int32_t> Spin{names::kModule56SpinNote};
     static constexpr framework::NotificationDef<int32_t> Draw{names::kModule56DrawNote};
     static constexpr framework::NotificationDef<> Claim{names::kModule56ClaimNote};

@@ -294,9 +294,9 @@ void Module57Window::CollectCandidates(const ItemFeatureItem& item) {
 namespace {
 void PostToTab(int32_t itemClass, const ItemFeatureEntries& list) {
     if (itemClass == 1)
-        framework::Send(framework::AppFacade::Instance(), ItemFeatureNote::FillFirstTab, list);
+        framework::Send(framework::AppFacade::Instance(), ItemListNote::FillFirstTab, list);
     else if (itemClass == 2)
-        framework::Send(framework::AppFacade::Instance(), ItemFeatureNote::FillSecondTab, list);
+        framework::Send(framework::AppFacade::Instance(), ItemListNote::FillSecondTab, list);
 }
 }  // namespace
 
@@ -555,7 +555,7 @@ void Module57Window::Close() {
 Module57Mediator::Module57Mediator(Module57Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module57Mediator::ListNotificationInterests() {
-    return {Module57Note::Result.Name(), ItemFeatureNote::ItemChosen.Name(), ItemFeatureNote::ListChanged.Name()};
+    return {Module57Note::Result.Name(), ui::ItemIconCell::ItemTapped.Name(), ItemListNote::Changed.Name()};
 }
 
 void Module57Mediator::HandleNotification(framework::INotification& notification) {
@@ -563,11 +563,11 @@ void Module57Mediator::HandleNotification(framework::INotification& notification
     if (!window) return;
     if (Module57Note::Result.Matches(notification)) {
         if (const int32_t* id = framework::BodyOf(Module57Note::Result, notification)) window->OnResult(*id);
-    } else if (ItemFeatureNote::ItemChosen.Matches(notification)) {
-        const ItemFeatureItem* item = framework::BodyOf(ItemFeatureNote::ItemChosen, notification);
+    } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const ItemFeatureItem* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         if (item && std::dynamic_pointer_cast<framework::GeneralItemData>(*item)) window->PlaceItem(*item);
-    } else if (ItemFeatureNote::ListChanged.Matches(notification)) {
-        window->SetCandidates(framework::BodyOf(ItemFeatureNote::ListChanged, notification));
+    } else if (ItemListNote::Changed.Matches(notification)) {
+        window->SetCandidates(framework::BodyOf(ItemListNote::Changed, notification));
     }
 }
 

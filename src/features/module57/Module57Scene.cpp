@@ -24,9 +24,9 @@ void BuildModule57Scene() {
         framework::Json::Deserialize(R"({"module57":{"costItem":"100303","help":"help"}})"));
     Open(n::kModule57WindowName);
     FeatureSceneTicker::reply = [] {
-        framework::Send(features::ItemFeatureNote::ItemChosen,
+        framework::Send(ui::ItemIconCell::ItemTapped,
                         features::ItemFeatureItem(ItemWindowSceneItem("100301", 3, 2, 4)));
-        framework::Send(features::ItemFeatureNote::ItemChosen,
+        framework::Send(ui::ItemIconCell::ItemTapped,
                         features::ItemFeatureItem(ItemWindowSceneItem("100302", 5, 2, 0)));
     };
 }

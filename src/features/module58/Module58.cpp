@@ -14,6 +14,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module58/Module58Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/WindowWidgets.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
@@ -175,7 +176,8 @@ void Module58Proxy::OnReply(const framework::NetPacket& packet) {
 void Module58Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module58Proxy>();
     if (!proxy) return;
-    for (const auto* note : {&Module58Note::Insert, &Module58Note::Replace, &Module58Note::Remove})
+    for (const auto* note :
+         {&ItemDetailRequests::Module58Insert, &Module58Note::Replace, &ItemDetailRequests::Module58Remove})
         if (note->Matches(notification)) {
             if (const BodyTable* body = framework::BodyOf(*note, notification)) proxy->SendRequest(*body);
             return;
@@ -310,7 +312,7 @@ void Module58Cell::OnIconTap(engine::GameObject*) {
                        {n::kModule58ItemAKey, int32_t{current->Container}},
                        {n::kModule58ItemBKey, int32_t{current->Index}},
                        {n::kModule58SpecialSocketKey, int32_t{Module58Window::specialSocket}}};
-        framework::Send(framework::AppFacade::Instance(), Module58Note::Insert, body);
+        framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module58Insert, body);
         framework::Send(framework::AppFacade::Instance(), Module58Note::ListTapEnable, true);
         Module58Window::specialSocket = 0;
     } else if (entry->kind != 1) {
@@ -672,10 +674,10 @@ void Module58Window::OnIconDropped(const BodyTable& body) {
     specialSocket = 0;
     if (y >= kDropLine && icon->kind == 2 && gem) {
         if (NearestSocketIsFree(*icon)) {
-            SendBody(Module58Note::Insert, {{n::kModule58OperationKey, int32_t{kModule58Insert}},
-                                            {n::kModule58OutGemIdKey, int32_t{0}},
-                                            {n::kModule58InGemIdKey, IdOf(gem)},
-                                            {n::kModule58InGemValueKey, int32_t{gem->State}}});
+            SendBody(ItemDetailRequests::Module58Insert, {{n::kModule58OperationKey, int32_t{kModule58Insert}},
+                                                          {n::kModule58OutGemIdKey, int32_t{0}},
+                                                          {n::kModule58InGemIdKey, IdOf(gem)},
+                                                          {n::kModule58InGemValueKey, int32_t{gem->State}}});
         } else {
             int32_t outId = 0, outValue = 0;
             float min = 99999;
@@ -703,10 +705,10 @@ void Module58Window::OnIconDropped(const BodyTable& body) {
                 specialSocket = 1;
                 break;
             }
-        SendBody(Module58Note::Remove, {{n::kModule58OperationKey, int32_t{kModule58Remove}},
-                                        {n::kModule58OutGemIdKey, IdOf(gem)},
-                                        {n::kModule58OutGemValueKey, int32_t{gem->State}},
-                                        {n::kModule58InGemIdKey, int32_t{0}}});
+        SendBody(ItemDetailRequests::Module58Remove, {{n::kModule58OperationKey, int32_t{kModule58Remove}},
+                                                      {n::kModule58OutGemIdKey, IdOf(gem)},
+                                                      {n::kModule58OutGemValueKey, int32_t{gem->State}},
+                                                      {n::kModule58InGemIdKey, int32_t{0}}});
     }
     ReturnIcon(icon);
 }
@@ -797,8 +799,8 @@ void Module58Window::Close() {
 Module58Mediator::Module58Mediator(Module58Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module58Mediator::ListNotificationInterests() {
-    return {Module58Note::Result.Name(), DraggableItemCell::DropNote.Name(), ItemFeatureNote::ItemChosen.Name(),
-            Module58Note::ListTapEnable.Name(), ItemFeatureNote::BagChanged.Name()};
+    return {Module58Note::Result.Name(), DraggableItemCell::DropNote.Name(), ui::ItemIconCell::ItemTapped.Name(),
+            Module58Note::ListTapEnable.Name(), item_names::ItemChangeKind1.Name()};
 }
 
 void Module58Mediator::HandleNotification(framework::INotification& notification) {
@@ -809,14 +811,14 @@ void Module58Mediator::HandleNotification(framework::INotification& notification
     } else if (DraggableItemCell::DropNote.Matches(notification)) {
         if (const BodyTable* body = framework::BodyOf(DraggableItemCell::DropNote, notification))
             window->OnIconDropped(*body);
-    } else if (ItemFeatureNote::ItemChosen.Matches(notification)) {
-        const ItemFeatureItem* item = framework::BodyOf(ItemFeatureNote::ItemChosen, notification);
+    } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const ItemFeatureItem* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         if (auto general = item ? std::dynamic_pointer_cast<framework::GeneralItemData>(*item) : nullptr)
             window->FillSockets(general, false);
     } else if (Module58Note::ListTapEnable.Matches(notification)) {
         if (const bool* flag = framework::BodyOf(Module58Note::ListTapEnable, notification))
             window->SetListTapEnabled(*flag);
-    } else if (ItemFeatureNote::BagChanged.Matches(notification)) {
+    } else if (item_names::ItemChangeKind1.Matches(notification)) {
         window->RefreshGemList();
     }
 }
@@ -826,7 +828,8 @@ void Module58Mediator::HandleNotification(framework::INotification& notification
 void RegisterModule58() {
     framework::AppFacade::SetCommandEntry<Module58Command>(
         framework::CommandSlot::Module58Command,
-        {Module58Note::Insert.Name(), Module58Note::Replace.Name(), Module58Note::Remove.Name()});
+        {ItemDetailRequests::Module58Insert.Name(), Module58Note::Replace.Name(),
+         ItemDetailRequests::Module58Remove.Name()});
     framework::AppFacade::SetProxyEntry<Module58Proxy>(framework::ProxySlot::Module58Proxy);
     framework::WindowNames::Provide(n::kModule58WindowName, "Module58");
     engine::Class<Module58Window>(n::kModule58WindowName)

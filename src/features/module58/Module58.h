@@ -51,9 +51,7 @@ inline constexpr int32_t kModule58Insert = 1, kModule58Remove = 2, kModule58Repl
 struct Module58Note {
     // Bodies: the request's keys (names::kModule58...Key) with int32 values; a
     // key that is not there sends 0.
-    static constexpr framework::NotificationDef<BodyTable> Insert{names::kModule58InsertNote};
     static constexpr framework::NotificationDef<BodyTable> Replace{"Module58Note.Replace"};
-    static constexpr framework::NotificationDef<BodyTable> Remove{names::kModule58RemoveNote};
     // The id of the item the reply names; 0 after a failed reply.
     static constexpr framework::NotificationDef<int32_t> Result{"Module58Note.Result"};
     // Gem icons' own taps on or off.

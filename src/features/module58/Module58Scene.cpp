@@ -28,7 +28,7 @@ void BuildModule58Scene() {
         worn->level = 30;
         worn->extraListA = {{260100101, 7}, {260100201, 8}};
         worn->extraListB = {{260100301, 9}};
-        framework::Send(features::ItemFeatureNote::ItemChosen, features::ItemFeatureItem(worn));
+        framework::Send(ui::ItemIconCell::ItemTapped, features::ItemFeatureItem(worn));
     };
 }
 

@@ -140,14 +140,14 @@ void Module58BCommand::Execute(framework::INotification& notification) {
 Module58BMediator::Module58BMediator(Module58BWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module58BMediator::ListNotificationInterests() {
-    return {ItemListNote::ItemChosen.Name(), Module58BNote::Reply.Name()};
+    return {ui::ItemIconCell::ItemTapped.Name(), Module58BNote::Reply.Name()};
 }
 
 void Module58BMediator::HandleNotification(framework::INotification& notification) {
     Module58BWindow* window = Window();
     if (!window) return;
-    if (ItemListNote::ItemChosen.Matches(notification)) {
-        const auto* item = framework::BodyOf(ItemListNote::ItemChosen, notification);
+    if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const auto* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         if (item && *item) window->OnItemChosen(*item);
     } else if (Module58BNote::Reply.Matches(notification)) {
         if (const auto* reply = framework::BodyOf(Module58BNote::Reply, notification)) window->OnReply(*reply);

@@ -29,7 +29,7 @@ void BuildModule58BScene() {
             item->level = 30;
             item->Index = 10 + i;
             item->Container = 1;
-            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+            framework::Send(ui::ItemIconCell::ItemTapped, ui::ItemRef(item));
         }
     };
 }

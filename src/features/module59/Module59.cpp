@@ -85,7 +85,7 @@ void Module59Proxy::OnSubmitReply(const framework::NetPacket& packet) {
 }
 
 void Module59Proxy::OnItemReply(const framework::NetPacket&) {
-    framework::Send(framework::AppFacade::Instance(), Module59Note::ItemDone);
+    framework::Send(framework::AppFacade::Instance(), ItemListNote::Module59ItemDone);
 }
 
 // ---------------------------------------------------------------- command
@@ -95,8 +95,8 @@ void Module59Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module59Note::Submit.Matches(notification)) {
         if (const auto* body = framework::BodyOf(Module59Note::Submit, notification)) proxy->SendSubmit(*body);
-    } else if (Module59Note::ItemRequest.Matches(notification)) {
-        if (const auto* item = framework::BodyOf(Module59Note::ItemRequest, notification))
+    } else if (ItemListNote::Module59ItemRequest.Matches(notification)) {
+        if (const auto* item = framework::BodyOf(ItemListNote::Module59ItemRequest, notification))
             proxy->SendItemRequest(*item);
     }
 }
@@ -106,14 +106,14 @@ void Module59Command::Execute(framework::INotification& notification) {
 Module59Mediator::Module59Mediator(Module59Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module59Mediator::ListNotificationInterests() {
-    return {Module59Note::ItemChosen.Name(), Module59Note::Result.Name()};
+    return {ui::ItemIconCell::ItemTapped.Name(), Module59Note::Result.Name()};
 }
 
 void Module59Mediator::HandleNotification(framework::INotification& notification) {
     Module59Window* window = Window();
     if (!window) return;
-    if (Module59Note::ItemChosen.Matches(notification)) {
-        const auto* item = framework::BodyOf(Module59Note::ItemChosen, notification);
+    if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const auto* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         if (item && *item) window->PlaceItem(*item);
     } else if (Module59Note::Result.Matches(notification)) {
         const auto* result = framework::BodyOf(Module59Note::Result, notification);
@@ -125,7 +125,8 @@ void Module59Mediator::HandleNotification(framework::INotification& notification
 
 void RegisterModule59() {
     framework::AppFacade::SetCommandEntry<Module59Command>(
-        framework::CommandSlot::Module59Command, {Module59Note::Submit.Name(), Module59Note::ItemRequest.Name()});
+        framework::CommandSlot::Module59Command,
+        {Module59Note::Submit.Name(), ItemListNote::Module59ItemRequest.Name()});
     framework::AppFacade::SetProxyEntry<Module59Proxy>(framework::ProxySlot::Module59Proxy);
     framework::WindowNames::Provide(n::kModule59WindowName, "Module59");
     engine::Class<Module59Window>(n::kModule59WindowName)

@@ -39,10 +39,6 @@ struct Module59Note {
     static constexpr framework::NotificationDef<Module59SubmitBody> Submit{names::kModule59SubmitNote};
     // The reply (code 0): its list of received items.
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0769>> Result{names::kModule59ResultNote};
-    // The item list window's request and its success.
-    static constexpr auto& ItemRequest = ItemListNote::Module59ItemRequest;
-    static constexpr auto& ItemDone = ItemListNote::Module59ItemDone;
-    static constexpr auto& ItemChosen = ItemListNote::ItemChosen;
 };
 
 class Module59Proxy : public framework::Proxy {

@@ -28,7 +28,7 @@ void BuildModule59Scene() {
             item->IdText = id;
             item->Index = key++;
             item->Container = 1;
-            framework::Send(features::ItemListNote::ItemChosen, ui::ItemRef(item));
+            framework::Send(ui::ItemIconCell::ItemTapped, ui::ItemRef(item));
         }
     };
 }

@@ -120,8 +120,8 @@ template <class Window>
 void HandleWindowNote(Window* window, framework::INotification& notification,
                       const framework::NotificationDef<int32_t>& done) {
     if (!window) return;
-    if (ItemListNote::ItemChosen.Matches(notification)) {
-        const ui::ItemRef* item = framework::BodyOf(ItemListNote::ItemChosen, notification);
+    if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        const ui::ItemRef* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification);
         window->OnItemChosen(item ? *item : nullptr);
     } else if (const int32_t* id = framework::TryBodyOf(done, notification)) {
         window->OnUpgradeDone(*id);
@@ -133,7 +133,7 @@ void HandleWindowNote(Window* window, framework::INotification& notification,
 Module60Mediator::Module60Mediator(Module60Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module60Mediator::ListNotificationInterests() {
-    return {ItemListNote::ItemChosen.Name(), Module60Note::UpgradeDone.Name()};
+    return {ui::ItemIconCell::ItemTapped.Name(), Module60Note::UpgradeDone.Name()};
 }
 
 void Module60Mediator::HandleNotification(framework::INotification& notification) {
@@ -143,7 +143,7 @@ void Module60Mediator::HandleNotification(framework::INotification& notification
 Module61Mediator::Module61Mediator(Module61Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module61Mediator::ListNotificationInterests() {
-    return {ItemListNote::ItemChosen.Name(), Module61Note::UpgradeDone.Name()};
+    return {ui::ItemIconCell::ItemTapped.Name(), Module61Note::UpgradeDone.Name()};
 }
 
 void Module61Mediator::HandleNotification(framework::INotification& notification) {

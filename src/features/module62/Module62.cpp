@@ -155,10 +155,10 @@ void Module62Command::Execute(framework::INotification& notification) {
 Module62Mediator::Module62Mediator(Module62Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module62Mediator::ListNotificationInterests() {
-    return {Module62Note::ItemState.Name(),      Module62Note::UpgradeResult.Name(),
-            ItemWindowNote::ItemChosen.Name(),   ItemWindowNote::ItemChangeNotice.Name(),
-            ItemWindowNote::BagUpdateA.Name(),   ItemWindowNote::BagUpdateD.Name(),
-            ItemWindowNote::BagUpdateB.Name(),   OwnCharacterNote::OwnBalancesChanged.Name(),
+    return {Module62Note::ItemState.Name(),       Module62Note::UpgradeResult.Name(),
+            ui::ItemIconCell::ItemTapped.Name(),  ItemWindowNote::ItemChangeNotice.Name(),
+            item_names::CatalogChangeNote.Name(), item_names::RefreshAllNote.Name(),
+            item_names::ItemChangeKind1.Name(),   OwnCharacterNote::OwnBalancesChanged.Name(),
             Module62Note::UpgradeAnswered.Name()};
 }
 
@@ -170,8 +170,8 @@ void Module62Mediator::HandleNotification(framework::INotification& notification
     } else if (Module62Note::UpgradeResult.Matches(notification)) {
         if (const auto* result = framework::BodyOf(Module62Note::UpgradeResult, notification))
             window->OnUpgradeResult(*result);
-    } else if (ItemWindowNote::ItemChosen.Matches(notification)) {
-        if (const auto* item = framework::BodyOf(ItemWindowNote::ItemChosen, notification)) window->ShowItem(*item);
+    } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        if (const auto* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification)) window->ShowItem(*item);
     } else if (Module62Note::UpgradeAnswered.Matches(notification)) {
         window->OnUpgradeAnswered();
     }

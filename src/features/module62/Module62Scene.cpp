@@ -49,7 +49,7 @@ void BuildModule62Scene() {
         item->general3 = 1;
         item->Container = 1;
         item->Index = 3;
-        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+        framework::Send(ui::ItemIconCell::ItemTapped, features::ItemDataPtr(item));
         features::Module62ItemState state;
         state.progress = 35;
         state.costA = 300;

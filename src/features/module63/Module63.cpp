@@ -120,8 +120,8 @@ void Module63Command::Execute(framework::INotification& notification) {
 Module63Mediator::Module63Mediator(Module63Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module63Mediator::ListNotificationInterests() {
-    return {Module63Note::Upgraded.Name(), ItemWindowNote::ItemChosen.Name(), ItemWindowNote::BagUpdateA.Name(),
-            ItemWindowNote::BagUpdateB.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
+    return {Module63Note::Upgraded.Name(), ui::ItemIconCell::ItemTapped.Name(), item_names::CatalogChangeNote.Name(),
+            item_names::ItemChangeKind1.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module63Mediator::HandleNotification(framework::INotification& notification) {
@@ -129,9 +129,11 @@ void Module63Mediator::HandleNotification(framework::INotification& notification
     if (!window) return;
     if (Module63Note::Upgraded.Matches(notification)) {
         if (const int32_t* id = framework::BodyOf(Module63Note::Upgraded, notification)) window->OnUpgradeDone(*id);
-    } else if (ItemWindowNote::ItemChosen.Matches(notification)) {
-        if (const auto* item = framework::BodyOf(ItemWindowNote::ItemChosen, notification)) window->OnItemChosen(*item);
-    } else if (ItemWindowNote::BagUpdateA.Matches(notification) || ItemWindowNote::BagUpdateB.Matches(notification) ||
+    } else if (ui::ItemIconCell::ItemTapped.Matches(notification)) {
+        if (const auto* item = framework::BodyOf(ui::ItemIconCell::ItemTapped, notification))
+            window->OnItemChosen(*item);
+    } else if (item_names::CatalogChangeNote.Matches(notification) ||
+               item_names::ItemChangeKind1.Matches(notification) ||
                OwnCharacterNote::OwnBalancesChanged.Matches(notification)) {
         window->RefreshCost();
     }

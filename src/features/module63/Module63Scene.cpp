@@ -55,7 +55,7 @@ void BuildModule63Scene() {
         item->part = 1;
         item->Container = 1;
         item->Index = 1;
-        framework::Send(features::ItemWindowNote::ItemChosen, features::ItemDataPtr(item));
+        framework::Send(ui::ItemIconCell::ItemTapped, features::ItemDataPtr(item));
     };
 }
 

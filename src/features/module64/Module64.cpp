@@ -128,8 +128,9 @@ void Module64Command::Execute(framework::INotification& notification) {
         if (const auto* body = framework::BodyOf(Module64Note::Reroll, notification)) proxy->SendReroll(*body);
     } else if (Module64Note::Apply.Matches(notification)) {
         if (const auto* body = framework::BodyOf(Module64Note::Apply, notification)) proxy->SendApply(*body);
-    } else if (Module64Note::QueryItem.Matches(notification)) {
-        if (const auto* body = framework::BodyOf(Module64Note::QueryItem, notification)) proxy->SendQueryItem(*body);
+    } else if (ItemListNote::Module64QueryItem.Matches(notification)) {
+        if (const auto* body = framework::BodyOf(ItemListNote::Module64QueryItem, notification))
+            proxy->SendQueryItem(*body);
     }
 }
 
@@ -166,7 +167,7 @@ void RegisterModule64() {
     };
     framework::AppFacade::SetCommandEntry<Module64Command>(
         framework::CommandSlot::Module64Command,
-        {Module64Note::Reroll.Name(), Module64Note::Apply.Name(), Module64Note::QueryItem.Name()});
+        {Module64Note::Reroll.Name(), Module64Note::Apply.Name(), ItemListNote::Module64QueryItem.Name()});
     framework::AppFacade::SetProxyEntry<Module64Proxy>(framework::ProxySlot::Module64Proxy);
     framework::WindowNames::Provide(n::kModule64WindowName, "Module64");
     engine::Class<Module64Window>(n::kModule64WindowName)

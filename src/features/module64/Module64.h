@@ -62,7 +62,6 @@ struct Module64ApplyResultBody {
 struct Module64Note {
     static constexpr framework::NotificationDef<Module64RerollBody> Reroll{names::kModule64RerollNote};
     static constexpr framework::NotificationDef<Module64ApplyBody> Apply{names::kModule64ApplyNote};
-    static constexpr framework::NotificationDef<Module64QueryBody> QueryItem = ItemListNote::Module64QueryItem;
     static constexpr framework::NotificationDef<Module64ItemInfoBody> ItemInfo{names::kModule64ItemInfoNote};
     static constexpr framework::NotificationDef<Module64RerollResultBody> RerollResult{
         names::kModule64RerollResultNote};

@@ -266,7 +266,7 @@ void Module64Window::Build() {
         auto worn = WornItem(part);
         if (!worn || !Module64State::IsEligible(*worn)) continue;
         firstPart = part;
-        framework::Send(framework::AppFacade::Instance(), Module64Note::QueryItem, Module64QueryBody{0, worn});
+        framework::Send(framework::AppFacade::Instance(), ItemListNote::Module64QueryItem, Module64QueryBody{0, worn});
         break;
     }
     Invoke("GuideStep", kGuideDelay);
@@ -551,7 +551,7 @@ void Module64Window::SendApply() {
 
 void Module64Window::OnSecondClick(engine::GameObject*) {
     Module64SecondWindow::Instance()->Show();
-    framework::Send(framework::AppFacade::Instance(), Module64Note::QueryItem, Module64QueryBody{1, item});
+    framework::Send(framework::AppFacade::Instance(), ItemListNote::Module64QueryItem, Module64QueryBody{1, item});
 }
 
 void ApplyModule64LockTap(engine::GameObject* clicked, const std::vector<engine::Handle<ui::IconCell>>& cells,

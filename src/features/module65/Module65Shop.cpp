@@ -263,10 +263,10 @@ void Module65BuyDialog::OnConfirm(engine::GameObject*) {
 // ---------------------------------------------------------------- mediator
 
 std::vector<std::string> Module65ShopMediator::ListNotificationInterests() {
-    return {Module65Notes::ShopPointsArrived,    Module65Notes::ShopCellShown,
-            jump_list_names::Fill.Name(),        jump_list_names::Refresh.Name(),
-            jump_list_names::ItemList.Name(),    OwnCharacterNote::OwnBalancesChanged.Name(),
-            jump_list_names::SelectEntry.Name(), jump_list_names::Open.Name()};
+    return {Module65Notes::ShopPointsArrived,          Module65Notes::ShopCellShown,
+            item_names::ItemListKind2Done.Name(),      item_names::RefreshAllNote.Name(),
+            item_names::CatalogChangeNote.Name(),      OwnCharacterNote::OwnBalancesChanged.Name(),
+            ui::ItemIconCell::SelectionChanged.Name(), item_names::OpenPanelNote.Name()};
 }
 
 void Module65ShopMediator::HandleNotification(framework::INotification& notification) {
@@ -278,19 +278,19 @@ void Module65ShopMediator::HandleNotification(framework::INotification& notifica
         if (const auto* table = body.TryAs<Module65KeyTable>()) w->ApplyPoints(*table);
     } else if (name == Module65Notes::ShopCellShown) {
         if (const auto* id = body.TryAs<std::string>()) w->OnCellShown(*id);
-    } else if (name == jump_list_names::Fill.Name()) {
+    } else if (name == item_names::ItemListKind2Done.Name()) {
         w->JumpFill();
-    } else if (name == jump_list_names::Refresh.Name()) {
+    } else if (name == item_names::RefreshAllNote.Name()) {
         w->JumpRefresh();
     } else if (!w->jumpPanel) {
         return;
-    } else if (name == jump_list_names::ItemList.Name()) {
+    } else if (name == item_names::CatalogChangeNote.Name()) {
         w->jumpPanel->FillForItem(body.TryAs<ItemChangeSet>());
     } else if (name == OwnCharacterNote::OwnBalancesChanged.Name()) {
         w->jumpPanel->ShowOwnerText();
-    } else if (name == jump_list_names::SelectEntry.Name()) {
+    } else if (name == ui::ItemIconCell::SelectionChanged.Name()) {
         if (const auto* state = body.TryAs<int32_t>()) w->jumpPanel->SetEntry(*state);
-    } else if (name == jump_list_names::Open.Name()) {
+    } else if (name == item_names::OpenPanelNote.Name()) {
         w->jumpPanel->Open();
     }
 }

@@ -8,6 +8,7 @@
 #include "features/module65/Module65Data.h"
 #include "features/module65/Module65Names.h"
 #include "features/module68/Module68Names.h"
+#include "features/module69/Module69.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/TextPopup.h"
@@ -233,9 +234,7 @@ void Module68Panel::OnTimerTick() {
                                               {framework::DateTimeText::Instance().FormatMinSec(TimerSeconds)}));
 }
 
-void Module68Panel::SubmitStage() {
-    framework::Send(framework::AppFacade::Instance(), Module68BoardNote::Submit, Stage);
-}
+void Module68Panel::SubmitStage() { framework::Send(framework::AppFacade::Instance(), Module69Note::Submit, Stage); }
 
 void Module68Panel::OnPrevious(engine::GameObject*) {
     if (Stage < 2) {
@@ -252,7 +251,7 @@ void Module68Panel::OnNext(engine::GameObject*) {
 }
 
 void Module68Panel::OnEnterClicked(engine::GameObject*) {
-    framework::Send(framework::AppFacade::Instance(), Module68BoardNote::Enter);
+    framework::Send(framework::AppFacade::Instance(), Module69Note::Enter);
 }
 
 void Module68Panel::OnHelp(engine::GameObject*) {

@@ -47,10 +47,7 @@ struct Module68BoardState {
 };
 
 // Module69's notifications the board sends (the stage to show, the enter).
-struct Module68BoardNote {
-    static constexpr framework::NotificationDef<int32_t> Submit{Module69Notes::Submit};
-    static constexpr framework::NotificationDef<> Enter{Module69Notes::Enter};
-};
+struct Module68BoardNote {};
 
 class Module68Panel : public ui::WindowBase {
 public:

@@ -39,6 +39,7 @@
 #include "net/messages/Msg1064.h"
 #include "net/messages/Msg1066.h"
 #include "scene/SceneNames.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/widgets/SpriteNumber.h"
 
@@ -282,7 +283,7 @@ void Module69Command::Execute(framework::INotification& notification) {
         if (proxy) proxy->SendMsg0329(*value);
     } else if (Module69Note::Enter.Matches(notification)) {
         if (proxy) proxy->SendCommand10400317();
-    } else if (Module69Note::RequestRankPage.Matches(notification)) {
+    } else if (scene::kMap30201ValueNote.Matches(notification)) {
         const int32_t* page = notification.Body().TryAs<int32_t>();
         if (!page) {
             engine::Debug::Log("Module69: the rank page's body is no int32; nothing sent");
@@ -297,7 +298,7 @@ void Module69Command::Execute(framework::INotification& notification) {
 void RegisterModule69() {
     framework::AppFacade::SetCommandEntry<Module69Command>(
         framework::CommandSlot::Module69Command,
-        {Module69Note::Submit.Name(), Module69Note::Enter.Name(), Module69Note::RequestRankPage.Name()});
+        {Module69Note::Submit.Name(), Module69Note::Enter.Name(), scene::kMap30201ValueNote.Name()});
     framework::AppFacade::SetProxyEntry<Module69Proxy>(framework::ProxySlot::Module69Proxy);
     engine::Class<Module69PuzzleWindow>(n::kModule69PuzzleName).Base<ui::WindowBase>();
 }

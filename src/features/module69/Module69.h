@@ -42,7 +42,6 @@ struct Module69Result;
 struct Module69Note {
     static constexpr framework::NotificationDef<int32_t> Submit{Module69Notes::Submit};
     static constexpr framework::NotificationDef<> Enter{Module69Notes::Enter};
-    static constexpr framework::NotificationDef<int32_t> RequestRankPage{Module69Notes::RequestRankPage};
 };
 
 class Module69Proxy : public framework::Proxy {

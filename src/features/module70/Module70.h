@@ -88,8 +88,6 @@ struct Module70Note {
     // both proxies hear.
     static constexpr framework::NotificationDef<Module70Rec<net::Msg0884>> AmountOptions{
         names::kModule70NoteAmountOptions};
-    // The framework-wide change of one of the own character's values.
-    static constexpr const char* OwnValueChanged = names::kModule70NoteOwnValueChanged;
 };
 
 class Module70Proxy : public framework::Proxy {

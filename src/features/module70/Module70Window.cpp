@@ -90,13 +90,13 @@ void Module70RequestEntrySummary(engine::GameObject* clicked) {
 // ---------------------------------------------------------------- mediator
 
 std::vector<std::string> Module70Mediator::ListNotificationInterests() {
-    return {Module70Note::StateReceived.Name(), Module70Note::OwnValueChanged};
+    return {Module70Note::StateReceived.Name(), names::kModule70NoteOwnValueChanged};
 }
 
 void Module70Mediator::HandleNotification(framework::INotification& notification) {
     Module70Window* window = Window();
     if (!window) return;
-    if (notification.Name() == Module70Note::OwnValueChanged) {
+    if (notification.Name() == names::kModule70NoteOwnValueChanged) {
         window->Close();
         return;
     }

@@ -16,9 +16,11 @@
 #include "features/items/ItemCatalog.h"
 #include "features/messages/MainConnection.h"
 #include "features/messages/MessageCopy.h"
+#include "features/module20/Module20Data.h"
 #include "features/module73/Module73Names.h"
 #include "features/module73/Module73Popups.h"
 #include "features/module73/Module73Window.h"
+#include "features/notes/SharedNotes.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -459,7 +461,7 @@ void Module73Proxy::OnMsg0148(const net::Msg0148& m) {
     auto it = Module73Controller::entryTable.find(Dec(m.itemId));
     if (it != Module73Controller::entryTable.end()) {
         Module73Controller::AddWornItem(it->second);
-        Notify(Module73Note::RefreshModel, 0);
+        Notify(Module73Shared::RefreshModel, 0);
     }
     Notify(Module73Note::Msg0148Received, m.itemId);
 }
@@ -479,7 +481,7 @@ void Module73Proxy::OnMsg0149(const net::Msg0149& m) {
             auto worn = own->ItemsA.find(slot);
             if (worn == own->ItemsA.end() || !worn->second || worn->second->IdText != key) continue;
             own->ItemsA.erase(worn);
-            Notify(Module73Note::SendMsg0143, slot);
+            Notify(Module20OtherNotes::Module73SendMsg0143, slot);
         }
     }
     const framework::JsonValue* items = ItemConfigRoot::Get().get();
@@ -505,7 +507,7 @@ void Module73Proxy::OnMsg0454(const net::Msg0454& m) {
 
 void Module73Proxy::OnMsg0381(const net::Msg0381& m) {
     if (framework::LocalPlayerData* own = Module73Controller::Own()) own->ItemsA.erase(m.slot);
-    Notify(Module73Note::RefreshModel, 101011);
+    Notify(Module73Shared::RefreshModel, 101011);
 }
 
 void Module73Proxy::OnMsg0209Packet(const framework::NetPacket& packet) {
@@ -628,7 +630,7 @@ void Module73Proxy::OnMsg0211(const net::Msg0211& m) {
     auto d = std::make_shared<Module73Data>();
     d->Id = m.dataId;
     ShowNotice(framework::TextTable::GetTextById(101025));
-    Notify(Module73Note::RefreshModel, 101011);
+    Notify(Module73Shared::RefreshModel, 101011);
     Notify(Module73Note::DataChanged, d);
     if (Module73Controller::requestPending) {
         RequestInfo();
@@ -639,7 +641,7 @@ void Module73Proxy::OnMsg0211(const net::Msg0211& m) {
 void Module73Proxy::OnMsg0221(const net::Msg0221& m) {
     auto d = std::make_shared<Module73Data>();
     d->Id = m.dataId;
-    Notify(Module73Note::RefreshModel, 101011);
+    Notify(Module73Shared::RefreshModel, 101011);
     if (framework::LocalPlayerData* own = Module73Controller::Own())
         Module73ItemsOf(*own).Items.erase(Module73Controller::DataSlot());
     d->Removed = 1;
@@ -719,8 +721,9 @@ void Module73Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module73Proxy>();
     if (!proxy) return;
     using N = Module73Note;
-    if (const int32_t* group =
-            N::SendMsg0143.Matches(notification) ? framework::BodyOf(N::SendMsg0143, notification) : nullptr) {
+    if (const int32_t* group = Module20OtherNotes::Module73SendMsg0143.Matches(notification)
+                                   ? framework::BodyOf(Module20OtherNotes::Module73SendMsg0143, notification)
+                                   : nullptr) {
         proxy->SendMsg0143(*group);
     } else if (const auto* exchanged =
                    N::SendMsg0145.Matches(notification) ? framework::BodyOf(N::SendMsg0145, notification) : nullptr) {
@@ -754,10 +757,12 @@ Module73Mediator::Module73Mediator(Module73Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module73Mediator::ListNotificationInterests() {
     using N = Module73Note;
-    return {N::ItemChanged.Name(),  N::ShowItem.Name(),          N::ItemListReceived.Name(),
-            N::RefreshModel.Name(), N::DataListReceived.Name(),  N::CurrentDataReceived.Name(),
-            N::DataChanged.Name(),  N::PairTableReceived.Name(), N::NamedSignal.Name(),
-            N::TryItem.Name(),      N::ToggleView.Name(),        N::SummaryChanged.Name()};
+    return {N::ItemChanged.Name(),      N::ShowItem.Name(),
+            N::ItemListReceived.Name(), Module73Shared::RefreshModel.Name(),
+            N::DataListReceived.Name(), N::CurrentDataReceived.Name(),
+            N::DataChanged.Name(),      N::PairTableReceived.Name(),
+            N::NamedSignal.Name(),      N::TryItem.Name(),
+            N::ToggleView.Name(),       N::SummaryChanged.Name()};
 }
 
 void Module73Mediator::HandleNotification(framework::INotification& notification) {
@@ -777,8 +782,9 @@ void Module73Mediator::HandleNotification(framework::INotification& notification
     } else if (const auto* id =
                    N::ItemChanged.Matches(notification) ? framework::BodyOf(N::ItemChanged, notification) : nullptr) {
         w->OnItemChanged(*id);
-    } else if (const int32_t* value =
-                   N::RefreshModel.Matches(notification) ? framework::BodyOf(N::RefreshModel, notification) : nullptr) {
+    } else if (const int32_t* value = Module73Shared::RefreshModel.Matches(notification)
+                                          ? framework::BodyOf(Module73Shared::RefreshModel, notification)
+                                          : nullptr) {
         w->RefreshModel(*value);
     } else if (const auto* records = N::DataListReceived.Matches(notification)
                                          ? framework::BodyOf(N::DataListReceived, notification)
@@ -824,9 +830,10 @@ void RegisterModule73() {
     });
     using N = Module73Note;
     framework::AppFacade::SetCommandEntry<Module73Command>(
-        framework::CommandSlot::Module73Command, {N::SendMsg0143.Name(), N::SendMsg0145.Name(), N::SendMsg0147.Name(),
-                                                  N::RequestInfo.Name(), N::SendMsg0222.Name(), N::SendMsg0210.Name(),
-                                                  N::SendMsg0220.Name(), N::SendMsg0380.Name(), N::SendMsg0451.Name()});
+        framework::CommandSlot::Module73Command,
+        {Module20OtherNotes::Module73SendMsg0143.Name(), N::SendMsg0145.Name(), N::SendMsg0147.Name(),
+         N::RequestInfo.Name(), N::SendMsg0222.Name(), N::SendMsg0210.Name(), N::SendMsg0220.Name(),
+         N::SendMsg0380.Name(), N::SendMsg0451.Name()});
     framework::AppFacade::SetProxyEntry<Module73Proxy>(framework::ProxySlot::Module73Proxy);
     for (const char* window :
          {n::kModule73WindowName, n::kModule73ItemPopupName, n::kModule73DataPopupName, n::kModule73ItemWindowName})

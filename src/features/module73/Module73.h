@@ -181,7 +181,6 @@ struct Module73Note {
     using Summary = std::shared_ptr<const net::Msg0948>;
     using List = std::shared_ptr<const Module73ListBody>;
     // Requests (the command's nine).
-    static constexpr framework::NotificationDef<int32_t> SendMsg0143{names::kModule73SendMsg0143Note};
     static constexpr framework::NotificationDef<ItemPtr> SendMsg0145{names::kModule73SendMsg0145Note};
     static constexpr framework::NotificationDef<ItemPtr> SendMsg0147{names::kModule73SendMsg0147Note};
     static constexpr framework::NotificationDef<> RequestInfo{names::kModule73RequestInfoNote};
@@ -195,7 +194,6 @@ struct Module73Note {
     static constexpr framework::NotificationDef<ItemPtr> ShowItem{names::kModule73ShowItemNote};
     static constexpr framework::NotificationDef<List> ItemListReceived{names::kModule73ItemListReceivedNote};
     static constexpr framework::NotificationDef<std::string> ItemChanged{names::kModule73ItemChangedNote};
-    static constexpr framework::NotificationDef<int32_t> RefreshModel{names::kModule73RefreshModelNote};
     static constexpr framework::NotificationDef<List> DataListReceived{names::kModule73DataListReceivedNote};
     static constexpr framework::NotificationDef<Module73DataPtr> CurrentDataReceived{
         names::kModule73CurrentDataReceivedNote};

@@ -449,11 +449,11 @@ void Module73PageBase::OnDestroy() {
     grid.reset();
 }
 
-void Module73ListPage::SendRequest() { Post(Module73Note::SendMsg0143, 2); }
+void Module73ListPage::SendRequest() { Post(Module20OtherNotes::Module73SendMsg0143, 2); }
 std::string Module73ListPage::GetTitle() const { return Text(101002); }
 std::string Module73ListPage::GetName() const { return n::kModule73ListPageName; }
 
-void Module73SecondPage::SendRequest() { Post(Module73Note::SendMsg0143, 11); }
+void Module73SecondPage::SendRequest() { Post(Module20OtherNotes::Module73SendMsg0143, 11); }
 std::string Module73SecondPage::GetTitle() const { return Text(101003); }
 std::string Module73SecondPage::GetName() const { return n::kModule73SecondPageName; }
 

@@ -12,6 +12,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module75/Module75Names.h"
 #include "features/module75/Module75Window.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/TextFormat.h"
 #include "features/windows/FeatureNotice.h"
 #include "framework/connection/MessageHub.h"
@@ -408,9 +409,9 @@ void Module75Command::Execute(framework::INotification& notification) {
          [](Module75Proxy& p, const engine::Value& b) { p.SearchByName(b.TryAs<std::string>()); }},
         {Note::RemoveFromList3.Name(),
          [](Module75Proxy& p, const engine::Value& b) { p.RemoveFromList3(b.TryAs<std::vector<int64_t>>()); }},
-        {Note::Send0299.Name(),
+        {Module75Shared::Send0299.Name(),
          [](Module75Proxy& p, const engine::Value& b) { p.Send0299(b.TryAs<std::vector<int64_t>>()); }},
-        {Note::Send0295.Name(), decimal(&Module75Proxy::Send0295)},
+        {Module75Shared::Send0295.Name(), decimal(&Module75Proxy::Send0295)},
         {Note::QueryTargetCost.Name(), decimal(&Module75Proxy::QueryTargetCost)},
         {Note::Send0880.Name(), decimal(&Module75Proxy::Send0880)},
         {Note::Send0880Zero.Name(), decimalOnly(&Module75Proxy::Send0880Zero)},
@@ -481,8 +482,8 @@ void RegisterModule75() {
         framework::CommandSlot::Module75Command,
         {Note::QueryList1.Name(), Note::QueryList6.Name(), Note::QueryList3.Name(), Note::QueryList5.Name(),
          Note::QueryStatus.Name(), Note::RemoveFromList1.Name(), Note::AddToList.Name(), Note::SearchByName.Name(),
-         Note::RemoveFromList3.Name(), Note::Send0299.Name(), Note::Send0295.Name(), Note::QueryTargetCost.Name(),
-         Note::Send0880.Name(), Note::Send0880Zero.Name(), Note::Send0882.Name()});
+         Note::RemoveFromList3.Name(), Module75Shared::Send0299.Name(), Module75Shared::Send0295.Name(),
+         Note::QueryTargetCost.Name(), Note::Send0880.Name(), Note::Send0880Zero.Name(), Note::Send0882.Name()});
     framework::AppFacade::SetProxyEntry<Module75Proxy>(framework::ProxySlot::Module75Proxy);
     RegisterModule75Window();
 }

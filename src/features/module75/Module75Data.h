@@ -75,10 +75,8 @@ struct Module75Note {
     static constexpr framework::NotificationDef<std::string> SearchByName{names::kModule75SearchByNameNote};
     static constexpr framework::NotificationDef<std::vector<int64_t>> RemoveFromList3{
         names::kModule75RemoveFromList3Note};
-    static constexpr framework::NotificationDef<std::vector<int64_t>> Send0299{names::kModule75Send0299Note};
     // The command reads these bodies as decimal text: any boxed number or a
     // text of digits serves.
-    static constexpr framework::NotificationDef<int64_t> Send0295{names::kModule75Send0295Note};
     static constexpr framework::NotificationDef<int64_t> QueryTargetCost{names::kModule75QueryTargetCostNote};
     static constexpr framework::NotificationDef<int64_t> Send0880{names::kModule75Send0880Note};
     static constexpr framework::NotificationDef<int32_t> Send0880Zero{names::kModule75Send0880ZeroNote};

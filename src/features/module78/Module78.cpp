@@ -299,11 +299,11 @@ void Module78Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     if (Module78Requests::RequestInfo.Matches(notification)) {
         proxy->RequestInfo();
-    } else if (Module78Requests::Send116.Matches(notification)) {
-        if (const BodyTable* body = framework::BodyOf(Module78Requests::Send116, notification))
+    } else if (item_names::GeneralItemUseNote.Matches(notification)) {
+        if (const BodyTable* body = framework::BodyOf(item_names::GeneralItemUseNote, notification))
             proxy->SendMsg0116(*body);
-    } else if (Module78Requests::Send117.Matches(notification)) {
-        if (const BodyTable* body = framework::BodyOf(Module78Requests::Send117, notification))
+    } else if (ItemDetailRequests::Module78Send117.Matches(notification)) {
+        if (const BodyTable* body = framework::BodyOf(ItemDetailRequests::Module78Send117, notification))
             proxy->SendMsg0117(*body);
     } else if (Module78Requests::Send118.Matches(notification)) {
         if (const BodyTable* body = framework::BodyOf(Module78Requests::Send118, notification))
@@ -356,9 +356,10 @@ void RegisterModule78() {
     namespace in = item_names;
     AppFacade::SetCommandEntry<Module78Command>(
         framework::CommandSlot::Module78Command,
-        {Module78Requests::RequestInfo.Name(), Module78Requests::Send116.Name(), Module78Requests::Send117.Name(),
-         Module78Requests::Send118.Name(), Module78Requests::Mode.Name(), Module78Requests::RequestText.Name(),
-         Module78Note::ScoreRequest.Name(), in::ItemListKind1.Name(), in::ItemChangeKind1.Name()});
+        {Module78Requests::RequestInfo.Name(), item_names::GeneralItemUseNote.Name(),
+         ItemDetailRequests::Module78Send117.Name(), Module78Requests::Send118.Name(), Module78Requests::Mode.Name(),
+         Module78Requests::RequestText.Name(), Module78Note::ScoreRequest.Name(), in::ItemListKind1.Name(),
+         in::ItemChangeKind1.Name()});
     AppFacade::SetProxyEntry<Module78Proxy>(framework::ProxySlot::Module78Proxy);
     framework::WindowNames::Provide(n::kModule78WindowName, "Module78");
     engine::Class<Module78Window>(n::kModule78WindowName)

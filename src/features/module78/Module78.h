@@ -43,8 +43,6 @@ struct Module78Requests {
     static constexpr framework::NotificationDef<> RequestInfo{scene::mainnames::kCharacterInfoRequest};
     // Bodies: the item use's table (keys::Kind the container, int; keys::A
     // the item's identifier, decimal text; keys::Index its position, int).
-    static constexpr const framework::NotificationDef<BodyTable>& Send116 = item_names::GeneralItemUseNote;
-    static constexpr framework::NotificationDef<BodyTable> Send117{names::kModule78Send117Note};
     static constexpr framework::NotificationDef<BodyTable> Send118{names::kModule78Send118Note};
     static constexpr framework::NotificationDef<int32_t> Mode{scene::combat_names::kPkModeChangeNotification};
     static constexpr framework::NotificationDef<> RequestText{names::kModule78TextRequestNote};

@@ -407,7 +407,7 @@ void EntryButtonBar::Hide() {
     CancelInvoke(kHideMethod);
     IsShown = false;
     touchBusy = false;
-    framework::AppFacade::Instance().SendNotification(hudnote::kMainHudToggle, engine::Value(true));
+    framework::AppFacade::Instance().SendNotification(Module68Note::MainScreenSwitch.Name(), engine::Value(true));
     Slide(false);
     framework::AppFacade::Instance().SendNotification(scene::mainnames::kIdleHint, engine::Value(hintHidden));
 }

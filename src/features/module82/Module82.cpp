@@ -7,17 +7,21 @@
 #include <unordered_map>
 #include <utility>
 
+#include "boot/LoadingModel.h"
 #include "boot/StartupState.h"
 #include "engine/core/Log.h"
 #include "engine/core/Reflection.h"
 #include "features/messages/MainConnection.h"
 #include "features/module05/Module05Config.h"
+#include "features/module06/Module06.h"
 #include "features/module06/Module06Data.h"
 #include "features/module16/Module16.h"
 #include "features/module27/Module27.h"
 #include "features/module40/Module40.h"
+#include "features/module42/Module42Data.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
+#include "features/module68/Module68Data.h"
 #include "features/module75/Module75Names.h"
 #include "features/module75/Module75Picker.h"
 #include "features/module82/EntryButtonBar.h"
@@ -61,6 +65,7 @@
 #include "net/messages/Msg1003.h"
 #include "net/messages/Msg1093.h"
 #include "scene/entity/TargetHealthBar.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "scene/state/TextItem.h"
 #include "ui/globals/FeatureBadgeState.h"
 #include "ui/globals/GameGlobals.h"
@@ -177,7 +182,7 @@ void Module82Proxy::OnModule06State(const net::Msg0525& m) {
     data.active = m.activeFlag != 0;
     data.startTime = m.startTime;
     data.endTime = m.endTime;
-    framework::Send(AppFacade::Instance(), Module82Note::Module06State);
+    framework::Send(AppFacade::Instance(), Module06Note::Changed);
     framework::Send(AppFacade::Instance(), Module82Note::Module06Extra);
 }
 
@@ -241,7 +246,7 @@ void Module82Proxy::OnFlagsSet(const net::Msg0393& m) {
 void Module82Proxy::OnFlagCleared(const net::Msg0400& m) { ui::FeatureBadgeState::SetState(m.clearedId, 0); }
 
 void Module82Proxy::OnStartState(const net::Msg0471& m) {
-    framework::Send(AppFacade::Instance(), Module82Note::LoadingState, m.startState);
+    framework::Send(AppFacade::Instance(), boot::kLoadingEnterEnabled, m.startState);
     boot::StartupState::StartFlag = m.startState == 1;
     // The start notification follows a start state of 0 only, whatever flags
     // the start-up state holds besides.
@@ -458,7 +463,7 @@ const std::vector<Route>& Routes() {
         {h::kRefreshPlayerInfo, Plain(&C::RefreshPlayerInfo)},
         {h::kPlayerRating, WithInt<bool>(&C::ApplyPlayerRating, h::kPlayerRating)},
         {h::kTargetSelected, [](C& c, const engine::Value& b) { c.OnTargetSelected(EntityOf(b)); }},
-        {h::kTargetGone,
+        {scene::kTargetLostNote.Name(),
          [](C& c, const engine::Value&) {
              c.HideTargetFrame();
              c.ClearTarget();
@@ -479,30 +484,30 @@ const std::vector<Route>& Routes() {
         {h::kShowPlayerRating, WithTextBool(&C::ShowPlayerRating, h::kShowPlayerRating)},
         {h::kTargetHealth, [](C& c, const engine::Value& b) { c.UpdateTargetHealth(EntityOf(b)); }},
         {h::kShowEntryBar, WithInt<int32_t>(&C::ShowEntryBar, h::kShowEntryBar)},
-        {h::kActivityStates, Passed(&C::ApplyActivityStates)},
+        {Module42Note::ActivityStates.Name(), Passed(&C::ApplyActivityStates)},
         {h::kModule86Entry, Passed(&C::ApplyModule86Entry)},
-        {h::kAddPendingEntry,
+        {EntryBarNote::Add.Name(),
          [](C& c, const engine::Value& b) {
              if (c.entryRow) c.AddPendingEntry(b.TryAs<Module82Entry>());
          }},
-        {h::kAddPendingEntries,
+        {EntryBarNote::AddAll.Name(),
          [](C& c, const engine::Value& b) {
              if (c.entryRow) c.AddPendingEntries(b.TryAs<std::vector<Module82Entry>>());
          }},
-        {h::kRemovePendingEntry,
+        {EntryBarNote::Remove.Name(),
          [](C& c, const engine::Value& b) {
              if (c.entryRow) c.RemovePendingEntry(b.TryAs<std::string>());
          }},
         {h::kModule99Entry, Passed(&C::ApplyModule99Entry)},
         {h::kModule99Badge, Plain(&C::RefreshModule99Badge)},
-        {h::kHide, Plain(&C::HideHud)},
-        {h::kShow, Plain(&C::ShowHud)},
+        {Module68Note::HideMainParts.Name(), Plain(&C::HideHud)},
+        {Module68Note::ShowMainParts.Name(), Plain(&C::ShowHud)},
         {h::kPlayerHealth, Plain(&C::UpdatePlayerHealth)},
         {h::kPlayerSecondBar, WithInt<int32_t>(&C::UpdatePlayerSecondBar, h::kPlayerSecondBar)},
-        {h::kUiTabsAlt, MapInfo(&C::SetUiTabs)},
-        {h::kUiTabs, MapInfo(&C::SetUiTabs)},
-        {h::kCompactBarRefresh, Plain(&C::RefreshCompactBar)},
-        {h::kExpanded, WithInt<int32_t>(&C::SetExpanded, h::kExpanded)},
+        {scene::names::kMapInfoBNote, MapInfo(&C::SetUiTabs)},
+        {scene::names::kMapInfoANote, MapInfo(&C::SetUiTabs)},
+        {Module68Note::ResultNumbersSet.Name(), Plain(&C::RefreshCompactBar)},
+        {ui::kHudExpandedNote.Name(), WithInt<int32_t>(&C::SetExpanded, ui::kHudExpandedNote.Name())},
         {h::kUiActive, WithTextBool(&C::SetUiActive, h::kUiActive)},
         {h::kAutoButton, WithInt<bool>(&C::SetAutoButtonShown, h::kAutoButton)},
         {h::kMenuEntryMessage, Passed(&C::OnMenuEntryMessage)},
@@ -511,7 +516,7 @@ const std::vector<Route>& Routes() {
         {h::kFeatureBadgeChanged, WithInt<int32_t>(&C::RefreshNotice, h::kFeatureBadgeChanged)},
         {h::kReleaseMenu, Plain(&C::ReleaseMenuSuppression)},
         {h::kMenuCounter, Passed(&C::SetMenuCounter)},
-        {h::kMainHudToggle, WithBool(&C::OnMainHudToggle, h::kMainHudToggle)},
+        {Module68Note::MainScreenSwitch.Name(), WithBool(&C::OnMainHudToggle, Module68Note::MainScreenSwitch.Name())},
         {h::kDisplayMode, [](C&, const engine::Value&) { Module82FeatureMenu::ApplyDisplayMode(); }},
         {h::kLocalPlayerPair,
          [](C& c, const engine::Value& b) {
@@ -540,8 +545,8 @@ const std::vector<Route>& Routes() {
          }},
         {h::kMenuRefreshAll, Plain(&C::RefreshMenuAll)},
         {h::kHideSpecialEntry, Plain(&C::HideGroupOneSpecialEntry)},
-        {h::kCompactBarRebuild, Plain(&C::RefreshCompactBarFull)},
-        {h::kCompactBarTimer, Plain(&C::StartCompactBarTimer)},
+        {Module68Note::ResultSidesSet.Name(), Plain(&C::RefreshCompactBarFull)},
+        {Module68Note::ArenaEntered.Name(), Plain(&C::StartCompactBarTimer)},
         {h::kDynamicEntries, Passed(&C::SetDynamicEntries)},
         {h::kPairedEntries, WithInt<int32_t>(&C::RefreshPairedEntries, h::kPairedEntries)},
         {h::kAcknowledgePaired, Plain(&C::AcknowledgePairedEntry)},

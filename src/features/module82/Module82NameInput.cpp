@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
+#include "features/module78/Module78.h"
 #include "features/module82/Module82Names.h"
 #include "features/module82/Module82Notes.h"
 #include "features/text/TextFilter.h"
@@ -108,7 +109,7 @@ void NameInputWindow::Build() {
     label->transform()->SetLocalScale(Vector3(1, 1, 1));
     label->transform()->SetLocalEulerAngles(Vector3(0, 0, 0));
     label->SetDepth(ui::GameGlobals::NextPanelDepth());
-    Tell(kRandomNameRequest);
+    Tell(Module78Requests::RequestText.Name());
     input->onValidate = &NameInputWindow::FilterChar;
 }
 
@@ -122,7 +123,7 @@ void NameInputWindow::SetRandomName(const std::string& name) {
             engine::Debug::LogWarning("name input: the suggestions keep being refused; no more are asked for");
             return;
         }
-        Tell(kRandomNameRequest);
+        Tell(Module78Requests::RequestText.Name());
         return;
     }
     refusedSuggestions = 0;
@@ -134,7 +135,7 @@ void NameInputWindow::OnButton(engine::GameObject* clicked) {
     const std::string& name = clicked->name();
     if (name == kRandomButton) {
         refusedSuggestions = 0;
-        Tell(kRandomNameRequest);
+        Tell(Module78Requests::RequestText.Name());
         return;
     }
     if (name != kConfirmButton) return;

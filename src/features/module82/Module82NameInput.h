@@ -35,7 +35,6 @@ public:
     static constexpr const char* kConfirmButton = names::kModule82NameConfirmButton;
     static constexpr const char* kInputObject = names::kModule82NameInputObject;
     static constexpr const char* kInputLabel = names::kModule82NameInputLabel;
-    static constexpr const char* kRandomNameRequest = names::kModule82RandomNameRequest;
     static constexpr const char* kNameSubmit = names::kModule82NameSubmit;
     static constexpr const char* kRemovedText = names::kModule82NameRemovedText;
     static constexpr const char* kForbiddenText = names::kModule82NameForbiddenText;

@@ -51,7 +51,6 @@ struct Module82Note {
 
     // ---- what the proxy tells
     // The start state for the loading window (its enter button's enable).
-    static constexpr framework::NotificationDef<int32_t> LoadingState{"LoadingEnterEnabled"};
     static constexpr framework::NotificationDef<> StartState{"Module82StartState"};
     static constexpr framework::NotificationDef<> SwitchesChanged{"Module82SwitchesChanged"};
     static constexpr framework::NotificationDef<bool> Ready{"Module82Ready"};
@@ -62,7 +61,6 @@ struct Module82Note {
     static constexpr framework::NotificationDef<> FirstGuideReply{"Module82FirstGuideReply"};
     static constexpr framework::NotificationDef<> Module05List{"Module05ListChanged"};
     // Module06's data holds the new state (Module06's own notification).
-    static constexpr framework::NotificationDef<> Module06State{names::kModule06ChangedNote};
     static constexpr framework::NotificationDef<> Module06Extra{"Module06ExtraChanged"};
     // The entry state's first two values (a table under the two triple keys).
     static constexpr framework::NotificationDef<ui::KeyValueTable> Triple{names::kModule82TripleNote};
@@ -76,29 +74,18 @@ namespace hudnote {
 inline constexpr const char* kRefreshPlayerInfo = "HudRefreshPlayerInfo";
 inline constexpr const char* kPlayerRating = "HudPlayerRating";
 inline constexpr const char* kTargetSelected = scene::entity_names::kTargetSelected;
-inline constexpr const char* kTargetGone = scene::entity_names::kTargetDied;
 inline constexpr const char* kClearTarget = "HudClearTarget";
 inline constexpr const char* kHideEntryBar = "HudHideEntryBar";
 inline constexpr const char* kRefreshMenu = "HudRefreshMenu";
 inline constexpr const char* kShowPlayerRating = "HudShowPlayerRating";
 inline constexpr const char* kTargetHealth = scene::entity_names::kTargetChanged;
 inline constexpr const char* kShowEntryBar = ui::globals_names::kShowEntryBar;
-inline constexpr const char* kActivityStates = names::kActivityStatesNote;
 inline constexpr const char* kModule86Entry = "HudModule86Entry";
-inline constexpr const char* kAddPendingEntry = EntryBarNote::kAddName;
-inline constexpr const char* kRemovePendingEntry = EntryBarNote::kRemoveName;
-inline constexpr const char* kAddPendingEntries = EntryBarNote::kAddAllName;
 inline constexpr const char* kModule99Entry = "HudModule99Entry";
 inline constexpr const char* kModule99Badge = "HudModule99Badge";
-inline constexpr const char* kHide = names::kHudHideNote;
-inline constexpr const char* kShow = names::kHudShowNote;
 inline constexpr const char* kPlayerHealth = scene::entity_names::kOwnHealth.Name();
 inline constexpr const char* kPlayerSecondBar = scene::entity_names::kOwnSecondStat.Name();
 // The map entry's two announcements of the map-info record.
-inline constexpr const char* kUiTabsAlt = scene::names::kMapInfoBNote;
-inline constexpr const char* kUiTabs = scene::names::kMapInfoANote;
-inline constexpr const char* kCompactBarRefresh = names::kHudCompactBarRefreshNote;
-inline constexpr const char* kExpanded = ui::globals_names::kHudExpanded;
 inline constexpr const char* kUiActive = "HudUiActive";
 inline constexpr const char* kAutoButton = "HudAutoButton";
 inline constexpr const char* kMenuEntryMessage = "HudMenuEntryMessage";
@@ -108,15 +95,12 @@ inline constexpr const char* kClearEntryMark = "HudClearEntryMark";
 inline constexpr const char* kFeatureBadgeChanged = "FeatureBadgeChanged";
 inline constexpr const char* kReleaseMenu = "HudReleaseMenu";
 inline constexpr const char* kMenuCounter = "HudMenuCounter";
-inline constexpr const char* kMainHudToggle = names::kHudMainToggleNote;
 inline constexpr const char* kDisplayMode = "HudDisplayMode";
 inline constexpr const char* kLocalPlayerPair = scene::entity_names::kLocalPlayerPair;
 inline constexpr const char* kAltTargetPopup = names::kHudAltTargetPopupNote;
 inline constexpr const char* kLimitedEntryState = "HudLimitedEntryState";
 inline constexpr const char* kMenuRefreshAll = names::kOwnLevelUpNote;
 inline constexpr const char* kHideSpecialEntry = "HudHideSpecialEntry";
-inline constexpr const char* kCompactBarRebuild = names::kHudCompactBarRebuildNote;
-inline constexpr const char* kCompactBarTimer = names::kHudCompactBarTimerNote;
 inline constexpr const char* kDynamicEntries = "HudDynamicEntries";
 inline constexpr const char* kPairedEntries = "HudPairedEntries";
 inline constexpr const char* kAcknowledgePaired = "HudAcknowledgePaired";

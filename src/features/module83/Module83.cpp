@@ -9,6 +9,7 @@
 #include "features/messages/MainConnection.h"
 #include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/connection/Replies.h"
@@ -221,7 +222,7 @@ void Module83Proxy::OnArrival(const framework::NetPacket& packet) {
         } else {
             arrival.PlaceOnMap(x, y);
         }
-        framework::Send(AppFacade::Instance(), Module83Note::Module03Tracker, false);
+        framework::Send(AppFacade::Instance(), Module03Shared::Tracker, false);
         CheckNearbyPoints();
     }
     framework::Send(AppFacade::Instance(), Module83Note::ArrivalDone);
@@ -255,15 +256,15 @@ void Module83Proxy::CheckNearbyPoints() {
 
 std::vector<std::string> Module83CommandNames() {
     using N = Module83Note;
-    return {N::TeleportRequest.Name(), N::PlainRequestA.Name(), N::TravelRequest.Name(),
+    return {N::TeleportRequest.Name(), N::PlainRequestA.Name(), ui::kModule83TravelRequest.Name(),
             N::MoveRequest.Name(),     N::FixedRequest.Name(),  N::PlainRequestB.Name()};
 }
 
 void Module83Command::Execute(framework::INotification& notification) {
     using N = Module83Note;
-    if (N::TravelNotification.Matches(notification)) {
+    if (Module83Shared::TravelNotification.Matches(notification)) {
         // A walk: no server request.
-        if (const scene::TravelTarget* t = framework::BodyOf(N::TravelNotification, notification)) {
+        if (const scene::TravelTarget* t = framework::BodyOf(Module83Shared::TravelNotification, notification)) {
             framework::IndexPair request;
             request.First = t->mapId;
             request.X = float(t->x);
@@ -287,8 +288,9 @@ void Module83Command::Execute(framework::INotification& notification) {
         if (const int32_t* id = framework::BodyOf(N::TeleportRequest, notification)) proxy->SendTeleport(*id);
     } else if (N::PlainRequestA.Matches(notification)) {
         proxy->RequestPlainA();
-    } else if (N::TravelRequest.Matches(notification)) {
-        if (const auto* target = framework::BodyOf(N::TravelRequest, notification)) proxy->SendTravel(*target);
+    } else if (ui::kModule83TravelRequest.Matches(notification)) {
+        if (const auto* target = framework::BodyOf(ui::kModule83TravelRequest, notification))
+            proxy->SendTravel(*target);
     } else if (N::MoveRequest.Matches(notification)) {
         if (const auto* target = framework::BodyOf(N::MoveRequest, notification)) proxy->SendMove(*target);
     } else if (N::FixedRequest.Matches(notification)) {
@@ -302,7 +304,7 @@ void RegisterModule83() {
     framework::AppFacade::SetCommandEntry<Module83Command>(framework::CommandSlot::Module83Command,
                                                            Module83CommandNames());
     // The walk goes to the same command, outside the slot's six names.
-    framework::AppFacade::SetModuleCommand<Module83Command>(Module83Note::TravelNotification.Name());
+    framework::AppFacade::SetModuleCommand<Module83Command>(Module83Shared::TravelNotification.Name());
     framework::AppFacade::SetProxyEntry<Module83Proxy>(framework::ProxySlot::Module83Proxy);
     RegisterModule83Window();
 }

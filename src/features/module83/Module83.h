@@ -40,18 +40,13 @@ struct Module83Note {
     // Requests (the command's names).
     static constexpr framework::NotificationDef<int32_t> TeleportRequest{"Module83TeleportRequest"};
     static constexpr framework::NotificationDef<> PlainRequestA{"Module83PlainRequestA"};
-    static constexpr const framework::NotificationDef<ui::TravelTarget>& TravelRequest = ui::kModule83TravelRequest;
     static constexpr framework::NotificationDef<ui::TravelTarget> MoveRequest{"Module83MoveRequest"};
     static constexpr framework::NotificationDef<> FixedRequest{"Module83FixedRequest"};
     static constexpr framework::NotificationDef<> PlainRequestB{"Module83PlainRequestB"};
-    // Walks the own character to the target (the main screen's town walk,
-    // the guide's travel prompt).
-    static constexpr framework::NotificationDef<scene::TravelTarget> TravelNotification{"Module83TravelNotification"};
 
     // Posted on arrival.
     static constexpr framework::NotificationDef<int32_t> PositionUpdated{names::kModule83PositionUpdatedNote};
     static constexpr framework::NotificationDef<int32_t> MapChanged{"MapChanged"};
-    static constexpr framework::NotificationDef<bool> Module03Tracker{names::kModule03TrackerNote};
     static constexpr framework::NotificationDef<> ArrivalDone{"Module83ArrivalDone"};
 
     // The window's interests.

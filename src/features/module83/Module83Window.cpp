@@ -261,7 +261,7 @@ void Module83TravelPrompt::OnTravelClick(engine::GameObject*) {
 
 void Module83TravelPrompt::TravelNow() {
     StopPeriodicAction();
-    framework::Send(framework::AppFacade::Instance(), Module83Note::TravelRequest, travelTarget);
+    framework::Send(framework::AppFacade::Instance(), ui::kModule83TravelRequest, travelTarget);
 }
 
 void Module83TravelPrompt::OnViewMapClick(engine::GameObject*) {

@@ -76,10 +76,6 @@ namespace {
 
 namespace n = item_names;
 
-// After the kind-3 changes (Module73's looks) went into the worn items:
-// Module73's model refresh, with 0.
-constexpr framework::NotificationDef<int32_t> kModule73RefreshModel{names::kModule73RefreshModelNote};
-
 IItemModuleHooks& Hooks() {
     static IItemModuleHooks fallback;
     IItemModuleHooks* installed = engine::Service<IItemModuleHooks>::Find();
@@ -400,13 +396,13 @@ void Module88Proxy::OnSelectionSent(const engine::Value& argument) {
     framework::Send(*this, n::SelectionSentReply);
     framework::Send(*this, n::EntriesCleared);
     FeatureJumpDispatcher::Instance().selection.clear();
-    framework::Send(*this, n::SelectionCleared, int32_t{-1});
+    framework::Send(*this, ui::ItemIconCell::SelectionChanged, int32_t{-1});
 }
 
 void Module88Proxy::OnSelectionConfirmed(const engine::Value& argument) {
     if (!ZeroCodePacket(argument)) return;
     FeatureJumpDispatcher::Instance().selection.clear();
-    framework::Send(*this, n::SelectionCleared, int32_t{-1});
+    framework::Send(*this, ui::ItemIconCell::SelectionChanged, int32_t{-1});
     framework::services::ShowNotice(Text(110030));
     framework::Send(*this, n::EntriesCleared);
 }
@@ -657,7 +653,7 @@ void Module88Command::Execute(framework::INotification& notification) {
             case 9:
                 if (auto* kind3 = engine::Service<IKind3ItemChanges>::Find())
                     kind3->Kind3ApplyChanges(body.TryAs<ItemChangeSet>());
-                framework::Send(*this, kModule73RefreshModel, int32_t{0});
+                framework::Send(*this, Module73Shared::RefreshModel, int32_t{0});
                 return;
             default:
                 break;

@@ -112,7 +112,7 @@ void Module89Proxy::OnList(const net::Msg0296& m) {
                       {n::kModule89ReplyFlagKey, engine::Value(m.pageFlag)},
                       {n::kModule89OwnRowKey, engine::Value(own)},
                       {n::kModule89RowsKey, engine::Value(std::move(rows))}};
-    framework::Send(framework::AppFacade::Instance(), plain ? Module89Note::PlainListReady : Module89Note::ListReady,
+    framework::Send(framework::AppFacade::Instance(), plain ? RankingLists::PlainListReady : Module89Note::ListReady,
                     std::move(body));
 }
 
@@ -126,7 +126,7 @@ void Module89Proxy::OnDetails(const net::Msg0307& m) {
 void Module89Command::Execute(framework::INotification& notification) {
     if (!proxy) proxy = framework::RetrieveProxy<Module89Proxy>();
     if (!proxy) return;
-    if (Module89Note::RequestList.Matches(notification)) {
+    if (RankingLists::RequestList.Matches(notification)) {
         proxy->RequestList(notification.Body());
     } else if (Module89Note::RequestDetails.Matches(notification)) {
         proxy->RequestDetails(framework::BodyOf(Module89Note::RequestDetails, notification));
@@ -156,7 +156,7 @@ void Module89Mediator::HandleNotification(framework::INotification& notification
 void RegisterModule89() {
     framework::AppFacade::SetCommandEntry<Module89Command>(
         framework::CommandSlot::Module89Command,
-        {Module89Note::RequestList.Name(), Module89Note::RequestDetails.Name()});
+        {RankingLists::RequestList.Name(), Module89Note::RequestDetails.Name()});
     framework::AppFacade::SetProxyEntry<Module89Proxy>(framework::ProxySlot::Module89Proxy);
     framework::WindowNames::Provide(n::kModule89WindowName, "Module89");
     engine::Class<Module89Window>(n::kModule89WindowName)

@@ -36,12 +36,10 @@ using Module89Body = ui::KeyValueTable;
 
 struct Module89Note {
     // {kind key: kind, page key: 0 first page / 1 next page}
-    static constexpr const auto& RequestList = RankingLists::RequestList;
     static constexpr framework::NotificationDef<CountdownListEntry> RequestDetails{names::kModule89RequestDetailsNote};
     // {kind, reply flag, own row (shared Msg1061 or none), rows (a list)};
     // cleared once delivered.
     static constexpr framework::NotificationDef<Module89Body> ListReady{names::kModule89ListReadyNote};
-    static constexpr const auto& PlainListReady = RankingLists::PlainListReady;
     static constexpr framework::NotificationDef<std::shared_ptr<const net::Msg0307>> DetailsReady{
         names::kModule89DetailsReadyNote};
 };

@@ -167,7 +167,7 @@ void Module89TabCell::OnClick(engine::GameObject*) {
     Module89State::currentTabKind = kind;
     Module89State::selectedTabCell = engine::Handle<Module89TabCell>(this);
     SetSelected(true);
-    framework::Send(framework::AppFacade::Instance(), Module89Note::RequestList, Module89ListRequest(kind, 0));
+    framework::Send(framework::AppFacade::Instance(), RankingLists::RequestList, Module89ListRequest(kind, 0));
 }
 
 void Module89TabCell::HookC() {
@@ -538,7 +538,7 @@ void Module89Window::OnBuilt() {
     Invoke(n::kModule89BuildTabsMethod, 0.1f);
     mediator = std::make_shared<Module89Mediator>(this);
     framework::AppFacade::Instance().RegisterMediator(mediator);
-    framework::Send(framework::AppFacade::Instance(), Module89Note::RequestList, Module89ListRequest(1, 0));
+    framework::Send(framework::AppFacade::Instance(), RankingLists::RequestList, Module89ListRequest(1, 0));
 }
 
 void Module89Window::BuildLayout() {
@@ -666,7 +666,7 @@ void Module89Window::AppendPage(const std::vector<engine::Value>& rows) {
 }
 
 void Module89Window::RequestNextPage() {
-    framework::Send(framework::AppFacade::Instance(), Module89Note::RequestList,
+    framework::Send(framework::AppFacade::Instance(), RankingLists::RequestList,
                     Module89ListRequest(Module89State::currentTabKind, 1));
 }
 

@@ -220,7 +220,7 @@ void Module92Proxy::OnShop(const net::Msg0366& m) {
     for (size_t i = 0; i < m.entries.size(); ++i)
         if (const net::Msg1028* r = m.entries[i].get()) list.push_back(EntryOf(*r, m.kind));
     const bool mainShop = std::to_string(m.kind) == Module92Data::ShopKey1 && !m.entries.empty();
-    framework::Send(AppFacade::Instance(), mainShop ? Module92Replies::MainShopList : Module92Replies::ListReady,
+    framework::Send(AppFacade::Instance(), mainShop ? Module92Replies::MainShopList : Module92Note::EntryList,
                     std::move(list));
 }
 
@@ -296,11 +296,11 @@ void Module92Command::Execute(framework::INotification& notification) {
         proxy->RequestList(*v);
     } else if (const Module92Table* t = framework::TryBodyOf(R::Table, notification)) {
         proxy->RequestMsg0091(*t);
-    } else if (const int32_t* goods = framework::TryBodyOf(R::Detail, notification)) {
+    } else if (const int32_t* goods = framework::TryBodyOf(ItemDetailRequests::Module92DetailRequest, notification)) {
         proxy->RequestDetail(*goods);
     } else if (R::MainShop.Matches(notification)) {
         proxy->RequestMainShop();
-    } else if (const int32_t* shop = framework::TryBodyOf(R::Shop, notification)) {
+    } else if (const int32_t* shop = framework::TryBodyOf(Module92Note::RequestEntries, notification)) {
         proxy->RequestShop(*shop);
     } else if (const Module92Table* buy = framework::TryBodyOf(R::Buy, notification)) {
         proxy->RequestBuy(*buy);
@@ -316,8 +316,9 @@ void Module92Command::Execute(framework::INotification& notification) {
 void RegisterModule92() {
     using R = Module92Requests;
     framework::AppFacade::SetCommandEntry<Module92Command>(
-        framework::CommandSlot::Module92Command, {R::List.Name(), R::Table.Name(), R::Detail.Name(), R::MainShop.Name(),
-                                                  R::Shop.Name(), R::Buy.Name(), R::Text.Name(), R::Exchange.Name()});
+        framework::CommandSlot::Module92Command,
+        {R::List.Name(), R::Table.Name(), ItemDetailRequests::Module92DetailRequest.Name(), R::MainShop.Name(),
+         Module92Note::RequestEntries.Name(), R::Buy.Name(), R::Text.Name(), R::Exchange.Name()});
     framework::AppFacade::SetProxyEntry<Module92Proxy>(framework::ProxySlot::Module92Proxy);
     framework::WindowNames::Provide(n::kModule92WindowName, "Module92");
     framework::WindowNames::Provide(n::kModule92ListWindowName, "Module92");

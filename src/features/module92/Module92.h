@@ -37,10 +37,8 @@ using Module92List = std::vector<Module92Entry>;
 struct Module92Requests {
     static constexpr framework::NotificationDef<int32_t> List{names::kModule92ListRequestNote};
     static constexpr framework::NotificationDef<Module92Table> Table{names::kModule92TableRequestNote};
-    static constexpr framework::NotificationDef<int32_t> Detail{names::kModule92DetailRequestNote};
     static constexpr framework::NotificationDef<> MainShop{names::kModule92MainShopRequestNote};
     // The shop request is the shared entry request (a shop id).
-    static constexpr const framework::NotificationDef<int32_t>& Shop = Module92Note::RequestEntries;
     static constexpr framework::NotificationDef<Module92Table> Buy{names::kModule92BuyRequestNote};
     static constexpr framework::NotificationDef<std::string> Text{names::kModule92TextRequestNote};
     static constexpr framework::NotificationDef<Module92Table> Exchange{names::kModule92ExchangeRequestNote};
@@ -50,7 +48,6 @@ struct Module92Replies {
     static constexpr framework::NotificationDef<Module92List> GoodsList{names::kModule92GoodsListNote};
     static constexpr framework::NotificationDef<Module92List> MainShopList{names::kModule92MainShopListNote};
     // List-ready is the shared entry list.
-    static constexpr const framework::NotificationDef<Module92List>& ListReady = Module92Note::EntryList;
     static constexpr framework::NotificationDef<Module92Table> Bought{names::kModule92BoughtNote};
     static constexpr framework::NotificationDef<> Done{names::kModule92DoneNote};
     static constexpr framework::NotificationDef<> Changed{names::kModule92ChangedNote};

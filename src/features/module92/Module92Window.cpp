@@ -257,7 +257,8 @@ void Module92GoodsCell::OnLongPress(bool held) {
 }
 
 void Module92GoodsCell::RequestDetail() {
-    if (entry) framework::Send(framework::AppFacade::Instance(), Module92Requests::Detail, entry->goodsId);
+    if (entry)
+        framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module92DetailRequest, entry->goodsId);
 }
 
 // ---------------------------------------------------------------- shop window mediator
@@ -265,37 +266,32 @@ void Module92GoodsCell::RequestDetail() {
 Module92Mediator::Module92Mediator(Module92Window* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module92Mediator::ListNotificationInterests() {
-    return {Module92Replies::GoodsList.Name(),
-            Module92Replies::MainShopList.Name(),
-            Module92Replies::ListReady.Name(),
-            OwnCharacterNote::OwnBalancesChanged.Name(),
-            jn::Fill.Name(),
-            jn::Refresh.Name(),
-            jn::ItemList.Name(),
-            jn::SelectEntry.Name(),
-            jn::Open.Name(),
-            Module92Replies::Bought.Name()};
+    return {Module92Replies::GoodsList.Name(),    Module92Replies::MainShopList.Name(),
+            Module92Note::EntryList.Name(),       OwnCharacterNote::OwnBalancesChanged.Name(),
+            item_names::ItemListKind2Done.Name(), item_names::RefreshAllNote.Name(),
+            item_names::CatalogChangeNote.Name(), ui::ItemIconCell::SelectionChanged.Name(),
+            item_names::OpenPanelNote.Name(),     Module92Replies::Bought.Name()};
 }
 
 void Module92Mediator::HandleNotification(framework::INotification& notification) {
     Module92Window* w = Window();
     if (!w) return;
     const auto& name = notification.Name();
-    if (Module92Replies::GoodsList.Matches(notification) || Module92Replies::ListReady.Matches(notification)) {
+    if (Module92Replies::GoodsList.Matches(notification) || Module92Note::EntryList.Matches(notification)) {
         w->ShowList(notification.Body().TryAs<Module92List>());
     } else if (Module92Replies::MainShopList.Matches(notification)) {
         w->ShowMainList(notification.Body().TryAs<Module92List>());
     } else if (name == OwnCharacterNote::OwnBalancesChanged.Name()) {
         w->RefreshAmounts();
-    } else if (jn::Fill.Matches(notification)) {
+    } else if (item_names::ItemListKind2Done.Matches(notification)) {
         w->FillJumpList();
-    } else if (jn::Refresh.Matches(notification)) {
+    } else if (item_names::RefreshAllNote.Matches(notification)) {
         w->FillJumpListIfOpen();
-    } else if (jn::ItemList.Matches(notification)) {
-        if (w->jumpPanel) w->jumpPanel->FillForItem(framework::BodyOf(jn::ItemList, notification));
-    } else if (const int32_t* v = framework::TryBodyOf(jn::SelectEntry, notification)) {
+    } else if (item_names::CatalogChangeNote.Matches(notification)) {
+        if (w->jumpPanel) w->jumpPanel->FillForItem(framework::BodyOf(item_names::CatalogChangeNote, notification));
+    } else if (const int32_t* v = framework::TryBodyOf(ui::ItemIconCell::SelectionChanged, notification)) {
         w->SetJumpEntry(*v);
-    } else if (jn::Open.Matches(notification)) {
+    } else if (item_names::OpenPanelNote.Matches(notification)) {
         w->OpenJumpList();
     } else if (Module92Replies::Bought.Matches(notification)) {
         w->OnBought(framework::BodyOf(Module92Replies::Bought, notification));
@@ -400,7 +396,8 @@ void Module92Window::SelectShop(const std::string& key) {
     if (key == Module92Data::ShopKey1)
         framework::Send(framework::AppFacade::Instance(), Module92Requests::MainShop);
     else
-        framework::Send(framework::AppFacade::Instance(), Module92Requests::Shop, Module92Data::IdOf(key.c_str()));
+        framework::Send(framework::AppFacade::Instance(), Module92Note::RequestEntries,
+                        Module92Data::IdOf(key.c_str()));
     ShowCurrency(HasCurrency(key));
 }
 
@@ -527,13 +524,13 @@ void Module92Window::Close() {
 Module92ListMediator::Module92ListMediator(Module92ListWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module92ListMediator::ListNotificationInterests() {
-    return {Module92Replies::ListReady.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
+    return {Module92Note::EntryList.Name(), OwnCharacterNote::OwnBalancesChanged.Name()};
 }
 
 void Module92ListMediator::HandleNotification(framework::INotification& notification) {
     Module92ListWindow* w = Window();
     if (!w) return;
-    if (Module92Replies::ListReady.Matches(notification))
+    if (Module92Note::EntryList.Matches(notification))
         w->SetList(notification.Body().TryAs<Module92List>());
     else if (notification.Name() == OwnCharacterNote::OwnBalancesChanged.Name())
         w->ShowCurrency();
@@ -568,7 +565,7 @@ void Module92ListWindow::BuildContents() {
     amountLabel = Label(go, "", 76, -420, kPivotLeft, 2);
     amountLabel->gameObject()->SetName(n::kModule92AmountLabelName);
     ShowCurrency();
-    framework::Send(framework::AppFacade::Instance(), Module92Requests::Shop,
+    framework::Send(framework::AppFacade::Instance(), Module92Note::RequestEntries,
                     Module92Data::IdOf(Module92Data::ShopKey8));
 }
 

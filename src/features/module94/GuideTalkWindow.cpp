@@ -268,7 +268,7 @@ void GuideTalkWindow::Start() {
         mediator = std::make_shared<GuideTalkMediator>(this);
         AppFacade::Instance().RegisterMediator(mediator);
     }
-    framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 2);
+    framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, 2);
     engine::Transform* t = transform();
     t->SetLocalScale(Vector3(1, 1, 1));
     const float sy = t->parent() ? t->parent()->localScale().y : 1.0f;
@@ -737,7 +737,7 @@ void GuideTalkWindow::Close() {
     if (engine::Transform* parent = transform()->parent())
         if (auto relay = parent->gameObject()->GetComponent<uikit::UIEventRelay>())
             engine::Object::Destroy(relay.get());
-    if (notifyFlag) framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, 1);
+    if (notifyFlag) framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, 1);
     AppFacade::Instance().RemoveMediator(GuideTalkMediator::NAME);
     if (sceneCamera) {
         sceneCamera->SetEnabled(false);

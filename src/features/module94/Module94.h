@@ -75,8 +75,6 @@ struct Module94Note {
     static constexpr framework::NotificationDef<> RewardDone{"Module94Note.RewardDone"};
     // The quest list row's automatic action (the quest's value).
     static constexpr framework::NotificationDef<int32_t> AutoAction{"Module94Note.AutoAction"};
-    // The talk window shows (2) or went (1): the main screen's mode.
-    static constexpr framework::NotificationDef<int32_t> TalkVisibility{names::kMainScreenModeNote};
     // The main window's data (to its mediator), and its ask to request them again.
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0657>> MainPanel{names::kModule94MainPanelNote};
     static constexpr framework::NotificationDef<> MainRefresh{names::kModule94MainRefreshNote};

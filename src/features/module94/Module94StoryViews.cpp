@@ -39,6 +39,7 @@
 #include "scene/util/GameObjectUtil.h"
 #include "tween/TweenEngine.h"
 #include "ui/UIFactory.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/notice/NoticeManager.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "ui/util/ConfigPath.h"
@@ -354,8 +355,7 @@ void Module94QuestPanel::OnAccept(engine::GameObject*) {
     SendInt(Module94Note::kAccept, entry->Id);
     CloseGuideWindow();
     engine::Object::Destroy(gameObject());
-    if (!GuideTalkWindow::instance)
-        framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, kFullScreenEnded);
+    if (!GuideTalkWindow::instance) framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, kFullScreenEnded);
     if (entry->Id != Module94Flow::followUpQuestId) return;
     AppFacade::Instance().SendNotification(n::kModule94FollowUpNote);
     entry->State = 3;
@@ -391,13 +391,13 @@ void Module94QuestPanel::StartRewardScene() {
     ui::UIFactory::AddChildComponent<Module94RewardScene>(gameObject(), 0, 0, 0);
     OpenWindow(n::kModule94MainWindowName, 0, 2);
     OpenWindow(n::kGuideWindowName, 0, 2);
-    framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, kFullScreenBegins);
+    framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, kFullScreenBegins);
 }
 
 void Module94QuestPanel::OnIntroLabelClick(engine::GameObject*) {
     if (auto panel = gameObject()->GetComponent<uikit::UIRenderPanel>()) panel->SetAlpha(0);
     if (GuideTalkWindow::instance) GuideTalkWindow::instance->gameObject()->SetActive(false);
-    framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, kFullScreenBegins);
+    framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, kFullScreenBegins);
     auto view = ui::UIFactory::AddChildComponent<Module94IntroView>(ui::GameObjectUtil::FindCached1(), 0, 0, 0);
     view->returnMode = true;
 }
@@ -637,7 +637,7 @@ void Module94RewardScene::Finish() {
     instance = nullptr;
     GuideWindowArgs::Clear();
     SetGuideReady();
-    framework::Send(AppFacade::Instance(), Module94Note::TalkVisibility, kFullScreenEnded);
+    framework::Send(AppFacade::Instance(), ui::kHudExpandedNote, kFullScreenEnded);
     if (engine::Transform* parent = transform()->parent()) engine::Object::Destroy(parent->gameObject());
 }
 

@@ -4,6 +4,7 @@
 #include "features/messages/MessageCopy.h"
 #include "features/module95/Module95GiftWindow.h"
 #include "features/module95/Module95Names.h"
+#include "features/module95/Module95Notes.h"
 #include "features/module95/Module95Scene.h"
 #include "features/module96/Module96State.h"
 #include "features/names/FeatureNames.h"
@@ -71,8 +72,9 @@ void Module95Command::Execute(framework::INotification& notification) {
         proxy->RequestActionOne();
     } else if (N::ActionTwo.Matches(notification)) {
         proxy->RequestActionTwo();
-    } else if (N::Value.Matches(notification)) {
-        if (const int32_t* value = framework::BodyOf(N::Value, notification)) proxy->SendValue(*value);
+    } else if (Module95Note::OptionConfirmed.Matches(notification)) {
+        if (const int32_t* value = framework::BodyOf(Module95Note::OptionConfirmed, notification))
+            proxy->SendValue(*value);
     }
 }
 
@@ -80,7 +82,7 @@ void RegisterModule95() {
     using N = Module95StatusNote;
     framework::AppFacade::SetCommandEntry<Module95Command>(
         framework::CommandSlot::Module95Command,
-        {N::Status.Name(), N::ActionOne.Name(), N::ActionTwo.Name(), N::Value.Name()});
+        {N::Status.Name(), N::ActionOne.Name(), N::ActionTwo.Name(), Module95Note::OptionConfirmed.Name()});
     framework::AppFacade::SetProxyEntry<Module95Proxy>(framework::ProxySlot::Module95Proxy);
     RegisterModule95ChoiceWindow();
     RegisterModule95Window();

@@ -30,7 +30,6 @@ struct Module95StatusNote {
     static constexpr framework::NotificationDef<> Status{names::kModule95StatusNote};
     static constexpr framework::NotificationDef<> ActionOne{names::kModule95ActionOneNote};
     static constexpr framework::NotificationDef<> ActionTwo{names::kModule95ActionTwoNote};
-    static constexpr framework::NotificationDef<int32_t> Value{names::kModule95ValueNote};
     // The status record (none when the payload did not decode).
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0706>> Record{names::kModule95RecordNote};
 };

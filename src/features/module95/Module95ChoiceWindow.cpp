@@ -12,6 +12,7 @@
 #include "features/module95/Module95.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
+#include "features/module96/Module96State.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "features/windows/FeatureNotice.h"
@@ -297,7 +298,7 @@ void Module95ChoiceWindow::Confirm(engine::GameObject*) {
             "", {}, 0, false, kDialogFont, kDialogW, kDialogH);
         return;
     }
-    framework::Send(framework::AppFacade::Instance(), Module95Note::OptionChosen, selection);
+    framework::Send(framework::AppFacade::Instance(), Module96Note::Choice, selection);
     Close();
 }
 

@@ -16,9 +16,6 @@
 namespace features {
 
 struct Module95Note {
-    // The chosen option (1-3), reported at once: Module96's command sends
-    // it as its choice (Msg0701).
-    static constexpr framework::NotificationDef<int32_t> OptionChosen{names::kModule96ChoiceNote};
     // The chosen option (1-3), reported after the player confirmed it:
     // Module95's command sends it as its value (Msg0702).
     static constexpr framework::NotificationDef<int32_t> OptionConfirmed{names::kModule95ValueNote};

@@ -8,6 +8,7 @@
 #include "features/module96/PhraseCollectPanel.h"
 #include "features/names/FeatureNames.h"
 #include "features/scenes/SceneFixtures.h"
+#include "framework/mvc/Services.h"
 #include "ui/UIFactory.h"
 #include "ui/window/UIRoots.h"
 
@@ -20,6 +21,9 @@ using scenes::Prepare;
 void BuildModule96InviteScene() {
     Prepare({names::kGuideDialogTable, names::kGuideNameTable});
     features::Module96State::InviterName = "云天行";
+    // The HUD's height as the main screen measures it on a 1136 x 640
+    // screen: the popup places itself from it, on the guide window's band.
+    framework::SceneContext::HudHeight = 640;
     ui::UIFactory::AddChildComponent<features::Module96InvitePopup>(ui::UIRoots::UIRoot(), 0, 0, 0);
 }
 

@@ -82,8 +82,6 @@ struct Module97Note {
     static constexpr framework::NotificationDef<Player> MemberInfo{names::kModule97MemberInfoNote};
     static constexpr framework::NotificationDef<int64_t> MemberGone{names::kModule97MemberGoneNote};
 };
-inline constexpr const auto& kModule97MembersChanged = Module97Note::MembersChanged;
-inline constexpr const auto& kModule97ShowCreate = Module97Note::ShowCreate;
 
 class Module97Helper {
 public:

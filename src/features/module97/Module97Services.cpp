@@ -43,7 +43,7 @@ public:
                 out.push_back({m.Id, m.Name, m.Level, m.Extra1, m.PortraitKey, m.State, m.IsLeader});
         return out;
     }
-    std::string ChangedNote() const override { return kModule97MembersChanged.Name(); }
+    std::string ChangedNote() const override { return Module97Note::MembersChanged.Name(); }
     std::string LeaveNote() const override { return Module97Note::Leave.Name(); }
     std::string MemberCardNote() const override { return Module97Note::SendMsg0193.Name(); }
     // An application's record: its field 3 is the power, its field 4 the level.

@@ -121,7 +121,7 @@ void Module98Proxy::OnItemsClaimed(const framework::NetPacket&) {
 }
 
 void Module98Proxy::OnRefreshNeeded(const framework::NetPacket&) {
-    framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
+    framework::Send(AppFacade::Instance(), PayNotes::Module98Request0804);
 }
 
 void Module98Proxy::OnClaimResult(const net::Msg0208& m) {
@@ -169,7 +169,7 @@ void Module98Command::Execute(framework::INotification& notification) {
     const auto body = [&](const auto& def) {
         return def.Matches(notification) ? framework::BodyOf(def, notification) : nullptr;
     };
-    if (N::RequestAll.Matches(notification)) {
+    if (PayNotes::Module98Request0804.Matches(notification)) {
         proxy->RequestAll();
     } else if (const int32_t* level = body(N::ClaimLevel)) {
         proxy->ClaimLevel(*level);
@@ -202,8 +202,9 @@ void InstallModule98Services() {
 void RegisterModule98() {
     using N = Module98Note;
     framework::AppFacade::SetCommandEntry<Module98Command>(
-        framework::CommandSlot::Module98Command, {N::RequestAll.Name(), N::ClaimLevel.Name(), N::ChooseValue.Name(),
-                                                  N::Fourth.Name(), N::ClaimItems.Name(), N::Sixth.Name()});
+        framework::CommandSlot::Module98Command,
+        {PayNotes::Module98Request0804.Name(), N::ClaimLevel.Name(), N::ChooseValue.Name(), N::Fourth.Name(),
+         N::ClaimItems.Name(), N::Sixth.Name()});
     framework::AppFacade::SetProxyEntry<Module98Proxy>(framework::ProxySlot::Module98Proxy);
     RegisterModule98Window();
 }

@@ -94,7 +94,6 @@ inline int32_t Module98DisplayNumber(int32_t levelId) { return levelId == 0 ? 0 
 struct Module98Note {
     // Requests (the command's six). The request-all is the pay window's
     // level record request.
-    static constexpr const auto& RequestAll = PayNotes::Module98Request0804;
     static constexpr framework::NotificationDef<int32_t> ClaimLevel{names::kModule98ClaimLevelNote};
     static constexpr framework::NotificationDef<int32_t> ChooseValue{names::kModule98ChooseValueNote};
     static constexpr framework::NotificationDef<> Fourth{names::kModule98FourthNote};

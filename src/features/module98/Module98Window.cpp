@@ -547,14 +547,14 @@ void Module98Window::Build() {
     built = true;
     if (showPending) {
         showPending = false;
-        framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
+        framework::Send(AppFacade::Instance(), PayNotes::Module98Request0804);
     }
     Invoke(n::kModule98LayoutGridMethod, kLayoutGridDelay);
 }
 
 void Module98Window::Show() {
     if (built)
-        framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
+        framework::Send(AppFacade::Instance(), PayNotes::Module98Request0804);
     else
         showPending = true;
     WindowBase::Show();

@@ -6,14 +6,19 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "features/names/FeatureNames.h"
 #include "framework/mvc/Notifications.h"
+#include "ui/popup/PopupSupport.h"
 #include "ui/window/WindowShortcutBar.h"
 
 namespace framework {
 class ItemData;
+}
+namespace scene {
+struct TravelTarget;
 }
 namespace net {
 class Msg0274;
@@ -120,6 +125,74 @@ struct Module53PageState {
 // when the link labels ignore taps).
 struct Module56Shared {
     static inline int32_t Phase = 1;
+    // Opens the dice board (the scene instance's window sends it too).
+    static constexpr framework::NotificationDef<> Open{names::kModule56OpenNote};
+};
+
+// Shows (true) or dismisses (false) Module03's tracker; Module83 dismisses
+// it on arrival.
+struct Module03Shared {
+    static constexpr framework::NotificationDef<bool> Tracker{names::kModule03TrackerNote};
+};
+
+// Module24's count of Module23's option (the option choice window asks for
+// it and shows it) and the option chosen there.
+struct Module24Shared {
+    static constexpr framework::NotificationDef<int32_t> CountUpdated{"Module23Note.CountUpdated"};
+    static constexpr framework::NotificationDef<> RequestCount{"Module24Note.RequestCount"};
+    static constexpr framework::NotificationDef<int32_t> Choose{"Module24Note.Choose"};
+};
+
+// Module25's entry windows: the item and count chosen for use (the shop's
+// count window sends it too) and the overview request (also the top-up's).
+struct Module25Shared {
+    static constexpr framework::NotificationDef<std::shared_ptr<framework::ItemData>> CountChosen{
+        names::kModule25CountChosenNote};
+    static constexpr framework::NotificationDef<> Request0101{names::kModule25Request0101Note};
+};
+
+// Module75's answers to a team invitation (the player id) and to
+// applicants (the ids), which the scene instance's team panel sends too.
+struct Module75Shared {
+    static constexpr framework::NotificationDef<int64_t> Send0295{names::kModule75Send0295Note};
+    static constexpr framework::NotificationDef<std::vector<int64_t>> Send0299{names::kModule75Send0299Note};
+};
+
+// Module73's model refresh (the look item's id), which the bag sends too.
+struct Module73Shared {
+    static constexpr framework::NotificationDef<int32_t> RefreshModel{names::kModule73RefreshModelNote};
+};
+
+// Module83's travel to a target, which the guide and its prompts start.
+struct Module83Shared {
+    static constexpr framework::NotificationDef<scene::TravelTarget> TravelNotification{names::kGuideTravelNote};
+};
+
+// The item windows' requests that other modules' commands carry out: the
+// character window's wear request (a body table), the shop's detail
+// request and the market's withdrawal (the item's position), the gem
+// sockets' insert and removal (body tables), the slot pages' requests (the
+// item's position) and the run feature's and board feature's requests (a
+// table of keys).
+struct ItemDetailRequests {
+    static constexpr framework::NotificationDef<ui::KeyValueTable> Module78Send117{names::kModule78Send117Note};
+    static constexpr framework::NotificationDef<int32_t> Module92DetailRequest{names::kModule92DetailRequestNote};
+    static constexpr framework::NotificationDef<int32_t> Module48Withdraw{names::kModule48WithdrawNote};
+    static constexpr framework::NotificationDef<ui::KeyValueTable> Module58Insert{names::kModule58InsertNote};
+    static constexpr framework::NotificationDef<ui::KeyValueTable> Module58Remove{names::kModule58RemoveNote};
+    static constexpr framework::NotificationDef<int32_t> Module38Send0676{names::kModule38Send0676Note};
+    static constexpr framework::NotificationDef<int32_t> Module38Send0680{names::kModule38Send0680Note};
+    static constexpr framework::NotificationDef<int32_t> Module38Send0682{names::kModule38Send0682Note};
+    static constexpr framework::NotificationDef<std::map<std::string, int32_t>> Module36RequestArrange{
+        names::kModule36ArrangeNote};
+    static constexpr framework::NotificationDef<std::map<std::string, int32_t>> Module37RequestClaim{
+        names::kModule37ClaimNote};
+};
+
+// Module51's info request, which the scene instance's window sends to
+// start it.
+struct Module51Shared {
+    static constexpr framework::NotificationDef<> RequestInfo{names::kModule51RequestInfoNote};
 };
 
 // The item key (an item's position) the item detail window stores before
@@ -196,8 +269,6 @@ struct Module79Note {
         names::kPlayerDetailArrivedNote};
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0274>> ExtraArrived{
         names::kPlayerExtraArrivedNote};
-    static constexpr framework::NotificationDef<> Msg0274Received{names::kPlayerExtraArrivedNote};
-    static constexpr framework::NotificationDef<> Msg0327Received{names::kPlayerDetailArrivedNote};
     static constexpr framework::NotificationDef<> Closed{names::kPlayerViewClosedNote};
 };
 

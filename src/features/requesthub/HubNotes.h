@@ -30,8 +30,6 @@ struct HubEntryTable {
 struct HubNote {
     static constexpr framework::NotificationDef<std::vector<int32_t>> Msg0225{
         "HubMsg0225Notification"};  // 0: int list (a, b, c)
-    static constexpr framework::NotificationDef<std::vector<int32_t>> Msg0225Exact{
-        names::kHubMapEnterExactNote};  // 1: int list (a, b, c)
     static constexpr framework::NotificationDef<> Command10400902{"HubCommand10400902Notification"};  // 2: ignored
     static constexpr framework::NotificationDef<> Command10400903{"HubCommand10400903Notification"};  // 3: ignored
     static constexpr framework::NotificationDef<> Msg0281{"HubMsg0281Notification"};                  // 4: ignored
@@ -73,8 +71,8 @@ struct HubNote {
     static constexpr framework::NotificationDef<> Command11401208{"HubCommand11401208Notification"};  // 35: ignored
     static constexpr framework::NotificationDef<int32_t> Msg0415{"HubMsg0415Notification"};           // 36: int text v
     static constexpr framework::NotificationDef<int32_t> Msg0356{"HubMsg0356Notification"};           // 37: boxed int v
-    static constexpr framework::NotificationDef<> Command10100418{names::kHubStageEntryNotification};  // 38: ignored
-    static constexpr framework::NotificationDef<> Command10400915{"HubCommand10400915Notification"};   // 39: ignored
+    // 38: ignored (SharedNote::StageEntryNotice, sent before a stage entry)
+    static constexpr framework::NotificationDef<> Command10400915{"HubCommand10400915Notification"};  // 39: ignored
     static constexpr framework::NotificationDef<int32_t> Msg0444{
         ui::popup::kHubMsg0444Notification};  // 40: boxed int v
     static constexpr framework::NotificationDef<int32_t> Msg0442{

@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "features/messages/MainConnection.h"
+#include "features/module19/Module19Config.h"
 #include "features/names/FeatureNames.h"
 #include "features/requesthub/DropListSelector.h"
 #include "features/requesthub/HubSceneViews.h"
@@ -464,7 +465,7 @@ void RequestHubCommand::Execute(framework::INotification& notification) {
                 p.SendMsg0225(items[0], items[1], std::max(items[2], 1));
             break;
         case 1:
-            if (Items(HubNote::Msg0225Exact, notification, 3, items)) p.SendMsg0225(items[0], items[1], items[2]);
+            if (Items(Module19Notes::MapEnter, notification, 3, items)) p.SendMsg0225(items[0], items[1], items[2]);
             break;
         case 2:
             p.SendCommand(10400902);

@@ -216,7 +216,8 @@ std::string PkModePanel::GetModeText() const {
 }
 
 void PkModePanel::SendModeChange() {
-    framework::AppFacade::Instance().SendNotification(kChangeNotification, engine::Value(int32_t(pendingMode_)));
+    framework::AppFacade::Instance().SendNotification(combat_names::kPkModeChangeNotification,
+                                                      engine::Value(int32_t(pendingMode_)));
 }
 
 void PkModePanel::GuideStep() {

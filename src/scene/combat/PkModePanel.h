@@ -69,7 +69,6 @@ public:
     static constexpr const char* kIconPrefix = "pk_icon_";
     static constexpr const char* kRowPrefix = "pk_row_";
     static constexpr const char* kSeparatorSprite = "dev_line";
-    static constexpr const char* kChangeNotification = combat_names::kPkModeChangeNotification;
     static constexpr const char* kGuideKey = "guide_pkmode";
     // The configuration table of the maps where the mode stays as it is.
     static constexpr const char* kConfigTable = "pkmode";

@@ -25,7 +25,7 @@ inline constexpr framework::NotificationDef<MapInfoPtr> kMapInfoBNote{names::kMa
 inline constexpr framework::NotificationDef<MapInfoPtr> kMapInfoCNote{names::kMapInfoCNote};
 inline constexpr framework::NotificationDef<bool> kMapPanelNote{names::kMapPanelNote};
 inline constexpr framework::NotificationDef<bool> kMapPanel2Note{names::kMapPanel2Note};
-inline constexpr framework::NotificationDef<> kTargetLostNote{names::kTargetLostNote};
+inline constexpr framework::NotificationDef<> kTargetLostNote{entity_names::kTargetDied};
 inline constexpr framework::NotificationDef<bool> kMapDefaultNote{names::kMapDefaultNote};
 inline constexpr framework::NotificationDef<bool> kMapNormal1Note{names::kMapNormal1Note};
 inline constexpr framework::NotificationDef<> kMapNormal2Note{names::kMapNormal2Note};

@@ -31,6 +31,7 @@
 #include "scene/entity/ActorEntity.h"
 #include "scene/entity/MapObjectSpawner.h"
 #include "scene/entity/SceneLookups.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "scene/main/LocalPlayerSlot.h"
 #include "scene/main/MainSceneHost.h"
 #include "scene/main/MainSceneNames.h"
@@ -574,7 +575,7 @@ void MainScene::AutoTargetArena() {
         auto entity = targets.FindEntity(TargetSelection::selectedId);
         if (!entity) {
             TargetSelection::selectedId = 0;
-            Notify(mainnames::kTargetLost);
+            Notify(kTargetLostNote.Name());
             return;
         }
         const int32_t kind = entity->data ? entity->data->Kind : 0;
@@ -588,7 +589,7 @@ void MainScene::AutoTargetArena() {
         }
     }
     if (framework::SceneContext::PeriodicActionRunning) return;
-    Notify(mainnames::kTargetLost);
+    Notify(kTargetLostNote.Name());
     auto candidate = targets.NextCandidate(0x103);
     if (!candidate || !Presentable(*candidate)) return;
     if (CurrentMapId() < 20000 || !targets.Navigate(*candidate) || DistanceToPlayer(*candidate) > TargetRange ||
@@ -607,7 +608,7 @@ void MainScene::AutoTarget() {
         auto entity = targets.FindEntity(id);
         if (!entity) {
             TargetSelection::selectedId = 0;
-            Notify(mainnames::kTargetLost);
+            Notify(kTargetLostNote.Name());
             return;
         }
         if (!entity->IsSelected()) {
@@ -625,7 +626,7 @@ void MainScene::AutoTarget() {
         }
     }
     if (TargetSelection::selectedId >= 1) return;
-    Notify(mainnames::kTargetLost);
+    Notify(kTargetLostNote.Name());
     if (auto actor = targets.NextCandidate(0x105)) {
         if (Presentable(*actor) && DistanceToPlayer(*actor) <= TargetRange) {
             Select(actor);

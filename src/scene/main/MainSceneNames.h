@@ -61,7 +61,6 @@ inline constexpr const char* kFirstEntryB[5] = {kCharacterInfoRequest, "SceneEnt
 inline constexpr int32_t kFirstEntryRequest = 10400703;
 // The target notifications are the ones the actors post (a target
 // selected, the selected target gone), which the main screen's HUD takes.
-inline constexpr const char* kTargetLost = entity_names::kTargetDied;
 inline constexpr const char* kTargetSelected = entity_names::kTargetSelected;
 inline constexpr const char* kIdleHint = "IdleHint";
 inline constexpr const char* kEntityTapped = "EntityTapped";

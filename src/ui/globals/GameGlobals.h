@@ -32,7 +32,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "framework/mvc/Notifications.h"
 #include "framework/resources/Json.h"
+#include "ui/globals/GlobalsNames.h"
 
 namespace engine {
 class Transform;
@@ -44,6 +46,11 @@ class LocalPlayerData;
 }  // namespace framework
 
 namespace ui {
+
+// Whether the main screen is covered (2) or shown again (1): the HUD slides
+// out and back in on it; the covering windows, the guide and the story's
+// talk window send it.
+inline constexpr framework::NotificationDef<int32_t> kHudExpandedNote{globals_names::kHudExpanded};
 
 class AnchoredWidget;
 class IconCell;

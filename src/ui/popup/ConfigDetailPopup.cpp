@@ -36,10 +36,13 @@ constexpr float kDark = 27.0f / 255.0f;
 constexpr float kDarkG = 36.0f / 255.0f;
 // The choices' row on the panel: one button alone, or two side by side
 // between the item (x 52-122) and the panel's right edge (x 514), the first
-// wide enough to hold its price at its upper right beside its caption.
-constexpr int32_t kButtonWidth = 288, kButtonHeight = 58, kPairLeftWidth = 200, kPairRightWidth = 160;
-constexpr float kButtonRowY = -164, kSingleX = 289, kPairLeftX = 236, kPairRightX = 426;
-constexpr float kPriceOffsetX = 26, kPairPriceOffsetX = 12, kPriceOffsetY = 15;
+// wide enough to hold its price at its right end beside its caption.
+constexpr int32_t kButtonWidth = 288, kButtonHeight = 58, kPairLeftWidth = 240, kPairRightWidth = 130;
+constexpr float kButtonRowY = -164, kSingleX = 289, kPairLeftX = 248, kPairRightX = 441;
+// The price stands inside its button, right-aligned to the button's right
+// end on the caption's line: the caption is centred, so the two part.
+constexpr float kPricePad = 12;
+constexpr float kContentTop = 40;
 
 void Notify(const char* name, engine::Value body = {}) {
     framework::Facade::InstanceBase().SendNotification(name, std::move(body));
@@ -150,6 +153,10 @@ void ConfigDetailPopup::OnBuilt() {
     if (background) background->SetDepth(-2);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot.get();
+    // The parts reach from the title plate 40 units above the content's
+    // origin to the hint's line near 231 below it: the content stands 40
+    // under the frame's top, so the frame's bottom edge clears the hint.
+    content->transform()->SetLocalPosition(Vector3(0, -kContentTop, 0));
     auto label = [&](const std::string& text, int x, int y, int fontSize) {
         return UIFactory::CreateLabel(content, text, x, y, 100, 30, fontSize);
     };
@@ -174,7 +181,10 @@ void ConfigDetailPopup::OnBuilt() {
     auto count =
         UIFactory::CreateLabel(itemIcon->gameObject(), std::to_string(row ? (*row)[0] : 0), 33, -15, 100, 30, 20);
     count->SetDepth(2);
+    // The pivot keeps the label where it stands; the count's top right
+    // corner is then put on its point, inside the icon's lower right.
     count->SetPivot(uikit::UIElementPivot::TopRight);
+    count->transform()->SetLocalPosition(Vector3(33, -15, 0));
 
     auto makeButton = [&](const char* textKey, const char* name, int x, int y) {
         engine::Handle<SpriteButton> b =
@@ -186,6 +196,7 @@ void ConfigDetailPopup::OnBuilt() {
     reviveHereButton = makeButton(popup::kReviveHereKey, popup::kReviveHereName, 289, -164);
     priceLabel = label(TextTable::GetText(popup::kRevivePriceKey) + "1", 315, -149, 19);
     priceLabel->SetDepth(2);
+    priceLabel->SetPivot(uikit::UIElementPivot::Right);
     priceLabel->gameObject()->SetActive(false);
     dark(label(TextTable::GetText(popup::kReviveHintKey), 21, -211, 20));
     messageLabel = UIFactory::CreateLabel(content, pendingText, 26, -37, 478, 80, 22);
@@ -211,6 +222,9 @@ void ConfigDetailPopup::OnBuilt() {
     counterLabel->SetEffectStyle(uikit::UILabel::Effect::None);
     counterLabel->gameObject()->SetActive(static_cast<bool>(droppedItems));
     auto link = UIFactory::CreateLabelB(content, TextTable::GetText(popup::kReviveLinkKey), 396, -199, 100, 30, 23);
+    // The link stands on the frame's light ground below the panel, as the
+    // hint beside it does: in the hint's dark colour.
+    dark(link);
     engine::Handle<engine::BoxCollider> linkBox = link->gameObject()->AddComponent<engine::BoxCollider>();
     linkBox->SetCenter(Vector3(45, -10, 0));
     linkBox->SetSize(Vector3(103, 30, 0));
@@ -259,7 +273,7 @@ void ConfigDetailPopup::LayoutButtons() {
         place(revivePointButton, kPairRightX, kButtonRowY);
         size(reviveHereButton, kPairLeftWidth);
         size(revivePointButton, kPairRightWidth);
-        place(priceLabel, kPairLeftX + kPairPriceOffsetX, kButtonRowY + kPriceOffsetY);
+        place(priceLabel, kPairLeftX + kPairLeftWidth / 2.0f - kPricePad, kButtonRowY);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(true);
         if (GameState::IsMap24000to24041()) {
             if (reviveHereButton) reviveHereButton->gameObject()->SetActive(false);
@@ -270,7 +284,7 @@ void ConfigDetailPopup::LayoutButtons() {
     } else {
         place(reviveHereButton, kSingleX, kButtonRowY);
         size(reviveHereButton, kButtonWidth);
-        place(priceLabel, kSingleX + kPriceOffsetX, kButtonRowY + kPriceOffsetY);
+        place(priceLabel, kSingleX + kButtonWidth / 2.0f - kPricePad, kButtonRowY);
         place(counterLabel, 440, -115);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(false);
     }

@@ -152,7 +152,7 @@ void CountdownActionPopup::OnSecond(engine::GameObject*) {
 }
 
 void CountdownActionPopup::OnTipConfirmed() {
-    framework::Facade::InstanceBase().SendNotification(popup::kFeatureFlowNotification, engine::Value(int32_t(2)));
+    framework::Facade::InstanceBase().SendNotification(ui::popup::kHubMsg0444Notification, engine::Value(int32_t(2)));
 }
 
 void CountdownActionPopup::Dismiss() {

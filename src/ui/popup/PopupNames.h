@@ -84,7 +84,6 @@ inline constexpr const char* kHubMsg0444Notification = "HubMsg0444Notification";
 inline constexpr const char* kHubMsg0442Notification = "HubMsg0442Notification";
 // The countdown action popup's paid revive in place (confirmed in the keyed
 // tip popup): the same paid-revive request as the revive popup's.
-inline constexpr const char* kFeatureFlowNotification = kHubMsg0444Notification;
 inline constexpr const char* kReviveMapNotification = "ReviveMapState";
 inline constexpr const char* kReviveTimeoutNotification = "ReviveTimeout";
 // The revive popup's background bundle; the popup gives back one reference of

@@ -47,13 +47,14 @@ engine::Handle<T> ComponentOfChild(engine::Transform* parent, const std::string&
     return c == nullptr ? engine::Handle<T>() : c->gameObject()->GetComponent<T>();
 }
 
-void KeepOnScreen(SpriteButton& closeButton) {
+}  // namespace
+
+void WindowBase::KeepOnScreen(engine::Transform* button, uikit::UIElement* picture, float margin) {
     // A window nearly as tall or as wide as the screen has its close button
     // on a corner the screen's edge cuts: the button moves in by what the
     // edge would cut, so the player sees all of it and reaches it.
-    uikit::UIAtlasSprite* picture = closeButton.background.get();
-    if (!picture || !picture->IsVisible()) return;
-    uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(closeButton.gameObject()->layer());
+    if (!button || !picture || !picture->IsVisible()) return;
+    uikit::UICamera* events = uikit::UICamera::FindCameraForLayer(button->gameObject()->layer());
     engine::Camera* camera = events ? events->GetCachedCamera() : nullptr;
     if (!camera) return;
     const Vector3* corners = picture->GetWorldCorners();
@@ -63,19 +64,17 @@ void KeepOnScreen(SpriteButton& closeButton) {
     const float w = float(engine::Screen::width()), h = float(engine::Screen::height());
     // Wholly off the screen (a window sliding in): nothing is cut yet.
     if (x1 <= 0 || x0 >= w || y1 <= 0 || y0 >= h) return;
-    const float dx = x1 > w ? w - x1 : x0 < 0 ? -x0 : 0;
-    const float dy = y1 > h ? h - y1 : y0 < 0 ? -y0 : 0;
+    const float dx = x1 > w - margin ? w - margin - x1 : x0 < margin ? margin - x0 : 0;
+    const float dy = y1 > h - margin ? h - margin - y1 : y0 < margin ? margin - y0 : 0;
     if (dx == 0 && dy == 0) return;
     // From the screen's pixels to the frame's units: the picture's width in
     // its own units over the pixels it covers.
     const float unitsPerPixel = float(picture->GetWidth()) / (x1 - x0);
-    Vector3 at = closeButton.transform()->localPosition();
+    Vector3 at = button->localPosition();
     at.x += dx * unitsPerPixel;
     at.y += dy * unitsPerPixel;
-    closeButton.transform()->SetLocalPosition(at);
+    button->SetLocalPosition(at);
 }
-
-}  // namespace
 
 void WindowBase::Init(int32_t w, int32_t h) {
     SetWidth(w);
@@ -266,7 +265,8 @@ void WindowBase::Update() {
     if (sizeChanged) LayoutFrame();
     HideCloseWhileCovered();
     // Each frame: the frame's place follows the window's.
-    if (closeButton && closeButton->gameObject()->activeInHierarchy()) KeepOnScreen(*closeButton);
+    if (closeButton && closeButton->gameObject()->activeInHierarchy())
+        KeepOnScreen(closeButton->transform(), closeButton->background.get());
     OnUpdate();
 }
 

@@ -17,6 +17,7 @@
 
 namespace uikit {
 class UIAtlasSprite;
+class UIElement;
 class UILabel;
 class UIRenderPanel;
 class UISpriteAtlas;
@@ -79,6 +80,11 @@ public:
     virtual void OnBuilt() {}
     virtual void OnUpdate() {}
     virtual void OnClosed() {}
+    // Moves a close button in from the screen's edge by what the edge would
+    // cut of its picture, or until it stands margin pixels clear of the
+    // edge (the frame's own each frame; a window's own close button from
+    // its OnUpdate).
+    static void KeepOnScreen(engine::Transform* button, uikit::UIElement* picture, float margin = 0);
 
     engine::Handle<uikit::UIAtlasSprite> background;
     engine::Handle<uikit::UIAtlasSprite> titleBar;

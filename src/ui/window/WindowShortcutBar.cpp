@@ -65,7 +65,7 @@ std::vector<Badge> Badges() {
 }
 
 void SendBadge(int32_t id) {
-    framework::Facade::InstanceBase().SendNotification(WindowShortcutBar::kBadgeNotification, engine::Value(id));
+    framework::Facade::InstanceBase().SendNotification(ui::globals_names::kSendFeatureIdNote, engine::Value(id));
 }
 
 std::string Text(int32_t id) { return framework::TextTable::GetTextById(id); }

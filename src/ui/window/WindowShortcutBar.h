@@ -83,7 +83,6 @@ public:
     static constexpr const char* kPlaceholder = "Entry";
     static constexpr const char* kDefaultSkin = "shortcut_tab";
     // Handled by the main screen's command, which reports the id to the server.
-    static constexpr const char* kBadgeNotification = globals_names::kSendFeatureIdNote;
     static constexpr int32_t kGroupCount = 18;
     static constexpr float kDebounceSeconds = 0.5f;
 

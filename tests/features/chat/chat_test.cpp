@@ -291,7 +291,7 @@ TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
         s.itemId = 100301;
         s.channel = channel;
         s.targetId = 7;
-        framework::Send(framework::NotificationDef<ChatLinkRequest>(cn::kShareItem), s);
+        framework::Send(framework::NotificationDef<ChatLinkRequest>(ChatSendLink.Name()), s);
     }
     ASSERT_EQ(factory_->connection->ids, (std::vector<int32_t>{17, 17, 17}));
     std::vector<int32_t> channels;
@@ -300,7 +300,7 @@ TEST_F(ChatProxyTest, SharesGoOnTheMainConnectionWithThePrivateChannelAsSix) {
     EXPECT_EQ(channels, (std::vector<int32_t>{1, 6, 6}));
 
     // A body of another type sends nothing.
-    framework::Facade::InstanceBase().SendNotification(cn::kShareItem, engine::Value(std::string("x")));
+    framework::Facade::InstanceBase().SendNotification(ChatSendLink.Name(), engine::Value(std::string("x")));
     EXPECT_EQ(factory_->connection->ids.size(), 3u);
 }
 

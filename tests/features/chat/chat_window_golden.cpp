@@ -255,7 +255,7 @@ TEST_F(ChatWindowTest, ADragUpStopsOtherPlayersLinesScrollingTheListToTheNewest)
 
 TEST_F(ChatWindowTest, OpeningNeedsLevelTwoAndTheStripOpensTheTabThatNeedsAttention) {
     framework::DataManager::Instance().LocalPlayer->Level = 1;
-    support::NotificationRecorder modes({cn::kScreenMode});
+    support::NotificationRecorder modes({ui::kHudExpandedNote.Name()});
     framework::Facade::InstanceBase().SendNotification(cn::kStripAction, engine::Value(int32_t{1}));
     EXPECT_FALSE(ChatState::ChatWindowOpen);
     EXPECT_EQ(notices.shown, std::vector<std::string>{"2级开放聊天"});

@@ -33,6 +33,7 @@
 #include "net/messages/Msg0732.h"
 #include "scene/entity/DropItemEntity.h"
 #include "scene/entity/SceneLookups.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/SpriteButton.h"
 #ifndef DEVSERVER_PATH
 #error "DEVSERVER_PATH names the devserver program"
@@ -121,7 +122,7 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     support::ModuleServer server(DEVSERVER_PATH, kScript);
     Connect(server);
     support::NotificationRecorder notes(
-        {n::kGuideHudVisibleNote, n::kMainScreenModeNote, n::kGuideDropsCollectedNote, n::kGuideMapUiResetNote});
+        {n::kGuideHudVisibleNote, ui::kHudExpandedNote.Name(), n::kGuideDropsCollectedNote, n::kGuideMapUiResetNote});
     PutPlayerAt(1239, 3687);
     GuideController::Create()->Start();
     ASSERT_TRUE(GuideController::Instance);
@@ -195,8 +196,8 @@ TEST_F(IntroductoryStory, StageRepliesMoveTheStoryOnAndTheSkipButtonEndsIt) {
     EXPECT_FALSE(GuideController::Instance);
     EXPECT_FALSE(scene::SceneLookups::StoryLock);
     EXPECT_FALSE(engine::GameObject::Find(n::kGuideSkipButtonName));
-    EXPECT_EQ(notes.Names(),
-              (std::vector<std::string>{n::kMainScreenModeNote, n::kGuideDropsCollectedNote, n::kGuideHudVisibleNote}));
+    EXPECT_EQ(notes.Names(), (std::vector<std::string>{ui::kHudExpandedNote.Name(), n::kGuideDropsCollectedNote,
+                                                       n::kGuideHudVisibleNote}));
     EXPECT_EQ(fake_.calls.back(), "hudOn");
     Ticks(300);
     EXPECT_EQ(TestGuideWindow::opened.back(), n::kGuideIntroPassage05) << "nothing runs after the skip";

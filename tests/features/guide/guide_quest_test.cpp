@@ -23,6 +23,7 @@
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/SceneLookups.h"
 #include "scene/main/LocalPlayerEntry.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/travel/AutoTravel.h"
 #include "ui/widgets/ScalableView.h"
 #include "ui/widgets/TextureView.h"
@@ -169,7 +170,7 @@ TEST_F(QuestGuide, Quest04HoldsTheCharacterUntilItsPassageCloses) {
 }
 
 TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
-    NotificationRecorder notes({n::kGuideTravelNote, n::kMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideTravelNote, ui::kHudExpandedNote.Name()});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     own_->MapX = 6355;
     ui::LoadingOverlay::showing = true;
@@ -197,7 +198,7 @@ TEST_F(QuestGuide, Quest10WalksActsGlidesAndTravels) {
     ASSERT_EQ(notes.entries.size(), 2u);
     EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().mapId, 10100);
     EXPECT_EQ(notes.entries[0].body.As<::scene::TravelTarget>().x, 6911);
-    EXPECT_EQ(notes.entries[1].name, n::kMainScreenModeNote);
+    EXPECT_EQ(notes.entries[1].name, ui::kHudExpandedNote.Name());
     EXPECT_EQ(notes.entries[1].body.As<int32_t>(), 1);
     EXPECT_EQ(animator_->GetInteger(n::kGuideActionParameter), 0);
     EXPECT_FALSE(scene::SceneLookups::GuidedMove);

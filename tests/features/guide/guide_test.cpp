@@ -35,6 +35,7 @@
 #include "scene/player/PlayerEntity.h"
 #include "scene/services/ActionProgressBar.h"
 #include "scene/state/SceneState.h"
+#include "ui/globals/GameGlobals.h"
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
@@ -137,7 +138,7 @@ TEST_F(StoryRun, TheFreshScriptHoldsTheEscortsAndABuiltOneIsKept) {
 TEST_F(StoryRun, FromCheckpointFiftyFiveTheWalkTheActionAndThePassagesFollow) {
     // A data folder without the story's bundles: each load fails.
     engine::Application::SetPersistentDataPath(CLIENT_TEST_SOURCE_DIR);
-    NotificationRecorder notes({n::kGuideStepReachedNote, n::kMainScreenModeNote});
+    NotificationRecorder notes({n::kGuideStepReachedNote, ui::kHudExpandedNote.Name()});
     auto timer = framework::EventChannels::GetTimer(framework::kMainChannelName);
     StoryRunner::Instance().Start(55);
     Ticks(2);
@@ -584,7 +585,7 @@ TEST_F(StoryRun, AShownModelGlidesAtItsDepthAndContinuesOnce) {
 }
 
 TEST_F(StoryRun, TheGuidedAnimationGlidesTwoLegsAndTellsTheHubForTheOwnCharacter) {
-    NotificationRecorder notes({GuideNote::HubPoint.Name()});
+    NotificationRecorder notes({HubNote::Msg0377.Name()});
     player_->GetRootObject()->AddComponent<engine::Animation>();
     PutPlayerAt(2377 - 80, 2199);
     StartGuideAnimation(7);

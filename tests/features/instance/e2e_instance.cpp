@@ -6,9 +6,10 @@
 #include "features/instance/AttemptPurchaseWindow.h"
 #include "features/instance/InstanceRewardCell.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/module19/Module19Config.h"
 
 TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
-    support::NotificationRecorder hub({HubNote::Command10400918.Name(), HubNote::Msg0225Exact.Name()});
+    support::NotificationRecorder hub({HubNote::Command10400918.Name(), Module19Notes::MapEnter.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded
@@ -63,7 +64,7 @@ TEST_P(InstanceWindows, RecordsFillTheListAndASelectionOpensTheDetail) {
     Pump(2);
     window->tierTabs[1]->OnClicked();
     window->OnEnter(nullptr);
-    const auto* sent = hub.Last<std::vector<int32_t>>(HubNote::Msg0225Exact.Name());
+    const auto* sent = hub.Last<std::vector<int32_t>>(Module19Notes::MapEnter.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<int32_t>{20110, 0, 0}));
     Pump(3);

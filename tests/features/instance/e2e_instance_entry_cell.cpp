@@ -3,13 +3,14 @@
 #include "InstanceServerFixture.h"
 #include "features/instance/AttemptPurchaseWindow.h"
 #include "features/instance/InstanceWindow.h"
+#include "features/module19/Module19Config.h"
 
 // The cells are the window's entry cells: the action of an entry without
 // attempts opens the purchase window for it, and the hub's acknowledgement
 // of the purchase raises the cell and the table by the count bought.
 TEST_P(InstanceWindows, AnEntryCellBuysAttemptsAndTheAcknowledgementRaisesIt) {
     support::NotificationRecorder opened(
-        {framework::kWindowOpen.Name(), HubNote::Msg0225Exact.Name(), HubNote::Msg0499.Name()});
+        {framework::kWindowOpen.Name(), Module19Notes::MapEnter.Name(), HubNote::Msg0499.Name()});
     auto* window = OpenWindow<InstanceWindow>(ui::shortcut::kHostP52);
     ASSERT_NE(window, nullptr);
     PumpLoads(3);  // the window builds once its bundle has loaded

@@ -5,8 +5,8 @@
 
 TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     support::NotificationRecorder hub({HubNote::Command10100403.Name(), HubNote::Msg0406.Name(),
-                                       HubNote::Msg0404.Name(), InstanceTeamNote::InviteAction.Name(),
-                                       InstanceTeamNote::ApplicantAction.Name()});
+                                       HubNote::Msg0404.Name(), Module75Shared::Send0295.Name(),
+                                       Module75Shared::Send0299.Name()});
     TestRoster roster;
     engine::ScopedService<ITeamRoster> rosterSlot(&roster);
     auto* invite = OpenWindow<TeamInviteWindow>(n::kInstanceInviteWindow);
@@ -48,15 +48,15 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
                                support::GoldenWriter::SoftwareOnly);
     // A row's button selects its row (the background moves) and invites.
     cells[1]->OnClick(cells[1]->inviteButton->gameObject());
-    EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 102);
+    EXPECT_EQ(*hub.Last<int64_t>(Module75Shared::Send0295.Name()), 102);
     EXPECT_TRUE(cells[1]->background->gameObject()->activeSelf());
     cells[7]->OnClick(nullptr);
-    EXPECT_EQ(*hub.Last<int64_t>(InstanceTeamNote::InviteAction.Name()), 108);
+    EXPECT_EQ(*hub.Last<int64_t>(Module75Shared::Send0295.Name()), 108);
     EXPECT_FALSE(cells[1]->background->gameObject()->activeSelf());
     EXPECT_TRUE(cells[7]->background->gameObject()->activeSelf());
     // The invitation is Module75's: its command sends it on.
-    EXPECT_EQ(InstanceTeamNote::InviteAction.Name(), std::string(names::kModule75Send0295Note));
-    EXPECT_EQ(InstanceTeamNote::ApplicantAction.Name(), std::string(names::kModule75Send0299Note));
+    EXPECT_EQ(Module75Shared::Send0295.Name(), std::string(names::kModule75Send0295Note));
+    EXPECT_EQ(Module75Shared::Send0299.Name(), std::string(names::kModule75Send0299Note));
     // The team's applicants replace the list when they change; none is an
     // empty list, and an applicant's accept answers with its id.
     framework::Send(AppFacade::Instance(), framework::NotificationDef<>{"TeamApplicants"});
@@ -68,7 +68,7 @@ TEST_P(InstanceWindows, TheTeamWindowsListPlayersAndInviteTheTickedOnes) {
     EXPECT_EQ(invite->rows[0].power, 3100);
     EXPECT_EQ(invite->rows[0].level, 45);
     invite->OnRowClick(0);
-    EXPECT_EQ(*hub.Last<std::vector<int64_t>>(InstanceTeamNote::ApplicantAction.Name()), std::vector<int64_t>{301});
+    EXPECT_EQ(*hub.Last<std::vector<int64_t>>(Module75Shared::Send0299.Name()), std::vector<int64_t>{301});
     invite->Close();
 
     // Two free slots: two ticks grey the other rows' tick boxes, a third

@@ -473,10 +473,10 @@ TEST_F(ItemDetail, TheHandOverButtonsGiveTheRecordToTheirWindows) {
     auto own = std::make_shared<framework::LocalPlayerData>();
     own->Level = 10;
     framework::DataManager::Instance().LocalPlayer = own;
-    test::NotificationRecorder heard({dn::A16.Name()});
+    test::NotificationRecorder heard({ChatSendLink.Name()});
     Press(*w, 13, W::ChatLink, Equipment("21039"));
-    ASSERT_NE(heard.Last<ChatLinkRequest>(dn::A16.Name()), nullptr);
-    EXPECT_EQ(heard.Last<ChatLinkRequest>(dn::A16.Name())->targetId, 4242);
+    ASSERT_NE(heard.Last<ChatLinkRequest>(ChatSendLink.Name()), nullptr);
+    EXPECT_EQ(heard.Last<ChatLinkRequest>(ChatSendLink.Name())->targetId, 4242);
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 

@@ -170,7 +170,7 @@ TEST_F(ItemListPanelTest, Module63sListKeepsOnlyWhatItsWindowCanUpgrade) {
 }
 
 TEST_F(ItemListPanelTest, CellsSelectThemselvesOnlyInTheSelectingModes) {
-    support::NotificationRecorder chosen({ItemListNote::ItemChosen.Name()});
+    support::NotificationRecorder chosen({ui::ItemIconCell::ItemTapped.Name()});
     auto go = engine::GameObject::Create("cells");
     auto first = go->AddComponent<ItemListCell>();
     auto second = go->AddComponent<ItemListCell>();
@@ -203,7 +203,7 @@ TEST_F(ItemListPanelTest, CellsSelectThemselvesOnlyInTheSelectingModes) {
 }
 
 TEST_F(ItemListPanelTest, Module64TapQueriesInsteadOfChoosing) {
-    support::NotificationRecorder sent({ItemListNote::ItemChosen.Name(), n::kModule64QueryItem});
+    support::NotificationRecorder sent({ui::ItemIconCell::ItemTapped.Name(), n::kModule64QueryItem});
     auto cell = engine::GameObject::Create("cell")->AddComponent<ItemListCell>();
     ItemListPage::selectedKey = 99;  // keeps the first fill from choosing
     cell->SetData(ItemListEntry{Item("1000001", 3), 4});

@@ -593,7 +593,7 @@ TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompani
     FeatureJumpDispatcher::Instance().selectionMode = true;
 
     test::NotificationRecorder opens({framework::kWindowOpen.Name()});
-    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+    framework::AppFacade::Instance().SendNotification(item_names::RefreshAllNote.Name(), engine::Value());
     w->Close();
     ASSERT_EQ(opens.entries.size(), 3u);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -606,7 +606,7 @@ TEST_F(ItemWindows, TheJumpListWindowForwardsItsNotificationsAndClosesItsCompani
     EXPECT_FALSE(framework::AppFacade::Instance().HasMediator(JumpListMediator::NAME));
     EXPECT_EQ(host->repositioned, 1) << "the host goes back to its place";
     EXPECT_FALSE(FeatureJumpDispatcher::Instance().selectionMode);
-    framework::AppFacade::Instance().SendNotification(jump_list_names::Refresh.Name(), engine::Value());
+    framework::AppFacade::Instance().SendNotification(item_names::RefreshAllNote.Name(), engine::Value());
     JumpListWindow::module81Host = {};
     engine::Object::DestroyImmediate(hostObject.get());
 }
@@ -1184,7 +1184,7 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
         ASSERT_TRUE(w->slots[std::size_t(slot)]) << "kind " << kind << " has no button " << slot;
         w->OnButton(w->slots[std::size_t(slot)]->gameObject());
     };
-    test::NotificationRecorder heard({dn::Q1, dn::A9.Name(), dn::A16.Name()});
+    test::NotificationRecorder heard({dn::Q1, ItemDetailRequests::Module58Insert.Name(), ChatSendLink.Name()});
 
     // Module88's button: the item use window asks how many.
     auto stack = Equipment("21039", 4, 1);
@@ -1232,7 +1232,7 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     auto gem = Equipment("21039", 1, 1);
     gem->Container = 2;
     press(24, ItemDetailWindow::Module58, gem);
-    const BodyTable* handed = heard.Last<BodyTable>(dn::A9.Name());
+    const BodyTable* handed = heard.Last<BodyTable>(ItemDetailRequests::Module58Insert.Name());
     ASSERT_NE(handed, nullptr);
     EXPECT_EQ(BodyInt(*handed, names::kModule58SpecialSocketKey), 1);
     EXPECT_EQ(BodyInt(*handed, names::kModule58ItemIdKey), 300);
@@ -1246,7 +1246,7 @@ TEST_F(ItemWindows, TheDetailButtonsHandTheRecordToTheModulesWindows) {
     framework::DataManager::Instance().LocalPlayer = own;
     ChatState::CurrentTab = 2;
     press(13, ItemDetailWindow::ChatLink, Equipment("21039", 1, 1));
-    const ChatLinkRequest* link = heard.Last<ChatLinkRequest>(dn::A16.Name());
+    const ChatLinkRequest* link = heard.Last<ChatLinkRequest>(ChatSendLink.Name());
     ASSERT_NE(link, nullptr);
     EXPECT_EQ(link->channel, 3);
     EXPECT_EQ(link->itemId, 21039);
@@ -1326,7 +1326,7 @@ namespace {
 TEST_F(ItemWindows, TheBagGridsArmedActionButtonAsksTheItemCommandToTidyTheBag) {
     auto go = engine::GameObject::Create("bag");
     auto panel = go->AddComponent<BagGridPanel>();
-    test::NotificationRecorder tidy({bag_names::ActionNote.Name()});
+    test::NotificationRecorder tidy({item_names::RequestMsg0030.Name()});
     panel->OnActionButton(nullptr);
     EXPECT_TRUE(tidy.entries.empty()) << "not armed yet";
     panel->markedKeys.insert(7);
@@ -1338,7 +1338,7 @@ TEST_F(ItemWindows, TheBagGridsArmedActionButtonAsksTheItemCommandToTidyTheBag) 
     EXPECT_EQ(*body, 2);
     EXPECT_TRUE(panel->markedKeys.empty());
     const auto names = item_names::CommandNames();
-    EXPECT_NE(std::find(names.begin(), names.end(), bag_names::ActionNote.Name()), names.end())
+    EXPECT_NE(std::find(names.begin(), names.end(), item_names::RequestMsg0030.Name()), names.end())
         << "the item module's command sends it";
     engine::Object::DestroyImmediate(go.get());
 }

@@ -143,7 +143,7 @@ TEST_P(Module08OnTheServer, TheJoinRecordsStartTheEventAndThePollRunsUntilLeavin
 
     auto status = server.WaitForFrame(n::kModule08StatusCommand, [&] { Pump(); });
     ASSERT_TRUE(status) << "the poll asks for the status";
-    framework::Send(AppFacade::Instance(), Module08Note::Leave);
+    framework::Send(AppFacade::Instance(), SharedNote::Module08Leave);
     EXPECT_FALSE(proxy->IsPolling());
     ASSERT_TRUE(server.WaitForFrame(n::kModule08LeaveCommand, [&] { Pump(); })) << "no leave request";
 }

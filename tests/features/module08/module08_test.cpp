@@ -391,7 +391,7 @@ TEST_F(Module08Test, ThePollRunsFromTheStartUntilTheLeaveRequest) {
     proxy_->OnStarted(net::Msg0345{});
     EXPECT_TRUE(proxy_->IsPolling());
     EXPECT_TRUE(Module08ScoreHud::Existing()) << "the start makes the score bar";
-    framework::Send(AppFacade::Instance(), Module08Note::Leave);
+    framework::Send(AppFacade::Instance(), SharedNote::Module08Leave);
     EXPECT_FALSE(proxy_->IsPolling()) << "stopped before any answer";
 }
 

@@ -210,7 +210,8 @@ TEST_P(Module14OnTheServer, BoardPagesItemListAndHubData) {
     auto body = std::make_shared<net::Msg0911>();
     body->valueA = 3;
     body->valueB = 4;
-    framework::Send(AppFacade::Instance(), Module14Note::SendMsg0911, std::shared_ptr<const net::Msg0911>(body));
+    framework::Send(AppFacade::Instance(), Module92Replies::Module14Purchase,
+                    std::shared_ptr<const net::Msg0911>(body));
     net::Msg0911 expected;
     expected.valueA = 3;
     expected.valueB = 4;

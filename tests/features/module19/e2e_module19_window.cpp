@@ -78,7 +78,7 @@ protected:
 }  // namespace
 
 TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) {
-    support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name()});
+    support::NotificationRecorder pages({Module19Notes::SelectEntry.Name()});
     auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
     ASSERT_NE(window, nullptr);
     Pump(3);
@@ -121,7 +121,7 @@ TEST_P(Module19WindowTest, OpeningAsksForPageZeroOnceAndTheRecordFillsThePanel) 
 }
 
 TEST_P(Module19WindowTest, PagingStaysWithinTheFourPagesAndAReopenedWindowStartsAtZero) {
-    support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name(), Module19WindowNote::OpenTarget.Name()});
+    support::NotificationRecorder pages({Module19Notes::SelectEntry.Name(), Module19Notes::Open.Name()});
     auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
     Pump(3);
     Module19Panel* panel = window->panel.get();
@@ -130,7 +130,7 @@ TEST_P(Module19WindowTest, PagingStaysWithinTheFourPagesAndAReopenedWindowStarts
     panel->PreviousPage(nullptr);
     EXPECT_EQ(Pages(pages), (std::vector<int32_t>{0, 1, 2, 3, 2}));
     panel->OpenTarget(nullptr);
-    EXPECT_EQ(pages.Names().back(), Module19WindowNote::OpenTarget.Name());
+    EXPECT_EQ(pages.Names().back(), Module19Notes::Open.Name());
     window->SetMarkerVisible(false);
     EXPECT_FALSE(window->marker->gameObject()->activeSelf());
     window->Close();
@@ -149,7 +149,7 @@ TEST_P(Module19WindowTest, PagingStaysWithinTheFourPagesAndAReopenedWindowStarts
 TEST_P(Module19WindowTest, ALinksPageIsThePageTheWindowOpensOnOnce) {
     for (const auto& [linked, first] : {std::pair{2, 2}, std::pair{-1, 0}, std::pair{4, 0}}) {
         SCOPED_TRACE(linked);
-        support::NotificationRecorder pages({Module19WindowNote::ShowPage.Name()});
+        support::NotificationRecorder pages({Module19Notes::SelectEntry.Name()});
         PendingLinks::Module19Tab = linked;
         auto* window = OpenWindow<Module19Window>(n::kModule19WindowName);
         Pump(3);

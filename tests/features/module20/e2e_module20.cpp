@@ -248,7 +248,7 @@ TEST_P(Module20OnTheServer, AGiftCarriesTheRecipient) {
 TEST_P(Module20OnTheServer, TheCombineWindowFillsItsSlotsAndSendsTheKeys) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
-    support::NotificationRecorder requests({Module20OtherNotes::CombineRequest.Name()});
+    support::NotificationRecorder requests({Module21DataNote::Send0858.Name()});
     auto* window = OpenWindow<Module20CombineWindow>(n::kModule20CombineWindowName);
     ASSERT_NE(window, nullptr);
     Pump(4);
@@ -280,7 +280,7 @@ TEST_P(Module20OnTheServer, TheCombineWindowFillsItsSlotsAndSendsTheKeys) {
     support::CompareWithGolden(GoldenDir(), "module20_combine", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
     window->SendCombine();
     ASSERT_EQ(requests.entries.size(), 1u);
-    const auto* keys = requests.Last<std::vector<int32_t>>(Module20OtherNotes::CombineRequest.Name());
+    const auto* keys = requests.Last<std::vector<int32_t>>(Module21DataNote::Send0858.Name());
     ASSERT_NE(keys, nullptr);
     EXPECT_EQ(*keys, window->selectedKeys);
 }

@@ -111,7 +111,7 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
                                  "  reply Msg0859 0 value=9\n");
     Connect(server);
     support::NotificationRecorder recorder(
-        {Module21Notes::Got0862.Name(), Module21Notes::Got0859.Name(), Module21Notes::Request0414.Name()});
+        {Module21Notes::Got0862.Name(), Module21DataNote::Got0859.Name(), Module21Notes::Request0414.Name()});
     auto& facade = AppFacade::Instance();
     framework::Send(facade, Module21Notes::Request0414);
     auto state = server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); });
@@ -125,11 +125,11 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     // The progress record's level is the one the main window's model stage reads.
     ASSERT_TRUE(RunUntil([&] { return Module21Data::level == 23; }));
 
-    framework::Send(facade, Module21Notes::Send0860, 5);
+    framework::Send(facade, item_names::MarkedItemUseNote, 5);
     framework::Send(facade, Module21Notes::Send0861, 7);
-    framework::Send(facade, Module21Notes::Send0858, std::vector<int32_t>{1, 2, 3});
+    framework::Send(facade, Module21DataNote::Send0858, std::vector<int32_t>{1, 2, 3});
     // A body that is no list of int32 sends the list empty.
-    facade.SendNotification(Module21Notes::Send0858.Name(), engine::Value(int32_t(4)));
+    facade.SendNotification(Module21DataNote::Send0858.Name(), engine::Value(int32_t(4)));
     // Names outside the command's four send nothing.
     facade.SendNotification("Module21Note.Unknown");
     net::Msg0860 m860;
@@ -153,10 +153,10 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
         n::kModule21StateCommand, [&] { Pump(); }, 2));
     ASSERT_TRUE(RunUntil([&] {
         for (const auto& e : recorder.entries)
-            if (e.name == Module21Notes::Got0859.Name()) return true;
+            if (e.name == Module21DataNote::Got0859.Name()) return true;
         return false;
     }));
-    const int32_t* value = recorder.Last<int32_t>(Module21Notes::Got0859.Name());
+    const int32_t* value = recorder.Last<int32_t>(Module21DataNote::Got0859.Name());
     ASSERT_TRUE(value);
     EXPECT_EQ(*value, 9);
 }
@@ -168,7 +168,7 @@ TEST_P(Module21OnTheServer, FailedRepliesChangeNothing) {
                                  "  send kModule21ReopenReplyId -1\n"
                                  "  reply Msg0859 -3\n");
     Connect(server);
-    support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), Module21Notes::Got0859.Name(),
+    support::NotificationRecorder recorder({Module21Notes::Got0862.Name(), Module21DataNote::Got0859.Name(),
                                             Module21Notes::Request0414.Name(), framework::kWindowOpen.Name()});
     framework::Send(AppFacade::Instance(), Module21Notes::Request0414);
     ASSERT_TRUE(server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); }));
@@ -183,7 +183,7 @@ TEST_P(Module21OnTheServer, TheReopenReplyOpensTheMainWindowAndClosesTheItemList
     // The requests themselves, not the windows they would open.
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
     support::NotificationRecorder recorder({framework::kWindowOpen.Name()});
-    framework::Send(AppFacade::Instance(), Module21Notes::Send0858, std::vector<int32_t>{4});
+    framework::Send(AppFacade::Instance(), Module21DataNote::Send0858, std::vector<int32_t>{4});
     ASSERT_TRUE(server.WaitForFrame(n::kModule21StateCommand, [&] { Pump(); }));
     ASSERT_TRUE(RunUntil([&] { return recorder.entries.size() >= 2; }));
     std::vector<std::string> requests;

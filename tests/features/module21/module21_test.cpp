@@ -25,6 +25,7 @@
 #include "features/module82/Module82.h"
 #include "features/module88/Module88.h"
 #include "features/module99/Module99.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -237,7 +238,7 @@ TEST_F(Module21Test, OnlyAProductChosenInTheWindowIsPaid) {
     boot::SDKInterface::sink.pay = [&](int32_t amount, int32_t number, const std::string& t1, const std::string&) {
         paid.push_back(std::to_string(amount) + ":" + std::to_string(number) + ":" + t1.substr(0, t1.find('|')));
     };
-    support::NotificationRecorder recorder({PayNotes::Module25Request0101.Name()});
+    support::NotificationRecorder recorder({Module25Shared::Request0101.Name()});
     auto window = engine::GameObject::Create("pay")->AddComponent<Module21PayWindow>();
 
     // A payment start that answers no choice made in the window pays nothing.
@@ -301,11 +302,11 @@ TEST_F(Module21Test, TheItemCellShowsTheItemAndSendsItsKey) {
     EXPECT_EQ(overlay->GetDepth(), 2);
     cell->SetData(engine::Value(item));
     EXPECT_EQ(cell->nameLabel->GetText(), "[0066ff]青玉佩[-]");
-    support::NotificationRecorder recorder({Module21Notes::CellClicked.Name()});
+    support::NotificationRecorder recorder({Module21DataNote::CellClicked.Name()});
     cell->OnClick(nullptr);
     cell->OnClick(nullptr);
     ASSERT_EQ(recorder.entries.size(), 2u);
-    EXPECT_EQ(*recorder.Last<int32_t>(Module21Notes::CellClicked.Name()), 4);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module21DataNote::CellClicked.Name()), 4);
 }
 
 TEST_F(Module21Test, TheViewButtonOpensTheExtraViewAndTheItemButtonWaitsForTheModel) {

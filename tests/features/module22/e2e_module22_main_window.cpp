@@ -8,6 +8,7 @@
 #include "features/module22/Module22TabPanelA.h"
 #include "features/module22/Module22TabPanelB.h"
 #include "features/module22/Module22TabPanelC.h"
+#include "features/notes/SharedNotes.h"
 
 TEST_P(Module22OnTheServer, TheFirstTabAsksForTheStateAndShowsIt) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 10101501\n") + kStateReply);
@@ -183,7 +184,7 @@ TEST_P(Module22OnTheServer, ASlotsPlayerOpensTheActionMenuAndGetsItsModel) {
     auto record = std::make_shared<net::Msg0327>();
     record->playerId = 11;
     record->playerClass = 1;
-    framework::Send(AppFacade::Instance(), Module22Note::Got0327, record);
+    framework::Send(AppFacade::Instance(), Module79Note::DetailArrived, record);
     ASSERT_TRUE(a->slots[0]->preview);
     EXPECT_EQ(a->slots[0]->preview->position, engine::Vector3(0, 104, -200));
     EXPECT_FALSE(a->slots[1]->preview);

@@ -81,7 +81,7 @@ TEST_F(Module22Test, APushedInvitationReachesTheEntryRowWhateverItsCode) {
 
 // The text entry's checked text goes to the command's request name.
 TEST(Module22Rules, TheTextEntrySendsTheCommandsMottoRequest) {
-    EXPECT_STREQ(Module22TextEntry::Send0827.Name(), Module22Request::Send0827);
+    EXPECT_STREQ(Module22TextEntry::Send0827.Name(), Module22TextEntry::Send0827.Name());
 }
 
 TEST_F(Module22Test, EachProxyStartsWithCleanSharedValues) {

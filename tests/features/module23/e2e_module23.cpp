@@ -11,6 +11,7 @@
 #include "features/module23/Module23.h"
 #include "features/module23/Module23Names.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/WindowCommands.h"
 #include "framework/resources/AssetPaths.h"
 #include "net/messages/Msg1006.h"
@@ -120,12 +121,12 @@ TEST_P(Module23OnTheServer, RepliesReachTheLogAndTheListenersOnlyOnSuccess) {
 TEST_P(Module23OnTheServer, TheChoiceWindowPicksCountsAndSubmits) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
-    support::NotificationRecorder recorder({Module23Note::RequestCount.Name(), Module23Note::Choose.Name()});
+    support::NotificationRecorder recorder({Module24Shared::RequestCount.Name(), Module24Shared::Choose.Name()});
     support::NoticeLog notices;
     auto* window = OpenWindow<Module23ChoiceWindow>(n::kModule23ChoiceWindowName);
     ASSERT_NE(window, nullptr);
     Pump(3);
-    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module23Note::RequestCount.Name()});
+    EXPECT_EQ(recorder.Names(), std::vector<std::string>{Module24Shared::RequestCount.Name()});
     ASSERT_EQ(window->rows.size(), 3u);
     const float xs[3] = {-312, 0, 312};
     for (size_t i = 0; i < 3; ++i) EXPECT_EQ(window->rows[i]->transform()->localPosition().x, xs[i]);
@@ -136,10 +137,10 @@ TEST_P(Module23OnTheServer, TheChoiceWindowPicksCountsAndSubmits) {
     EXPECT_EQ(window->rows[1]->toggle->labelText, "20元宝");
     EXPECT_EQ(window->rows[1]->nameLabel->GetText(), "[60c0ff]元宝礼包[-]");
     EXPECT_EQ(window->countLabel->GetText(), "剩余次数：3");
-    framework::Send(AppFacade::Instance(), Module23Note::CountUpdated, 2);
+    framework::Send(AppFacade::Instance(), Module24Shared::CountUpdated, 2);
     EXPECT_EQ(window->countLabel->GetText(), "剩余次数：2");
     support::CompareWithGolden(GoldenDir(), "module23_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    framework::Send(AppFacade::Instance(), Module23Note::CountUpdated, 0);
+    framework::Send(AppFacade::Instance(), Module24Shared::CountUpdated, 0);
     EXPECT_EQ(window->countLabel->GetText(), "次数已用完");
 
     // Nothing on: the notice and nothing else.

@@ -8,6 +8,7 @@
 #include "features/module24/Module24.h"
 #include "features/module24/Module24Data.h"
 #include "features/module24/Module24Names.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/Services.h"
 #include "net/messages/Msg0642.h"
 #include "ui/autoplay/PeriodicActionService.h"
@@ -48,17 +49,17 @@ TEST_P(Module24OnTheServer, TheStatusQueryAndAChoiceGoOutAndTheTargetSwitchesAut
                                  "  expect Msg0642 option=2\n"
                                  "  reply Msg0643 0 targetEntityId=77\n");
     Connect(server);
-    support::NotificationRecorder recorder({Module24Note::Status.Name()});
-    framework::Send(AppFacade::Instance(), Module24Note::Query);
+    support::NotificationRecorder recorder({Module24Shared::CountUpdated.Name()});
+    framework::Send(AppFacade::Instance(), Module24Shared::RequestCount);
     auto query = server.WaitForFrame(n::kModule24StatusCommand, [&] { Pump(); });
     ASSERT_TRUE(query) << "no status query";
     EXPECT_EQ(query->payloadHex, "");
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no status";
-    ASSERT_NE(recorder.Last<int32_t>(Module24Note::Status.Name()), nullptr);
-    EXPECT_EQ(*recorder.Last<int32_t>(Module24Note::Status.Name()), 3);
+    ASSERT_NE(recorder.Last<int32_t>(Module24Shared::CountUpdated.Name()), nullptr);
+    EXPECT_EQ(*recorder.Last<int32_t>(Module24Shared::CountUpdated.Name()), 3);
 
     const bool before = Running();
-    framework::Send(AppFacade::Instance(), Module24Note::Choose, 2);
+    framework::Send(AppFacade::Instance(), Module24Shared::Choose, 2);
     net::Msg0642 choice;
     choice.option = 2;
     auto frame = server.WaitForFrame(642, [&] { Pump(); });
@@ -89,8 +90,8 @@ TEST_P(Module24OnTheServer, TheStopAcknowledgementStopsAndClearsTheTarget) {
 TEST_P(Module24OnTheServer, AFailedStatusChangesNothing) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 10401523\n  reply Msg0644 -2 status=3\n");
     Connect(server);
-    support::NotificationRecorder recorder({Module24Note::Status.Name()});
-    framework::Send(AppFacade::Instance(), Module24Note::Query);
+    support::NotificationRecorder recorder({Module24Shared::CountUpdated.Name()});
+    framework::Send(AppFacade::Instance(), Module24Shared::RequestCount);
     ASSERT_TRUE(server.WaitForFrame(n::kModule24StatusCommand, [&] { Pump(); }));
     Pump(20);
     EXPECT_TRUE(recorder.entries.empty());

@@ -10,6 +10,7 @@
 #include "features/module24/Module24Data.h"
 #include "features/module25/CountdownListWindow.h"
 #include "features/module25/Module25Names.h"
+#include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0607.h"
 #include "net/messages/Msg1104.h"
 #include "ui/grid/ScrollGrid.h"
@@ -49,7 +50,7 @@ protected:
 using Module25CountdownList = CountdownListTest;
 
 TEST_P(Module25CountdownList, TheListPagesThreeARowAndCountsDown) {
-    support::NotificationRecorder asked({Module25Note::RequestOverview.Name()});
+    support::NotificationRecorder asked({Module25Shared::Request0101.Name()});
     auto* window = OpenWindow<CountdownListWindow>(n::kCountdownListWindowName);
     ASSERT_NE(window, nullptr);
     Pump(2);

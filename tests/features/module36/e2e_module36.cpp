@@ -26,6 +26,7 @@
 #include "features/module38/Module38.h"
 #include "features/module38/Module38State.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/resources/AssetPaths.h"
@@ -333,8 +334,9 @@ TEST_P(Module36OnTheServer, TheSecondGroupsThirdCellFollowsTheOwnKind) {
 TEST_P(Module36OnTheServer, TheArrangeRequestGoesOutByteForByte) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 765\n  expect Msg0765 firstKey=1 secondKey=0\n");
     Connect(server);
-    framework::Send(AppFacade::Instance(), Module36Note::RequestArrange, RequestKeyTable{{n::kRequestKeyFirst, 0}});
-    framework::Send(AppFacade::Instance(), Module36Note::RequestArrange,
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module36RequestArrange,
+                    RequestKeyTable{{n::kRequestKeyFirst, 0}});
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module36RequestArrange,
                     RequestKeyTable{{n::kRequestKeyFirst, 1}, {n::kRequestKeySecond, 0}});
     auto frame = server.WaitForFrame(765, [&] { Pump(); });
     ASSERT_TRUE(frame);

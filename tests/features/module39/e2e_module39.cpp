@@ -13,6 +13,7 @@
 #include "features/module39/Module39Names.h"
 #include "features/module39/Module39Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "net/messages/Msg0677.h"
 #include "net/messages/Msg0680.h"
 #include "uikit/text/UILabel.h"
@@ -129,7 +130,7 @@ TEST_P(Module39OnTheServer, Module38ShowsTheSlotsAndSendsTheSlotNumber) {
     EXPECT_EQ(window->slotPanel->GetFrame("SlotFrame25")->state, 2);
     window->slotPanel->Refresh(Module38Window::kSlotContext, 1);
     support::CompareWithGolden(GoldenDir(), "module38_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);
-    framework::Send(AppFacade::Instance(), Module38Note::Send0680, 7);
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module38Send0680, 7);
     net::Msg0680 m;
     m.slotNumber = 7;
     auto frame = server.WaitForFrame(680, [&] { Pump(); });
@@ -143,7 +144,7 @@ TEST_P(Module39OnTheServer, Module38HandsTheDecodedReplyOn) {
                                  "  reply Msg0677 0 value=2 items=[{\"index\":0,\"itemId\":200001,\"amount\":3}]\n");
     Connect(server);
     support::NotificationRecorder recorder({Module38Note::Msg0677Received.Name()});
-    framework::Send(AppFacade::Instance(), Module38Note::Send0676, 4);
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module38Send0676, 4);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); })) << "no reply";
     const auto* body = recorder.entries[0].body.TryAs<std::shared_ptr<const net::Msg0677>>();
     ASSERT_TRUE(body && *body) << "the whole reply is the body";

@@ -11,6 +11,7 @@
 #include "features/module48/Module48Data.h"
 #include "features/module48/Module48Names.h"
 #include "features/module48/Module48Windows.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0070.h"
 #include "net/messages/Msg0071.h"
@@ -160,7 +161,7 @@ TEST_P(Module48OnTheServer, EveryRequestLeavesByteForByte) {
              m.page = 4;
              return features::test::HexOf(m);
          }},
-        {[&] { framework::Send(facade, Module48Notes::Withdraw, 57); }, 74,
+        {[&] { framework::Send(facade, ItemDetailRequests::Module48Withdraw, 57); }, 74,
          [] {
              net::Msg0074 m;
              m.entryId = 57;
@@ -208,7 +209,7 @@ TEST_P(Module48OnTheServer, AcknowledgementsRefreshThePagesAndAFailedSearchChang
     ASSERT_TRUE(window->searchPage);
     EXPECT_TRUE(window->searchPage->shown.empty());
     // The posted page is not shown yet: the acknowledgement refreshes nothing.
-    framework::Send(AppFacade::Instance(), Module48Notes::Withdraw, 57);
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module48Withdraw, 57);
     ASSERT_TRUE(RunUntil([&] { return !recorder.entries.empty(); }));
     Pump(10);
     EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module48Notes::AckC.Name()})) << "AckA failed";

@@ -93,7 +93,7 @@ protected:
                                         Module48Notes::AckB.Name(), Module48Notes::CategoryToggled.Name(),
                                         Module48Notes::SubCategoryChosen.Name(), Module48Notes::Buy.Name(),
                                         Module48Notes::Repost.Name(), Module48Notes::Post.Name(),
-                                        Module48Notes::PriceQuery.Name(), Module48Notes::Withdraw.Name()}};
+                                        Module48Notes::PriceQuery.Name(), ItemDetailRequests::Module48Withdraw.Name()}};
     support::NoticeLog notices;
 };
 
@@ -430,7 +430,7 @@ TEST_F(Module48Popups, APostedCellShowsTheItemsNumberAndWithdrawsItsEntry) {
     EXPECT_EQ(cell->valueLabel->GetText(), Module78Helper::FormatThousands(1057));
     EXPECT_EQ(cell->nameLabel->GetEffectStyle(), uikit::UILabel::Effect::Shadow);
     cell->OnWithdrawClick(nullptr);
-    const auto* withdrawn = sent.Last<int32_t>(Module48Notes::Withdraw.Name());
+    const auto* withdrawn = sent.Last<int32_t>(ItemDetailRequests::Module48Withdraw.Name());
     ASSERT_TRUE(withdrawn);
     EXPECT_EQ(*withdrawn, 88);
     // Recycled, the cell lets its sprites and icon go.

@@ -17,6 +17,7 @@
 #include "features/module51/Module51Game.h"
 #include "features/module51/Module51Names.h"
 #include "features/module51/Module51Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0285.h"
 #include "net/messages/Msg0288.h"
@@ -81,7 +82,7 @@ TEST_P(Module51OnTheServer, TheInfoReplyOpensTheOptionsAndTheChoiceStartsTheGame
         {Module51Note::ShowGame.Name(), Module51Note::RoundItems.Name(), Module51Note::Refresh.Name()});
     Feature52 other;
     engine::ScopedService<IFeature52Window> otherSlot(&other);
-    framework::Send(AppFacade::Instance(), Module51Note::RequestInfo);
+    framework::Send(AppFacade::Instance(), Module51Shared::RequestInfo);
     auto info = server.WaitForFrame(n::kModule51InfoCommand, [&] { Pump(); });
     ASSERT_TRUE(info) << "no info request";
     EXPECT_EQ(info->payloadHex, "");
@@ -230,7 +231,7 @@ TEST_P(Module51OnTheServer, AFailedInfoOpensNothingAndTheListKeepsTenRows) {
                                  "on message kModule51ListCommand\n  reply Msg0534 0 entries=[" +
                                      entries + "]\n");
     Connect(server);
-    framework::Send(AppFacade::Instance(), Module51Note::RequestInfo);
+    framework::Send(AppFacade::Instance(), Module51Shared::RequestInfo);
     ASSERT_TRUE(server.WaitForFrame(n::kModule51InfoCommand, [&] { Pump(); }));
     Pump(20);
     EXPECT_EQ(Module51Window::Instance(), nullptr);

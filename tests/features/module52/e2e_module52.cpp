@@ -380,7 +380,7 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     auto own = std::make_shared<framework::LocalPlayerData>();
     framework::DataManager::Instance().LocalPlayer = own;
     support::NotificationRecorder recorder(
-        {Module52Notes::NameStateRequest.Name(), Module52Notes::NameSubmitA.Name(), Module52Notes::NameSubmitB.Name()});
+        {Module52Notes::NameStateRequest.Name(), item_names::RequestMsg0618.Name(), Module52Notes::NameSubmitB.Name()});
     // A kind A item without a group: the notice, closed 2 s later, never built.
     Module52NameDialog* dialog = Module52NameDialog::Instance();
     dialog->item = Module52NameItem{n::kModule52NameKindA, 31};
@@ -420,7 +420,7 @@ TEST_P(Module52OnTheServer, TheNameDialogChecksTheItemAndSendsTheName) {
     EXPECT_EQ(notices_.shown.back(), framework::BuiltinText::Get(n::kModule52NameForbiddenNotice));
     dialog->input->SetText("云天河");
     dialog->OnConfirm(nullptr);
-    const auto* sent = recorder.Last<std::vector<std::string>>(Module52Notes::NameSubmitA.Name());
+    const auto* sent = recorder.Last<std::vector<std::string>>(item_names::RequestMsg0618.Name());
     ASSERT_NE(sent, nullptr);
     EXPECT_EQ(*sent, (std::vector<std::string>{"2001", "云天河"}));
     dialog->CloseDialog();

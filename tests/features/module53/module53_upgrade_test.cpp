@@ -152,7 +152,7 @@ TEST_F(Module53Upgrade, ShowAsksForTheSelectedMembersDetailOnly) {
 }
 
 TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
-    support::NotificationRecorder recorder({Module53ItemInfoNote::RequestMsg0604.Name()});
+    support::NotificationRecorder recorder({PriceQueryNote::PriceQueryRequest.Name()});
     page->OnMemberDetail(Detail(10, 40));
     test::Frames(test::ListBuildFrames(4));
     EXPECT_EQ(page->barText, "40/100");
@@ -176,7 +176,7 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     EXPECT_EQ(page->currentSlot->statLabelC->GetText(), TextTable::GetText(n::kModule53TextStatC) + "30");
     EXPECT_EQ(page->nextSlot->statLabelA->GetText(), TextTable::GetText(n::kModule53TextStatA) + "11");
     // The price of the next level is asked about.
-    const auto* info = recorder.Last<std::shared_ptr<net::Msg0604>>(Module53ItemInfoNote::RequestMsg0604.Name());
+    const auto* info = recorder.Last<std::shared_ptr<net::Msg0604>>(PriceQueryNote::PriceQueryRequest.Name());
     ASSERT_TRUE(info && *info);
     ASSERT_EQ((*info)->items.size(), 1u);
     EXPECT_EQ((*info)->items[0]->index, 200001);
@@ -209,7 +209,7 @@ TEST_F(Module53Upgrade, ADetailFillsBarPanelsPriceAndStrip) {
     // The request for a level without a numeric item asks about item 0.
     page->OnMemberDetail(Detail(9, 1));
     EXPECT_EQ(page->costItemId, n::kModule53UpgradeNoCost);
-    info = recorder.Last<std::shared_ptr<net::Msg0604>>(Module53ItemInfoNote::RequestMsg0604.Name());
+    info = recorder.Last<std::shared_ptr<net::Msg0604>>(PriceQueryNote::PriceQueryRequest.Name());
     EXPECT_EQ((*info)->items[0]->index, 0);
 }
 

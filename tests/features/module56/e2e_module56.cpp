@@ -123,7 +123,7 @@ protected:
     }
     // Opens the board as the scene-instance panel does, until its refresh.
     Module56Window* OpenBoard(support::ModuleServer& server) {
-        framework::Send(AppFacade::Instance(), Module56Note::Open);
+        framework::Send(AppFacade::Instance(), Module56Shared::Open);
         if (!server.WaitForFrame(n::kModule56OpenCommand, [&] { Pump(); })) return nullptr;
         if (!server.WaitForFrame(317, [&] { Pump(); })) return nullptr;
         Module56Window* window = nullptr;

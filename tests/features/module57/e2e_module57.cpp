@@ -110,7 +110,7 @@ protected:
         framework::DataManager::Instance().LocalPlayer.reset();
     }
     void Choose(const ItemFeatureItem& item) {
-        framework::Send(AppFacade::Instance(), ItemFeatureNote::ItemChosen, item);
+        framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, item);
     }
     static std::vector<bool> Toggles(Module57Window* w) {
         std::vector<bool> out;
@@ -128,7 +128,7 @@ protected:
 TEST_P(Module57OnTheServer, TwoItemsPickedSendTheTransferAndTheReplyShowsTheEffect) {
     support::ModuleServer server(DEVSERVER_PATH, "on message 668\n  reply Msg0669 0 itemId=100302\n");
     Connect(server);
-    support::NotificationRecorder tabs({ItemFeatureNote::FillFirstTab.Name()});
+    support::NotificationRecorder tabs({ItemListNote::FillFirstTab.Name()});
     auto* window = OpenWindow<Module57Window>(n::kModule57WindowName);
     ASSERT_NE(window, nullptr);
     Pump(3);

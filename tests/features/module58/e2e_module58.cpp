@@ -20,6 +20,7 @@
 #include "features/items/StatKeys.h"
 #include "features/module58/Module58.h"
 #include "features/module58/Module58Names.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/connection/MessageHub.h"
 #include "framework/connection/Packet.h"
 #include "framework/resources/ResourceLoader.h"
@@ -224,7 +225,7 @@ TEST_P(Module58OnTheServer, ADroppedReplyChangesNothingAndAFailedOneRefillsTheCu
     support::NotificationRecorder results({Module58Note::Result.Name()});
     Module58Window* window = Open();
     links.worn->extraListA.clear();
-    framework::Send(AppFacade::Instance(), Module58Note::Insert,
+    framework::Send(AppFacade::Instance(), ItemDetailRequests::Module58Insert,
                     BodyTable{{n::kModule58OperationKey, int32_t{1}}, {n::kModule58ItemIdKey, int32_t{200501}}});
     ASSERT_TRUE(server.WaitForFrame(670, [&] { Pump(); }));
     // The dropped reply reports nothing; the failed one reports 0, which
@@ -247,8 +248,8 @@ TEST_P(Module58OnTheServer, DropTable) {
     Module58Window* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->socketCells.size(), 12u);
-    support::NotificationRecorder sent(
-        {Module58Note::Insert.Name(), Module58Note::Replace.Name(), Module58Note::Remove.Name()});
+    support::NotificationRecorder sent({ItemDetailRequests::Module58Insert.Name(), Module58Note::Replace.Name(),
+                                        ItemDetailRequests::Module58Remove.Name()});
     struct Case {
         const char* what;
         int32_t page, kind;
@@ -323,7 +324,7 @@ TEST_P(Module58OnTheServer, TheWorldAnswersAPutInAndATakeOutWithTheItemsNewSocke
 TEST_P(Module58OnTheServer, AGemsOwnTapOpensItsDetailUnlessAnAddMarkWaits) {
     support::RecordingItemTaps taps;
     engine::ScopedService<ui::IItemCellHooks> hooks{&taps};
-    support::NotificationRecorder sent({Module58Note::Insert.Name(), Module58Note::ListTapEnable.Name()});
+    support::NotificationRecorder sent({ItemDetailRequests::Module58Insert.Name(), Module58Note::ListTapEnable.Name()});
     Module58Window* window = Open();
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return !window->socketCells.empty() && window->socketCells[0]->icon; }));

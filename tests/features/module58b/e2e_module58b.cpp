@@ -89,7 +89,8 @@ TEST_P(Module58BOnTheServer, TheRequestGoesOutAndTheReplyShowsTheResult) {
     auto* window = Open();
     ASSERT_NE(window, nullptr);
     for (int32_t i = 0; i < 4; ++i)
-        framework::Send(AppFacade::Instance(), ItemListNote::ItemChosen, ui::ItemRef(Item("200003", 2, 30, 10 + i)));
+        framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped,
+                        ui::ItemRef(Item("200003", 2, 30, 10 + i)));
     Pump(3);
     for (const auto& icon : window->slotIcons) EXPECT_TRUE(icon->GetData());
     support::CompareWithGolden(GoldenDir(), "module58b_window", {8, 0.01}, support::GoldenWriter::SoftwareOnly);

@@ -71,7 +71,7 @@ protected:
         return window;
     }
     static void Choose(const ui::ItemRef& item) {
-        framework::Send(AppFacade::Instance(), ItemListNote::ItemChosen, item);
+        framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, item);
     }
     static size_t Filled(const Module59Window& w) {
         size_t filled = 0;

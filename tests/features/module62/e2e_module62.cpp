@@ -101,7 +101,7 @@ TEST_P(Module62OnTheServer, AChosenItemIsQueriedAndTheReplyFillsTheWindow) {
     Module62Window* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->upgradeButton->gameObject()->activeSelf()) << "hidden until an item is shown";
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     auto frame = server.WaitForFrame(125, [&] { Pump(); });
     ASSERT_TRUE(frame);
     net::Msg0125 query;
@@ -133,7 +133,7 @@ TEST_P(Module62OnTheServer, UpgradeRequestsLeaveAsTheButtonsSayAndWaitForTheRepl
     Connect(server);
     Module62Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     ASSERT_TRUE(RunUntil([&] { return window->store.progress == 35; }));
     Pump(5);
     auto expected = [](int32_t useCurrency, int32_t variantA, int32_t variantB) {
@@ -181,7 +181,7 @@ TEST_P(Module62OnTheServer, TheCoverQuestionConfirmsTheRequestOnce) {
     Connect(server);
     Module62Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     ASSERT_TRUE(RunUntil([&] { return window->store.progress == 35; }));
     ui::KeyedTipPopup::answers[n::kTipCoverShortfall] = true;  // the remembered yes
     window->currencyToggle->SetState(true);
@@ -211,7 +211,7 @@ TEST_P(Module62OnTheServer, FailedRepliesChangeNothing) {
     support::NotificationRecorder recorder({Module62Note::ItemState.Name(), Module62Note::UpgradeResult.Name()});
     Module62Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     ASSERT_TRUE(server.WaitForFrame(125, [&] { Pump(); }));
     ui::GameGlobals::LastClickTime = -10;
     window->OnAltClick(nullptr);

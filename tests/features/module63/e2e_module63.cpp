@@ -103,7 +103,7 @@ TEST_P(Module63OnTheServer, AnUpgradeMakesTheNextTierTheChosenItem) {
     Connect(server);
     Module63Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     Pump(5);
     ASSERT_TRUE(window->selected);
     ASSERT_TRUE(window->next) << "the next tier is id + 1";
@@ -139,7 +139,7 @@ TEST_P(Module63OnTheServer, TheCoverQuestionRepeatsTheRequestOnceAndAFailedReply
     support::NotificationRecorder recorder({Module63Note::Upgraded.Name()});
     Module63Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     Pump(5);
     ui::KeyedTipPopup::answers[n::kTipCoverShortfall] = true;
     window->SendUpgrade();
@@ -165,7 +165,7 @@ TEST_P(Module63OnTheServer, TheCoverQuestionSendsAgainWhatTheReplyNames) {
     Connect(server);
     Module63Window* window = Open();
     ASSERT_NE(window, nullptr);
-    framework::Send(AppFacade::Instance(), ItemWindowNote::ItemChosen, Item());
+    framework::Send(AppFacade::Instance(), ui::ItemIconCell::ItemTapped, Item());
     Pump(5);
     ui::KeyedTipPopup::answers[n::kTipCoverShortfall] = true;
     window->SendUpgrade();

@@ -18,6 +18,7 @@
 #include "features/module68/Module68Names.h"
 #include "features/module68/Module68Panel.h"
 #include "features/module68/Module68Window.h"
+#include "features/module69/Module69.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "net/messages/Msg0275.h"
@@ -222,7 +223,7 @@ TEST_P(Module68OnTheServer, TheMatchEndLeavesItsOutcomeForModule46) {
 TEST_P(Module68OnTheServer, TheBoardDrawsItsMembersAndStepsItsStage) {
     support::ModuleServer server(DEVSERVER_PATH, "");
     Connect(server);
-    support::NotificationRecorder submits({Module68BoardNote::Submit.Name()});
+    support::NotificationRecorder submits({Module69Note::Submit.Name()});
     Module68Panel* panel = Module68Panel::Instance();
     panel->Show();
     Pump(3);

@@ -22,6 +22,7 @@
 #include "framework/mvc/WindowCommands.h"
 #include "net/messages/Msg0329.h"
 #include "net/messages/Msg0334.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "ui/popup/ConfirmDialog.h"
 #include "uikit/text/UILabel.h"
 
@@ -95,7 +96,7 @@ TEST_P(Module69OnTheServer, RequestsGoOutFromTheirNotifications) {
     ASSERT_TRUE(sent);
     EXPECT_EQ(sent->payloadHex, features::test::HexOf(submit));
 
-    framework::Send(AppFacade::Instance(), Module69Note::RequestRankPage, Module69Data::StepRankPage(0) + 1);
+    framework::Send(AppFacade::Instance(), scene::kMap30201ValueNote, Module69Data::StepRankPage(0) + 1);
     net::Msg0334 page;
     page.page = 2;
     sent = server.WaitForFrame(334, [&] { Pump(); });
@@ -122,7 +123,7 @@ TEST_P(Module69OnTheServer, TheRankingFillsThePanelAndTheResultClosesIt) {
         "on message kModule69EnterCommand\n"
         "  reply Msg0338 0 resultA=2 resultB=1\n");
     Connect(server);
-    framework::Send(AppFacade::Instance(), Module69Note::RequestRankPage, 1);
+    framework::Send(AppFacade::Instance(), scene::kMap30201ValueNote, 1);
     ASSERT_TRUE(RunUntil([&] { return Module69RankPanel::Current && !Module69RankPanel::Current->Entries.empty(); }));
     Pump(10);
     Module69RankPanel& panel = *Module69RankPanel::Current;

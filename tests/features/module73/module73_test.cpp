@@ -31,6 +31,7 @@
 #include "features/module73/Module73Window.h"
 #include "features/module88/Module88.h"
 #include "features/module92/Module92Shared.h"
+#include "features/notes/SharedNotes.h"
 #include "features/text/TextFormat.h"
 #include "framework/channels/EventChannel.h"
 #include "framework/connection/NetworkSession.h"
@@ -223,14 +224,14 @@ TEST_F(Module73Test, ItemChangesAddOrRemoveTheWornLooks) {
 TEST_F(Module73Test, TheItemCommandPutsKind3ChangesOnTheLooksAndRefreshesTheModel) {
     InstallModule73Services();
     RegisterModule88();
-    support::NotificationRecorder heard({Module73Note::RefreshModel.Name()});
+    support::NotificationRecorder heard({Module73Shared::RefreshModel.Name()});
     ItemChangeSet added{ItemChangeTags::Added, 1, 3, {Entry("1300101", 3, 0, 2)}};
     framework::Send(framework::AppFacade::Instance(), item_names::ItemChangeKind3, added);
     ASSERT_EQ(own_->ItemsA.count(2), 1u);
     EXPECT_EQ(own_->ItemsA.at(2)->IdText, "1300101");
-    ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Note::RefreshModel.Name()});
-    ASSERT_NE(heard.Last<int32_t>(Module73Note::RefreshModel.Name()), nullptr);
-    EXPECT_EQ(*heard.Last<int32_t>(Module73Note::RefreshModel.Name()), 0);
+    ASSERT_EQ(heard.Names(), std::vector<std::string>{Module73Shared::RefreshModel.Name()});
+    ASSERT_NE(heard.Last<int32_t>(Module73Shared::RefreshModel.Name()), nullptr);
+    EXPECT_EQ(*heard.Last<int32_t>(Module73Shared::RefreshModel.Name()), 0);
 }
 
 // A purchase exchanges the item the detail window offered, when one is
@@ -361,7 +362,8 @@ TEST_F(Module73Test, EachRecordOfTheItemListReplacesWhatTheRecordsBeforeItLeftIn
 }
 
 TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {
-    support::NotificationRecorder sent({Module73Note::SendMsg0143.Name(), Module73Note::ItemChanged.Name()});
+    support::NotificationRecorder sent(
+        {Module20OtherNotes::Module73SendMsg0143.Name(), Module73Note::ItemChanged.Name()});
     auto entry = Entry("1300101", 2, 30, 2);
     own_->ItemsA[2] = ui::ItemUtil::GetItemData("1300101");
     own_->ItemsA[11] = ui::ItemUtil::GetItemData("1300201");
@@ -378,9 +380,9 @@ TEST_F(Module73Test, AnExpiredLookLeavesItsSlotAndIsRequestedAgain) {
         framework::Json::Deserialize(R"({"1300101": {"name": "青衫", "type": 2, "noPopup": 1}})"));
     ItemConfigRoot::ResetForTests();
     proxy_->OnMsg0149(m);
-    EXPECT_EQ(sent.Names(),
-              (std::vector<std::string>{Module73Note::ItemChanged.Name(), Module73Note::SendMsg0143.Name()}));
-    EXPECT_EQ(*sent.Last<int32_t>(Module73Note::SendMsg0143.Name()), 2);
+    EXPECT_EQ(sent.Names(), (std::vector<std::string>{Module73Note::ItemChanged.Name(),
+                                                      Module20OtherNotes::Module73SendMsg0143.Name()}));
+    EXPECT_EQ(*sent.Last<int32_t>(Module20OtherNotes::Module73SendMsg0143.Name()), 2);
     EXPECT_EQ(own_->ItemsA.count(2), 0u);
     EXPECT_EQ(own_->ItemsA.count(11), 1u);
     EXPECT_EQ(Module73ItemOf(entry.get())->value, 0);

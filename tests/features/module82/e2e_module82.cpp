@@ -16,6 +16,7 @@
 #include "../../support/ModuleServer.h"
 #include "engine/core/Testing.h"
 #include "features/module05/Module05Config.h"
+#include "features/module06/Module06.h"
 #include "features/module06/Module06Data.h"
 #include "features/module82/EntryButtonBar.h"
 #include "features/module82/Module82.h"
@@ -238,7 +239,7 @@ TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule
         "  reply Msg1003 0 flag=1\n");
     Connect(server);
     support::NotificationRecorder recorder(
-        {Module82Note::Module06State.Name(), Module82Note::Module06Extra.Name(), Module82Note::Module05List.Name()});
+        {Module06Note::Changed.Name(), Module82Note::Module06Extra.Name(), Module82Note::Module05List.Name()});
     framework::Send(AppFacade::Instance(), Module82Note::FollowUpRequest);
     ASSERT_TRUE(RunUntil([&] { return Module82State::Flag1003; })) << "no flag reply";
 
@@ -254,7 +255,7 @@ TEST_F(Module82OnTheServer, PushedDailyRewardAndTaskStatesFillModule06sAndModule
     EXPECT_EQ(ids, (std::vector<int32_t>{13, 3, 6}));
     std::vector<std::string> told;
     for (const auto& e : recorder.entries) told.push_back(e.name);
-    EXPECT_EQ(told, (std::vector<std::string>{Module82Note::Module06State.Name(), Module82Note::Module06Extra.Name(),
+    EXPECT_EQ(told, (std::vector<std::string>{Module06Note::Changed.Name(), Module82Note::Module06Extra.Name(),
                                               Module82Note::Module05List.Name()}));
     Module05Config::ResetForTests();
     Module06Data::ResetForTests();

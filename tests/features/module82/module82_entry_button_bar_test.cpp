@@ -89,7 +89,7 @@ TEST_F(Module82Hud, TheDeveloperShortcutsRefreshTheEntryBarAndOpenTheDetailPanel
 TEST_F(Module82Hud, SlidingOutWhileTheEntryBarIsOutHidesTheBarFirst) {
     Notify(hudnote::kShowEntryBar, engine::Value(int32_t(20)));
     EXPECT_TRUE(EntryButtonBar::IsShown);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     EXPECT_FALSE(EntryButtonBar::IsShown);
 }
 

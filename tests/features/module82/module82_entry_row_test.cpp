@@ -5,23 +5,23 @@
 TEST_F(Module82Hud, PendingEntriesShareACellByNameExceptTheRepeatedOne) {
     Module82Entry c;
     c.name = "Module82EntryC";
-    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    Notify(EntryBarNote::Add.Name(), engine::Value(c));
     c.removeOnTap = false;
-    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    Notify(EntryBarNote::Add.Name(), engine::Value(c));
     Module82Entry b;
     b.name = Module82EntryRow::kRepeatedEntry;
-    Notify(hudnote::kAddPendingEntry, engine::Value(b));
-    Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    Notify(EntryBarNote::Add.Name(), engine::Value(b));
+    Notify(EntryBarNote::Add.Name(), engine::Value(b));
     ASSERT_EQ(hud_->entryRow->cells.size(), 3u);
     EXPECT_FALSE(hud_->entryRow->cells[0].entry.removeOnTap);
     engine::test::Step();  // the row is laid out at the end of the frame
     EXPECT_EQ(hud_->entryRow->cells[0].cell->transform()->localPosition().x, -92);
-    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("Module82EntryC")));
-    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string("nothing")));
+    Notify(EntryBarNote::Remove.Name(), engine::Value(std::string("Module82EntryC")));
+    Notify(EntryBarNote::Remove.Name(), engine::Value(std::string("nothing")));
     EXPECT_EQ(hud_->entryRow->cells.size(), 2u);
     // Without a row nothing happens.
     engine::Object::DestroyImmediate(hud_->entryRow->gameObject());
-    Notify(hudnote::kAddPendingEntry, engine::Value(c));
+    Notify(EntryBarNote::Add.Name(), engine::Value(c));
 }
 
 TEST_F(Module82Hud, EntriesAddedTogetherAreAddedInTheirOrderAsOneByOne) {
@@ -34,13 +34,13 @@ TEST_F(Module82Hud, EntriesAddedTogetherAreAddedInTheirOrderAsOneByOne) {
     second.text = "second";
     Module82Entry again = c;
     again.removeOnTap = false;
-    Notify(hudnote::kAddPendingEntries, engine::Value(std::vector<Module82Entry>{c, b, second, again}));
+    Notify(EntryBarNote::AddAll.Name(), engine::Value(std::vector<Module82Entry>{c, b, second, again}));
     const auto& cells = hud_->entryRow->cells;
     ASSERT_EQ(cells.size(), 3u) << "the named entry shares its cell, the repeated ones do not";
     EXPECT_FALSE(cells[0].entry.removeOnTap);
     EXPECT_EQ(cells[1].entry.text, "first");
     EXPECT_EQ(cells[2].entry.text, "second");
-    Notify(hudnote::kAddPendingEntries, engine::Value(std::vector<Module82Entry>{}));
+    Notify(EntryBarNote::AddAll.Name(), engine::Value(std::vector<Module82Entry>{}));
     EXPECT_EQ(cells.size(), 3u);
 }
 
@@ -50,7 +50,7 @@ TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     b.name = Module82EntryRow::kRepeatedEntry;
     constexpr int32_t kEntries = 2000;
     const int32_t before = row.layouts;
-    for (int32_t i = 0; i < kEntries; ++i) Notify(hudnote::kAddPendingEntry, engine::Value(b));
+    for (int32_t i = 0; i < kEntries; ++i) Notify(EntryBarNote::Add.Name(), engine::Value(b));
     engine::test::Step();
     EXPECT_EQ(row.layouts - before, 1);
     ASSERT_EQ(row.cells.size(), size_t(kEntries));
@@ -78,7 +78,7 @@ TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     EXPECT_FALSE(row.cells.front().cell);
     EXPECT_FALSE(row.cells.back().cell);
     // One removed: the others close up in the next frame's layout.
-    Notify(hudnote::kRemovePendingEntry, engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
+    Notify(EntryBarNote::Remove.Name(), engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
     engine::test::Step();
     EXPECT_EQ(row.layouts - before, 2);
     ASSERT_EQ(row.cells.size(), size_t(kEntries - 1));
@@ -87,7 +87,7 @@ TEST_F(Module82Hud, ALongListOfRepeatedEntriesIsLaidOutOnceInItsFrame) {
     EXPECT_EQ(row.layouts - before, 2) << "nothing changed";
     // Removed down to a few, the last ones come into view and show.
     for (int32_t i = 0; i < kEntries - 4; ++i)
-        Notify(hudnote::kRemovePendingEntry, engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
+        Notify(EntryBarNote::Remove.Name(), engine::Value(std::string(Module82EntryRow::kRepeatedEntry)));
     engine::test::Step();
     ASSERT_EQ(row.cells.size(), 3u);
     expectShown("three left");
@@ -107,7 +107,7 @@ protected:
         Module82Hud::TearDown();
     }
     ui::IconCell* Add(const Module82Entry& entry) {
-        Notify(hudnote::kAddPendingEntry, engine::Value(entry));
+        Notify(EntryBarNote::Add.Name(), engine::Value(entry));
         engine::test::Step();
         for (auto& c : hud_->entryRow->cells)
             if (c.entry == entry && c.cell) return c.cell.get();

@@ -63,19 +63,19 @@ TEST_F(Module82Hud, TheLastSlideOfAFrameDecidesWhereTheMenuEnds) {
     Module82FeatureMenu* menu = hud_->GetPrimary();
     ASSERT_NE(menu, nullptr);
     const engine::Vector3 in = menu->transform()->localPosition();
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     engine::test::StepFor(2.0);
     const engine::Vector3 out = menu->transform()->localPosition();
     ASSERT_NE(out, in);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     engine::test::StepFor(2.0);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     engine::test::Step(10);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     engine::test::StepFor(2.0);
     EXPECT_EQ(menu->transform()->localPosition(), out) << "slid out";
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     engine::test::StepFor(2.0);
     EXPECT_EQ(menu->transform()->localPosition(), in) << "slid in";
 }
@@ -860,7 +860,7 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     }
     // State 0 without an entry does nothing; state 1 makes the entry and
     // counts down; state 2 captions; state 3 removes.
-    Notify(hudnote::kActivityStates,
+    Notify(Module42Note::ActivityStates.Name(),
            table({{.id = 7, .state = 0}, {.id = 8, .state = 1, .mark = true, .seconds = 40}, {.id = 9, .state = 2}}));
     EXPECT_EQ(menu->FindEntry("7"), nullptr);
     ui::IconCell* counted = menu->FindEntry("8");
@@ -871,12 +871,12 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     ASSERT_NE(menu->FindEntry("9"), nullptr);
     ASSERT_NE(menu->FindEntry("9")->textLabel.get(), nullptr);
     EXPECT_FALSE(menu->FindEntry("9")->textLabel->GetText().empty());
-    Notify(hudnote::kActivityStates, table({{.id = 8, .state = 3}}));
+    Notify(Module42Note::ActivityStates.Name(), table({{.id = 8, .state = 3}}));
     EXPECT_EQ(menu->FindEntry("8"), nullptr);
     // The special activity closes its window when it ends.
-    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 2}}));
+    Notify(Module42Note::ActivityStates.Name(), table({{.id = 100000021, .state = 2}}));
     EXPECT_NE(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
-    Notify(hudnote::kActivityStates, table({{.id = 100000021, .state = 3}}));
+    Notify(Module42Note::ActivityStates.Name(), table({{.id = 100000021, .state = 3}}));
     EXPECT_EQ(menu->FindEntry(names::kModule82SpecialActivityEntry), nullptr);
     const auto* request = opened.Last<framework::WindowOpenRequest>(framework::kWindowOpen.Name());
     ASSERT_NE(request, nullptr);
@@ -884,14 +884,14 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     EXPECT_EQ(request->mode, 2) << "close only";
     // A list of removals alone still gives the holders the map's flag.
     menu->listTwoHolder->SetActive(false);
-    Notify(hudnote::kActivityStates, table({{.id = 9, .state = 0}}));
+    Notify(Module42Note::ActivityStates.Name(), table({{.id = 9, .state = 0}}));
     EXPECT_EQ(menu->FindEntry("9"), nullptr);
     EXPECT_EQ(menu->listTwoHolder->activeSelf(), menu->UpdateMapFlag());
     // State 5 of the two timed activities makes one timer, the first with
     // the one map 10400, and no second.
     ASSERT_EQ(ActivityTimerView::Instance, nullptr);
-    Notify(hudnote::kActivityStates, table({{.id = 100000040, .state = 1}, {.id = 100000042, .state = 2}}));
-    Notify(hudnote::kActivityStates,
+    Notify(Module42Note::ActivityStates.Name(), table({{.id = 100000040, .state = 1}, {.id = 100000042, .state = 2}}));
+    Notify(Module42Note::ActivityStates.Name(),
            table({{.id = 100000040, .state = 5, .seconds = 90},
                   {.id = 100000042, .state = 5, .seconds = 30, .valueOne = 3, .valueTwo = 4}}));
     ASSERT_NE(ActivityTimerView::Instance, nullptr);
@@ -899,7 +899,7 @@ TEST_F(Module82Hud, ActivityRecordsMakeCaptionCountDownAndRemoveTheirEntries) {
     EXPECT_EQ(ActivityTimerView::Instance->ids, (std::vector<int32_t>{10400}));
     // A value that is no table forgets the kept one.
     EXPECT_FALSE(menu->activityTable.IsNull());
-    Notify(hudnote::kActivityStates, engine::Value(int32_t(1)));
+    Notify(Module42Note::ActivityStates.Name(), engine::Value(int32_t(1)));
     EXPECT_TRUE(menu->activityTable.IsNull());
     engine::Object::DestroyImmediate(ActivityTimerView::Instance->gameObject());
 }

@@ -200,7 +200,7 @@ TEST_P(Module82MainScreenGolden, TheHudOverTheMainSceneMatchesTheGoldenImage) {
     framework::AppFacade::Instance().SendNotification(features::hudnote::kPlayerSecondBar, engine::Value(int32_t(300)));
     features::Module82Entry pending;
     pending.name = "Module82EntryC";
-    framework::AppFacade::Instance().SendNotification(features::hudnote::kAddPendingEntry, engine::Value(pending));
+    framework::AppFacade::Instance().SendNotification(features::EntryBarNote::Add.Name(), engine::Value(pending));
     // The server's quest list, as the quest proxy hands it on.
     features::Module94Registry::Instance().Load(
         {std::make_shared<features::QuestRecord>(100100006, 2), std::make_shared<features::QuestRecord>(100100005, 2),

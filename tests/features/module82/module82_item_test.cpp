@@ -14,29 +14,29 @@
 // slide-in only while the alternative frame is not up.
 TEST_F(Module82Hud, TheTargetSwitchSlidesWithTheHudAndTheAlternativeFrameKeepsTheTargetFrameAway) {
     ASSERT_TRUE(hud_->targetSwitch);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     EXPECT_FALSE(hud_->targetSwitch->gameObject()->activeSelf());
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     EXPECT_TRUE(hud_->targetSwitch->gameObject()->activeSelf());
 
     const auto [plain, wolf] = AddWolf();
     Notify(hudnote::kTargetSelected, engine::Value(std::shared_ptr<framework::EntityData>(plain)));
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     ASSERT_TRUE(hud_->targetFrame->gameObject()->activeSelf()) << "the slide-in shows the target frame";
     auto flagged = std::make_shared<scene::ActorData>();
     flagged->EntityId = 78;
     flagged->altFrameKind = 1;
     hud_->ShowAltTarget(flagged);
     ASSERT_TRUE(hud_->altTargetFrame->gameObject()->activeSelf());
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     EXPECT_FALSE(hud_->targetFrame->gameObject()->activeSelf()) << "the alternative frame stands instead";
     ui::EntityRegistry::RemoveEntity(wolf);
 }
 
 TEST_F(Module82Hud, TheMapChangeAndTheTargetsLeavingHideTheFrameAndClearTheTarget) {
-    for (const char* name : {hudnote::kMapChanged, hudnote::kTargetGone}) {
+    for (const char* name : {hudnote::kMapChanged, scene::kTargetLostNote.Name()}) {
         auto actor = std::make_shared<scene::ActorData>();
         actor->EntityId = 77;
         actor->ExtraText = "狼";

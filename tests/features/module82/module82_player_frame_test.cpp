@@ -55,7 +55,7 @@ TEST_F(Module82Hud, ThePlayerFrameCarriesThePkSelectorThatTheSlideOutFolds) {
     route->Build(nullptr);
     ASSERT_EQ(scene::PkModePanel::GetShared(), route.get());
     route->SetExpanded(true);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     EXPECT_FALSE(route->IsExpanded());
     scene::PkModePanel::ClearShared();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Clock.h"
 #include "features/items/FeatureJumpDispatcher.h"
 #include "features/module03/Module03PanelBase.h"
+#include "features/module78/Module78.h"
 #include "features/module82/Module82BottomInfo.h"
 #include "features/module82/Module82Hud.h"
 #include "features/module82/Module82Item.h"
@@ -127,19 +128,19 @@ TEST_F(Module82Hud, APressOnTheMovementPadEndsARunningAction) {
 
 TEST_F(Module82Hud, SlidingInOrOutTwiceSlidesOnce) {
     const int32_t start = Tweens();
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     EXPECT_EQ(Tweens(), start) << "already in";
-    Notify(hudnote::kExpanded, engine::Value(int32_t(0)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(0)));
     EXPECT_FALSE(Module82Controller::Expanded);
     const int32_t out = Tweens();
     EXPECT_GT(out, start);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(2)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(2)));
     EXPECT_EQ(Tweens(), out) << "already out";
     EXPECT_FALSE(hud_->playerFrame->built);
     // A body of another type does nothing.
-    Notify(hudnote::kExpanded, engine::Value(std::string("1")));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(std::string("1")));
     EXPECT_FALSE(Module82Controller::Expanded);
-    Notify(hudnote::kExpanded, engine::Value(int32_t(1)));
+    Notify(ui::kHudExpandedNote.Name(), engine::Value(int32_t(1)));
     EXPECT_TRUE(Module82Controller::Expanded);
     EXPECT_TRUE(hud_->playerFrame->built);
 }
@@ -594,7 +595,7 @@ TEST(Module82Rules, TheNameFieldTakesLettersDigitsAndTheCommonIdeographsOnly) {
 TEST_F(Module82Hud, TheNameWindowAsksAgainForARefusedSuggestionAFewTimesAndRefusesBadNames) {
     FakeTextFilter filter;
     engine::ScopedService<ITextFilter> slot{&filter};
-    support::NotificationRecorder told({NameInputWindow::kRandomNameRequest, NameInputWindow::kNameSubmit});
+    support::NotificationRecorder told({Module78Requests::RequestText.Name(), NameInputWindow::kNameSubmit});
     NameInputWindow* window = NameInputWindow::Instance();
     window->Build();
     EXPECT_EQ(told.entries.size(), 1u) << "the first suggestion is asked for at once";

@@ -21,6 +21,7 @@
 #include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
 #include "features/names/FeatureNames.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Retrieve.h"
@@ -133,7 +134,7 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     Connect(server);
     using N = Module83Note;
     support::NotificationRecorder log(
-        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()});
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), Module03Shared::Tracker.Name(), N::ArrivalDone.Name()});
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     framework::Send(AppFacade::Instance(), N::TeleportRequest, 7);
     auto frame = server.WaitForFrame(11, [&] { Pump(); });
@@ -143,8 +144,8 @@ TEST_P(Module83OnTheServer, ASecondTeleportWaitsForTheArrivalWhichPlacesTheChara
     Pump(3);
     EXPECT_EQ(server.FramesOf(11).size(), 1u) << "the second request went out while the first was pending";
     EXPECT_EQ(arrival_.resets, 1);
-    EXPECT_EQ(log.Names(),
-              (std::vector<std::string>{N::PositionUpdated.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()}));
+    EXPECT_EQ(log.Names(), (std::vector<std::string>{N::PositionUpdated.Name(), Module03Shared::Tracker.Name(),
+                                                     N::ArrivalDone.Name()}));
     EXPECT_EQ(*log.Last<int32_t>(N::PositionUpdated.Name()), 1001);
     EXPECT_EQ(arrival_.placed, (std::vector<std::pair<int32_t, int32_t>>{{500, 600}}));
     EXPECT_TRUE(arrival_.changedTo.empty());
@@ -171,7 +172,7 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     Connect(server);
     using N = Module83Note;
     support::NotificationRecorder log(
-        {N::PositionUpdated.Name(), N::MapChanged.Name(), N::Module03Tracker.Name(), N::ArrivalDone.Name()});
+        {N::PositionUpdated.Name(), N::MapChanged.Name(), Module03Shared::Tracker.Name(), N::ArrivalDone.Name()});
     arrival_.mapChangesSeen = [&log] {
         int told = 0;
         for (const auto& e : log.entries) told += e.name == Module83Note::MapChanged.Name() ? 1 : 0;
@@ -186,7 +187,7 @@ TEST_P(Module83OnTheServer, AFailedArrivalOnlyEndsThePendingTeleportAndAnotherMa
     // The failure: no placement, only the end of the arrival.
     EXPECT_EQ(log.Names(),
               (std::vector<std::string>{N::ArrivalDone.Name(), N::PositionUpdated.Name(), N::MapChanged.Name(),
-                                        N::Module03Tracker.Name(), N::ArrivalDone.Name()}));
+                                        Module03Shared::Tracker.Name(), N::ArrivalDone.Name()}));
     EXPECT_TRUE(Module83State::ArrivalFlag);
     EXPECT_EQ(*log.Last<int32_t>(N::MapChanged.Name()), 1002);
     EXPECT_EQ(arrival_.changedTo, std::vector<int32_t>{1002});
@@ -218,7 +219,7 @@ TEST_P(Module83OnTheServer, TheRequestsGoOutByteForByte) {
         t.mapId = c.map;
         t.x = c.x;
         t.y = c.y;
-        framework::Send(AppFacade::Instance(), N::TravelRequest, t);
+        framework::Send(AppFacade::Instance(), ui::kModule83TravelRequest, t);
         net::Msg0562 m;
         m.mapId = c.sentMap;
         m.x = c.sentX;

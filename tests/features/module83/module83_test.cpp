@@ -9,6 +9,7 @@
 
 #include "engine/core/Service.h"
 #include "features/module83/Module83Window.h"
+#include "features/notes/SharedNotes.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/AppFacade.h"
@@ -145,7 +146,7 @@ TEST_F(Module83Rules, TheWalkNotificationWalksTheOwnCharacterWithTheTravelMoveKi
     target.mapId = 1001;
     target.x = 5326;
     target.y = 5207;
-    framework::Notification note(Module83Note::TravelNotification.Name(), engine::Value(target));
+    framework::Notification note(Module83Shared::TravelNotification.Name(), engine::Value(target));
     command.Execute(note);
     ASSERT_EQ(mover.moves.size(), 1u);
     EXPECT_EQ(mover.moves[0].First, 1001);

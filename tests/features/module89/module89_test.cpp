@@ -95,7 +95,7 @@ TEST_F(Module89Rules, TheConfigTableIsAskedForOncePerRun) {
 
 TEST_F(Module89Rules, ListRepliesBecomeRowRecordsOrPlainRows) {
     framework::AppFacade::Reset();
-    support::NotificationRecorder recorder({Module89Note::ListReady.Name(), Module89Note::PlainListReady.Name()});
+    support::NotificationRecorder recorder({Module89Note::ListReady.Name(), RankingLists::PlainListReady.Name()});
     Module89Proxy proxy;
     net::Msg0296 m;
     m.pageFlag = 1;
@@ -107,7 +107,7 @@ TEST_F(Module89Rules, ListRepliesBecomeRowRecordsOrPlainRows) {
         proxy.OnList(m);
     }
     ASSERT_EQ(recorder.Names(),
-              (std::vector<std::string>{Module89Note::PlainListReady.Name(), Module89Note::ListReady.Name()}));
+              (std::vector<std::string>{RankingLists::PlainListReady.Name(), Module89Note::ListReady.Name()}));
     auto rowsOf = [](const engine::Value& body) {
         return body.TryAs<Module89Body>()->at(n::kModule89RowsKey).As<std::vector<engine::Value>>();
     };

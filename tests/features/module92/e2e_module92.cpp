@@ -197,7 +197,7 @@ TEST_P(Module92OnTheServer, ATapLeavesTheGoodsAndAHeldPressAsksForTheOffers) {
     ASSERT_TRUE(window->goodsGrid);
     ASSERT_TRUE(RunUntil([&] { return Cells(*window->goodsGrid).size() == 2; })) << "no goods";
     Pump(10);
-    support::NotificationRecorder detail({Module92Requests::Detail.Name()});
+    support::NotificationRecorder detail({ItemDetailRequests::Module92DetailRequest.Name()});
     auto press = [&](bool down) {
         Cells(*window->goodsGrid)[0]->gameObject()->SendMessage("OnPress", engine::Value(down),
                                                                 engine::SendMessageOptions::DontRequireReceiver);

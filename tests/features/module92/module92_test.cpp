@@ -168,7 +168,7 @@ TEST(Module92PurchasePopup, ThePriceKindFollowsThePricesSet) {
 TEST(Module92Proxy, ShopListsGoToTheMainShopOnlyWithRecords) {
     framework::AppFacade::Reset();
     support::NotificationRecorder recorder(
-        {Module92Replies::MainShopList.Name(), Module92Replies::ListReady.Name(), Module92Replies::EventRecord.Name()});
+        {Module92Replies::MainShopList.Name(), Module92Note::EntryList.Name(), Module92Replies::EventRecord.Name()});
     Module92Proxy proxy;
     net::Msg0366 m;
     m.kind = Module92Data::IdOf(Module92Data::ShopKey1);
@@ -195,8 +195,8 @@ TEST(Module92Proxy, ShopListsGoToTheMainShopOnlyWithRecords) {
     m.kind = Module92Data::IdOf(Module92Data::ShopKey9);
     proxy.OnShop(m);
     ASSERT_EQ(recorder.Names(),
-              (std::vector<std::string>{Module92Replies::ListReady.Name(), Module92Replies::MainShopList.Name(),
-                                        Module92Replies::ListReady.Name()}));
+              (std::vector<std::string>{Module92Note::EntryList.Name(), Module92Replies::MainShopList.Name(),
+                                        Module92Note::EntryList.Name()}));
     EXPECT_TRUE(recorder.entries[0].body.As<Module92List>().empty());
     const Module92List& list = recorder.entries[2].body.As<Module92List>();
     ASSERT_EQ(list.size(), 1u);

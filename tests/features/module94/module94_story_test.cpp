@@ -369,7 +369,7 @@ TEST_F(Module94StoryTest, TheReelSpinsOnceAndFollowsItsStrip) {
 
 TEST_F(Module94StoryTest, ACountOf0ReportsTheStepAndClosesTheRewardScene) {
     Track(100300009, 2);
-    support::NotificationRecorder notes({Module94Note::kComplete, Module94Note::TalkVisibility.Name()});
+    support::NotificationRecorder notes({Module94Note::kComplete, ui::kHudExpandedNote.Name()});
     auto holder = ui::UIFactory::AddChildAt(Root(), 0, 0, 0);
     auto scene = ui::UIFactory::AddChildComponent<Module94RewardScene>(holder.get(), 0, 0, 0);
     scene->SetEnabled(false);

@@ -148,7 +148,7 @@ TEST_P(Module95WindowsOnTheServer, TheChoiceWindowsReportsGoOutAsChoiceAndValue)
                                  "on message 701\n  expect Msg0701 choice=2\n"
                                  "on message 702\n  expect Msg0702 value=3\n");
     Connect(server);
-    framework::Send(AppFacade::Instance(), Module95Note::OptionChosen, 2);
+    framework::Send(AppFacade::Instance(), Module96Note::Choice, 2);
     ASSERT_TRUE(server.WaitForFrame(701, [&] { Pump(); }));
     framework::Send(AppFacade::Instance(), Module95Note::OptionConfirmed, 3);
     ASSERT_TRUE(server.WaitForFrame(702, [&] { Pump(); }));

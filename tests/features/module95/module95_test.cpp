@@ -16,6 +16,7 @@
 #include "features/module95/Module95ChoiceWindow.h"
 #include "features/module95/Module95Names.h"
 #include "features/module95/Module95Notes.h"
+#include "features/module96/Module96State.h"
 #include "features/names/FeatureNames.h"
 #include "features/text/IndexedFormat.h"
 #include "framework/data/DataManager.h"
@@ -102,8 +103,7 @@ TEST_P(Module95Views, TheConfirmRefusesReportsOrAsksByOptionFlagBalancesAndMode)
         SetBalances(c.value3, c.value4);
         Module95State::mode = c.mode;
         support::NoticeLog notices;
-        support::NotificationRecorder reports(
-            {Module95Note::OptionChosen.Name(), Module95Note::OptionConfirmed.Name()});
+        support::NotificationRecorder reports({Module96Note::Choice.Name(), Module95Note::OptionConfirmed.Name()});
         Module95ChoiceWindow* window = NewWindow();
         ASSERT_TRUE(window->option1 && window->option2 && window->option3);
         EXPECT_EQ(window->selection, 1) << "opens on option 1";
@@ -124,9 +124,9 @@ TEST_P(Module95Views, TheConfirmRefusesReportsOrAsksByOptionFlagBalancesAndMode)
         else
             EXPECT_TRUE(notices.shown.empty());
         if (c.chosen != 0) {
-            EXPECT_EQ(reports.Names(), std::vector<std::string>{Module95Note::OptionChosen.Name()});
-            ASSERT_NE(reports.Last<int32_t>(Module95Note::OptionChosen.Name()), nullptr);
-            EXPECT_EQ(*reports.Last<int32_t>(Module95Note::OptionChosen.Name()), c.chosen);
+            EXPECT_EQ(reports.Names(), std::vector<std::string>{Module96Note::Choice.Name()});
+            ASSERT_NE(reports.Last<int32_t>(Module96Note::Choice.Name()), nullptr);
+            EXPECT_EQ(*reports.Last<int32_t>(Module96Note::Choice.Name()), c.chosen);
             EXPECT_FALSE(Module95ChoiceWindow::Instance) << "the window closes after it reports";
         } else if (!c.asks) {
             EXPECT_TRUE(reports.entries.empty());

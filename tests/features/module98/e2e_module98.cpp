@@ -48,7 +48,7 @@ TEST_P(Module98OnTheServer, TheDetailComesFirstAndItsAcknowledgementAsksForTheRe
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message kModule98DetailCommand\n  send kModule98DetailAckReplyId 0\n");
     Connect(server);
-    framework::Send(AppFacade::Instance(), Module98Note::RequestAll);
+    framework::Send(AppFacade::Instance(), PayNotes::Module98Request0804);
     // The pair of the request, then the record alone for the acknowledgement.
     ASSERT_TRUE(server.WaitForFrame(
         n::kModule98AllCommand, [&] { Pump(); }, 2));

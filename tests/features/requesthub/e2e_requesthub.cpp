@@ -11,6 +11,7 @@
 #include "../../support/FacadeRecorders.h"
 #include "../support/ModuleWindowFixture.h"
 #include "features/module19/Module19Config.h"
+#include "features/notes/SharedNotes.h"
 #include "features/requesthub/HubNotes.h"
 #include "features/requesthub/HubReplyNotes.h"
 #include "features/requesthub/RequestHub.h"
@@ -159,7 +160,7 @@ TEST_P(RequestHubOnTheServer, TheWorldAcknowledgesTheLeadersEntryAndTheMapIsAske
     ASSERT_FALSE(world.str().empty());
     support::ModuleServer server(DEVSERVER_PATH, world.str());
     Connect(server);
-    framework::Send(AppFacade::Instance(), HubNote::Command10100418);
+    framework::Send(AppFacade::Instance(), SharedNote::StageEntryNotice);
     ASSERT_TRUE(RunUntil([&] { return server.FramesOf(225).size() == 1; })) << "no entry request";
     EXPECT_EQ(HubViewState::EntryInfo.RequiredValue, 20);
     net::Msg0225 entry;

@@ -292,7 +292,7 @@ TEST_F(HubActionBarTest, LeaveTextDependsOnTheMapAndTheOwnModule33Entry) {
 
 TEST_F(HubActionBarTest, ConfirmedLeaveSendsWhatTheMapAsks) {
     const std::string flag = SharedNote::Module82StateFlag.Name(), hubLeave = HubNote::Command10400902.Name(),
-                      m08 = Module08Note::Leave.Name(), m82 = HubActionBar::Module82LeaveNote.Name();
+                      m08 = SharedNote::Module08Leave.Name(), m82 = HubActionBar::Module82LeaveNote.Name();
     struct Case {
         int32_t map;
         std::vector<std::string> sent;

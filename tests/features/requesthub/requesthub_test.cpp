@@ -290,8 +290,8 @@ TEST_F(RequestHubTest, EachNotificationSendsItsRequest) {
         {"clamped entry 0 -> 1", Note(HubNote::Msg0225, {20610, 0, 0}), {(M0225(20610, 0, 1))}},
         {"clamped entry -5 -> 1", Note(HubNote::Msg0225, {20610, 2, -5}), {(M0225(20610, 2, 1))}},
         {"clamped entry 100 buys", Note(HubNote::Msg0225, {20610, 0, 100}), {(M0499(20610, 1, 4321))}},
-        {"exact entry keeps 0", Note(HubNote::Msg0225Exact, {20610, 0, 0}), {(M0225(20610, 0, 0))}},
-        {"exact entry 100 buys", Note(HubNote::Msg0225Exact, {20610, 0, 100}), {(M0499(20610, 1, 4321))}},
+        {"exact entry keeps 0", Note(Module19Notes::MapEnter, {20610, 0, 0}), {(M0225(20610, 0, 0))}},
+        {"exact entry 100 buys", Note(Module19Notes::MapEnter, {20610, 0, 100}), {(M0499(20610, 1, 4321))}},
         {"entry list too short", Note(HubNote::Msg0225, {20610, 0}), {}},
         {"team entry -1 buys", Note(HubNote::Msg0303, {20810, -1}), {(M0499(20810, 1, 4321))}},
         {"team entry sends the map only", Note(HubNote::Msg0303, {20810, 5}), {Message(m0303)}},
@@ -455,7 +455,7 @@ TEST_F(RequestHubTest, ThePopupsNotificationsBecomeTheirRequests) {
     AppFacade::Instance().SendNotification(ui::CountdownNoticeWindow::kConfirmNotification);
     EXPECT_EQ(Out(), std::vector<Sent>{Command(10400915)});
     Out().clear();
-    AppFacade::Instance().SendNotification(ui::popup::kFeatureFlowNotification, engine::Value(int32_t(2)));
+    AppFacade::Instance().SendNotification(ui::popup::kHubMsg0444Notification, engine::Value(int32_t(2)));
     ASSERT_EQ(Out().size(), 1u);
     EXPECT_EQ(Out()[0].id, 444);
     EXPECT_EQ(Out()[0].payload, (framework::Bytes{0x08, 2}));

@@ -83,7 +83,7 @@ TEST_F(PkPanel, TheLabelOpensAndClosesAndTheCurrentRowCloses) {
 TEST_F(PkPanel, ModeZeroGoesAtOnceOthersAfterTheConfirmationUntilItIsTurnedOff) {
     panel_->Build(nullptr);
     panel_->Refresh(PkMode::All);
-    support::NotificationRecorder sent({PkModePanel::kChangeNotification});
+    support::NotificationRecorder sent({scene::combat_names::kPkModeChangeNotification});
     Pick(PkMode::None);
     ASSERT_EQ(sent.entries.size(), 1u);
     EXPECT_EQ(*sent.entries[0].body.TryAs<int32_t>(), PkMode::None);
@@ -100,7 +100,7 @@ TEST_F(PkPanel, ModeZeroGoesAtOnceOthersAfterTheConfirmationUntilItIsTurnedOff) 
 
 TEST_F(PkPanel, TheModeStaysOnListedMapsAndBelowLevel25) {
     panel_->Build(nullptr);
-    support::NotificationRecorder sent({PkModePanel::kChangeNotification});
+    support::NotificationRecorder sent({scene::combat_names::kPkModeChangeNotification});
     own_->MapId = 30501;
     EXPECT_FALSE(panel_->CanChangeMode());
     own_->MapId = 10001;
