@@ -371,6 +371,10 @@ void Module83ListPanel::OnInit() {
     auto frameHolder = UIFactory::AddChildAt(go, kViewportX, kViewportY, 0);
     frameHolder->AddComponent<uikit::UIRenderPanel>()->SetDepth(baseDepth + 2);
     viewportFrame = UIFactory::AddChildComponent<ui::CellGroupView>(frameHolder.get(), 0, 0, 0);
+    // The frame only borders the viewport: it draws over the map (its panel
+    // is above the map's) but takes no press, or it would cover the picture
+    // and every marker on it.
+    viewportFrame->colliderEnabled = false;
     viewportFrame->SetHighlight(false);
     viewportFrame->SetTextureName(framework::AssetPaths::SimplePath(n::kModule83MapFrameSprite));
     auto promptHolder = UIFactory::AddChildAt(go, 0, 0, 0);

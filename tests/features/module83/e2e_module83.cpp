@@ -15,6 +15,8 @@
 #include "../../support/Golden.h"
 #include "../support/ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Physics.h"
 #include "features/module83/Module83.h"
 #include "features/module83/Module83Names.h"
 #include "features/module83/Module83Window.h"
@@ -40,6 +42,8 @@
 #include "ui/widgets/SwitchView.h"
 #include "ui/widgets/TextureCells.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
+#include "uikit/input/UICamera.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
 
@@ -297,9 +301,9 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     framework::Send(AppFacade::Instance(), Module83Note::PlayerAdded, other);
     Pump(4);
     EXPECT_EQ(panel->titleLabel->GetText(), "新手村");
-    // Map 1001: two points, one labelled point and one exit, each an icon of
+    // Map 1001: two points, one labelled point and two exits, each an icon of
     // the module's atlas drawn with its category; the first tab shows the points.
-    ASSERT_EQ(panel->markers.size(), 4u);
+    ASSERT_EQ(panel->markers.size(), 5u);
     int shown = 0;
     for (const Module83Marker& m : panel->markers) {
         EXPECT_EQ(m.icon->atlasName, n::kModule83ListBundle);
@@ -312,8 +316,9 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
     EXPECT_EQ(shown, 2);
     const Module83Marker& labelled = panel->markers[2];
     EXPECT_EQ(labelled.label->GetText(), "守卫(城门" + framework::TextTable::GetTextById(105469) + ")");
-    // The exit, at (1980, 1024) of 2048 x 2048 on the 480 x 480 picture, without a label.
-    const Module83Marker& exit = panel->markers[3];
+    // The second exit, at (1980, 1024) of 2048 x 2048 on the 480 x 480 picture, without a label.
+    EXPECT_EQ(panel->markers[3].target.mapId, 40007);
+    const Module83Marker& exit = panel->markers[4];
     EXPECT_EQ(exit.target.mapId, 1002);
     EXPECT_TRUE(exit.target.useArrival);
     EXPECT_EQ(exit.target.name, "主城");
@@ -329,6 +334,25 @@ TEST_P(Module83OnTheServer, TheWindowShowsTheMapAndTheWorldMapsPromptTravelsToTh
         << "the module's atlas";
     Pump(3);
     support::CompareWithGolden(GoldenDir(), "module83_window", {8, 0.02}, support::GoldenWriter::SoftwareOnly);
+    {
+        // A press on the exit marker reaches the marker, one on the bare
+        // picture reaches the picture: the viewport's frame, drawn over both,
+        // takes neither.
+        engine::Camera* camera = uikit::UITools::FindCameraForLayer(exit.icon->gameObject()->layer());
+        ASSERT_NE(camera, nullptr);
+        if (!camera->gameObject()->GetComponent<uikit::UICamera>())
+            camera->gameObject()->AddComponent<uikit::UICamera>();
+        const auto pressed = [&](const engine::Vector3& world) {
+            const engine::Vector3 screen = camera->WorldToScreenPoint(world);
+            engine::RaycastHit hit;
+            if (!uikit::UICamera::Raycast(engine::Vector3(screen.x, screen.y, 0), hit) || !hit.collider)
+                return static_cast<engine::GameObject*>(nullptr);
+            return hit.collider->gameObject();
+        };
+        EXPECT_EQ(pressed(exit.icon->transform()->position()), exit.icon->gameObject());
+        EXPECT_EQ(pressed(panel->mapRoot->transform()->TransformPoint(at + engine::Vector3(-30, 30, 0))),
+                  panel->mapImage->gameObject());
+    }
     // Removing an unknown player changes nothing; the known one goes, also
     // when the removal's id was boxed as a 32-bit number.
     const size_t players = panel->playerMarkers.size();
