@@ -7,6 +7,7 @@
 // monster's health, experience, respawn, drop and strike are its row's.
 #include <algorithm>
 
+#include "features/names/FeatureNames.h"
 #include "net/messages/Msg0007.h"
 #include "net/messages/Msg0054.h"
 #include "net/messages/Msg0057.h"
@@ -189,6 +190,9 @@ void World::Cast(Link& link, const Bytes& payload) {
     if (const std::string why = CastRefusal(link, *cast, targets); !why.empty()) {
         Log("role " + std::to_string(role->id) + "'s cast of skill " + std::to_string(cast->skillId) +
             " refused: " + why);
+        // The refusal is the skill request's body-less frame with a failure:
+        // the caster steps its combo back.
+        Send(link, MakeFrame(net::Msg0054::kMessageId, kCodeBadRequest, {}));
         return;
     }
     link.castAtMs[cast->skillId] = NowMs();
@@ -295,16 +299,23 @@ void World::TickField() {
 void World::PickUp(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0246>(payload);
     if (!request) return;
+    // A pick-up not made is answered with its failure, so the picker lets
+    // the drop go again instead of waiting on it.
+    auto refuse = [&](int32_t code, const std::string& why) {
+        net::Msg0247 refused;
+        refused.entityId = request->entityId;
+        Send(link, FrameOf(refused, code));
+        Log("role " + std::to_string(link.roleId) + "'s pick-up of drop " + std::to_string(request->entityId) +
+            " refused: " + why);
+    };
     auto it = field_.drops.find(request->entityId);
-    if (it == field_.drops.end() || (it->second.owner != 0 && it->second.owner != link.roleId)) return;
+    if (it == field_.drops.end() || (it->second.owner != 0 && it->second.owner != link.roleId))
+        return refuse(kCodeBadRequest, "no such drop of its own");
     const Drop d = it->second;
     const int64_t reach = int64_t(kPickUpReachCells) * kCellUnits;
-    if (DistanceFromRoute(link, d.x, d.y) > double(reach)) {
-        Log("role " + std::to_string(link.roleId) + "'s pick-up of drop " + std::to_string(d.id) +
-            " refused: it lies out of reach");
-        return;
-    }
-    if (!GiveItem(link, link.roleId, d.itemId, d.amount)) return;
+    if (DistanceFromRoute(link, d.x, d.y) > double(reach)) return refuse(kCodeBadRequest, "it lies out of reach");
+    if (!GiveItem(link, link.roleId, d.itemId, d.amount))
+        return refuse(features::names::kCodeBagFull, "the bag is full");
     field_.drops.erase(it);
     store_.RemoveFieldDrop(d.id);
     net::Msg0247 taken;

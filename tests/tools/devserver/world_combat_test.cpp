@@ -200,7 +200,7 @@ protected:
 };
 
 // A cast the world cannot believe strikes no one: each case's cast is
-// refused, and the role's next proper blow is the first the wolf takes
+// refused (with a failure frame), and the role's next proper blow is the first the wolf takes
 // (as in a world where nothing came before it) or the second after a
 // proper one, the other wolf untouched.
 TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOne) {
@@ -249,6 +249,8 @@ TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOn
             Player p(server.port());
             ASSERT_TRUE(Enter(p, "account-c", "试探者", 1));
             c.cast(p);
+            // Each refusal is answered: the skill request's frame with a failure.
+            if (n > 1) EXPECT_TRUE(p.WaitFor(54, [](const support::Frame& f) { return f.code != 0; }));
             Cast(p, kWolfA);
             const auto blow = NextBlow(p);
             if (damage == 0) damage = kWolfHealth - blow.second;
@@ -258,8 +260,10 @@ TEST_F(WorldChecks, ACastNamingATargetTwiceFromAfarTooSoonOrOfNoSkillStrikesNoOn
     }
 }
 
-// A pick-up from afar is refused and the drop stays: picked up from beside
-// it, it lands (had the first taken it, the second would find nothing).
+// A pick-up from afar is refused with its failure (the picker lets the drop
+// go) and the drop stays: picked up from beside it, it lands (had the first
+// taken it, the second would find nothing). A drop that is gone is refused
+// the same way.
 TEST_F(WorldChecks, ADropIsPickedUpOnlyFromBesideIt) {
     WorldServer server(folder_);
     Player p(server.port());
@@ -269,9 +273,18 @@ TEST_F(WorldChecks, ADropIsPickedUpOnlyFromBesideIt) {
     net::Msg0246 pick;
     pick.entityId = 40001;
     p.Send(pick);
+    auto refused = p.WaitFor(247);
+    ASSERT_TRUE(refused);
+    EXPECT_NE(refused->code, 0) << "the pick-up from afar is refused";
     PickUp(p, 40001, 520, 930);
-    ASSERT_TRUE(p.WaitFor(247));
+    auto taken = p.WaitFor(247);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->code, 0);
     EXPECT_FALSE(p.Kept(247)) << "one pick-up only";
+    p.Send(pick);
+    auto gone = p.WaitFor(247);
+    ASSERT_TRUE(gone);
+    EXPECT_NE(gone->code, 0) << "a drop already taken";
 }
 
 }  // namespace
