@@ -336,9 +336,7 @@ def compiler_view(root, build, unit_filter=None):
     """The units of BUILD this check reads, and where their facts are kept
     (clang_units.View); scripts/compiler_view.py parses them once with the
     other checks' own."""
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(MERGING_SIDE)[0]
-    return units.View(root, build, Worker, 'reach', parsing, unit_filter)
+    return units.check_view(__file__, Worker, 'reach', MERGING_SIDE, root, build, unit_filter)
 
 
 def main(argv):

@@ -931,9 +931,7 @@ def compiler_view(root, build, unit_filter=None):
     """The units of BUILD this check reads, and where their facts are kept
     (clang_units.View); scripts/compiler_view.py parses them once with the
     other checks' own."""
-    with open(os.path.abspath(__file__), encoding='utf-8') as f:
-        parsing = f.read().split(PARSING_SIDE_END)[0]
-    return units.View(root, build, Worker, 'placeholders', parsing, unit_filter)
+    return units.check_view(__file__, Worker, 'placeholders', PARSING_SIDE_END, root, build, unit_filter)
 
 
 def main(argv):

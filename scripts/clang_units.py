@@ -481,6 +481,16 @@ class View:
 WS = None  # the workers of this process, one a view
 
 
+def check_view(script, worker_class, cache_name, side_end, root, build, unit_filter=None):
+    """The View of the check in SCRIPT (its __file__): the units of BUILD it
+    reads, with the text of its parsing side (all of SCRIPT before the line
+    SIDE_END) in the digest of its kept facts, so that an edit of how it
+    parses, and of nothing else, parses anew."""
+    with open(os.path.abspath(script), encoding='utf-8') as f:
+        parsing = f.read().split(side_end)[0]
+    return View(root, build, worker_class, cache_name, parsing, unit_filter)
+
+
 def views_init(root, scenes, worker_classes, aliases):
     global WS
     sys.setrecursionlimit(20000)
