@@ -121,8 +121,6 @@ BAG_ENTRY = (900, 600)
 POWER_PIECE = "BagSlot8"
 POWER_CHANGE = "own character: power"
 POWER_CHANGE_FRAMES = 12
-# The close of the prompt that offers a piece back in the bag for use.
-OFFER_CLOSE = "EntryDetailClose"
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
 LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)
@@ -364,6 +362,26 @@ def command_text(tap):
     return " ".join(tap[1:].split(":"))
 
 
+def power_change_lines(lines, frame, out_dir):
+    """The power's change, shot after the windows of the main job's run (before
+    one nothing may follow): the bag opened again, a quick tap on a piece
+    puts it on, the bag closed, and the popup shot over the main screen while
+    it shows the old value and the gain. Last, because the piece taken off
+    goes back to the bag, whose prompt may offer it for use over whatever
+    comes after (when it shows depends on when the bag closes). Returns the
+    frame after it."""
+    lines.append("%d tap %d %d" % (frame, BAG_ENTRY[0], BAG_ENTRY[1]))
+    lines.append("%d wait-log 300 %s" % (frame + 1, BAG_LINE))
+    lines.append("%d wait-window %d Module88Window" % (frame + 2, FRAMES_TO_OPEN))
+    frame += 31
+    lines.append("%d tap-on %s" % (frame, POWER_PIECE))
+    lines.append("%d wait-log %d %s" % (frame + 1, FRAMES_TO_OPEN, POWER_CHANGE))
+    lines.append("%d tap-on CloseButton" % (frame + 15))
+    frame += 15 + POWER_CHANGE_FRAMES
+    lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
+    return frame + 1
+
+
 def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     lines = ["# Written by scripts/tour/tour.py: the main job, then the windows."]
     with open(main_input, encoding="utf-8") as f:
@@ -388,20 +406,13 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
     if first_part:
         lines.append("%d screenshot %s" % (frame, shot(out_dir, "bag")))
         lines.append("%d layout Module88Window %s" % (frame, layout(out_dir, "bag")))
-    # A quick tap on a piece of the bag puts it on; the bag closed, the
-    # power's change pops up over the main screen (shot while it shows the
-    # old value and the gain, before it rolls over).
-    lines.append("%d tap-on %s" % (frame + 1, POWER_PIECE))
-    lines.append("%d wait-log %d %s" % (frame + 2, FRAMES_TO_OPEN, POWER_CHANGE))
-    lines.append("%d tap-on CloseButton" % (frame + 16))
-    frame += 16 + POWER_CHANGE_FRAMES
-    if first_part:
-        lines.append("%d screenshot %s" % (frame, shot(out_dir, "power-change")))
-    # The piece taken off went back to the bag, which offers it again (the
-    # new item's prompt, over every window after it): closed before the tour.
-    lines += tap_lines(frame + 1, OFFER_CLOSE)
-    frame += 2 + FRAMES_TO_CLOSE
+    lines.append("%d tap-on CloseButton" % (frame + 1))
+    frame += FRAMES_TO_CLOSE
+    power_shot = not first_part
     for w in windows:
+        # The power's change comes before a window nothing may follow.
+        if not power_shot and ends_a_run(w):
+            frame, power_shot = power_change_lines(lines, frame, out_dir), True
         # Where the window's part of the log begins (its path may start with
         # a tap the window before ended with).
         lines.append("%d mark window %s" % (frame, w["name"]))
@@ -439,6 +450,8 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
             for j, tap in enumerate(close):
                 lines += tap_lines(frame, tap)
                 frame += FRAMES_TO_CLOSE if j + 1 == len(close) else 15
+    if not power_shot:
+        frame = power_change_lines(lines, frame + 1, out_dir)
     path = os.path.join(out_dir, name)
     with open(path, "w", encoding="utf-8") as f:
         f.write("\n".join(lines) + "\n")

@@ -269,11 +269,11 @@ class Report(unittest.TestCase):
             self.assertEqual(r.returncode, 0, r.stderr)
             with open(os.path.join(d, "tour.input")) as f:
                 taps = [l.split()[2] for l in f if l.split()[1:2] == ["tap-on"]]
-            # The bag's piece put on, the bag's close and the close of the
-            # prompt offering the piece taken off, then Good's path and
-            # close, then Deep's path and its closes (Deep's own, Middle's,
-            # Outer's by its named button).
-            self.assertEqual(taps, ["BagSlot8", "CloseButton", "EntryDetailClose", "EntryA", "CloseButton", "EntryE", "Inner", "Last",
+            # The bag's close, then Good's path and close, then Deep's path
+            # and its closes (Deep's own, Middle's, Outer's by its named
+            # button); a run of named windows is not the main job's, which
+            # alone shoots the power's change.
+            self.assertEqual(taps, ["CloseButton", "EntryA", "CloseButton", "EntryE", "Inner", "Last",
                                     "CloseButton", "CloseButton", "Shut"])
             self.assertNotIn("screenshot " + os.path.join(d, "sign-in.png"), open(os.path.join(d, "tour.input")).read())
             r = run("input", table, main, d, "Good,Nowhere")
@@ -438,8 +438,9 @@ class Report(unittest.TestCase):
                 self.assertEqual(r.returncode, 0, r.stderr)
                 with open(os.path.join(d, "tour.input" if number == 1 else "tour-2.input")) as f:
                     script = f.read().splitlines()
-                # After the bag's piece, the bag's close and the offer's close.
-                self.assertEqual([l.split()[2] for l in script if l.split()[1:2] == ["tap-on"]][3:], taps)
+                # After the bag's close; a run ended by a window that leaves
+                # the map shoots no power's change.
+                self.assertEqual([l.split()[2] for l in script if l.split()[1:2] == ["tap-on"]][1:], taps)
             r = run("runs", paths["bad.txt"], "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("ends-run: Away has no window line", r.stderr)
