@@ -310,18 +310,7 @@ def compiler_view(root, build, unit_filter=None):
 
 
 def main(argv):
-    args = argv[1:]
-    root = None
-    tree = {'build': None, 'jobs': 8}
-    while args:
-        a = args.pop(0)
-        if units.take_tree_option(a, args, tree):
-            pass
-        elif a.startswith('-') or root is not None:
-            fail('usage: check_unread_fields.py [--build DIR] [--jobs N] [ROOT]')
-        else:
-            root = a
-    root, build, jobs = units.tree_of(root, tree, HERE)
+    root, build, jobs = units.tree_args(argv, 'usage: check_unread_fields.py [--build DIR] [--jobs N] [ROOT]', HERE)
     schema = read_schema(root)
     table = read_fields(os.path.join(root, 'scripts', 'unread_fields.txt'), schema, False)
     allowed = read_fields(os.path.join(root, 'scripts', 'unread_fields_allowed.txt'), schema, True)

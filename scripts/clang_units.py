@@ -237,6 +237,21 @@ def take_tree_option(a, args, options):
     return True
 
 
+def tree_args(argv, usage, script_dir):
+    """The root, compile tree and jobs of a run that takes only the tree's
+    options and a ROOT (argv as sys.argv); any other word ends it with
+    USAGE."""
+    args, root, tree = argv[1:], None, {'build': None, 'jobs': 8}
+    while args:
+        a = args.pop(0)
+        if take_tree_option(a, args, tree):
+            continue
+        if a.startswith('-') or root is not None:
+            fail(usage)
+        root = a
+    return tree_of(root, tree, script_dir)
+
+
 def tree_of(root, options, script_dir):
     """The checked tree's root (ROOT, or the one above SCRIPT_DIR), its
     compile tree (--build, or build-check under the root) and the jobs of

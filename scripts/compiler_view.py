@@ -28,18 +28,7 @@ units.program = 'compiler_view'
 
 
 def main(argv):
-    args = argv[1:]
-    root = None
-    tree = {'build': None, 'jobs': 8}
-    while args:
-        a = args.pop(0)
-        if units.take_tree_option(a, args, tree):
-            pass
-        elif a.startswith('-') or root is not None:
-            units.fail('usage: compiler_view.py [--build DIR] [--jobs N] [ROOT]')
-        else:
-            root = a
-    root, build, jobs = units.tree_of(root, tree, HERE)
+    root, build, jobs = units.tree_args(argv, 'usage: compiler_view.py [--build DIR] [--jobs N] [ROOT]', HERE)
     units.load_clang()
     # Each check's view as its run without options reads it.
     views = [check_filled_state.compiler_view(root, build),
