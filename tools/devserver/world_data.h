@@ -118,12 +118,12 @@
 //                        as it can have walked) when a point lies outside
 //                        the map (map.json's "width" x "height"; the map's
 //                        walk cells are the client's file, not read here)
-//                        or its first point is farther than kReachSlackCells
-//                        cells (a walk of one point, a straight walk:
-//                        kStraightWalkUnits more) from where the role may
-//                        be, or one of its steps (from a point to the next)
-//                        is longer than kWalkStepCells plus kReachSlackCells
-//                        cells. Where the role may be: on its last route
+//                        or its first point is farther than a step (as
+//                        below; a walk of one point, a straight walk:
+//                        kReachSlackCells cells plus kStraightWalkUnits)
+//                        from where the role may be, or one of its steps
+//                        (from a point to the next) is longer than
+//                        kWalkStepCells plus kReachSlackCells cells. Where the role may be: on its last route
 //                        (from where it was guessed to stand when that walk
 //                        came, through the walk's points), from the route's
 //                        start up to the guess, as far as kWalkUnitsPerSecond

@@ -186,10 +186,12 @@ std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const
     if (!first) return {};
     // Where the role may be: on the part of its last route it can have
     // walked by now, a late client behind the guess. A path's first point is
-    // the next cell from there; a walk of one point is a straight walk to it
-    // (the client's walk to a target in its skill's reach).
+    // a step from there (the next cell of the client's path); a walk of one
+    // point is a straight walk to it (the client's walk to a target in its
+    // skill's reach).
     const double off = DistanceFromRoute(link, first->first, first->second);
-    const double allowed = double(kReachSlackCells) * kCellUnits + (points == 1 ? double(kStraightWalkUnits) : 0.0);
+    const double allowed =
+        points == 1 ? double(kReachSlackCells) * kCellUnits + double(kStraightWalkUnits) : stepLimit;
     if (off <= allowed) return {};
     const auto [gx, gy] = GuessedPlace(link);
     return "it starts at (" + std::to_string(first->first) + "," + std::to_string(first->second) + "), " +
