@@ -190,8 +190,7 @@ std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const
     // point is a straight walk to it (the client's walk to a target in its
     // skill's reach).
     const double off = DistanceFromRoute(link, first->first, first->second);
-    const double allowed =
-        points == 1 ? double(kReachSlackCells) * kCellUnits + double(kStraightWalkUnits) : stepLimit;
+    const double allowed = points == 1 ? double(kReachSlackCells) * kCellUnits + double(kStraightWalkUnits) : stepLimit;
     if (off <= allowed) return {};
     const auto [gx, gy] = GuessedPlace(link);
     return "it starts at (" + std::to_string(first->first) + "," + std::to_string(first->second) + "), " +
