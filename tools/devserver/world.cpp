@@ -118,6 +118,7 @@ bool World::Atomically(int32_t requestId, Link* link, const std::function<void()
             link->mapX = place.mapX;
             link->mapY = place.mapY;
             link->route = place.route;
+            link->routeWalked = place.routeWalked;
             link->routeAtMs = place.routeAtMs;
             link->castAtMs = place.castAtMs;
         }

@@ -192,10 +192,11 @@ public:
         int32_t sex = 0;             // of the last random-name request
         int32_t mapX = 0, mapY = 0;  // the end of its last walk (the entry point at first)
         // Its last walk's route (the place alone at first; a walk's from
-        // where the role was guessed to stand when it came, through the
-        // walk's points) and when it came; when it last cast each skill (the
+        // where the role may stand when it came, through the walk's points,
+        // world_route.h) and when it came; when it last cast each skill (the
         // checks of world_data.h).
         std::vector<std::pair<int32_t, int32_t>> route;
+        double routeWalked = 0;  // how much of the route was walked when it came
         int64_t routeAtMs = 0;
         std::map<int32_t, int64_t> castAtMs;
         std::string account;                      // the signed-in user id (empty until a login held)

@@ -314,7 +314,12 @@ void World::PickUp(Link& link, const Bytes& payload) {
         return refuse(kCodeBadRequest, "no such drop of its own");
     const Drop d = it->second;
     const int64_t reach = int64_t(kPickUpReachCells) * kCellUnits;
-    if (DistanceFromRoute(link, d.x, d.y) > double(reach)) return refuse(kCodeBadRequest, "it lies out of reach");
+    if (const double off = DistanceFromRoute(link, d.x, d.y); off > double(reach)) {
+        const auto [x, y] = GuessedPlace(link);
+        return refuse(kCodeBadRequest, "it lies out of reach, " + std::to_string(int64_t(off)) +
+                                           " from where the role can be (walked to (" + std::to_string(x) + "," +
+                                           std::to_string(y) + "))");
+    }
     if (!GiveItem(link, link.roleId, d.itemId, d.amount))
         return refuse(features::names::kCodeBagFull, "the bag is full");
     field_.drops.erase(it);

@@ -123,12 +123,16 @@
 //                        kReachSlackCells cells plus kStraightWalkUnits)
 //                        from where the role may be, or one of its steps
 //                        (from a point to the next) is longer than
-//                        kWalkStepCells plus kReachSlackCells cells. Where the role may be: on its last route
-//                        (from where it was guessed to stand when that walk
-//                        came, through the walk's points), from the route's
-//                        start up to the guess, as far as kWalkUnitsPerSecond
-//                        takes it since the walk came; a client whose frames
-//                        run late is behind the guess, never ahead of it
+//                        kWalkStepCells plus kReachSlackCells cells. Where
+//                        the role may be: on its last route (from where it
+//                        may have stood when that walk came, through the
+//                        walk's points: a path from the point nearest its
+//                        first cell, a walk of one point keeping the last
+//                        kStraightWalkUnits walked), from the route's start
+//                        up to the guess, as far as kWalkUnitsPerSecond
+//                        takes it since the walk came; a client whose
+//                        frames run late is behind the guess, never ahead
+//                        of it
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
 //                        from where the role may be (as for a walk); a
 //                        gathering or an opening only within

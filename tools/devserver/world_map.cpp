@@ -135,6 +135,7 @@ void World::PlaceAt(Link& link, int32_t x, int32_t y) {
     link.mapX = x;
     link.mapY = y;
     link.route = {{x, y}};
+    link.routeWalked = 0;
     link.routeAtMs = NowMs();
 }
 
@@ -144,7 +145,7 @@ namespace {
 // tests' offset.
 std::vector<route::Point> Walked(const World::Link& link, int64_t offsetMs) {
     if (link.route.empty()) return {route::Point(link.mapX, link.mapY)};
-    return route::WalkedPart(link.route, NowMs() - link.routeAtMs + offsetMs, kWalkUnitsPerSecond);
+    return route::WalkedPart(link.route, link.routeWalked, NowMs() - link.routeAtMs + offsetMs, kWalkUnitsPerSecond);
 }
 
 std::string PlaceText(double x, double y) {
@@ -213,8 +214,7 @@ void World::Walk(Link& link, const Bytes& payload) {
         Send(link, FrameOf(place));
         return;
     }
-    // The route runs from where the role can be by now through the walk.
-    std::vector<std::pair<int32_t, int32_t>> route{GuessedPlace(link)};
+    std::vector<std::pair<int32_t, int32_t>> points;
     net::Msg0009 path;
     path.entityId = link.roleId;
     path.direction = walk->direction;
@@ -231,11 +231,15 @@ void World::Walk(Link& link, const Bytes& payload) {
         copy->x = cell->x;
         copy->y = cell->y;
         path.points.push_back(std::move(copy));
-        if (route.back() != std::pair{cell->x, cell->y}) route.emplace_back(cell->x, cell->y);
+        points.emplace_back(cell->x, cell->y);
     }
     if (path.points.empty()) return;
+    // The route runs on from where the role may be by now (a late client
+    // behind the guess) through the walk's points.
+    auto [route, walked] = route::NextRoute(Walked(link, walkClockOffsetMs_), points, double(kStraightWalkUnits));
     PlaceAt(link, route.back().first, route.back().second);
     link.route = std::move(route);
+    link.routeWalked = walked;
     // The walker moves itself; the others see it walk.
     const Bytes frame = FrameOf(path);
     for (const auto& l : links_)

@@ -27,13 +27,15 @@ inline double DistanceToSegment(double x, double y, Point a, Point b) {
     return std::sqrt(px * px + py * py);
 }
 
-// The part of the route walked `elapsedMs` after it came at `unitsPerSecond`:
-// its first point, every point passed, and the guess last (the route's end
-// once the walk is long enough). Empty for an empty route.
-inline std::vector<Point> WalkedPart(const Cells& route, int64_t elapsedMs, int32_t unitsPerSecond) {
+// The part of the route walked `elapsedMs` after it came at `unitsPerSecond`,
+// `walkedBefore` units of it walked already when it came: its first point,
+// every point passed, and the guess last (the route's end once the walk is
+// long enough). Empty for an empty route.
+inline std::vector<Point> WalkedPart(const Cells& route, double walkedBefore, int64_t elapsedMs,
+                                     int32_t unitsPerSecond) {
     std::vector<Point> walked;
     if (route.empty()) return walked;
-    double budget = double(std::max<int64_t>(0, elapsedMs)) * unitsPerSecond / 1000.0;
+    double budget = walkedBefore + double(std::max<int64_t>(0, elapsedMs)) * unitsPerSecond / 1000.0;
     walked.emplace_back(route.front());
     for (size_t i = 1; i < route.size(); ++i) {
         const Point a = route[i - 1], b = route[i];
@@ -48,6 +50,71 @@ inline std::vector<Point> WalkedPart(const Cells& route, int64_t elapsedMs, int3
         break;
     }
     return walked;
+}
+
+// The last `length` units of the walked part (all of it when shorter).
+inline std::vector<Point> Tail(const std::vector<Point>& walked, double length) {
+    std::vector<Point> tail;
+    if (walked.empty()) return tail;
+    tail.push_back(walked.back());
+    for (size_t i = walked.size() - 1; i > 0 && length > 0; --i) {
+        const Point a = walked[i - 1], b = walked[i];
+        const double step = std::hypot(b.first - a.first, b.second - a.second);
+        if (step <= length) {
+            tail.push_back(a);
+            length -= step;
+            continue;
+        }
+        const double t = step > 0 ? length / step : 0;
+        tail.emplace_back(b.first + t * (a.first - b.first), b.second + t * (a.second - b.second));
+        break;
+    }
+    std::reverse(tail.begin(), tail.end());
+    return tail;
+}
+
+// The point of the walked part nearest to (x, y).
+inline Point Nearest(const std::vector<Point>& walked, double x, double y) {
+    if (walked.empty()) return {x, y};
+    Point best = walked.front();
+    double off = std::hypot(best.first - x, best.second - y);
+    for (size_t i = 1; i < walked.size(); ++i) {
+        const Point a = walked[i - 1], b = walked[i];
+        const double dx = b.first - a.first, dy = b.second - a.second;
+        const double length = dx * dx + dy * dy;
+        const double t = length > 0 ? std::clamp(((x - a.first) * dx + (y - a.second) * dy) / length, 0.0, 1.0) : 0;
+        const Point p(a.first + t * dx, a.second + t * dy);
+        if (const double d = std::hypot(p.first - x, p.second - y); d < off) best = p, off = d;
+    }
+    return best;
+}
+
+// The route of a walk that comes when the role may be anywhere on `walked`
+// (the part of its last route walked by then), and how much of it counts as
+// walked already. A path's first point is the next cell from where the role
+// stands: the route runs on from the walked part's point nearest to it. A
+// walk of one point is a straight walk from wherever the role is: the route
+// keeps the last `straightTail` units of the walked part, all walked, and
+// runs on from there.
+inline std::pair<Cells, double> NextRoute(const std::vector<Point>& walked, const Cells& points, double straightTail) {
+    auto cell = [](Point p) { return std::pair(int32_t(std::lround(p.first)), int32_t(std::lround(p.second))); };
+    Cells next;
+    double walkedBefore = 0;
+    auto add = [&](std::pair<int32_t, int32_t> c) {
+        if (next.empty() || next.back() != c) next.push_back(c);
+    };
+    if (points.size() == 1) {
+        const std::vector<Point> tail = Tail(walked, straightTail);
+        for (size_t i = 0; i < tail.size(); ++i) {
+            if (i > 0)
+                walkedBefore += std::hypot(tail[i].first - tail[i - 1].first, tail[i].second - tail[i - 1].second);
+            add(cell(tail[i]));
+        }
+    } else if (!points.empty()) {
+        add(cell(Nearest(walked, points.front().first, points.front().second)));
+    }
+    for (const auto& c : points) add(c);
+    return {next, walkedBefore};
 }
 
 // How far (x, y) lies from the walked part.

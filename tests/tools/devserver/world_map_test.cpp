@@ -364,11 +364,38 @@ TEST(WorldRoute, TheWalkedPartRunsFromTheStartUpToTheGuessAndNoFurther) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_NEAR(DistanceFromWalked(WalkedPart(route, c.elapsedMs, 400), c.x, c.y), c.distance, 0.01);
+        EXPECT_NEAR(DistanceFromWalked(WalkedPart(route, 0, c.elapsedMs, 400), c.x, c.y), c.distance, 0.01);
     }
-    const auto guess = WalkedPart(route, 500, 400).back();
-    EXPECT_EQ(guess, devserver::route::Point(600, 800));
-    EXPECT_TRUE(WalkedPart({}, 1000, 400).empty());
+    EXPECT_EQ(WalkedPart(route, 0, 500, 400).back(), devserver::route::Point(600, 800));
+    EXPECT_EQ(WalkedPart(route, 100, 500, 400).back(), devserver::route::Point(700, 800)) << "100 walked before";
+    EXPECT_TRUE(WalkedPart({}, 0, 1000, 400).empty());
+}
+
+// A walk that comes while the role may be anywhere on the part of its last
+// route walked so far: a late client's straight walks to one target, sent
+// again as it goes, keep the way behind it; a path runs on from the walked
+// part's point nearest to its first cell.
+TEST(WorldRoute, TheNextRouteKeepsTheWayALateClientIsStillOn) {
+    using devserver::route::DistanceFromWalked;
+    using devserver::route::NextRoute;
+    using devserver::route::WalkedPart;
+    // A straight walk from beside a wolf (700,690) to the next target
+    // (750,830): the guess is at its end at once, the client (its frames
+    // late) only a little way on when it sends the walk again.
+    const devserver::route::Cells first = {{700, 690}, {750, 830}};
+    const auto walked = WalkedPart(first, 0, 60000, 400);
+    auto [again, walkedBefore] = NextRoute(walked, {{750, 830}}, 816);
+    const auto now = WalkedPart(again, walkedBefore, 0, 400);
+    EXPECT_EQ(now.back(), devserver::route::Point(750, 830)) << "no further than the guess";
+    EXPECT_LT(DistanceFromWalked(now, 711, 722), 1) << "where the late client is";
+    EXPECT_LT(DistanceFromWalked(now, 700, 690), 1) << "the drop by the wolf, behind it";
+    // A path's first cell: the route runs on from the walked part's nearest
+    // point, all ahead of the role.
+    auto [path, pathWalked] = NextRoute(walked, {{715, 735}, {745, 735}}, 816);
+    EXPECT_EQ(pathWalked, 0);
+    ASSERT_EQ(path.size(), 3u);
+    EXPECT_EQ(path[1], std::pair(715, 735));
+    EXPECT_GT(DistanceFromWalked(WalkedPart(path, pathWalked, 0, 400), 700, 690), 30) << "the way before is left";
 }
 
 // With the walks' clock held (each walk counts as just come), a role is
