@@ -112,8 +112,8 @@
 //                        operation 1)
 //   purchases            Module92's purchase (367): the price leaves the wallet
 //                        and the goods arrive in the bag, then the bought
-//                        reply (Msg0368); too little money: the code
-//                        kModule92CodeShortOfMoney
+//                        reply (Msg0368); too little money: the code of the
+//                        price's currency, kModule92CodeShortOfKindN
 //   item use             32 on the bag, and Module78's 116 (answered with its
 //                        bare reply kModule78ReplyAId): a potion heals, an
 //                        equipment piece is put on (the worn one goes back

@@ -192,7 +192,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         auto item = items.find(itemId);
         if (item == items.end()) continue;
         item->second.price = std::max(1, g->price / 2);
-        if (g->priceKind >= 1 && g->priceKind <= 4) item->second.currency = g->priceKind;
+        if (g->priceKind >= 0 && g->priceKind <= 4) item->second.currency = g->priceKind;
     }
     for (auto& [id, row] : packs.items()) {
         auto item = items.find(std::stoi(id));
@@ -261,7 +261,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto strike = first.find("strike"); strike != first.end() && strike->is_object())
         rules.defencePercent = std::clamp(Int32Of(*strike, "defencePercent", 50), 0, 100);
     if (auto revive = first.find("revive"); revive != first.end() && revive->is_object()) {
-        rules.revivePriceKind = Int32Of(*revive, "priceKind", 2);
+        rules.revivePriceKind = Int32Of(*revive, "priceKind", 1);
         rules.revivePriceCount = Int32Of(*revive, "priceCount", 1);
         rules.freeRevives = std::max(0, Int32Of(*revive, "free"));
     }

@@ -61,7 +61,11 @@
 //                        stands again its row's "respawn" seconds later,
 //                        kept in the store
 //   a purchase         = the goods' price (module92.json "goods") x the count,
-//                        taken from the wallet amount of the goods' price kind;
+//                        taken from the wallet amount of the goods' currency
+//                        kind (the client's cost check kinds: 0 the fourth
+//                        amount, 1 the third, 2 the second, 3 the first, 4
+//                        the fourth and then the third); too little answers
+//                        the kind's kModule92CodeShortOfKindN;
 //                        goods the bag cannot hold all of are refused first
 //                        (kCodeBagFull), and no item is ever half given
 //   using an item      = by its row (the same rule marks the item table's
@@ -84,7 +88,8 @@
 //                        bag; refused with a full bag (kCodeBagFull)
 //   a sale             = the item's price (the item table's "price", the 售价
 //                        of its detail) x the amount, into the wallet amount
-//                        of its "currency" (1 to 4): a generated item's
+//                        of its "currency" (a kind 0 to 4, kind 4 into the
+//                        fourth amount): a generated item's
 //                        price is 10 x (1 + (37 n) mod 500) in currency
 //                        1 + n mod 4 (n its place in the recipe), a listed
 //                        one's its row's (10 and the first amount when the row
@@ -185,7 +190,7 @@ struct ItemRow {
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
     int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
-    // What the world pays for one and into which wallet amount (1 to 4);
+    // What the world pays for one and in which currency kind (0 to 4);
     // price 0: not bought back.
     int32_t price = 0;
     int32_t currency = 0;
@@ -274,7 +279,7 @@ struct StartRow {
 // "strike", "revive").
 struct RulesRow {
     int32_t defencePercent = 50;
-    int32_t revivePriceKind = 2;
+    int32_t revivePriceKind = 1;
     int32_t revivePriceCount = 1;
     int32_t freeRevives = 0;  // a role's free revivals in place
 };
