@@ -133,6 +133,16 @@
 //                        from the role's route; a gathering or an opening
 //                        only within kInteractReachCells plus
 //                        kReachSlackCells cells of the object
+//   an exit            = map.json "exits" of the map the role walks on: a
+//                        walk (on the development map, or on another map
+//                        the role reached, within its "width" x "height")
+//                        that comes within kExitReachCells cells of one
+//                        carries the role through it: the arrival (Msg0233)
+//                        on the map it leads to, at that map's "born"
+//                        point; the development map's field (its monsters,
+//                        objects, drops and the others) is only for those
+//                        on it; an arrival the scripts answer (a teleport,
+//                        a travel) moves the role as it moves the client
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
 //                        "item" (hold "count" of it, taken at the hand-in),
 //                        neither: a talk, done by talking to the one it
@@ -176,6 +186,19 @@ struct SpawnRow {
     int64_t entityId = 0;
     int32_t monster = 0;
     int32_t x = 0, y = 0;
+};
+
+// A map's exit: where it stands on its map and the map it leads to.
+struct ExitRow {
+    int32_t toMap = 0;
+    int32_t x = 0, y = 0;
+};
+
+// A map of map.json: its bounds, its arrival point ("born") and its exits.
+struct MapRow {
+    int32_t width = 0, height = 0;
+    int32_t arrivalX = 0, arrivalY = 0;
+    std::vector<ExitRow> exits;
 };
 
 struct DropRow {
@@ -222,6 +245,9 @@ inline constexpr int32_t kReachSlackCells = 2;
 inline constexpr int32_t kCastRateTolerancePercent = 75;
 inline constexpr int32_t kPickUpReachCells = 3;
 inline constexpr int32_t kInteractReachCells = 3;
+// How near an exit a walk comes to go through it (the client walks onto
+// the exit's point).
+inline constexpr int32_t kExitReachCells = 2;
 inline constexpr int32_t kWalkUnitsPerSecond = 400;
 // The longest step between two points of a walk, in cells: a client's path
 // goes from a cell to a neighbour, its report from its place to the next
@@ -290,6 +316,7 @@ struct WorldData {
     std::vector<SpawnRow> objects;        // the map's herbs and chests (their row in `monster`)
     std::vector<DropRow> drops;           // lying on it from the start, for everyone
     int32_t mapWidth = 0, mapHeight = 0;  // the development map's bounds (map units)
+    std::map<int32_t, MapRow> maps;       // every map of map.json (its exits lead there)
     std::map<int32_t, SkillRow> skills;
     std::map<int32_t, int64_t> levelNeed;
     int32_t maxLevel = 0;  // the level table's highest level
@@ -309,6 +336,7 @@ struct WorldData {
     // The part a worn piece goes on (0: the row is not worn).
     static int32_t WearPart(const ItemRow& row);
     const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
+    const MapRow* Map(int32_t id) const;
     // The experience the level needs to rise; 0 at the table's end and at
     // its highest level.
     int64_t NeedOf(int32_t level) const;
