@@ -454,10 +454,12 @@ void BagGridPanel::Build() {
         float x, y;
         int w, h;
     };
-    const Icon icons[] = {{"dev_icon_gold", -30, -373, 30, 23},
-                          {"dev_icon_gem", 132, -373, 32, 27},
-                          {"dev_icon_potion", -30, -415, 27, 26},
-                          {"dev_icon_coin", 132, -415, 31, 26}};
+    // Each amount shows the icon of its currency kind, the one a price in
+    // that kind shows (the first amount is kind 3, the fourth kind 0).
+    const Icon icons[] = {{"dev_kind_3", -30, -373, 26, 26},
+                          {"dev_kind_2", 132, -373, 26, 26},
+                          {"dev_kind_1", -30, -415, 26, 26},
+                          {"dev_kind_0", 132, -415, 26, 26}};
     for (const Icon& icon : icons) {
         auto sprite = ui::UIFactory::CreateButton(amountsRoot.get(), icon.sprite, icon.x, icon.y);
         sprite->gameObject()->SetName(icon.sprite);

@@ -1457,7 +1457,8 @@ TEST_F(ItemWindows, TheBagMasksAnItemAboveTheShownLevel) {
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 
-// The four amounts have four pictures, each object named after its picture;
+// The four amounts have four pictures, each object named after its picture:
+// the icons of their currency kinds (the first amount kind 3, the fourth 0);
 // a progress shows its fill whatever the current value, and a percent of 100
 // ends it.
 TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilItsPercentIsAHundred) {
@@ -1468,7 +1469,7 @@ TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilI
     test::Frames(test::ListBuildFrames(6));  // the six pages, one a frame
     ASSERT_TRUE(panel->amountsRoot);
     // (The test has no atlas: the objects' names are their pictures' names.)
-    for (const char* name : {"dev_icon_gold", "dev_icon_gem", "dev_icon_potion", "dev_icon_coin"}) {
+    for (const char* name : {"dev_kind_3", "dev_kind_2", "dev_kind_1", "dev_kind_0"}) {
         engine::Transform* icon = panel->amountsRoot->transform()->Find(name);
         ASSERT_NE(icon, nullptr) << name;
         EXPECT_TRUE(icon->gameObject()->GetComponent<uikit::UIAtlasSprite>()) << name;
