@@ -185,7 +185,8 @@ std::string World::CastRefusal(const Link& link, const net::Msg0054& cast, std::
 void World::Cast(Link& link, const Bytes& payload) {
     auto cast = Read<net::Msg0054>(payload);
     auto role = RoleOf(link);
-    if (!cast || !role) return;
+    // Only on the map: the field is the development map's.
+    if (!cast || !role || !link.inMap) return;
     if (role->health <= 0) return;  // the dead strike no one
     std::vector<int64_t> targets;
     if (const std::string why = CastRefusal(link, *cast, targets); !why.empty()) {
@@ -299,7 +300,7 @@ void World::TickField() {
 
 void World::PickUp(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0246>(payload);
-    if (!request) return;
+    if (!request || !link.inMap) return;
     // A pick-up not made is answered with its failure, so the picker lets
     // the drop go again instead of waiting on it.
     auto refuse = [&](int32_t code, const std::string& why) {

@@ -200,7 +200,12 @@ std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const
 
 void World::Walk(Link& link, const Bytes& payload) {
     auto walk = Read<net::Msg0008>(payload);
-    if (!walk || !link.inMap) return;
+    if (!walk) return;
+    if (!link.inMap) {
+        // On another map (reached through an exit or a travel): its bounds.
+        if (link.mapId != 0) WalkElsewhere(link, *walk);
+        return;
+    }
     if (const std::string why = WalkRefusal(link, *walk); !why.empty()) {
         // The role stays; the walker is put back where the world has it: as
         // far as it can have walked, where it now stands.
@@ -244,6 +249,8 @@ void World::Walk(Link& link, const Bytes& payload) {
     const Bytes frame = FrameOf(path);
     for (const auto& l : links_)
         if (l.get() != &link && l->inMap && !l->chat && l->roleId != link.roleId) Send(*l, frame);
+    // Onto an exit: through it.
+    ThroughExit(link);
 }
 
 void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {

@@ -55,7 +55,8 @@ void World::SendObject(Link& link, const Object& o) {
 
 void World::Gather(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0311>(payload);
-    if (!request) return;
+    // The objects stand on the development map.
+    if (!request || !link.inMap) return;
     auto it = field_.objects.find(request->entityId);
     // Only a herb is gathered; a chest is opened.
     if (it == field_.objects.end() || !it->second.present || data_.monsters[it->second.spawn.monster].openMs > 0)
@@ -72,7 +73,7 @@ void World::Gather(Link& link, const Bytes& payload) {
 
 void World::OpenChest(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0863>(payload);
-    if (!request) return;
+    if (!request || !link.inMap) return;
     auto it = field_.objects.find(request->entityId);
     if (it == field_.objects.end() || !it->second.present) return;
     Object& o = it->second;

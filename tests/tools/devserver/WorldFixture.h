@@ -235,10 +235,12 @@ protected:
         p.SendRaw(kSceneReady, {});
         return session;
     }
-    // What a role holds as it enters the map: its first wallet amount and
-    // its bag's list.
+    // What a role holds as it enters the map: its third wallet amount (铜钱,
+    // the currency kind 1 the shop's swords are priced in), its first four
+    // wallet amounts and its bag's list.
     struct Holdings {
         int64_t money = -1;
+        std::array<int64_t, 4> wallet{-1, -1, -1, -1};
         std::unique_ptr<net::Msg0035> bag;
         int32_t Count(int32_t itemId) const {
             int32_t n = 0;
@@ -250,7 +252,10 @@ protected:
     };
     static Holdings HoldingsOf(Player& p) {
         Holdings h;
-        if (auto wallet = p.Next<net::Msg0041>()) h.money = wallet->value1;
+        if (auto wallet = p.Next<net::Msg0041>()) {
+            h.money = wallet->value3;
+            h.wallet = {wallet->value1, wallet->value2, wallet->value3, wallet->value4};
+        }
         h.bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
         return h;
     }
