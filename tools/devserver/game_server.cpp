@@ -648,6 +648,7 @@ bool GameServer::Start(std::string* error) {
             worldRefused_ = true;
             return fail("the world: " + why);
         }
+        world_->SetWalkClockOffset(options_.walkClockOffsetMs);
         if (options_.faultRequest != 0)
             world_->PlantFault({options_.faultRequest, options_.faultWrite, options_.faultKill});
     }

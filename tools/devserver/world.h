@@ -194,8 +194,10 @@ public:
         // The map it stands on (0: the development map, where every entry
         // starts); inMap only while there.
         int32_t mapId = 0;
-        // Its last walk's route (the place alone at first) and when it came;
-        // when it last cast each skill (the checks of world_data.h).
+        // Its last walk's route (the place alone at first; a walk's from
+        // where the role was guessed to stand when it came, through the
+        // walk's points) and when it came; when it last cast each skill (the
+        // checks of world_data.h).
         std::vector<std::pair<int32_t, int32_t>> route;
         int64_t routeAtMs = 0;
         std::map<int32_t, int64_t> castAtMs;
@@ -244,9 +246,17 @@ public:
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
-    // How far (x, y) lies from the role's route: the client acts on the way
-    // (a pick-up or a blow while it walks), anywhere along its last walk.
-    static double DistanceFromRoute(const Link& link, int32_t x, int32_t y);
+    // How far (x, y) lies from the part of the role's last route it can have
+    // walked by now (world_route.h): the client acts on the way (a pick-up
+    // or a blow while it walks), anywhere it may be, behind the guess when
+    // its frames run late, never ahead of it.
+    double DistanceFromRoute(const Link& link, int32_t x, int32_t y) const;
+    // Where the role stands by the guess: as far along its last route as the
+    // fastest walk takes it since the route came.
+    std::pair<int32_t, int32_t> GuessedPlace(const Link& link) const;
+    // The tests' clock of the walks: every walk counts as having come this
+    // many ms earlier than it did (negative: later); 0 in a played world.
+    void SetWalkClockOffset(int64_t ms) { walkClockOffsetMs_ = ms; }
     // The role's free revivals in place not used yet.
     int32_t FreeRevivesLeft(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when
@@ -570,6 +580,7 @@ private:
 
     WorldStore store_;
     WorldData data_;
+    int64_t walkClockOffsetMs_ = 0;
     std::string sessionKey_;  // shared with the account server through the folder (session_key.h)
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;

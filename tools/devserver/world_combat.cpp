@@ -6,6 +6,7 @@
 // The rules (world_data.h): a cast's damage is the caster's attack; a
 // monster's health, experience, respawn, drop and strike are its row's.
 #include <algorithm>
+#include <tuple>
 
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0007.h"
@@ -340,9 +341,14 @@ void World::TickStrikes() {
         const MonsterRow& row = data_.monsters[m.spawn.monster];
         if (m.dead || row.attack <= 0) continue;
         const int64_t reach = int64_t(row.reach) * row.reach;
+        // A role stands where the world guesses it on its last route.
+        auto distance = [&](const Link& l) {
+            const auto [x, y] = GuessedPlace(l);
+            return DistanceSquared(x, y, m.spawn.x, m.spawn.y);
+        };
         auto inReach = [&](const Link& l) {
             auto role = store_.RoleById(l.roleId);
-            return role && role->health > 0 && DistanceSquared(l.mapX, l.mapY, m.spawn.x, m.spawn.y) <= reach;
+            return role && role->health > 0 && distance(l) <= reach;
         };
         // The role that hit it last, else another that hit it, else (when it
         // is aggressive) the nearest in reach.
@@ -353,7 +359,7 @@ void World::TickStrikes() {
             int64_t nearest = 0;
             for (const auto& l : links_) {
                 if (!l->inMap || l->chat || l->roleId == 0 || !inReach(*l)) continue;
-                const int64_t d = DistanceSquared(l->mapX, l->mapY, m.spawn.x, m.spawn.y);
+                const int64_t d = distance(*l);
                 if (!target || d < nearest) target = l.get(), nearest = d;
             }
         }
@@ -380,8 +386,7 @@ void World::Strike(Monster& m, Link& target) {
     net::Msg0057 cast;
     cast.casterId = m.spawn.entityId;
     cast.skillId = row.skill;
-    cast.x = target.mapX;
-    cast.y = target.mapY;
+    std::tie(cast.x, cast.y) = GuessedPlace(target);
     auto t = std::make_unique<net::Msg1021>();
     t->entityId = role->id;
     cast.targets.push_back(std::move(t));

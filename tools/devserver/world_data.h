@@ -109,8 +109,8 @@
 //                        (module93.json), names a target twice, names
 //                        more targets than the skill hits (1; an area skill,
 //                        its row's "kind" 1 or 2, every one in reach), has a
-//                        target farther from the role's route (its last
-//                        walk, where it may stand now) than the skill reaches (its row's
+//                        target farther from where the role may be (as for
+//                        a walk) than the skill reaches (its row's
 //                        larger of "range" and "range2", plus "radius" for an
 //                        area skill, plus kReachSlackCells, in cells of
 //                        kCellUnits map units), or comes sooner after the
@@ -119,20 +119,28 @@
 //                        seconds; kCastRateTolerancePercent); a dead or
 //                        unknown target is passed over
 //   a walk             = refused (the role stays where the world has it, and
-//                        the world sends the walker that place back) when a
-//                        point lies outside the map (map.json's "width" x
-//                        "height"; the map's walk cells are the client's
-//                        file, not read here) or its first point is farther
-//                        from the role's route (its last walk, from its first
-//                        point to its end) than kReachSlackCells cells plus
-//                        the way the role walks (kWalkUnitsPerSecond) since
-//                        that walk, or one of its steps (from a point to the
-//                        next) is longer than kWalkStepCells plus
-//                        kReachSlackCells cells
+//                        the world sends the walker that place back: as far
+//                        as it can have walked) when a point lies outside
+//                        the map (map.json's "width" x "height"; the map's
+//                        walk cells are the client's file, not read here)
+//                        or its first point is farther than a step (as
+//                        below; a walk of one point, a straight walk:
+//                        kReachSlackCells cells plus kStraightWalkUnits)
+//                        from where the role may be, or one of its steps
+//                        (from a point to the next) is longer than
+//                        kWalkStepCells plus kReachSlackCells cells. Where the role may be: on its last route
+//                        (from where it was guessed to stand when that walk
+//                        came, through the walk's points), from the route's
+//                        start up to the guess, as far as kWalkUnitsPerSecond
+//                        takes it since the walk came; a client whose frames
+//                        run late is behind the guess, never ahead of it
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
-//                        from the role's route; a gathering or an opening
-//                        only within kInteractReachCells plus
-//                        kReachSlackCells cells of the object
+//                        from where the role may be (as for a walk); a
+//                        gathering or an opening only within
+//                        kInteractReachCells plus kReachSlackCells cells of
+//                        the object, from there (refused: a gathering is
+//                        answered with its failure, an opening with its
+//                        bar's end, so the client lets the object go)
 //   an exit            = map.json "exits" of the map the role walks on: a
 //                        walk (on the development map, or on another map
 //                        the role reached, within its "width" x "height")
@@ -253,6 +261,10 @@ inline constexpr int32_t kWalkUnitsPerSecond = 400;
 // goes from a cell to a neighbour, its report from its place to the next
 // cells.
 inline constexpr int32_t kWalkStepCells = 3;
+// The longest straight walk of one point: the client walks straight to a
+// target in its skill's reach (three of its 272-unit reach cells) when the
+// way there is clear.
+inline constexpr int32_t kStraightWalkUnits = 3 * 272;
 
 struct GoodsRow {
     int32_t shop = 0;

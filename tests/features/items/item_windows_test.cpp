@@ -80,6 +80,7 @@
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -357,6 +358,20 @@ TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
     cell->OnPress();
     ticks(6);
     EXPECT_EQ(opens.opened, 2) << "the next press is a press again";
+    // The event camera's drag of the pressed cell itself (the kit sends it
+    // past the drag threshold) drops the press too, where the grid cannot
+    // move (its last page) and no drag of the grid is reported.
+    cell->OnPress();
+    cell->clicked = true;
+    uikit::UIEventRelay::Get(cell->gameObject())->OnDrag(engine::Vector2(0, 41));
+    ticks(6);
+    EXPECT_EQ(opens.opened, 2) << "a press that became a drag opens nothing";
+    EXPECT_FALSE(cell->pressing);
+    EXPECT_FALSE(cell->clicked) << "nor does it jump with the item";
+    // The grid pages: a drag snaps to the next page, whose change builds
+    // the page after it.
+    ASSERT_TRUE(panel->grid);
+    EXPECT_TRUE(panel->grid->IsPaged());
 }
 
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {

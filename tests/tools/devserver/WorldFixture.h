@@ -86,6 +86,10 @@ inline constexpr std::chrono::milliseconds kBasicAttackCooldown{600};
 inline constexpr std::array<std::array<int32_t, 3>, 4> kMonsterPlaces = {
     {{30001, 700, 690}, {30002, 800, 560}, {30003, 750, 830}, {30004, 250, 1150}}};
 
+// The walks' clock offset of the tests' world: every walk counts as come an
+// hour ago, walked to its end.
+inline constexpr int64_t kWalkedAtOnceMs = 3600000;
+
 // The folder whose session key the logins sign with: the world server's
 // started last (session_key.h).
 inline std::string& TicketFolder() {
@@ -141,6 +145,11 @@ private:
                                               const std::vector<std::string>& extra) {
         std::vector<std::string> args{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder};
         if (!scripts.empty()) args.insert(args.end(), {"--script", scripts});
+        // The tests' walks are walked at once (the world counts each as come
+        // an hour ago), unless a test sets the walks' clock itself: a test
+        // waits on no walk's time.
+        if (std::find(extra.begin(), extra.end(), "--walk-clock-offset") == extra.end())
+            args.insert(args.end(), {"--walk-clock-offset", std::to_string(kWalkedAtOnceMs)});
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
