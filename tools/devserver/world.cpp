@@ -116,6 +116,7 @@ bool World::Atomically(int32_t requestId, Link* link, const std::function<void()
             link->roleId = place.roleId;
             link->inMap = place.inMap;
             link->mapId = place.mapId;
+            link->exitsArmed = place.exitsArmed;
             link->mapX = place.mapX;
             link->mapY = place.mapY;
             link->route = place.route;
@@ -142,6 +143,7 @@ void World::Tick() {
                 TickField();
                 TickStrikes();
                 TickObjects();
+                TickExits();
             },
             &why))
         Log("the tick's change was not kept: " + why);

@@ -194,6 +194,9 @@ public:
         // The map it stands on (0: the development map, where every entry
         // starts); inMap only while there.
         int32_t mapId = 0;
+        // Whether its exits are open to it: once it stands away from them
+        // (an arrival beside one does not carry it straight back).
+        bool exitsArmed = false;
         // Its last walk's route (the place alone at first; a walk's from
         // where the role may stand when it came, through the walk's points,
         // world_route.h) and when it came; when it last cast each skill (the
@@ -364,6 +367,9 @@ private:
     // The exit of the role's map its route comes within reach of: carried
     // through it (true), or not (false).
     bool ThroughExit(Link& link);
+    // Each role whose walk has taken it onto an exit by now goes through.
+    void TickExits();
+    bool AwayFromExits(const Link& link) const;
     // Sends the arrival on MAP at (x, y), and moves the role there.
     void Arrive(Link& link, int32_t mapId, int32_t x, int32_t y);
     // Moves the role to (x, y) of MAP, as an arrival has moved its client:

@@ -59,8 +59,13 @@ void World::WalkElsewhere(Link& link, const net::Msg0008& walk) {
 
 bool World::ThroughExit(Link& link) {
     const MapRow* map = data_.Map(MapOf(link));
-    if (!map) return false;
+    if (!map || link.chat || link.roleId == 0 || (!link.inMap && link.mapId == 0)) return false;
     const double reach = double(kExitReachCells) * kCellUnits;
+    // Where it may stand by now (the part of its walk it can have walked).
+    if (!link.exitsArmed) {
+        link.exitsArmed = AwayFromExits(link);
+        return false;
+    }
     for (const ExitRow& exit : map->exits) {
         if (DistanceFromRoute(link, exit.x, exit.y) > reach) continue;
         const MapRow* to = data_.Map(exit.toMap);
@@ -75,6 +80,19 @@ bool World::ThroughExit(Link& link) {
         return true;
     }
     return false;
+}
+
+bool World::AwayFromExits(const Link& link) const {
+    const MapRow* map = data_.Map(MapOf(link));
+    if (!map) return true;
+    const double reach = double(kExitReachCells) * kCellUnits;
+    for (const ExitRow& exit : map->exits)
+        if (DistanceFromRoute(link, exit.x, exit.y) <= reach) return false;
+    return true;
+}
+
+void World::TickExits() {
+    for (const auto& l : links_) ThroughExit(*l);
 }
 
 void World::Arrive(Link& link, int32_t mapId, int32_t x, int32_t y) {
@@ -93,6 +111,8 @@ void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
     const bool wasHere = link.inMap;
     link.mapId = mapId;
     PlaceAt(link, x, y);
+    // An arrival beside an exit does not carry it straight back.
+    link.exitsArmed = AwayFromExits(link);
     if (from == mapId || (!wasHere && mapId != scene::names::kDevMapId)) return;
     if (wasHere) {
         // It leaves the development map: the others see it go.

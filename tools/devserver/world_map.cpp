@@ -57,6 +57,7 @@ void World::EnterMap(Link& link, const Bytes&) {
     link.mapX = scene::mainnames::kDevEntryX;
     link.mapY = scene::mainnames::kDevEntryY;
     PlaceAt(link, link.mapX, link.mapY);
+    link.exitsArmed = AwayFromExits(link);
     SendBalances(link, *role);
     for (int32_t container : {kBag, kWorn}) SendList(link, role->id, container);
     SendStats(link, *role);

@@ -1,5 +1,6 @@
 // The map's exits: a walk onto an exit carries the role to the map it
-// leads to (its arrival point), out of the others' view; on that map its
+// leads to (its arrival point) once it has walked there, out of the
+// others' view; on that map its
 // walks keep to that map's bounds, and its exit back brings it home, where
 // it gets the map's field again and the others see it.
 #include "WorldFixture.h"
@@ -15,7 +16,8 @@ using namespace support;
 class WorldExits : public WorldFixture {};
 
 TEST_F(WorldExits, AWalkOntoAnExitCarriesTheRoleToItsMapAndItsExitBackBringsItHome) {
-    WorldServer server(folder_);
+    // Each walk counts as walked (the world's clock of the walks a minute on).
+    WorldServer server(folder_, {}, {"--walk-clock-offset", "60000"});
     Player a(server.port()), b(server.port());
     auto sessionA = Enter(a, "account-x", "出行者", 1);
     ASSERT_TRUE(sessionA);
