@@ -184,11 +184,13 @@ engine::Handle<ui::ButtonView> Module97Manager::MakeButton(const char* image, co
                                                            void (Module97Manager::*onClick)(engine::GameObject*)) {
     const std::string content =
         framework::AssetPaths::BundlePathMapped(n::kModule97ButtonFolder, image, n::kModule97ImageExtension);
-    auto button = UIFactory::CreateButtonView(root.get(), "", kButtonX, kButtonY, kButtonW, kButtonH);
+    // The picture's path is the button's content: its sprite, made when the
+    // button starts, loads it (a load asked before the start has no sprite
+    // to show it on).
+    auto button = UIFactory::CreatePictureButtonView(root.get(), content, kButtonX, kButtonY, kButtonW, kButtonH);
     button->gameObject()->SetName(name);
     button->SetPosition(kButtonMovedX, kButtonMovedY, kButtonMovedZ);
     button->SetDepth(kButtonDepth);
-    button->LoadIcon(content);
     button->clickHandler = uikit::UIObjectEventHandler::Callback(this, onClick);
     return button;
 }

@@ -22,6 +22,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/mvc/AppFacade.h"
 #include "framework/mvc/WindowCommands.h"
+#include "framework/resources/AssetPaths.h"
 #include "framework/text/Texts.h"
 #include "net/messages/Msg0197.h"
 #include "net/messages/Msg0199.h"
@@ -34,6 +35,7 @@
 #include "net/messages/Msg0739.h"
 #include "net/messages/Msg0740.h"
 #include "net/messages/Msg1045.h"
+#include "ui/widgets/ButtonView.h"
 
 using namespace features;
 namespace n = features::names;
@@ -336,5 +338,25 @@ TEST_F(Module97Rules, TheMembersRepliesApplyWhateverTheResultCode) {
         removed.entryId = 5;
         test::Deliver(removed, code);
         EXPECT_EQ(Party().Applications.size(), code == 0 ? 0u : 1u) << "a removal needs success";
+    }
+}
+
+// The create and leave buttons show their pictures: each button is given
+// its picture's path as its content, which its sprite loads once the button
+// has started (a load asked before the start found no sprite and the
+// buttons stayed blank).
+TEST_F(Module97Rules, TheCreateAndLeaveButtonsCarryTheirPictures) {
+    namespace n = features::names;
+    auto parent = engine::GameObject::Create("Module97Parent");
+    Module97Manager panel(parent.get());
+    panel.SetLeaveButtonShown(true);
+    engine::test::Step(2);
+    for (const auto& [button, image] : {std::pair{panel.createButton, n::kModule97CreateImage},
+                                        std::pair{panel.leaveButton, n::kModule97LeaveImage}}) {
+        ASSERT_TRUE(button) << image;
+        EXPECT_TRUE(dynamic_cast<ui::PictureButtonView*>(button.get())) << image;
+        EXPECT_EQ(button->GetText(),
+                  framework::AssetPaths::BundlePathMapped(n::kModule97ButtonFolder, image, n::kModule97ImageExtension));
+        EXPECT_TRUE(button->sprite) << image << ": the sprite that shows the picture";
     }
 }

@@ -1409,10 +1409,13 @@ def build_feature_assets(out, bundletool, src):
         write(os.path.join(out, "res", "file", name), png(recipe))
     # Module97's create and leave buttons (125 x 31), one atlas bundle named
     # by its module folder under the folder of its image extension.
+    # Each picture carries its button's words.
     pack_atlas([sprite(names["kModule97CreateImage"], "button", 125, 31, (70, 150, 80, 255), (40, 96, 50, 255),
-                       (220, 200, 140, 255), radius=8),
+                       (220, 200, 140, 255), radius=8, caption="创建队伍", caption_size=18,
+                       ink=[255, 255, 250, 255]),
                 sprite(names["kModule97LeaveImage"], "button", 125, 31, (170, 70, 60, 255), (110, 40, 34, 255),
-                       (220, 200, 140, 255), radius=8)],
+                       (220, 200, 140, 255), radius=8, caption="离开队伍", caption_size=18,
+                       ink=[255, 255, 250, 255])],
                names["kModule97ImageExtension"], names["kModule97ButtonFolder"], out, bundletool, 256, 128)
     count += 1
     return count
