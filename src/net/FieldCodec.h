@@ -277,9 +277,11 @@ inline void PutValue(Out& out, uint32_t field, const std::vector<Bytes>& list) {
     for (const Bytes& v : list) out.BytesValue(field, v);
 }
 // Every element keeps its place: one that encodes to nothing goes out as
-// its tag and a zero length. Left out, every later element of a list read
-// by position (a page's cost pairs, a row's slots) would move up one and
-// be shown as the one before it. A missing element ends the field. Elements
+// its tag and a zero length, as the servers' protocol-buffer runtime writes
+// and reads it. Left out, the list the server decodes would be one short,
+// and every later element of a list read by position (a page's cost pairs,
+// a row's slots) would move up one and be taken for the one before it. A
+// missing element ends the field. Elements
 // not made yet are written from a temporary, so the bytes are those of the
 // decoded element, as for a made one.
 template <class Sub>
@@ -512,8 +514,9 @@ inline void ReadObject(void* obj, [[maybe_unused]] const MessageType* type, [[ma
         if (!obj || !type) return;
         constexpr bool repeated = Code != kMessage;
         // A single field keeps its current value for a zero length; a list
-        // gets a default element for it, so that the elements after it keep
-        // their places (dropped, each would be read as the one before it).
+        // gets a default element for it, as the servers' protocol-buffer
+        // runtime reads it, so that the elements after it keep their places
+        // (dropped, each would be read as the one before it).
         if (declared < 1 && !(repeated && declared == 0)) return;
         if (r.Depth() >= kMaxReadDepth) return;
         if constexpr (!repeated) {

@@ -7,6 +7,7 @@
 
 #include "UiTestSupport.h"
 #include "engine/scene/Transform.h"
+#include "ui/UIFactory.h"
 #include "ui/popup/CountdownActionPopup.h"
 #include "ui/popup/PopupNames.h"
 #include "ui/widgets/GroupedToggle.h"
@@ -185,52 +186,15 @@ TEST_F(Popups, ThePaidRevivesQuestionClosesWithThePopupWhenThePlayerIsUp) {
     EXPECT_FALSE(KeyedTipPopup::instance) << "the question went with it";
 }
 
-// Both choices stand on the panel (500 x 197 about (264, -97)), clear of
-// each other and of the link under them, whichever layout the mode picks.
-TEST_F(Popups, TheReviveChoicesStayOnThePanelAndClearOfEachOtherAndTheLink) {
+// The two layouts' places on the content object (which stays where the
+// window puts it, under the frame's header): one button on the panel's
+// lower row, or two stacked, with the price inside the first button, the
+// item's count inside its cell and every text shown inside the frame. The
+// words are the development world's.
+TEST_F(Popups, TheReviveLayoutsPlaceTheButtonsAndThePriceInsideTheirBoxes) {
     struct Box {
         float left, right, top, bottom;
     };
-    auto boxOf = [](const engine::Handle<ui::SpriteButton>& b) {
-        const engine::Vector3 at = b->transform()->localPosition();
-        const float w = float(b->GetWidth()) / 2, h = float(b->GetHeight()) / 2;
-        return Box{at.x - w, at.x + w, at.y + h, at.y - h};
-    };
-    auto apart = [](const Box& a, const Box& b) {
-        return a.right <= b.left || b.right <= a.left || a.bottom >= b.top || b.bottom >= a.top;
-    };
-    const Box panel{14, 514, 1.5f, -195.5f};
-    const Box link{396, 499, -199, -229};  // its box collider, centre (45, -10) from (396, -199)
-    for (int32_t mode : {3, 4}) {
-        ui::test::FakeGameServices game;
-        engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
-        popup->Show(15, mode);
-        Frame(3);
-        std::vector<Box> shown;
-        for (const auto* b : {&popup->reviveHereButton, &popup->revivePointButton})
-            if ((*b)->gameObject()->activeSelf()) shown.push_back(boxOf(*b));
-        ASSERT_EQ(shown.size(), mode == 4 ? 2u : 1u) << "mode " << mode;
-        for (const Box& b : shown) {
-            EXPECT_TRUE(b.left >= panel.left && b.right <= panel.right && b.top <= panel.top &&
-                        b.bottom >= panel.bottom)
-                << "mode " << mode << ": a button from x " << b.left << " to " << b.right << ", y " << b.top << " to "
-                << b.bottom;
-            EXPECT_TRUE(apart(b, link)) << "mode " << mode;
-        }
-        if (shown.size() == 2) EXPECT_TRUE(apart(shown[0], shown[1]));
-        popup->Close();
-        Frame(2);
-    }
-}
-
-// The price stands inside the first button beside its caption, the item's
-// count inside the icon's frame, and the hint and the link above the
-// frame's bottom edge, in both layouts.
-TEST_F(Popups, TheRevivePriceCountAndHintStayInsideTheirBoxes) {
-    struct Box {
-        float left, right, top, bottom;
-    };
-    // Boxes in the popup's content units.
     engine::Transform* content = nullptr;
     auto boxOf = [&content](uikit::UIElement* e) {
         const engine::Vector3* c = e->GetWorldCorners();
@@ -243,26 +207,52 @@ TEST_F(Popups, TheRevivePriceCountAndHintStayInsideTheirBoxes) {
     auto apart = [](const Box& a, const Box& b) {
         return a.right <= b.left || b.right <= a.left || a.bottom >= b.top || b.bottom >= a.top;
     };
-    // The popup's words as the development world has them.
+    auto at = [](const auto& part) {
+        const engine::Vector3 p = part->transform()->localPosition();
+        return std::make_pair(p.x, p.y);
+    };
+    using Place = std::pair<float, float>;
     framework::TextTable::Load(
         "revive_title=复活\nrevive_line2=自动复活倒计时：\nrevive_default=你已阵亡\nrevive_pay=复活\n"
-        "revive_price=元宝×\nrevive_hint=回城复活不消耗道具\nrevive_point=回城复活\nrevive_link=获取道具\n");
-    for (int32_t mode : {3, 4}) {
+        "revive_price=×\nrevive_hint=回城不耗道具\nrevive_point=回城复活\nrevive_link=获取道具\n");
+    const struct {
+        int32_t mode;
+        Place here, price;
+        bool pointShown;
+    } cases[] = {{3, {289, -164}, {315, -149}, false}, {4, {304, -137}, {245, -150}, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("mode " + std::to_string(c.mode));
         ui::test::FakeGameServices game;
         game.freeRevives = 0;
         engine::Handle<ui::ConfigDetailPopup> popup(ui::ConfigDetailPopup::Instance());
-        popup->Show(15, mode);
+        popup->Show(15, c.mode);
         Frame(3);
         popup->SetReviveOffer(ui::ConfigDetailPopup::ReviveOffer{3, 1});
         Frame(3);
         content = popup->contentRoot->transform();
-        ASSERT_TRUE(popup->priceLabel->gameObject()->activeSelf()) << "mode " << mode;
-        const Box button = boxOf(popup->reviveHereButton->background.get());
+        EXPECT_EQ(content->localPosition().y, -float(popup->headerHeight));
+        EXPECT_EQ(at(popup->reviveHereButton), c.here);
+        EXPECT_EQ(at(popup->priceLabel), c.price);
+        ASSERT_EQ(popup->revivePointButton->gameObject()->activeSelf(), c.pointShown);
+        for (const auto* b : {&popup->reviveHereButton, &popup->revivePointButton}) EXPECT_EQ((*b)->GetWidth(), 288);
+        const Box here = boxOf(popup->reviveHereButton->background.get());
+        ASSERT_TRUE(popup->priceLabel->gameObject()->activeSelf());
         const Box price = boxOf(popup->priceLabel.get());
-        EXPECT_TRUE(inside(price, button))
-            << "mode " << mode << ": the price from x " << price.left << " to " << price.right << " in a button from "
-            << button.left << " to " << button.right;
-        EXPECT_TRUE(apart(price, boxOf(popup->reviveHereButton->label.get()))) << "mode " << mode;
+        if (c.pointShown) {
+            // Stacked: the price left of the first caption, the hint left of
+            // the second button.
+            EXPECT_EQ(at(popup->revivePointButton), (Place{304, -201}));
+            const Box point = boxOf(popup->revivePointButton->background.get());
+            EXPECT_TRUE(apart(here, point));
+            EXPECT_TRUE(apart(price, boxOf(popup->reviveHereButton->label.get())));
+            for (int i = 0; i < content->childCount(); ++i)
+                if (auto l = content->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>();
+                    l && l->GetText() == "回城不耗道具")
+                    EXPECT_TRUE(apart(boxOf(l.get()), point));
+        }
+        EXPECT_TRUE(inside(price, here)) << "the price from x " << price.left << " to " << price.right << ", y "
+                                         << price.top << " to " << price.bottom << " in a button from " << here.left
+                                         << " to " << here.right << ", y " << here.top << " to " << here.bottom;
         // The catalogue's count is the one label the popup adds to the icon.
         uikit::UILabel* count = nullptr;
         engine::Transform* icon = popup->itemIcon->transform();
@@ -270,18 +260,23 @@ TEST_F(Popups, TheRevivePriceCountAndHintStayInsideTheirBoxes) {
             if (auto l = icon->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>(); l && l->GetText() == "0")
                 count = l.get();
         ASSERT_NE(count, nullptr);
-        const engine::Vector3 at = icon->localPosition();
+        const engine::Vector3 cell = icon->localPosition();
         const float half = ui::ItemIconCell::kFrameSize / 2.0f;
-        EXPECT_TRUE(inside(boxOf(count), Box{at.x - half, at.x + half, at.y + half, at.y - half})) << "mode " << mode;
-        // Every text shown stands inside the frame, clear of its bottom edge.
-        Box frame = boxOf(popup->background.get());
-        frame.bottom += 9;  // the frame's edge and a few units of ground
+        EXPECT_TRUE(inside(boxOf(count), Box{cell.x - half, cell.x + half, cell.y + half, cell.y - half}));
+        // Every text shown stands inside the frame (the link's box reaches
+        // down to its bottom edge).
+        const Box frame = boxOf(popup->background.get());
         for (int i = 0; i < content->childCount(); ++i) {
             auto l = content->GetChild(i)->gameObject()->GetComponent<uikit::UILabel>();
             if (!l || !l->gameObject()->activeSelf() || l->GetText().empty()) continue;
             const Box b = boxOf(l.get());
-            EXPECT_TRUE(inside(b, frame)) << "mode " << mode << ": " << l->GetText() << " from y " << b.top << " to "
-                                          << b.bottom << " in a frame down to " << frame.bottom;
+            EXPECT_TRUE(inside(b, frame))
+                << l->GetText() << " from x " << b.left << " to " << b.right << ", y " << b.top << " to " << b.bottom;
+            // The link keeps the plain label's colour (it is no hint).
+            if (l->GetText() == "获取道具") {
+                auto plain = ui::UIFactory::CreateLabelB(root->gameObject(), "", 0, 0, 100, 30, 23);
+                EXPECT_EQ(l->GetColor(), plain->GetColor());
+            }
         }
         popup->Close();
         Frame(2);

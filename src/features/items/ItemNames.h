@@ -78,6 +78,10 @@ inline constexpr NotificationDef<> NoticeSharedNote{"Item.NoticeShared"};
 // item's index (Module21's command sends its request with it)
 inline constexpr NotificationDef<BodyTable> GeneralItemUseNote{"Module78Note.Send116"};
 inline constexpr NotificationDef<int32_t> MarkedItemUseNote{"Module21Note.Send0860"};
+// A worn marked item's key from the item detail view's button (the view
+// opened from Module21's slots; Module21's command sends its second request
+// with it).
+inline constexpr NotificationDef<int32_t> MarkedItemSlotNote{"Module21Note.Send0861"};
 // An item used directly: its index is Module65's selected id (Module65's
 // command sends its selection request with it).
 inline constexpr NotificationDef<int32_t> Module65SelectNote{"Module65Notes.RequestMsg0260"};

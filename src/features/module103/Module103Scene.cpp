@@ -61,7 +61,7 @@ void RegisterModule103Scenes() {
         "the revive popup with the revive item's icon and the server's offer: pay 3, no free revive left");
     engine::SceneManager::RegisterScene(
         "RevivePopupChoice", BuildRevivePopupChoiceScene,
-        "the revive popup with both choices, revive here and at the revive point, side by side");
+        "the revive popup with both choices, revive here above revive at the revive point");
     engine::SceneManager::RegisterScene("CountdownPopup", BuildCountdownPopupScene,
                                         "the countdown popup of a death on the maps 22000-22099");
 }

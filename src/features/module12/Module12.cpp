@@ -152,7 +152,8 @@ void Module12Proxy::OnItemOfferConfirmed() {
     framework::Send(framework::AppFacade::Instance(), Module12Notes::RequestList);
 }
 
-// Closing the offer without its action lets the next offer show.
+// Closing the offer without its action lets the next offer show: else an
+// offer closed untaken would hold back every later one for the whole run.
 void Module12Proxy::OnItemOfferClosed() { offerPending = false; }
 
 // ---------------------------------------------------------------- command

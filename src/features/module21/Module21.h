@@ -30,8 +30,9 @@ namespace features {
 
 struct Module21Notes {
     static constexpr framework::NotificationDef<> Request0414{"Module21Note.Request0414"};
-    // A marked item's activation hands its index on under this name.
-    static constexpr framework::NotificationDef<int32_t> Send0861{"Module21Note.Send0861"};
+    // The item detail view's button on a worn item (the view opened from the
+    // main window's slots) hands the item's key on under this name.
+    static constexpr framework::NotificationDef<int32_t> Send0861 = item_names::MarkedItemSlotNote;
     // The whole state reply (model id, stat values).
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0862>> Got0862{"Module21Note.Got0862"};
 };

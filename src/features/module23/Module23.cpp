@@ -406,7 +406,10 @@ void Module23InfoWindow::Close() {
 // ---------------------------------------------------------------- registration
 
 void RegisterModule23() {
-    // The command has no start-up slot: Module24 serves the window.
+    // The command has no start-up slot: Module24 serves the window. So the
+    // three requests stay unsent (the list pick Msg1006, the submission
+    // Msg1007 and the list query): no window of the client offers them, and
+    // the list, detail and submission replies are posted for no listener.
     framework::AppFacade::SetProxyEntry<Module23Proxy>(framework::ProxySlot::Module23Proxy);
     framework::WindowNames::Provide(n::kModule23ChoiceWindowName, "Module23");
     framework::WindowNames::Provide(n::kModule23InfoWindowName, "Module23");

@@ -480,6 +480,9 @@ private:
         }
     }
 
+    // Each level of nesting is one more call of the recursive reader: a
+    // downloaded text of a few hundred kilobytes of brackets would otherwise
+    // run the stack out and end the client.
     struct DepthGuard {
         explicit DepthGuard(int& depth) : depth_(depth) {
             if (++depth_ > Json::kMaxDepth) {

@@ -34,15 +34,9 @@ namespace {
 
 constexpr float kDark = 27.0f / 255.0f;
 constexpr float kDarkG = 36.0f / 255.0f;
-// The choices' row on the panel: one button alone, or two side by side
-// between the item (x 52-122) and the panel's right edge (x 514), the first
-// wide enough to hold its price at its right end beside its caption.
-constexpr int32_t kButtonWidth = 288, kButtonHeight = 58, kPairLeftWidth = 240, kPairRightWidth = 130;
-constexpr float kButtonRowY = -164, kSingleX = 289, kPairLeftX = 248, kPairRightX = 441;
-// The price stands inside its button, right-aligned to the button's right
-// end on the caption's line: the caption is centred, so the two part.
-constexpr float kPricePad = 12;
-constexpr float kContentTop = 40;
+// The choices: one button alone on the panel's lower row, or two stacked,
+// the first on the panel's lower half and the second under it.
+constexpr int32_t kButtonWidth = 288, kButtonHeight = 58;
 
 void Notify(const char* name, engine::Value body = {}) {
     framework::Facade::InstanceBase().SendNotification(name, std::move(body));
@@ -153,10 +147,6 @@ void ConfigDetailPopup::OnBuilt() {
     if (background) background->SetDepth(-2);
     if (closeButton) closeButton->gameObject()->SetActive(false);
     engine::GameObject* content = contentRoot.get();
-    // The parts reach from the title plate 40 units above the content's
-    // origin to the hint's line near 231 below it: the content stands 40
-    // under the frame's top, so the frame's bottom edge clears the hint.
-    content->transform()->SetLocalPosition(Vector3(0, -kContentTop, 0));
     auto label = [&](const std::string& text, int x, int y, int fontSize) {
         return UIFactory::CreateLabel(content, text, x, y, 100, 30, fontSize);
     };
@@ -196,7 +186,6 @@ void ConfigDetailPopup::OnBuilt() {
     reviveHereButton = makeButton(popup::kReviveHereKey, popup::kReviveHereName, 289, -164);
     priceLabel = label(TextTable::GetText(popup::kRevivePriceKey) + "1", 315, -149, 19);
     priceLabel->SetDepth(2);
-    priceLabel->SetPivot(uikit::UIElementPivot::Right);
     priceLabel->gameObject()->SetActive(false);
     dark(label(TextTable::GetText(popup::kReviveHintKey), 21, -211, 20));
     messageLabel = UIFactory::CreateLabel(content, pendingText, 26, -37, 478, 80, 22);
@@ -222,9 +211,6 @@ void ConfigDetailPopup::OnBuilt() {
     counterLabel->SetEffectStyle(uikit::UILabel::Effect::None);
     counterLabel->gameObject()->SetActive(static_cast<bool>(droppedItems));
     auto link = UIFactory::CreateLabelB(content, TextTable::GetText(popup::kReviveLinkKey), 396, -199, 100, 30, 23);
-    // The link stands on the frame's light ground below the panel, as the
-    // hint beside it does: in the hint's dark colour.
-    dark(link);
     engine::Handle<engine::BoxCollider> linkBox = link->gameObject()->AddComponent<engine::BoxCollider>();
     linkBox->SetCenter(Vector3(45, -10, 0));
     linkBox->SetSize(Vector3(103, 30, 0));
@@ -258,22 +244,15 @@ void ConfigDetailPopup::OnBuilt() {
 }
 
 void ConfigDetailPopup::LayoutButtons() {
+    // Moved in the plane; each part keeps its depth in front of the panel.
     auto place = [](const auto& part, float x, float y) {
-        if (part) part->transform()->SetLocalPosition(Vector3(x, y, 0));
-    };
-    auto size = [](const auto& button, int32_t w) {
-        if (button) button->SetSize(w, kButtonHeight);
+        if (part) part->transform()->SetLocalPosition(Vector3(x, y, part->transform()->localPosition().z));
     };
     if (!GameState::IsMap(40007) && !GameState::IsMap(70301) && (mode == 4 || mode == 6 || killer)) {
         counter = seconds;
-        // Both choices stand side by side on the panel's lower row, right of
-        // the item: stacked, the second would hang below the panel and the
-        // popup's edge, over the hint and under the link beside it.
-        place(reviveHereButton, kPairLeftX, kButtonRowY);
-        place(revivePointButton, kPairRightX, kButtonRowY);
-        size(reviveHereButton, kPairLeftWidth);
-        size(revivePointButton, kPairRightWidth);
-        place(priceLabel, kPairLeftX + kPairLeftWidth / 2.0f - kPricePad, kButtonRowY);
+        place(revivePointButton, 304, -201);
+        place(reviveHereButton, 304, -137);
+        place(priceLabel, 245, -150);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(true);
         if (GameState::IsMap24000to24041()) {
             if (reviveHereButton) reviveHereButton->gameObject()->SetActive(false);
@@ -282,9 +261,8 @@ void ConfigDetailPopup::LayoutButtons() {
             place(messageLabel, 26, -80);
         }
     } else {
-        place(reviveHereButton, kSingleX, kButtonRowY);
-        size(reviveHereButton, kButtonWidth);
-        place(priceLabel, kSingleX + kButtonWidth / 2.0f - kPricePad, kButtonRowY);
+        place(reviveHereButton, 289, -164);
+        place(priceLabel, 315, -149);
         place(counterLabel, 440, -115);
         if (revivePointButton) revivePointButton->gameObject()->SetActive(false);
     }
@@ -358,7 +336,9 @@ void ConfigDetailPopup::ReviveInPlace() {
         return;
     }
     TableMessageBuilder::Build(TableMessageBuilder::Make(2, popup::kReviveItemId));
-    // The count of free revives never goes below zero.
+    // The count of free revives never goes below zero: a revive by the item
+    // with no free revive left would otherwise leave the shared record at
+    // -1 free revives, a count no server sent and no reader can show.
     if (IReviveState* state = popup::ReviveState(); state != nullptr && free && *free >= 1)
         state->SetFreeReviveCount(*free - 1);
 }
@@ -374,7 +354,10 @@ void ConfigDetailPopup::Close() {
     if (!isOpen) return;
     if (GameState::CurrentMapId() < 20000) Notify(popup::kReviveMapNotification, engine::Value(int32_t(1)));
     if (instance.get() == this) instance = {};
-    // The paid revive's question ends with the death it was asked for.
+    // The paid revive's question ends with the death it was asked for: once
+    // the countdown or another way has revived the player, a question left
+    // open would stand over the map and could still buy a revive for a
+    // character that is up.
     KeyedTipPopup::Withdraw(popup::kReviveTipKey);
     killer.reset();
     droppedItems.reset();

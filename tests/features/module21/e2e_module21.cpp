@@ -11,8 +11,12 @@
 #include "../support/ModuleWindowFixture.h"
 #include "boot/start/SDKInterface.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Service.h"
 #include "engine/scene/Transform.h"
 #include "features/config/ConfigCache.h"
+#include "features/items/ItemDetailWindow.h"
+#include "features/items/WindowOpenHelper.h"
+#include "features/itemtargets/ItemDetailTargets.h"
 #include "features/module21/Module21.h"
 #include "features/module21/Module21Data.h"
 #include "features/module21/Module21Names.h"
@@ -40,6 +44,7 @@
 #include "ui/widgets/SpriteButton.h"
 #include "ui/widgets/SpriteNumber.h"
 #include "ui/widgets/ValueBar.h"
+#include "ui/window/ComponentRegistry.h"
 #include "ui/window/WindowShortcutBar.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/text/UILabel.h"
@@ -338,6 +343,41 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
     removed[0]->index = 2;
     Module21Data::Remove(removed);
     EXPECT_TRUE(window->placeholders[2]->gameObject()->activeSelf());
+}
+
+// A tap on a worn item in the main window's slots shows its detail (context
+// 32); the detail's button sends the module's second request with the
+// item's key.
+TEST_P(Module21OnTheServer, AWornItemsDetailButtonSendsItsKeyInTheSecondRequest) {
+    framework::ConfigTables::Instance().SetTableForTests(
+        "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    support::ModuleServer server(DEVSERVER_PATH, "on message 861\n  expect Msg0861 value=2\n");
+    Connect(server);
+    net::MessageList<net::Msg1014> items;
+    auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
+    e->index = 2;
+    e->itemId = 1000013;
+    e->amount = 1;
+    Module21Data::LoadAll(items);
+    auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return window->slotCells.size() > 2 && window->slotCells[2]->GetData(); }));
+    ItemDetailWindow::RegisterType();
+    engine::ScopedService<ui::IItemCellHooks> hooks{&TheItemCellHooks()};
+    engine::ScopedService<IItemDetailTargets> routes{&ItemDetailTargets()};
+    WindowOpenHelper::ready = true;
+    window->slotCells[2]->OnTap();
+    ItemDetailWindow* detail = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        detail = dynamic_cast<ItemDetailWindow*>(
+            ui::ComponentRegistry::Instance().Get(ItemDetailWindow::kRegistryName, false));
+        return detail && detail->slots[ItemDetailWindow::NotifyTable];
+    })) << "the tap shows no detail with the slot's button";
+    EXPECT_EQ(detail->kind, 32);
+    detail->OnButton(detail->slots[std::size_t(ItemDetailWindow::NotifyTable)]->gameObject());
+    ASSERT_TRUE(server.WaitForFrame(861, [&] { Pump(); })) << "no second request";
+    Pump(4);
+    EXPECT_EQ(server.ExpectResults(), (std::vector<std::string>{"expect Msg0861 ok"}));
 }
 
 // Model A (from 600000011 on, a large one) stands raised at its own place.
