@@ -407,8 +407,7 @@ def close_buttons(screen, frame, elements, marks):
     """Close buttons apart from the window (touching neither its frame nor
     anything else it draws), covered, or stacked on another close button
     (over it or touching it: another window's, shown or dimmed under the
-    backdrop of a window above it, unless this one lies wholly over it, or
-    another of its own)."""
+    backdrop of a window above it, or another of its own)."""
     out = []
     own = [m for m in marks if m["kind"] == "close"]
     # Another window's dimmed under the backdrop of this one still shows:
@@ -434,10 +433,6 @@ def close_buttons(screen, frame, elements, marks):
         elif reaches != "self":
             out.append("close button %s is covered by %s" % (c["path"], reaches))
         for o in others + own[i + 1:]:
-            # Another window's on the very spot lies wholly under this one
-            # (drawn over it, dimmed or not): the player sees one.
-            if o["kind"] == "other-close" and all(abs(p - q) <= SCREEN_SLACK for p, q in zip(b, o["box"])):
-                continue
             if area(intersect(grown(b, CLOSE_GAP), o["box"])):
                 whose = "another window's" if o["kind"] == "other-close" else "another of the window's"
                 if o.get("what") == "dimmed":

@@ -79,10 +79,12 @@ The table, one window a line ('#' starts a comment):
   settles WINDOW...  windows that build their page over some seconds after
                      they open (a reveal, then counting numbers and cells
                      fading in): shot once that has run (FRAMES_TO_SETTLE)
-  view NAME...       lines of the table that name a view of the main screen
+  view NAME[/CHILD]... lines of the table that name a view of the main screen
                      shown on a map, not a registered window (a map's panel):
                      after its taps the tour waits for an element of that
-                     name, shoots it (no layout, rows or cover check) and
+                     name (or for the element CHILD below it, for a view
+                     whose root draws nothing a press could reach), shoots
+                     it (no layout, rows or cover check) and
                      closes only the windows its path opened; no module
                      registers it, and it ends its run (an ends-run line)
   last WINDOW...     windows toured after all the others, in this order,
@@ -168,6 +170,7 @@ def read_steps(taps, where):
 
 def read_table(path, background=None):
     windows, left_out, closers, last, ends, timed, settles, views = [], {}, {}, [], [], [], [], []
+    view_waits = {}
     with open(path, encoding="utf-8") as f:
         for number, raw in enumerate(f, 1):
             line = raw.split("#", 1)[0].strip()
@@ -186,7 +189,12 @@ def read_table(path, background=None):
             if named is not None:
                 if len(words) < 2:
                     raise TableError(where + words[0] + " needs windows")
-                named += words[1:]
+                for word in words[1:]:
+                    name = word
+                    if words[0] == "view" and "/" in word:
+                        name = word.split("/", 1)[0]
+                        view_waits[name] = word
+                    named.append(name)
                 continue
             if words[0] == "close":
                 if len(words) < 3:
@@ -233,6 +241,8 @@ def read_table(path, background=None):
         w for name in last for w in windows if w["name"] == name]
     for w in windows:
         w["view"] = w["name"] in views
+        if w["view"]:
+            w["wait"] = view_waits.get(w["name"], w["name"])
         # A view has no close of its own: its run ends with it.
         w["closes"] = [closers.get(o, ["CloseButton"]) for o in w["opens"] + ([] if w["view"] else [w["name"]])]
         w["ends_run"] = w["name"] in ends
@@ -436,7 +446,7 @@ def write_input(windows, main_input, out_dir, first_part, name="tour.input"):
         if w.get("view"):
             # A view of the main screen: shown once its element is, and
             # whatever it loads has come in.
-            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_OPEN, w["name"]))
+            lines.append("%d wait-for %d %s" % (frame, FRAMES_TO_OPEN, w["wait"]))
             frame += FRAMES_TO_SETTLE
             lines.append("%d screenshot %s" % (frame + 1, shot(out_dir, w["name"])))
         else:
@@ -671,8 +681,8 @@ def report(windows, left_out, registered, log_paths, out_dir, part, background=(
             if m:
                 rows = int(m.group(1))
         problems = []
-        opened = bool(lines) and not any(("no visible element named %s " if w["view"] else
-                                          "the window %s did not open") % name in l for l in lines)
+        opened = bool(lines) and not any(("no visible element named %s " % w["wait"] if w["view"] else
+                                          "the window %s did not open" % name) in l for l in lines)
         if not opened:
             problems.append("did not open")
         for on_the_way in w["opens"]:

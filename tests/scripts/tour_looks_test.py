@@ -274,11 +274,12 @@ class Looks(unittest.TestCase):
              "stacked on another window's dimmed close button Below/CloseButton"),
             ([(corner, "self")], [((371, 50, 411, 90), "dimmed")], "stacked on another window's dimmed close button"),
             # A dimmed one a hand's width away is another window's corner;
-            # one on the very spot lies wholly under this one (the same
-            # frame over the window below): the player sees one.
+            # one on the very spot is still shown there (a covered window
+            # hides its own): two X drawn on one spot.
             ([(corner, "self")], [((380, 46, 399, 86), "dimmed")], None),
-            ([(corner, "self")], [(331, 45, 371, 86)], None),
-            ([(corner, "self")], [((330, 46, 370, 86), "dimmed")], None),
+            ([(corner, "self")], [(331, 45, 371, 86)], "stacked on another window's close button Below/CloseButton"),
+            ([(corner, "self")], [((330, 46, 370, 86), "dimmed")],
+             "stacked on another window's dimmed close button Below/CloseButton"),
             # Two of its own on one spot: the frame's and the window's.
             ([(corner, "self"), ((334, 48, 368, 82), "self")], [], "stacked on another of the window's"),
             # A pane of the window over it takes the press.

@@ -506,6 +506,22 @@ class Report(unittest.TestCase):
             r = run("runs", os.path.join(d, "bad.txt"), "1/1")
             self.assertEqual(r.returncode, 2)
             self.assertIn("view: Panel is shown on another map", r.stderr)
+            # A view whose root draws nothing to press is waited for by the
+            # child named after it, and not shown when that child is not.
+            with open(os.path.join(d, "child.txt"), "w") as f:
+                f.write("Panel A>MapWindow,Go - -\nview Panel/Help\nends-run Panel\n")
+            r = run("input", os.path.join(d, "child.txt"), os.path.join(d, "main.input"), d, "Panel", "1")
+            self.assertEqual(r.returncode, 0, r.stderr)
+            with open(os.path.join(d, "tour.input")) as f:
+                self.assertIn("wait-for 150 Panel/Help", f.read())
+            with open(os.path.join(d, "client.log"), "w") as f:
+                f.write("input script: frame 1000: mark window Panel\n"
+                        "input script line 9: no visible element named Panel/Help within 150 frames\n")
+            run("report", os.path.join(d, "child.txt"), os.path.join(d, "registered.txt"),
+                os.path.join(d, "client.log"), d, "Panel")
+            with open(os.path.join(d, "index.md")) as f:
+                row = next(l for l in f if l.startswith("| Panel") or l.startswith("| [Panel]"))
+            self.assertTrue(row.rstrip().endswith("| did not open |"), row)
 
     def test_parts_share_the_windows_by_their_frames(self):
         # Six windows, two of them ending a client run, of unequal length

@@ -343,6 +343,12 @@ TEST_F(Windows, WindowBaseFrameDepthsAndPlacement) {
     ASSERT_TRUE(mover);
     EXPECT_EQ(mover->target.get(), w->transform());
     EXPECT_EQ(mover->dragResponse, uikit::ScrollDragResponse::Plain);
+    // Sized again once started (the window's own start ends with its size):
+    // the close button stays on the background's corner, not 34 above it.
+    const engine::Vector3 corner(974, -54, -0.01f);
+    EXPECT_EQ(w->closeButton->transform()->localPosition(), corner);
+    w->Init(974, 535);
+    EXPECT_EQ(w->closeButton->transform()->localPosition(), corner);
 
     // Another size hides the title bar even with a title.
     w->Init(975, 400);
@@ -423,6 +429,18 @@ TEST_F(Windows, ACoveredWindowShowsNoCloseButtonUntilItIsOnTopAgain) {
     engine::test::Step(2);
     EXPECT_TRUE(drawn(below));
     EXPECT_EQ(below->closeButton->transform()->localScale(), engine::Vector3(1, 1, 1));
+
+    // Three open, the newest closed: the backdrop goes back under the
+    // oldest, yet the middle one still covers it.
+    ui::WindowBase* middle = open("Beside");
+    above = open("Above");
+    above->Close();
+    engine::test::Step(2);
+    EXPECT_FALSE(drawn(below));
+    EXPECT_TRUE(drawn(middle));
+    middle->Close();
+    engine::test::Step(2);
+    EXPECT_TRUE(drawn(below));
 
     // Covered again; the window hides its own close meanwhile (its layout
     // draws another): once on top it is still hidden, and drawn whole the

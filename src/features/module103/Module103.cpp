@@ -94,12 +94,14 @@
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/entity/TargetHealthBar.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
 #include "scene/player/PlayerLook.h"
 #include "scene/services/FeatureEntryList.h"
 #include "scene/services/QueuedPrefabLoader.h"
 #include "scene/state/SceneState.h"
+#include "scene/state/TextItem.h"
 #include "ui/autoplay/PeriodicActionService.h"
 #include "ui/globals/GameGlobals.h"
 #include "ui/popup/PopupServices.h"
@@ -672,11 +674,11 @@ void Module103Proxy::OnPointEffectB(const net::Msg0397& m, const NetPacket&) {
 void Module103Proxy::OnMsg0563(const net::Msg0563& m) {
     const bool on = m.mode != 0;
     EntityRegistry::actionBlock = on;
-    TextItem item;
-    item.Mode = 1;
-    item.Kind = on ? 4 : 5;
-    item.Text = framework::TextTable::GetTextById(n::kOwnPathTextId);
-    SendNotification(n::kOwnPathText, item);
+    auto item = std::make_shared<scene::TextItem>();
+    item->id = 1;
+    item->kind = on ? 4 : 5;
+    item->text = framework::TextTable::GetTextById(n::kOwnPathTextId);
+    SendNotification(n::kOwnPathText, scene::MapInfoPtr(item));
     SendNotification(n::kOwnPathSwitch, on);
     SendNotification(n::kOwnPathValue, static_cast<int32_t>(on ? 0 : 4));
     EntityRegistry::RefreshActionBlock();

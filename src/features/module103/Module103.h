@@ -22,6 +22,7 @@
 #include "framework/data/DataManager.h"
 #include "framework/data/EntityData.h"
 #include "framework/mvc/Facade.h"
+#include "scene/SceneNames.h"
 #include "scene/combat/SkillTargetState.h"
 #include "scene/entity/EntityNames.h"
 
@@ -145,12 +146,14 @@ inline constexpr int32_t kMarkerKindRemove = 80400205;
 // effect Msg0650 plays on an entity.
 inline constexpr const char* kRepositionEffect = "OnRepositioned";
 inline constexpr const char* kEntityFlashEffect = "entity_flash";
-// The notifications of the own-path switch (a TextItem, a bool, an int),
-// of an int pair, of the own character's stats and level, the guide's and
-// the guide signal's, and the two gain notifications.
-inline constexpr const char* kOwnPathText = "module103.own_path_text";
-inline constexpr const char* kOwnPathSwitch = "module103.own_path_switch";
-inline constexpr const char* kOwnPathValue = "module103.own_path_value";
+// The notifications of the own-path switch, of an int pair, of the own
+// character's stats and level, the guide's and the guide signal's, and the
+// two gain notifications. The own-path switch speaks as an arena entry does:
+// the map record (kind 4 on, 5 off) that sets the main screen's tabs, the
+// arena flag and the map kind.
+inline constexpr const char* kOwnPathText = scene::names::kMapInfoBNote;
+inline constexpr const char* kOwnPathSwitch = scene::names::kMapArenaNote;
+inline constexpr const char* kOwnPathValue = scene::names::kMapKindNote;
 // The own character's pair goes to the HUD under the actors' name for it.
 inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
 // The level-up goes to the HUD, whose feature menu opens the level's entries.
@@ -245,13 +248,6 @@ struct TargetMemory {
         SetCurrentTargetId(0);
         LastAttackerId = OwnSideIdA = OwnSideIdB = 0;
     }
-};
-
-// The body of the own-path switch's first notification.
-struct TextItem {
-    int32_t Mode = 0;
-    int32_t Kind = 2;
-    std::string Text;
 };
 
 // The board of entries by key: each entry three values, at most one entry

@@ -45,6 +45,7 @@
 #include "ui/widgets/TextureView.h"
 #include "ui/widgets/ValueBar.h"
 #include "uikit/UIAtlasSprite.h"
+#include "uikit/UITools.h"
 #include "uikit/input/UIEventRelay.h"
 #include "uikit/text/UILabel.h"
 
@@ -418,6 +419,8 @@ void Module28ModelPanel::OnModelLoaded(framework::LoadParam& loaded) {
         model->SetName(*name);
         model->transform()->SetLocalScale(Vector3(1, 1, 1));
         model->transform()->SetLocalPosition(Vector3(kModelX, kModelY, kModelZ));
+        // Drawn by the window's camera, which sees only the window's layer.
+        uikit::UITools::SetLayer(model.get(), gameObject()->layer());
         scene::GameObjectUtil::RefreshShaders(model->transform(), false);
     }
     const std::string sprite = Module28Text(n::kModule28SecondPrefix + Dec(shownEntry) + n::kModule28SpriteSuffix);

@@ -234,12 +234,14 @@ void Module29UpgradeCell::Build() {
     sideLabel = UIFactory::CreateLabel(go, "", 177, 0, 100, 30, 20);
     sideLabel->SetPivot(uikit::UIElementPivot::Center);
     sideLabel->transform()->SetLocalPosition(Vector3(177, 0, 0));
-    sideLabel->SetDimensions(35, 80);
     sideLabel->SetDepth(3);
     sideLabel->gameObject()->SetName(n::kModule29SideLabelName);
     sideLabel->SetColor(engine::Color(1, 1, 217 / 255.0f, 1));
     sideLabel->SetFontSize(24);
     sideLabel->SetOverflowMethod(0);
+    // Sized after the overflow method: shrinking an empty label sizes it to
+    // nothing, and the level text would then shrink away on the tag.
+    sideLabel->SetDimensions(35, 80);
     sideLabel->gameObject()->SetActive(false);
 }
 

@@ -194,7 +194,7 @@ void Module31EntryWindow::Build() {
     Place(statsLabel.get(), 725, -175);
     statsLabel->SetSpacingY(2);
     for (int32_t i = 1; i <= 4; ++i) {
-        auto a = Sprite(rc, "dev_arrow", 890, -182 - 22 * float(i - 1), 20, 22, 3);
+        auto a = Sprite(rc, n::kModule29GainArrowSprite, 890, -182 - 22 * float(i - 1), 20, 22, 3);
         a->gameObject()->SetName(n::kModule29ArrowPrefix + Dec(i));
         a->gameObject()->SetActive(false);
         gainArrows.push_back(a);

@@ -11,6 +11,7 @@
 #include "framework/text/Texts.h"
 #include "scene/entity/SceneEntity.h"
 #include "scene/util/GameObjectUtil.h"
+#include "uikit/UITools.h"
 #include "uikit/text/UILabel.h"
 
 namespace features {
@@ -109,6 +110,8 @@ void Module31ModelView::OnModelLoaded(framework::LoadParam& load) {
     model->transform()->SetParent(transform(), false);
     model->transform()->SetLocalScale(Vector3(float(scale), float(scale), float(scale)));
     model->transform()->SetLocalPosition(Vector3(0, 0, 0));
+    // Drawn by the window's camera, which sees only the window's layer.
+    uikit::UITools::SetLayer(model.get(), gameObject()->layer());
     scene::GameObjectUtil::RefreshShaders(model->transform(), false);
     PrefabReplay::Attach(gameObject(), model.get());
     const std::string base = Dec(id) + n::kModule29AttachInfix + Dec(stage);
@@ -138,6 +141,7 @@ void Module31ModelView::OnAttachmentLoaded(framework::LoadParam& load) {
     if (attachment) engine::Object::Destroy(attachment.get());
     attachment = instance;
     Module29Attachment::Hang(instance.get(), model.get(), child);
+    uikit::UITools::SetLayer(instance.get(), gameObject()->layer());
 }
 
 void Module31ModelView::Clear() {

@@ -42,6 +42,8 @@ inline constexpr const char* kModule29ArrowBundle = "module29arrows";
 inline constexpr const char* kModule29PreviousArrowSprite = "m29_arrow_previous";
 inline constexpr const char* kModule29NextArrowSprite = "m29_arrow_next";
 inline constexpr const char* kModule29SkillFrameSprite = "m29_skill_frame";
+// The stats lines' gain arrows: the shared skin's upward mark of a rise.
+inline constexpr const char* kModule29GainArrowSprite = "dev_gain_up";
 // The windows' fixed object names.
 inline constexpr const char* kModule29TouchAreaName = "ModelTouch";
 inline constexpr const char* kModule29GradeLabelName = "GradeLabel";

@@ -53,7 +53,7 @@ inline constexpr const char* kModule47BarSprite = "dev_bar_bg";
 inline constexpr const char* kModule47DotSprite = "dev_badge";
 // The level strip under the rating: a band of its own, no header plate.
 inline constexpr const char* kModule47StripSprite = "module47_level_strip";
-inline constexpr const char* kModule47ArrowSprite = "dev_arrow";
+inline constexpr const char* kModule47ArrowSprite = "dev_gain_up";
 // Object names.
 inline constexpr const char* kModule47PanelName = "Module47DetailPanel";
 inline constexpr const char* kModule47ScoreLabelName = "Module47Score";

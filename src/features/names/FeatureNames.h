@@ -530,7 +530,7 @@ inline constexpr const char* kModule29NameSeparator = "：";
 inline constexpr const char* kModule29StatColour = "ffe08a";
 inline constexpr const char* kModule29GroupValuePrefix = "[00ff00]";
 inline constexpr const char* kModule29GroupSuffixA = "[-]";
-inline constexpr const char* kModule29GroupSuffixB = "%[-]";
+inline constexpr const char* kModule29GroupSuffixB = "[-]";
 // Text keys (features.txt).
 inline constexpr const char* kModule29TextStatsTitle = "module29.stats_title";
 inline constexpr const char* kModule29TextGroupTitle = "module29.group_title";

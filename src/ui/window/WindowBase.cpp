@@ -224,7 +224,14 @@ void WindowBase::ReattachFrame() {
 }
 
 void WindowBase::LayoutFrame() {
-    if (closeButton) closeButton->transform()->SetLocalPosition(Vector3(float(width - 10), -20, -0.01f));
+    // A window laid out on the standard frame has its background 54 below
+    // its top: sized again after that, its close button stays on the
+    // background's corner where the layout put it, not 34 above it (on the
+    // screen's top edge).
+    const bool standardFrame = backgroundOffset.x == 12 && backgroundOffset.y == -54;
+    if (closeButton)
+        closeButton->transform()->SetLocalPosition(standardFrame ? Vector3(float(width), -54, -0.01f)
+                                                                 : Vector3(float(width - 10), -20, -0.01f));
     if (background) background->SetDimensions(width, height);
     if (titleBar) {
         titleBar->transform()->SetLocalPosition(Vector3(float(width / 2 + 10), -60, 0));
@@ -244,7 +251,17 @@ bool WindowBase::CoveredByNewerWindow() const {
         return false;
     // The backdrop lies directly under the newest window holding it, above
     // every panel opened before that window.
-    return panel->GetDepth() > GetPanelDepth();
+    if (panel->GetDepth() > GetPanelDepth()) return true;
+    // When the newest of three closes, the backdrop goes back under the
+    // oldest holder: a window between them still stands over the oldest,
+    // with its close button on the same corner.
+    const auto& holders = WindowManager::BackdropStack();
+    const int32_t own = GetPanelDepth();
+    return std::any_of(holders.begin(), holders.end(), [this, own](const engine::Handle<engine::GameObject>& g) {
+        if (!g || g.get() == gameObject() || !g->activeInHierarchy()) return false;
+        const engine::Handle<RegisteredView> view = g->GetComponent<RegisteredView>();
+        return view && view->GetPanelDepth() > own;
+    });
 }
 
 void WindowBase::HideCloseWhileCovered() {

@@ -94,6 +94,7 @@
 #include "scene/entity/EntityNames.h"
 #include "scene/entity/LocalPlayer.h"
 #include "scene/entity/TargetHealthBar.h"
+#include "scene/entry/MapEntryNotes.h"
 #include "scene/main/OwnCharacterServices.h"
 #include "scene/player/PlayerEntity.h"
 #include "scene/player/PlayerHost.h"
@@ -579,8 +580,10 @@ TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     const bool switches[2] = {false, true};
     const int32_t values[2] = {4, 0};
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(log.entries[3 * i].body.As<features::TextItem>().Kind, kinds[i]);
-        EXPECT_EQ(log.entries[3 * i].body.As<features::TextItem>().Mode, 1);
+        const auto& record = log.entries[3 * i].body.As<scene::MapInfoPtr>();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->kind, kinds[i]);
+        EXPECT_EQ(record->id, 1);
         EXPECT_EQ(log.entries[3 * i + 1].body.As<bool>(), switches[i]);
         EXPECT_EQ(log.entries[3 * i + 2].body.As<int32_t>(), values[i]);
     }

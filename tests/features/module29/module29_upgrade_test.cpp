@@ -207,7 +207,7 @@ TEST_F(Module29UpgradeTest, ThePanelShowsEveryStatWithItsArrowAndTheGroupText) {
     ASSERT_EQ(panel->arrows.size(), 6u);
     for (const auto& a : panel->arrows) EXPECT_TRUE(a->gameObject()->activeSelf());
     EXPECT_NE(panel->incrementsLabel->GetText().find(":0"), std::string::npos);  // statF stays 9
-    EXPECT_EQ(panel->groupLabel->GetText(), "N<[00ff00]4[-]|[00ff00]6%[-]>");
+    EXPECT_EQ(panel->groupLabel->GetText(), "N<[00ff00]4[-]|[00ff00]6[-]>");
     EXPECT_TRUE(panel->upgradeButton->gameObject()->activeSelf());
     // A greyed entry shows no arrows and no increases.
     entry->State = 0;
@@ -225,7 +225,7 @@ TEST_F(Module29UpgradeTest, ThePanelShowsEveryStatWithItsArrowAndTheGroupText) {
     EXPECT_FALSE(panel->upgradeButton->gameObject()->activeSelf());
     EXPECT_FALSE(panel->autoBuy->gameObject()->activeSelf());
     for (const auto& p : panel->pips) EXPECT_TRUE(p->GetSpritePath().ends_with(n::kModule29FullPipSprite));
-    EXPECT_EQ(panel->groupLabel->GetText(), "<[00ff00]4[-]|[00ff00]6%[-]>");
+    EXPECT_EQ(panel->groupLabel->GetText(), "<[00ff00]4[-]|[00ff00]6[-]>");
 }
 
 TEST_F(Module29UpgradeTest, AnUpgradeGoesToTheTracksModuleAndItsStageIsRemembered) {

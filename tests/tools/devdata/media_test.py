@@ -27,6 +27,9 @@ class PictureRecipes(unittest.TestCase):
             ({"width": 20, "height": 20, "color": red,
               "shapes": [{"kind": "rect", "x": 5, "y": 5, "w": 4, "h": 4, "color": green}]},
              {(0, 0): red, (5, 5): green, (8, 8): green, (9, 9): red}),
+            # A glow: the colour at the centre, clear at the edge.
+            ({"width": 20, "height": 10, "fill": "glow", "color": red, "color2": [255, 0, 0, 0]},
+             {(0, 0): [255, 0, 0, 0], (19, 9): [255, 0, 0, 0], (10, 5): [255, 0, 0, 250]}),
         ]
         for recipe, pixels in cases:
             with self.subTest(recipe.get("fill", "shapes")):
@@ -87,6 +90,19 @@ class ModelRecipes(unittest.TestCase):
         self.assertEqual(by_name["top"]["translation"], [0, 5, 0])
         self.assertIn("fx", by_name)
         self.assertIn("mesh", by_name["fx"])
+
+    def test_a_treasure_takes_its_scale(self):
+        # The accessor bounds of the drawn boxes: a treasure half its size
+        # stands half as tall.
+        def height(recipe):
+            data = glb_json(models.glb(recipe))
+            return max(a["max"][1] for a in data["accessors"] if "max" in a and len(a["max"]) == 3)
+        for shape in ("sword", "mirror", "orb"):
+            with self.subTest(shape):
+                whole = height({"model": "treasure", "shape": shape, "colour": [1, 0, 0]})
+                half = height({"model": "treasure", "shape": shape, "colour": [1, 0, 0], "scale": 0.5})
+                self.assertGreater(whole, 100)
+                self.assertAlmostEqual(half, whole / 2, places=3)
 
     def test_the_character_has_its_clips_and_their_events(self):
         data = glb_json(models.glb({"model": "character"}))

@@ -112,7 +112,10 @@ def glb(recipe):
     if kind == "cellpet":
         return rigid_glb(*cell_pet_model(recipe["body"], recipe["accent"]), queue=recipe.get("queue"))
     if kind == "treasure":
-        return rigid_glb(*treasures.treasure_model(recipe["shape"], recipe["colour"], recipe.get("stand")))
+        model = treasures.treasure_model(recipe["shape"], recipe["colour"], recipe.get("stand"))
+        if "scale" in recipe:
+            model = scaled_model(model, float(recipe["scale"]))
+        return rigid_glb(*model)
     if kind != "character":
         fail("unknown model recipe %r" % kind)
     return character_glb()

@@ -112,6 +112,13 @@ def png(recipe):
                 c = b if min(x, y, w - 1 - x, h - 1 - y) < edge else a
             elif kind == "landscape":
                 c = landscape(recipe, x, y, w, h, a, b)
+            elif kind == "glow":
+                # a soft elliptical glow: the first colour at the centre,
+                # fading to the second (clear at the edge)
+                u, v = (x + 0.5 - w / 2) / (w / 2), (y + 0.5 - h / 2) / (h / 2)
+                k = min(1.0, u * u + v * v)
+                c = [int(round(a[i] + (b[i] - a[i]) * k)) for i in range(3)] + \
+                    [int(round(a[3] * (1 - k) ** 1.5))]
             else:
                 c = a
             for shape in shapes:

@@ -1,6 +1,7 @@
 """Development models of the collection's treasures: each entry of the
 collection window's first set shows a rigid model of its own shape (a
-sword, a pair of wings, a feather, a ring, a lamp, a shield or a crown), in
+sword, a pair of wings, a feather, a ring, a lamp, a shield, a crown, a
+mirror or an orb), in
 the UI's unit (a pixel), standing on its origin, turned a little toward the
 viewer. A treasure recipe: {"model": "treasure", "shape": NAME, "colour":
 [r, g, b]} with colour parts 0-1."""
@@ -67,6 +68,25 @@ def _shape_boxes(shape, colour):
             boxes.append(((x, 70, -6), (x + 16, 110, 6), gold, 0))
         for x in (-32, 0, 32):
             boxes.append(((x - 7, 42, -24), (x + 7, 56, 24), light, 0))
+        return boxes
+    if shape == "mirror":
+        # a round mirror of ice-light glass in a gold rim, on a short stem
+        boxes = [((-24, 0, -14), (24, 10, 14), gold, 0), ((-6, 10, -6), (6, 40, 6), gold, 0)]
+        for k in range(20):
+            a = 2 * math.pi * k / 20
+            x, y = 52 * math.cos(a), 96 + 52 * math.sin(a)
+            boxes.append(((x - 8, y - 8, -6), (x + 8, y + 8, 6), gold, 0))
+        boxes.append(((-44, 56, -3), (44, 136, 3), light, 1))
+        boxes.append(((-30, 44, -3), (30, 148, 3), main, 1))
+        return boxes
+    if shape == "orb":
+        # a glowing pearl on a three-legged stand: stacked slices of a ball
+        boxes = [((-30, 0, -30), (30, 10, 30), dark, 0), ((-10, 10, -10), (10, 34, 10), gold, 0),
+                 ((-26, 34, -26), (26, 44, 26), gold, 0)]
+        for k in range(9):
+            y0 = 44 + 11 * k
+            r = 50 * math.sqrt(max(0.0, 1 - ((y0 + 5.5 - 94) / 50) ** 2))
+            boxes.append(((-r, y0, -r), (r, y0 + 11, r), light if k in (5, 6) else main, 1 if k in (5, 6) else 0))
         return boxes
     raise ValueError("unknown treasure shape " + shape)
 

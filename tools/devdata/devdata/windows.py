@@ -24,6 +24,13 @@ MODULE86_PICTURE_NAMES = {"860001": "称号", "860002": "坐骑"}
 # The Module29 family's entries by id, as their name images read (a name
 # image is a picture of the entry's name), and the score's plaque.
 MODULE29_ENTRY_NAMES = {"1": "青锋剑", "2": "玄冰镜", "3": "赤焰珠"}
+# The entries' models on the windows' stage (the treasure shapes, models.py)
+# and their colours; the view scales entry 1 by 5, entry 2 by 3 and the
+# others by 4, so each is made that much smaller, about 220 pixels tall.
+MODULE29_ENTRY_SHAPES = {"1": ("sword", [0.55, 0.8, 0.95]), "2": ("mirror", [0.6, 0.85, 1.0]),
+                         "3": ("orb", [0.95, 0.35, 0.2])}
+MODULE29_VIEW_SCALES = {"1": 5, "2": 3}
+MODULE29_MODEL_HEIGHT = 220
 MODULE29_TITLE_CAPTION = "评分"
 
 
@@ -564,6 +571,36 @@ def build_module89_models(names, out, bundletool):
     return count
 
 
+def build_module29_models(names, upgrade, out, bundletool):
+    """The Module29 family's stage models, one bundle for each model name of
+    the development upgrade table (an entry's shape at every stage), in the
+    UI's unit: a treasure standing on the place the table gives the view,
+    and the glow the table hangs on its root, sized for the UI."""
+    count = 0
+    built = set()
+    for key, row in sorted(upgrade.items()):
+        if not key.isdigit() or key not in MODULE29_ENTRY_SHAPES:
+            continue
+        shape, colour = MODULE29_ENTRY_SHAPES[key]
+        shrink = MODULE29_MODEL_HEIGHT / 160.0 / MODULE29_VIEW_SCALES.get(key, 4)
+        for model in sorted(set(row.get("model", {}).values())):
+            if model in built:
+                continue
+            built.add(model)
+            recipe = {"model": "treasure", "shape": shape, "colour": colour, "scale": shrink}
+            pack_bundle({model + ".glb": glb(recipe)}, names["kModule29ModelFolder"], model, out, bundletool)
+            count += 1
+        for attach in sorted({a.get("name") for a in row.get("attach", {}).values() if a.get("name")}):
+            if attach in built:
+                continue
+            built.add(attach)
+            # Under a model scaled 3 to 5 times: a glow of about 40 pixels.
+            recipe = {"model": "sparkle", "scale": 10, "queue": 3550}
+            pack_bundle({attach + ".glb": glb(recipe)}, names["kModule29AttachFolder"], attach, out, bundletool)
+            count += 1
+    return count
+
+
 def build_module78_view(names, out, bundletool, effect):
     """Module78's equipment view: its sprite bundle (a frame per slot, the
     bottom, corner, tip, model background and set placeholder sprites), its
@@ -795,6 +832,7 @@ def build_window_assets(src, out, bundletool):
                          caption_size=20, ink=[255, 244, 214, 255]))
     pack_atlas(plates, names["kModule29ImageFolder"], names["kModule29ImageBundle"], out, bundletool)
     count += 1
+    count += build_module29_models(names, upgrade, out, bundletool)
     # The guide's timed notice popup: its picture, left of its text.
     popup = header_names(os.path.join(SRC, "ui", "notice", "NamedPopup.h"), ("kPictureFolder", "kPictureName"),
                          members=True)
