@@ -13,6 +13,7 @@
 
 #include "../support/BackendParam.h"
 #include "UikitTestSupport.h"
+#include "uikit/panel/UITextureQuad.h"
 
 using namespace uikit::test;
 using engine::Color;
@@ -240,6 +241,49 @@ TEST_P(Golden, SoftClipFadesOverTheSoftnessAndNestedLevelsMultiply) {
     EXPECT_NEAR(both.b, 255 * a + below * (1 - a), 4);
     const Color32 above = Pixel(40, 100);
     EXPECT_EQ(above.b, above.r) << "outside the inner window's hard top edge no blue shows";
+}
+
+// A popup over the main screen: its panel was made first at a low depth,
+// the screen's panel after it holds loaded textures (each its own draw
+// call, like the status icons), and each show raises the popup's depth
+// above it. Where the two overlap, the panel of the higher depth shows,
+// whichever was made first, and a raise takes effect by the next frames.
+TEST_P(Golden, OverlappingPanelsDrawInDepthOrderAcrossTexturesAndRaises) {
+    auto atlas = MakeAtlas(4, 4, {{"white", 0, 0, 4, 4}});
+    auto root = Root();
+    auto popupGo = UITools::AddChild(root->gameObject());
+    auto popup = popupGo->AddComponent<uikit::UIRenderPanel>();
+    popup->SetDepth(1);
+    auto plate = UITools::AddSprite(popupGo.get(), atlas.get(), "white");
+    plate->SetDimensions(60, 20);
+    plate->transform()->SetLocalPosition(Vector3(-10, 0, 0));
+    plate->SetColor(Color(0, 0, 1, 1));
+    auto hudGo = UITools::AddChild(root->gameObject());
+    auto hud = hudGo->AddComponent<uikit::UIRenderPanel>();
+    hud->SetDepth(5);
+    auto red = engine::Texture2D::Create(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x) red->SetPixel(x, y, Color(1, 0, 0, 1));
+    red->Apply();
+    for (float x : {20.0f, 60.0f}) {  // two icons, two textures' draw calls
+        auto icon = UITools::CreateWidget<uikit::UITextureQuad>(hudGo.get());
+        icon->SetMainTexture(red.get());
+        icon->SetDimensions(40, 40);
+        icon->transform()->SetLocalPosition(Vector3(x, 0, 0));
+    }
+    engine::test::Step(2);
+    // Screen x: the plate spans 40..100, the first icon 80..120.
+    const Color32 plateOnly = Pixel(50, 60), iconOnly = Pixel(110, 60);
+    EXPECT_TRUE(plateOnly.b == 255 && plateOnly.r == 0) << int(plateOnly.r) << "," << int(plateOnly.b);
+    EXPECT_TRUE(iconOnly.r == 255 && iconOnly.b == 0) << int(iconOnly.r) << "," << int(iconOnly.b);
+    EXPECT_EQ(Pixel(90, 60).r, 255) << "the icons' panel lies above the popup's";
+    EXPECT_EQ(Pixel(90, 60).b, 0);
+
+    popup->SetDepth(hud->GetDepth() + 5);
+    engine::test::Step(2);
+    EXPECT_EQ(Pixel(90, 60).b, 255) << "raised, the popup draws over the icons";
+    EXPECT_EQ(Pixel(90, 60).r, 0);
+    EXPECT_EQ(Pixel(110, 60).r, 255) << "the icon outside the plate still shows";
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Golden, backendtest::BothBackends(), backendtest::BackendName);
