@@ -13,7 +13,8 @@
 # notification name is defined twice (scripts/check_notifications.py) and
 # the format of
 # the sources, builds with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and runs every test.
+# AddressSanitizer and UndefinedBehaviorSanitizer (beside the checks), and
+# runs every test once both have passed.
 #   scripts/test.sh [--help]
 # The run takes no other argument: an unknown one exits 2 before anything
 # installs or builds.
@@ -28,6 +29,17 @@ for arg in "$@"; do
 done
 started=$(date +%s)
 scripts/setup.sh
+# The test tree builds beside the checks: they read the sources and a tree
+# of their own (build-check/), and each leaves cores idle that the other
+# fills (the build's configuring, generating and linking; the checks'
+# merges and single-file ones). A failed check stops the build: it runs as
+# a process group of its own (set -m), which the exit ends whole.
+set -m
+scripts/build.sh test &
+build=$!
+set +m
+trap 'kill -- -"$build" 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
 checks=0
 scripts/check_layers.sh || checks=1
 python3 scripts/check_service_defaults.py || checks=1
@@ -40,11 +52,17 @@ python3 scripts/check_text_placeholders.py || checks=1
 python3 scripts/check_notifications.py || checks=1
 scripts/format.sh --check || checks=1
 if [ "$checks" -ne 0 ]; then
-  echo "test: the layer, service-default, filled-state, reach, unread-field, text-placeholder or format check failed (see above); nothing built" >&2
+  echo "test: the layer, service-default, filled-state, reach, unread-field, text-placeholder or format check failed (see above); the build is stopped, no test run" >&2
   exit 1
 fi
 echo "test: the includes follow src/areas.txt, every service default that does nothing is overridden or listed, everything the client reads has a writer or is listed, every function is reached or listed, no field left unread is read, every formatted text has the placeholders its call fills, and the sources are formatted"
-scripts/build.sh test
+built=0
+wait "$build" || built=$?
+trap - EXIT
+if [ "$built" -ne 0 ]; then
+  echo "test: the test tree did not build (see above); no test run" >&2
+  exit 1
+fi
 # The tests add their own sanitizer settings to these (CMakeLists.txt,
 # CLIENT_TEST_ENV): the OpenGL driver's leak list and its thread-locals.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

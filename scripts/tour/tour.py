@@ -117,10 +117,15 @@ BAG_LINE = "main screen: opening Module88Window from its entry button"
 BAG_ENTRY = (900, 600)
 # The bag cell of a piece that raises the power once put on, the log line
 # of the power's change (the popup shows with it), and the frames from the
-# bag's close to the popup's shot.
+# bag's close to the popup's shot: once the bag closes the main screen's
+# panels slide back in for half a second (15 frames), and the popup shows
+# the old value and the gain for 60 frames from the change (the close comes
+# 15 after it), so the shot comes once the slide has ended, before the
+# roll-over and (most often) before the prompt that offers the piece taken
+# off for use.
 POWER_PIECE = "BagSlot8"
 POWER_CHANGE = "own character: power"
-POWER_CHANGE_FRAMES = 12
+POWER_CHANGE_FRAMES = 18
 
 FRAMES_TO_SHOW = 90    # the wait for an element to tap
 LATE_FRAMES = 300      # ... for one that comes in late (late:NAME: a close button shown after some seconds)

@@ -45,7 +45,8 @@
 # 15), taps the sword, which puts it on, and opens the character window
 # (Module78).
 # Checked: the world made the role as the second class and the character
-# window names that class; the wallet's first amount falls by the price in
+# window names that class; the wallet's third amount (铜钱, the price's
+# currency) falls by the price in
 # the client's own balances, the bag gains the sword, the weapon part wears
 # it (the worn one back in the bag), the power rises, and the character
 # window shows the new power; screenshots of the purchase (shop-bought.png) and of the equipped
@@ -98,7 +99,7 @@
 # again (the saved guest, the role it has).
 # Checked: the first client ends on the lost-connection box and never saw
 # the purchase paid; the world was killed within the purchase; after the
-# restart the client's wallet is whole (1200) and its bag holds no sword:
+# restart the client's wallet is whole (3600) and its bag holds no sword:
 # the purchase is kept whole or not at all (here not at all); a screenshot
 # of the bag after the restart (kill-bag.png).
 set -uo pipefail
@@ -395,7 +396,7 @@ EOF
     fail "client A showed no lost-connection box"
   grep -q '^world: a planted kill at write 5 of request 367$' "$work/game.log" ||
     fail "the game server was not killed within the purchase"
-  grep -qE 'own character: balances 1180' "$work/a.err" && fail "client A saw the purchase paid"
+  grep -qE 'own character: balances [0-9]+ [0-9]+ 3580' "$work/a.err" && fail "client A saw the purchase paid"
   # The game server again on the same world; A signs in again with its
   # saved guest and enters with its role (no role creation: the main
   # screen's entries come up), then opens the bag.
@@ -414,13 +415,13 @@ EOF
   [ "$a_rc" = 0 ] || fail "client A's second run: exit status $a_rc, expected 0"
   grep -q 'input script line' "$work/a.err" && fail "client A's second run failed: $(grep 'input script line' "$work/a.err")"
   grep -qE "^world: role 10001 '.*' made" "$work/game-again.log" && fail "the second run made a new role"
-  wallets=$(grep -oE 'own character: balances [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
-  [ "$wallets" = "1200 " ] || fail "after the restart A's first amount is '$wallets', expected '1200 '"
+  wallets=$(grep -oE 'own character: balances [0-9]+ [0-9]+ [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
+  [ "$wallets" = "3600 " ] || fail "after the restart A's third amount is '$wallets', expected '3600 '"
   grep -qE 'own character: bag slot [0-9]+: [0-9]+ x item 200101$' "$work/a.err" &&
     fail "after the restart A's bag holds a sword it did not pay for"
   grep -qE 'own character: bag slot [0-9]+: ' "$work/a.err" || fail "after the restart A got no bag"
   [ -s "$shots/kill-bag.png" ] || fail "no screenshot $shots/kill-bag.png"
-  echo "played session: the game server killed mid-purchase; after its restart the wallet (1200) and the bag agree"
+  echo "played session: the game server killed mid-purchase; after its restart the wallet (3600) and the bag agree"
   exit 0
 fi
 
@@ -448,7 +449,7 @@ if [ "$mode" = --shop ]; then
 1 wait-for 300 PurchaseConfirm
 20 tap-on PurchaseConfirm
 30 tap 568 242
-1 wait-log 600 own character: balances 1180
+1 wait-log 600 own character: balances 1200 88 3580
 20 screenshot $shots/shop-bought.png
 10 tap-on CloseButton
 30 tap 900 600
@@ -472,11 +473,12 @@ EOF
   grep -qE "^world: role 10001 '.*' made \(job 2," "$work/game.log" || fail "the world did not make a role of job 2"
   grep -qP "\tModule78Window/.*/Label9\t.*\t职业：法师$" "$work/character.layout" ||
     fail "the character window does not name the class 法师: $(grep Label9 "$work/character.layout")"
-  # The purchase: 20 of the first amount for sword 200101, in the world and
-  # in the client's own balances; the bag gains the sword.
-  grep -q '^world: role 10001 bought 1 x item 200101 for 20$' "$work/game.log" || fail "the world sold no sword"
-  wallets=$(grep -oE 'own character: balances [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
-  [ "$wallets" = "1200 1180 " ] || fail "client A's first amount went '$wallets', expected '1200 1180 '"
+  # The purchase: 20 铜钱 (currency kind 1, the third amount) for sword
+  # 200101, in the world and in the client's own balances, as its
+  # confirmation named them; the bag gains the sword.
+  grep -q '^world: role 10001 bought 1 x item 200101 for 20 of currency 1$' "$work/game.log" || fail "the world sold no sword"
+  wallets=$(grep -oE 'own character: balances [0-9]+ [0-9]+ [0-9]+' "$work/a.err" | awk '{print $NF}' | uniq | tr '\n' ' ')
+  [ "$wallets" = "3600 3580 " ] || fail "client A's third amount went '$wallets', expected '3600 3580 '"
   grep -qE 'own character: bag slot [0-9]+: 1 x item 200101$' "$work/a.err" || fail "the bag did not gain the sword"
   # The equip: the weapon part wears it, the worn one back in the bag, the
   # power up, and the character window shows the new power.
@@ -559,8 +561,10 @@ print(t["200001"]["price"], t["200001"]["currency"], t["200008"]["price"], t["20
   grep -q "^world: role 10001 sells 1 x item 200001 4 x item 200008 for " "$work/game.log" ||
     fail "the world sold no sword and stones: $(grep 'sell' "$work/game.log")"
   expected=(1200 88 3600 52000)
-  expected[c1 - 1]=$((expected[c1 - 1] + p1))
-  expected[c2 - 1]=$((expected[c2 - 1] + 4 * p2))
+  # A currency kind's amount: kinds 0-3 the fourth to the first, kind 4 the fourth.
+  a1=$((c1 == 4 ? 3 : 3 - c1)) a2=$((c2 == 4 ? 3 : 3 - c2))
+  expected[a1]=$((expected[a1] + p1))
+  expected[a2]=$((expected[a2] + 4 * p2))
   grep -qF "own character: balances ${expected[*]}" "$work/a.err" ||
     fail "client A's balances never read '${expected[*]}': $(grep -o 'own character: balances.*' "$work/a.err" | tr '\n' ';')"
   for slot in "0 loses 1" "1 loses 4"; do

@@ -16,6 +16,7 @@
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
 #include "engine/scene/Transform.h"
+#include "framework/connection/SceneRequests.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/SceneMath.h"
 #include "framework/mvc/Services.h"
@@ -369,6 +370,56 @@ TEST_F(EntityTest, RemovalWaitsForTheFlight) {
     for (int i = 0; i < 30; ++i) scene::test::StepScene();
     EXPECT_FALSE(drop->beingPicked);
     EXPECT_FALSE(drop->modelObject) << "the flight's end removed it";
+}
+
+// The pick-ups a drop asks the server for.
+class PickUps : public framework::ISceneRequests {
+public:
+    std::vector<int64_t> asked;
+    bool SendWalkPath(const std::vector<engine::Vector2>&, int32_t) override { return true; }
+    bool SendPickUp(int64_t id) override {
+        asked.push_back(id);
+        return true;
+    }
+    bool SendPointRequest(int64_t, float, float) override { return true; }
+    bool SendTable(const engine::Value&) override { return true; }
+    bool SendAction(const engine::Value&) override { return true; }
+    void SendMsg0311(int64_t) override {}
+    void SendMsg0863(int64_t) override {}
+    bool SendCommand10400010() override { return true; }
+    bool SendCommand10400011() override { return true; }
+};
+
+// A pick-up the server refuses lets the drop go: the automatic play passes
+// it over for a while, then the drop, still beside the character, asks again
+// (it does not wait on the refused one for ever). Its scene ticks counted.
+TEST_F(EntityTest, ARefusedPickUpLetsTheDropGoAndAsksAgainLater) {
+    Bag bag;
+    PickUps requests;
+    engine::ScopedService<scene::IDropHost> bagInstalled(&bag);
+    engine::ScopedService<framework::ISceneRequests> requestsInstalled(&requests);
+    framework::SceneContext::ServerTime = 100;
+    auto m = DropRecord(62);
+    m->ownerIds.push_back(7);
+    auto drop = std::make_shared<scene::DropItemEntity>();
+    drop->SetEntityData(scene::DropItemData::FromMessage(*m, 7, 0));
+    drop->LoadModel();
+    own_->MapX = m->x;
+    own_->MapY = m->y;
+    drop->OnTick();
+    ASSERT_EQ(requests.asked, std::vector<int64_t>{62}) << "asked for once, standing beside it";
+    drop->OnTick();
+    EXPECT_EQ(requests.asked.size(), 1u) << "no second request while the first is out";
+
+    drop->OnPickupRefused();
+    EXPECT_FALSE(drop->IsPickable()) << "let go: the automatic play passes it over";
+    for (int i = 0; i + 1 < scene::entity_names::kPickupRetryTicks; ++i) drop->OnTick();
+    EXPECT_EQ(requests.asked.size(), 1u) << "not asked again before its ticks ran";
+    drop->OnTick();
+    EXPECT_TRUE(drop->IsPickable());
+    drop->OnTick();
+    EXPECT_EQ(requests.asked, (std::vector<int64_t>{62, 62})) << "asked again once";
+    drop->Destroy();
 }
 
 // ---------------------------------------------------------------- the local player

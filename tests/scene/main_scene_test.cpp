@@ -176,6 +176,31 @@ TEST_F(MainSceneTest, TapAt320x320WalksToThePointInMode6) {
     EXPECT_EQ(scene::LocalPlayer::lastReportedPoints.front(), Vector2(135, 135));
 }
 
+// The server refuses a walk and puts the character back (Msg0056): it
+// stands at the given place, and its walk goes on from there to the same
+// point, reported anew from there (it does not stand still).
+TEST_F(MainSceneTest, APutBackCarriesTheWalkOnFromTheNewPlace) {
+    PointerAt(320, 320);
+    scene->OnGroundTap(nullptr);
+    const Vector2 to = Player()->destination;
+    for (int i = 0; i < 10; ++i) engine::test::Step(1);
+    ASSERT_TRUE(Player()->HasPath() || Player()->IsMoving());
+    auto* player = scene::LocalPlayer::Instance();
+    ASSERT_TRUE(player);
+    scene::LocalPlayer::lastReportedPoints.clear();
+    player->PutBack(255, 255);
+    ASSERT_TRUE(Player()->HasPath() || Player()->IsMoving()) << "the walk goes on";
+    EXPECT_EQ(Player()->destination, to);
+    ASSERT_FALSE(scene::LocalPlayer::lastReportedPoints.empty());
+    EXPECT_LE(Vector2::Distance(scene::LocalPlayer::lastReportedPoints.front(), Vector2(255, 255)), 45)
+        << "reported from the new place";
+    // Standing, a put-back only places it.
+    player->StopMoving();
+    player->PutBack(405, 405);
+    EXPECT_EQ(player->GetPosition(), Vector2(405, 405));
+    EXPECT_FALSE(Player()->HasPath() || Player()->IsMoving());
+}
+
 TEST_F(MainSceneTest, TapSoonerThanTheNavigatorIntervalDoesNothing) {
     host.lastNavigation = engine::Time::realtimeSinceStartup();
     host.interval = 10;

@@ -3,7 +3,7 @@
 //   devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]
 //                  [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose]
 //                  [--lists-port N [--server-list FILE]] [--record FILE] [--chat] [--world DIR]
-//                  [--fail-write FAULT] [--kill-at-write FAULT]
+//                  [--fail-write FAULT] [--kill-at-write FAULT] [--walk-clock-offset MS]
 //
 // --world keeps the stateful world (world.h) in DIR (made when missing; a
 // restart finds it as it was): its rules answer the core of the game from
@@ -13,6 +13,9 @@
 // --fail-write and --kill-at-write plant a fault for the tests, FAULT being
 // REQUEST:N: the Nth write of the first request of that id (its commit the
 // last) fails as on a full disk, or the server kills itself there.
+// --walk-clock-offset is the tests' clock of the walks: the world counts
+// every walk as come MS ms earlier (negative: later) than it did, so that a
+// test sets how far the role can have walked without waiting.
 // --chat also serves the chat endpoint on the same port and announces it
 // after the session data (game_server.h). Listens on 127.0.0.1 and ::1 (the same port on both; --port 0 takes a free
 // one). The first line on standard output tells where:
@@ -41,7 +44,8 @@ namespace devserver {
 extern const char* const kGameUsage =
     "devserver game --port N [--script FILE|DIR] [--never-accept] [--clock-every MS]"
     " [--ipv4-only|--ipv6-only] [--lifetime S] [--verbose] [--lists-port N [--server-list FILE]]"
-    " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]";
+    " [--record FILE] [--chat] [--world DIR [--world-start FILE]] [--fail-write FAULT] [--kill-at-write FAULT]"
+    " [--walk-clock-offset MS]";
 extern const char* const kGameOptions =
     "  --port N            the port on 127.0.0.1 and ::1 (required; 0 takes a free one)\n"
     "  --script FILE       play a test script (a folder: every *.script in it, in name order)\n"
@@ -58,7 +62,8 @@ extern const char* const kGameOptions =
     "  --world DIR         keep the world's state in DIR and answer the game's core by its rules\n"
     "  --world-start FILE  the values a new role starts with (else the development world.json)\n"
     "  --fail-write FAULT  for tests: write N of the first request ID fails (FAULT: ID:N; needs --world)\n"
-    "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n";
+    "  --kill-at-write FAULT  for tests: the server kills itself at that write instead\n"
+    "  --walk-clock-offset MS  for tests: every walk counts as come MS ms earlier (negative: later; needs --world)\n";
 
 namespace {
 int Usage(const std::string& why) { return BadOptions("game", why, kGameUsage); }
@@ -131,6 +136,9 @@ int RunGameMode(const std::vector<std::string>& args) {
                 return Usage(a + " needs REQUEST:N (a request id and a write from 1)");
             options.faultKill = a == "--kill-at-write";
             ++i;
+        } else if (a == "--walk-clock-offset") {
+            if (!value(-86400000, 86400000, v)) return Usage("--walk-clock-offset needs milliseconds");
+            options.walkClockOffsetMs = v;
         } else if (a == "--chat") {
             options.chat = true;
         } else if (a == "--verbose") {
@@ -144,6 +152,7 @@ int RunGameMode(const std::vector<std::string>& args) {
     if (!options.serverListFile.empty() && options.listsPort < 0) return Usage("--server-list needs --lists-port");
     if (options.worldDir.empty() && !options.worldStart.empty()) return Usage("--world-start needs --world");
     if (options.faultRequest != 0 && options.worldDir.empty()) return Usage("a planted fault needs --world");
+    if (options.walkClockOffsetMs != 0 && options.worldDir.empty()) return Usage("--walk-clock-offset needs --world");
     const bool v4 = options.ipv4, v6 = options.ipv6, never = options.neverAccept;
     const std::string worldDir = options.worldDir;
     BlockStopSignals();

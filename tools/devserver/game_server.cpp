@@ -648,6 +648,7 @@ bool GameServer::Start(std::string* error) {
             worldRefused_ = true;
             return fail("the world: " + why);
         }
+        world_->SetWalkClockOffset(options_.walkClockOffsetMs);
         if (options_.faultRequest != 0)
             world_->PlantFault({options_.faultRequest, options_.faultWrite, options_.faultKill});
     }
@@ -1119,8 +1120,12 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
                     BuildReply(className, values, id, payload, &why)) {
                     const int32_t replyId = ownId >= 0 ? ownId : id;
                     // A role in the world gets the world's own answer instead.
-                    if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId)))
+                    if (!(world_ && s->link->roleId != 0 && World::RepliesInPlaceOfScript(frameId, replyId))) {
                         write(Frame(replyId, static_cast<int32_t>(v[1]), payload));
+                        // An arrival or a place the script gives moves the role in the world too.
+                        if (world_ && s->link->roleId != 0)
+                            world_->ScriptReplied(*s->link, replyId, static_cast<int32_t>(v[1]), payload);
+                    }
                 } else
                     Log(who + ": " + GameScript::Where(a) + ": " + why);
             } else if (a.verb == "expect") {

@@ -169,6 +169,8 @@ struct GameOptions {
     int32_t faultRequest = 0;
     int faultWrite = 0;
     bool faultKill = false;
+    // The tests' clock of the walks (World::SetWalkClockOffset).
+    int64_t walkClockOffsetMs = 0;
 };
 
 class GameServer {

@@ -115,6 +115,7 @@ bool World::Atomically(int32_t requestId, Link* link, const std::function<void()
             link->gameAccount = place.gameAccount;
             link->roleId = place.roleId;
             link->inMap = place.inMap;
+            link->mapId = place.mapId;
             link->mapX = place.mapX;
             link->mapY = place.mapY;
             link->route = place.route;

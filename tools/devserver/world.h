@@ -112,8 +112,8 @@
 //                        operation 1)
 //   purchases            Module92's purchase (367): the price leaves the wallet
 //                        and the goods arrive in the bag, then the bought
-//                        reply (Msg0368); too little money: the code
-//                        kModule92CodeShortOfMoney
+//                        reply (Msg0368); too little money: the code of the
+//                        price's currency, kModule92CodeShortOfKindN
 //   item use             32 on the bag, and Module78's 116 (answered with its
 //                        bare reply kModule78ReplyAId): a potion heals, an
 //                        equipment piece is put on (the worn one goes back
@@ -191,8 +191,13 @@ public:
         bool chat = false;           // the chat link
         int32_t sex = 0;             // of the last random-name request
         int32_t mapX = 0, mapY = 0;  // the end of its last walk (the entry point at first)
-        // Its last walk's route (the place alone at first) and when it came;
-        // when it last cast each skill (the checks of world_data.h).
+        // The map it stands on (0: the development map, where every entry
+        // starts); inMap only while there.
+        int32_t mapId = 0;
+        // Its last walk's route (the place alone at first; a walk's from
+        // where the role was guessed to stand when it came, through the
+        // walk's points) and when it came; when it last cast each skill (the
+        // checks of world_data.h).
         std::vector<std::pair<int32_t, int32_t>> route;
         int64_t routeAtMs = 0;
         std::map<int32_t, int64_t> castAtMs;
@@ -241,9 +246,17 @@ public:
     std::optional<WorldRole> RoleOf(const Link& link);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
-    // How far (x, y) lies from the role's route: the client acts on the way
-    // (a pick-up or a blow while it walks), anywhere along its last walk.
-    static double DistanceFromRoute(const Link& link, int32_t x, int32_t y);
+    // How far (x, y) lies from the part of the role's last route it can have
+    // walked by now (world_route.h): the client acts on the way (a pick-up
+    // or a blow while it walks), anywhere it may be, behind the guess when
+    // its frames run late, never ahead of it.
+    double DistanceFromRoute(const Link& link, int32_t x, int32_t y) const;
+    // Where the role stands by the guess: as far along its last route as the
+    // fastest walk takes it since the route came.
+    std::pair<int32_t, int32_t> GuessedPlace(const Link& link) const;
+    // The tests' clock of the walks: every walk counts as having come this
+    // many ms earlier than it did (negative: later); 0 in a played world.
+    void SetWalkClockOffset(int64_t ms) { walkClockOffsetMs_ = ms; }
     // The role's free revivals in place not used yet.
     int32_t FreeRevivesLeft(const WorldRole& role);
     // The chat login: the link chats as the role of the character id when
@@ -278,6 +291,9 @@ public:
     static bool RepliesInPlaceOfScript(int32_t requestId, int32_t replyId);
     // The world's answer to a client frame; false when it has none.
     bool Handle(Link& link, int32_t id, const Bytes& payload);
+    // A script's answer went to the link: an arrival (Msg0233) or a place
+    // (Msg0056) moves the role as it moves the client (world_exits.cpp).
+    void ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload);
 
     // The frame of a message: length, id, code, payload.
     static Bytes MakeFrame(int32_t id, int32_t code, const Bytes& payload);
@@ -339,6 +355,21 @@ private:
     static void PlaceAt(Link& link, int32_t x, int32_t y);
     // Why the walk is refused (world_data.h), empty when it is not.
     std::string WalkRefusal(const Link& link, const net::Msg0008& walk) const;
+
+    // ---- the exits and the other maps (world_exits.cpp)
+    // A walk on a map other than the development map: kept within that
+    // map's bounds, and through its exits.
+    void WalkElsewhere(Link& link, const net::Msg0008& walk);
+    // The exit of the role's map its route comes within reach of: carried
+    // through it (true), or not (false).
+    bool ThroughExit(Link& link);
+    // Sends the arrival on MAP at (x, y), and moves the role there.
+    void Arrive(Link& link, int32_t mapId, int32_t x, int32_t y);
+    // Moves the role to (x, y) of MAP, as an arrival has moved its client:
+    // leaving the development map it leaves the others' view; coming back,
+    // it gets the map's field and the others see it.
+    void MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y);
+    static int32_t MapOf(const Link& link);
     // The players around each role in the map (Msg0792): the development
     // players and the other roles in it, their level as the value.
     void SendNearbyToMap();
@@ -549,6 +580,7 @@ private:
 
     WorldStore store_;
     WorldData data_;
+    int64_t walkClockOffsetMs_ = 0;
     std::string sessionKey_;  // shared with the account server through the folder (session_key.h)
     std::recursive_mutex mutex_;
     std::vector<std::shared_ptr<Link>> links_;

@@ -6,6 +6,7 @@
 // The rules (world_data.h): a cast's damage is the caster's attack; a
 // monster's health, experience, respawn, drop and strike are its row's.
 #include <algorithm>
+#include <tuple>
 
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0007.h"
@@ -184,7 +185,8 @@ std::string World::CastRefusal(const Link& link, const net::Msg0054& cast, std::
 void World::Cast(Link& link, const Bytes& payload) {
     auto cast = Read<net::Msg0054>(payload);
     auto role = RoleOf(link);
-    if (!cast || !role) return;
+    // Only on the map: the field is the development map's.
+    if (!cast || !role || !link.inMap) return;
     if (role->health <= 0) return;  // the dead strike no one
     std::vector<int64_t> targets;
     if (const std::string why = CastRefusal(link, *cast, targets); !why.empty()) {
@@ -298,7 +300,7 @@ void World::TickField() {
 
 void World::PickUp(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0246>(payload);
-    if (!request) return;
+    if (!request || !link.inMap) return;
     // A pick-up not made is answered with its failure, so the picker lets
     // the drop go again instead of waiting on it.
     auto refuse = [&](int32_t code, const std::string& why) {
@@ -339,9 +341,14 @@ void World::TickStrikes() {
         const MonsterRow& row = data_.monsters[m.spawn.monster];
         if (m.dead || row.attack <= 0) continue;
         const int64_t reach = int64_t(row.reach) * row.reach;
+        // A role stands where the world guesses it on its last route.
+        auto distance = [&](const Link& l) {
+            const auto [x, y] = GuessedPlace(l);
+            return DistanceSquared(x, y, m.spawn.x, m.spawn.y);
+        };
         auto inReach = [&](const Link& l) {
             auto role = store_.RoleById(l.roleId);
-            return role && role->health > 0 && DistanceSquared(l.mapX, l.mapY, m.spawn.x, m.spawn.y) <= reach;
+            return role && role->health > 0 && distance(l) <= reach;
         };
         // The role that hit it last, else another that hit it, else (when it
         // is aggressive) the nearest in reach.
@@ -352,7 +359,7 @@ void World::TickStrikes() {
             int64_t nearest = 0;
             for (const auto& l : links_) {
                 if (!l->inMap || l->chat || l->roleId == 0 || !inReach(*l)) continue;
-                const int64_t d = DistanceSquared(l->mapX, l->mapY, m.spawn.x, m.spawn.y);
+                const int64_t d = distance(*l);
                 if (!target || d < nearest) target = l.get(), nearest = d;
             }
         }
@@ -379,8 +386,7 @@ void World::Strike(Monster& m, Link& target) {
     net::Msg0057 cast;
     cast.casterId = m.spawn.entityId;
     cast.skillId = row.skill;
-    cast.x = target.mapX;
-    cast.y = target.mapY;
+    std::tie(cast.x, cast.y) = GuessedPlace(target);
     auto t = std::make_unique<net::Msg1021>();
     t->entityId = role->id;
     cast.targets.push_back(std::move(t));

@@ -105,6 +105,23 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
             skills[std::stoi(id)] = k;
         } catch (const std::exception&) {}
     }
+    for (auto& [id, row] : map.items()) {
+        if (!row.is_object()) continue;
+        MapRow r;
+        r.width = Int32Of(row, "width");
+        r.height = Int32Of(row, "height");
+        if (auto born = row.find("born"); born != row.end() && born->is_array() && born->size() == 2 &&
+                                          (*born)[0].is_number_integer() && (*born)[1].is_number_integer()) {
+            r.arrivalX = (*born)[0].get<int32_t>();
+            r.arrivalY = (*born)[1].get<int32_t>();
+        }
+        if (auto list = row.find("exits"); list != row.end() && list->is_array())
+            for (const Json& e : *list)
+                if (e.is_object()) r.exits.push_back({Int32Of(e, "to"), Int32Of(e, "x"), Int32Of(e, "y")});
+        try {
+            maps[std::stoi(id)] = std::move(r);
+        } catch (const std::exception&) {}
+    }
     if (auto m = map.find(std::to_string(mapId)); m != map.end()) {
         mapWidth = Int32Of(*m, "width");
         mapHeight = Int32Of(*m, "height");
@@ -192,7 +209,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
         auto item = items.find(itemId);
         if (item == items.end()) continue;
         item->second.price = std::max(1, g->price / 2);
-        if (g->priceKind >= 1 && g->priceKind <= 4) item->second.currency = g->priceKind;
+        if (g->priceKind >= 0 && g->priceKind <= 4) item->second.currency = g->priceKind;
     }
     for (auto& [id, row] : packs.items()) {
         auto item = items.find(std::stoi(id));
@@ -261,7 +278,7 @@ bool WorldData::Load(const std::string& tables, const std::string& startFile, in
     if (auto strike = first.find("strike"); strike != first.end() && strike->is_object())
         rules.defencePercent = std::clamp(Int32Of(*strike, "defencePercent", 50), 0, 100);
     if (auto revive = first.find("revive"); revive != first.end() && revive->is_object()) {
-        rules.revivePriceKind = Int32Of(*revive, "priceKind", 2);
+        rules.revivePriceKind = Int32Of(*revive, "priceKind", 1);
         rules.revivePriceCount = Int32Of(*revive, "priceCount", 1);
         rules.freeRevives = std::max(0, Int32Of(*revive, "free"));
     }
@@ -318,6 +335,11 @@ int32_t WorldData::WearPart(const ItemRow& row) {
     if (row.kind != 1 && row.kind != 2) return 0;
     if (row.part >= 1 && row.part <= 12) return row.part;
     return row.kind == 1 ? 1 : 3;
+}
+
+const MapRow* WorldData::Map(int32_t id) const {
+    auto it = maps.find(id);
+    return it == maps.end() ? nullptr : &it->second;
 }
 
 const GoodsRow* WorldData::Goods(int32_t shop, int32_t itemId) const {

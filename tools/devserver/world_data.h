@@ -61,7 +61,11 @@
 //                        stands again its row's "respawn" seconds later,
 //                        kept in the store
 //   a purchase         = the goods' price (module92.json "goods") x the count,
-//                        taken from the wallet amount of the goods' price kind;
+//                        taken from the wallet amount of the goods' currency
+//                        kind (the client's cost check kinds: 0 the fourth
+//                        amount, 1 the third, 2 the second, 3 the first, 4
+//                        the fourth and then the third); too little answers
+//                        the kind's kModule92CodeShortOfKindN;
 //                        goods the bag cannot hold all of are refused first
 //                        (kCodeBagFull), and no item is ever half given
 //   using an item      = by its row (the same rule marks the item table's
@@ -84,7 +88,8 @@
 //                        bag; refused with a full bag (kCodeBagFull)
 //   a sale             = the item's price (the item table's "price", the 售价
 //                        of its detail) x the amount, into the wallet amount
-//                        of its "currency" (1 to 4): a generated item's
+//                        of its "currency" (a kind 0 to 4, kind 4 into the
+//                        fourth amount): a generated item's
 //                        price is 10 x (1 + (37 n) mod 500) in currency
 //                        1 + n mod 4 (n its place in the recipe), a listed
 //                        one's its row's (10 and the first amount when the row
@@ -104,8 +109,8 @@
 //                        (module93.json), names a target twice, names
 //                        more targets than the skill hits (1; an area skill,
 //                        its row's "kind" 1 or 2, every one in reach), has a
-//                        target farther from the role's route (its last
-//                        walk, where it may stand now) than the skill reaches (its row's
+//                        target farther from where the role may be (as for
+//                        a walk) than the skill reaches (its row's
 //                        larger of "range" and "range2", plus "radius" for an
 //                        area skill, plus kReachSlackCells, in cells of
 //                        kCellUnits map units), or comes sooner after the
@@ -114,20 +119,38 @@
 //                        seconds; kCastRateTolerancePercent); a dead or
 //                        unknown target is passed over
 //   a walk             = refused (the role stays where the world has it, and
-//                        the world sends the walker that place back) when a
-//                        point lies outside the map (map.json's "width" x
-//                        "height"; the map's walk cells are the client's
-//                        file, not read here) or its first point is farther
-//                        from the role's route (its last walk, from its first
-//                        point to its end) than kReachSlackCells cells plus
-//                        the way the role walks (kWalkUnitsPerSecond) since
-//                        that walk, or one of its steps (from a point to the
-//                        next) is longer than kWalkStepCells plus
-//                        kReachSlackCells cells
+//                        the world sends the walker that place back: as far
+//                        as it can have walked) when a point lies outside
+//                        the map (map.json's "width" x "height"; the map's
+//                        walk cells are the client's file, not read here)
+//                        or its first point is farther than a step (as
+//                        below; a walk of one point, a straight walk:
+//                        kReachSlackCells cells plus kStraightWalkUnits)
+//                        from where the role may be, or one of its steps
+//                        (from a point to the next) is longer than
+//                        kWalkStepCells plus kReachSlackCells cells. Where the role may be: on its last route
+//                        (from where it was guessed to stand when that walk
+//                        came, through the walk's points), from the route's
+//                        start up to the guess, as far as kWalkUnitsPerSecond
+//                        takes it since the walk came; a client whose frames
+//                        run late is behind the guess, never ahead of it
 //   a pick-up          = only within kPickUpReachCells cells of the drop,
-//                        from the role's route; a gathering or an opening
-//                        only within kInteractReachCells plus
-//                        kReachSlackCells cells of the object
+//                        from where the role may be (as for a walk); a
+//                        gathering or an opening only within
+//                        kInteractReachCells plus kReachSlackCells cells of
+//                        the object, from there (refused: a gathering is
+//                        answered with its failure, an opening with its
+//                        bar's end, so the client lets the object go)
+//   an exit            = map.json "exits" of the map the role walks on: a
+//                        walk (on the development map, or on another map
+//                        the role reached, within its "width" x "height")
+//                        that comes within kExitReachCells cells of one
+//                        carries the role through it: the arrival (Msg0233)
+//                        on the map it leads to, at that map's "born"
+//                        point; the development map's field (its monsters,
+//                        objects, drops and the others) is only for those
+//                        on it; an arrival the scripts answer (a teleport,
+//                        a travel) moves the role as it moves the client
 //   a quest's goal     = questmain.json: "monster" (kill "count" of them),
 //                        "item" (hold "count" of it, taken at the hand-in),
 //                        neither: a talk, done by talking to the one it
@@ -173,6 +196,19 @@ struct SpawnRow {
     int32_t x = 0, y = 0;
 };
 
+// A map's exit: where it stands on its map and the map it leads to.
+struct ExitRow {
+    int32_t toMap = 0;
+    int32_t x = 0, y = 0;
+};
+
+// A map of map.json: its bounds, its arrival point ("born") and its exits.
+struct MapRow {
+    int32_t width = 0, height = 0;
+    int32_t arrivalX = 0, arrivalY = 0;
+    std::vector<ExitRow> exits;
+};
+
 struct DropRow {
     int64_t entityId = 0;
     int32_t itemId = 0;
@@ -185,7 +221,7 @@ struct ItemRow {
     int32_t stack = 1;
     int32_t statTotal = 0;  // the sum of its stat list's values
     int32_t part = 0;       // the equipment part its row names ("type"), 0 for none
-    // What the world pays for one and into which wallet amount (1 to 4);
+    // What the world pays for one and in which currency kind (0 to 4);
     // price 0: not bought back.
     int32_t price = 0;
     int32_t currency = 0;
@@ -217,11 +253,18 @@ inline constexpr int32_t kReachSlackCells = 2;
 inline constexpr int32_t kCastRateTolerancePercent = 75;
 inline constexpr int32_t kPickUpReachCells = 3;
 inline constexpr int32_t kInteractReachCells = 3;
+// How near an exit a walk comes to go through it (the client walks onto
+// the exit's point).
+inline constexpr int32_t kExitReachCells = 2;
 inline constexpr int32_t kWalkUnitsPerSecond = 400;
 // The longest step between two points of a walk, in cells: a client's path
 // goes from a cell to a neighbour, its report from its place to the next
 // cells.
 inline constexpr int32_t kWalkStepCells = 3;
+// The longest straight walk of one point: the client walks straight to a
+// target in its skill's reach (three of its 272-unit reach cells) when the
+// way there is clear.
+inline constexpr int32_t kStraightWalkUnits = 3 * 272;
 
 struct GoodsRow {
     int32_t shop = 0;
@@ -274,7 +317,7 @@ struct StartRow {
 // "strike", "revive").
 struct RulesRow {
     int32_t defencePercent = 50;
-    int32_t revivePriceKind = 2;
+    int32_t revivePriceKind = 1;
     int32_t revivePriceCount = 1;
     int32_t freeRevives = 0;  // a role's free revivals in place
 };
@@ -285,6 +328,7 @@ struct WorldData {
     std::vector<SpawnRow> objects;        // the map's herbs and chests (their row in `monster`)
     std::vector<DropRow> drops;           // lying on it from the start, for everyone
     int32_t mapWidth = 0, mapHeight = 0;  // the development map's bounds (map units)
+    std::map<int32_t, MapRow> maps;       // every map of map.json (its exits lead there)
     std::map<int32_t, SkillRow> skills;
     std::map<int32_t, int64_t> levelNeed;
     int32_t maxLevel = 0;  // the level table's highest level
@@ -304,6 +348,7 @@ struct WorldData {
     // The part a worn piece goes on (0: the row is not worn).
     static int32_t WearPart(const ItemRow& row);
     const GoodsRow* Goods(int32_t shop, int32_t itemId) const;
+    const MapRow* Map(int32_t id) const;
     // The experience the level needs to rise; 0 at the table's end and at
     // its highest level.
     int64_t NeedOf(int32_t level) const;

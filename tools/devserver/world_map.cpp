@@ -20,6 +20,7 @@
 #include "scene/main/MainSceneNames.h"
 #include "world.h"
 #include "world_kit.h"
+#include "world_route.h"
 
 namespace devserver {
 
@@ -36,16 +37,6 @@ constexpr int32_t kNearbyColourGrade = 98;
 
 // The group a place sent back gives (the map's own).
 constexpr int32_t kMapGroup = 1;
-
-// The distance from (x, y) to the segment from a to b.
-double DistanceToSegment(double x, double y, std::pair<int32_t, int32_t> a, std::pair<int32_t, int32_t> b) {
-    const double dx = double(b.first) - a.first, dy = double(b.second) - a.second;
-    const double length = dx * dx + dy * dy;
-    double t = length > 0 ? ((x - a.first) * dx + (y - a.second) * dy) / length : 0;
-    t = std::clamp(t, 0.0, 1.0);
-    const double px = a.first + t * dx - x, py = a.second + t * dy - y;
-    return std::sqrt(px * px + py * py);
-}
 
 // Whether the link is a role's game link in the map.
 bool InMap(const World::Link& l) { return l.inMap && !l.chat && l.roleId != 0; }
@@ -147,22 +138,39 @@ void World::PlaceAt(Link& link, int32_t x, int32_t y) {
     link.routeAtMs = NowMs();
 }
 
-double World::DistanceFromRoute(const Link& link, int32_t x, int32_t y) {
-    const auto& route = link.route;
-    if (route.empty()) return DistanceToSegment(x, y, {link.mapX, link.mapY}, {link.mapX, link.mapY});
-    double off = 1e18;
-    for (size_t i = 0; i < route.size(); ++i)
-        off = std::min(off, DistanceToSegment(x, y, route[i], route[i + 1 < route.size() ? i + 1 : i]));
-    return off;
+namespace {
+
+// The part of the link's last route walked by now, the clock shifted by the
+// tests' offset.
+std::vector<route::Point> Walked(const World::Link& link, int64_t offsetMs) {
+    if (link.route.empty()) return {route::Point(link.mapX, link.mapY)};
+    return route::WalkedPart(link.route, NowMs() - link.routeAtMs + offsetMs, kWalkUnitsPerSecond);
+}
+
+std::string PlaceText(double x, double y) {
+    return "(" + std::to_string(int64_t(std::lround(x))) + "," + std::to_string(int64_t(std::lround(y))) + ")";
+}
+
+}  // namespace
+
+double World::DistanceFromRoute(const Link& link, int32_t x, int32_t y) const {
+    return route::DistanceFromWalked(Walked(link, walkClockOffsetMs_), x, y);
+}
+
+std::pair<int32_t, int32_t> World::GuessedPlace(const Link& link) const {
+    const route::Point at = Walked(link, walkClockOffsetMs_).back();
+    return {int32_t(std::lround(at.first)), int32_t(std::lround(at.second))};
 }
 
 std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const {
     std::optional<std::pair<int32_t, int32_t>> first, last;
+    size_t points = 0;
     // A client reports its place and the next cells of its path: each step
     // is a cell or two long, never a leap across the map.
     const double stepLimit = double(kWalkStepCells + kReachSlackCells) * kCellUnits;
     for (const auto& cell : walk.points) {
         if (!cell) continue;
+        ++points;
         if (!first) first = std::pair{cell->x, cell->y};
         if (cell->x < 0 || cell->y < 0 || cell->x >= data_.mapWidth || cell->y >= data_.mapHeight)
             return "(" + std::to_string(cell->x) + "," + std::to_string(cell->y) + ") lies outside the map";
@@ -176,30 +184,42 @@ std::string World::WalkRefusal(const Link& link, const net::Msg0008& walk) const
         last = std::pair{cell->x, cell->y};
     }
     if (!first) return {};
-    // Where the role may be: on its last route, or walked on past its end
-    // since that walk came.
+    // Where the role may be: on the part of its last route it can have
+    // walked by now, a late client behind the guess. A path's first point is
+    // a step from there (the next cell of the client's path); a walk of one
+    // point is a straight walk to it (the client's walk to a target in its
+    // skill's reach).
     const double off = DistanceFromRoute(link, first->first, first->second);
-    const double walked = double(std::max<int64_t>(0, NowMs() - link.routeAtMs)) * kWalkUnitsPerSecond / 1000.0;
-    const double allowed = double(kReachSlackCells) * kCellUnits + walked;
+    const double allowed = points == 1 ? double(kReachSlackCells) * kCellUnits + double(kStraightWalkUnits) : stepLimit;
     if (off <= allowed) return {};
+    const auto [gx, gy] = GuessedPlace(link);
     return "it starts at (" + std::to_string(first->first) + "," + std::to_string(first->second) + "), " +
-           std::to_string(int64_t(off)) + " from its place";
+           std::to_string(int64_t(off)) + " from its place (it can have walked to " + PlaceText(gx, gy) + ")";
 }
 
 void World::Walk(Link& link, const Bytes& payload) {
     auto walk = Read<net::Msg0008>(payload);
-    if (!walk || !link.inMap) return;
+    if (!walk) return;
+    if (!link.inMap) {
+        // On another map (reached through an exit or a travel): its bounds.
+        if (link.mapId != 0) WalkElsewhere(link, *walk);
+        return;
+    }
     if (const std::string why = WalkRefusal(link, *walk); !why.empty()) {
-        // The role stays; the walker is put back where the world has it.
+        // The role stays; the walker is put back where the world has it: as
+        // far as it can have walked, where it now stands.
         Log("role " + std::to_string(link.roleId) + "'s walk refused: " + why);
+        const auto [x, y] = GuessedPlace(link);
+        PlaceAt(link, x, y);
         net::Msg0056 place;
-        place.mapX = link.mapX;
-        place.mapY = link.mapY;
+        place.mapX = x;
+        place.mapY = y;
         place.groupId = kMapGroup;
         Send(link, FrameOf(place));
         return;
     }
-    std::vector<std::pair<int32_t, int32_t>> route;
+    // The route runs from where the role can be by now through the walk.
+    std::vector<std::pair<int32_t, int32_t>> route{GuessedPlace(link)};
     net::Msg0009 path;
     path.entityId = link.roleId;
     path.direction = walk->direction;
@@ -216,7 +236,7 @@ void World::Walk(Link& link, const Bytes& payload) {
         copy->x = cell->x;
         copy->y = cell->y;
         path.points.push_back(std::move(copy));
-        route.emplace_back(cell->x, cell->y);
+        if (route.back() != std::pair{cell->x, cell->y}) route.emplace_back(cell->x, cell->y);
     }
     if (path.points.empty()) return;
     PlaceAt(link, route.back().first, route.back().second);
@@ -225,6 +245,8 @@ void World::Walk(Link& link, const Bytes& payload) {
     const Bytes frame = FrameOf(path);
     for (const auto& l : links_)
         if (l.get() != &link && l->inMap && !l->chat && l->roleId != link.roleId) Send(*l, frame);
+    // Onto an exit: through it.
+    ThroughExit(link);
 }
 
 void World::SendPlayer(Link& link, const Link& of, const WorldRole& role) {

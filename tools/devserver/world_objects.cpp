@@ -28,10 +28,10 @@ constexpr int32_t kOpen = 863;
 constexpr int32_t kOpeningBar = 1;
 
 // Whether the role stands within reach of the object (world_data.h).
-bool InReach(const World::Link& link, const SpawnRow& at, int64_t objectId,
+bool InReach(const World::Link& link, double off, int64_t objectId,
              const std::function<void(const std::string&)>& log) {
     const int64_t reach = int64_t(kInteractReachCells + kReachSlackCells) * kCellUnits;
-    if (World::DistanceFromRoute(link, at.x, at.y) <= double(reach)) return true;
+    if (off <= double(reach)) return true;
     log("role " + std::to_string(link.roleId) + " reaches for object " + std::to_string(objectId) +
         " out of reach: refused");
     return false;
@@ -55,24 +55,37 @@ void World::SendObject(Link& link, const Object& o) {
 
 void World::Gather(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0311>(payload);
-    if (!request) return;
+    // The objects stand on the development map.
+    if (!request || !link.inMap) return;
     auto it = field_.objects.find(request->entityId);
     // Only a herb is gathered; a chest is opened.
     if (it == field_.objects.end() || !it->second.present || data_.monsters[it->second.spawn.monster].openMs > 0)
         return;
-    if (!InReach(link, it->second.spawn, it->first, [&](const std::string& line) { Log(line); })) return;
+    if (!InReach(link, DistanceFromRoute(link, it->second.spawn.x, it->second.spawn.y), it->first,
+                 [&](const std::string& line) { Log(line); })) {
+        // The gatherer's failure, the request's body-less frame: the client
+        // lets the herb go instead of waiting on it.
+        Send(link, MakeFrame(kGather, kCodeBadRequest, {}));
+        return;
+    }
     TakeObject(link, it->second);
 }
 
 void World::OpenChest(Link& link, const Bytes& payload) {
     auto request = Read<net::Msg0863>(payload);
-    if (!request) return;
+    if (!request || !link.inMap) return;
     auto it = field_.objects.find(request->entityId);
     if (it == field_.objects.end() || !it->second.present) return;
     Object& o = it->second;
     const MonsterRow& row = data_.monsters[o.spawn.monster];
     if (row.openMs <= 0) return;
-    if (!InReach(link, o.spawn, it->first, [&](const std::string& line) { Log(line); })) return;
+    if (!InReach(link, DistanceFromRoute(link, o.spawn.x, o.spawn.y), it->first,
+                 [&](const std::string& line) { Log(line); })) {
+        // The opener's failure, the bar's body-less frame with the code:
+        // no bar starts, the client does not wait on one.
+        Send(link, MakeFrame(net::Msg0864::kMessageId, kCodeBadRequest, {}));
+        return;
+    }
     const int64_t now = NowMs();
     auto started = o.openings.find(link.roleId);
     if (started != o.openings.end() && now - started->second >= row.openMs) {

@@ -37,6 +37,15 @@ constexpr int32_t kEntryGroup = 1;
 // The hit kind of a health record that brings an actor back to life.
 constexpr int32_t kRevival = 7;
 
+// The refusal of a paid revive for too little money names the currency of
+// the wallet amount it is paid in (amounts 1-4 are the currency kinds 3-0).
+int32_t ShortOfMoneyCode(int32_t walletAmount) {
+    namespace fn = features::names;
+    static constexpr int32_t byKind[4] = {fn::kModule92CodeShortOfKind0, fn::kModule92CodeShortOfKind1,
+                                          fn::kModule92CodeShortOfKind2, fn::kModule92CodeShortOfKind3};
+    return walletAmount >= 1 && walletAmount <= 4 ? byKind[4 - walletAmount] : fn::kModule92CodeShortOfMoney;
+}
+
 // The health record of a revival: the role stands with its health.
 World::Bytes RevivalFrame(const WorldRole& role) {
     net::Msg0058 revived;
@@ -130,7 +139,7 @@ void World::PaidRevive(Link& link, const Bytes& payload) {
     if (purse < price) {
         Log("role " + std::to_string(role->id) + " cannot pay " + std::to_string(price) + " for a revive (has " +
             std::to_string(purse) + ")");
-        Send(link, MakeFrame(kPaidRevive, features::names::kModule92CodeShortOfMoney, {}));
+        Send(link, MakeFrame(kPaidRevive, ShortOfMoneyCode(data_.rules.revivePriceKind), {}));
         return;
     }
     purse -= price;

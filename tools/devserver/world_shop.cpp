@@ -1,11 +1,15 @@
 // The world's shop: Module92's purchase, and the sale of the bag's items
 // (a slot, or the batch sale's selection). The rules (world_data.h): the
 // goods' price (module92.json "goods") x the count leaves the wallet amount
-// of the goods' price kind, and the goods arrive in the bag, in one
+// of the goods' currency kind, and the goods arrive in the bag, in one
 // transaction; goods the bag cannot hold are refused before any money moves;
 // a sold item's price (the item table's) x the amount arrives in its
-// currency's amount.
+// currency's amount. A currency kind is the one the client's cost check
+// names and compares: 0 the fourth amount, 1 the third, 2 the second, 3 the
+// first, 4 the fourth and the third together.
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "features/module88/Module88Names.h"
 #include "features/module92/Module92Names.h"
@@ -31,8 +35,40 @@ namespace fn = features::names;
 constexpr int32_t kPurchase = 367;
 constexpr int32_t kSellSlot = 33;
 constexpr int32_t kSellSelection = 369;
-// The currencies an item's price is in: the bag's four amounts.
-constexpr int32_t kPriceCurrencies = 4;
+// The currency kinds a price is in (0 to 4).
+constexpr int32_t kCurrencyKinds = 5;
+
+bool KnownKind(int32_t kind) { return kind >= 0 && kind < kCurrencyKinds; }
+
+// The wallet amounts (0-based) a kind reads: kinds 0-3 one, kind 4 two (the
+// fourth first).
+std::vector<size_t> AmountsOfKind(int32_t kind) {
+    if (kind == 4) return {3, 2};
+    return {size_t(3 - kind)};
+}
+
+int64_t Held(const WorldRole& role, int32_t kind) {
+    int64_t held = 0;
+    for (size_t k : AmountsOfKind(kind)) held += role.wallet[k];
+    return held;
+}
+
+// Takes the cost from the kind's amounts (the caller checked it is held).
+void Spend(WorldRole& role, int32_t kind, int64_t cost) {
+    for (size_t k : AmountsOfKind(kind)) {
+        const int64_t part = std::min(cost, std::max<int64_t>(0, role.wallet[k]));
+        role.wallet[k] -= part;
+        cost -= part;
+    }
+}
+
+// The refusal for too little money names the currency the price is in.
+int32_t ShortOfMoneyCode(int32_t kind) {
+    static constexpr int32_t codes[kCurrencyKinds] = {fn::kModule92CodeShortOfKind0, fn::kModule92CodeShortOfKind1,
+                                                      fn::kModule92CodeShortOfKind2, fn::kModule92CodeShortOfKind3,
+                                                      fn::kModule92CodeShortOfKind4};
+    return codes[kind];
+}
 
 }  // namespace
 
@@ -51,16 +87,17 @@ void World::Purchase(Link& link, const Bytes& payload) {
     if (!request || !role) return;
     const GoodsRow* goods = data_.Goods(request->kind, request->itemId);
     const int32_t times = request->times;
-    if (!goods || times < 1 || goods->priceKind < 1 || goods->priceKind > kWalletKinds) {
+    if (!goods || times < 1 || !KnownKind(goods->priceKind)) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, kCodeBadRequest, {}));
         return;
     }
     const int64_t cost = int64_t(goods->price) * times;
-    int64_t& purse = role->wallet[size_t(goods->priceKind - 1)];
-    if (purse < cost) {
-        Log("role " + std::to_string(role->id) + " cannot pay " + std::to_string(cost) + " for item " +
-            std::to_string(goods->itemId) + " (has " + std::to_string(purse) + ")");
-        Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kModule92CodeShortOfMoney, {}));
+    const int64_t held = Held(*role, goods->priceKind);
+    if (held < cost) {
+        Log("role " + std::to_string(role->id) + " cannot pay " + std::to_string(cost) + " of currency " +
+            std::to_string(goods->priceKind) + " for item " + std::to_string(goods->itemId) + " (has " +
+            std::to_string(held) + ")");
+        Send(link, MakeFrame(net::Msg0368::kMessageId, ShortOfMoneyCode(goods->priceKind), {}));
         return;
     }
     if (!Fits(role->id, {{goods->itemId, times}})) {
@@ -69,7 +106,7 @@ void World::Purchase(Link& link, const Bytes& payload) {
         Send(link, MakeFrame(net::Msg0368::kMessageId, fn::kCodeBagFull, {}));
         return;
     }
-    purse -= cost;
+    Spend(*role, goods->priceKind, cost);
     store_.SaveRole(*role);
     GiveItem(link, role->id, goods->itemId, times);
     SendBalances(link, *role);
@@ -78,7 +115,8 @@ void World::Purchase(Link& link, const Bytes& payload) {
     bought.itemId = goods->itemId;
     Send(link, FrameOf(bought));
     Log("role " + std::to_string(role->id) + " bought " + std::to_string(times) + " x item " +
-        std::to_string(goods->itemId) + " for " + std::to_string(cost));
+        std::to_string(goods->itemId) + " for " + std::to_string(cost) + " of currency " +
+        std::to_string(goods->priceKind));
     CountForQuests(link, role->id, 0);
 }
 
@@ -112,17 +150,18 @@ int32_t World::Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& 
     // amount the slot does not hold or an item the shop does not buy back
     // sells nothing.
     std::map<int32_t, int32_t> sold;
-    std::array<int64_t, kPriceCurrencies> gained{};
+    std::array<int64_t, kWalletKinds> gained{};
     for (const auto& [slot, amount] : sale) {
         auto at = bag.find(slot);
         const ItemRow* row = at == bag.end() ? nullptr : data_.Item(at->second.itemId);
         if (!row || amount < 1 || amount > at->second.amount || sold.count(slot) || row->price < 1 ||
-            row->currency < 1 || row->currency > kPriceCurrencies) {
+            !KnownKind(row->currency)) {
             Log("role " + std::to_string(role->id) + " cannot sell the bag's slot " + std::to_string(slot));
             return fn::kModule88CodeNotSold;
         }
         sold[slot] = amount;
-        gained[size_t(row->currency - 1)] += int64_t(row->price) * amount;
+        // A price in kind 4 (two amounts) is paid into the first of them.
+        gained[AmountsOfKind(row->currency).front()] += int64_t(row->price) * amount;
     }
     net::Msg0039 removed;
     removed.container = kBag;

@@ -25,6 +25,7 @@
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UIMathUtil.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UILegacyDragPanel.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -96,6 +97,11 @@ void BagSlotCell::Build() {
     pressHandler = uikit::UIBoolEventHandler::Callback(this, &BagSlotCell::OnPressEvent);
     clickHandler = uikit::UIObjectEventHandler::Callback(this, &BagSlotCell::OnClickEvent);
     SlotCellBase::Build();
+    // A press that the event camera turns into a drag (past its drag
+    // threshold) scrolls the grid: it neither taps nor opens the item, also
+    // where the grid cannot move further.
+    uikit::UIEventRelay::Get(gameObject())->onDrag +=
+        uikit::UIVectorEventHandler::Callback(this, &BagSlotCell::OnDragEvent);
     bonusLabel = ui::UIFactory::CreateLabel(gameObject(), "", 0, 0, 100, 30, 20);
     bonusLabel->transform()->SetLocalScale(engine::Vector3(1, 1, 1));
     bonusLabel->SetPivot(uikit::UIElementPivot::BottomRight);
@@ -448,10 +454,12 @@ void BagGridPanel::Build() {
         float x, y;
         int w, h;
     };
-    const Icon icons[] = {{"dev_icon_gold", -30, -373, 30, 23},
-                          {"dev_icon_gem", 132, -373, 32, 27},
-                          {"dev_icon_potion", -30, -415, 27, 26},
-                          {"dev_icon_coin", 132, -415, 31, 26}};
+    // Each amount shows the icon of its currency kind, the one a price in
+    // that kind shows (the first amount is kind 3, the fourth kind 0).
+    const Icon icons[] = {{"dev_kind_3", -30, -373, 26, 26},
+                          {"dev_kind_2", 132, -373, 26, 26},
+                          {"dev_kind_1", -30, -415, 26, 26},
+                          {"dev_kind_0", 132, -415, 26, 26}};
     for (const Icon& icon : icons) {
         auto sprite = ui::UIFactory::CreateButton(amountsRoot.get(), icon.sprite, icon.x, icon.y);
         sprite->gameObject()->SetName(icon.sprite);
@@ -467,6 +475,9 @@ void BagGridPanel::Build() {
     if (!grid) {
         Dispatcher().pageCellsCreated = 0;
         grid = std::make_unique<ui::ScrollGrid>(gameObject(), ui::ScrollGrid::VERTICAL, "BagGrid", 51, -157, 446, 384);
+        // One page at a time: a drag snaps to the next page or back, and each
+        // page change builds the page after it.
+        grid->SetPaged(true);
         grid->SetupCells<BagGridPage>(448, 350, 1, 1, -145, 55);
         grid->SetLayout(128, -2, -2);
         grid->pageChanged += engine::Callback<void(int32_t, bool)>(this, &BagGridPanel::OnPageChanged);
@@ -993,10 +1004,7 @@ void BagGridPanel::HideTip() {
 void BagGridPanel::OnGridDrag() {
     HideTip();
     for (const auto& [name, cell] : slotCells)
-        if (cell && cell->pressing) {
-            cell->clicked = false;
-            cell->ResetPress();
-        }
+        if (cell) cell->CancelPress();
 }
 
 // ---- guide hook

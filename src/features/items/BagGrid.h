@@ -108,6 +108,12 @@ public:
     void OnClick();
     void OnDelayedTap();
     void ResetPress();
+    // Drops a pending press (and its click): the press became a drag.
+    void CancelPress() {
+        if (!pressing) return;
+        clicked = false;
+        ResetPress();
+    }
     void UpdateNewMark();
     engine::IEnumerator StartCompare(ui::ItemRef compared);
 
@@ -116,6 +122,7 @@ private:
         if (pressed) OnPress();
     }
     void OnClickEvent(engine::GameObject*) { OnClick(); }
+    void OnDragEvent(engine::GameObject*, engine::Vector2) { CancelPress(); }
     void ShowMask(bool show);
 };
 

@@ -107,6 +107,8 @@ void Post(const framework::NotificationDef<T>& def, const T& body) {
     framework::Send(framework::AppFacade::Instance(), def, body);
 }
 
+void Post(const framework::NotificationDef<>& def) { framework::Send(framework::AppFacade::Instance(), def); }
+
 }  // namespace
 
 IItemDetailTargets& DetailTargets() {
@@ -660,7 +662,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             } else if (kind == 26) {
                 const dn::KeyTable body{{names::kRequestKeyFirst, 0}, {names::kRequestKeySecond, r->Index}};
                 Post(ItemDetailRequests::Module36RequestArrange, body);
-                Post(dn::A13, body);
+                Post(ItemDetailRequests::Module36RequestStorage);
             } else if (kind == 22) {
                 Module36Shared::SelectedId = r->IdText;
                 Post(ItemDetailRequests::Module38Send0682, r->Index);

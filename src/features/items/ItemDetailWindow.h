@@ -118,13 +118,12 @@ using framework::NotificationDef;
 // take-off of a worn piece, A3 the item module's use request, A5 its sale of
 // a bag slot, A6 Module92's goods detail, A7 Module48's withdraw,
 // A9 and A10 Module58's socket put-in and take-out, A11 and A14 Module38's
-// two slot requests, A12 and A13 Module36's arrange and store requests, A15
+// two slot requests, A12 and A13 Module36's arrange and store requests (ItemDetailRequests), A15
 // Module37's claim, Q2 and Q4 Module09's two item requests.
 using KeyTable = std::map<std::string, int32_t>;
 inline constexpr NotificationDef<int32_t> A2{"ItemDetail.A2"};
 inline constexpr NotificationDef<BodyTable> A4{"ItemDetail.A4"};
 inline constexpr NotificationDef<int32_t> A8{"ItemDetail.A8"};
-inline constexpr NotificationDef<KeyTable> A13{names::kModule36StorageNote};
 // The chat link of the item goes out as the chat module's link request.
 inline constexpr const char* Q1 = "ItemDetail.Q1";
 inline constexpr const char* Q3 = "ItemDetail.Q3";

@@ -98,9 +98,16 @@ void LinkLabel::OnRelayClick(engine::GameObject*) {
 
 void LinkLabel::OnClick() {
     if (!label) return;
-    const std::string word = label->GetWordAtPosition(uikit::UICamera::lastHit.point);
-    if (word.empty()) return;
-    HandleWord(word);
+    HandleWord(LinkWordAt(*label, label->GetCharacterAtPosition(uikit::UICamera::lastHit.point)));
+}
+
+std::string LinkLabel::LinkWordAt(uikit::UILabel& label, int index) {
+    // A link code's target is the link of its words: the player reads the
+    // words ("商城") and a tap on them opens what the code names; a plain
+    // word is the link itself.
+    std::string word = label.GetUrlAtCharacterIndex(index);
+    if (word.empty()) word = label.GetWordAtCharacterIndex(index);
+    return word;
 }
 
 LinkLabel::Outcome LinkLabel::HandleWord(const std::string& word) {

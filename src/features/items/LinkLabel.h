@@ -43,6 +43,9 @@ public:
     static bool IsWebAddress(const std::string& word);
     // Steps 2-8 of a tap on the word.
     Outcome HandleWord(const std::string& word);
+    // The link at a character of the label's text: the target of the link
+    // code whose words hold it, else the word there (empty: none).
+    static std::string LinkWordAt(uikit::UILabel& label, int index);
     static bool MapAllowsLinks(int32_t mapId);
     // Hands an http or https address to the platform's opener; false for
     // any other text.

@@ -250,10 +250,9 @@ void Module102Proxy::OnPositionSet(const net::Msg0056& m) {
     if (!own) throw std::logic_error("a set position without the own character's data");
     own->MapX = m.mapX;
     own->MapY = m.mapY;
-    if (auto* player = scene::LocalPlayer::Instance()) {
-        player->PlaceAt(m.mapX, m.mapY);
-        player->UpdateCamera();
-    }
+    // Put back where the server has it, the character's walk goes on from
+    // there.
+    if (auto* player = scene::LocalPlayer::Instance()) player->PutBack(float(m.mapX), float(m.mapY));
     own->Field34 = m.groupId;
     scene::SceneState::RefreshMap40001Grid();
 }

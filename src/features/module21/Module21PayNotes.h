@@ -17,10 +17,12 @@
 namespace features {
 
 struct PayNotes {
-    // Module25's currency reply arrived.
-    static constexpr framework::NotificationDef<> Module25Got0722{names::kModule25Got0722Note};
-    // Module98's reply handler: the text of the order to pay.
-    static constexpr framework::NotificationDef<std::string> Module98StartPayment{names::kModule98StartPaymentNote};
+    // Module25's text reply arrived, with its text; the top-up window
+    // shows the currency again on it and leaves the text alone.
+    static constexpr framework::NotificationDef<std::string> Module25Got0722{names::kModule25Got0722Note};
+    // Module98's status record arrived (no body): the same notification
+    // starts the top-up window's payment for the product chosen there.
+    static constexpr framework::NotificationDef<> Module98Status{names::kModule98StartPaymentNote};
     // Module98's level record request (no body).
     static constexpr framework::NotificationDef<> Module98Request0804{names::kModule98Request0804Note};
     // Sent after each gained entry of the currency kind and when the level record changes.

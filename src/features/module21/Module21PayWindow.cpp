@@ -409,15 +409,14 @@ void Module21PayWindow::ResetForTests() {
 Module21PayMediator::Module21PayMediator(Module21PayWindow* window) : WindowMediator(NAME, window) {}
 
 std::vector<std::string> Module21PayMediator::ListNotificationInterests() {
-    return {PayNotes::Module98StartPayment.Name(), PayNotes::Module25Got0722.Name(),
-            PayNotes::LevelRecordChanged.Name()};
+    return {PayNotes::Module98Status.Name(), PayNotes::Module25Got0722.Name(), PayNotes::LevelRecordChanged.Name()};
 }
 
 void Module21PayMediator::HandleNotification(framework::INotification& notification) {
     auto* window = Window();
     if (!window) return;
-    if (PayNotes::Module98StartPayment.Matches(notification))
-        window->Pay(notification.Body().TryAs<std::string>());
+    if (PayNotes::Module98Status.Matches(notification))
+        window->Pay(nullptr);
     else if (PayNotes::Module25Got0722.Matches(notification))
         window->ShowCurrency();
     else if (PayNotes::LevelRecordChanged.Matches(notification))

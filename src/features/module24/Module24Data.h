@@ -52,7 +52,6 @@ struct Module25Note {
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg1108>> SpecialDetail{
         names::kModule25SpecialDetailNote};
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0607>> List{names::kModule25ListNote};
-    static constexpr framework::NotificationDef<std::string> Text{names::kModule25Got0722Note};
 };
 
 struct Module24State {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "features/guidance/GuideWindowRequest.h"
 #include "features/messages/MainConnection.h"
+#include "features/module21/Module21PayNotes.h"
 #include "features/module25/Module25Names.h"
 #include "features/names/FeatureNames.h"
 #include "features/notes/SharedNotes.h"
@@ -200,7 +201,7 @@ void Module25Proxy::OnStateAck(const engine::Value& packet) {
 }
 
 void Module25Proxy::OnTextReply(const net::Msg0722& m) {
-    framework::Send(AppFacade::Instance(), Module25Note::Text, m.text);
+    framework::Send(AppFacade::Instance(), PayNotes::Module25Got0722, m.text);
 }
 
 // The two feature replies and the flag reply change state only: the feature's

@@ -155,7 +155,7 @@ void Module36Command::Execute(framework::INotification& notification) {
         proxy->RequestWindowClosed();
     else if (N::RequestRunOneAlt.Matches(notification))
         proxy->RequestRunOneAlt();
-    else if (N::RequestStorage.Matches(notification))
+    else if (ItemDetailRequests::Module36RequestStorage.Matches(notification))
         proxy->RequestStorage();
     else if (ItemDetailRequests::Module36RequestArrange.Matches(notification)) {
         if (const RequestKeyTable* keys = framework::BodyOf(ItemDetailRequests::Module36RequestArrange, notification))
@@ -197,7 +197,8 @@ void RegisterModule36() {
         framework::CommandSlot::Module36Command,
         {N::RequestState.Name(), N::RequestOnOpen.Name(), N::RequestRunOne.Name(), N::RequestRunTen.Name(),
          N::RequestRunFifty.Name(), N::RequestPopupClosed.Name(), N::RequestWindowClosed.Name(),
-         N::RequestRunOneAlt.Name(), N::RequestStorage.Name(), ItemDetailRequests::Module36RequestArrange.Name()});
+         N::RequestRunOneAlt.Name(), ItemDetailRequests::Module36RequestStorage.Name(),
+         ItemDetailRequests::Module36RequestArrange.Name()});
     framework::AppFacade::SetProxyEntry<Module36Proxy>(framework::ProxySlot::Module36Proxy);
     framework::WindowNames::Provide(n::kModule36WindowName, "Module36");
     framework::WindowNames::Provide(n::kModule36StoreWindowName, "Module36");

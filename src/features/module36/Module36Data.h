@@ -37,7 +37,6 @@ struct Module36Note {
     static constexpr framework::NotificationDef<> RequestPopupClosed{"Module36Note.RequestPopupClosed"};
     static constexpr framework::NotificationDef<> RequestWindowClosed{"Module36Note.RequestWindowClosed"};
     static constexpr framework::NotificationDef<> RequestRunOneAlt{"Module36Note.RequestRunOneAlt"};
-    static constexpr framework::NotificationDef<> RequestStorage{names::kModule36StorageNote};
 };
 
 struct Module37Note {

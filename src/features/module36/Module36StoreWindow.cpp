@@ -254,7 +254,7 @@ void Module36GridView::ClearCells() {
 }
 
 void Module36GridView::RequestList() {
-    framework::Send(framework::AppFacade::Instance(), Module36Note::RequestStorage);
+    framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module36RequestStorage);
 }
 
 void Module36GridView::ShowFirstPage() {
@@ -632,7 +632,7 @@ void Module36StorageWindow::Build() {
     bagPanel->CreateButton(0, false);
     bagPanel->SetFrameRect(180, -144, 460, 417);
     bagPanel->AddTitle();
-    framework::Send(framework::AppFacade::Instance(), Module36Note::RequestStorage);
+    framework::Send(framework::AppFacade::Instance(), ItemDetailRequests::Module36RequestStorage);
 }
 
 void Module36StorageWindow::OnStorePageBuilt() {

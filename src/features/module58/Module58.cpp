@@ -606,6 +606,9 @@ void Module58Window::FillGemList(std::vector<ItemFeatureItem> gems) {
         entry->item = GemItem(gem->IdText);
         entry->item->count = gem->count;
         entry->item->State = gem->State;
+        // The entry is the bag's gem: its cell writes the count it shows
+        // back into the bag, into the gem's own slot.
+        entry->item->Index = gem->Index;
         entry->dragParent = engine::Handle<engine::Transform>(contentRoot ? contentRoot->transform() : nullptr);
         entries.emplace_back(entry);
     }

@@ -37,6 +37,7 @@
 #include "features/module82/Module82Ui.h"
 #include "features/module82/Module82Windows.h"
 #include "features/module93/Module93Data.h"
+#include "features/module97/Module97Panel.h"
 #include "features/notes/SharedNotes.h"
 #include "features/settings/GameSettings.h"
 #include "framework/connection/MessageHub.h"
@@ -518,6 +519,10 @@ const std::vector<Route>& Routes() {
         {h::kMenuCounter, Passed(&C::SetMenuCounter)},
         {Module68Note::MainScreenSwitch.Name(), WithBool(&C::OnMainHudToggle, Module68Note::MainScreenSwitch.Name())},
         {h::kDisplayMode, [](C&, const engine::Value&) { Module82FeatureMenu::ApplyDisplayMode(); }},
+        {kModule97PanelChanged.Name(),
+         [](C& c, const engine::Value&) {
+             if (c.ui) c.ui->OnPartyPanelChanged();
+         }},
         {h::kLocalPlayerPair,
          [](C& c, const engine::Value& b) {
              if (const auto* pair = b.TryAs<scene::IntPairArgs>()) c.SetLocalPlayerPair(pair->first, pair->second);

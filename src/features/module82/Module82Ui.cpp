@@ -263,6 +263,13 @@ void Module82Ui::SetShown(bool shown) {
     transform()->SetLocalPosition(Vector3(px, py, 0));
 }
 
+void Module82Ui::OnPartyPanelChanged() {
+    const Module97State* party = Module97Helper::Own();
+    const bool inParty = party && party->InParty;
+    if (inParty && !partyShown && tab[2] && tab[2]->gameObject()->activeSelf()) OnTabTap(TabButton(2));
+    partyShown = inParty;
+}
+
 engine::GameObject* Module82Ui::TabButton(int32_t id) const {
     const int32_t index = id >= 0 && id <= 4 ? id : 2;
     return tab[index] ? tab[index]->gameObject() : nullptr;

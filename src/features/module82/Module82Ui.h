@@ -73,6 +73,10 @@ public:
     void ArrangeTabs(const std::vector<int32_t>& ids);
     engine::GameObject* TabButton(int32_t id) const;
     void OnTabTap(engine::GameObject* sender);
+    // Module97's party panel changed: a party the own character has just
+    // joined shows at once, the panel turning to the party tab where the
+    // map offers it; later changes leave the chosen tab alone.
+    void OnPartyPanelChanged();
     void OnSlideTap(engine::GameObject* sender);
     // The end button as the panel was built: its sprite, at its place.
     void ResetEndButton();
@@ -106,6 +110,8 @@ public:
     // The map-dependent panels on the map page.
     std::shared_ptr<Module82MapPanels> mapPanels;
     bool mapPanelsShown = false;
+    // The own character was in a party at the party panel's last change.
+    bool partyShown = false;
     // The quest list on the first page (none without the quest views).
     engine::Handle<engine::GameObject> questList;
     engine::Vector3 home{};

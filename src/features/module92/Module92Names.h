@@ -24,6 +24,13 @@ inline constexpr int32_t kModule92MainShopCommand = 11400133;
 // The purchase's code when the wallet holds less than the price (the
 // connection layer shows its text from the error table).
 inline constexpr int32_t kModule92CodeShortOfMoney = -1201;
+// The purchase's code when the wallet holds less than the price, by the
+// price's currency kind (0 to 4), whose text names that currency.
+inline constexpr int32_t kModule92CodeShortOfKind0 = -1210;
+inline constexpr int32_t kModule92CodeShortOfKind1 = -1211;
+inline constexpr int32_t kModule92CodeShortOfKind2 = -1212;
+inline constexpr int32_t kModule92CodeShortOfKind3 = -1213;
+inline constexpr int32_t kModule92CodeShortOfKind4 = -1214;
 // The shop keys (decimal shop ids; keys 12 and 13 are the two shops
 // Module14's windows list).
 inline constexpr const char* kModule92ShopKey1 = "10";

@@ -105,7 +105,7 @@ void Module98Proxy::OnStatus(const net::Msg0185& m) {
     }
     Module98State::current = record;
     Module98State::active = m.level != 0;
-    framework::Send(*this, Module98Note::Status);
+    framework::Send(*this, PayNotes::Module98Status);
     framework::Send(*this, Module98Note::Level, m.level);
 }
 

@@ -100,9 +100,8 @@ struct Module98Note {
     static constexpr framework::NotificationDef<int32_t> ClaimItems{names::kModule98ClaimItemsNote};
     static constexpr framework::NotificationDef<int32_t> Sixth{names::kModule98SixthNote};
     // What the proxy and the cells tell the window and the main screen.
-    // The status record arrived: the same notification starts the top-up
-    // window's payment for the product chosen there.
-    static constexpr framework::NotificationDef<> Status{names::kModule98StartPaymentNote};
+    // The status record's arrival is PayNotes::Module98Status (the top-up
+    // window starts its payment on it).
     static constexpr framework::NotificationDef<int32_t> Level{names::kModule98LevelNote};
     static constexpr framework::NotificationDef<> LevelUp{names::kModule98LevelUpNote};
     static constexpr framework::NotificationDef<int32_t> FocusLevel{names::kModule98FocusLevelNote};

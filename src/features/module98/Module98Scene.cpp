@@ -37,7 +37,7 @@ void BuildModule98Scene() {
             record->levelRewards.push_back(std::move(rewards));
         }
         features::Module98State::current = record;
-        framework::Send(features::Module98Note::Status);
+        framework::Send(features::PayNotes::Module98Status);
         framework::Send(features::Module98Note::ItemList,
                         std::vector<features::Module98Item>{{1300102, 101}, {1300201, 101}});
     };

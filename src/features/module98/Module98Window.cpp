@@ -804,15 +804,21 @@ Module98Mediator::Module98Mediator(Module98Window* window) : WindowMediator(NAME
 
 std::vector<std::string> Module98Mediator::ListNotificationInterests() {
     using N = Module98Note;
-    return {N::Status.Name(),   N::RewardsClaimable.Name(), N::FocusLevel.Name(),      N::NoOp.Name(),
-            N::ItemList.Name(), N::ItemsClaimed.Name(),     N::ExchangeRequest.Name(), N::RewardsClaimed.Name()};
+    return {PayNotes::Module98Status.Name(),
+            N::RewardsClaimable.Name(),
+            N::FocusLevel.Name(),
+            N::NoOp.Name(),
+            N::ItemList.Name(),
+            N::ItemsClaimed.Name(),
+            N::ExchangeRequest.Name(),
+            N::RewardsClaimed.Name()};
 }
 
 void Module98Mediator::HandleNotification(framework::INotification& notification) {
     Module98Window* w = Window();
     if (!w) return;
     using N = Module98Note;
-    if (N::Status.Matches(notification)) {
+    if (PayNotes::Module98Status.Matches(notification)) {
         w->Refresh();
     } else if (N::RewardsClaimable.Matches(notification)) {
         w->SetRewardsClaimable();

@@ -185,6 +185,9 @@ struct ItemDetailRequests {
     static constexpr framework::NotificationDef<int32_t> Module38Send0682{names::kModule38Send0682Note};
     static constexpr framework::NotificationDef<std::map<std::string, int32_t>> Module36RequestArrange{
         names::kModule36ArrangeNote};
+    // Module36's store list request (no body): its store window, its grid
+    // and the item detail window after an arrange of a store item send it.
+    static constexpr framework::NotificationDef<> Module36RequestStorage{names::kModule36StorageNote};
     static constexpr framework::NotificationDef<std::map<std::string, int32_t>> Module37RequestClaim{
         names::kModule37ClaimNote};
 };

@@ -173,10 +173,11 @@ void DropItemEntity::Show() {
 
 bool DropItemEntity::IsPickable() const {
     auto* d = GetDropData();
-    return modelObject && d && Clock() > d->protectedUntil && !beingPicked;
+    return modelObject && d && Clock() > d->protectedUntil && !beingPicked && refusedTicks_ == 0;
 }
 
 void DropItemEntity::OnTick() {
+    if (refusedTicks_ > 0) --refusedTicks_;
     if (!ticking_ || !IsPickable()) return;
     IDropHost& host = Host();
     if (pickRank <= host.AutoPlayMinimumQuality() && host.AutoPlayRunning() && !host.AutoPlayPicksAll()) return;
@@ -241,7 +242,16 @@ void DropItemEntity::PlayPickupFly() {
     framework::SoundFacade::Play(d && d->isItem == 1 ? en::kDropSoundItem : en::kDropSoundCurrency, false);
 }
 
-void DropItemEntity::OnPickupRefused() { ClearPickUp(); }
+void DropItemEntity::OnPickupRefused() {
+    const bool removed = Own() && Own()->MapId != createdOnMap;
+    ClearPickUp();
+    if (removed) return;
+    refusedTicks_ = en::kPickupRetryTicks;
+    if (!ticking_) {
+        ticking_ = true;
+        Subscribe();
+    }
+}
 
 void DropItemEntity::ClearPickUp() {
     beingPicked = false;

@@ -108,6 +108,8 @@ public:
     void OnInteract();
     void RequestPickup();
     void PlayPickupFly();
+    // The server refused the pick-up: the drop is let go, and asked for
+    // again kPickupRetryTicks scene ticks later.
     void OnPickupRefused();
     // The waiting-for-pick-up flag cleared; a drop made on another map than
     // the current one is removed.
@@ -126,6 +128,8 @@ public:
 
 private:
     bool ticking_ = true;
+    // The scene ticks left before a refused drop is pickable again.
+    int32_t refusedTicks_ = 0;
 };
 
 }  // namespace scene

@@ -85,6 +85,10 @@ inline constexpr int32_t kBagFullText = 101818;
 inline constexpr int32_t kDropProtectedText = 101819;
 // How near the own character must stand for the automatic pick-up.
 inline constexpr int32_t kPickupDistance = 60;
+// A refused pick-up: the drop is let go (the automatic play passes it over)
+// and asked for again, when the character stands near it, this many scene
+// ticks later.
+inline constexpr int32_t kPickupRetryTicks = 90;
 
 // The local player: the cell size of the reach table, the point-move
 // effect of a snapped move.

@@ -332,6 +332,16 @@ void LocalPlayer::StopMoving() {
     reportPoints.clear();
 }
 
+void LocalPlayer::PutBack(float x, float y) {
+    const bool walking = HasPath() || moving;
+    const Target to = target;
+    const int32_t mode = actionMode;
+    PlaceAt(x, y);
+    reportPoints.clear();
+    UpdateCamera();
+    if (walking && !std::holds_alternative<std::monostate>(to)) MoveTo(to, mode);
+}
+
 void LocalPlayer::ReportPathStart(float x, float y) {
     reportPoints.clear();
     // The first list (remainingPath) holds the point after the next, the

@@ -240,6 +240,10 @@ public:
     void SetPath(const std::vector<engine::Vector2>& path) override;
     void ApplyPendingPath();
     void StopMoving();
+    // The server puts the character back (it refused a walk): it stands at
+    // (x, y), and a walk under way goes on from there to the target it had,
+    // with its action, reported anew.
+    void PutBack(float x, float y);
     void OnFirstWaypoint(float x, float y) override { ReportPathStart(x, y); }
     void SetDestinationAlt(float x, float y) override { ReportStep(x, y); }
     void SnapToWaypoint() override;

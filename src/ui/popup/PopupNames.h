@@ -19,8 +19,11 @@ inline constexpr const char* kPromptIconSuffix = "";
 inline constexpr const char* kPromptIconSprite = "dev_prompt_0";
 inline constexpr const char* kPromptMarkSprite = "dev_prompt_mark";
 inline constexpr const char* kMenuBackgroundSprite = "dev_menu_bg";
-inline constexpr std::array<const char*, 6> kActionSprites = {"dev_action_chat", "dev_action_a", "dev_action_b",
-                                                              "dev_action_c",    "dev_action_d", "dev_action_e"};
+// Each button's picture carries its words, in the order of the button
+// names: 查看信息, 私聊, 邀请组队, 加为好友, 加入黑名单, 修改名字.
+inline constexpr std::array<const char*, 6> kActionSprites = {"dev_player_view",  "dev_player_chat",
+                                                              "dev_player_party", "dev_player_friend",
+                                                              "dev_player_block", "dev_player_rename"};
 
 inline constexpr std::array kSkinSprites = {kDialogFrameSprite, kHeaderStripSprite,   kPanelSprite,
                                             kPromptIconSprite,  "dev_prompt_1",       "dev_prompt_2",

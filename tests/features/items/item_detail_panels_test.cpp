@@ -81,7 +81,7 @@ std::shared_ptr<framework::EquipmentData> ModelItem(const std::string& id, int32
     item->price = price;
     item->currency = currency;
     item->description = "赤焰战马";
-    item->source = "商城 Module65Window";
+    item->source = "[url=Module65Window]商城[/url]";
     item->State = 1;
     return item;
 }
@@ -94,7 +94,7 @@ std::shared_ptr<framework::GeneralItemData> PreviewItem(const std::string& id, i
     item->price = price;
     item->currency = 2;
     item->description = "一件衣服";
-    item->source = "商城 Module65Window";
+    item->source = "[url=Module65Window]商城[/url]";
     return item;
 }
 
@@ -238,7 +238,7 @@ TEST_F(ItemDetailPanels, TheModelPanelWaitsForItsStartThenLaysOutItsBandsAndSize
     EXPECT_EQ(p->ModelPath(), framework::AssetPaths::BundlePath("item_mount_horse", n::kModelItemModelFolder));
     EXPECT_EQ(Local(p->sourceLabel.get()), Vector3(30, -420, 0)) << "the source 100 below the model band's top";
     EXPECT_EQ(p->sourceLabel->GetText(),
-              "[" + std::string(ui::TextStyle::CodeA) + "]" + Text(100584) + "商城 Module65Window[-]");
+              "[" + std::string(ui::TextStyle::CodeA) + "]" + Text(100584) + "[url=Module65Window]商城[/url][-]");
     EXPECT_TRUE(p->sourceLabel->gameObject()->GetComponent<LinkLabel>());
     const int32_t afterSource = -420 - 5 - int32_t(p->sourceLabel->GetPrintedSize().y);
     EXPECT_EQ(Local(p->separator2.get()), Vector3(175, float(afterSource) + 0.5f, 0));

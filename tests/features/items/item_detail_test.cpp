@@ -11,6 +11,7 @@
 #include "../support/FeaturesTestSupport.h"
 #include "engine/core/Service.h"
 #include "engine/core/Testing.h"
+#include "engine/core/Text.h"
 #include "engine/scene/Transform.h"
 #include "features/guidance/GuideSession.h"
 #include "features/items/DetailPanels.h"
@@ -51,6 +52,7 @@
 #include "uikit/UITools.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
+#include "uikit/text/UITextLayout.h"
 
 using namespace features;
 
@@ -623,6 +625,23 @@ TEST_F(ItemDetail, TheEquipmentPanelReadsTheOwnEquipmentTheStatKeyRowAndTheBonus
     ASSERT_GT(names.size(), 3u);
     EXPECT_EQ(parts.find(pn::kInactiveColour + names[3]), std::string::npos) << "part 3 is held: " << parts;
     EXPECT_NE(parts.find(pn::kInactiveColour + names[2]), std::string::npos) << "part 2 is not: " << parts;
+}
+
+// A source names its window in a link code: the player reads the words and
+// a tap on them finds the window's name; a plain word is still its own link.
+TEST_F(ItemDetail, ASourceLinkShowsItsWordsAndATapOnThemFindsTheWindowItNames) {
+    auto go = engine::GameObject::Create("Source");
+    auto label = go->AddComponent<uikit::UILabel>();
+    const std::u16string text = u"获取途径：[url=Module65Window]商城[/url] 或 Module04Window_2";
+    label->SetText(engine::Utf16ToUtf8(text));
+    const std::string shown = uikit::UITextLayout::StripSymbols(label->GetText());
+    EXPECT_EQ(shown, "获取途径：商城 或 Module04Window_2");
+    const int words = int(text.find(u"商城"));
+    EXPECT_EQ(LinkLabel::LinkWordAt(*label, words), "Module65Window");
+    EXPECT_EQ(LinkLabel::LinkWordAt(*label, words + 1), "Module65Window");
+    EXPECT_EQ(LinkLabel::LinkWordAt(*label, 0), "获取途径：商城") << "before the code: the word, no window";
+    EXPECT_EQ(LinkLabel::LinkWordAt(*label, int(text.find(u"Module04"))), "Module04Window_2");
+    EXPECT_EQ(LinkLabel::LinkWordAt(*label, int(text.size())), "");
 }
 
 TEST_F(ItemDetail, ALinkTapStopsDuringADrawAndWhileTheSceneBlocksJumps) {

@@ -80,6 +80,7 @@
 #include "ui/window/WindowManager.h"
 #include "uikit/UIAtlasSprite.h"
 #include "uikit/UITools.h"
+#include "uikit/input/UIEventRelay.h"
 #include "uikit/interact/UIPressEffects.h"
 #include "uikit/panel/UIRenderPanel.h"
 #include "uikit/text/UILabel.h"
@@ -357,6 +358,20 @@ TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
     cell->OnPress();
     ticks(6);
     EXPECT_EQ(opens.opened, 2) << "the next press is a press again";
+    // The event camera's drag of the pressed cell itself (the kit sends it
+    // past the drag threshold) drops the press too, where the grid cannot
+    // move (its last page) and no drag of the grid is reported.
+    cell->OnPress();
+    cell->clicked = true;
+    uikit::UIEventRelay::Get(cell->gameObject())->OnDrag(engine::Vector2(0, 41));
+    ticks(6);
+    EXPECT_EQ(opens.opened, 2) << "a press that became a drag opens nothing";
+    EXPECT_FALSE(cell->pressing);
+    EXPECT_FALSE(cell->clicked) << "nor does it jump with the item";
+    // The grid pages: a drag snaps to the next page, whose change builds
+    // the page after it.
+    ASSERT_TRUE(panel->grid);
+    EXPECT_TRUE(panel->grid->IsPaged());
 }
 
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
@@ -1442,7 +1457,8 @@ TEST_F(ItemWindows, TheBagMasksAnItemAboveTheShownLevel) {
     framework::DataManager::Instance().LocalPlayer.reset();
 }
 
-// The four amounts have four pictures, each object named after its picture;
+// The four amounts have four pictures, each object named after its picture:
+// the icons of their currency kinds (the first amount kind 3, the fourth 0);
 // a progress shows its fill whatever the current value, and a percent of 100
 // ends it.
 TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilItsPercentIsAHundred) {
@@ -1453,7 +1469,7 @@ TEST_F(ItemWindows, TheBagGridsAmountIconsAreFourPicturesAndAProgressShowsUntilI
     test::Frames(test::ListBuildFrames(6));  // the six pages, one a frame
     ASSERT_TRUE(panel->amountsRoot);
     // (The test has no atlas: the objects' names are their pictures' names.)
-    for (const char* name : {"dev_icon_gold", "dev_icon_gem", "dev_icon_potion", "dev_icon_coin"}) {
+    for (const char* name : {"dev_kind_3", "dev_kind_2", "dev_kind_1", "dev_kind_0"}) {
         engine::Transform* icon = panel->amountsRoot->transform()->Find(name);
         ASSERT_NE(icon, nullptr) << name;
         EXPECT_TRUE(icon->gameObject()->GetComponent<uikit::UIAtlasSprite>()) << name;

@@ -398,7 +398,7 @@ protected:
 }  // namespace
 
 TEST_P(Module36Store, OpeningAsksOnceForTheStoreAfterBothPanelsAndFillsTheFirstPage) {
-    support::NotificationRecorder recorder({Module36Note::RequestStorage.Name()});
+    support::NotificationRecorder recorder({ItemDetailRequests::Module36RequestStorage.Name()});
     // The main window's centre view, hidden while the store is open.
     auto centre = engine::GameObject::Create("Centre");
     Module36Window::centreEffect = centre->AddComponent<ui::ScalableView>();

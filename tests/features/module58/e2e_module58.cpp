@@ -5,6 +5,7 @@
 // the current item's and replies the server marks dropped change nothing.
 // The drop table pins which request a drop makes at which place; the
 // development world answers with the item's new sockets.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,9 +15,12 @@
 #include "../support/FeaturesTestSupport.h"
 #include "../support/ModuleWindowFixture.h"
 #include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
+#include "features/items/ItemCatalog.h"
 #include "features/items/ItemFeatureLinks.h"
 #include "features/items/ItemNames.h"
+#include "features/items/ItemRecords.h"
 #include "features/items/StatKeys.h"
 #include "features/module58/Module58.h"
 #include "features/module58/Module58Names.h"
@@ -26,6 +30,8 @@
 #include "framework/resources/ResourceLoader.h"
 #include "net/messages/Msg0040.h"
 #include "net/messages/Msg0670.h"
+#include "ui/grid/ItemListView.h"
+#include "ui/grid/ScrollGrid.h"
 #include "ui/widgets/GameSprite.h"
 #include "ui/widgets/IconCell.h"
 #include "uikit/UISpriteAtlas.h"
@@ -375,4 +381,46 @@ TEST_P(Module58OnTheServer, ABagChangeRefreshesTheGemList) {
     Pump(2);
 }
 
+// With the item table, so the bag's gems are gems.
+class Module58WithTheBag : public Module58OnTheServer {
+protected:
+    std::vector<std::string> Tables() const override { return {"item"}; }
+    void Unregister() override {
+        Module58OnTheServer::Unregister();
+        ItemCatalog::ResetForTests();
+    }
+};
+
+// The gem list shows the bag's gems as they lie in their slots: each cell
+// writes the count it shows back into its own slot, and none asks for a
+// slot outside the bag.
+TEST_P(Module58WithTheBag, TheGemListsCellsWriteTheirCountsIntoTheGemsOwnSlots) {
+    ItemCatalog::Instance().Init(
+        60, ItemGroupList{std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 32, "260100101", 1, 0),
+                          std::make_shared<ItemGroupEntry>(ItemCatalog::kBagContainer, 33, "260100102", 2, 0)});
+    std::vector<std::string> warnings;
+    const int listener = engine::Debug::AddListener([&](std::string_view message, std::string_view, engine::LogType t) {
+        if (t == engine::LogType::Warning) warnings.emplace_back(message);
+    });
+    Module58Window* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->RefreshGemList();
+    Pump(2);
+    engine::Debug::RemoveListener(listener);
+    std::vector<std::pair<std::string, int32_t>> shown;
+    for (const auto& c : window->gemGrid->GetList()->cells)
+        if (auto* cell = dynamic_cast<Module58Cell*>(c.get()))
+            if (auto e = EntryOf(cell); e && e->item) shown.emplace_back(e->item->IdText, e->item->Index);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::pair<std::string, int32_t>>{{"260100101", 32}, {"260100102", 33}}));
+    ASSERT_TRUE(ItemCatalog::Instance().GetById(32));
+    ASSERT_TRUE(ItemCatalog::Instance().GetById(33));
+    EXPECT_EQ(ItemCatalog::Instance().GetById(32)->count, 1);
+    EXPECT_EQ(ItemCatalog::Instance().GetById(33)->count, 2);
+    for (const std::string& w : warnings) EXPECT_EQ(w.find("bag slot"), std::string::npos) << w;
+    window->Close();
+    Pump(2);
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, Module58OnTheServer, backendtest::BothBackends(), backendtest::BackendName);
+INSTANTIATE_TEST_SUITE_P(Backends, Module58WithTheBag, backendtest::BothBackends(), backendtest::BackendName);

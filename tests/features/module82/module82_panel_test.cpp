@@ -6,6 +6,7 @@
 #include "features/module82/EntryButtonBar.h"
 #include "features/module82/Module82Panel.h"
 #include "features/module82/Module82Ui.h"
+#include "features/module97/Module97Panel.h"
 
 // a travel quest comes 20 ticks later on the named skill's slot.
 TEST_F(Module82Hud, TheGuidesMarksStandOnTheHudAndThePanelsStepComesTwentyTicksLater) {
@@ -242,6 +243,35 @@ TEST_F(Module82Hud, TheSidePanelsTabsLightTheirGroupAndShowTheirPage) {
         EXPECT_EQ(panel->tab2b->GetAlpha(), t.two) << t.id;
         EXPECT_STREQ(page(), t.page) << t.id;
     }
+}
+
+// A party the own character joins shows at once: Module97's panel change
+// turns the side panel to the party tab (where the map offers it); later
+// changes, and a change without a party, leave the chosen tab alone.
+TEST_F(Module82Hud, TheSidePanelTurnsToThePartyTheOwnCharacterJoins) {
+    Module82SidePanel* panel = hud_->ui.get();
+    ASSERT_TRUE(panel);
+    auto page = [&] { return panel->pageB->activeSelf() ? "B" : panel->pageA->activeSelf() ? "A" : "-"; };
+    Module97State* party = Module97Helper::Own();
+    ASSERT_TRUE(party);
+    panel->SetTabs(0, {0, 2, 3});
+    ASSERT_STREQ(page(), "A");
+    framework::Send(kModule97PanelChanged, true);
+    EXPECT_STREQ(page(), "A") << "no party: the quest tab stays";
+    party->InParty = true;
+    framework::Send(kModule97PanelChanged, true);
+    EXPECT_STREQ(page(), "B") << "the party just joined";
+    EXPECT_EQ(panel->TabAlpha(2), 1);
+    panel->OnTabTap(panel->TabButton(0));
+    framework::Send(kModule97PanelChanged, true);
+    EXPECT_STREQ(page(), "A") << "the player's own choice stays while the party lasts";
+    party->InParty = false;
+    framework::Send(kModule97PanelChanged, true);
+    panel->SetTabs(0, {0, 3});
+    party->InParty = true;
+    framework::Send(kModule97PanelChanged, true);
+    EXPECT_STREQ(page(), "A") << "a map without the party tab";
+    party->InParty = false;
 }
 
 // The entered map's info record picks the tab set by its kind; kind 2

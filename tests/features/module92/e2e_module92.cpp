@@ -157,6 +157,9 @@ TEST_P(Module92OnTheServer, TheShopShowsItsGoodsAndBuysThroughThePopup) {
     {
         uikit::UILabel& question = *ui::ConfirmDialog::messageLabel;
         const std::string asked = question.GetText();
+        // The price's currency kind 3 is the first wallet amount, 元宝: the
+        // question names the currency the world takes.
+        EXPECT_NE(asked.find("80元宝"), std::string::npos) << asked;
         const int ownLines = 1 + static_cast<int>(std::count(asked.begin(), asked.end(), '\n'));
         EXPECT_EQ(int(question.GetPrintedSize().y),
                   ownLines * question.GetFontSize() + (ownLines - 1) * question.GetSpacingY())

@@ -64,7 +64,7 @@ TEST_F(Module98Rules, TheDisplayNumberOfALevelId) {
 }
 
 TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
-    support::NotificationRecorder recorder({Module98Note::Status.Name(), Module98Note::Level.Name()});
+    support::NotificationRecorder recorder({PayNotes::Module98Status.Name(), Module98Note::Level.Name()});
     Module98Proxy proxy;
     for (auto [level, active] : {std::pair{0, false}, {105, true}}) {
         net::Msg0185 m;
@@ -96,10 +96,9 @@ TEST_F(Module98Rules, AStatusReplaysTheRecordAndItsActiveFlag) {
         ASSERT_NE(recorder.Last<int32_t>(Module98Note::Level.Name()), nullptr);
         EXPECT_EQ(*recorder.Last<int32_t>(Module98Note::Level.Name()), level);
     }
-    EXPECT_EQ(recorder.Names(), (std::vector<std::string>{Module98Note::Status.Name(), Module98Note::Level.Name(),
-                                                          Module98Note::Status.Name(), Module98Note::Level.Name()}));
-    // The status is what the top-up window starts its payment on.
-    EXPECT_STREQ(Module98Note::Status.Name(), PayNotes::Module98StartPayment.Name());
+    EXPECT_EQ(recorder.Names(),
+              (std::vector<std::string>{PayNotes::Module98Status.Name(), Module98Note::Level.Name(),
+                                        PayNotes::Module98Status.Name(), Module98Note::Level.Name()}));
 }
 
 // The status reply is the top-up window's signal to pay: the product the

@@ -999,6 +999,38 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
     for (const std::string& name : wanted) EXPECT_TRUE(sprites.count(name)) << name << " is no sprite of the skin";
 }
 
+// The player menu of a chat name shows its actions as round pictures: each
+// picture is a sprite of the skin of its own and carries the words of the
+// button it stands for (the button names are texts 100455 on, in the
+// menu's order: 1, 2, 3, 4, 6, then 5).
+TEST_F(DevData, ThePlayerMenusPicturesCarryTheirButtonsWords) {
+    std::string error;
+    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+    ASSERT_TRUE(skin) << error;
+    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+    ASSERT_TRUE(atlas);
+    std::set<std::string> sprites;
+    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+    std::ifstream in(fs::path(DEV_NATIVE_DIR) / ".." / "src" / "res" / "ui" / "devskin" / "devskin.skin.json");
+    ASSERT_TRUE(in);
+    std::map<std::string, std::string> captions;
+    const nlohmann::json recipes = nlohmann::json::parse(in);
+    for (const auto& s : recipes["sprites"])
+        if (s.contains("caption")) captions[s["name"].get<std::string>()] = s["caption"].get<std::string>();
+    auto texts = KeyValues(Config("texts.gz"));
+    const int order[6] = {0, 1, 2, 3, 5, 4};
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i < ui::popup::kActionSprites.size(); ++i) {
+        const std::string sprite = ui::popup::kActionSprites[i];
+        EXPECT_TRUE(sprites.count(sprite)) << sprite << " is no sprite of the skin";
+        EXPECT_TRUE(seen.insert(sprite).second) << sprite << " stands for two buttons";
+        std::string words = captions[sprite];
+        words.erase(std::remove(words.begin(), words.end(), '\n'), words.end());
+        EXPECT_EQ(words, texts.at(std::to_string(100455 + order[i]))) << sprite;
+    }
+}
+
 // The hit counter sets its background and bar at their own size (the UI
 // factory's pixel-perfect size): a picture with a slicing border would keep
 // the widget's default size and stand as a large plate by the own character.

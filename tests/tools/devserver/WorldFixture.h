@@ -86,6 +86,10 @@ inline constexpr std::chrono::milliseconds kBasicAttackCooldown{600};
 inline constexpr std::array<std::array<int32_t, 3>, 4> kMonsterPlaces = {
     {{30001, 700, 690}, {30002, 800, 560}, {30003, 750, 830}, {30004, 250, 1150}}};
 
+// The walks' clock offset of the tests' world: every walk counts as come an
+// hour ago, walked to its end.
+inline constexpr int64_t kWalkedAtOnceMs = 3600000;
+
 // The folder whose session key the logins sign with: the world server's
 // started last (session_key.h).
 inline std::string& TicketFolder() {
@@ -141,6 +145,11 @@ private:
                                               const std::vector<std::string>& extra) {
         std::vector<std::string> args{DEVSERVER, "game", "--port", "0", "--ipv4-only", "--chat", "--world", folder};
         if (!scripts.empty()) args.insert(args.end(), {"--script", scripts});
+        // The tests' walks are walked at once (the world counts each as come
+        // an hour ago), unless a test sets the walks' clock itself: a test
+        // waits on no walk's time.
+        if (std::find(extra.begin(), extra.end(), "--walk-clock-offset") == extra.end())
+            args.insert(args.end(), {"--walk-clock-offset", std::to_string(kWalkedAtOnceMs)});
         args.insert(args.end(), extra.begin(), extra.end());
         return args;
     }
@@ -226,10 +235,12 @@ protected:
         p.SendRaw(kSceneReady, {});
         return session;
     }
-    // What a role holds as it enters the map: its first wallet amount and
-    // its bag's list.
+    // What a role holds as it enters the map: its third wallet amount (铜钱,
+    // the currency kind 1 the shop's swords are priced in), its first four
+    // wallet amounts and its bag's list.
     struct Holdings {
         int64_t money = -1;
+        std::array<int64_t, 4> wallet{-1, -1, -1, -1};
         std::unique_ptr<net::Msg0035> bag;
         int32_t Count(int32_t itemId) const {
             int32_t n = 0;
@@ -241,7 +252,10 @@ protected:
     };
     static Holdings HoldingsOf(Player& p) {
         Holdings h;
-        if (auto wallet = p.Next<net::Msg0041>()) h.money = wallet->value1;
+        if (auto wallet = p.Next<net::Msg0041>()) {
+            h.money = wallet->value3;
+            h.wallet = {wallet->value1, wallet->value2, wallet->value3, wallet->value4};
+        }
         h.bag = p.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 2; });
         return h;
     }

@@ -2,6 +2,7 @@
 // other roles in view, the players around, the pair list), and walks.
 #include <fstream>
 
+#include "../../../tools/devserver/world_route.h"
 #include "WorldFixture.h"
 #include "net/messages/Msg0056.h"
 
@@ -333,6 +334,85 @@ TEST_F(WorldWalks, AWalkOutOfTheMapOrFromElsewhereIsRefusedAndTheRoleStays) {
         WalkTo(a, 400, 800);
         ASSERT_TRUE(b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; }));
     }
+}
+
+// Where a role can be on its route, by the time since the route came (the
+// clock given, not read): from the route's start up to where the fastest
+// walk takes it, behind that when its client runs late, never ahead of it.
+TEST(WorldRoute, TheWalkedPartRunsFromTheStartUpToTheGuessAndNoFurther) {
+    using devserver::route::DistanceFromWalked;
+    using devserver::route::WalkedPart;
+    // A 300-unit route east, then 100 north, walked at 400 units a second.
+    const devserver::route::Cells route = {{400, 800}, {700, 800}, {700, 700}};
+    struct Case {
+        const char* what;
+        int64_t elapsedMs;
+        int32_t x, y;
+        double distance;
+    } cases[] = {
+        {"just come: the start", 0, 400, 800, 0},
+        {"just come: the end lies ahead", 0, 700, 700, 316.23},
+        {"the time not yet begun counts as none", -500, 430, 800, 30},
+        {"half a second on: a place behind the guess", 500, 450, 800, 0},
+        {"half a second on: the guess", 500, 600, 800, 0},
+        {"half a second on: ahead of the guess", 500, 700, 800, 100},
+        {"half a second on: beside the walked part", 500, 500, 760, 40},
+        {"0.9 s on: round the corner", 900, 700, 750, 0},
+        {"0.9 s on: the end still ahead", 900, 700, 700, 40},
+        {"long after: the end, and no further", 60000, 700, 640, 60},
+        {"long after: the start, a late client", 60000, 400, 800, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NEAR(DistanceFromWalked(WalkedPart(route, c.elapsedMs, 400), c.x, c.y), c.distance, 0.01);
+    }
+    const auto guess = WalkedPart(route, 500, 400).back();
+    EXPECT_EQ(guess, devserver::route::Point(600, 800));
+    EXPECT_TRUE(WalkedPart({}, 1000, 400).empty());
+}
+
+// With the walks' clock held (each walk counts as just come), a role is
+// where its last walk started: a walk, a cast and a pick-up from there (a
+// client whose frames run late) are taken, one from the walk's end (ahead of
+// where it can be) refused, the walker put back where it can be.
+TEST_F(WorldWalks, AWalkAndACastBehindTheGuessAreTakenAndOnesAheadOfItRefused) {
+    WorldServer server(folder_, {}, {"--walk-clock-offset", std::to_string(-kWalkedAtOnceMs)});
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-a", "慢行者", 1);
+    ASSERT_TRUE(sessionA && Enter(b, "account-b", "目击者", 2));
+    const int64_t idA = sessionA->entityId;
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    auto seenWalk = [&] { return b.Next<net::Msg0009>([&](const net::Msg0009& m) { return m.entityId == idA; }); };
+    // A walks from the entry (400,800) to beside the wolf at (700,690).
+    WalkTo(a, 670, 690);
+    ASSERT_TRUE(seenWalk());
+    // Its blow at the wolf: the world has it still at the walk's start,
+    // 300 off, out of the skill's reach.
+    net::Msg0054 cast;
+    cast.skillId = kBasicAttack;
+    cast.selectedTargetId = kWolfA;
+    a.Send(cast);
+    auto refusedCast = a.WaitFor(net::Msg0054::kMessageId);
+    ASSERT_TRUE(refusedCast);
+    EXPECT_EQ(refusedCast->code, -1001);
+    EXPECT_NE(server.LineWith("target " + std::to_string(kWolfA) + " is out of the skill's reach"), "");
+    // A late client's next walk, from its walk's start: taken.
+    a.x = 400;
+    a.y = 800;
+    WalkTo(a, 430, 770);
+    auto seen = seenWalk();
+    ASSERT_TRUE(seen);
+    EXPECT_EQ(std::pair(seen->points[0]->x, seen->points[0]->y), std::pair(400, 800));
+    // One from the end of the walk before (ahead of the guess): refused, the
+    // walker put back at the last walk's start, where it can be.
+    a.x = 670;
+    a.y = 690;
+    WalkTo(a, 640, 690);
+    auto back = a.Next<net::Msg0056>();
+    ASSERT_TRUE(back);
+    EXPECT_EQ(std::pair(back->mapX, back->mapY), std::pair(400, 800));
+    EXPECT_NE(server.LineWith("it starts at (670,690)"), "");
+    EXPECT_FALSE(a.Kept(net::Msg0056::kMessageId)) << "the late walk was not put back";
 }
 
 }  // namespace

@@ -37,6 +37,14 @@ TEST_F(WorldObjects, AHerbAndAChestGiveTheirItemsLeaveAndStayGoneOverARestart) {
         p.Send(open);
         for (int64_t id : {kHerb, kChest})
             EXPECT_NE(server.LineWith("reaches for object " + std::to_string(id) + " out of reach"), "") << id;
+        // Each refusal is answered with its failure, so the client lets the
+        // object go: the gathering's body-less frame, the opening's bar's.
+        for (int32_t reply : {311, int32_t(net::Msg0864::kMessageId)}) {
+            auto refused = p.WaitFor(reply);
+            ASSERT_TRUE(refused) << reply;
+            EXPECT_EQ(refused->code, -1001) << reply;
+            EXPECT_TRUE(refused->payload.empty()) << reply;
+        }
         // The herb's gathering, from beside it, ends in the interaction
         // naming it: its potion.
         WalkTo(p, 700, 960);

@@ -74,8 +74,8 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     ASSERT_TRUE(refused);
     EXPECT_EQ(refused->code, -1001);
 
-    // The paid revive's offer, then the paid revive: 10 of the second
-    // wallet amount (88), in place: the monster strikes it down again.
+    // The paid revive's offer, then the paid revive: 10 元宝 of the first
+    // wallet amount (1200), in place: the monster strikes it down again.
     net::Msg0442 ask;
     ask.value = 2;
     p.Send(ask);
@@ -86,7 +86,7 @@ TEST_F(WorldRevive, AStruckDownRoleRevivesAtTheRevivePointFreelyOrInPlaceForItsP
     net::Msg0444 pay;
     pay.value = 2;
     p.Send(pay);
-    auto wallet = p.Next<net::Msg0041>([](const net::Msg0041& m) { return m.value2 == 78; });
+    auto wallet = p.Next<net::Msg0041>([](const net::Msg0041& m) { return m.value1 == 1190 && m.value2 == 88; });
     ASSERT_TRUE(wallet) << "the price taken";
     auto back = Revival(p, id);
     ASSERT_TRUE(back);

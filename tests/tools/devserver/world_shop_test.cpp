@@ -10,6 +10,7 @@
 #include "WorldFixture.h"
 #include "engine/io/Gzip.h"
 #include "features/module88/Module88Names.h"
+#include "features/module92/Module92Names.h"
 #include "features/names/FeatureNames.h"
 #include "net/messages/Msg0039.h"
 #include "net/messages/Msg0369.h"
@@ -26,7 +27,7 @@ class WorldShop : public WorldFixture {};
 // refused with the full bag's code and takes nothing; one that fills them
 // is paid and arrives whole; then one more is refused again.
 TEST_F(WorldShop, APurchaseTheBagCannotHoldIsRefusedBeforeAnyMoneyMoves) {
-    constexpr int32_t kSword = 200101, kPrice = 20, kStart = 1200, kBagSlots = 60;
+    constexpr int32_t kSword = 200101, kPrice = 20, kStart = 3600, kBagSlots = 60;
     WorldServer server(folder_);
     Player p(server.port());
     ASSERT_TRUE(Enter(p, "buyer", "买家", 1));
@@ -56,6 +57,37 @@ TEST_F(WorldShop, APurchaseTheBagCannotHoldIsRefusedBeforeAnyMoneyMoves) {
     }
 }
 
+// Each goods' price leaves the wallet amount of its currency kind, the one
+// the client names (kind 1 the third amount, 铜钱; kind 2 the second, 绑定
+// 元宝), and no other; too little of it is refused with the code whose
+// text names that currency, and nothing moves.
+TEST_F(WorldShop, APriceLeavesTheAmountOfItsCurrencyKindAndTooLittleNamesIt) {
+    constexpr int32_t kSword = 200101, kStone = 200112;  // shop 11: kind 1 for 20, kind 2 for 35
+    WorldServer server(folder_);
+    Player p(server.port());
+    ASSERT_TRUE(Enter(p, "account-c", "识货", 1));
+    const Holdings start = HoldingsOf(p);
+    ASSERT_EQ(start.wallet, (std::array<int64_t, 4>{1200, 88, 3600, 52000}));
+    struct Step {
+        int32_t item, times, code;
+        std::array<int64_t, 4> wallet;  // after it
+    } steps[] = {
+        {kSword, 2, 0, {1200, 88, 3560, 52000}},
+        {kStone, 1, 0, {1200, 53, 3560, 52000}},
+        {kStone, 2, fn::kModule92CodeShortOfKind2, {1200, 53, 3560, 52000}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::to_string(step.times) + " x " + std::to_string(step.item));
+        p.Forget();
+        Buy(p, 11, step.item, step.times);
+        auto reply = p.WaitFor(368);
+        ASSERT_TRUE(reply);
+        EXPECT_EQ(reply->code, step.code);
+        p.SendRaw(kSceneReady, {});
+        EXPECT_EQ(HoldingsOf(p).wallet, step.wallet);
+    }
+}
+
 // The built item table's row of an item (the client's 售价 and its currency).
 const nlohmann::json& BuiltItem(int32_t id) {
     static const nlohmann::json table = [] {
@@ -65,6 +97,11 @@ const nlohmann::json& BuiltItem(int32_t id) {
     }();
     return table.at(std::to_string(id));
 }
+
+// The wallet amount (0-based) a currency kind is paid into: kinds 0-3 are
+// the fourth to the first amount, kind 4 (the fourth and the third) the
+// fourth.
+size_t AmountOfKind(int32_t kind) { return kind == 4 ? 3 : size_t(3 - kind); }
 
 void SellSelection(Player& p, const std::vector<std::pair<int32_t, int32_t>>& slotAmounts) {
     net::Msg0369 sale;
@@ -89,8 +126,8 @@ TEST_F(WorldShop, TheBatchSaleSellsEachItemAtTheTablesPrice) {
     const auto& sword = BuiltItem(200001);
     const auto& stone = BuiltItem(200008);
     std::array<int64_t, 4> expected{start->value1, start->value2, start->value3, start->value4};
-    expected[sword.at("currency").get<size_t>() - 1] += sword.at("price").get<int64_t>();
-    expected[stone.at("currency").get<size_t>() - 1] += 4 * stone.at("price").get<int64_t>();
+    expected[AmountOfKind(sword.at("currency").get<int32_t>())] += sword.at("price").get<int64_t>();
+    expected[AmountOfKind(stone.at("currency").get<int32_t>())] += 4 * stone.at("price").get<int64_t>();
     p.Forget();
     SellSelection(p, {{0, 1}, {1, 4}});
     auto removed = p.Next<net::Msg0039>([](const net::Msg0039& m) { return m.container == 2; });

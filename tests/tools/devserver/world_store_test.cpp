@@ -110,14 +110,14 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
         Buy(a, 11, 200101);
         auto paid = a.Next<net::Msg0041>();
         ASSERT_TRUE(paid);
-        EXPECT_EQ(paid->value1, 1180);
+        EXPECT_EQ(paid->value3, 3580) << "20 铜钱 of the third amount";
         auto bought = a.Next<net::Msg0040>([](const net::Msg0040& m) { return SlotOf(m, 200101) >= 0; });
         ASSERT_TRUE(bought);
         EXPECT_TRUE(a.WaitFor(368, [](const Frame& f) { return f.code == 0; }));
-        Buy(a, 10, 200014, 3, 2);  // 35 of wallet amount 2 (88) each
+        Buy(a, 10, 200014, 3, 2);  // 35 of currency kind 2 (the second amount, 88) each
         auto refused = a.WaitFor(368, [](const Frame& f) { return f.code != 0; });
         ASSERT_TRUE(refused);
-        EXPECT_EQ(refused->code, features::names::kModule92CodeShortOfMoney);
+        EXPECT_EQ(refused->code, features::names::kModule92CodeShortOfKind2);
 
         // Equipping the sword: out of the bag, onto the weapon's part; the
         // worn weapon goes back to the bag; the attack grows by its stats.
@@ -188,7 +188,7 @@ TEST_F(WorldStore, TwoPlayersShareOneWorldThatARestartKeeps) {
     a.SendRaw(kSceneReady, {});
     auto wallet = a.Next<net::Msg0041>();
     ASSERT_TRUE(wallet);
-    EXPECT_EQ(wallet->value1, 1180);
+    EXPECT_EQ(wallet->value3, 3580);
     auto worn = a.Next<net::Msg0035>([](const net::Msg0035& m) { return m.container == 1; });
     ASSERT_TRUE(worn);
     bool sword = false;
@@ -265,7 +265,7 @@ TEST_F(WorldStore, ASecondServerOrAStoreThatHoldsNoWorldIsRefused) {
 // whole. Each run counts the writes from the purchase's first, on a world
 // of its own.
 TEST_F(WorldStore, APurchaseIsKeptWholeOrNotAtAllWhereverItsWritesStop) {
-    constexpr int32_t kSword = 200101, kPrice = 20, kStart = 1200;
+    constexpr int32_t kSword = 200101, kPrice = 20, kStart = 3600;
     for (const char* fault : {"--kill-at-write", "--fail-write"}) {
         const bool kill = std::string(fault) == "--kill-at-write";
         int write = 1;

@@ -366,9 +366,11 @@ def cell_pet_model(body, accent):
              ((-16, 4, -1), (16, 30, 1), body),
              ((-10, 14, -2), (-4, 20, 2), dark), ((4, 14, -2), (10, 20, 2), dark),
              ((-4, 8, -2), (4, 11, 2), dark)]
-    # The figure stands in the cell's lower half, so that the cell's name
-    # label across the middle reads over its head.
-    scale, lift = 0.52, 28.5
+    # The figure stands in the cell's lower half, its ears a few pixels
+    # under the glyphs of the cell's name label across the middle (a label
+    # 20 high on the cell's centre line), so that the name reads over its
+    # head and not across it.
+    scale, lift = 0.44, 31
     parts = [((lo[0] * scale, lo[1] * scale - lift, lo[2]), (hi[0] * scale, hi[1] * scale - lift, hi[2]), colour)
              for lo, hi, colour in parts]
     flipped = [((lo[0], -hi[1], lo[2]), (hi[0], -lo[1], hi[2]), colour, 2) for lo, hi, colour in parts]

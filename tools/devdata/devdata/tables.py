@@ -29,7 +29,7 @@ def shop_sell_prices(items, shops):
                 lowest[item] = (price, kind)
     for item, (price, kind) in lowest.items():
         items[item]["price"] = max(1, price // 2)
-        if 1 <= kind <= 4:
+        if 0 <= kind <= 4:
             items[item]["currency"] = kind
 
 
@@ -72,7 +72,8 @@ def item_table(recipe):
             "qualityName": qualities[quality],
             "level": 1 + (n * 13) % 80,
             "price": 10 * (1 + (n * 37) % 500),
-            # The price's currency: one of the four kinds of the bag's amounts.
+            # The price's currency kind (the cost check's: 1 the third of the
+            # bag's amounts, 2 the second, 3 the first, 4 the fourth and third).
             "currency": 1 + n % 4,
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": 1001 + n % 4,
@@ -117,8 +118,8 @@ def item_table(recipe):
             "qualityName": row.get("qualityName") or qualities[quality],
             "level": int(row["level"]),
             "price": 10,
-            # The price's currency: the first of the bag's amounts unless the
-            # row names one.
+            # The price's currency kind: 1 (the third of the bag's amounts)
+            # unless the row names one.
             "currency": 1,
             "stack": 1 if kind["id"] < 3 else 99,
             "icon": int(row["icon"]),

@@ -1,0 +1,96 @@
+// The map's exits: a walk onto an exit carries the role to the map it
+// leads to (its arrival point), out of the others' view; on that map its
+// walks keep to that map's bounds, and its exit back brings it home, where
+// it gets the map's field again and the others see it.
+#include "WorldFixture.h"
+#include "net/messages/Msg0056.h"
+#include "net/messages/Msg0142.h"
+#include "net/messages/Msg0233.h"
+#include "net/messages/Msg0562.h"
+
+namespace {
+
+using namespace support;
+
+class WorldExits : public WorldFixture {};
+
+TEST_F(WorldExits, AWalkOntoAnExitCarriesTheRoleToItsMapAndItsExitBackBringsItHome) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-x", "出行者", 1);
+    ASSERT_TRUE(sessionA);
+    ASSERT_TRUE(Enter(b, "account-y", "留守者", 2));
+    const int64_t idA = sessionA->entityId;
+    // B's entry is through once B sees A.
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+
+    // The development map's exit to 主城 (1002) at (1980, 1024): the arrival
+    // at 主城's arrival point; B sees A go.
+    WalkTo(a, 1980, 1024);
+    auto there = a.Next<net::Msg0233>();
+    ASSERT_TRUE(there) << "no arrival through the exit";
+    EXPECT_EQ(there->mapId, 1002);
+    EXPECT_EQ(there->x, 512);
+    EXPECT_EQ(there->y, 300);
+    EXPECT_TRUE(b.WaitFor(7, [&](const Frame& f) {
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+        return m && m->entityId == idA;
+    })) << "B still sees A";
+    a.x = 512;
+    a.y = 300;
+
+    // On 主城 (4096 x 4096) a walk past the development map's bounds is
+    // A's to make; one out of 主城 is refused, A put back where it stands.
+    WalkTo(a, 2600, 300);
+    a.Forget();
+    WalkTo(a, 4200, 300);
+    auto back = a.Next<net::Msg0056>();
+    ASSERT_TRUE(back) << "the walk out of 主城 was not refused";
+    EXPECT_EQ(back->mapX, 2600);
+    EXPECT_EQ(back->mapY, 300);
+    a.x = 2600;
+
+    // 主城's exit to the development map at (40, 2048): home at its arrival
+    // point, with the map's field, and B sees A stand there.
+    a.Forget();
+    b.Forget();
+    WalkTo(a, 40, 2048);
+    auto home = a.Next<net::Msg0233>();
+    ASSERT_TRUE(home) << "no arrival through the exit back";
+    EXPECT_EQ(home->mapId, 1001);
+    EXPECT_EQ(home->x, 120);
+    EXPECT_EQ(home->y, 96);
+    EXPECT_TRUE(a.Next<net::Msg0142>()) << "no field on coming home";
+    auto seen = b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; });
+    ASSERT_TRUE(seen) << "B does not see A come back";
+    EXPECT_EQ(seen->mapX, 120);
+    EXPECT_EQ(seen->mapY, 96);
+}
+
+// A travel the scripts answer (the map panel's travel to 秘境寻宝, 40007)
+// moves the role in the world as it moves the client: out of the others'
+// view, its walks on that map's bounds.
+TEST_F(WorldExits, AnArrivalAScriptAnswersMovesTheRoleInTheWorldToo) {
+    WorldServer server(folder_, WORLD_DIR);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-t", "远行者", 1);
+    ASSERT_TRUE(sessionA);
+    ASSERT_TRUE(Enter(b, "account-u", "旁观者", 2));
+    const int64_t idA = sessionA->entityId;
+    ASSERT_TRUE(b.Next<net::Msg0006>([&](const net::Msg0006& m) { return m.entityId == idA; }));
+    net::Msg0562 travel;
+    travel.mapId = 40007;
+    travel.x = 420;
+    travel.y = 420;
+    a.Send(travel);
+    auto there = a.Next<net::Msg0233>();
+    ASSERT_TRUE(there);
+    EXPECT_EQ(there->mapId, 40007);
+    EXPECT_TRUE(b.WaitFor(7, [&](const Frame& f) {
+        auto m = net::MessageRegistry::Instance().Deserialize<net::Msg0007>(f.payload);
+        return m && m->entityId == idA;
+    })) << "B still sees A";
+    EXPECT_NE(server.LineWith("role " + std::to_string(idA) + " left the map for map 40007"), "");
+}
+
+}  // namespace

@@ -1,0 +1,130 @@
+// The map's exits and the other maps: a walk that comes onto an exit of the
+// role's map carries it through (the arrival, Msg0233, on the map the exit
+// leads to, at that map's arrival point), as the client's travel walks it
+// there; an arrival a script answers (a teleport, a travel) moves the role
+// as it moves the client. The development map's field (its monsters,
+// objects, drops and the others) is for those on it; on another map the
+// world keeps the role's place, within that map's bounds, and its exits.
+// The rules (world_data.h): "an exit".
+#include <cmath>
+
+#include "net/messages/Msg0007.h"
+#include "net/messages/Msg0008.h"
+#include "net/messages/Msg0056.h"
+#include "net/messages/Msg0233.h"
+#include "scene/SceneNames.h"
+#include "world.h"
+#include "world_kit.h"
+
+namespace devserver {
+
+using namespace world_kit;
+
+namespace {
+
+// The arrival's last two fields, as the travels' arrivals have them: no
+// arrival mark, and the arrival value of an ordinary map.
+constexpr int32_t kArrivalFlag = 0;
+constexpr int32_t kArrivalValue = 2;
+// The group a place sent back gives (the map's own).
+constexpr int32_t kMapGroup = 1;
+
+}  // namespace
+
+int32_t World::MapOf(const Link& link) { return link.mapId != 0 ? link.mapId : scene::names::kDevMapId; }
+
+void World::WalkElsewhere(Link& link, const net::Msg0008& walk) {
+    const MapRow* map = data_.Map(MapOf(link));
+    if (!map) return;
+    std::vector<std::pair<int32_t, int32_t>> route;
+    for (const auto& cell : walk.points) {
+        if (!cell) continue;
+        if (cell->x < 0 || cell->y < 0 || cell->x >= map->width || cell->y >= map->height) {
+            Log("role " + std::to_string(link.roleId) + "'s walk on map " + std::to_string(MapOf(link)) +
+                " refused: (" + std::to_string(cell->x) + "," + std::to_string(cell->y) + ") lies outside the map");
+            net::Msg0056 place;
+            place.mapX = link.mapX;
+            place.mapY = link.mapY;
+            place.groupId = kMapGroup;
+            Send(link, FrameOf(place));
+            return;
+        }
+        route.emplace_back(cell->x, cell->y);
+    }
+    if (route.empty()) return;
+    PlaceAt(link, route.back().first, route.back().second);
+    link.route = std::move(route);
+    ThroughExit(link);
+}
+
+bool World::ThroughExit(Link& link) {
+    const MapRow* map = data_.Map(MapOf(link));
+    if (!map) return false;
+    const double reach = double(kExitReachCells) * kCellUnits;
+    for (const ExitRow& exit : map->exits) {
+        if (DistanceFromRoute(link, exit.x, exit.y) > reach) continue;
+        const MapRow* to = data_.Map(exit.toMap);
+        if (!to) {
+            Log("role " + std::to_string(link.roleId) + " walks onto the exit to map " + std::to_string(exit.toMap) +
+                ", which the map table does not hold: it stays");
+            continue;
+        }
+        Log("role " + std::to_string(link.roleId) + " goes through the exit of map " + std::to_string(MapOf(link)) +
+            " to map " + std::to_string(exit.toMap));
+        Arrive(link, exit.toMap, to->arrivalX, to->arrivalY);
+        return true;
+    }
+    return false;
+}
+
+void World::Arrive(Link& link, int32_t mapId, int32_t x, int32_t y) {
+    net::Msg0233 arrival;
+    arrival.mapId = mapId;
+    arrival.x = x;
+    arrival.y = y;
+    arrival.flag = kArrivalFlag;
+    arrival.value = kArrivalValue;
+    Send(link, FrameOf(arrival));
+    MoveAcross(link, mapId, x, y);
+}
+
+void World::MoveAcross(Link& link, int32_t mapId, int32_t x, int32_t y) {
+    const int32_t from = MapOf(link);
+    const bool wasHere = link.inMap;
+    link.mapId = mapId;
+    PlaceAt(link, x, y);
+    if (from == mapId || (!wasHere && mapId != scene::names::kDevMapId)) return;
+    if (wasHere) {
+        // It leaves the development map: the others see it go.
+        LeaveMap(link);
+        link.inMap = false;
+        Log("role " + std::to_string(link.roleId) + " left the map for map " + std::to_string(mapId));
+        return;
+    }
+    // Back on the development map: its field, the others in view of it and
+    // it in theirs.
+    auto role = RoleOf(link);
+    if (!role) return;
+    link.inMap = true;
+    for (const auto& l : links_) {
+        if (l.get() == &link || !l->inMap || l->chat || l->roleId == 0 || l->roleId == role->id) continue;
+        if (auto other = store_.RoleById(l->roleId)) SendPlayer(link, *l, *other);
+        SendPlayer(*l, link, *role);
+    }
+    SendField(link);
+    SendNearbyToMap();
+    Log("role " + std::to_string(role->id) + " came back to the map at (" + std::to_string(x) + "," +
+        std::to_string(y) + ")");
+}
+
+void World::ScriptReplied(Link& link, int32_t replyId, int32_t code, const Bytes& payload) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    if (code != 0 || link.chat || link.roleId == 0) return;
+    if (replyId == net::Msg0233::kMessageId) {
+        if (auto arrival = Read<net::Msg0233>(payload)) MoveAcross(link, arrival->mapId, arrival->x, arrival->y);
+    } else if (replyId == net::Msg0056::kMessageId) {
+        if (auto place = Read<net::Msg0056>(payload)) PlaceAt(link, place->mapX, place->mapY);
+    }
+}
+
+}  // namespace devserver
