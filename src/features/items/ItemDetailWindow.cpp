@@ -472,7 +472,7 @@ void ItemDetailWindow::OnSlot(int32_t slot, engine::GameObject* sender) {
             return;
         case NotifyTable:
             if (notifyTableVariant == 2) {
-                Post(dn::A2, r->Index);
+                Post(item_names::MarkedItemSlotNote, r->Index);
             } else {
                 GuideSession::jumpItem = r->IdText;
                 Post(ItemDetailRequests::Module78Send117,

@@ -120,10 +120,9 @@ using framework::NotificationDef;
 // A9 and A10 Module58's socket put-in and take-out, A11 and A14 Module38's
 // two slot requests, A12 and A13 Module36's arrange and store requests
 // (ItemDetailRequests), A15 Module37's claim, Q2 and Q4 Module09's two item
-// requests, A2 (the button of an item in Module21's slots) Module21's second
+// requests, the button of an item in Module21's slots Module21's second
 // request.
 using KeyTable = std::map<std::string, int32_t>;
-inline constexpr NotificationDef<int32_t> A2 = item_names::MarkedItemSlotNote;
 inline constexpr NotificationDef<BodyTable> A4{"ItemDetail.A4"};
 inline constexpr NotificationDef<int32_t> A8{"ItemDetail.A8"};
 // The chat link of the item goes out as the chat module's link request.

@@ -678,9 +678,9 @@ void Module103Proxy::OnMsg0563(const net::Msg0563& m) {
     item->id = 1;
     item->kind = on ? 4 : 5;
     item->text = framework::TextTable::GetTextById(n::kOwnPathTextId);
-    SendNotification(n::kOwnPathText, scene::MapInfoPtr(item));
-    SendNotification(n::kOwnPathSwitch, on);
-    SendNotification(n::kOwnPathValue, static_cast<int32_t>(on ? 0 : 4));
+    SendNotification(scene::kMapInfoBNote.Name(), scene::MapInfoPtr(item));
+    SendNotification(scene::kMapArenaNote.Name(), on);
+    SendNotification(scene::kMapKindNote.Name(), static_cast<int32_t>(on ? 0 : 4));
     EntityRegistry::RefreshActionBlock();
 }
 

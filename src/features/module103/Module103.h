@@ -148,12 +148,10 @@ inline constexpr const char* kRepositionEffect = "OnRepositioned";
 inline constexpr const char* kEntityFlashEffect = "entity_flash";
 // The notifications of the own-path switch, of an int pair, of the own
 // character's stats and level, the guide's and the guide signal's, and the
-// two gain notifications. The own-path switch speaks as an arena entry does:
-// the map record (kind 4 on, 5 off) that sets the main screen's tabs, the
-// arena flag and the map kind.
-inline constexpr const char* kOwnPathText = scene::names::kMapInfoBNote;
-inline constexpr const char* kOwnPathSwitch = scene::names::kMapArenaNote;
-inline constexpr const char* kOwnPathValue = scene::names::kMapKindNote;
+// two gain notifications. The own-path switch speaks as an arena entry does,
+// with the map entry's own notifications (scene/entry/MapEntryNotes.h): the
+// map record (kind 4 on, 5 off) that sets the main screen's tabs, the arena
+// flag and the map kind.
 // The own character's pair goes to the HUD under the actors' name for it.
 inline constexpr const char* kIntPair = scene::entity_names::kLocalPlayerPair;
 // The level-up goes to the HUD, whose feature menu opens the level's entries.

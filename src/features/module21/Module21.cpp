@@ -111,7 +111,7 @@ void Module21Command::Execute(framework::INotification& notification) {
     if (!proxy) return;
     static const std::unordered_map<std::string, int> cases = {{Module21Notes::Request0414.Name(), 0},
                                                                {item_names::MarkedItemUseNote.Name(), 1},
-                                                               {Module21Notes::Send0861.Name(), 2},
+                                                               {item_names::MarkedItemSlotNote.Name(), 2},
                                                                {Module21DataNote::Send0858.Name(), 3}};
     auto it = cases.find(notification.Name());
     if (it == cases.end()) return;
@@ -123,7 +123,7 @@ void Module21Command::Execute(framework::INotification& notification) {
             if (const int32_t* v = framework::BodyOf(item_names::MarkedItemUseNote, notification)) proxy->Send0860(*v);
             break;
         case 2:
-            if (const int32_t* v = framework::BodyOf(Module21Notes::Send0861, notification)) proxy->Send0861(*v);
+            if (const int32_t* v = framework::BodyOf(item_names::MarkedItemSlotNote, notification)) proxy->Send0861(*v);
             break;
         case 3: {
             const auto* list = notification.Body().TryAs<std::vector<int32_t>>();
@@ -141,7 +141,7 @@ static_assert(std::string_view(framework::SocketClient::kCodeDialogWindow) == na
 void RegisterModule21() {
     framework::AppFacade::SetCommandEntry<Module21Command>(
         framework::CommandSlot::Module21Command,
-        {Module21Notes::Request0414.Name(), item_names::MarkedItemUseNote.Name(), Module21Notes::Send0861.Name(),
+        {Module21Notes::Request0414.Name(), item_names::MarkedItemUseNote.Name(), item_names::MarkedItemSlotNote.Name(),
          Module21DataNote::Send0858.Name()});
     framework::AppFacade::SetProxyEntry<Module21Proxy>(framework::ProxySlot::Module21Proxy);
     RegisterModule21Windows();

@@ -31,8 +31,8 @@ namespace features {
 struct Module21Notes {
     static constexpr framework::NotificationDef<> Request0414{"Module21Note.Request0414"};
     // The item detail view's button on a worn item (the view opened from the
-    // main window's slots) hands the item's key on under this name.
-    static constexpr framework::NotificationDef<int32_t> Send0861 = item_names::MarkedItemSlotNote;
+    // main window's slots) hands the item's key on under
+    // item_names::MarkedItemSlotNote, the command's second request.
     // The whole state reply (model id, stat values).
     static constexpr framework::NotificationDef<std::shared_ptr<net::Msg0862>> Got0862{"Module21Note.Got0862"};
 };

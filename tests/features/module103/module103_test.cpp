@@ -568,7 +568,8 @@ TEST_F(Module103Records, MarkerEffectsStayInAPlayersState) {
 
 TEST_F(Module103Records, TheOwnPathSwitchAndTheIntPairNotify) {
     namespace n = features::module103_names;
-    support::NotificationRecorder log({n::kOwnPathText, n::kOwnPathSwitch, n::kOwnPathValue, n::kIntPair});
+    support::NotificationRecorder log(
+        {scene::kMapInfoBNote.Name(), scene::kMapArenaNote.Name(), scene::kMapKindNote.Name(), n::kIntPair});
     Module103Proxy proxy;
     for (int32_t mode : {0, 7}) {
         net::Msg0563 m;

@@ -131,7 +131,7 @@ TEST_P(Module21OnTheServer, TheRequestsLeaveByteForByteAndTheRepliesComeBack) {
     ASSERT_TRUE(RunUntil([&] { return Module21Data::level == 23; }));
 
     framework::Send(facade, item_names::MarkedItemUseNote, 5);
-    framework::Send(facade, Module21Notes::Send0861, 7);
+    framework::Send(facade, item_names::MarkedItemSlotNote, 7);
     framework::Send(facade, Module21DataNote::Send0858, std::vector<int32_t>{1, 2, 3});
     // A body that is no list of int32 sends the list empty.
     facade.SendNotification(Module21DataNote::Send0858.Name(), engine::Value(int32_t(4)));
