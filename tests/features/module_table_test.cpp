@@ -46,20 +46,26 @@ std::string FirstDifference(const std::vector<std::string>& got, const std::vect
 // or left out (left-out WINDOW REASON).
 std::set<std::string> TourWindows() {
     std::ifstream in(std::string(CLIENT_TEST_SOURCE_DIR) + "/../../scripts/tour/windows.txt");
-    std::set<std::string> out;
+    std::set<std::string> out, views;
     std::string raw;
     while (std::getline(in, raw)) {
         std::istringstream line(raw.substr(0, raw.find('#')));
         std::vector<std::string> words;
         for (std::string w; line >> w;) words.push_back(w);
         // The lines of lists (last, ends-run, timed, settles, background,
-        // close) name windows of the table's own lines, or none.
-        static const std::set<std::string> kLists = {"last", "ends-run", "timed", "settles", "background", "close"};
+        // close, view) name windows of the table's own lines, or none.
+        static const std::set<std::string> kLists = {"last",       "ends-run", "timed", "settles",
+                                                     "background", "close",    "view"};
         if (words.size() >= 3 && words[0] == "left-out")
             out.insert(words[1]);
         else if (words.size() == 4 && !kLists.count(words[0]))
             out.insert(words[0]);
+        // A view of the main screen is toured like a window but is no
+        // registered window.
+        if (!words.empty() && words[0] == "view")
+            for (size_t i = 1; i < words.size(); ++i) views.insert(words[i].substr(0, words[i].find('/')));
     }
+    for (const std::string& view : views) out.erase(view);
     return out;
 }
 

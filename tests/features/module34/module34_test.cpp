@@ -257,7 +257,12 @@ TEST_F(Module34Test, TheBagsActionButtonTidiesOnlyWithAnEmptyOfferAndNothingMark
         view->ShowButtons(false, false);
         engine::test::Step(2);
         ASSERT_TRUE(view->actionButton);
-        EXPECT_EQ(object->GetComponentsInChildren<ui::SpriteButton>(true).size(), 1u) << "one action button";
+        // Shown twice, the buttons are built once (the grid's page dots are
+        // buttons of their own).
+        size_t actionButtons = 0;
+        for (const auto& button : object->GetComponentsInChildren<ui::SpriteButton>(true))
+            if (button->gameObject()->name() == view->actionButton->gameObject()->name()) ++actionButtons;
+        EXPECT_EQ(actionButtons, 1u) << "one action button";
         view->SetActionEnabled(c.offerEmpty);
         if (c.marked) view->MarkSlot(4, true);
         test::NotificationRecorder recorder({item_names::RequestMsg0030.Name()});
