@@ -158,8 +158,10 @@ void Module65Data::DeliverRankList(engine::Value body) {
     if (body.IsNull()) return;
     const Module65State* own = OwnState();
     if (own && own->Flag) {
-        if (auto* views = engine::Service<IModule65Views>::Find()) views->ShowRankList(body);
-        return;
+        // Only a popup list that is there takes it: made for a page, it
+        // would stay on screen with no window of the player's under it.
+        auto* views = engine::Service<IModule65Views>::Find();
+        if (!views || views->ShowRankList(body)) return;
     }
     framework::AppFacade::Instance().SendNotification(Module65Notes::RankListArrived, std::move(body));
 }

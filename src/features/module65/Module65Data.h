@@ -74,9 +74,10 @@ class IModule65Views {
 public:
     static constexpr const char* kServiceName = "features::IModule65Views";
     virtual ~IModule65Views() = default;
-    // The list view's show (while the own state's flag is set): the popup
-    // list takes the page, made and opened first when it is not there.
-    virtual void ShowRankList(const engine::Value& body) = 0;
+    // The list view's show (while the own state's flag is set): false when
+    // no popup list is there to take the page (the page is then the
+    // filtered list's, which asked for it).
+    virtual bool ShowRankList(const engine::Value& body) = 0;
 };
 
 class Module65Data {

@@ -462,18 +462,15 @@ bool Module65EntryWindowIsOpen() { return Module65FilteredListWindow::isOpen; }
 
 void Module65ShowListWindow() { Module65PopupListWindow::Instance()->ShowWindow(); }
 
-void Module65ShowRankList(const engine::Value& body) {
-    // A list made for the page is opened as any opening does, so that its
-    // close button gives the player the HUD back.
-    const bool made = !Module65PopupListWindow::Exists();
-    Module65PopupListWindow* list = Module65PopupListWindow::Instance();
-    if (made) list->ShowWindow();
-    list->SetPageData(body.TryAs<Module65Body>());
+bool Module65ShowRankList(const engine::Value& body) {
+    if (!Module65PopupListWindow::Exists()) return false;
+    Module65PopupListWindow::Instance()->SetPageData(body.TryAs<Module65Body>());
+    return true;
 }
 
 namespace {
 struct ListViews final : IModule65Views {
-    void ShowRankList(const engine::Value& body) override { Module65ShowRankList(body); }
+    bool ShowRankList(const engine::Value& body) override { return Module65ShowRankList(body); }
 };
 }  // namespace
 

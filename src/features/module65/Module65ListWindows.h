@@ -153,8 +153,8 @@ protected:
 // (IModule65ListWindows, IModule65Views).
 bool Module65EntryWindowIsOpen();
 void Module65ShowListWindow();
-// The popup list takes the page; made and opened first when it is not there.
-void Module65ShowRankList(const engine::Value& body);
+// False when no popup list is there to take the page.
+bool Module65ShowRankList(const engine::Value& body);
 
 void RegisterModule65ListWindows();
 // The popup list as Module65Data's list view (IModule65Views), unless one is installed.

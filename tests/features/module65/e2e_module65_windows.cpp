@@ -152,29 +152,20 @@ TEST_P(Module65WindowsOnTheServer, TheFilteredListAsksForPageOneAndHidesKindTwoW
     EXPECT_TRUE(again->innerPanel->gameObject()->activeInHierarchy());
 }
 
-// With the own flag set a ranking page is the popup list's: when none is
-// there, the page makes it and opens it, and the filtered list that asked
-// stays empty; the popup list closes as any opened window does.
-TEST_P(Module65WindowsOnTheServer, WithTheOwnFlagSetAPageOpensThePopupList) {
+// The filtered list's own page, with the own flag set and no popup list
+// there, fills the filtered list: no popup list is made for it (it would
+// stay over every later window, its close being its own).
+TEST_P(Module65WindowsOnTheServer, WithTheOwnFlagSetAPageMakesNoPopupList) {
     support::ModuleServer server(DEVSERVER_PATH, std::string("on message 157\n") + kPageReply);
     Connect(server);
     Own().SetFlag(true);
     auto* window = OpenWindow<Module65FilteredListWindow>(n::kModule65EntryWindowName);
     ASSERT_NE(window, nullptr);
-    ASSERT_TRUE(RunUntil([&] { return Module65PopupListWindow::Exists(); })) << "the page made no popup list";
-    Module65PopupListWindow* list = Module65PopupListWindow::Instance();
-    EXPECT_TRUE(list->isOpen);
-    // The popup list asks for its own first page when it starts.
-    ASSERT_TRUE(server.WaitForFrame(
-        157, [&] { Pump(); }, 2));
-    ASSERT_TRUE(RowsReach(list, 3, [&] { Pump(); }));
-    Pump(10);
-    ASSERT_TRUE(window->grid);
-    EXPECT_TRUE(window->grid->GetList()->items.empty());
-    list->Close();
-    Pump(4);
+    ASSERT_TRUE(RowsReach(window, 3, [&] { Pump(); }));
     EXPECT_FALSE(Module65PopupListWindow::Exists());
     window->Close();
+    Pump(4);
+    EXPECT_FALSE(Module65PopupListWindow::Exists());
 }
 
 TEST_P(Module65WindowsOnTheServer, ThePopupListTakesThePagesWhileTheOwnFlagIsSet) {

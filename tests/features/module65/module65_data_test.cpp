@@ -26,7 +26,11 @@ namespace {
 
 struct Views : IModule65Views {
     int shown = 0;
-    void ShowRankList(const engine::Value&) override { ++shown; }
+    bool there = true;  // a popup list is there to take the page
+    bool ShowRankList(const engine::Value&) override {
+        shown += there;
+        return there;
+    }
 };
 
 // Every window opens (and the opener's command is satisfied).
@@ -126,7 +130,11 @@ TEST_F(Module65DataTest, ARankListGoesToTheListViewWhileTheFlagIsSet) {
     EXPECT_EQ(recorder.entries.size(), 1u);
     Own().SetFlag(true);
     Module65Data::DeliverRankList(engine::Value(int32_t{1}));
+    EXPECT_EQ(views.shown, 1);
+    EXPECT_EQ(recorder.entries.size(), 1u);
+    // With no popup list there the page is the filtered list's.
+    views.there = false;
     Module65Data::DeliverRankList(engine::Value(int32_t{1}));
-    EXPECT_EQ(views.shown, 2);
-    EXPECT_EQ(recorder.entries.size(), 1u) << "while the flag is set no page is the filtered list's";
+    EXPECT_EQ(views.shown, 1);
+    EXPECT_EQ(recorder.entries.size(), 2u);
 }
