@@ -158,8 +158,10 @@ void Module65Data::DeliverRankList(engine::Value body) {
     if (body.IsNull()) return;
     const Module65State* own = OwnState();
     if (own && own->Flag) {
-        // Only a popup list that is there takes it: made for a page, it
-        // would stay on screen with no window of the player's under it.
+        // Only a popup list that is there takes it. Made for a page, it
+        // would open over the filtered list that asked for the page, which
+        // then never gets its rows, and stay on screen with no window of
+        // the player's under it once that list closes.
         auto* views = engine::Service<IModule65Views>::Find();
         if (!views || views->ShowRankList(body)) return;
     }
