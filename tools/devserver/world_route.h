@@ -27,48 +27,41 @@ inline double DistanceToSegment(double x, double y, Point a, Point b) {
     return std::sqrt(px * px + py * py);
 }
 
+// The line from its first point on, `length` units of it: the first point,
+// every point passed, and the point `length` along it last (the line's end
+// when it is shorter).
+inline std::vector<Point> Along(const std::vector<Point>& line, double length) {
+    std::vector<Point> part;
+    if (line.empty()) return part;
+    part.push_back(line.front());
+    for (size_t i = 1; i < line.size(); ++i) {
+        const Point a = line[i - 1], b = line[i];
+        const double step = std::hypot(b.first - a.first, b.second - a.second);
+        if (length >= step) {
+            part.push_back(b);
+            length -= step;
+            continue;
+        }
+        const double t = step > 0 ? length / step : 0;
+        part.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+        break;
+    }
+    return part;
+}
+
 // The part of the route walked `elapsedMs` after it came at `unitsPerSecond`,
 // `walkedBefore` units of it walked already when it came: its first point,
 // every point passed, and the guess last (the route's end once the walk is
 // long enough). Empty for an empty route.
 inline std::vector<Point> WalkedPart(const Cells& route, double walkedBefore, int64_t elapsedMs,
                                      int32_t unitsPerSecond) {
-    std::vector<Point> walked;
-    if (route.empty()) return walked;
-    double budget = walkedBefore + double(std::max<int64_t>(0, elapsedMs)) * unitsPerSecond / 1000.0;
-    walked.emplace_back(route.front());
-    for (size_t i = 1; i < route.size(); ++i) {
-        const Point a = route[i - 1], b = route[i];
-        const double length = std::hypot(b.first - a.first, b.second - a.second);
-        if (budget >= length) {
-            walked.push_back(b);
-            budget -= length;
-            continue;
-        }
-        const double t = length > 0 ? budget / length : 0;
-        walked.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
-        break;
-    }
-    return walked;
+    const std::vector<Point> line(route.begin(), route.end());
+    return Along(line, walkedBefore + double(std::max<int64_t>(0, elapsedMs)) * unitsPerSecond / 1000.0);
 }
 
 // The last `length` units of the walked part (all of it when shorter).
 inline std::vector<Point> Tail(const std::vector<Point>& walked, double length) {
-    std::vector<Point> tail;
-    if (walked.empty()) return tail;
-    tail.push_back(walked.back());
-    for (size_t i = walked.size() - 1; i > 0 && length > 0; --i) {
-        const Point a = walked[i - 1], b = walked[i];
-        const double step = std::hypot(b.first - a.first, b.second - a.second);
-        if (step <= length) {
-            tail.push_back(a);
-            length -= step;
-            continue;
-        }
-        const double t = step > 0 ? length / step : 0;
-        tail.emplace_back(b.first + t * (a.first - b.first), b.second + t * (a.second - b.second));
-        break;
-    }
+    std::vector<Point> tail = Along(std::vector<Point>(walked.rbegin(), walked.rend()), length);
     std::reverse(tail.begin(), tail.end());
     return tail;
 }

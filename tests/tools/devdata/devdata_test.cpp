@@ -229,6 +229,21 @@ struct DevData : ::testing::Test {
         for (auto& b : engine::AssetBundle::GetAllLoadedAssetBundles()) b->Unload(true);
         engine::Assets::UnloadUnused();
     }
+    // The development skin's atlas description (its "sprites" list); null
+    // when the skin or its atlas does not load.
+    static nlohmann::json SkinAtlas() {
+        std::string error;
+        auto skin =
+            engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
+        if (!skin) return nullptr;
+        auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
+        return atlas ? nlohmann::json::parse(atlas->text()) : nlohmann::json();
+    }
+    static std::set<std::string> SkinSpriteNames(const nlohmann::json& description) {
+        std::set<std::string> sprites;
+        for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+        return sprites;
+    }
 };
 
 TEST_F(DevData, StartupFilesDecode) {
@@ -946,14 +961,9 @@ TEST_F(DevData, FeatureWindowBundlesHoldWhatTheWindowsTake) {
 // the item list cells' pictures.
 TEST_F(DevData, NamedPicturesAreSkinSprites) {
     namespace n = features::names;
-    std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    ASSERT_TRUE(skin) << error;
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    ASSERT_TRUE(atlas);
-    std::set<std::string> sprites;
-    const nlohmann::json description = nlohmann::json::parse(atlas->text());
-    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+    const nlohmann::json description = SkinAtlas();
+    ASSERT_FALSE(description.is_null()) << "the skin's atlas does not load";
+    const std::set<std::string> sprites = SkinSpriteNames(description);
 
     std::vector<std::string> wanted = {boot::ScreenBlocker::kDimmerSprite, n::kModule90UnitSprite,
                                        n::kModule90CloseSprite, n::kModule87RulesSprite,
@@ -1004,14 +1014,9 @@ TEST_F(DevData, NamedPicturesAreSkinSprites) {
 // button it stands for (the button names are texts 100455 on, in the
 // menu's order: 1, 2, 3, 4, 6, then 5).
 TEST_F(DevData, ThePlayerMenusPicturesCarryTheirButtonsWords) {
-    std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    ASSERT_TRUE(skin) << error;
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    ASSERT_TRUE(atlas);
-    std::set<std::string> sprites;
-    const nlohmann::json description = nlohmann::json::parse(atlas->text());
-    for (const auto& s : description["sprites"]) sprites.insert(s["name"].get<std::string>());
+    const nlohmann::json description = SkinAtlas();
+    ASSERT_FALSE(description.is_null()) << "the skin's atlas does not load";
+    const std::set<std::string> sprites = SkinSpriteNames(description);
     std::ifstream in(fs::path(DEV_NATIVE_DIR) / ".." / "src" / "res" / "ui" / "devskin" / "devskin.skin.json");
     ASSERT_TRUE(in);
     std::map<std::string, std::string> captions;
@@ -1035,12 +1040,8 @@ TEST_F(DevData, ThePlayerMenusPicturesCarryTheirButtonsWords) {
 // factory's pixel-perfect size): a picture with a slicing border would keep
 // the widget's default size and stand as a large plate by the own character.
 TEST_F(DevData, TheHitCountersPicturesArePlainSkinSprites) {
-    std::string error;
-    auto skin = engine::AssetBundle::LoadFromFile(kRes / "ui" / (std::string("devskin") + kBundleExtension), &error);
-    ASSERT_TRUE(skin) << error;
-    auto atlas = skin->LoadAsset<engine::PrefabAsset>("devskin_atlas");
-    ASSERT_TRUE(atlas);
-    const nlohmann::json description = nlohmann::json::parse(atlas->text());
+    const nlohmann::json description = SkinAtlas();
+    ASSERT_FALSE(description.is_null()) << "the skin's atlas does not load";
     for (const char* name : {scene::HitComboCounter::kBackgroundSprite, scene::HitComboCounter::kBarSprite}) {
         const nlohmann::json* found = nullptr;
         for (const auto& s : description["sprites"])
