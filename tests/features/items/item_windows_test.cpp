@@ -372,6 +372,38 @@ TEST_F(ItemWindows, APressThatDragsTheBagGridScrollsAndOpensNoItem) {
     // the page after it.
     ASSERT_TRUE(panel->grid);
     EXPECT_TRUE(panel->grid->IsPaged());
+    // The pages lie one under the other: a drag that lifts the content part
+    // of a page turns to the next page, one that lowers it turns back.
+    ui::ScrollGrid& grid = *panel->grid;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine::test::Step(1);
+            framework::EventChannels::TickAll();
+        }
+    };
+    grid.ScrollToPage(4, true);
+    frames(40);
+    ASSERT_EQ(grid.GetPage(), 4);
+    struct Drag {
+        float dy;
+        int page;
+    } drags[] = {{-150, 3}, {-150, 2}, {150, 3}, {-150, 2}};
+    for (const Drag& d : drags) {
+        engine::Transform* t = grid.PanelObject()->transform();
+        t->SetLocalPosition(t->localPosition() + engine::Vector3(0, d.dy, 0));
+        grid.OnDragFinished();
+        frames(40);
+        EXPECT_EQ(grid.GetPage(), d.page) << "dragged by " << d.dy;
+    }
+    // The pages built on a page change take presses and taps as the first.
+    int later = 0;
+    for (BagGridPage* page : panel->Pages())
+        for (const auto& c : page->slotCellList) {
+            ASSERT_TRUE(c && c->relay && c->collider);
+            EXPECT_TRUE(c->relay->onPress && c->relay->onClick && c->collider->enabled()) << c->gameObject()->name();
+            later += page->pageNumber > 2 ? 1 : 0;
+        }
+    EXPECT_GT(later, 0) << "the pages after the second were built";
 }
 
 TEST_F(ItemWindows, ShowWithoutARecordSchedulesNothingAndDraggingTurnsTheModelInTenDegreeSteps) {
