@@ -1425,12 +1425,26 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
              const bool female = request && request->sex == 2;
              if (world_ && request) s->link->sex = request->sex;
              net::Msg0726 reply;
+             const char* const* pool = female ? kFemale : kMale;
              int pick;
              {
                  std::lock_guard<std::mutex> lock(rolesMutex_);
                  pick = randomNames_++;
              }
-             reply.name = female ? kFemale[pick % 4] : kMale[pick % 4];
+             // The offer is a name no role bears yet: the next of the pool
+             // that is free, else one of the pool with a number after it.
+             auto taken = [&](const std::string& name) {
+                 if (world_) return world_->NameTaken(name);
+                 std::lock_guard<std::mutex> lock(rolesMutex_);
+                 for (const auto& [account, role] : roles_)
+                     if (role == name) return true;
+                 return false;
+             };
+             for (int n = 0; reply.name.empty(); ++n) {
+                 std::string name = pool[(pick + n) % 4];
+                 if (n >= 4) name += std::to_string(n / 4 + 1);
+                 if (!taken(name)) reply.name = name;
+             }
              write(Frame(names::kRandomNameReplyId, 0, registry.Serialize(reply)));
              return true;
          }},

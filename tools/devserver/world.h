@@ -248,6 +248,8 @@ public:
     // kCodeSystemError when the store failed, and nothing was made).
     int32_t CreateRole(Link& link, const std::string& name, int32_t job);
     std::optional<WorldRole> RoleOf(const Link& link);
+    // Whether some role already bears the name.
+    bool NameTaken(const std::string& name);
     // The power the main screen shows for the role (world_character.cpp).
     int32_t PowerOf(const WorldRole& role);
     // How far (x, y) lies from the part of the role's last route it can have

@@ -96,6 +96,11 @@ std::optional<WorldRole> World::RoleOf(const Link& link) {
     return store_.RoleById(link.roleId);
 }
 
+bool World::NameTaken(const std::string& name) {
+    std::lock_guard<std::recursive_mutex> lock(mutex_);
+    return store_.NameTaken(name);
+}
+
 int32_t World::CreateRole(Link& link, const std::string& name, int32_t job) {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     if (link.gameAccount == 0) return login::kCodeBadName;

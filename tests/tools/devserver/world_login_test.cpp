@@ -7,6 +7,8 @@
 #include "boot/login/LoginNames.h"
 #include "boot/start/StartNames.h"
 #include "net/messages/Msg0015.h"
+#include "net/messages/Msg0725.h"
+#include "net/messages/Msg0726.h"
 
 namespace {
 
@@ -234,6 +236,26 @@ TEST_F(WorldLogin, AChatLoginHoldsOnlyWithWhatItsRolesGameLinkWasGiven) {
     EXPECT_EQ(heard->lines[0]->senderName, "青云剑客");
     EXPECT_EQ(heard->lines[0]->receiverId, sessionB->entityId);
     EXPECT_EQ(heard->lines[0]->text, "晚上一起打狼");
+}
+
+// The random name offered to a new role is one no role bears: each of
+// more new accounts than the pool has names takes the name it was offered,
+// and every one is made.
+TEST_F(WorldLogin, TheRandomNameOfferedIsOneNoRoleBears) {
+    WorldServer server(folder_);
+    std::vector<std::string> made;
+    for (int i = 0; i < 6; ++i) {
+        Player p(server.port());
+        ASSERT_TRUE(Login(p, "guest-" + std::to_string(i)));
+        net::Msg0725 ask;
+        ask.sex = 1;
+        p.Send(ask);
+        auto offer = p.Next<net::Msg0726>();
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(std::count(made.begin(), made.end(), offer->name), 0) << offer->name;
+        EXPECT_EQ(Create(p, offer->name, 1), 0) << offer->name << " is taken";
+        made.push_back(offer->name);
+    }
 }
 
 }  // namespace
