@@ -153,6 +153,8 @@ void World::SendDrop(Link& link, const Drop& d) {
     m.y = d.y;
     m.amount = d.amount;
     if (d.owner != 0) m.ownerIds.push_back(d.owner);
+    // Only its owner may take a role's drop, so the other roles do not see it.
+    if (d.owner != 0 && d.owner != link.roleId) m.hiddenFor.push_back(link.roleId);
     Send(link, FrameOf(m));
 }
 

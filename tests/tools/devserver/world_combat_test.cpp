@@ -131,6 +131,27 @@ TEST_F(WorldStrikes, ASharedKillsExperienceGoesByTheDamageDealt) {
     EXPECT_EQ(experienceOf(b, sessionB->entityId), 17000 + 482);
 }
 
+// A kill's drop is its killer's alone: the killer sees it as its own, the
+// other roles are told they do not see it (so none of them asks for it).
+TEST_F(WorldStrikes, AKillsDropIsHiddenFromTheOtherRoles) {
+    WorldServer server(folder_);
+    Player a(server.port()), b(server.port());
+    auto sessionA = Enter(a, "account-da", "甲方", 1);
+    auto sessionB = Enter(b, "account-db", "乙方", 1);
+    ASSERT_TRUE(sessionA && sessionB);
+    EXPECT_EQ(LastOf(Kill(a, kWolfB)), 0);
+    auto isWolfDrop = [](const net::Msg0250& m) { return m.entityId > 40001; };
+    auto own = a.Next<net::Msg0250>(isWolfDrop);
+    auto other = b.Next<net::Msg0250>(isWolfDrop);
+    ASSERT_TRUE(own && other);
+    EXPECT_EQ(other->entityId, own->entityId);
+    ASSERT_EQ(own->ownerIds.size(), 1u);
+    EXPECT_EQ(own->ownerIds[0], sessionA->entityId);
+    EXPECT_TRUE(own->hiddenFor.empty());
+    ASSERT_EQ(other->hiddenFor.size(), 1u);
+    EXPECT_EQ(other->hiddenFor[0], sessionB->entityId);
+}
+
 // What the field holds survives a restart: a wolf's health after a blow, a
 // drop picked up (the map's sword does not come back) and one lying.
 TEST_F(WorldStrikes, TheFieldsMonstersAndDropsOutliveARestart) {
