@@ -91,6 +91,20 @@ protected:
                                                              framework::Json::Deserialize(kProducts));
         RegisterModule21();
     }
+    // The item table's ring (1000013, 玄铁戒) and the store holding one of
+    // it in slot 2.
+    static void SetTheRingTable() {
+        framework::ConfigTables::Instance().SetTableForTests(
+            "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    }
+    static void StoreTheRingInSlot2() {
+        net::MessageList<net::Msg1014> items;
+        auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
+        e->index = 2;
+        e->itemId = 1000013;
+        e->amount = 1;
+        Module21Data::LoadAll(items);
+    }
     // The models' places and attachments.
     std::vector<std::string> Tables() const override { return {"common"}; }
     void RegisterProxies() override { AppFacade::Instance().RegisterProxy(std::make_shared<Module21Proxy>()); }
@@ -289,18 +303,12 @@ TEST_P(Module21OnTheServer, TheTopUpWindowShowsTheProductsAndTheLevel) {
 }
 
 TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
-    framework::ConfigTables::Instance().SetTableForTests(
-        "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    SetTheRingTable();
     support::ModuleServer server(DEVSERVER_PATH,
                                  "on message 11400414\n"
                                  "  reply Msg0862 0 modelId=600000001 stats=[11,12,13,14,15,16,17]\n");
     Connect(server);
-    net::MessageList<net::Msg1014> items;
-    auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
-    e->index = 2;
-    e->itemId = 1000013;
-    e->amount = 1;
-    Module21Data::LoadAll(items);
+    StoreTheRingInSlot2();
     // Level 5 is the first stage of model 600000001: its attachment list.
     Module21Data::level = 5;
     AppFacade::Instance().RemoveCommand(framework::kWindowOpen.Name());
@@ -349,16 +357,10 @@ TEST_P(Module21OnTheServer, TheMainWindowShowsTheStateAndTheSlots) {
 // 32); the detail's button sends the module's second request with the
 // item's key.
 TEST_P(Module21OnTheServer, AWornItemsDetailButtonSendsItsKeyInTheSecondRequest) {
-    framework::ConfigTables::Instance().SetTableForTests(
-        "item", framework::Json::Deserialize(R"({"1000013": {"name": "玄铁戒", "quality": 2}})"));
+    SetTheRingTable();
     support::ModuleServer server(DEVSERVER_PATH, "on message 861\n  expect Msg0861 value=2\n");
     Connect(server);
-    net::MessageList<net::Msg1014> items;
-    auto& e = items.emplace_back(std::make_unique<net::Msg1014>());
-    e->index = 2;
-    e->itemId = 1000013;
-    e->amount = 1;
-    Module21Data::LoadAll(items);
+    StoreTheRingInSlot2();
     auto* window = OpenWindow<Module21Window>(n::kModule21WindowName);
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(RunUntil([&] { return window->slotCells.size() > 2 && window->slotCells[2]->GetData(); }));
