@@ -920,6 +920,11 @@ void GameServer::Serve(std::shared_ptr<Session> s) {
         if (auto own = world_ ? world_->RoleOf(*s->link) : std::nullopt) {
             record.appearanceA2 = record.appearanceB2 = world_->WornItem(own->id, World::kOutfitPart);
             record.appearanceA11 = record.appearanceB11 = world_->WornItem(own->id, World::kHeldPart);
+            // It comes back on the map it was last on.
+            const World::Place place = world_->SignInPlace(own->id);
+            record.mapId = place.mapId;
+            record.mapX = place.x;
+            record.mapY = place.y;
         }
         // Its mount and the mount's level, and its title (the wardrobe's
         // worn entry, shown over its head).
