@@ -1,7 +1,9 @@
 """The maps part: the map file's layout, and the files a map gets (its
 main-scene copy, a staged map's grids, its tiles less the excluded ones)."""
+import glob
 import json
 import os
+import re
 import struct
 import unittest
 
@@ -65,6 +67,86 @@ class MapsBuild(Scratch):
                         self.assertEqual(os.path.exists(os.path.join(self.dir, tiles + tile)), tile != excluded)
                 self.assertEqual(read_png(self.read(tiles + "%s%d%s" % (prefix, map_id, names["kWholeMapSuffix"])))[:2],
                                  (64, 64))
+
+
+REPO = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "..")
+
+
+def map_ids():
+    """Map id -> (columns, rows) of every map the builder makes."""
+    names, features = scene_names(), feature_names()
+    return {int(names[key] if key in names else features[key]): (columns, rows)
+            for key, columns, rows in maps.DEV_MAPS + maps.FEATURE_MAPS}
+
+
+def walk_cell(data, x, y):
+    cell, _, columns, rows = struct.unpack(">4h", data[:8])
+    cx, cy = int(x) // cell, int(y) // cell
+    if not (0 <= cx < columns and 0 <= cy < rows):
+        return None
+    return data[54 + cy * columns + cx]
+
+
+class MapsCoverTheView(unittest.TestCase):
+    """The camera never looks past a map's ground, and growing a map keeps
+    every point the world puts the own character or a target at walkable."""
+
+    def test_every_map_is_at_least_the_view(self):
+        tables = json.load(open(os.path.join(REPO, "data/dev/src/res/config/tables/map.json"), encoding="utf-8"))
+        for map_id, (columns, rows) in map_ids().items():
+            with self.subTest(map_id):
+                self.assertGreaterEqual(int(columns * maps.TILE_WIDTH), maps.VIEW_WIDTH)
+                self.assertGreaterEqual(int(rows * maps.TILE_HEIGHT), maps.VIEW_HEIGHT)
+                # The world's row of the map (its size for the world map) agrees.
+                row = tables.get(str(map_id))
+                if row:
+                    self.assertGreaterEqual(row["width"], maps.VIEW_WIDTH)
+                    self.assertGreaterEqual(row["height"], maps.VIEW_HEIGHT)
+
+    def test_arrivals_spots_and_targets_lie_on_walkable_cells(self):
+        ids = map_ids()
+
+        def size(map_id):
+            columns, rows = ids[map_id]
+            return int(columns * maps.TILE_WIDTH), int(rows * maps.TILE_HEIGHT)
+
+        tables = json.load(open(os.path.join(REPO, "data/dev/src/res/config/tables/map.json"), encoding="utf-8"))
+        points = []
+        for key, row in tables.items():
+            # The points of a row that gives its map the built file's size
+            # (the development map and the backdrop's rows keep sizes of
+            # their own for the world map).
+            if int(key) not in ids or (row["width"], row["height"]) != size(int(key)):
+                continue
+            if row.get("born"):
+                points.append((int(key), row["born"][0], row["born"][1], "born"))
+            for name, spot in row.items():
+                if name.startswith("spot") and isinstance(spot, dict):
+                    points.append((int(key), spot["x"], spot["y"], name))
+            for exit_row in row.get("exits", []):
+                points.append((int(key), exit_row["x"], exit_row["y"], "exit"))
+        for path in glob.glob(os.path.join(REPO, "scripts/run/world/*.script")):
+            text = open(path, encoding="utf-8").read()
+            for pattern in (r"Msg0233 0 mapId=(\d+) x=(\d+) y=(\d+)",
+                            r'"targetMapId":(\d+),"position":\{"x":(\d+),"y":(\d+)\}'):
+                for m in re.finditer(pattern, text):
+                    if int(m.group(1)) in ids and (tables.get(m.group(1), {}).get("width"),
+                                                   tables.get(m.group(1), {}).get("height")) in ((None, None),
+                                                                                                   size(int(m.group(1)))):
+                        points.append((int(m.group(1)), int(m.group(2)), int(m.group(3)), os.path.basename(path)))
+        self.assertTrue(points)
+        names, features = scene_names(), feature_names()
+        staged = {int(names[k] if k in names else features[k]) for k in maps.STAGED_MAPS}
+        for map_id, x, y, where in points:
+            columns, rows = ids[map_id]
+            # A staged map's stages each walk on a grid of their own.
+            grids = [maps.map_file(int(columns * maps.TILE_WIDTH), int(rows * maps.TILE_HEIGHT), pond_shift=s)
+                     for s in range(maps.STAGES + 1 if map_id in staged else 1)]
+            with self.subTest(map=map_id, at=(x, y), where=where):
+                for grid in grids:
+                    value = walk_cell(grid, x, y)
+                    self.assertIsNotNone(value)
+                    self.assertGreaterEqual(value, 5)
 
 
 if __name__ == "__main__":

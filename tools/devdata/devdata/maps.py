@@ -16,31 +16,36 @@ from .pictures import png
 
 
 TILE_WIDTH, TILE_HEIGHT = 272.0, 423.81
+# The ground the main camera shows at once (map units): every map is at
+# least this big, so that the view never reaches past the ground's edge.
+# Five columns and three rows are the least that cover it; the maps whose
+# arrival point would fall in the pond of five columns take seven.
+VIEW_WIDTH, VIEW_HEIGHT = 1207, 1059
 # Map id key -> (tile columns, tile rows); the map covers them exactly.
-DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 3, 2), ("kStoryMapId", 17, 3))
+DEV_MAPS = (("kDevMapId", 5, 3), ("kBackdropMapId", 5, 3), ("kStoryMapId", 17, 3))
 # The maps the development world moves the own character to (their ids
 # from the feature names files): the bracket event's map, the two-sided
 # event's, the map of Module42's travel (large enough for its place) and
 # the request hub's stage map, the map of the guide's story (large
 # enough for the story's points), Module03's side-panel map, Module69's
 # match map and Module71's two rank maps.
-FEATURE_MAPS = (("kModule70EventMapId", 3, 2), ("kModule08EventMapId", 3, 2), ("kModule42SpecialTravelMap", 25, 17),
-                ("kHubStageMapId", 3, 2), ("kHubStagedMapId", 3, 2), ("kGuideStoryMapId", 13, 10),
-                ("kModule03SideMapId", 3, 2), ("kModule69MapId", 3, 2), ("kModule71BoardMapA", 3, 2),
-                ("kModule71BoardMapB", 3, 2), ("kHubSpotMapId", 4, 3), ("kHubSlotMapId", 4, 3),
-                ("kHubTargetMapId", 4, 3),
+FEATURE_MAPS = (("kModule70EventMapId", 5, 3), ("kModule08EventMapId", 5, 3), ("kModule42SpecialTravelMap", 25, 17),
+                ("kHubStageMapId", 5, 3), ("kHubStagedMapId", 5, 3), ("kGuideStoryMapId", 13, 10),
+                ("kModule03SideMapId", 5, 3), ("kModule69MapId", 5, 3), ("kModule71BoardMapA", 5, 3),
+                ("kModule71BoardMapB", 5, 3), ("kHubSpotMapId", 7, 3), ("kHubSlotMapId", 7, 3),
+                ("kHubTargetMapId", 7, 3),
                 # the hub's goal map (wide enough for its target, far right;
                 # three rows, so that the ground fills the view the camera
                 # holds over the arrival point)
                 ("kHubGoalMapId", 22, 3),
                 # the hub's staged scene event (its scene controller)
-                ("kHubSceneMapId", 3, 2),
+                ("kHubSceneMapId", 5, 3),
                 # Module22's two side maps (its sides view and count panels)
-                ("kModule22SidesMapA", 3, 2), ("kModule22SidesMapB", 3, 2),
+                ("kModule22SidesMapA", 5, 3), ("kModule22SidesMapB", 5, 3),
                 # Module96's phrase map (its phrase panel)
-                ("kPhraseMapId", 3, 2),
+                ("kPhraseMapId", 5, 3),
                 # Module32's arena (its status panel; the item notice shows there)
-                ("kModule32InfoEntry", 3, 2))
+                ("kModule32InfoEntry", 5, 3))
 # The maps whose stages each walk on a grid of their own (the stage card
 # counts five): ID/ID_vSTAGE.bytes beside the main scene's map file.
 STAGED_MAPS = ("kHubStagedMapId", "kHubSceneMapId")
