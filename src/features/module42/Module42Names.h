@@ -126,7 +126,10 @@ inline constexpr const char* kModule42TextKindRank = "module42.kind_rank";
 inline constexpr const char* kModule42Separator = "：";
 inline constexpr const char* kModule42TimeSeparatorA = ":";
 inline constexpr const char* kModule42TimeSeparatorB = "-";
-inline constexpr const char* kModule42TimeSeparatorC = " ";
+// Ends each time range of a daily schedule and parts a weekly one's days
+// from its hours: the schedule label is multi-line and the list clips it
+// at the cell's right edge, so each range takes a line of its own.
+inline constexpr const char* kModule42TimeSeparatorC = "\n";
 inline constexpr const char* kModule42DaySeparator = "、";
 inline constexpr const char* kModule42TwoDigitPrefix = "0";
 inline constexpr const char* kModule42ProgressSeparator = "/";

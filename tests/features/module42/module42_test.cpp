@@ -241,6 +241,10 @@ TEST_F(Module42Test, CellTexts) {
     // Without a positive limit the line reads the no-limit text, not the
     // schedule caption (text 101119).
     EXPECT_EQ(Module42EntryCell::ProgressText(e, unlimited), "次数：不限");
+    // A daily schedule puts each range on a line of its own, a weekly one
+    // its hours under its days: one line would run past the cell's edge.
+    EXPECT_EQ(Module42EntryCell::ScheduleText(limited), "12:00-13:00\n20:30-21:30\n");
+    EXPECT_EQ(Module42EntryCell::ScheduleText(unlimited), "周三、周六\n19:00-21:00");
     // The schedule keeps its place unless the caption reaches under it.
     EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 60), 187);
     EXPECT_EQ(Module42EntryCell::ScheduleX(187, 100, 100), 100 + 100 + Module42EntryCell::kScheduleGap);
