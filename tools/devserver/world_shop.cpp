@@ -19,6 +19,8 @@
 #include "net/messages/Msg0367.h"
 #include "net/messages/Msg0368.h"
 #include "net/messages/Msg0369.h"
+#include "net/messages/Msg0506.h"
+#include "net/messages/Msg0509.h"
 #include "net/messages/Msg1017.h"
 #include "net/messages/Msg1029.h"
 #include "world.h"
@@ -70,6 +72,21 @@ int32_t ShortOfMoneyCode(int32_t kind) {
     return codes[kind];
 }
 
+// The coin exchange the world offers when a coin price is short: one unit
+// of yuan bao buys kCoinsPerUnit coins. A bound coin price (kind 0) is met
+// from the bound yuan bao into the bound coins (the offer's flag 1), any
+// other coin price (kinds 1 and 4) from the yuan bao into the coins.
+constexpr int64_t kCoinsPerUnit = 1000;
+constexpr size_t kYuanBao = 0, kBoundYuanBao = 1, kCoins = 2, kBoundCoins = 3;
+
+bool CoinKind(int32_t kind) { return kind == 0 || kind == 1 || kind == 4; }
+
+struct Exchange {
+    size_t from, to;
+};
+
+Exchange ExchangeOf(bool bound) { return bound ? Exchange{kBoundYuanBao, kBoundCoins} : Exchange{kYuanBao, kCoins}; }
+
 }  // namespace
 
 void World::ShopRoutes(Routes& routes) {
@@ -98,6 +115,7 @@ void World::Purchase(Link& link, const Bytes& payload) {
             std::to_string(goods->priceKind) + " for item " + std::to_string(goods->itemId) + " (has " +
             std::to_string(held) + ")");
         Send(link, MakeFrame(net::Msg0368::kMessageId, ShortOfMoneyCode(goods->priceKind), {}));
+        OfferCoins(link, *role, goods->priceKind, cost - held, goods->itemId);
         return;
     }
     if (!Fits(role->id, {{goods->itemId, times}})) {
@@ -185,6 +203,44 @@ int32_t World::Sell(Link& link, const std::vector<std::pair<int32_t, int32_t>>& 
         if (gained[k] != 0) line += " " + std::to_string(gained[k]) + " of amount " + std::to_string(k + 1);
     Log(line);
     return 0;
+}
+
+// A coin price short of coins: the offer to exchange the yuan bao that
+// cover the shortfall, when the role holds them (nothing otherwise).
+void World::OfferCoins(Link& link, const WorldRole& role, int32_t kind, int64_t shortfall, int32_t itemId) {
+    if (!CoinKind(kind) || shortfall <= 0) return;
+    const bool bound = kind == 0;
+    const int64_t units = (shortfall + kCoinsPerUnit - 1) / kCoinsPerUnit;
+    if (units > role.wallet[ExchangeOf(bound).from]) return;
+    net::Msg0506 offer;
+    offer.flag = bound ? 1 : 0;
+    offer.offerValue = itemId;
+    offer.amount = static_cast<int32_t>(units);
+    Send(link, FrameOf(offer));
+}
+
+// The exchange confirmed: the units leave the yuan bao the offer named and
+// their coins arrive, in one write; too few yuan bao (or no units) are
+// refused with the code of that currency and nothing moves.
+bool World::ExchangeCoins(Link& link, const Bytes& payload) {
+    auto request = Read<net::Msg0509>(payload);
+    auto role = RoleOf(link);
+    if (!request || !role) return false;
+    const bool bound = request->flag != 0;
+    const Exchange e = ExchangeOf(bound);
+    const int64_t units = request->amount;
+    if (units < 1 || units > role->wallet[e.from]) {
+        Send(link, MakeFrame(net::Msg0506::kMessageId,
+                             bound ? fn::kModule92CodeShortOfKind2 : fn::kModule92CodeShortOfKind3, {}));
+        return false;
+    }
+    role->wallet[e.from] -= units;
+    role->wallet[e.to] += units * kCoinsPerUnit;
+    store_.SaveRole(*role);
+    SendBalances(link, *role);
+    Log("role " + std::to_string(role->id) + " exchanged " + std::to_string(units) + " units for " +
+        std::to_string(units * kCoinsPerUnit) + (bound ? " bound" : "") + " coins");
+    return true;
 }
 
 }  // namespace devserver
